@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The player's preferences and progress: typed values by key. They live in memory, so reading
+/// every frame is cheap, and reach the disk on `save`. Main thread only.
+///
+/// A key holds one value of one type; reading it as another type gives the fallback.
+namespace prefs {
+
+int getInt(std::string_view key, int fallback = 0);
+float getFloat(std::string_view key, float fallback = 0);
+std::string getString(std::string_view key, std::string_view fallback = {});
+/// A flag is an integer: 1 is written for true, and anything but 0 reads as true.
+bool getBool(std::string_view key, bool fallback = false);
+
+void setInt(std::string_view key, int value);
+void setFloat(std::string_view key, float value);
+void setString(std::string_view key, std::string_view value);
+void setBool(std::string_view key, bool value);
+
+bool has(std::string_view key);
+void remove(std::string_view key);
+void removeAll();
+
+/// Writes what changed in one transaction, so a kill at any moment leaves the old state or the
+/// new. Cheap enough for a slider's every step. If the disk is full or read-only it logs a warning
+/// and returns false, and the next call tries again. Before `open` there is nothing to write to.
+bool save();
+
+/// $XDG_DATA_HOME/mirvane, or ~/.local/share/mirvane.
+std::filesystem::path defaultDirectory();
+
+/// Replaces the values in memory with those stored in `directory`, which is made if need be, and
+/// saves there from now on. An unreadable file is moved aside with a warning, never overwritten.
+void open(const std::filesystem::path& directory);
+
+/// Saves, lets go of the file and empties the memory.
+void close();
+
+}  // namespace prefs
