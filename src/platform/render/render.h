@@ -1,0 +1,38 @@
+/// Drawing a frame, and the settings that belong to no scene.
+#pragma once
+
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace render {
+
+struct Quality {
+    /// The world is drawn at this share of the screen's size and scaled up with hard pixels.
+    float renderScale = 1;
+    int shadowResolution = 1024;
+    float shadowDistance = 25;  ///< At 0 there are no shadows.
+};
+
+Quality& quality();
+
+/// Values for the `globals` of all shaders.
+Properties& globals();
+
+/// Draws many copies of a mesh in this frame only, unshadowed and never culled.
+void drawInstances(Shared<Mesh> mesh, Shared<Material> material, std::span<const Mat4> matrices,
+                   int subMesh = 0);
+
+/// All passes count: shadows, cameras, post-processing and overlay.
+struct Counts {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the running cameras and the overlay to the window, at the screen's size.
+Counts drawFrame();
+/// The same into a new texture, with no need of a window.
+Shared<Texture> screenshot();
+/// Of the last `drawFrame` or `screenshot`.
+Counts lastCounts();
+
+}  // namespace render

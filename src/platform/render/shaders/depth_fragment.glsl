@@ -1,0 +1,2 @@
+// A shadow caster writes nothing but its depth.
+void main() {}
