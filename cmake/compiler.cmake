@@ -1,0 +1,42 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_FORCE_PURE FMT_SHARED)
+# The C++ library's <math.h> would put its own `lerp`, which does not clamp, beside ours in the
+# global namespace. This leaves third-party headers with the plain C one that <cmath> brings in.
+add_compile_definitions(_GLIBCXX_MATH_H)
+
+# Fused multiply-adds would make a seed play out differently from one processor to the next.
+add_compile_options(-ffp-contract=off -fno-math-errno)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-sign-compare -Wno-range-loop-construct)
+# GCC 12's `std::stable_sort` calls a function that the same library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
+# Keeps the precompiled header the same from build to build, so that ccache can reuse it.
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+if(MIRVANE_WERROR)
+    add_compile_options(-Werror)
+endif()
+if(MIRVANE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+add_link_options(-fuse-ld=mold)
+
+set(PRECOMPILED_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <numbers>
+    <numeric> <optional> <set> <span> <stdexcept> <string> <string_view> <typeindex>
+    <unordered_map> <unordered_set> <utility> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+set(EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
+file(CONFIGURE OUTPUT ${EMPTY_SOURCE} CONTENT "")
+add_library(precompiled OBJECT ${EMPTY_SOURCE})
+target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
+
+function(use_precompiled_header target)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()

@@ -1,0 +1,111 @@
+#include "platform/scene/detail/life_cycle.h"
+
+#include <unordered_map>
+
+namespace detail {
+
+/// Copies a tree in two passes. The first reserves a key and memory for every object and component;
+/// the second copy-constructs them, while each `Ref` that is copied looks its target up here.
+class Cloner {
+public:
+    /// The copy is not awake yet, so the caller can place it first.
+    static Object& copy(const Object& original, Object* parent)
+    {
+        Cloner cloner;
+        cloner.reserveTree(original);
+
+        current = &cloner;
+        handleRemapper = remap;
+        const ScopeGuard finish([] { handleRemapper = nullptr; });
+        Object& root = cloner.constructTree(original, parent);
+        root.name += "(Clone)";
+        return root;
+    }
+
+private:
+    struct Reservation {
+        EntityKey key;
+        void* memory = nullptr;
+        std::ptrdiff_t shift = 0;
+    };
+
+    static std::ptrdiff_t remap(EntityKey& key)
+    {
+        const auto found = current->reservations_.find(key.id);
+        if (found == current->reservations_.end())
+            return 0;
+        key = found->second.key;
+        return found->second.shift;
+    }
+
+    void reserve(const Entity& original, std::size_t size)
+    {
+        void* const memory = ::operator new(size);
+        const auto from = reinterpret_cast<std::intptr_t>(dynamic_cast<const void*>(&original));
+        reservations_[original.key().id] = {
+            .key = Entity::reserveKey(),
+            .memory = memory,
+            .shift = reinterpret_cast<std::intptr_t>(memory) - from,
+        };
+    }
+
+    void reserveTree(const Object& object)
+    {
+        reserve(object, sizeof(Object));
+        for (const Component* component : object.components_) {
+            if (component->type_->copy)
+                reserve(*component, component->type_->size);
+            else
+                logError("{} cannot be cloned", component->typeName());
+        }
+        for (const Object* child : object.children_)
+            reserveTree(*child);
+    }
+
+    void* memoryFor(const Entity& original) const
+    {
+        const auto found = reservations_.find(original.key().id);
+        return found == reservations_.end() ? nullptr : found->second.memory;
+    }
+
+    Object& constructTree(const Object& original, Object* parent) const
+    {
+        auto* object = new (memoryFor(original)) Object(original);
+        for (const Component* component : original.components_) {
+            if (void* memory = memoryFor(*component))
+                object->attach(*component->type_->copy(memory, *component), *component->type_);
+        }
+        for (const Object* child : original.children_)
+            constructTree(*child, object);
+        // Linked last, so that a tree can be cloned into itself.
+        object->link(parent);
+        return *object;
+    }
+
+    static inline const Cloner* current = nullptr;
+    std::unordered_map<std::uint32_t, Reservation> reservations_;
+};
+
+}  // namespace detail
+
+Object::Object(const Object& original)
+    : Entity(original), name(original.name), tag(original.tag), isStatic(original.isStatic),
+      localPosition_(original.localPosition_), localRotation_(original.localRotation_),
+      localScale_(original.localScale_), activeSelf_(original.activeSelf_), layer_(original.layer_)
+{
+}
+
+Ref<Object> clone(Ref<const Object> original, Ref<Object> parent)
+{
+    const Ref<Object> copy = detail::Cloner::copy(*original, parent.get());
+    detail::LifeCycle::instance().refreshActivity(*copy);
+    return copy;
+}
+
+Ref<Object> clone(Ref<const Object> original, Vec3 position, Quat rotation, Ref<Object> parent)
+{
+    const Ref<Object> copy = detail::Cloner::copy(*original, parent.get());
+    copy->setPose(position, rotation);
+    detail::LifeCycle::instance().refreshActivity(*copy);
+    return copy;
+}

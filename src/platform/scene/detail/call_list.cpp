@@ -1,0 +1,64 @@
+#include "platform/scene/detail/call_list.h"
+
+namespace detail {
+
+CallList::CallList(void (Component::*callback)(), bool ComponentType::* wanted,
+                   int Component::* slot)
+    : callback_(callback), wanted_(wanted), slot_(slot)
+{
+}
+
+CallList CallList::updates()
+{
+    return {&Component::onUpdate, &ComponentType::hasUpdate, &Component::updateSlot_};
+}
+
+CallList CallList::lateUpdates()
+{
+    return {&Component::onLateUpdate, &ComponentType::hasLateUpdate, &Component::lateUpdateSlot_};
+}
+
+void CallList::add(Component& component)
+{
+    if (!(component.type_->*wanted_))
+        return;
+    std::vector<Component*>& members = buckets_[component.type_->executionOrder].members;
+    component.*slot_ = countOf(members);
+    members.push_back(&component);
+}
+
+void CallList::remove(Component& component)
+{
+    if (component.*slot_ < 0)
+        return;
+    Bucket& bucket = buckets_[component.type_->executionOrder];
+    bucket.members[std::exchange(component.*slot_, -1)] = nullptr;
+    bucket.hasGaps = true;
+}
+
+void CallList::run()
+{
+    for (auto& [order, bucket] : buckets_) {
+        closeGaps(bucket);
+        const std::size_t due = bucket.members.size();
+        for (std::size_t i = 0; i < due; ++i) {
+            Component* const component = bucket.members[i];
+            if (!component)
+                continue;
+            contain(component->typeName(), [&] { (component->*callback_)(); });
+            if (!(component->type_->*wanted_))
+                remove(*component);
+        }
+    }
+}
+
+void CallList::closeGaps(Bucket& bucket) const
+{
+    if (!std::exchange(bucket.hasGaps, false))
+        return;
+    std::erase(bucket.members, nullptr);
+    for (int i = 0; i < countOf(bucket.members); ++i)
+        bucket.members[i]->*slot_ = i;
+}
+
+}  // namespace detail

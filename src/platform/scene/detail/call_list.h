@@ -1,0 +1,35 @@
+/// The components that are due one per-frame callback, by execution order and then by arrival.
+#pragma once
+
+#include "platform/scene/component.h"
+
+#include <map>
+
+namespace detail {
+
+/// Components may join and leave while the list runs; those that join wait for its next run.
+class CallList {
+public:
+    static CallList updates();
+    static CallList lateUpdates();
+
+    void add(Component& component);
+    void remove(Component& component);
+    void run();
+
+private:
+    struct Bucket {
+        std::vector<Component*> members;  ///< Null where one has left.
+        bool hasGaps = false;
+    };
+
+    CallList(void (Component::*callback)(), bool ComponentType::* wanted, int Component::* slot);
+    void closeGaps(Bucket& bucket) const;
+
+    void (Component::*callback_)();
+    bool ComponentType::* wanted_;
+    int Component::* slot_;
+    std::map<int, Bucket> buckets_;
+};
+
+}  // namespace detail

@@ -1,0 +1,87 @@
+#include "platform/scene/component.h"
+
+namespace {
+
+/// Undoes a scale. An axis that was scaled to nothing gives 0.
+Vec3 unscale(Vec3 vector, Vec3 scale)
+{
+    for (int i = 0; i < 3; ++i)
+        vector[i] = std::abs(scale[i]) > 1e-12f ? vector[i] / scale[i] : 0;
+    return vector;
+}
+
+}  // namespace
+
+Vec3 Object::worldScale() const
+{
+    if (!parent_)
+        return localScale_;
+    const Mat4& matrix = worldMatrix();
+    return {dot(Vec3(matrix[0]), right()), dot(Vec3(matrix[1]), up()),
+            dot(Vec3(matrix[2]), forward())};
+}
+
+void Object::setWorldScale(Vec3 scale)
+{
+    setLocalScale(1);
+    setLocalScale(unscale(scale, worldScale()));
+}
+
+void Object::setPosition(Vec3 position)
+{
+    setLocalPosition(parent_ ? parent_->toLocalPoint(position) : position);
+}
+
+void Object::setRotation(Quat rotation)
+{
+    setLocalRotation(
+        glm::normalize(parent_ ? conjugate(parent_->rotation()) * rotation : rotation));
+}
+
+void Object::setPose(Vec3 position, Quat rotation)
+{
+    setPosition(position);
+    setRotation(rotation);
+}
+
+void Object::orbit(Vec3 center, Vec3 about, float degrees)
+{
+    const Quat turn = aroundAxis(degrees, about);
+    setPose(center + turn * (position() - center), turn * rotation());
+}
+
+void Object::lookAt(Vec3 point, Vec3 up)
+{
+    const Vec3 direction = point - position();
+    if (length(direction) > shortestDirection)
+        setRotation(lookRotation(direction, up));
+}
+
+Vec3 Object::toLocalPoint(Vec3 point) const
+{
+    const Vec3 inParent = parent_ ? parent_->toLocalPoint(point) : point;
+    return unscale(conjugate(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+void Object::refreshWorldPose() const
+{
+    const Mat4 local = placement(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        const WorldPose& above = parent_->worldPose();
+        worldPose_ = {.matrix = above.matrix * local, .rotation = above.rotation * localRotation_};
+    } else {
+        worldPose_ = {.matrix = local, .rotation = localRotation_};
+    }
+    worldPoseStale_ = false;
+}
+
+void Object::markTreeStale()
+{
+    worldPoseStale_ = true;
+    if (hasPoseWatcher_) {
+        for (Component* component : components_)
+            component->onTransformChanged();
+    }
+    for (Object* child : children_)
+        child->invalidateWorldPose();
+}

@@ -1,0 +1,84 @@
+#include "platform/scene/resources.h"
+
+#include "platform/scene/object.h"
+
+#include <map>
+
+namespace {
+
+char lowerAscii(char letter)
+{
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+struct IgnoringCase {
+    using is_transparent = void;
+
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        return std::ranges::lexicographical_compare(a, b, {}, lowerAscii, lowerAscii);
+    }
+};
+
+struct Resource {
+    std::function<Shared<void>()> make;
+    Shared<void> made;
+};
+
+using Shelf = std::map<std::string, Resource, IgnoringCase>;
+
+Shelf& shelfOf(std::type_index type)
+{
+    return immortal<std::map<std::type_index, Shelf>>()[type];
+}
+
+}  // namespace
+
+namespace resources {
+
+void detail::add(std::type_index type, std::string_view path, std::function<Shared<void>()> make)
+{
+    shelfOf(type)[std::string(path)] = {.make = std::move(make)};
+}
+
+Shared<void> detail::load(std::type_index type, std::string_view path)
+{
+    Shelf& shelf = shelfOf(type);
+    const auto found = shelf.find(path);
+    if (found == shelf.end())
+        return nullptr;
+    Resource& resource = found->second;
+    if (!resource.made)
+        resource.made = resource.make();
+    return resource.made;
+}
+
+std::vector<std::string> detail::paths(std::type_index type, std::string_view prefix)
+{
+    std::vector<std::string> paths;
+    const Shelf& shelf = shelfOf(type);
+    for (auto it = shelf.lower_bound(prefix); it != shelf.end(); ++it) {
+        if (IgnoringCase()(prefix, std::string_view(it->first).substr(0, prefix.size())))
+            break;
+        paths.push_back(it->first);
+    }
+    return paths;
+}
+
+void addTemplate(std::string_view path, std::function<void(Ref<Object>)> build)
+{
+    std::string name(path.substr(path.rfind('/') + 1));
+    detail::add(typeid(Object), path, [name = std::move(name), build = std::move(build)] {
+        const auto root = std::make_shared<Ref<Object>>(Object::createTemplate(name));
+        build(*root);
+        return root;
+    });
+}
+
+Ref<Object> loadTemplate(std::string_view path)
+{
+    const Shared<void> root = detail::load(typeid(Object), path);
+    return root ? *static_cast<const Ref<Object>*>(root.get()) : nullptr;
+}
+
+}  // namespace resources

@@ -1,0 +1,62 @@
+/// Resources: assets and templates that content registers under a path and the game loads by it.
+///
+/// Paths ignore case, and each type has its own. A resource is made on first use and then kept. A
+/// miss is silent and cheap.
+#pragma once
+
+#include "platform/core/ref.h"
+#include "platform/core/utility.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+class Object;
+
+namespace resources {
+
+namespace detail {
+void add(std::type_index type, std::string_view path, std::function<Shared<void>()> make);
+Shared<void> load(std::type_index type, std::string_view path);
+std::vector<std::string> paths(std::type_index type, std::string_view prefix);
+}  // namespace detail
+
+/// Registering a path again replaces it.
+template <class Asset>
+void add(std::string_view path, std::function<Shared<Asset>()> make)
+{
+    detail::add(typeid(Asset), path, std::move(make));
+}
+
+/// Null when there is none.
+template <class Asset>
+Shared<Asset> load(std::string_view path)
+{
+    return std::static_pointer_cast<Asset>(detail::load(typeid(Asset), path));
+}
+
+/// The registered paths that begin with `prefix`, sorted. `paths<Object>` lists templates.
+template <class Asset>
+std::vector<std::string> paths(std::string_view prefix = {})
+{
+    return detail::paths(typeid(Asset), prefix);
+}
+
+/// Everything registered as "folder/…".
+template <class Asset>
+std::vector<Shared<Asset>> loadAll(std::string_view folder)
+{
+    std::vector<Shared<Asset>> assets;
+    for (const std::string& path : paths<Asset>(std::string(folder) + '/'))
+        assets.push_back(load<Asset>(path));
+    return assets;
+}
+
+/// `build` fills in a fresh template root, which is named after the last part of the path.
+void addTemplate(std::string_view path, std::function<void(Ref<Object> root)> build);
+/// The template itself, to be cloned; empty when there is none.
+Ref<Object> loadTemplate(std::string_view path);
+
+}  // namespace resources

@@ -1,0 +1,140 @@
+#include "platform/scene/scenes.h"
+
+#include "platform/scene/detail/life_cycle.h"
+
+namespace {
+
+constexpr int none = -1;
+
+struct Scene {
+    std::string name;
+    std::function<void()> build;
+};
+
+struct SceneList {
+    std::vector<Scene> scenes;
+    std::string currentName;
+    int current = none;
+    int pending = none;
+};
+
+SceneList& list()
+{
+    return immortal<SceneList>();
+}
+
+int indexOf(std::string_view name)
+{
+    const std::vector<Scene>& scenes = list().scenes;
+    const auto found = std::ranges::find(scenes, name, &Scene::name);
+    return found == scenes.end() ? none : static_cast<int>(found - scenes.begin());
+}
+
+bool isListed(int index)
+{
+    return index >= 0 && index < scenes::count();
+}
+
+void leaveScene()
+{
+    detail::LifeCycle::instance().destroyRoots(/*persistentToo=*/false);
+    if (list().current != none)
+        scenes::unloaded.raise(list().currentName);
+}
+
+/// Everything up to, but not including, the new scene's starts.
+void enterScene(int index)
+{
+    const Scene scene = list().scenes[index];
+    list().current = index;
+    list().currentName = scene.name;
+    clocks::markSceneLoad();
+    scenes::resetting.raise();
+    detail::LifeCycle::instance().buildQuietly(scene.build);
+    scenes::loaded.raise(scene.name);
+}
+
+void runHooks(std::span<const scenes::Hook> hooks)
+{
+    for (const scenes::Hook hook : hooks)
+        contain("A start-up hook", hook);
+}
+
+}  // namespace
+
+namespace scenes {
+
+void add(std::string name, std::function<void()> build)
+{
+    list().scenes.push_back({.name = std::move(name), .build = std::move(build)});
+}
+
+int count()
+{
+    return countOf(list().scenes);
+}
+
+bool exists(std::string_view name)
+{
+    return indexOf(name) != none;
+}
+
+std::string nameAt(int index)
+{
+    return isListed(index) ? list().scenes[index].name : std::string();
+}
+
+const std::string& currentName()
+{
+    return list().currentName;
+}
+
+int currentIndex()
+{
+    return list().current;
+}
+
+bool load(std::string_view name)
+{
+    if (exists(name))
+        return load(indexOf(name));
+    logWarning("There is no scene named \"{}\".", name);
+    return false;
+}
+
+bool load(int index)
+{
+    if (!isListed(index)) {
+        logWarning("There is no scene number {}.", index);
+        return false;
+    }
+    list().pending = index;
+    return true;
+}
+
+bool isLoadPending()
+{
+    return list().pending != none;
+}
+
+void finishPendingLoad()
+{
+    if (!isLoadPending())
+        return;
+    const int index = std::exchange(list().pending, none);
+    leaveScene();
+    enterScene(index);
+    detail::LifeCycle::instance().runStarts();
+}
+
+void startUp(const StartUpHooks& hooks)
+{
+    runHooks(hooks.registration);
+    runHooks(hooks.beforeFirstScene);
+    if (count() > 0)
+        enterScene(0);
+    runHooks(hooks.afterFirstScene);
+    detail::LifeCycle::instance().runStarts();
+}
+
+}  // namespace scenes

@@ -1,0 +1,52 @@
+/// The list of scenes, and the loading of one in place of another.
+#pragma once
+
+#include "platform/core/event.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace scenes {
+
+/// Appends a scene. `build` creates and wires its objects; no callback runs until it has returned.
+void add(std::string name, std::function<void()> build);
+
+int count();
+bool exists(std::string_view name);
+/// Empty when there is no such scene.
+std::string nameAt(int index);
+/// Empty and −1 before the first load.
+const std::string& currentName();
+int currentIndex();
+
+/// Asks for a load at the end of the frame; the last request wins, and the current scene may be
+/// loaded again. For a scene that is not there it logs a warning and returns false.
+bool load(std::string_view name);
+bool load(int index);
+bool isLoadPending();
+/// Carries out the pending request now. The frame loop calls this; game code never does.
+void finishPendingLoad();
+
+/// With the old scene's name, once its objects are gone.
+inline Event<const std::string&> unloaded;
+/// After `unloaded`: the platform resets what belongs to a scene, such as fog and sky.
+inline Event<> resetting;
+/// With the new scene's name, after every `onCreate` and `onEnable` and before any `onStart`.
+inline Event<const std::string&> loaded;
+
+using Hook = void (*)();
+
+/// What runs once per launch, in three phases.
+struct StartUpHooks {
+    std::span<const Hook> registration{};
+    std::span<const Hook> beforeFirstScene{};
+    /// After the first scene's `loaded` event and before its starts.
+    std::span<const Hook> afterFirstScene{};
+};
+
+/// Runs the hooks round the loading of scene 0, if there is one.
+void startUp(const StartUpHooks& hooks);
+
+}  // namespace scenes

@@ -1,0 +1,13 @@
+#include "support/expected_errors.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    const LogListener failOnErrors([](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error && !ExpectedErrors::anyActive())
+            ADD_FAILURE() << "An error was logged: " << message;
+    });
+    return RUN_ALL_TESTS();
+}

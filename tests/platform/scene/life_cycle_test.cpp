@@ -1,0 +1,188 @@
+#include "platform/scene/scenes.h"
+#include "support/expected_errors.h"
+#include "support/frames.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> journal;
+
+std::vector<std::string> takeJournal()
+{
+    return std::exchange(journal, {});
+}
+
+/// Writes its callbacks in the journal, after its object's name.
+class Witness : public Component {
+public:
+    Ref<Object> neighbour;
+
+protected:
+    void note(std::string_view what) { journal.push_back(object()->name + ' ' += what); }
+
+private:
+    void onCreate() override { note(neighbour ? "create, wired" : "create"); }
+    void onEnable() override { note("enable"); }
+    void onStart() override { note("start"); }
+    void onUpdate() override { note("update"); }
+    void onLateUpdate() override { note("late"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note(neighbour ? "destroy, wired" : "destroy"); }
+};
+
+class EarlyWitness : public Witness {
+public:
+    static constexpr int executionOrder = -100;
+};
+
+class Updater : public Component {
+public:
+    std::function<void()> action;
+
+private:
+    void onUpdate() override { action(); }
+};
+
+Sequence noteEveryFrame()
+{
+    while (true) {
+        co_await nextFrame();
+        journal.emplace_back("sequence");
+    }
+}
+
+}  // namespace
+
+TEST(LifeCycle, AddingCreatesAtOnceAndStartsWithTheNextFrame)
+{
+    const auto witness = Object::create("a")->add<Witness>();
+    EXPECT_THAT(takeJournal(), ElementsAre("a create", "a enable"));
+
+    frame::addSystem(Stage::Input, [] { journal.emplace_back("input"); });
+    frame::addSystem(Stage::Animation, [] { journal.emplace_back("animation"); });
+    frame::beforeRender.subscribe([] { journal.emplace_back("before render"); });
+    witness->start(noteEveryFrame());
+    destroy(witness->object());
+    EXPECT_TRUE(witness);
+
+    runFrames();
+    EXPECT_THAT(takeJournal(), ElementsAre("input", "a start", "a update", "sequence", "animation",
+                                           "a late", "a disable", "a destroy", "before render"));
+    EXPECT_FALSE(witness);
+}
+
+TEST(LifeCycle, InactiveObjectsGetNothingAndReactivationNeverStartsAgain)
+{
+    const auto parent = Object::create("parent");
+    parent->setActive(false);
+    Object::create("a", parent)->add<Witness>();
+    runFrames();
+    EXPECT_THAT(takeJournal(), IsEmpty());
+
+    parent->setActive(true);
+    runFrames();
+    EXPECT_THAT(takeJournal(),
+                ElementsAre("a create", "a enable", "a start", "a update", "a late"));
+
+    parent->setActive(false);
+    parent->setActive(true);
+    runFrames();
+    EXPECT_THAT(takeJournal(), ElementsAre("a disable", "a enable", "a update", "a late"));
+}
+
+TEST(LifeCycle, ADisabledComponentIsCreatedButNeverStarted)
+{
+    Object::create("a")->add<Witness>([](Witness& it) { it.setEnabled(false); });
+    runFrames(2);
+    EXPECT_THAT(takeJournal(), ElementsAre("a create"));
+}
+
+TEST(LifeCycle, ExecutionOrderBeatsArrival)
+{
+    Object::create("plain")->add<Witness>();
+    Object::create("early")->add<EarlyWitness>();
+    takeJournal();
+    runFrames();
+    EXPECT_THAT(takeJournal(), ElementsAre("early start", "plain start", "early update",
+                                           "plain update", "early late", "plain late"));
+}
+
+TEST(LifeCycle, ALoadTakesLeaveOfTheOldSceneAndBuildsTheNewOneWhole)
+{
+    scenes::add("Room", [] {
+        const auto witness = Object::create("a")->add<Witness>();
+        witness->neighbour = Object::create("neighbour");
+    });
+    scenes::startUp({});
+    const auto keeper = Object::create("keeper");
+    keeper->makePersistent();
+    scenes::unloaded.subscribe([](const std::string&) { journal.emplace_back("unloaded"); });
+    scenes::loaded.subscribe([](const std::string&) { journal.emplace_back("loaded"); });
+    takeJournal();
+
+    EXPECT_FALSE(scenes::load("Nowhere"));
+    EXPECT_TRUE(scenes::load("Room"));
+    runFrames();
+    EXPECT_THAT(takeJournal(),
+                ElementsAre("a update", "a late", "a disable", "a destroy, wired", "unloaded",
+                            "a create, wired", "a enable", "loaded", "a start"));
+    EXPECT_EQ(rootObjects().back(), keeper);
+    EXPECT_GT(clocks::now(), 0);
+    EXPECT_EQ(clocks::sinceSceneLoad(), 0);
+}
+
+TEST(LifeCycle, HooksRunInThreePhasesRoundTheFirstScene)
+{
+    scenes::add("Room", [] { Object::create("a")->add<Witness>(); });
+    const scenes::Hook first[]{[] { journal.emplace_back("registration"); }};
+    const scenes::Hook second[]{[] { journal.emplace_back("before"); }};
+    const scenes::Hook third[]{[] { journal.emplace_back("after"); }};
+    scenes::startUp({first, second, third});
+    EXPECT_THAT(takeJournal(),
+                ElementsAre("registration", "before", "a create", "a enable", "after", "a start"));
+}
+
+TEST(LifeCycle, UsingADeadHandleIsLoggedAndTheFrameGoesOn)
+{
+    const auto gone = Object::create("gone");
+    destroyNow(gone);
+    Object::create("takes its slot");
+    Object::create("careless")->add<Updater>()->action = [gone] { gone->setActive(false); };
+    Object::create("a")->add<Witness>();
+
+    const ExpectedErrors errors;
+    runFrames();
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_THAT(journal, testing::Contains("a update"));
+}
+
+TEST(LifeCycle, AnUpdateMayDestroyItselfAndThoseStillToRun)
+{
+    const auto root = Object::create("root");
+    root->add<Updater>()->action = [root] { destroyNow(root); };
+    Object::create("a", root)->add<Witness>();
+    takeJournal();
+    runFrames(2);
+    EXPECT_THAT(takeJournal(), ElementsAre("a start", "a disable", "a destroy"));
+    EXPECT_EQ(objectCount(), 0);
+}
+
+TEST(LifeCycle, APauseStopsGameTimeButNotTheFrames)
+{
+    const auto doomed = Object::create("a");
+    doomed->add<Witness>();
+    destroy(doomed, 0.1f);
+    clocks::setScale(0);
+    runSeconds(1);
+    EXPECT_TRUE(doomed);
+    EXPECT_EQ(std::ranges::count(journal, "a update"), 60);
+
+    clocks::setScale(1);
+    frame::step(5);
+    EXPECT_FLOAT_EQ(clocks::now(), clocks::longestFrame);
+    EXPECT_FALSE(doomed);
+}

@@ -1,0 +1,101 @@
+#include "platform/scene/resources.h"
+#include "support/frames.h"
+#include "support/matchers.h"
+
+namespace {
+
+struct Talker {
+    virtual ~Talker() = default;
+    std::string line = "hello";
+};
+
+class Puppet : public Component, public Talker {
+public:
+    std::vector<Ref<Object>> strings;
+    Ref<Talker> partner;
+    Event<> tugged;
+    SequenceHandle dance;
+    Vec3 createdAt{-1};
+
+private:
+    void onCreate() override { createdAt = position(); }
+};
+
+}  // namespace
+
+TEST(Objects, ReparentingKeepsTheWorldPoseOrTheLocalOne)
+{
+    const auto parent = Object::create("parent");
+    parent->setLocalPose({10, 0, 0}, euler(0, 90, 0), Vec3(2));
+    const auto child = Object::create("child", parent);
+    child->setLocalPosition({0, 0, 1});
+    EXPECT_THAT(child->position(), isNear({12, 0, 0}));
+    EXPECT_THAT(child->toLocalPoint({14, 0, 0}), isNear({0, 0, 1}));
+
+    child->setParent({});
+    EXPECT_THAT(child->position(), isNear({12, 0, 0}));
+    EXPECT_THAT(child->forward(), isNear(axis::right));
+    EXPECT_THAT(child->localScale(), isNear(Vec3(2)));
+
+    child->setParent(parent, Keep::LocalPose);
+    parent->move(axis::up);
+    EXPECT_THAT(child->position(), isNear({10, 1, -24}));
+}
+
+TEST(Objects, SearchesAreDepthFirstAndSkipTemplatesAndTheInactive)
+{
+    Object::createTemplate("b")->add<Puppet>();
+    const auto root = Object::create("root");
+    const auto a = Object::create("a", root);
+    const auto shallow = Object::create("b", root)->add<Puppet>();
+    const auto deep = Object::create("b", a)->add<Puppet>();
+
+    EXPECT_EQ(findFirst<Talker>(), deep);
+    EXPECT_EQ(findObject("root/b"), shallow->object());
+    a->setActive(false);
+    EXPECT_EQ(findObject("b"), shallow->object());
+    EXPECT_EQ(root->findChild("a/b"), deep->object());
+    EXPECT_THAT(findAll<Puppet>(Search::IncludeInactive), testing::ElementsAre(deep, shallow));
+    EXPECT_EQ(shallow->object()->getByTypeName("Puppet"), shallow);
+}
+
+TEST(Objects, ACloneKeepsValuesRemapsInnerHandlesAndLeavesTheRestBehind)
+{
+    const auto outsider = Object::create("outsider");
+    const auto puppet = Object::create("Puppet")->add<Puppet>();
+    const auto hand = Object::create("Hand", puppet->object());
+    puppet->partner = hand->add<Puppet>([](Puppet& it) { it.line = "hi"; });
+    puppet->strings = {hand, outsider};
+    puppet->tugged.subscribe([] {});
+    puppet->dance = puppet->after(5, [] {});
+
+    const auto copy = clone(puppet->object(), {1, 2, 3}, {})->get<Puppet>();
+    EXPECT_EQ(copy->object()->name, "Puppet(Clone)");
+    EXPECT_THAT(copy->createdAt, isNear({1, 2, 3}));
+    EXPECT_FALSE(copy->tugged.hasListeners());
+    EXPECT_FALSE(copy->dance.isRunning());
+
+    destroyNow(puppet->object());
+    runFrames();
+    EXPECT_THAT(copy->strings, testing::ElementsAre(copy->object()->child(0), outsider));
+    EXPECT_EQ(copy->partner->line, "hi");
+}
+
+TEST(Resources, AreMadeOnceOnFirstUseWhateverTheCase)
+{
+    int builds = 0;
+    resources::addTemplate("Toys/Puppet", [&](Ref<Object> root) {
+        ++builds;
+        root->add<Puppet>();
+    });
+    resources::addTemplate("ToysAndMore/Kite", [](Ref<Object>) {});
+    EXPECT_THAT(resources::paths<Object>("toys/"), testing::ElementsAre("Toys/Puppet"));
+    EXPECT_EQ(builds, 0);
+
+    const auto puppet = resources::loadTemplate("toys/PUPPET");
+    EXPECT_EQ(resources::loadTemplate("Toys/Puppet"), puppet);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(puppet->get<Puppet>()->createdAt, Vec3(-1)) << "a template gets no callbacks";
+    EXPECT_TRUE(clone(puppet)->isActive());
+    EXPECT_FALSE(resources::load<int>("Toys/Puppet"));
+}
