@@ -1,0 +1,23 @@
+#include "app/scene_list.h"
+
+#include "platform/scene/scenes.h"
+
+#include <vector>
+
+namespace {
+
+struct SceneEntry {
+    const char* name;
+    void (*build)();
+};
+
+// One scene a line. A scene's index is its place here.
+const std::vector<SceneEntry> sceneList = {};
+
+}  // namespace
+
+void registerScenes()
+{
+    for (const SceneEntry& scene : sceneList)
+        scenes::add(scene.name, scene.build);
+}

@@ -1,0 +1,29 @@
+#include "app/start_up_hooks.h"
+
+#include <vector>
+
+namespace {
+
+// One hook a line, in the order in which they run.
+// clang-format off
+
+/// These only reset static state.
+const std::vector<scenes::Hook> registration = {
+};
+
+/// These start the services that the first scene already needs.
+const std::vector<scenes::Hook> beforeFirstScene = {
+};
+
+/// These make persistent objects and subscribe to the scene events.
+const std::vector<scenes::Hook> afterFirstScene = {
+};
+
+// clang-format on
+
+}  // namespace
+
+scenes::StartUpHooks startUpHooks()
+{
+    return {registration, beforeFirstScene, afterFirstScene};
+}

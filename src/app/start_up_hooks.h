@@ -1,0 +1,6 @@
+/// What the game runs once per launch.
+#pragma once
+
+#include "platform/scene/scenes.h"
+
+scenes::StartUpHooks startUpHooks();

@@ -1,0 +1,6 @@
+#include "content/catalogue.h"
+
+void registerContent()
+{
+    // One line for each area of content.
+}

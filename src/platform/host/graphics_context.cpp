@@ -1,0 +1,94 @@
+#include "platform/host/graphics_context.h"
+
+#include "platform/host/detail/sdl.h"
+#include "platform/host/screen.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace {
+
+SDL_Window* surface = nullptr;
+SDL_GLContext context = nullptr;
+bool visible = false;
+
+[[noreturn]] void fail(std::string_view what)
+{
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// Moves the context, made on first use, onto a new window.
+void createSurface(const char* title, int width, int height, Uint32 flags)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    SDL_Window* fresh = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         width, height, flags | SDL_WINDOW_OPENGL);
+    if (!fresh)
+        fail("cannot open an OpenGL ES 3.0 window");
+    if (!context)
+        context = SDL_GL_CreateContext(fresh);
+    if (!context || SDL_GL_MakeCurrent(fresh, context) != 0)
+        fail("cannot start OpenGL ES 3.0");
+    if (surface)
+        SDL_DestroyWindow(surface);
+    surface = fresh;
+}
+
+void startOffscreenVideo()
+{
+    // Without a window nobody reads the quit event that SDL would make of Ctrl-C.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("cannot draw offscreen");
+}
+
+bool surfaceFitsScreen()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(surface, &width, &height);
+    return width == screen::width() && height == screen::height();
+}
+
+}  // namespace
+
+void graphics_context::ensure()
+{
+    if (visible || (surface && surfaceFitsScreen()))
+        return;
+    if (!surface)
+        startOffscreenVideo();
+    createSurface("", screen::width(), screen::height(), SDL_WINDOW_HIDDEN);
+}
+
+bool graphics_context::exists()
+{
+    return context != nullptr;
+}
+
+void sdl::openWindow(const std::string& title, int width, int height)
+{
+    // Left to itself SDL falls back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("no display to open a window on");
+    createSurface(title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    visible = true;
+}
+
+bool sdl::hasWindow()
+{
+    return visible;
+}
+
+SDL_Window* sdl::window()
+{
+    return surface;
+}
