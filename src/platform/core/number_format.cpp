@@ -154,7 +154,7 @@ std::string number(Number value, std::string_view pattern, Culture culture)
 
 std::string Argument::toString(std::string_view pattern, Culture culture) const
 {
-    return m_number ? number(*m_number, pattern, culture) : std::string(m_text);
+    return number_ ? number(*number_, pattern, culture) : std::string(text_);
 }
 
 std::string formatList(std::string_view composite, std::span<const Argument> arguments,

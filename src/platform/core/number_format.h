@@ -1,3 +1,4 @@
+/// Numbers and composite texts for the player. Logs and keys are better served by fmt.
 #pragma once
 
 #include "platform/core/text.h"
@@ -31,7 +32,6 @@ void setCurrent(Culture culture);
 
 }  // namespace culture
 
-/// Numbers and composite texts for the player. Logs and keys are better served by fmt.
 namespace text {
 
 /// A number with the count of significant digits that its type really holds, so that 0.14f * 100
@@ -59,19 +59,19 @@ std::string number(Number value, std::string_view pattern = {},
 class Argument {
 public:
     template <std::convertible_to<Number> T>
-    Argument(T value) : m_number(value)
+    Argument(T value) : number_(value)
     {
     }
     template <std::convertible_to<std::string_view> T>
-    Argument(const T& value) : m_text(value)
+    Argument(const T& value) : text_(value)
     {
     }
 
     std::string toString(std::string_view pattern, Culture culture) const;
 
 private:
-    std::optional<Number> m_number;
-    std::string_view m_text;
+    std::optional<Number> number_;
+    std::string_view text_;
 };
 
 /// `format` for arguments gathered at run time, or for another culture.

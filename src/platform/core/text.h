@@ -1,3 +1,6 @@
+/// UTF-8 text. Lengths and positions count characters (code points), never bytes, and a malformed
+/// byte reads as one U+FFFD. A returned view points into the argument.
+/// Numbers become text in number_format.h.
 #pragma once
 
 #include <initializer_list>
@@ -7,9 +10,6 @@
 #include <string_view>
 #include <vector>
 
-/// UTF-8 text. Lengths and positions count characters (code points), never bytes, and a malformed
-/// byte reads as one U+FFFD. A returned view points into the argument.
-/// Numbers become text in number_format.h.
 namespace text {
 
 /// Decodes the first character of a text that is not empty, and drops it from the view.

@@ -58,13 +58,13 @@ struct JsonCodec {
     static Json readObject(const Document& document)
     {
         Json object;
-        auto& members = become<Json::Members>(object.m_value);
+        auto& members = become<Json::Members>(object.value_);
         for (const auto& [key, value] : document.items())
             members.emplace_back(key, read(value));
         return object;
     }
 
-    static Document write(const Json& json) { return std::visit(JsonCodec{}, json.m_value); }
+    static Document write(const Json& json) { return std::visit(JsonCodec{}, json.value_); }
 
     Document operator()(std::monostate) const { return nullptr; }
     Document operator()(const auto& scalar) const { return scalar; }
@@ -90,20 +90,20 @@ Json::Json(float value)
 {
     // Widening by way of the shortest text keeps 0.9f from being written as 0.8999999761581421.
     if (const auto widened = text::parseDouble(fmt::to_string(value)))
-        m_value = *widened;
+        value_ = *widened;
 }
 
 Json Json::array(std::vector<Json> items)
 {
     Json json;
-    json.m_value = std::move(items);
+    json.value_ = std::move(items);
     return json;
 }
 
 Json Json::object(std::initializer_list<Member> members)
 {
     Json json;
-    json.m_value = Members(members);
+    json.value_ = Members(members);
     return json;
 }
 
@@ -127,37 +127,37 @@ std::string Json::dump() const
 
 bool Json::isNull() const
 {
-    return std::holds_alternative<std::monostate>(m_value);
+    return std::holds_alternative<std::monostate>(value_);
 }
 
 bool Json::isBool() const
 {
-    return std::holds_alternative<bool>(m_value);
+    return std::holds_alternative<bool>(value_);
 }
 
 bool Json::isNumber() const
 {
-    return std::holds_alternative<int64_t>(m_value) || std::holds_alternative<double>(m_value);
+    return std::holds_alternative<int64_t>(value_) || std::holds_alternative<double>(value_);
 }
 
 bool Json::isString() const
 {
-    return std::holds_alternative<std::string>(m_value);
+    return std::holds_alternative<std::string>(value_);
 }
 
 bool Json::isArray() const
 {
-    return std::holds_alternative<Array>(m_value);
+    return std::holds_alternative<Array>(value_);
 }
 
 bool Json::isObject() const
 {
-    return std::holds_alternative<Members>(m_value);
+    return std::holds_alternative<Members>(value_);
 }
 
 bool Json::asBool(bool fallback) const
 {
-    return isBool() ? std::get<bool>(m_value) : fallback;
+    return isBool() ? std::get<bool>(value_) : fallback;
 }
 
 int Json::asInt(int fallback) const
@@ -168,9 +168,9 @@ int Json::asInt(int fallback) const
 
 int64_t Json::asInt64(int64_t fallback) const
 {
-    if (const auto* whole = std::get_if<int64_t>(&m_value))
+    if (const auto* whole = std::get_if<int64_t>(&value_))
         return *whole;
-    const auto* real = std::get_if<double>(&m_value);
+    const auto* real = std::get_if<double>(&value_);
     return real && std::abs(*real) < 0x1p63 ? static_cast<int64_t>(*real) : fallback;
 }
 
@@ -181,25 +181,25 @@ float Json::asFloat(float fallback) const
 
 double Json::asDouble(double fallback) const
 {
-    if (const auto* whole = std::get_if<int64_t>(&m_value))
+    if (const auto* whole = std::get_if<int64_t>(&value_))
         return static_cast<double>(*whole);
-    const auto* real = std::get_if<double>(&m_value);
+    const auto* real = std::get_if<double>(&value_);
     return real ? *real : fallback;
 }
 
 std::string Json::asString(std::string_view fallback) const
 {
-    return isString() ? std::get<std::string>(m_value) : std::string(fallback);
+    return isString() ? std::get<std::string>(value_) : std::string(fallback);
 }
 
 std::span<const Json> Json::items() const
 {
-    return isArray() ? std::get<Array>(m_value) : std::span<const Json>();
+    return isArray() ? std::get<Array>(value_) : std::span<const Json>();
 }
 
 std::span<const Json::Member> Json::members() const
 {
-    return isObject() ? std::get<Members>(m_value) : std::span<const Member>();
+    return isObject() ? std::get<Members>(value_) : std::span<const Member>();
 }
 
 bool Json::has(std::string_view key) const
@@ -217,7 +217,7 @@ const Json& Json::operator[](std::string_view key) const
 
 Json& Json::set(std::string_view key, Json value)
 {
-    auto& all = become<Members>(m_value);
+    auto& all = become<Members>(value_);
     const auto found = std::ranges::find(all, key, &Member::first);
     if (found != all.end())
         found->second = std::move(value);
@@ -228,6 +228,6 @@ Json& Json::set(std::string_view key, Json value)
 
 Json& Json::push(Json item)
 {
-    become<Array>(m_value).push_back(std::move(item));
+    become<Array>(value_).push_back(std::move(item));
     return *this;
 }

@@ -1,3 +1,11 @@
+/// A JSON value. Objects keep their keys in the order given. Reading never throws: whatever is
+/// missing or of another type reads as null, as empty or as the fallback.
+///
+///     Json record = Json::object({{"version", 1}, {"items", Json::array({0.5f, "jump"})}});
+///     for (const Json& item : record["items"].items()) ...
+///     size = record["size"].asFloat(size);
+///
+/// Keep a parsed value in a variable while you hold references into it.
 #pragma once
 
 #include <concepts>
@@ -10,27 +18,19 @@
 #include <variant>
 #include <vector>
 
-/// A JSON value. Objects keep their keys in the order given. Reading never throws: whatever is
-/// missing or of another type reads as null, as empty or as the fallback.
-///
-///     Json record = Json::object({{"version", 1}, {"items", Json::array({0.5f, "jump"})}});
-///     for (const Json& item : record["items"].items()) ...
-///     size = record["size"].asFloat(size);
-///
-/// Keep a parsed value in a variable while you hold references into it.
 class Json {
 public:
     using Member = std::pair<std::string, Json>;
 
     Json() = default;
-    Json(bool value) : m_value(value) {}
-    Json(std::integral auto value) : m_value(static_cast<int64_t>(value)) {}
+    Json(bool value) : value_(value) {}
+    Json(std::integral auto value) : value_(static_cast<int64_t>(value)) {}
     /// Written with the fewest digits that read back as the same float; as null if not finite.
     Json(float value);
-    Json(double value) : m_value(value) {}
-    Json(std::string value) : m_value(std::move(value)) {}
-    Json(std::string_view value) : m_value(std::string(value)) {}
-    Json(const char* value) : m_value(std::string(value)) {}
+    Json(double value) : value_(value) {}
+    Json(std::string value) : value_(std::move(value)) {}
+    Json(std::string_view value) : value_(std::string(value)) {}
+    Json(const char* value) : value_(std::string(value)) {}
 
     static Json array(std::vector<Json> items = {});
     static Json object(std::initializer_list<Member> members = {});
@@ -70,5 +70,5 @@ private:
 
     friend struct JsonCodec;
 
-    std::variant<std::monostate, bool, int64_t, double, std::string, Array, Members> m_value;
+    std::variant<std::monostate, bool, int64_t, double, std::string, Array, Members> value_;
 };

@@ -1,13 +1,13 @@
+/// The player's preferences and progress: typed values by key. They live in memory, so reading
+/// every frame is cheap, and reach the disk on `save`. Main thread only.
+///
+/// A key holds one value of one type; reading it as another type gives the fallback.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-/// The player's preferences and progress: typed values by key. They live in memory, so reading
-/// every frame is cheap, and reach the disk on `save`. Main thread only.
-///
-/// A key holds one value of one type; reading it as another type gives the fallback.
 namespace prefs {
 
 int getInt(std::string_view key, int fallback = 0);
@@ -27,11 +27,8 @@ void removeAll();
 
 /// Writes what changed in one transaction, so a kill at any moment leaves the old state or the
 /// new. Cheap enough for a slider's every step. If the disk is full or read-only it logs a warning
-/// and returns false, and the next call tries again. Before `open` there is nothing to write to.
+/// and returns false, and the next call tries again. Before `open` it does nothing, successfully.
 bool save();
-
-/// $XDG_DATA_HOME/mirvane, or ~/.local/share/mirvane.
-std::filesystem::path defaultDirectory();
 
 /// Replaces the values in memory with those stored in `directory`, which is made if need be, and
 /// saves there from now on. An unreadable file is moved aside with a warning, never overwritten.
