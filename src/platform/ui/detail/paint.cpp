@@ -1,0 +1,132 @@
+#include "platform/ui/detail/paint.h"
+
+#include "platform/render/draw_list.h"
+#include "platform/render/overlay.h"
+#include "platform/scene/frame.h"
+
+namespace ui::detail {
+namespace {
+
+constexpr float faintestAlpha = 0.5f / 255;
+
+void place(Quad& quad, const Placement& placement)
+{
+    for (Vec2& corner : quad.corners)
+        corner = placement.toScreen(corner);
+    const bool upright = placement.matrix[0].y == 0;
+    if (!quad.snapsToPixels || !upright)
+        return;
+    const Vec2 shift = floor(quad.corners[0] + 0.5f) - quad.corners[0];
+    for (Vec2& corner : quad.corners)
+        corner += shift;
+}
+
+/// In whole pixels, so that the copy is as sharp as the original, and never rounded away.
+Vec2 edgeShift(Vec2 offset, const Placement& placement)
+{
+    const Vec2 pixels(placement.matrix * Vec3(offset, 0));
+    return glm::sign(pixels) * glm::max(round(abs(pixels)), Vec2(1));
+}
+
+void appendCopy(std::span<const Quad> shape, Color color, Vec2 shift, std::vector<Quad>& quads)
+{
+    for (Quad copy : shape) {
+        for (Vec2& corner : copy.corners)
+            corner += shift;
+        copy.color = color.withAlpha(color.a * copy.color.a);
+        quads.push_back(std::move(copy));
+    }
+}
+
+void appendEdges(const Graphic& graphic, const Placement& placement, std::span<const Quad> shape,
+                 std::vector<Quad>& quads)
+{
+    if (const auto& shadow = graphic.shadow)
+        appendCopy(shape, shadow->color, edgeShift(shadow->offset, placement), quads);
+    if (const auto& outline = graphic.outline) {
+        for (const Vec2 mirror : cornersOf({-1, -1, 2, 2}))
+            appendCopy(shape, outline->color, edgeShift(outline->offset * mirror, placement),
+                       quads);
+    }
+}
+
+/// One material for each texture, so that all the world's texts can share a draw call.
+struct WorldMaterials {
+    std::vector<Shared<Material>> list;
+};
+
+void dropUnusedMaterials()
+{
+    std::erase_if(immortal<WorldMaterials>().list, [](const Shared<Material>& material) {
+        const std::weak_ptr texture = material->texture();
+        return texture.use_count() == 1;
+    });
+}
+
+const Material& materialFor(const Shared<Texture>& texture)
+{
+    std::vector<Shared<Material>>& list = immortal<WorldMaterials>().list;
+    if (const auto found = std::ranges::find(list, texture, &Material::texture);
+        found != list.end())
+        return **found;
+    frame::addSystem(Stage::Layout, dropUnusedMaterials);
+    Material& material = *list.emplace_back(Material::sprite());
+    material.setTexture(texture);
+    material.fogged = false;
+    return material;
+}
+
+}  // namespace
+
+void paint(const Graphic& graphic, const Surroundings& here, std::vector<Quad>& quads)
+{
+    const Color fade = graphic.tint.withAlpha(graphic.tint.a * here.alpha);
+    const float pixelsPerUnit = here.placement.pixelsPerUnit();
+    if (graphic.color.a * fade.a < faintestAlpha || !(pixelsPerUnit > 0))
+        return;
+
+    std::vector<Quad> shape;
+    graphic.appendQuads(here.placement.area, pixelsPerUnit, shape);
+    for (Quad& quad : shape) {
+        place(quad, here.placement);
+        quad.color = quad.color.withAlpha(clamp01(quad.color.a)) * fade;
+    }
+    appendEdges(graphic, here.placement, shape, quads);
+    std::ranges::move(shape, std::back_inserter(quads));
+}
+
+void paintCanvases(OverlayBatch& batch)
+{
+    std::vector<Quad> quads;
+    const GraphicVisitor draw = [&](const Graphic& graphic, const Surroundings& here) {
+        quads.clear();
+        paint(graphic, here, quads);
+        batch.clip = here.clip;
+        for (const Quad& quad : quads) {
+            std::array<OverlayVertex, 4> corners;
+            for (size_t i = 0; i < corners.size(); ++i)
+                corners[i] = {quad.corners[i], quad.uvs[i], quad.color};
+            batch.addQuads(quad.texture.get(), corners);
+        }
+    };
+    for (const Ref<Canvas>& canvas : runningCanvases())
+        forEachGraphic(*canvas, draw);
+    batch.clip.reset();
+}
+
+void submitQuads(DrawList& list, const Mat4& toWorld, std::span<const Quad> quads)
+{
+    std::vector<DrawVertex> run;
+    for (size_t index = 0; index < quads.size(); ++index) {
+        const Quad& quad = quads[index];
+        for (size_t i = 0; i < quad.corners.size(); ++i)
+            run.push_back(
+                {transformPoint(toWorld, Vec3(quad.corners[i], 0)), quad.uvs[i], quad.color});
+        if (index + 1 == quads.size() || quads[index + 1].texture != quad.texture) {
+            list.addQuads(materialFor(quad.texture ? quad.texture : Texture::white()), run);
+            run.clear();
+        }
+    }
+}
+
+}  // namespace ui::detail

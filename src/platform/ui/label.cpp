@@ -1,0 +1,62 @@
+#include "platform/ui/label.h"
+
+#include "platform/core/text.h"
+#include "platform/ui/detail/text_layout.h"
+
+using ui::detail::TextLayout;
+
+struct Label::Cache {
+    std::string text;
+    TextStyle style;
+    Vec2 box;
+    TextLayout layout;
+};
+
+float Label::preferredWidth() const
+{
+    return ui::detail::measureText(text, *this, infinity).x;
+}
+
+float Label::preferredHeight() const
+{
+    return ui::detail::measureText(text, *this, rect()->width()).y;
+}
+
+std::string Label::plainText() const
+{
+    std::u32string characters;
+    for (const ui::detail::Letter& letter : ui::detail::readMarkup(text, *this))
+        characters += letter.character;
+    return text::encode(characters);
+}
+
+int Label::drawnSize() const
+{
+    return layoutFor(rect()->size()).fontSize;
+}
+
+Rect Label::textBounds() const
+{
+    const Rect area = rect()->localRect();
+    const Rect bounds = layoutFor(area.size()).bounds;
+    return {area.x + bounds.x, area.y + bounds.y, bounds.width, bounds.height};
+}
+
+bool Label::fits() const
+{
+    return layoutFor(rect()->size()).fits;
+}
+
+void Label::appendQuads(Rect area, float pixelsPerUnit, std::vector<ui::detail::Quad>& quads) const
+{
+    ui::detail::appendGlyphQuads(layoutFor(area.size()), area.min(), color, pixelsPerUnit, quads);
+}
+
+const TextLayout& Label::layoutFor(Vec2 box) const
+{
+    const TextStyle& style = *this;
+    if (!cache_ || cache_->text != text || cache_->style != style || cache_->box != box)
+        cache_ =
+            std::make_shared<Cache>(text, style, box, ui::detail::layOutText(text, style, box));
+    return cache_->layout;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/text_style.h"
+
+namespace ui::detail {
+struct TextLayout;
+}
+
+/// A text in a rectangle. Unlike an image it starts out not `touchable`. Writing its fields costs
+/// nothing: it is set anew only when it is drawn or measured and something has changed.
+class Label : public Graphic, public TextStyle {
+public:
+    Label() { touchable = false; }
+
+    std::string text;  ///< UTF-8.
+
+    /// The longest line, were nothing wrapped. Both measure at `fontSize`, ignoring best fit.
+    float preferredWidth() const;
+    /// All the lines, at the rectangle's present width.
+    float preferredHeight() const;
+
+    /// The text without its tags.
+    std::string plainText() const;
+    /// The size that best fit has chosen, or else `fontSize`.
+    int drawnSize() const;
+    /// The box round the lines that are drawn, in local space.
+    Rect textBounds() const;
+    /// False when lines are left out, a word is broken or the text leaves the rectangle.
+    bool fits() const;
+
+    void appendQuads(Rect area, float pixelsPerUnit,
+                     std::vector<ui::detail::Quad>& quads) const override;
+
+private:
+    struct Cache;
+
+    const ui::detail::TextLayout& layoutFor(Vec2 box) const;
+
+    mutable Shared<const Cache> cache_;
+};

@@ -1,0 +1,100 @@
+#include "platform/scene/resources.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/inspection.h"
+#include "platform/ui/world_text.h"
+#include "support/matchers.h"
+
+namespace {
+
+/// Every character is 10 units square.
+ui::Builder<Label> pixelLabel(std::string_view text, Vec2 box)
+{
+    return ui::label(ui::overlay("Canvas", 0), "Label", text).font(Font::pixel(), 10).size(box);
+}
+
+TEST(Label, WrapsAtSpacesAndBreaksOnlyWordsThatCannotFit)
+{
+    const struct {
+        std::string_view text;
+        Vec2 block;
+        bool fits;
+    } cases[] = {
+        {"ÖLDÜN İŞTE", {100, 10}, true},
+        {"ÖLDÜN   İŞTE", {50, 22.5f}, true},
+        {"A   B", {50, 10}, true},
+        {"A\n\nB", {10, 35}, true},
+        {"ABCDEFGHIJKL", {100, 22.5f}, false},
+        {"", {0, 10}, true},
+    };
+    for (const auto& [text, block, fits] : cases) {
+        const Ref<Label> label = pixelLabel(text, {100, 100});
+        EXPECT_EQ(label->textBounds().size(), block) << text;
+        EXPECT_EQ(label->fits(), fits) << text;
+    }
+}
+
+TEST(Label, ClosesUpItsLinesBeforeItTruncatesAndKeepsTheFirst)
+{
+    const auto label = pixelLabel("A\nB\nC", {100, 30}).truncate();
+    EXPECT_TRUE(label->fits());
+    EXPECT_EQ(label.size(100, 25)->textBounds().height, 22.5f);
+    EXPECT_FALSE(label->fits());
+    EXPECT_EQ(label.size(100, 5)->textBounds().height, 10);
+}
+
+TEST(Label, BestFitTakesTheLargestSizeThatBreaksNoWord)
+{
+    const auto label = pixelLabel("KARAKTER DEĞİŞTİR", {160, 100}).bestFit(8, 40);
+    EXPECT_EQ(label->drawnSize(), 20);
+    EXPECT_EQ(label.size(160, 27)->drawnSize(), 12);
+    EXPECT_EQ(label.size(20, 10)->drawnSize(), 8);
+    EXPECT_EQ(label.text("A").size(100, 100)->drawnSize(), 40);
+}
+
+TEST(Label, ReadsNestedTagsAndShowsWhatIsNotOne)
+{
+    const auto label = pixelLabel("12<size=5><color=#AAB9C7>/ 40</color></size>!", {500, 50});
+    EXPECT_EQ(label->plainText(), "12/ 40!");
+    EXPECT_EQ(label->preferredWidth(), 50);
+    for (const std::string_view text : {"<", "a < b > c", "</b>", "<size=x>", "<color=#12>", "<>"})
+        EXPECT_EQ(label.text(text)->plainText(), text);
+    EXPECT_EQ(label.text("<b>x</b>").noMarkup()->plainText(), "<b>x</b>");
+}
+
+TEST(Font, FallsBackGlyphByGlyph)
+{
+    Font::registerResources();
+    const Shared<Font> font = resources::load<Font>("Fonts/PressStart2P-Regular");
+    ASSERT_EQ(font, Font::pixel());
+    EXPECT_EQ(&font->faceFor(U'Ğ'), &font->face());
+    EXPECT_NE(&font->faceFor(U'✓'), &font->face());
+}
+
+TEST(Inspection, ListsOnlyTheTextsThatCanBeSeen)
+{
+    const auto canvas = ui::overlay("Canvas", 0);
+    ui::label(canvas, "Shown", "<b>shown</b>");
+    ui::label(canvas, "Blank", " ");
+    ui::label(canvas, "Inactive", "inactive").hidden();
+    ui::label(canvas, "Away", "away").at(5000, 0);
+    ui::label(ui::node(canvas, "Group").group(0), "Faded", "faded");
+    ui::label(ui::node(canvas, "Clip").clipChildren(), "Clipped", "clipped").at(0, 200);
+    const auto disabled = ui::overlay("Disabled", 0);
+    ui::label(disabled, "Off", "off");
+    disabled->setEnabled(false);
+    EXPECT_THAT(ui::visibleTexts(), testing::ElementsAre("shown"));
+}
+
+TEST(WorldText, IsATenthOfAMetreForEachFontUnit)
+{
+    const Ref<WorldText> sign = Object::create("Sign")->add<WorldText>();
+    sign->text = "123";
+    sign->font = Font::pixel();
+    sign->fontSize = 40;
+    sign->characterSize = 0.05f;
+    sign->object()->setPosition({1, 2, 3});
+    EXPECT_THAT(sign->bounds().center, isNear({1, 2, 3}));
+    EXPECT_THAT(sign->bounds().size(), isNear({0.6f, 0.2f, 0}));
+}
+
+}  // namespace

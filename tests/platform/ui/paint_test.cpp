@@ -1,0 +1,102 @@
+#include "platform/render/overlay.h"
+#include "platform/render/texture.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/detail/quad.h"
+#include "support/frames.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class Painting : public testing::Test {
+protected:
+    std::span<const OverlayVertex> paint()
+    {
+        batch.clear();
+        render::fillOverlay.raise(batch);
+        return batch.vertices();
+    }
+
+    /// The distinct x of all corners.
+    std::set<int> columns()
+    {
+        std::set<int> found;
+        for (const OverlayVertex& vertex : paint())
+            found.insert(roundToInt(vertex.position.x));
+        return found;
+    }
+
+    ui::Builder<Canvas> canvas = ui::overlay("Canvas", 0, {1280, 720});
+    OverlayBatch batch;
+};
+
+TEST_F(Painting, SlicedBordersKeepTheirSizeUntilTheyWouldOverlap)
+{
+    const auto frame = ui::image(canvas, "Frame", Sprite::create(Texture::create(32, 32), 50, 8))
+                           .pin(ui::bottomLeft)
+                           .sliced();
+    EXPECT_EQ(columns(), (std::set{0, 16, 84, 100}));
+    frame.sliced(2);
+    EXPECT_EQ(columns(), (std::set{0, 8, 92, 100}));
+    frame.size(10, 100);
+    EXPECT_EQ(columns(), (std::set{0, 5, 10}));
+}
+
+TEST_F(Painting, FillsNeedNoSpriteAndAspectIsKept)
+{
+    const auto image = ui::image(canvas, "Bar").pin(ui::bottom).filled(0.3f);
+    EXPECT_EQ(columns(), (std::set{590, 620}));
+    image.filled(0.25f, Image::Mode::FillAnticlockwise);
+    EXPECT_EQ(columns(), (std::set{590, 640}));
+    image.filled(0, Image::Mode::FillClockwise);
+    EXPECT_TRUE(paint().empty());
+    image.filled(7).sprite(Sprite::create(Texture::create(8, 16))).keepAspect();
+    EXPECT_EQ(columns(), (std::set{615, 665}));
+}
+
+TEST_F(Painting, GroupsFadeAGraphicAndItsShadowUnderADisabledParent)
+{
+    const auto outer = ui::image(canvas, "Outer").group(0.5f);
+    outer->setEnabled(false);
+    ui::image(outer, "Inner", colors::red).group(0.5f).shadow({2, -2}, colors::black);
+    const auto vertices = paint();
+    ASSERT_EQ(vertices.size(), 8u);
+    EXPECT_EQ(vertices[0].color, colors::black.withAlpha(0.25f));
+    EXPECT_EQ(vertices[4].color, colors::red.withAlpha(0.25f));
+    EXPECT_EQ(vertices[0].position - vertices[4].position, Vec2(2, -2));
+}
+
+TEST_F(Painting, PixelGlyphsAreSharpAndAccentsLeaveCapitalsTheirHeight)
+{
+    const auto label = ui::label(canvas, "Label").font(Font::pixel(), 16).at(0.3f, 0.4f);
+    const auto heightOf = [&](std::string_view letter) {
+        label.text(letter);
+        const auto corners = paint();
+        EXPECT_EQ(corners[0].position, round(corners[0].position));
+        return corners[1].position.y - corners[0].position.y;
+    };
+    const float capital = heightOf("I");
+    for (const std::string_view letter : {"İ", "Ş", "Ğ", "Ç", "Ö", "Ü", "Ñ"})
+        EXPECT_GE(heightOf(letter), capital + 4) << letter;
+    EXPECT_TRUE(std::ranges::all_of(batch.runs()[0].texture->pixels(),
+                                    [](Pixel it) { return it.a == 0 || it.a == 255; }));
+}
+
+TEST_F(Painting, GlyphsOfSizesNoLongerShownAreFreed)
+{
+    const auto label = ui::label(canvas, "Pulse", "ABCDEFGHIJKLMNOP").font(Font::pixel());
+    std::vector<ui::detail::Quad> quads;
+    label->appendQuads({}, 1, quads);
+    const std::weak_ptr firstPage = quads.at(0).texture;
+    quads.clear();
+    for (int size = 100; size < 130; ++size) {
+        label.fontSize(size);
+        runFrames();
+        EXPECT_EQ(paint().size(), 64u);
+    }
+    EXPECT_TRUE(firstPage.expired());
+}
+
+}  // namespace
