@@ -1,5 +1,9 @@
 #include "app/start_up_hooks.h"
 
+#include "feedback/sound/ses_karisimi.h"
+#include "feedback/sound/synthesis.h"
+#include "feedback/sound/zombi_ses.h"
+
 #include <vector>
 
 namespace {
@@ -13,10 +17,13 @@ const std::vector<scenes::Hook> registration = {
 
 /// These start the services that the first scene already needs.
 const std::vector<scenes::Hook> beforeFirstScene = {
+    synth::warmUp,
+    ZombiSes::Hazirla,
 };
 
 /// These make persistent objects and subscribe to the scene events.
 const std::vector<scenes::Hook> afterFirstScene = {
+    SesKarisimi::Kur,
 };
 
 // clang-format on

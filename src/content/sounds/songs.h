@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/kit/sequencer.h"
+
+/// The soundtrack, as scores.
+namespace songs {
+
+/// "Ember Gate": a slow procession in D minor.
+music::Song menu();
+/// "Unverified Coordinates": the laboratory's ticking unease.
+music::Song prologue();
+/// "First Steps in Ash": a steady groove that leaves room to read.
+music::Song tutorial();
+/// "Four Chains": galloping metal in E Phrygian.
+music::Song chapterOne();
+/// "No Way Back": the hell plain, fast and relentless.
+music::Song hellPlain();
+/// "Glass Dunes": hand drums and a reed in the Hijaz mode.
+music::Song desert();
+/// "Slag": the volcano's half-time forge.
+music::Song volcano();
+/// "The Eye Opens": tritones over double kick.
+music::Song boss();
+
+}  // namespace songs

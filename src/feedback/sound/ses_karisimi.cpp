@@ -1,0 +1,127 @@
+#include "feedback/sound/ses_karisimi.h"
+
+#include "platform/audio/audio.h"
+#include "platform/core/text.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
+
+#include <unordered_set>
+
+namespace {
+
+constexpr std::string_view sesAnahtari = "ZIVO_SesVol";
+constexpr float taramaAraligi = 1;
+/// Ducking begins above the first count of playing effects, and is deepest at the second.
+constexpr float sakinSesSayisi = 10;
+constexpr float kalabalikSesSayisi = 26;
+constexpr float enDerinKisma = 0.45f;
+constexpr float kismaHizi = 2.5f;
+
+struct Kayit {
+    Ref<AudioSource> src;
+    float tabanVol = 1;
+    bool muzik = false;
+    Ref<IAtisKanali> kampanyaSes;
+};
+
+std::vector<Kayit> kayitlar;
+std::unordered_set<Ref<AudioSource>> bilinen;
+float taramaSayac = 0;
+float kismaYumusak = 1;
+
+bool MuzikMi(const Object& nesne)
+{
+    return text::containsAny(text::toLower(nesne.name), {"muzik", "music"}) ||
+           nesne.getByTypeName("MuzikSistemi") || nesne.getByTypeName("BossMuzik") ||
+           nesne.getByTypeName("MenuMuzik");
+}
+
+void Tara()
+{
+    for (const Ref<AudioSource> kaynak : findAll<AudioSource>()) {
+        if (bilinen.insert(kaynak).second)
+            kayitlar.push_back({.src = kaynak,
+                                .tabanVol = kaynak->volume,
+                                .muzik = MuzikMi(*kaynak->object()),
+                                .kampanyaSes = kaynak->get<IAtisKanali>()});
+    }
+}
+
+void Sifirla()
+{
+    // A source that outlives the load keeps its record. Found anew, its mixed volume would be
+    // taken for its own, and it would grow quieter with every load.
+    std::erase_if(kayitlar, [](const Kayit& kayit) { return !kayit.src; });
+    std::erase_if(bilinen, [](Ref<AudioSource> kaynak) { return !kaynak; });
+    taramaSayac = 0;
+    kismaYumusak = 1;
+    audio::setListenerVolume(1);
+    Tara();
+}
+
+float HedefKisma()
+{
+    const auto calan = std::ranges::count_if(
+        kayitlar, [](const Kayit& kayit) { return !kayit.muzik && kayit.src->isPlaying(); });
+    return 1 - enDerinKisma * inverseLerp(sakinSesSayisi, kalabalikSesSayisi, float(calan));
+}
+
+float Seviye(const Kayit& kayit)
+{
+    return kayit.kampanyaSes ? kayit.kampanyaSes->KaynakSeviyesi(kayit.src)
+                             : kayit.tabanVol * kismaYumusak;
+}
+
+void Guncelle()
+{
+    taramaSayac -= clocks::realDelta();
+    if (taramaSayac <= 0) {
+        taramaSayac = taramaAraligi;
+        Tara();
+    }
+    std::erase_if(kayitlar, [](const Kayit& kayit) { return !kayit.src; });
+    kismaYumusak = moveTowards(kismaYumusak, HedefKisma(), kismaHizi * clocks::realDelta());
+
+    const float ayar = SesKarisimi::SfxVol();
+    for (const Kayit& kayit : kayitlar) {
+        if (!kayit.muzik)
+            kayit.src->volume = ayar * Seviye(kayit);
+    }
+}
+
+}  // namespace
+
+void SesKarisimi::Kur()
+{
+    scenes::loaded.subscribe(+[](const std::string&) { Sifirla(); });
+    frame::beforeRender.subscribe(Guncelle);
+    Sifirla();
+}
+
+float SesKarisimi::SfxVol()
+{
+    return prefs::getFloat(sesAnahtari, 1);
+}
+
+void SesKarisimi::SetSfxVol(float seviye)
+{
+    prefs::setFloat(sesAnahtari, clamp01(seviye));
+    prefs::save();
+}
+
+float SesKarisimi::SfxCarpan()
+{
+    return SfxVol() * kismaYumusak;
+}
+
+void SesKarisimi::HavuzSeviyesiAyarla(Ref<AudioSource> kaynak, float seviye)
+{
+    if (!kaynak)
+        return;
+    if (bilinen.insert(kaynak).second)
+        kayitlar.push_back({.src = kaynak});
+    Kayit& kayit = *std::ranges::find(kayitlar, kaynak, &Kayit::src);
+    kayit.tabanVol = clamp01(seviye);
+    kaynak->volume = kayit.tabanVol * SfxCarpan();
+}

@@ -1,0 +1,232 @@
+#include "platform/audio/detail/sound_output.h"
+
+#include "platform/audio/audio.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
+
+#include <map>
+
+namespace detail {
+namespace {
+
+constexpr int recordingRate = 44100;
+/// Twice the voices, so that those fading out keep their channel meanwhile.
+constexpr int channelCount = 2 * audio::voiceLimit;
+/// How long a channel is left to fade or ring out: several of the device's mixing periods.
+constexpr float releaseSeconds = 0.15f;
+constexpr float highestGain = 4;
+/// Stereo speakers stand this far to either side.
+constexpr float speakerAngle = 30 * degToRad;
+/// The limiter holds the mix to full scale; a recording leaves a margin for its overshoot.
+constexpr float recordingLevel = 0.9f;
+
+/// OpenAL's low-pass is a shelf over the treble. This sinks it as far as a two-pole filter would
+/// sink the middle of that range.
+float trebleGain(float cutoff)
+{
+    constexpr float middleOfTreble = 7000;
+    constexpr float fullyOpen = 20000;
+    if (cutoff >= fullyOpen)
+        return 1;
+    return 1 / std::sqrt(1 + square(square(middleOfTreble / std::max(1.0f, cutoff))));
+}
+
+/// The default is linear interpolation, which gives low-rate clips a metallic edge.
+ALint cubicResampler()
+{
+    for (ALint i = 0; i < alGetInteger(AL_NUM_RESAMPLERS_SOFT); ++i) {
+        if (std::string_view(alGetStringiSOFT(AL_RESAMPLER_NAME_SOFT, i)).starts_with("Cubic"))
+            return i;
+    }
+    return alGetInteger(AL_DEFAULT_RESAMPLER_SOFT);
+}
+
+struct Channel {
+    ALuint source = 0;
+    Shared<AudioClip> clip;   ///< Keeps the attached buffer from being freed.
+    std::uint64_t voice = 0;  ///< 0 once released.
+    bool endsByItself = false;
+    float idleSeconds = 0;
+};
+
+class OpenAlOutput final : public SoundOutput {
+public:
+    OpenAlOutput(Kind kind, ALCdevice* device, ALCcontext* context)
+        : kind_(kind), device_(device), context_(context)
+    {
+        alcMakeContextCurrent(context_);
+        alDistanceModel(AL_NONE);
+        alGenFilters(1, &lowPass_);
+        alFilteri(lowPass_, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+        const ALint resampler = cubicResampler();
+        for (Channel& channel : channels_) {
+            alGenSources(1, &channel.source);
+            alSourcef(channel.source, AL_MAX_GAIN, highestGain);
+            alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, resampler);
+        }
+    }
+
+    ~OpenAlOutput() override
+    {
+        for (const Channel& channel : channels_)
+            alDeleteSources(1, &channel.source);
+        for (const auto& [clip, buffer] : buffers_)
+            alDeleteBuffers(1, &buffer);
+        alDeleteFilters(1, &lowPass_);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+        alcCloseDevice(device_);
+    }
+
+    void play(std::span<const AudibleVoice> voices, float frameSeconds) override
+    {
+        for (Channel& channel : channels_) {
+            if (std::ranges::find(voices, channel.voice, &AudibleVoice::id) == voices.end())
+                release(channel, frameSeconds);
+        }
+        for (const AudibleVoice& voice : voices) {
+            const auto channel = std::ranges::find(channels_, voice.id, &Channel::voice);
+            if (channel == channels_.end())
+                start(voice);
+            else
+                steer(*channel, voice);
+        }
+        freeOrphanedBuffers();
+        if (kind_ == Kind::Memory)
+            record(frameSeconds);
+    }
+
+    void setSuspended(bool suspended) override
+    {
+        if (kind_ == Kind::Device)
+            (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_);
+    }
+
+    Shared<AudioClip> takeRecording() override
+    {
+        if (kind_ != Kind::Memory)
+            return nullptr;
+        for (float& sample : recorded_)
+            sample *= recordingLevel;
+        return AudioClip::create("Recording", std::exchange(recorded_, {}), recordingRate, 2);
+    }
+
+private:
+    void start(const AudibleVoice& voice)
+    {
+        if (voice.seconds >= voice.clip->length())
+            return;
+        Channel& channel = *std::ranges::max_element(channels_, {}, [](const Channel& it) {
+            return std::tuple(it.voice == 0, !it.clip, it.idleSeconds);
+        });
+        alSourceRewind(channel.source);
+        alSourcei(channel.source, AL_BUFFER, ALint(bufferOf(voice.clip)));
+        alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, voice.clip->channels() == 2);
+        alSourcef(channel.source, AL_SEC_OFFSET, voice.seconds);
+        channel = {.source = channel.source, .clip = voice.clip, .voice = voice.id};
+        steer(channel, voice);
+        alSourcePlay(channel.source);
+    }
+
+    void steer(Channel& channel, const AudibleVoice& voice)
+    {
+        const float angle = voice.pan * speakerAngle;
+        alSource3f(channel.source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+        alSourcef(channel.source, AL_GAIN, std::min(voice.gain, highestGain));
+        alSourcef(channel.source, AL_PITCH, voice.pitch);
+        alSourcei(channel.source, AL_LOOPING, voice.loop);
+        alFilterf(lowPass_, AL_LOWPASS_GAINHF, trebleGain(voice.cutoff));
+        alSourcei(channel.source, AL_DIRECT_FILTER, ALint(lowPass_));
+        const float secondsLeft = (voice.clip->length() - voice.seconds) / voice.pitch;
+        channel.endsByItself = !voice.loop && secondsLeft < releaseSeconds / 2;
+    }
+
+    /// Stopping dead would click, whereas OpenAL ramps a change of gain. And a device lags the
+    /// game's clock, so a voice that has just ended there is left to finish here.
+    void release(Channel& channel, float frameSeconds)
+    {
+        if (std::exchange(channel.voice, 0) != 0) {
+            if (!channel.endsByItself)
+                alSourcef(channel.source, AL_GAIN, 0);
+            return;
+        }
+        channel.idleSeconds += frameSeconds;
+        if (channel.clip && channel.idleSeconds > releaseSeconds) {
+            alSourceRewind(channel.source);
+            alSourcei(channel.source, AL_BUFFER, 0);
+            channel.clip.reset();
+        }
+    }
+
+    ALuint bufferOf(const Shared<AudioClip>& clip)
+    {
+        ALuint& buffer = buffers_[clip];
+        if (buffer == 0) {
+            alGenBuffers(1, &buffer);
+            alBufferData(
+                buffer, clip->channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+                clip->samples().data(), ALsizei(clip->samples().size_bytes()), clip->sampleRate());
+        }
+        return buffer;
+    }
+
+    void freeOrphanedBuffers()
+    {
+        std::erase_if(buffers_, [](const auto& entry) {
+            if (entry.first.expired())
+                alDeleteBuffers(1, &entry.second);
+            return entry.first.expired();
+        });
+    }
+
+    void record(float seconds)
+    {
+        recordedSeconds_ += seconds;
+        const size_t done = recorded_.size();
+        recorded_.resize(2 * size_t(std::llround(recordedSeconds_ * recordingRate)));
+        if (recorded_.size() > done)
+            alcRenderSamplesSOFT(device_, &recorded_[done], ALsizei((recorded_.size() - done) / 2));
+    }
+
+    Kind kind_;
+    ALCdevice* device_;
+    ALCcontext* context_;
+    ALuint lowPass_ = 0;
+    std::array<Channel, channelCount> channels_;
+    std::map<std::weak_ptr<AudioClip>, ALuint, std::owner_less<>> buffers_;
+    std::vector<float> recorded_;
+    double recordedSeconds_ = 0;
+};
+
+std::vector<ALCint> contextAttributes(SoundOutput::Kind kind)
+{
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
+    if (kind == SoundOutput::Kind::Memory)
+        attributes.insert(attributes.end(),
+                          {ALC_FREQUENCY, recordingRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                           ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    attributes.push_back(0);
+    return attributes;
+}
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> SoundOutput::open(Kind kind)
+{
+    ALCdevice* device =
+        kind == Kind::Device ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
+    if (!device)
+        return nullptr;
+    ALCcontext* context = alcCreateContext(device, contextAttributes(kind).data());
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    return std::make_unique<OpenAlOutput>(kind, device, context);
+}
+
+}  // namespace detail
