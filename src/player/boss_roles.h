@@ -1,0 +1,32 @@
+/// The ways in which common code treats a campaign boss differently from other enemies. A component
+/// beside the boss's `HealthSystem` implements those that apply.
+#pragma once
+
+#include "platform/core/ref.h"
+
+class Object;
+
+/// Marks a boss, however little health it has. Nails do not pin it.
+class ICampaignBoss {
+public:
+    virtual ~ICampaignBoss() = default;
+};
+
+/// A boss that stages its own death.
+class IDeathSequence {
+public:
+    virtual ~IDeathSequence() = default;
+    /// Takes over once the death is announced and its gold paid. There is then no corpse, drop,
+    /// kill count, `OnDeath` or removal.
+    virtual void OlumSekansi() = 0;
+};
+
+/// A boss that has a say in how it flinches when hit.
+class IFlinchControl {
+public:
+    virtual ~IFlinchControl() = default;
+    /// While false, a flinch neither starts nor runs.
+    virtual bool DarbeTepkisiUygun() const = 0;
+    /// The visual model that a flinch tilts; may be empty.
+    virtual Ref<Object> FlinchModel() const = 0;
+};
