@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/physics/detail/triangle_mesh.h"
+
+#include <variant>
+
+namespace physics::detail {
+
+struct PlacedMesh {
+    PlacedMesh(std::shared_ptr<const TriangleMesh> triangles, const Mat4& placement);
+
+    std::shared_ptr<const TriangleMesh> mesh;
+    Mat4 toWorld;
+    Mat4 toLocal;
+};
+
+/// The room that a collider takes up in the world.
+class Volume {
+public:
+    using Form = std::variant<Capsule, Box, PlacedMesh>;
+
+    Volume() = default;
+    explicit Volume(Form form);
+
+    const Form& form() const { return form_; }
+    const Bounds& bounds() const { return bounds_; }
+    /// A bare point, or a shape at no finite place. It collides with nothing.
+    bool isEmpty() const { return bounds_.extents == Vec3(0) || !isFinite(bounds_.max()); }
+    bool isRound() const { return std::holds_alternative<Capsule>(form_); }
+
+    bool contains(Vec3 point) const;
+    bool overlaps(const Capsule& probe) const;
+
+    /// Exact when either is round; otherwise a mesh counts as the box around it.
+    bool overlaps(const Volume& other) const;
+
+    /// The probe's nearest approach or deepest overlap, if the gap is at most `reach`.
+    std::optional<Contact> nearest(const Capsule& probe, float reach) const;
+
+    std::optional<Contact> castRay(const Path& ray) const;
+    std::optional<Contact> sweep(Sweep sweep) const;
+
+    /// Visits at least the surface inside `region`, facing outwards. Round forms come as prisms.
+    void forEachTriangle(const Bounds& region, Visitor<void(const Triangle&)> visit) const;
+
+private:
+    Form form_;
+    Bounds bounds_;
+};
+
+/// The box that holds everything a sweep passes through.
+Bounds boundsOf(const Sweep& sweep);
+
+}  // namespace physics::detail
