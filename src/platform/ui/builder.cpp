@@ -37,11 +37,6 @@ Builder<Image> image(Parent parent, std::string name, Color color)
     return addTo<Image>(node(parent, std::move(name))).color(color);
 }
 
-Builder<Image> image(Parent parent, std::string name, Shared<Sprite> sprite, Color color)
-{
-    return image(parent, std::move(name), color).sprite(std::move(sprite));
-}
-
 Builder<TextureImage> textureImage(Parent parent, std::string name, Shared<Texture> texture)
 {
     return addTo<TextureImage>(node(parent, std::move(name)))

@@ -48,13 +48,16 @@ public:
             return part<T>();
     }
 
-    // clang-format off
-
     /// Both anchors at one point of the parent.
     Builder anchor(Vec2 point) const { return anchors(point, point); }
     Builder anchor(float x, float y) const { return anchor({x, y}); }
+
     /// The anchors alone: `size` then says how much larger than their span it is.
-    Builder anchors(Vec2 min, Vec2 max) const { return set(&UiRect::anchorMin, min).set(&UiRect::anchorMax, max); }
+    Builder anchors(Vec2 min, Vec2 max) const
+    {
+        return set(&UiRect::anchorMin, min).set(&UiRect::anchorMax, max);
+    }
+
     Builder pivot(Vec2 point) const { return set(&UiRect::pivot, point); }
     /// Anchors and pivot at the same point, so that `at` measures from corner to corner.
     Builder pin(Vec2 point) const { return anchor(point).pivot(point); }
@@ -62,27 +65,74 @@ public:
     Builder at(float x, float y) const { return at({x, y}); }
     Builder size(Vec2 size) const { return set(&UiRect::sizeDelta, size); }
     Builder size(float width, float height) const { return size({width, height}); }
+
     /// The corners, from the anchors. Set the pivot first.
-    Builder offsets(Vec2 min, Vec2 max) const { rect()->setOffsets(min, max); return *this; }
+    Builder offsets(Vec2 min, Vec2 max) const
+    {
+        rect()->setOffsets(min, max);
+        return *this;
+    }
+
     /// Exactly this part of the parent, in fractions of it.
     Builder span(Vec2 min, Vec2 max) const { return anchors(min, max).at(0, 0).size(0, 0); }
-    /// All of the parent, less a margin at each side.
-    Builder stretch(float marginX, float marginY) const { rect()->stretch({marginX, marginY}); return *this; }
-    Builder stretch(float margin = 0) const { return stretch(margin, margin); }
-    /// From the parent's top left corner, with y running *down*.
-    Builder box(float x, float y, float width, float height) const { return pin(topLeft).at(x, -y).size(width, height); }
-    Builder angle(float degrees) const { rect()->setAngle(degrees); return *this; }
-    Builder scale(float scale) const { rect()->setScale(scale); return *this; }
 
-    Builder active(bool active) const { object()->setActive(active); return *this; }
+    /// All of the parent, less a margin at each side.
+    Builder stretch(float marginX, float marginY) const
+    {
+        rect()->stretch({marginX, marginY});
+        return *this;
+    }
+
+    Builder stretch(float margin = 0) const { return stretch(margin, margin); }
+
+    /// From the parent's top left corner, with y running *down*.
+    Builder box(float x, float y, float width, float height) const
+    {
+        return pin(topLeft).at(x, -y).size(width, height);
+    }
+
+    Builder angle(float degrees) const
+    {
+        rect()->setAngle(degrees);
+        return *this;
+    }
+
+    Builder scale(float scale) const
+    {
+        rect()->setScale(scale);
+        return *this;
+    }
+
+    Builder active(bool active) const
+    {
+        object()->setActive(active);
+        return *this;
+    }
+
     Builder hidden() const { return active(false); }
+
     /// Drawn before its siblings.
-    Builder behind() const { object()->moveToFirstSibling(); return *this; }
+    Builder behind() const
+    {
+        object()->moveToFirstSibling();
+        return *this;
+    }
+
     Builder clipChildren() const { return with<UiClip>(); }
+
     /// Gives it a `UiGroup`.
-    Builder group(float alpha = 1, bool blocksTouches = true) const { return with<UiGroup>().set(&UiGroup::alpha, alpha).set(&UiGroup::blocksTouches, blocksTouches); }
+    Builder group(float alpha = 1, bool blocksTouches = true) const
+    {
+        return with<UiGroup>()
+            .set(&UiGroup::alpha, alpha)
+            .set(&UiGroup::blocksTouches, blocksTouches);
+    }
+
     /// Within a column.
-    Builder minHeight(float height) const { return with<ColumnItem>().set(&ColumnItem::minHeight, height); }
+    Builder minHeight(float height) const
+    {
+        return with<ColumnItem>().set(&ColumnItem::minHeight, height);
+    }
 
     /// Whether a canvas or a graphic takes touches.
     Builder touchable(bool touchable = true) const
@@ -92,15 +142,33 @@ public:
         else
             return set(&Graphic::touchable, touchable);
     }
+
     Builder untouchable() const { return touchable(false); }
     Builder color(Color color) const { return set(&Graphic::color, color); }
-    Builder shadow(Vec2 offset = {1, -1}, Color color = {0, 0, 0, 0.5f}) const { return set(&Graphic::shadow, Graphic::Edge{color, offset}); }
-    Builder outline(Vec2 offset = {1, -1}, Color color = {0, 0, 0, 0.5f}) const { return set(&Graphic::outline, Graphic::Edge{color, offset}); }
+
+    Builder shadow(Vec2 offset = {1, -1}, Color color = {0, 0, 0, 0.5f}) const
+    {
+        return set(&Graphic::shadow, Graphic::Edge{color, offset});
+    }
+
+    Builder outline(Vec2 offset = {1, -1}, Color color = {0, 0, 0, 0.5f}) const
+    {
+        return set(&Graphic::outline, Graphic::Edge{color, offset});
+    }
 
     Builder sprite(Shared<Sprite> sprite) const { return set(&Image::sprite, std::move(sprite)); }
     Builder keepAspect() const { return set(&Image::keepAspect, true); }
-    Builder sliced(float pixelsPerUnitMultiplier = 1) const { return set(&Image::mode, Image::Mode::Sliced).set(&Image::pixelsPerUnitMultiplier, pixelsPerUnitMultiplier); }
-    Builder filled(float amount, Image::Mode mode = Image::Mode::FillHorizontal) const { return set(&Image::mode, mode).set(&Image::fillAmount, amount); }
+
+    Builder sliced(float pixelsPerUnitMultiplier = 1) const
+    {
+        return set(&Image::mode, Image::Mode::Sliced)
+            .set(&Image::pixelsPerUnitMultiplier, pixelsPerUnitMultiplier);
+    }
+
+    Builder filled(float amount, Image::Mode mode = Image::Mode::FillHorizontal) const
+    {
+        return set(&Image::mode, mode).set(&Image::fillAmount, amount);
+    }
 
     Builder text(std::string_view text) const { return set(&Label::text, text); }
     Builder font(Shared<Font> font) const { return style(&Label::font, std::move(font)); }
@@ -113,13 +181,22 @@ public:
     Builder noWrap() const { return style(&Label::wrap, false); }
     Builder truncate() const { return style(&Label::truncate, true); }
     Builder noMarkup() const { return style(&Label::richText, false); }
-    Builder bestFit(int minSize, int maxSize) const { return style(&Label::bestFit, TextStyle::BestFit{minSize, maxSize}); }
+
+    Builder bestFit(int minSize, int maxSize) const
+    {
+        return style(&Label::bestFit, TextStyle::BestFit{minSize, maxSize});
+    }
+
     /// Up to the font size, so set that first.
     Builder bestFit(int minSize) const { return bestFit(minSize, part<Label>()->fontSize); }
 
     /// Makes any object a button. The action lasts as long as the button does; if what it captures
     /// may go sooner, name that as its owner.
-    Builder onClick(std::function<void()> action) const { return onClick(object(), std::move(action)); }
+    Builder onClick(std::function<void()> action) const
+    {
+        return onClick(object(), std::move(action));
+    }
+
     Builder onClick(Ref<const Entity> owner, std::function<void()> action) const
     {
         if (const Ref<Graphic> graphic = object()->template get<Graphic>())
@@ -127,27 +204,57 @@ public:
         object()->template getOrAdd<Button>()->clicked.subscribe(owner, std::move(action));
         return *this;
     }
-    Builder interactable(bool interactable) const { return set(&Control::interactable, interactable); }
+
+    Builder interactable(bool interactable) const
+    {
+        return set(&Control::interactable, interactable);
+    }
+
     Builder tints(Control::Tints tints) const { return set(&Control::tints, tints); }
     Builder noTints() const { return set(&Control::showsTints, false); }
+
     /// Of a slider; it raises nothing.
-    Builder value(float value) const { part<Slider>()->setValueSilently(value); return *this; }
-    Builder onChange(std::function<void(float)> action) const { part<Slider>()->changed.subscribe(object(), std::move(action)); return *this; }
+    Builder value(float value) const
+    {
+        part<Slider>()->setValueSilently(value);
+        return *this;
+    }
+
+    Builder onChange(std::function<void(float)> action) const
+    {
+        part<Slider>()->changed.subscribe(object(), std::move(action));
+        return *this;
+    }
 
     /// Adds a component, unless the object has one.
     template <class T>
-    Builder with() const { object()->template getOrAdd<T>(); return *this; }
+    Builder with() const
+    {
+        object()->template getOrAdd<T>();
+        return *this;
+    }
+
     /// Any field of any of the object's components: `.set(&ScrollView::elastic, false)`.
     template <class T, class Field>
-    Builder set(Field T::*field, auto&& value) const { (*part<T>()).*field = std::forward<decltype(value)>(value); return *this; }
+    Builder set(Field T::* field, auto&& value) const
+    {
+        (*part<T>()).*field = std::forward<decltype(value)>(value);
+        return *this;
+    }
 
 private:
     template <class T>
-    Ref<T> part() const { return object()->template get<T>(); }
-    template <class Field>
-    Builder style(Field TextStyle::*field, Field value) const { (*part<Label>()).*field = std::move(value); return *this; }
+    Ref<T> part() const
+    {
+        return object()->template get<T>();
+    }
 
-    // clang-format on
+    template <class Field>
+    Builder style(Field TextStyle::* field, Field value) const
+    {
+        (*part<Label>()).*field = std::move(value);
+        return *this;
+    }
 
     Ref<Made> made_;
 };
@@ -181,8 +288,14 @@ Builder<UiRect> node(Parent parent, std::string name);
 Builder<UiRect> edit(Parent existing);
 
 Builder<Image> image(Parent parent, std::string name, Color color = colors::white);
-Builder<Image> image(Parent parent, std::string name, Shared<Sprite> sprite,
-                     Color color = colors::white);
+
+/// A template only so that a braced colour such as `{0, 0, 0}` is never taken for a sprite.
+Builder<Image> image(Parent parent, std::string name, std::same_as<Shared<Sprite>> auto sprite,
+                     Color color = colors::white)
+{
+    return image(parent, std::move(name), color).sprite(std::move(sprite));
+}
+
 Builder<TextureImage> textureImage(Parent parent, std::string name, Shared<Texture> texture = {});
 
 /// White, centred, wrapping, running over at the top and bottom, and untouchable.
