@@ -1,0 +1,50 @@
+/// Inventory: the items held in this run, and the engine of their effects. Its state is static, so
+/// it can be asked from anywhere; the component on the player gives it a clock and the hub's
+/// events.
+#pragma once
+
+#include "endless/core/sonsuz_esya_veri.h"
+#include "platform/scene/component.h"
+
+class HealthSystem;
+
+class SonsuzEnvanter : public Component {
+public:
+    using Tanim = SonsuzEsyaVeri::Tanim;
+
+    static inline Ref<SonsuzEnvanter> Instance;
+
+    /// 0 for an item that is not held.
+    static int Seviye(std::string_view id);
+    static bool VarMi(std::string_view id) { return Seviye(id) > 0; }
+    static int FarkliSayisi();
+    /// The held ids, in the order they were first taken.
+    static const std::vector<std::string>& Sirali();
+    static bool MaksMi(const Tanim* t);
+    /// Whether a chest may offer the item.
+    static bool Uygun(const Tanim* t);
+    static void SeviyeVer(const Tanim* t);
+    static void Sifirla();
+
+    /// Strong enemies are the elites and bosses.
+    static void GucluKaydet(Ref<HealthSystem> hs);
+    static bool GucluMu(Ref<HealthSystem> hs);
+    /// The damage multiplier of strikes that items deal.
+    static float EsyaCarpani();
+    static void AcgozlulukGuncelle(int gumus);
+    static void ZamanBitir();
+
+    /// The hit pipeline's hooks. The first returns the damage to deal.
+    static int VurusOncesi(std::string_view kaynakId, Ref<HealthSystem> hs, int hasar);
+    static void VurusSonrasi(std::string_view kaynakId, Ref<HealthSystem> hs, int hamHasar,
+                             bool kritik);
+
+    /// Asked at a lethal hit: true cancels the death.
+    static bool OlumuAtlat();
+    static void Kacinildi();
+    static void KasaAcildi();
+    /// Rolls for a free chest, and for a second gem.
+    static bool BedavaAcilirMi();
+    static bool EkElmas();
+    static float ElitAralikCarpani();
+};
