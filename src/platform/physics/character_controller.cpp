@@ -12,6 +12,9 @@ constexpr int maxRecoveries = 4;
 /// Left between the skin and whatever stops it, so that the seams of a wall or floor do not catch.
 constexpr float clearance = 0.002f;
 constexpr float shortestMove = 1e-5f;
+/// A longer move is walked in strides, so that no stride spans two stairs.
+constexpr float longestStride = 0.2f;
+constexpr int maxStrides = 32;
 
 /// Where a move has got to. A value, so that a step can be tried out and thrown away.
 struct Progress {
@@ -38,7 +41,7 @@ public:
         if (displacement.y < 0)
             fall(progress, -displacement.y);
         if (displacement.y <= 0 && !progress.contacts.below)
-            progress.contacts.below = hasFooting(progress.offset);
+            progress.contacts.below = footingAt(progress.offset).has_value();
         return progress;
     }
 
@@ -121,11 +124,11 @@ private:
 
     /// Whether the capsule can stand on what it touches. The edge of a step meets the round sole
     /// at a steep angle, so there it is the surface just behind the edge that counts.
-    bool isFooting(const Hit& hit, float sole) const
+    bool isFooting(const Hit& hit, float steppingFrom) const
     {
         constexpr float behindEdge = 0.02f;
         constexpr float probeHeight = 0.05f;
-        if (hit.point.y - sole > character_.stepHeight + character_.skinWidth)
+        if (hit.point.y - steppingFrom > character_.stepHeight + character_.skinWidth)
             return false;
         if (isLevel(hit.normal))
             return true;
@@ -135,10 +138,10 @@ private:
         return surface && isLevel(surface->normal);
     }
 
-    bool hasFooting(Vec3 offset) const
+    std::optional<Hit> footingAt(Vec3 offset) const
     {
         const std::optional<Hit> hit = cast(offset, axis::down, 4 * clearance);
-        return hit && isFooting(*hit, soleHeight(offset));
+        return hit && isFooting(*hit, soleHeight(offset)) ? hit : std::nullopt;
     }
 
     void rise(Progress& progress, float height) const
@@ -213,19 +216,20 @@ private:
     std::optional<Progress> stepOver(Progress progress, Vec3 motion) const
     {
         const float startHeight = progress.offset.y;
-        const float sole = soleHeight(progress.offset);
+        const std::optional<Hit> footing = footingAt(progress.offset);
+        const float ground = footing ? footing->point.y : soleHeight(progress.offset);
         Vec3 lift = axis::up * character_.stepHeight;
         advance(progress.offset, lift);
         slide(progress, motion);
         Vec3 drop = axis::down * (progress.offset.y - startHeight + 2 * clearance);
         const std::optional<Hit> landing = advance(progress.offset, drop);
-        if (!landing || !isFooting(*landing, sole))
+        if (!landing || !isFooting(*landing, ground))
             return std::nullopt;
         progress.offset.y += clearance;
         return progress;
     }
 
-    void walk(Progress& progress, Vec3 motion, bool mayStep) const
+    void stride(Progress& progress, Vec3 motion, bool mayStep) const
     {
         const Progress start = progress;
         slide(progress, motion);
@@ -234,6 +238,13 @@ private:
         const std::optional<Progress> stepped = stepOver(start, motion);
         if (stepped && dot(stepped->offset - progress.offset, normalized(motion)) > shortestMove)
             progress = *stepped;
+    }
+
+    void walk(Progress& progress, Vec3 motion, bool mayStep) const
+    {
+        const int strides = std::min(ceilToInt(length(motion) / longestStride), maxStrides);
+        for (int i = 0; i < strides; ++i)
+            stride(progress, motion / static_cast<float>(strides), mayStep);
     }
 
     const CharacterController& character_;

@@ -153,7 +153,7 @@ void Walker::finish(float seconds)
         agent_.object()->setRotation(
             rotateTowards(agent_.rotation(), lookRotation(heading), agent_.angularSpeed * seconds));
     }
-    if (hasPath() && !isPathPending() && remainingDistance() < arrivalDistance)
+    if (hasPath() && !isPathPending() && !cutOff_ && remainingDistance() < arrivalDistance)
         clearPath();
 }
 
@@ -189,6 +189,7 @@ bool Walker::plan()
         if (!goal)
             continue;
         const Route route = mesh_.route(spot(), *goal);
+        cutOff_ = route.end.polygon != goal->polygon;
         crowd_.requestMoveTarget(index_, route.end.polygon, &route.end.point.x);
         state_.corridor.setCorridor(&route.end.point.x, route.polygons.data(), route.count);
         state_.targetState = DT_CROWDAGENT_TARGET_VALID;

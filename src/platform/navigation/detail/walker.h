@@ -54,6 +54,7 @@ private:
     dtCrowdAgent& state_;
     std::optional<Vec3> destination_;
     Vec3 plannedFor_{0};
+    bool cutOff_ = false;  ///< It waits at the end of such a path, in case a way opens.
     float sincePlanning_ = 0;
     Vec3 placedAt_{0};  ///< Where the object was last put.
 };

@@ -104,8 +104,7 @@ public:
             setCcdMotionThreshold(std::abs(thinnest));
             setCcdSweptSphereRadius(std::abs(thinnest) / 2);
         }
-        btCollisionShape* shape =
-            parts_.empty() ? static_cast<btCollisionShape*>(&ghost_) : &compound_;
+        btCollisionShape* shape = simplestShape();
         btVector3 inertia;
         shape->calculateLocalInertia(mass_, inertia);
         setMassProps(mass_, inertia);
@@ -168,6 +167,21 @@ public:
     }
 
 private:
+    /// Bullet keeps a fast body from tunnelling only when its shape is one convex piece.
+    btCollisionShape* simplestShape()
+    {
+        constexpr float negligible = 0.01f;
+        if (parts_.empty())
+            return &ghost_;
+        const btTransform& offset = compound_.getChildTransform(0);
+        const bool aligned = parts_.front()->volume().isRound()
+                                 ? offset.getBasis()[1].y() > 1 - negligible
+                                 : std::abs(offset.getRotation().w()) > 1 - square(negligible);
+        const bool plain =
+            parts_.size() == 1 && aligned && offset.getOrigin().length() < negligible;
+        return plain ? shapes_.front().get() : &compound_;
+    }
+
     std::vector<Ref<Collider>> parts_;
     std::vector<BulletShape> shapes_;
     btCompoundShape compound_{false};

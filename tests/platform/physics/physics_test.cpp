@@ -1,0 +1,189 @@
+#include "platform/physics/physics.h"
+
+#include "support/frames.h"
+#include "support/matchers.h"
+#include "support/scenery.h"
+
+#include <random>
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<Ref<Collider>> oneOfEachSolid(Vec3 position, Vec3 scale, Quat rotation)
+{
+    return {addColliderAt<BoxCollider>(position, scale, rotation),
+            addColliderAt<SphereCollider>(position, scale, rotation),
+            addColliderAt<CapsuleCollider>(position, scale, rotation),
+            addColliderAt<CylinderCollider>(position, scale, rotation)};
+}
+
+TEST(Physics, CastsHitEverySolidFromOutsideAndNoneFromInside)
+{
+    for (const Ref<Collider>& solid : oneOfEachSolid({0, 0, 10}, Vec3(2), {})) {
+        SCOPED_TRACE(solid->typeName());
+        solid->object()->setLayer(layers::enemy);
+        const LayerMask mask = layers::only(layers::enemy);
+
+        const auto ray = physics::raycast(Vec3(0), {0, 0, 3}, infinity, mask);
+        ASSERT_TRUE(ray);
+        EXPECT_EQ(ray->collider, solid);
+        EXPECT_THAT(ray->point, isNear({0, 0, 9}));
+        EXPECT_THAT(ray->normal, isNear(axis::back, 0.2f));
+        EXPECT_NEAR(physics::sphereCast(Vec3(0), 0.5f, axis::forward, 20, mask).value().distance,
+                    8.5f, 1e-3f);
+        EXPECT_FALSE(physics::linecast(Vec3(0), {0, 0, 8.9f}, mask));
+        EXPECT_FALSE(physics::raycast({0, 0, 10}, axis::forward, 20, mask));
+        EXPECT_FALSE(physics::sphereCast({0, 0, 10}, 0.1f, axis::forward, 20, mask));
+        EXPECT_TRUE(physics::checkSphere({0, 0, 10}, 0.1f, mask));
+        EXPECT_THAT(solid->closestPoint({0, 0.1f, 10}), isNear({0, 0.1f, 10}));
+        solid->setEnabled(false);
+    }
+}
+
+TEST(Physics, CastsAgreeWithClosestPointsOnTiltedAndMirroredSolids)
+{
+    std::mt19937 engine(7);
+    const auto somewhere = [&](float reach) {
+        std::uniform_real_distribution<float> draw(-reach, reach);
+        return Vec3{draw(engine), draw(engine), draw(engine)};
+    };
+    const Vec3 center(120, 5, -80);
+    for (const Ref<Collider>& solid : oneOfEachSolid(center, {-3, 4, 2}, euler(25, 70, 40))) {
+        SCOPED_TRACE(solid->typeName());
+        solid->object()->setLayer(layers::enemy);
+        for (int i = 0; i < 200; ++i) {
+            const Vec3 origin = center + normalized(somewhere(1)) * 12.0f;
+            const Vec3 aim = normalized(center + somewhere(0.5f) - origin);
+            const float radius = i % 2 == 0 ? 0 : 0.6f;
+            const auto hit =
+                physics::sphereCast(origin, radius, aim, 30, layers::only(layers::enemy));
+            ASSERT_TRUE(hit);
+            const Vec3 justShort = origin + aim * hit->distance + hit->normal * 0.01f;
+            EXPECT_NEAR(distance(justShort, solid->closestPoint(justShort)), radius + 0.01f, 4e-3f);
+        }
+        solid->setEnabled(false);
+    }
+}
+
+TEST(Physics, CollidersFollowTheirAncestorsAtOnceAndVanishWithThem)
+{
+    const Ref<Object> parent = Object::create("Parent");
+    const Ref<BoxCollider> box = Object::create("Child", parent)->add<BoxCollider>();
+    const auto top = [] { return physics::raycast({5, 9, 0}, axis::down); };
+    EXPECT_FALSE(top());
+
+    parent->setPosition({5, 0, 0});
+    EXPECT_FLOAT_EQ(top().value().point.y, 0.5f);
+    parent->setLocalScale(4);
+    EXPECT_FLOAT_EQ(top().value().point.y, 2);
+    box->setCenter({0, 1, 0});
+    EXPECT_FLOAT_EQ(top().value().point.y, 6);
+
+    parent->setActive(false);
+    EXPECT_FALSE(top());
+    EXPECT_THAT(box->bounds().size(), isNear(Vec3(4)));
+    const Ref<Object> copy = clone(parent);
+    copy->setActive(true);
+    EXPECT_EQ(top().value().object()->parent(), copy);
+    destroyNow(copy);
+    EXPECT_FALSE(top());
+}
+
+TEST(Physics, MasksAndTheTriggerSwitchFilterQueries)
+{
+    addBlock({0, 0, 2}, Vec3(1))->object()->setLayer(layers::ignoreRays);
+    addBlock({0, 0, 4}, Vec3(1))->setTrigger(true);
+    addBlock({0, 0, 6}, Vec3(1));
+    const auto reach = [](auto... filter) {
+        return physics::raycast(Vec3(0), axis::forward, 10, filter...).value().distance;
+    };
+    EXPECT_FLOAT_EQ(reach(layers::all), 1.5f);
+    EXPECT_FLOAT_EQ(reach(), 3.5f);
+    EXPECT_FLOAT_EQ(reach(layers::defaultRays, Triggers::Ignore), 5.5f);
+    EXPECT_FALSE(physics::raycast(Vec3(0), Vec3(0)));
+}
+
+TEST(Physics, AFullBufferHoldsTheNearest)
+{
+    std::vector<Ref<Collider>> row;
+    for (int i = 200; i > 0; --i)
+        row.insert(row.begin(), addColliderAt<SphereCollider>({0, 0, 2 * i}));
+
+    std::array<Ref<Collider>, 2> found;
+    EXPECT_THAT(physics::overlapSphere(Vec3(0), 99, found), ElementsAre(row[0], row[1]));
+    EXPECT_THAT(physics::overlapCapsule({-9, 0, 6}, {9, 0, 6}, 0.1f, found), ElementsAre(row[2]));
+    std::vector<Ref<Collider>> all;
+    physics::overlapSphereAll(Vec3(0), 500, all);
+    EXPECT_EQ(all, row);
+
+    std::array<RayHit, 2> hits;
+    ASSERT_EQ(physics::raycastAll({0, 0, 2}, axis::forward, 99, hits).size(), 2);
+    EXPECT_EQ(hits[0].collider, row[1]);
+    ASSERT_EQ(physics::sphereCastAll({0, 0, 2}, 0.3f, axis::forward, 99, hits).size(), 2);
+    EXPECT_EQ(hits[0].point, Vec3(0));
+    EXPECT_EQ(hits[1].collider, row[1]);
+}
+
+TEST(Physics, TerrainHasNoCracksAndIsHitOnlyFromAbove)
+{
+    addHills()->object()->setLocalScale({2, 1, 2});
+    for (int i = -40; i < 40; ++i) {
+        const Vec3 vertex(2 * i, hillHeight(static_cast<float>(i), 3), 6);
+        EXPECT_THAT(physics::raycast(withY(vertex, 50), axis::down).value().point, isNear(vertex));
+        EXPECT_FALSE(physics::raycast(withY(vertex, -50), axis::up));
+    }
+    const auto far = physics::sphereCast({-90, 9, -90}, 0.5f, {1, -0.06f, 1});
+    ASSERT_TRUE(far);
+    EXPECT_NEAR(far->point.y, hillHeight(far->point.x / 2, far->point.z / 2), 0.03f);
+}
+
+class TriggerLog : public Component {
+public:
+    std::string calls;
+    bool destroysVisitors = false;
+
+    void onTriggerEnter(Collider& other) override
+    {
+        calls += '(';
+        if (destroysVisitors)
+            destroyNow(other.object());
+    }
+    void onTriggerStay(Collider& /*other*/) override { calls += '-'; }
+    void onTriggerExit(Collider& /*other*/) override { calls += ')'; }
+};
+
+Ref<TriggerLog> addZone()
+{
+    addFloor();
+    const Ref<BoxCollider> zone = addBlock(Vec3(0), Vec3(4));
+    zone->setTrigger(true);
+    return zone->object()->add<TriggerLog>();
+}
+
+TEST(Triggers, BothSidesHearOfAVisitAndSceneryIsIgnored)
+{
+    const Ref<TriggerLog> zone = addZone();
+    const Ref<Object> visitor = addColliderAt<BoxCollider>({9, 1, 0})->object();
+    const Ref<TriggerLog> visitorLog = visitor->add<TriggerLog>();
+    for (const float x : {9.0f, 2.0f, 0.0f, 0.0f, -3.0f, -9.0f}) {
+        visitor->setPosition({x, 1, 0});
+        runFrames();
+    }
+    EXPECT_EQ(zone->calls, "(--)");
+    EXPECT_EQ(visitorLog->calls, "(--)");
+}
+
+TEST(Triggers, ACallbackMayDestroyTheVisitor)
+{
+    const Ref<TriggerLog> zone = addZone();
+    zone->destroysVisitors = true;
+    const Ref<Object> visitor = addColliderAt<SphereCollider>({9, 1, 0})->object();
+    runFrames();
+    visitor->setPosition({0, 1, 0});
+    runFrames(3);
+    EXPECT_EQ(zone->calls, "(");
+    EXPECT_FALSE(visitor);
+}
+
+}  // namespace
