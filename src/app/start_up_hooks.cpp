@@ -3,6 +3,10 @@
 #include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/synthesis.h"
 #include "feedback/sound/zombi_ses.h"
+#include "online/analitik.h"
+#include "online/dunya_skor.h"
+#include "online/reklam_yoneticisi.h"
+#include "online/sonsuz_skor_online.h"
 
 #include <vector>
 
@@ -19,11 +23,15 @@ const std::vector<scenes::Hook> registration = {
 const std::vector<scenes::Hook> beforeFirstScene = {
     synth::warmUp,
     ZombiSes::Hazirla,
+    Analitik::Baslat,
 };
 
 /// These make persistent objects and subscribe to the scene events.
 const std::vector<scenes::Hook> afterFirstScene = {
     SesKarisimi::Kur,
+    ReklamYoneticisi::ErkenKur,
+    SonsuzSkorOnline::ErkenBaslat,
+    DunyaSkor::Baslat,
 };
 
 // clang-format on

@@ -1,0 +1,147 @@
+#include "http_server.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+using namespace std::chrono_literals;
+using services::Response;
+
+namespace {
+
+constexpr std::size_t threadCount = 64;
+constexpr std::size_t maxBodyBytes = 1024;
+constexpr auto socketTimeout = 3s;
+
+constexpr int requestBurst = 200;
+constexpr auto requestInterval = 50ms;
+constexpr int accountBurst = 30;
+constexpr auto accountInterval = 10s;
+
+constexpr int lengthRequired = 411;
+constexpr int bodyTooLarge = 413;
+constexpr int unsupportedEncoding = 415;
+constexpr int tooManyRequests = 429;
+constexpr int internalError = 500;
+
+std::unique_ptr<httplib::Server> makeServer(const HttpServer::Tls& tls)
+{
+    if (tls.certificate.empty())
+        return std::make_unique<httplib::Server>();
+
+    auto server = std::make_unique<httplib::SSLServer>(tls.certificate.c_str(), tls.key.c_str());
+    if (!server->is_valid())
+        throw std::runtime_error(
+            fmt::format("cannot use the certificate {} with the key {}", tls.certificate, tls.key));
+    return server;
+}
+
+std::string bearerToken(const httplib::Request& request)
+{
+    constexpr std::string_view scheme = "Bearer ";
+    const std::string header = request.get_header_value("Authorization");
+    return header.starts_with(scheme) ? header.substr(scheme.size()) : "";
+}
+
+void send(const Response& response, httplib::Response& http)
+{
+    http.status = response.status;
+    http.set_content(response.body, "application/json");
+}
+
+/// Gives a reason to the refusals that the HTTP library makes by itself.
+void explainRefusal(const httplib::Request&, httplib::Response& http)
+{
+    if (!http.body.empty())
+        return;
+    const std::string reason = http.status == bodyTooLarge
+                                   ? fmt::format("the body is over {} bytes", maxBodyBytes)
+                                   : "the request is malformed";
+    send(Response::refusal(http.status, reason), http);
+}
+
+}  // namespace
+
+HttpServer::HttpServer(services::LeaderboardApi& api, const Tls& tls)
+    : api_(api), server_(makeServer(tls)), requests_(requestBurst, requestInterval),
+      newAccounts_(accountBurst, accountInterval)
+{
+    server_->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
+    server_->set_payload_max_length(maxBodyBytes);
+    server_->set_read_timeout(socketTimeout);
+    server_->set_write_timeout(socketTimeout);
+    server_->set_tcp_nodelay(true);
+    // An idle connection would hold a thread.
+    server_->set_keep_alive_max_count(1);
+    // The library's own options would let a second server share the port unnoticed.
+    server_->set_socket_options([this](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        listeningSocket_ = socket;
+    });
+
+    server_->set_error_handler(explainRefusal);
+    server_->set_pre_routing_handler([this](const httplib::Request& request, auto& response) {
+        // No answer is ever cut into ranges. The library has no switch for that, and owns the
+        // request as a mutable object.
+        const_cast<httplib::Request&>(request).ranges.clear();
+        const std::optional<Response> refusal = screen(request);
+        if (!refusal)
+            return httplib::Server::HandlerResponse::Unhandled;
+        send(*refusal, response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+
+    const httplib::Server::Handler handler = [this](const auto& request, auto& response) {
+        send(serve(request), response);
+    };
+    const std::string anyPath = ".{0,200}";
+    server_->Get(anyPath, handler).Post(anyPath, handler);
+    server_->Put(anyPath, handler).Patch(anyPath, handler);
+}
+
+HttpServer::~HttpServer() = default;
+
+int HttpServer::bind(const std::string& host, int port)
+{
+    const int bound = port == 0                           ? server_->bind_to_any_port(host)
+                      : server_->bind_to_port(host, port) ? port
+                                                          : -1;
+    // The library listens with a backlog of five, which drops connections under load.
+    if (bound < 0 || listen(listeningSocket_, SOMAXCONN) != 0)
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+    return bound;
+}
+
+void HttpServer::run()
+{
+    server_->listen_after_bind();
+}
+
+/// Runs before the body is read. Only a body of a stated length can be held to the size limit.
+std::optional<Response> HttpServer::screen(const httplib::Request& request)
+{
+    const bool signingUp = request.method == "POST";
+    if (!requests_.allow(request.remote_addr) ||
+        (signingUp && !newAccounts_.allow(request.remote_addr)))
+        return Response::refusal(tooManyRequests, "too many requests");
+    if (request.has_header("Content-Encoding"))
+        return Response::refusal(unsupportedEncoding, "the body must not be compressed");
+    if (request.has_header("Transfer-Encoding") ||
+        (request.method != "GET" && !request.has_header("Content-Length")))
+        return Response::refusal(lengthRequired, "the request needs a Content-Length");
+    return std::nullopt;
+}
+
+Response HttpServer::serve(const httplib::Request& request)
+{
+    try {
+        return api_.handle({.method = request.method,
+                            .path = request.path,
+                            .query = {request.params.begin(), request.params.end()},
+                            .token = bearerToken(request),
+                            .body = request.body});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "mirvane-server: {}\n", error.what());
+        return Response::refusal(internalError, "the score store failed");
+    }
+}

@@ -1,0 +1,55 @@
+#include "platform/services/detail/local_profile.h"
+
+#include "platform/core/log.h"
+#include "platform/services/detail/wire.h"
+
+namespace services {
+
+void LocalProfile::signInSilently(Reply<> reply)
+{
+    load();
+    signedIn_ = true;
+    const Result<> saved = save();
+    signedIn_ = static_cast<bool>(saved);
+    if (debugLogging_)
+        logInfo("{}SignIn {}: {}", logTag, signedIn_ ? "succeeded" : "failed", file_.string());
+    replyLater(std::move(reply), saved);
+}
+
+void LocalProfile::reportScore(std::int64_t score, const std::string& boardId, Reply<> reply)
+{
+    bestScores_[boardId] = std::max(bestScores_[boardId], score);
+    replyLater(std::move(reply), save());
+}
+
+void LocalProfile::unlock(const std::string& achievementId, Reply<> reply)
+{
+    achievements_.insert(achievementId);
+    replyLater(std::move(reply), save());
+}
+
+void LocalProfile::load()
+{
+    const wire::Value stored = wire::load(file_);
+    name_ = wire::text(stored, "name");
+    for (const auto& [board, score] : wire::field(stored, "bestScores").items()) {
+        if (score.is_number_integer())
+            bestScores_[board] = score.get<std::int64_t>();
+    }
+    for (const wire::Value& achievement : wire::field(stored, "achievements")) {
+        if (achievement.is_string())
+            achievements_.insert(achievement.get<std::string>());
+    }
+}
+
+Result<> LocalProfile::save() const
+{
+    if (!signedIn_)
+        return Failure{"NotSignedIn"};
+    if (!wire::save(
+            file_, {{"name", name_}, {"bestScores", bestScores_}, {"achievements", achievements_}}))
+        return Failure{"ProfileNotWritable"};
+    return {};
+}
+
+}  // namespace services

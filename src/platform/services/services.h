@@ -1,0 +1,37 @@
+/// The way in to every service. Each is made on first use, from the settings.
+#pragma once
+
+#include "platform/services/ads.h"
+#include "platform/services/analytics.h"
+#include "platform/services/backend.h"
+#include "platform/services/games_service.h"
+
+#include <filesystem>
+
+namespace services {
+
+struct Settings {
+    /// Holds the account, the local scores, the profile and the analytics file. When empty,
+    /// the services work in memory and keep nothing.
+    std::filesystem::path dataFolder;
+    /// "http[s]://host[:port]" of a leaderboard server. When empty, the scores stay on the device.
+    std::string serverUrl;
+
+    std::string rewardedAdUnit = "rewarded";
+    std::string interstitialAdUnit;  ///< Empty: no interstitial is ever shown.
+    std::vector<std::string> adTestDevices;
+};
+
+/// Change these before the first service is used.
+Settings& settings();
+
+Backend& backend();
+Analytics& analytics();
+GamesService& games();
+
+/// Puts another implementation in a service's place, before its first use.
+void use(std::unique_ptr<Backend> backend);
+void use(std::unique_ptr<Analytics> analytics);
+void use(std::unique_ptr<GamesService> games);
+
+}  // namespace services
