@@ -1,0 +1,27 @@
+/// Enemy voice: cries, mutters, shouts and groans, each drawn from a list of clips.
+#pragma once
+
+#include "endless/enemies/i_havuz_sifirlanir.h"
+#include "platform/scene/component.h"
+
+class AudioClip;
+
+class DusmanSes : public Component, public IHavuzSifirlanir {
+public:
+    using Clips = std::vector<Shared<AudioClip>>;
+
+    Clips fark;      ///< On first noticing the player.
+    Clips bekleyis;  ///< Idle mutters.
+    Clips saldiri;
+    Clips hasar;
+    Clips olum;
+    float sesSeviyesi = 0.75f;
+    float menzil = 22;
+    float perdeSapmasi = 0.12f;
+    float perdeCarpani = 1;
+    float bekleyisMin = 4;
+    float bekleyisMax = 11;
+    float bekleyisMesafesi = 24;
+
+    void HavuzSifirla() override;
+};

@@ -1,0 +1,9 @@
+/// The streak that a ray shot leaves for a moment.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class BulletTracer : public Component {
+public:
+    static void Spawn(Vec3 start, Vec3 end);
+};

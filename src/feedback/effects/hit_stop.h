@@ -1,0 +1,10 @@
+/// Hit-stop: a blink of slow motion that gives a blow its weight.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class HitStop : public Component {
+public:
+    /// Holds the time scale at `olcek` for `sure` seconds of real time.
+    static void Dur(float sure, float olcek);
+};

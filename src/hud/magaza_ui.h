@@ -1,0 +1,9 @@
+/// Shop: sells hand weapons for gold.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class MagazaUI : public Component {
+public:
+    void MagazaAc();
+};
