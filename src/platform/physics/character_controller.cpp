@@ -85,6 +85,13 @@ private:
         return hit;
     }
 
+    /// Swept too, or under an overhang these millimetres would add up.
+    void backOff(Vec3& offset, Vec3 direction) const
+    {
+        Vec3 motion = direction * clearance;
+        advance(offset, motion);
+    }
+
     std::optional<Contact> deepestOverlap(Vec3 offset) const
     {
         std::optional<Contact> deepest;
@@ -151,7 +158,7 @@ private:
             const std::optional<Hit> hit = advance(progress.offset, motion);
             if (!hit)
                 return;
-            progress.offset += hit->normal * clearance;
+            backOff(progress.offset, hit->normal);
             if (isLevel(-hit->normal)) {
                 progress.contacts.above = true;
                 return;
@@ -169,7 +176,7 @@ private:
             if (!hit)
                 return;
             if (isFooting(*hit, soleHeight(progress.offset))) {
-                progress.offset.y += clearance;
+                backOff(progress.offset, axis::up);
                 break;
             }
             progress.contacts.sides = true;
@@ -197,7 +204,7 @@ private:
                 return;
             motion = flat(motion);
             if (isLevel(hit->normal)) {
-                progress.offset.y += clearance;
+                backOff(progress.offset, axis::up);
                 motion.y = -dot(motion, hit->normal) / hit->normal.y;
                 continue;
             }
@@ -207,7 +214,7 @@ private:
             if (dot(motion, wanted) <= shortestMove * length(wanted) ||
                 dot(motion, lastWall) < -shortestMove)
                 return;
-            progress.offset += wall * clearance;
+            backOff(progress.offset, wall);
             lastWall = wall;
         }
     }
@@ -225,7 +232,7 @@ private:
         const std::optional<Hit> landing = advance(progress.offset, drop);
         if (!landing || !isFooting(*landing, ground))
             return std::nullopt;
-        progress.offset.y += clearance;
+        backOff(progress.offset, axis::up);
         return progress;
     }
 

@@ -1,8 +1,11 @@
 #include "platform/physics/character_controller.h"
 
+#include "platform/physics/physics.h"
 #include "support/frames.h"
 #include "support/matchers.h"
 #include "support/scenery.h"
+
+#include <random>
 
 namespace {
 
@@ -153,6 +156,35 @@ TEST_F(Character, KeepsItsCourseOverMeshTerrain)
         EXPECT_GT(feet().y, hillHeight(feet().x, feet().z));
     }
     EXPECT_THAT(feet(), isNear({20, hillHeight(20, 20), 20}, 0.3f));
+}
+
+TEST_F(Character, NeverSinksIntoRubbleNorHangsInIt)
+{
+    std::mt19937 engine(3);
+    const auto somewhere = [&](Vec3 reach) {
+        std::uniform_real_distribution<float> draw(-1, 1);
+        return Vec3{draw(engine), draw(engine), draw(engine)} * reach;
+    };
+    addHills();
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 size = 2.0f + somewhere(Vec3(1.8f));
+        addBlock(somewhere({15, 1, 15}), size, euler(somewhere(Vec3(180))));
+        addColliderAt<CylinderCollider>(somewhere({15, 1, 15}), size, euler(somewhere(Vec3(180))));
+    }
+    body->object()->setLayer(layers::player);
+    placeAt({0, 9, 0});
+    for (int leg = 0; leg < 400; ++leg) {
+        fallSpeed = leg % 3 == 0 ? -9 : 0;
+        body->move({0, 0.1f, 0});
+        run(normalized(flat(somewhere(Vec3(15)) - feet())) * (leg % 5 == 0 ? 24.0f : 8.0f), 0.5f);
+        std::array<Ref<Collider>, 1> touched;
+        ASSERT_TRUE(physics::overlapCapsule(feet() + axis::up * radius, feet() + axis::up * 1.4f,
+                                            radius, touched, layers::allBut(layers::player))
+                        .empty())
+            << leg;
+        run(Vec3(0), 2);
+        ASSERT_TRUE(body->isGrounded()) << leg;
+    }
 }
 
 TEST_F(Character, RidesALiftAndIsNotShovedByACreature)

@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include "platform/physics/primitives.h"
 #include "support/frames.h"
 #include "support/matchers.h"
 #include "support/scenery.h"
@@ -136,6 +137,19 @@ TEST(Physics, TerrainHasNoCracksAndIsHitOnlyFromAbove)
     const auto far = physics::sphereCast({-90, 9, -90}, 0.5f, {1, -0.06f, 1});
     ASSERT_TRUE(far);
     EXPECT_NEAR(far->point.y, hillHeight(far->point.x / 2, far->point.z / 2), 0.03f);
+}
+
+TEST(Physics, APrimitiveCollidesWhereItIsDrawn)
+{
+    for (const Shape shape :
+         {Shape::Sphere, Shape::Capsule, Shape::Cylinder, Shape::Cube, Shape::Plane, Shape::Quad}) {
+        const Ref<Object> primitive = createPrimitive(shape);
+        SCOPED_TRACE(primitive->name);
+        EXPECT_THAT(primitive->get<Collider>()->bounds().size(),
+                    isNear(shapeMesh(shape)->bounds().size(), 0.05f));
+        EXPECT_TRUE(physics::linecast({0, 3, -3}, {0, -3, 3}));
+        destroyNow(primitive);
+    }
 }
 
 class TriggerLog : public Component {

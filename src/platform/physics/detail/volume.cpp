@@ -94,9 +94,18 @@ std::optional<Contact> nearestOnMesh(const PlacedMesh& placed, const Capsule& pr
 bool touchesMesh(const PlacedMesh& placed, const Capsule& probe)
 {
     bool touches = encloses(placed, probe.a);
-    visitSurface(placed, boundsOf(probe), [&](const Triangle& triangle) {
-        touches = touches || separation(probe, triangle).distance <= 0;
-    });
+    const auto searchWithin = [&](float radius) {
+        if (touches)
+            return;
+        visitSurface(placed, boundsOf(Capsule{probe.a, probe.b, radius}),
+                     [&](const Triangle& face) {
+                         touches = touches || separation(probe, face).distance <= 0;
+                     });
+    };
+    // Most probes stand on the ground, and the few triangles at their core settle the matter.
+    constexpr float coreRadius = 0.1f;
+    searchWithin(coreRadius);
+    searchWithin(probe.radius);
     return touches;
 }
 
