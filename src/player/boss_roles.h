@@ -1,5 +1,5 @@
-/// The ways in which common code treats a campaign boss differently from other enemies. A component
-/// beside the boss's `HealthSystem` implements those that apply.
+/// The ways in which common code treats a campaign boss differently from other enemies. Unless said
+/// otherwise, a component beside the boss's `HealthSystem` implements those that apply.
 #pragma once
 
 #include "platform/core/ref.h"
@@ -29,4 +29,12 @@ public:
     virtual bool DarbeTepkisiUygun() const = 0;
     /// The visual model that a flinch tilts; may be empty.
     virtual Ref<Object> FlinchModel() const = 0;
+};
+
+/// A sword duel with a boss, run by a component on the player.
+class ISwordDuel {
+public:
+    virtual ~ISwordDuel() = default;
+    /// While true the guns are put away, and their controls stay hidden.
+    virtual bool Aktif() const = 0;
 };

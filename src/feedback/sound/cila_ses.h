@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/audio/audio_clip.h"
-#include "player/gun/ozel_efekt.h"
+#include "player/ozel_efekt.h"
 
 class CilaSes {
 public:

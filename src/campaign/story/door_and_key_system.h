@@ -1,0 +1,26 @@
+/// A door that slides straight up when used, and may ask for a key.
+#pragma once
+
+#include "campaign/story/i_interactable.h"
+#include "platform/scene/component.h"
+
+#include <string_view>
+
+class DoorAndKeySystem : public Component, public IInteractable {
+public:
+    enum class KeyType { None, AmberSigil, CobaltSeal, VerdantCore };
+
+    KeyType requiredKey = KeyType::None;
+    bool isExitDoor = false;  ///< Opening it fully completes the level.
+    float openHeight = 3;
+    float openSpeed = 4;  ///< Metres a second, both ways.
+    bool autoClose = false;
+    float autoCloseDelay = 4;
+    bool playSounds = true;
+
+    /// Only a closed door at rest answers. The key is not used up.
+    void Interact(Ref<Object> interactor) override;
+
+    /// The same in every language; empty for `None`.
+    static std::string_view GetKeyDisplayName(KeyType key);
+};

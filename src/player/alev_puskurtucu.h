@@ -1,0 +1,19 @@
+/// Flame jet: the fire, light and roar of the flamethrower. The gun deals the damage.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class AudioClip;
+
+class AlevPuskurtucu : public Component {
+public:
+    /// A new jet under the muzzle `namlu`, switched off.
+    static Ref<AlevPuskurtucu> Olustur(Ref<Object> namlu, Color renk, float silahMenzili);
+
+    /// Moves it to another muzzle.
+    void NamluDegistir(Ref<Object> yeniNamlu);
+    /// Sets the clip that loops while it burns.
+    void SesAta(Shared<AudioClip> klip);
+    /// Switches it on or off; light and sound fade.
+    void Ates(bool durum);
+};

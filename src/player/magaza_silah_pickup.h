@@ -1,0 +1,20 @@
+/// Shop-weapon pickup: present only once the weapon has been bought. It needs a `SphereCollider`,
+/// and builds its own model, light and floor ring.
+#pragma once
+
+#include "platform/scene/component.h"
+
+#include <string>
+
+class MagazaSilahPickup : public Component {
+public:
+    std::string silahAdi = "Tostoparlak";
+    Ref<Object> modelTemplate;  ///< When empty, a glowing box.
+    float modelOlcek = 1;
+    float donusHizi = 55;         ///< Degrees a second.
+    float salinimGenlik = 0.16f;  ///< Height of its bob.
+    float salinimHiz = 1.6f;      ///< Radians a second.
+
+    /// Takes the present position as the one to bob about.
+    void KonumTazele();
+};

@@ -1,0 +1,22 @@
+/// A pickup, placed in a level or dropped by an enemy. It needs a collider, and settles on the
+/// floor below it. Health and ammunition stay until the player can use them.
+#pragma once
+
+#include "campaign/story/door_and_key_system.h"
+#include "platform/scene/component.h"
+#include "player/weapon_system.h"
+
+class PickupSystem : public Component {
+public:
+    enum class PickupType { Health, Armor, Ammo, Weapon, Key, SecretMarker };
+
+    PickupType type = PickupType::Health;
+    int amount = 25;
+    WeaponSystem::AmmoType ammoType = WeaponSystem::AmmoType::Slug;
+    int weaponIndex = 0;
+    DoorAndKeySystem::KeyType keyType = DoorAndKeySystem::KeyType::AmberSigil;
+    bool spin = true;
+    float spinSpeed = 90;
+    bool playSound = true;
+    float toplamaYaricap = 1.5f;  ///< Horizontal reach.
+};

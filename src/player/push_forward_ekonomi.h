@@ -1,0 +1,20 @@
+/// Push-forward economy: kills at close range and executions pay in health and ammunition.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class PushForwardEkonomi : public Component {
+public:
+    static inline Ref<PushForwardEkonomi> Instance;
+
+    float yakinMesafe = 7;  ///< The farthest kill that pays.
+    int yakinCan = 2;
+    int yakinCephane = 4;
+    int finisherCan = 25;
+    int finisherCanBoss = 50;
+
+    /// Heals the player after an execution, in a scene that has the component.
+    static void FinisherOdulVer(bool boss);
+    /// Listens for the deaths of the enemies now present.
+    void Tara();
+};

@@ -1,0 +1,153 @@
+/// The player's guns: their records, slots and ammunition, and firing and reloading them.
+///
+/// Slots 0 and 1 hold the loadout, and slot 2 a weapon picked up in the level. An index is a place
+/// in `weapons`. An index or slot out of range is ignored.
+#pragma once
+
+#include "platform/scene/component.h"
+#include "player/ozel_efekt.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class AudioClip;
+class KampanyaTabancaSesi;
+class WeaponHands;
+
+class WeaponSystem : public Component {
+public:
+    enum class AmmoType { Slug, Cell, Bore, Rift };
+    static constexpr std::array ammoTypes{AmmoType::Slug, AmmoType::Cell, AmmoType::Bore,
+                                          AmmoType::Rift};
+
+    struct WeaponData {
+        std::string weaponName = "Rust Pistol";  ///< The key of its texts, sounds and poses.
+        bool unlocked = false;                   ///< At creation only the loadout is unlocked.
+        int damage = 10;                         ///< For each pellet.
+        float fireRate = 2;                      ///< Shots a second.
+        AmmoType ammoType = AmmoType::Slug;
+        int ammoPerShot = 1;
+        Ref<Object>
+            projectileTemplate{};  ///< Carries a `Projectile`. When empty, pellets are rays.
+        float range = 60;
+        int pellets = 1;
+        float spread = 0;  ///< Degrees.
+        float soundPitch = 1;
+        float recoilKick = 1;  ///< 1 for a pistol, 2 and more for a heavy gun.
+        float screenShake = 0;
+        bool showTracer = true;
+        Ref<Object> viewModel{};
+        int sarjorKapasite = 0;  ///< Magazine size; 0 for none.
+        float reloadSuresi = 1.5f;
+        float patlamaYaricap = 0;  ///< Blast radius.
+        OzelEfekt ozelEfekt = OzelEfekt::Yok;
+        int deliciHedef = 4;        ///< Targets that `Delici` pierces behind the first.
+        int burstSayisi = 1;        ///< Shots to a pull of the trigger.
+        float burstAralik = 0.07f;  ///< Seconds between them.
+        Color namluRengi{1, 0.8f, 0.35f};
+        Shared<AudioClip> atesSesi{};  ///< Replaces the synthesised shot.
+        Ref<Object> muzzleAnchor{};
+        Shared<AudioClip> reloadSesi{};
+        std::vector<Shared<AudioClip>> reloadPhaseClips{};
+        std::vector<float> reloadPhaseTimes{};  ///< Where in 0..1 each of those starts, ascending.
+        /// Shots in the magazine, which are also counted in the pool; -1 until it is first filled.
+        int sarjorda = -1;
+    };
+
+    /// Unlimited ammunition: on in the endless scene only. Magazines still run out.
+    static inline bool sinirsizCephane = false;
+    /// Raised with the camera's position and direction before each shot, so that enemies may dodge.
+    static inline Event<Vec3, Vec3> AteseTepki;
+
+    std::vector<WeaponData> weapons;  ///< Its length is fixed once the component is created.
+    std::vector<int> loadout{0, 1};
+    int geciciSilah = -1;        ///< The index in slot 2, or -1.
+    bool testHepsiAcik = false;  ///< A development switch with no effect on play.
+    int startSlug = 40;
+    int startCell = 0;
+    int startBore = 0;
+    int startRift = 0;
+
+    Ref<WeaponHands> hands;
+    Ref<Object> muzzlePoint;  ///< For weapons with no `muzzleAnchor`. When empty, the camera.
+    Ref<Object> muzzleFlashTemplate;
+    LayerMask hitMask = layers::all;
+
+    bool playSounds = true;
+    float shotVolume = 0.5f;
+    Shared<AudioClip> alevSesi;           ///< The flame's loop,
+    Shared<AudioClip> alevBaslangicSesi;  ///< its ignition
+    Shared<AudioClip> alevBitisSesi;      ///< and its end.
+    Shared<AudioClip> bosSarjorSesi;      ///< The click of an empty gun.
+    Shared<AudioClip> silahDegistirSesi;  ///< A change of weapon.
+
+    bool aimAssist = true;
+    float aimAssistAci = 6;              ///< Half-angle of its cone.
+    float aimAssistGucu = 0.85f;         ///< 1 locks on fully.
+    float kosarkenYardimCarpani = 1.6f;  ///< Widens the cone at a run.
+    bool isabetAffi = true;              ///< Whether near misses are forgiven.
+    float affiAci = 2.2f;                ///< By how many degrees, for a single bullet
+    float affiPelletAci = 0.8f;          ///< and for pellets.
+    float affiYaricap = 0.5f;            ///< By how many metres.
+    bool atisTeshisi = false;            ///< Reports on screen what each ray hit.
+
+    /// The weapon in hand, or null.
+    WeaponData* CurrentWeapon();
+    const WeaponData* CurrentWeapon() const;
+    /// -1 until the first weapon is taken up.
+    int CurrentIndex() const { return currentIndex; }
+    int AktifSlot() const { return aktifSlot; }
+    /// Whether a reload is running.
+    bool DolduruyorMu() const { return reloadYapiliyor; }
+    /// Whether the weapon in hand is loaded and ready.
+    bool AtesEdebilir() const;
+    /// Whether its pool holds less than one shot.
+    bool CephaneBitti() const;
+
+    /// 999 while ammunition is unlimited.
+    int GetAmmo(AmmoType type) const;
+    /// A pool holds at most 300.
+    void AddAmmo(AmmoType type, int amount);
+    /// Whether an unlocked weapon draws on this pool.
+    bool BuTipteAcikSilahVar(AmmoType type) const;
+
+    /// A weapon of the loadout gains ammunition; any other goes into slot 2 and is taken up.
+    void UnlockWeapon(int index);
+    /// Empty when there is no such weapon.
+    std::string WeaponName(int index) const;
+    /// -1 for an empty slot.
+    int SlotIndex(int slot) const;
+    /// The name of a slot's weapon, or empty.
+    std::string SlotAdi(int slot) const;
+    /// False for an empty slot. It does not ask whether the weapon is unlocked.
+    bool EquipSlot(int slot);
+    void EquipSlotButton(int slot) { EquipSlot(slot); }
+    /// Refuses a locked weapon.
+    void EquipWeaponIndex(int index);
+    /// Takes up the next filled slot.
+    void NextWeapon();
+    /// Takes up the next unlocked weapon of the list.
+    void SonrakiAcikSilah();
+
+    /// Holds the trigger. An empty or reloading gun lets go of it by itself.
+    void StartFiring();
+    void StopFiring();
+    void ManuelReload();
+    /// Shows the weapon in hand and its ammunition on the HUD.
+    void RefreshUI();
+    /// The gun's sound channel, made on first use.
+    Ref<KampanyaTabancaSesi> KampanyaSesKanali();
+
+    /// Shots a second, with an endless run's bonus and cap.
+    static float EfektifAtisHizi(const WeaponData& weapon);
+    /// Whether the clip's name ends in "_campaign", which sends it through the sound channel.
+    static bool KampanyaKlibi(const Shared<AudioClip>& clip);
+    /// Start-up hook: keeps `sinirsizCephane` in step with the scene.
+    static void CephaneKapsamiKur();
+
+private:
+    int currentIndex = -1;
+    int aktifSlot = 0;
+    bool reloadYapiliyor = false;
+};

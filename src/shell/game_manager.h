@@ -1,0 +1,32 @@
+/// Runs one play of a level, from its start to its completion or the player's death. Every scene in
+/// which the player can die has one, the endless scene included.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class GameManager : public Component {
+public:
+    static inline Ref<GameManager> Instance;
+
+    int enemiesKilled = 0;
+    int secretsFound = 0;
+    int totalSecrets = 1;
+
+    void OnEnemyKilled() { ++enemiesKilled; }
+    void OnSecretFound() { ++secretsFound; }
+    /// Records progress, pays gold and freezes the game behind the summary. Only once.
+    void OnLevelComplete();
+    /// Completes the level in `gecikme` seconds of real time, or on revival if the player dies
+    /// first.
+    void BossZaferi(float gecikme);
+    /// Freezes the game behind the death screen.
+    void OnPlayerDied();
+    /// Goes on after a revival.
+    void OlumSonrasiDevam();
+    /// Reloads the scene. In the campaign the checkpoint is forgotten.
+    void RestartLevel();
+    /// Leaves the summary: for the ending after the fifth level, otherwise by way of an advert.
+    void NextLevel();
+    /// Loads the scene that follows this one.
+    void SonrakiYukle();
+};

@@ -1,0 +1,20 @@
+/// Checkpoint: one place to start again, in one scene. It is kept in memory only, and forgotten
+/// when another scene loads.
+#pragma once
+
+#include "platform/core/math.h"
+
+#include <optional>
+#include <string_view>
+
+namespace KontrolNoktasi {
+
+void Kaydet(std::string_view sahne, Vec3 konum);
+/// The checkpoint, if there is one for this scene.
+std::optional<Vec3> Al(std::string_view sahne);
+/// Forgets it.
+void Temizle();
+/// Start-up hook, before the first scene.
+void Baglan();
+
+}  // namespace KontrolNoktasi

@@ -1,0 +1,22 @@
+/// The pause button and its panel, which it builds on the scene's "Canvas".
+#pragma once
+
+#include "platform/scene/component.h"
+
+class PauseMenu : public Component {
+public:
+    int anaMenuIndex = 0;   ///< The main menu's place in the list of scenes.
+    float butonBoyut = 70;  ///< Side of the pause button.
+
+    /// Whether the game is paused by this menu.
+    static bool Acik();
+
+    /// Pauses, unless another screen has already frozen the game.
+    void Duraklat();
+    /// Resumes.
+    void DevamEt();
+    /// Reloads the scene, keeping the checkpoint.
+    void YenidenBasla();
+    /// Leaves for the main menu.
+    void AnaMenuyeDon();
+};
