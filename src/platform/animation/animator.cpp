@@ -1,0 +1,205 @@
+#include "platform/animation/animator.h"
+
+#include "platform/scene/frame.h"
+#include "platform/scene/run_list.h"
+
+void Animator::setGraph(Shared<AnimationGraph> graph)
+{
+    graph_ = std::move(graph);
+    bound_ = false;
+    values_.clear();
+    if (graph_) {
+        for (const AnimationParameter& parameter : graph_->parameters_)
+            values_.push_back(parameter.initial);
+    }
+    restart();
+}
+
+Ref<Object> Animator::bone(HumanBone role) const
+{
+    const auto found = humanBones.find(role);
+    return found == humanBones.end() ? nullptr : found->second;
+}
+
+bool Animator::hasParameter(std::string_view name, std::optional<ParameterType> type) const
+{
+    const int index = graph_ ? graph_->findParameter(name) : AnimationGraph::none;
+    return index != AnimationGraph::none && (!type || graph_->parameters_[index].type == type);
+}
+
+float Animator::parameter(std::string_view name) const
+{
+    return hasParameter(name) ? values_[graph_->findParameter(name)] : 0;
+}
+
+void Animator::setFloat(std::string_view name, float value, float dampTime)
+{
+    const int index = graph_ ? graph_->findParameter(name) : AnimationGraph::none;
+    if (index == AnimationGraph::none)
+        return;
+    float& stored = values_[index];
+    stored = dampTime > 0 ? lerp(stored, value, 1 - std::exp(-clocks::delta() / dampTime)) : value;
+}
+
+void Animator::play(std::string_view state, float normalizedTime)
+{
+    const int index = graph_ ? graph_->findState(state) : AnimationGraph::none;
+    if (index == AnimationGraph::none) {
+        logWarning("{} has no animation state \"{}\"", object()->path(), state);
+        return;
+    }
+    current_ = {index, normalizedTime};
+    next_ = {};
+}
+
+void Animator::stepAll()
+{
+    RunList<Animator>::forEach([](Animator& animator) {
+        if (animator.graph_)
+            animator.step(clocks::delta() * animator.speed);
+    });
+}
+
+void Animator::onEnable()
+{
+    RunList<Animator>::add(*this);
+    frame::addSystem(Stage::Animation, stepAll);
+}
+
+void Animator::onDisable()
+{
+    restart();
+}
+
+void Animator::restart()
+{
+    current_ = {.state = graph_ ? 0 : AnimationGraph::none};
+    next_ = {};
+    for (int i = 0; i < countOf(values_); ++i) {
+        if (graph_->parameters_[i].type == ParameterType::Trigger)
+            values_[i] = 0;
+    }
+}
+
+void Animator::step(float seconds)
+{
+    if (!bound_)
+        bind();
+    takeTransition();
+
+    Played leaving;
+    Played arriving;
+    if (isFading()) {
+        fadeTime_ += std::abs(seconds);
+        leaving = advance(current_, seconds, 1 - fadeWeight());
+        arriving = advance(next_, seconds, fadeWeight());
+        if (fadeTime_ >= fadeLength_)
+            current_ = std::exchange(next_, {});
+    } else {
+        arriving = advance(current_, seconds, 1);
+    }
+    if (!cullsOffScreen || isSeen())
+        evaluate();
+
+    // A listener may swap the graph, which owns the clips.
+    const Shared<AnimationGraph> graph = graph_;
+    if (leaving.clip && !interrupted_)
+        raiseEvents(leaving);
+    raiseEvents(arriving);
+}
+
+void Animator::takeTransition()
+{
+    for (const AnimationGraph::Transition& transition : graph_->transitions_) {
+        if (!isOpen(transition))
+            continue;
+        if (transition.trigger != AnimationGraph::none)
+            values_[transition.trigger] = 0;
+        fadeTo(transition.to, transition.fade);
+        interrupted_ = true;
+        return;
+    }
+    const AnimationGraph::State& state = graph_->states_[newest().state];
+    if (state.then != AnimationGraph::none && newest().runs >= state.settings.exitTime) {
+        fadeTo(state.then, state.settings.exitFade);
+        interrupted_ = false;
+    }
+}
+
+bool Animator::isOpen(const AnimationGraph::Transition& transition) const
+{
+    constexpr int none = AnimationGraph::none;
+    const int state = newest().state;
+    // With no trigger to use up, a transition into the present state would restart it for ever.
+    if (transition.trigger == none ? transition.to == state : values_[transition.trigger] == 0)
+        return false;
+    if (transition.from == none ? graph_->states_[state].settings.isFinal
+                                : transition.from != state)
+        return false;
+    return transition.condition == none ||
+           roundToInt(values_[transition.condition]) == transition.equals;
+}
+
+void Animator::fadeTo(int state, float seconds)
+{
+    constexpr float shortestFade = 1e-6f;
+    const bool cutsFadeShort = isFading();
+    if (cutsFadeShort) {
+        sampleAll(held_);
+        current_ = next_;
+    }
+    holding_ = cutsFadeShort;
+    next_ = {.state = state};
+    fadeTime_ = 0;
+    fadeLength_ = std::max(seconds, shortestFade);
+}
+
+Animator::Played Animator::advance(Playhead& playhead, float seconds, float weight)
+{
+    const AnimationGraph::State& state = graph_->states_[playhead.state];
+    seconds *= state.settings.speed;
+    if (state.speedBy != AnimationGraph::none)
+        seconds *= values_[state.speedBy];
+
+    // Blending rates rather than lengths keeps a long idle from dragging a brisk walk.
+    const Mix mix = mixOf(playhead);
+    const AnimationClip& low = *mix.low->clip;
+    const AnimationClip& high = *mix.high->clip;
+    const float from = playhead.runs;
+    playhead.runs += seconds * lerp(1 / low.length, 1 / high.length, mix.weight);
+    if (rootMotion) {
+        const Vec3 travel = lerp(low.travel, high.travel, mix.weight) * seconds * weight;
+        object()->move(transformVector(object()->worldMatrix(), travel));
+    }
+    return {mix.weight > 0.5f ? &high : &low, from, playhead.runs};
+}
+
+void Animator::raiseEvents(const Played& played)
+{
+    for (const AnimationEvent& event : played.clip->events) {
+        float due = event.time / played.clip->length;
+        if (played.clip->loops)
+            due += std::ceil(played.from - due);
+        if (due < played.from || due >= played.to || !isAlive())
+            continue;
+        object()->notify([&](Component& listener) { listener.onAnimationEvent(event.name); });
+    }
+}
+
+std::string_view Animator::nameOf(const Playhead& playhead) const
+{
+    if (playhead.state == AnimationGraph::none)
+        return {};
+    return graph_->states_[playhead.state].settings.name;
+}
+
+Animator::Mix Animator::mixOf(const Playhead& playhead) const
+{
+    const AnimationGraph::State& state = graph_->states_[playhead.state];
+    const float value = state.blendBy == AnimationGraph::none ? 0 : values_[state.blendBy];
+    const AnimationGraph::Motion* low = &state.motions.front();
+    while (low != &state.motions.back() && low[1].value <= value)
+        ++low;
+    const AnimationGraph::Motion* high = low == &state.motions.back() ? low : low + 1;
+    return {low, high, inverseLerp(low->value, high->value, value)};
+}

@@ -1,0 +1,139 @@
+/// The animator: plays an animation graph on the objects below its own.
+#pragma once
+
+#include "platform/animation/graph.h"
+#include "platform/scene/component.h"
+
+#include <map>
+#include <optional>
+
+class Renderer;
+class SkinnedRenderer;
+
+enum class HumanBone {
+    Hips,
+    Spine,
+    Chest,
+    Head,
+    LeftUpperArm,
+    LeftForearm,
+    LeftHand,
+    RightUpperArm,
+    RightForearm,
+    RightHand,
+    LeftThigh,
+    LeftShin,
+    LeftFoot,
+    RightThigh,
+    RightShin,
+    RightFoot,
+};
+
+/// It rewrites what its clips drive in every frame, between the updates and the late updates, even
+/// at speed 0; all else keeps its edits. Switched off it holds the pose, and starts afresh in the
+/// first state when switched on again. Unknown parameters are ignored, and read as 0.
+class Animator : public BuiltinComponent {
+public:
+    float speed = 1;
+    /// Leaves the bones alone while no camera sees a renderer below it. Time and events run on.
+    bool cullsOffScreen = false;
+    /// Moves its object by the clips' `travel`.
+    bool rootMotion = false;
+    /// Empty unless the figure is a humanoid.
+    std::map<HumanBone, Ref<Object>> humanBones;
+
+    /// May be null, and then the animator does nothing.
+    const Shared<AnimationGraph>& graph() const { return graph_; }
+    void setGraph(Shared<AnimationGraph> graph);
+
+    bool isHumanoid() const { return !humanBones.empty(); }
+    /// Empty when the figure has no such bone.
+    Ref<Object> bone(HumanBone role) const;
+
+    bool hasParameter(std::string_view name, std::optional<ParameterType> type = {}) const;
+    float parameter(std::string_view name) const;
+    /// With a `dampTime` it moves one frame's share of the way: call it every frame.
+    void setFloat(std::string_view name, float value, float dampTime = 0);
+    void setInteger(std::string_view name, int value) { setFloat(name, static_cast<float>(value)); }
+    /// It stays set until a transition takes it.
+    void setTrigger(std::string_view name) { setFloat(name, 1); }
+    void resetTrigger(std::string_view name) { setFloat(name, 0); }
+
+    /// During a cross-fade, the state that is being left.
+    std::string_view stateName() const { return nameOf(current_); }
+    /// The state that is being faded to; empty when there is none.
+    std::string_view nextStateName() const { return nameOf(next_); }
+    /// Runs through the current state's clip so far: 0.5 is half-way, 2 the end of a second loop.
+    float normalizedTime() const { return current_.runs; }
+    /// Jumps to a state with no fade, and warns if there is none of that name. The bones follow
+    /// later in the frame, or on `evaluate`.
+    void play(std::string_view state, float normalizedTime = 0);
+    /// Poses the bones now, with no time passing. Works while switched off too.
+    void evaluate();
+
+private:
+    template <class>
+    friend class RunList;
+
+    struct Playhead {
+        int state = AnimationGraph::none;
+        float runs = 0;
+    };
+    /// The one or two clips that a state plays just now.
+    struct Mix {
+        const AnimationGraph::Motion* low;
+        const AnimationGraph::Motion* high;
+        float weight;  ///< Of `high`.
+    };
+    /// The stretch of a clip that one frame played.
+    struct Played {
+        const AnimationClip* clip = nullptr;
+        float from = 0;
+        float to = 0;
+    };
+    /// A value for each of the graph's targets.
+    struct Pose {
+        std::vector<LocalPose> bones;
+        std::vector<float> shapes;
+
+        void blendTowards(const Pose& other, float t);
+    };
+
+    static void stepAll();
+    void onEnable() override;
+    void onDisable() override;
+    void restart();
+    void step(float seconds);
+    void takeTransition();
+    bool isOpen(const AnimationGraph::Transition& transition) const;
+    void fadeTo(int state, float seconds);
+    Played advance(Playhead& playhead, float seconds, float weight);
+    void raiseEvents(const Played& played);
+    bool isFading() const { return next_.state != AnimationGraph::none; }
+    const Playhead& newest() const { return isFading() ? next_ : current_; }
+    float fadeWeight() const { return isFading() ? clamp01(fadeTime_ / fadeLength_) : 0; }
+    std::string_view nameOf(const Playhead& playhead) const;
+    Mix mixOf(const Playhead& playhead) const;
+    void bind();
+    bool isSeen() const;
+    void sample(const AnimationGraph::Motion& motion, float runs, Pose& pose) const;
+    void sample(const Playhead& playhead, Pose& pose) const;
+    void sampleAll(Pose& pose) const;
+    void write(const Pose& pose);
+
+    Shared<AnimationGraph> graph_;
+    std::vector<float> values_;
+    Playhead current_;
+    Playhead next_;
+    float fadeTime_ = 0;
+    float fadeLength_ = 0;
+    bool interrupted_ = false;  ///< The current state was cut short, so it raises no more events.
+    bool holding_ = false;      ///< A fade was cut short, and the new one starts from `held_`.
+    bool bound_ = false;
+    Pose rest_;
+    Pose held_;
+    std::vector<Ref<Object>> bones_;
+    std::vector<Ref<SkinnedRenderer>> skins_;
+    std::vector<Ref<Renderer>> renderers_;
+    Transient<bool> listed_;
+};

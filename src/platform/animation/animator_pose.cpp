@@ -1,0 +1,124 @@
+#include "platform/animation/animator.h"
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Working space that all animators share, so that a steady frame allocates nothing.
+enum class Use { Result, Arriving, Blended };
+
+template <class Pose>
+Pose& scratch(Use use)
+{
+    return immortal<std::array<Pose, 3>>()[static_cast<std::size_t>(use)];
+}
+
+}  // namespace
+
+void Animator::Pose::blendTowards(const Pose& other, float t)
+{
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const LocalPose& to = other.bones[i];
+        bones[i] = {lerpUnclamped(bones[i].position, to.position, t),
+                    blendRotations(bones[i].rotation, to.rotation, t),
+                    lerpUnclamped(bones[i].scale, to.scale, t)};
+    }
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        shapes[i] = lerpUnclamped(shapes[i], other.shapes[i], t);
+}
+
+void Animator::evaluate()
+{
+    if (!graph_)
+        return;
+    if (!bound_)
+        bind();
+    Pose& pose = scratch<Pose>(Use::Result);
+    sampleAll(pose);
+    write(pose);
+}
+
+void Animator::bind()
+{
+    bones_.clear();
+    skins_.clear();
+    rest_ = {};
+    for (const AnimationGraph::Target& target : graph_->targets_) {
+        const Ref<Object> bone = bones_.emplace_back(findTrackTarget(*object(), target.name));
+        LocalPose& rest = rest_.bones.emplace_back();
+        if (bone)
+            rest = {bone->localPosition(), bone->localRotation(), bone->localScale()};
+    }
+    for (const AnimationGraph::ShapeTarget& target : graph_->shapeTargets_) {
+        const Ref<Object> holder = findTrackTarget(*object(), target.name);
+        const auto skin = skins_.emplace_back(holder ? holder->get<SkinnedRenderer>() : nullptr);
+        rest_.shapes.push_back(skin ? skin->shapeWeight(target.key) : 0);
+    }
+    held_ = rest_;
+    renderers_ = getAllInChildren<Renderer>(Search::IncludeInactive);
+    bound_ = true;
+}
+
+bool Animator::isSeen() const
+{
+    return renderers_.empty() || std::ranges::any_of(renderers_, [](const Ref<Renderer>& renderer) {
+               return renderer && renderer->isVisible();
+           });
+}
+
+void Animator::sample(const AnimationGraph::Motion& motion, float runs, Pose& pose) const
+{
+    pose = rest_;
+    const float phase = motion.clip->phaseAfter(runs);
+    for (std::size_t i = 0; i < motion.targets.size(); ++i)
+        motion.clip->tracks[i].sample(phase, pose.bones[motion.targets[i]]);
+    for (std::size_t i = 0; i < motion.shapeTargets.size(); ++i)
+        pose.shapes[motion.shapeTargets[i]] = motion.clip->shapeTracks[i].sample(phase);
+}
+
+void Animator::sample(const Playhead& playhead, Pose& pose) const
+{
+    // A damped parameter only ever nears its target; the last of the way is not worth a second
+    // clip.
+    constexpr float leastWeight = 0.01f;
+    const Mix mix = mixOf(playhead);
+    const bool allHigh = mix.weight > 1 - leastWeight;
+    sample(allHigh ? *mix.high : *mix.low, playhead.runs, pose);
+    if (!allHigh && mix.weight > leastWeight) {
+        Pose& high = scratch<Pose>(Use::Blended);
+        sample(*mix.high, playhead.runs, high);
+        pose.blendTowards(high, mix.weight);
+    }
+}
+
+void Animator::sampleAll(Pose& pose) const
+{
+    if (isFading() && holding_)
+        pose = held_;
+    else
+        sample(current_, pose);
+    if (isFading()) {
+        Pose& arriving = scratch<Pose>(Use::Arriving);
+        sample(next_, arriving);
+        pose.blendTowards(arriving, fadeWeight());
+    }
+}
+
+void Animator::write(const Pose& pose)
+{
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        Object* bone = bones_[i].get();
+        if (!bone)
+            continue;
+        const AnimationGraph::Target& target = graph_->targets_[i];
+        const LocalPose& wanted = pose.bones[i];
+        bone->setLocalPose(target.moves ? wanted.position : bone->localPosition(),
+                           target.turns ? wanted.rotation : bone->localRotation(),
+                           target.scales ? wanted.scale : bone->localScale());
+    }
+    for (std::size_t i = 0; i < skins_.size(); ++i) {
+        if (skins_[i])
+            skins_[i]->setShapeWeight(graph_->shapeTargets_[i].key, pose.shapes[i]);
+    }
+}
