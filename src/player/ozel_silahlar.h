@@ -1,7 +1,7 @@
 /// Special weapons: the catalogue of the five guns that the shop sells besides the ordinary ones.
 #pragma once
 
-#include "player/weapon_system.h"
+#include "player/weapon_data.h"
 
 #include <span>
 #include <string_view>
@@ -16,7 +16,7 @@ struct Tanim {
     std::string_view modelYolu{};
     int hasar = 0;
     float atisHizi = 0;
-    WeaponSystem::AmmoType mermi = WeaponSystem::AmmoType::Slug;
+    AmmoType mermi = AmmoType::Slug;
     int sarjor = 0;
     float reload = 0;
     float menzil = 0;

@@ -4,7 +4,7 @@
 
 #include "campaign/story/door_and_key_system.h"
 #include "platform/scene/component.h"
-#include "player/weapon_system.h"
+#include "player/weapon_data.h"
 
 class PickupSystem : public Component {
 public:
@@ -12,7 +12,7 @@ public:
 
     PickupType type = PickupType::Health;
     int amount = 25;
-    WeaponSystem::AmmoType ammoType = WeaponSystem::AmmoType::Slug;
+    AmmoType ammoType = AmmoType::Slug;
     int weaponIndex = 0;
     DoorAndKeySystem::KeyType keyType = DoorAndKeySystem::KeyType::AmberSigil;
     bool spin = true;

@@ -1,7 +1,7 @@
 /// Weapon presentation: how each gun is lifted and tilted while it is reloaded.
 #pragma once
 
-#include "player/weapon_system.h"
+#include "player/weapon_data.h"
 
 namespace SilahSunumu {
 
@@ -12,6 +12,6 @@ struct Poz {
 };
 
 /// `k` is the reload's progress in 0..1. There is no offset at either end.
-Poz ReloadPozu(const WeaponSystem::WeaponData& weapon, float k);
+Poz ReloadPozu(const WeaponData& weapon, float k);
 
 }  // namespace SilahSunumu
