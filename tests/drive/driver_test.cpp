@@ -1,0 +1,80 @@
+#include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/builder.h"
+#include "support/driven_game.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class DriveTool : public DrivenGame {
+protected:
+    void loadMenu()
+    {
+        driver();
+        scenes::add("Menu", [this] {
+            menu = ui::overlay("Menu", 0).touchable();
+            const auto play = ui::button(menu, "Play").size(400, 100).onClick([this] { ++clicks; });
+            ui::label(play, "Caption", "YENİ OYUN").stretch();
+        });
+        run("load Menu");
+    }
+
+    std::string failureOf(std::string_view script)
+    {
+        try {
+            run(script);
+            return "no failure";
+        } catch (const std::exception& failure) {
+            return failure.what();
+        }
+    }
+
+    Ref<Object> menu;
+    int clicks = 0;
+};
+
+TEST_F(DriveTool, TapsByNamePathOrLabelButNeverThroughACover)
+{
+    loadMenu();
+    run("tap Play\ntap Menu/Play\ntap YENİ OYUN\nexpect text OYUN");
+    EXPECT_EQ(clicks, 3);
+
+    ui::image(menu, "Veil").stretch().touchable();
+    EXPECT_THAT(failureOf("tap Play"), HasSubstr("covered by Menu/Veil"));
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(DriveTool, AFailureNamesItsLineAndItsCause)
+{
+    loadMenu();
+    const std::pair<const char*, const char*> cases[] = {
+        {"# comment\n\ndance", "line 3: dance: unknown command"},
+        {"wait", "an argument is missing"},
+        {"wait soon", "not a number"},
+        {"state now", "too many arguments"},
+        {"load Nowhere", "no such scene"},
+        {"tap Nothing", "no active UI object"},
+        {"expect scene != Menu", "scene is \"Menu\""},
+        {"expect timeScale < 1", "timeScale is 1"},
+        {"expect scene < 1", "not both numbers"},
+        {"expect mood == 1", "no field"},
+        {"expect position.y > 0", "no such coordinate"},
+        {"expect text ÇIKIŞ", "the screen shows"},
+        {"expect scene == Menu\nexpect timeScale >= 1\nexpect position == null", "no failure"},
+    };
+    for (const auto& [script, message] : cases)
+        EXPECT_THAT(failureOf(script), HasSubstr(message)) << script;
+}
+
+TEST_F(DriveTool, PreferencesTakeTheTypeThatTheyAreWrittenIn)
+{
+    options.prefs = {"whole=3", "real=3.0", "quoted=\"3\"", "with space=a=b"};
+    driver();
+    EXPECT_EQ(prefs::getInt("whole"), 3);
+    EXPECT_EQ(prefs::getFloat("real"), 3);
+    EXPECT_EQ(prefs::getString("quoted"), "3");
+    EXPECT_EQ(prefs::getString("with space"), "a=b");
+}
+
+}  // namespace

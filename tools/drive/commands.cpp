@@ -1,0 +1,244 @@
+#include "tools/drive/commands.h"
+
+#include "platform/audio/audio.h"
+#include "platform/core/text.h"
+#include "platform/host/screen.h"
+#include "platform/input/inject.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/render.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/inspection.h"
+#include "tools/drive/contact_sheet.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/gallery.h"
+#include "tools/drive/game_state.h"
+#include "tools/drive/screen_search.h"
+
+#include <fmt/ranges.h>
+
+namespace {
+
+void load(Driver& driver, Arguments& arguments)
+{
+    if (!scenes::load(arguments.word()))
+        failCommand("there is no such scene");
+    // One frame ends with the load, and the next runs the new scene's starts.
+    driver.step();
+    driver.step();
+}
+
+void waitFor(Driver& driver, Arguments& arguments)
+{
+    driver.wait(arguments.number());
+}
+
+void tap(Driver& driver, Arguments& arguments)
+{
+    const std::string name = arguments.text();
+    const std::optional<Vec2> point = findTapPoint(name);
+    if (!point)
+        failCommand("{}", whyNotTappable(name));
+    driver.tap(*point);
+}
+
+void touch(Driver& driver, Arguments& arguments)
+{
+    const int finger = arguments.integer();
+    const std::string action = arguments.word();
+    const Vec2 point = arguments.vec2() * screen::size();
+    if (finger < 0 || (action != "down" && action != "move" && action != "up"))
+        failCommand("expected an id from 0, then down, move or up");
+
+    if (action == "down")
+        inject::press(finger, point);
+    else
+        inject::move(finger, point);
+    if (action == "up")
+        inject::release(finger);
+    driver.step();
+}
+
+void key(Driver& driver, Arguments& arguments)
+{
+    const std::string name = text::toLower(arguments.word());
+    const bool down = arguments.either("down", "up");
+    if (down && name == "backspace")
+        inject::erase();
+    if (down && name == "return")
+        inject::submit();
+    driver.desk().onKey(name == "esc" ? "escape" : name, down);
+    driver.step();
+}
+
+void mouse(Driver& driver, Arguments& arguments)
+{
+    const Vec2 delta = arguments.vec2();
+    driver.desk().onMouseMove(input::pointerPosition() + delta, delta);
+    // A look finger comes down in one frame and moves in the next.
+    driver.step();
+    driver.step();
+}
+
+void type(Driver& driver, Arguments& arguments)
+{
+    inject::type(arguments.text());
+    driver.step();
+}
+
+/// As when a phone's app goes to the background and comes back.
+void focus(Driver& driver, Arguments& arguments)
+{
+    const bool focused = arguments.either("on", "off");
+    if (!focused) {
+        inject::cancelAll();
+        driver.desk().onFocusLost();
+    }
+    frame::notifyFocus(focused);
+    frame::notifyPause(!focused);
+    driver.step();
+}
+
+void resize(Driver& driver, Arguments& arguments)
+{
+    const int width = arguments.integer();
+    screen::resize(width, arguments.integer());
+    driver.step();
+}
+
+void shot(Driver&, Arguments& arguments)
+{
+    savePicture(*render::screenshot(), arguments.text());
+}
+
+void record(Driver& driver, Arguments& arguments)
+{
+    const std::string file = arguments.word();
+    const float seconds = arguments.number();
+    audio::startRecording();
+    driver.wait(seconds);
+    const Shared<AudioClip> mix = audio::stopRecording();
+    if (!mix || !mix->saveWav(file))
+        failCommand("cannot record to {}", file);
+}
+
+void state(Driver& driver, Arguments&)
+{
+    driver.print(gameState().dump());
+}
+
+void texts(Driver& driver, Arguments&)
+{
+    const std::vector<std::string> shown = ui::visibleTexts();
+    driver.print(Json::array({shown.begin(), shown.end()}).dump());
+}
+
+bool isShown(std::string_view part)
+{
+    return std::ranges::any_of(ui::visibleTexts(), [&](std::string_view shown) {
+        return shown.find(part) != std::string_view::npos;
+    });
+}
+
+void expect(Driver&, Arguments& arguments)
+{
+    const std::string field = arguments.word();
+    if (field == "text" || field == "no-text") {
+        if (isShown(arguments.text()) != (field == "text"))
+            failCommand("the screen shows {}", ui::visibleTexts());
+        return;
+    }
+    const Json actual = stateField(field);
+    const std::string op = arguments.word();
+    if (!holds(actual, op, arguments.text()))
+        failCommand("{} is {}", field, actual.dump());
+}
+
+void printTree(Driver& driver, const Object& object, int depth)
+{
+    std::vector<std::string> components;
+    for (const Component* component : object.componentsView())
+        components.push_back(
+            fmt::format("{}{}", component->typeName(), component->isEnabled() ? "" : " (off)"));
+
+    const Ref<UiRect> rect = object.get<UiRect>();
+    const Vec3 at = rect ? Vec3(rect->screenPosition(), 0) : object.position();
+    driver.print(fmt::format("{:{}}{}{} ({:.2f}, {:.2f}, {:.2f}) [{}]", "", depth * 2, object.name,
+                             object.isActiveSelf() ? "" : " (inactive)", at.x, at.y, at.z,
+                             fmt::join(components, ", ")));
+    for (const Object* child : object.childrenView())
+        printTree(driver, *child, depth + 1);
+}
+
+void tree(Driver& driver, Arguments& arguments)
+{
+    if (arguments.empty()) {
+        for (const Ref<Object>& root : rootObjects())
+            printTree(driver, *root, 0);
+        return;
+    }
+    const std::string name = arguments.text();
+    Ref<Object> root = findObject(name, Search::IncludeInactive);
+    if (!root)
+        root = resources::loadTemplate(name);
+    if (!root)
+        failCommand("no object or template has that name");
+    printTree(driver, *root, 0);
+}
+
+/// The free camera draws over the game's own, which goes on unaware of it.
+void camera(Driver&, Arguments& arguments)
+{
+    constexpr const char* name = "FreeCamera";
+    destroyNow(findObject(name));
+    if (arguments.empty())
+        return;
+
+    const Ref<Object> eye = Object::create(name);
+    eye->setPosition(arguments.vec3());
+    eye->lookAt(arguments.vec3());
+    const Ref<Camera> lens = eye->add<Camera>();
+    if (const Ref<Camera> main = Camera::main())
+        lens->settings() = main->settings();
+    lens->order = infinity;
+}
+
+void gallery(Driver& driver, Arguments& arguments)
+{
+    GalleryRequest request{.subject = arguments.word(), .folder = arguments.word()};
+    if (!arguments.empty())
+        request.filter = arguments.text();
+    for (const std::filesystem::path& sheet : makeGallery(driver, request))
+        driver.print(sheet.string());
+}
+
+// clang-format off
+constexpr Command table[] = {
+    {"load",    "SCENE",                 "Loads a scene", load},
+    {"wait",    "SECONDS",               "Steps that much real time", waitFor},
+    {"tap",     "NAME",                  "Touches the UI object with that name or label", tap},
+    {"touch",   "ID down|move|up X Y",   "X and Y are fractions from the bottom left", touch},
+    {"key",     "NAME down|up",          "w, space, shift, escape, mouse-left and so on", key},
+    {"mouse",   "DX DY",                 "Moves the mouse by pixels, y up", mouse},
+    {"type",    "TEXT",                  "Types into the open text field", type},
+    {"focus",   "on|off",                "Sends the game to the background and back", focus},
+    {"resize",  "WIDTH HEIGHT",          "Changes the screen's size", resize},
+    {"shot",    "FILE.png",              "Saves the screen", shot},
+    {"record",  "FILE.wav SECONDS",      "Steps, and saves the mixed sound", record},
+    {"state",   "",                      "Prints the game's state as JSON", state},
+    {"texts",   "",                      "Prints the visible texts as JSON", texts},
+    {"expect",  "FIELD OP VALUE",        "Also: expect text TEXT, expect no-text TEXT", expect},
+    {"tree",    "[NAME]",                "Prints objects, or a template, with components", tree},
+    {"camera",  "[X Y Z TO-X TO-Y TO-Z]", "Places a free camera, or removes it", camera},
+    {"gallery", "SUBJECT DIR [FILTER]",  "creatures, weapons, props, icons, textures or a prefix", gallery},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Command> commands()
+{
+    return table;
+}

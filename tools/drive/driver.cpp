@@ -1,0 +1,146 @@
+#include "tools/drive/driver.h"
+
+#include "platform/core/log.h"
+#include "platform/core/text.h"
+#include "platform/host/device.h"
+#include "platform/host/screen.h"
+#include "platform/input/inject.h"
+#include "platform/scene/clocks.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
+#include "tools/drive/commands.h"
+#include "tools/drive/proving_ground.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+/// Noon on 1 June 2025, UTC: the calendar must not make two runs differ.
+constexpr double scriptEpoch = 1'748'779'200;
+constexpr int tappingFinger = 90;
+
+std::filesystem::path makeTemporaryFolder()
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "mirvane-drive-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        failCommand("cannot make the folder {}", pattern);
+    return pattern;
+}
+
+void storePreference(std::string_view assignment)
+{
+    const size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos || equals == 0)
+        failCommand("--pref expects KEY=VALUE, not '{}'", assignment);
+    const std::string_view key = assignment.substr(0, equals);
+    const std::string_view value = assignment.substr(equals + 1);
+
+    if (const std::optional<int> integer = text::parseInt(value))
+        prefs::setInt(key, *integer);
+    else if (const std::optional<float> number = text::parseFloat(value))
+        prefs::setFloat(key, *number);
+    else
+        prefs::setString(key, value.empty() ? "" : Arguments(value).text());
+}
+
+}  // namespace
+
+Driver::Driver(const DriveOptions& options, std::ostream& output)
+    : output_(output), earlierErrors_(loggedErrorCount())
+{
+    LaunchOptions launch = options.launch;
+    if (launch.dataFolder.empty())
+        launch.dataFolder = temporaryFolder_ = makeTemporaryFolder();
+
+    screen::resize(options.size.x, options.size.y);
+    screen::setDisplay(screen::size(), screen::dpi());
+    device::setWallClock([] { return scriptEpoch + clocks::preciseRealNow(); });
+
+    game::prepare(launch);
+    for (const std::string& assignment : options.prefs)
+        storePreference(assignment);
+    game::start();
+    // Added only now, so that it is never the scene that the game starts in.
+    scenes::add("ProvingGround", buildProvingGround);
+    step();
+}
+
+Driver::~Driver()
+{
+    game::stop();
+    std::error_code ignored;
+    if (!temporaryFolder_.empty())
+        std::filesystem::remove_all(temporaryFolder_, ignored);
+}
+
+void Driver::run(std::istream& script)
+{
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            execute(line);
+        } catch (const std::exception& failure) {
+            failCommand("line {}: {}: {}", number, line, failure.what());
+        }
+    }
+}
+
+void Driver::run(std::string_view script)
+{
+    std::istringstream lines{std::string(script)};
+    run(lines);
+}
+
+void Driver::step()
+{
+    fingers_.update();
+    frame::step(1.0f / framesPerSecond);
+    failOnLoggedError();
+}
+
+void Driver::wait(float seconds)
+{
+    for (int left = roundToInt(seconds * framesPerSecond); left > 0; --left)
+        step();
+}
+
+void Driver::tap(Vec2 point)
+{
+    inject::press(tappingFinger, point);
+    step();
+    inject::release(tappingFinger);
+    step();
+    // What the tap opened or loaded has its start in one more frame.
+    step();
+}
+
+void Driver::print(std::string_view line)
+{
+    output_ << line << std::endl;
+}
+
+void Driver::execute(std::string_view line)
+{
+    Arguments arguments(line);
+    if (arguments.empty())
+        return;
+    const std::string name = arguments.word();
+    if (name.starts_with('#'))
+        return;
+
+    const auto command = std::ranges::find(commands(), name, &Command::name);
+    if (command == commands().end())
+        failCommand("unknown command");
+    command->run(*this, arguments);
+    if (!arguments.empty())
+        failCommand("too many arguments for {} {}", command->name, command->usage);
+    failOnLoggedError();
+}
+
+void Driver::failOnLoggedError() const
+{
+    if (loggedErrorCount() > earlierErrors_)
+        failCommand("the game logged an error");
+}

@@ -1,0 +1,52 @@
+/// The real game with no window, at a fixed frame rate, run by a script.
+#pragma once
+
+#include "app/game.h"
+#include "app/stand_in_fingers.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+struct DriveOptions {
+    /// Without a data folder the game gets a temporary one.
+    LaunchOptions launch{.seed = 1};
+    Int2 size{1280, 720};
+    /// Each is KEY=VALUE. 3 is stored as an integer, 3.0 as a float, and "3" or three as a text.
+    std::vector<std::string> prefs;
+};
+
+/// Starts the game when made and stops it when destroyed; a process can have only one.
+class Driver {
+public:
+    static constexpr int framesPerSecond = 60;
+
+    /// Commands write their results to `output`.
+    Driver(const DriveOptions& options, std::ostream& output);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// One command a line; blank lines and those that begin with # are skipped. Throws, naming the
+    /// line, at the first command that fails or during which an error is logged.
+    void run(std::istream& script);
+    void run(std::string_view script);
+
+    /// One frame, undrawn. Throws once an error has been logged.
+    void step();
+    void wait(float seconds);
+    /// A finger's press and release, with the frames that they take.
+    void tap(Vec2 point);
+
+    void print(std::string_view line);
+    DeskListener& desk() { return fingers_; }
+
+private:
+    void execute(std::string_view line);
+    void failOnLoggedError() const;
+
+    std::ostream& output_;
+    std::filesystem::path temporaryFolder_;
+    StandInFingers fingers_;
+    int earlierErrors_;
+};

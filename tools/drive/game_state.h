@@ -1,0 +1,14 @@
+/// What a script can see of the running game.
+#pragma once
+
+#include "platform/storage/json.h"
+
+/// The fields that `state` prints and `expect` tests. One that does not apply now is null.
+Json gameState();
+
+/// Whether `actual OP expected` holds. Numbers compare as numbers; anything else compares by == and
+/// != only, as its text or its JSON.
+bool holds(const Json& actual, std::string_view op, std::string_view expected);
+
+/// A field of `gameState`, or one coordinate of it as in "position.y".
+Json stateField(std::string_view field);

@@ -1,0 +1,60 @@
+#include "tools/drive/screen_search.h"
+
+#include "platform/host/screen.h"
+#include "platform/ui/inspection.h"
+#include "platform/ui/pointer.h"
+
+namespace {
+
+std::vector<Ref<UiRect>> candidates(std::string_view name)
+{
+    const std::string pathEnd = fmt::format("/{}", name);
+    std::vector<Ref<UiRect>> found = findAll<UiRect>();
+    std::erase_if(found, [&](Ref<UiRect> rect) {
+        return !("/" + rect->object()->path()).ends_with(pathEnd);
+    });
+    for (const Ref<Label>& label : ui::visibleLabels()) {
+        if (label->plainText() == name)
+            found.push_back(label->rect());
+    }
+    return found;
+}
+
+bool isOnScreen(Vec2 point)
+{
+    return Rect::between({}, screen::size()).contains(point);
+}
+
+/// A caption is reached through the button that it lies on.
+bool reaches(Vec2 point, Ref<Object> target)
+{
+    const Ref<Object> hit = isOnScreen(point) ? ui::hitAt(point) : nullptr;
+    if (!hit)
+        return false;
+    const Ref<Object> receiver = ui::receiverAt(point);
+    return hit->isWithin(target) || (receiver && target->isWithin(receiver));
+}
+
+}  // namespace
+
+std::optional<Vec2> findTapPoint(std::string_view name)
+{
+    for (const Ref<UiRect>& rect : candidates(name)) {
+        const Vec2 center = rect->screenBounds().center();
+        if (reaches(center, rect->object()))
+            return center;
+    }
+    return std::nullopt;
+}
+
+std::string whyNotTappable(std::string_view name)
+{
+    const std::vector<Ref<UiRect>> found = candidates(name);
+    if (found.empty())
+        return "no active UI object has that name or label";
+    const Vec2 center = found.front()->screenBounds().center();
+    if (!isOnScreen(center))
+        return "it is off the screen";
+    const Ref<Object> cover = ui::hitAt(center);
+    return cover ? fmt::format("it is covered by {}", cover->path()) : "it takes no touches";
+}
