@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-class Sprite;
+struct Sprite;
 
 namespace SonsuzOtoIkon {
 
