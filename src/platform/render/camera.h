@@ -72,7 +72,7 @@ public:
 private:
     struct KnownView {
         Mat4 pose{0};
-        std::array<float, 5> lens{};
+        std::array<float, 4> lens{};
         Frustum frustum;
     };
 

@@ -28,7 +28,7 @@ public:
     Shared<Material> copy() const { return std::make_shared<Material>(*this); }
 
     std::string name;
-    /// See-through blends write no depth and cast no shadow.
+    /// Only `Opaque` casts a shadow. See-through blends write no depth.
     Blend blend = Blend::Opaque;
     Cull cull = Cull::Back;
     /// Lower is drawn first. When not given, it follows from the blend.

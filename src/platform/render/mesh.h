@@ -60,20 +60,26 @@ public:
     std::span<const std::optional<Bounds>> boneBounds() const;
 
     void markChanged();
+    /// Counts the changes.
+    int revision() const { return revision_; }
     /// Smooths across shared vertices. Where faces cancel out, the normal points up.
     void recomputeNormals();
     /// Adds a placed copy of all of `source` to one sub-mesh, which is made if need be. A mirroring
     /// placement keeps the faces outward. Skin weights come along; bind poses and shape keys do
     /// not.
-    void append(const Mesh& source, const Mat4& placement = {}, int subMesh = 0);
+    void append(const Mesh& source, const Mat4& placement = Mat4(1), int subMesh = 0);
     /// The same for one sub-mesh of `source`, taking only the vertices that it uses.
-    void appendSubMesh(const Mesh& source, int sourceSubMesh, const Mat4& placement = {},
+    void appendSubMesh(const Mesh& source, int sourceSubMesh, const Mat4& placement = Mat4(1),
                        int subMesh = 0);
 
     /// For the renderer.
     gpu::Copy<gpu::MeshBuffers>& gpuCopy() const { return gpuCopy_; }
 
 private:
+    void appendTriangles(const Mesh& source, std::span<const Indices> lists, const Mat4& placement,
+                         int subMesh);
+
+    int revision_ = 0;
     mutable std::optional<Bounds> measured_;
     mutable std::vector<std::optional<Bounds>> boneBounds_;
     mutable gpu::Copy<gpu::MeshBuffers> gpuCopy_;

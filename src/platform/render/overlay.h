@@ -44,8 +44,6 @@ public:
     std::span<const Run> runs() const { return runs_; }
 
 private:
-    void extendRun(const Texture* texture);
-
     std::vector<OverlayVertex> vertices_;
     std::vector<int> indices_;
     std::vector<Run> runs_;

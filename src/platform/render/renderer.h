@@ -46,6 +46,7 @@ protected:
     /// A subclass that overrides these calls them too.
     void onEnable() override;
     void onDisable() override;
+    void submitMesh(DrawList& list, const Mesh& mesh, const Mat4& matrix, int firstBone = -1) const;
 
 private:
     std::vector<Properties> slotOverrides_;
@@ -96,7 +97,7 @@ private:
 
     bool isSkinned() const;
     const Mat4& boneMatrix(int bone) const;
-    void pose(std::vector<Mat4>& matrices) const;
+    Mat4 skinMatrix(int bone) const { return boneMatrix(bone) * mesh->bindPoses.at(bone); }
     const Mesh& shapedMesh() const;
 
     std::vector<float> shapeWeights_;

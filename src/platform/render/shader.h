@@ -58,6 +58,8 @@ public:
     static Shared<Shader> sky() { return find("sky"); }
 
     explicit Shader(ShaderRecipe recipe);
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
 
     const std::string& name() const { return recipe_.name; }
     /// Its `properties` begin with those that every shader has.
@@ -66,10 +68,10 @@ public:
     bool isSupported() const;
 
     /// For the renderer.
-    gpu::Programs& programs() const { return *programs_; }
+    gpu::Copy<gpu::Programs>& gpuCopy() const { return gpuCopy_; }
 
 private:
     ShaderRecipe recipe_;
     std::string source_;
-    Shared<gpu::Programs> programs_;
+    mutable gpu::Copy<gpu::Programs> gpuCopy_;
 };

@@ -17,6 +17,13 @@ struct Copy {
         return *this;
     }
 
+    Resource& ensure()
+    {
+        if (!resource)
+            resource = std::make_shared<Resource>();
+        return *resource;
+    }
+
     std::shared_ptr<Resource> resource;
     bool stale = true;
 };

@@ -17,7 +17,11 @@ struct Surface {
 
 vec4 sampleColor(sampler2D map, vec2 uv)
 {
-    vec4 texel = texture(map, uv);
+#ifdef SKY
+    vec4 texel = textureLod(map, uv, 0.0);  // Mipmaps would show the seam of a panorama.
+#else
+    vec4 texel = texture(map, uv, -0.75);  // The bias keeps the pixels of a floor crisp.
+#endif
     return vec4(toLinear(texel.rgb), texel.a);
 }
 

@@ -11,6 +11,7 @@ in vec3 vLocalNormal;
 
 // x: alpha is ignored, y: coverage per alpha, z: coverage per squared alpha, w: share of fog colour
 uniform vec4 uBlend;
+uniform float uFogged;
 
 out vec4 oColor;
 
@@ -64,9 +65,7 @@ vec3 lamp(Surface s, Shading shading, int i)
     vec3 toLight = offset * inversesqrt(distanceSquared);
     float reach = distanceSquared * place.w;
     float window = max(1.0 - reach * reach, 0.0);
-#ifdef SPOTS
     window *= clamp(color.w - dot(uLightCone[i], toLight), 0.0, 1.0);
-#endif
     float falloff = window * window / (1.0 + 0.5 * distanceSquared);
     return color.rgb * falloff * reflected(s, shading, toLight);
 }
@@ -135,7 +134,7 @@ void main()
     if (s.alpha < 0.5)
         discard;
 #endif
-    vec3 color = mix(uFogColor.rgb * uBlend.w, shade(s) + s.emission, clearness(range));
+    vec3 color = mix(uFogColor.rgb * uBlend.w, shade(s) + s.emission, clearness(range * uFogged));
     float alpha = clamp(s.alpha, uBlend.x, 1.0);
     oColor = vec4(color * alpha, alpha * (uBlend.y + uBlend.z * alpha));
 }

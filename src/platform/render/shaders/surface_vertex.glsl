@@ -1,4 +1,4 @@
-// Places one vertex of one instance. The locations are those of detail/gpu_mesh.cpp.
+// Places one vertex of one instance. The locations are those of detail/assets.cpp.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aUvGlow;

@@ -1,0 +1,133 @@
+#include "platform/render/detail/assets.h"
+
+namespace gpu {
+namespace {
+
+constexpr int firstInstanceAttribute = 6;
+constexpr int instanceAttributes = sizeof(Instance) / sizeof(Vec4);
+
+bool isSound(const Mesh& mesh)
+{
+    const auto fit = [&](const auto&... lists) {
+        return ((lists.empty() || lists.size() == mesh.positions.size()) && ...);
+    };
+    const auto isVertex = [&](int index) { return index >= 0 && index < mesh.vertexCount(); };
+    return fit(mesh.normals, mesh.uvs, mesh.colors, mesh.glow, mesh.skin) &&
+           std::ranges::all_of(mesh.subMeshes, [&](const Indices& indices) {
+               return std::ranges::all_of(indices, isVertex);
+           });
+}
+
+Vertex vertexOf(const Mesh& mesh, int index)
+{
+    const auto pick = [&](const auto& list, auto missing) {
+        return list.empty() ? missing : list[index];
+    };
+    Vertex vertex{.position = mesh.positions[index],
+                  .normal = pick(mesh.normals, axis::up),
+                  .uvGlow = {pick(mesh.uvs, Vec2(0)), pick(mesh.glow, 0.0f)},
+                  .color = pick(mesh.colors, colors::white),
+                  .skin = pick(mesh.skin, BoneWeights())};
+    // Bones are in world space, so weights a little off 1 would tear a far figure apart.
+    const float total = dot(vertex.skin.weights, Vec4(1));
+    vertex.skin.weights = total > 0 ? vertex.skin.weights / total : Vec4(1, 0, 0, 0);
+    return vertex;
+}
+
+}  // namespace
+
+const MeshBuffers& MeshBuffers::of(const Mesh& mesh)
+{
+    MeshBuffers& buffers = mesh.gpuCopy().ensure();
+    if (std::exchange(mesh.gpuCopy().stale, false))
+        buffers.upload(mesh);
+    return buffers;
+}
+
+MeshBuffers::MeshBuffers()
+{
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
+    setAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    setAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    setAttribute(2, 3, sizeof(Vertex), offsetof(Vertex, uvGlow));
+    setAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+    setAttribute(4, 4, sizeof(Vertex), offsetof(Vertex, skin.bones), GL_UNSIGNED_BYTE);
+    setAttribute(5, 4, sizeof(Vertex), offsetof(Vertex, skin.weights));
+    for (int i = 0; i < instanceAttributes; ++i)
+        glVertexAttribDivisor(firstInstanceAttribute + i, 1);
+}
+
+void MeshBuffers::fill(std::span<const Vertex> vertices, std::span<const int> indices, GLenum usage)
+{
+    glBindVertexArray(layout_);
+    vertices_.fill(GL_ARRAY_BUFFER, vertices, usage);
+    indices_.fill(GL_ELEMENT_ARRAY_BUFFER, indices, usage);
+}
+
+void MeshBuffers::bind(const Buffer& instances, int firstInstance) const
+{
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.name());
+    for (int i = 0; i < instanceAttributes; ++i)
+        setAttribute(firstInstanceAttribute + i, 4, sizeof(Instance),
+                     firstInstance * sizeof(Instance) + i * sizeof(Vec4));
+}
+
+void MeshBuffers::drawSubMesh(int subMesh, int instanceCount) const
+{
+    if (subMesh + 1 < countOf(subMeshStarts_))
+        drawIndexed(subMeshStarts_[subMesh], subMeshStarts_[subMesh + 1] - subMeshStarts_[subMesh],
+                    instanceCount);
+}
+
+void MeshBuffers::upload(const Mesh& mesh)
+{
+    const GLenum usage = subMeshStarts_.empty() ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    subMeshStarts_ = {0};
+    if (!isSound(mesh))
+        return logError("The lists of the mesh \"{}\" do not fit its vertices", mesh.name);
+
+    std::vector<Vertex> vertices;
+    vertices.reserve(mesh.positions.size());
+    for (int i = 0; i < mesh.vertexCount(); ++i)
+        vertices.push_back(vertexOf(mesh, i));
+    Indices indices;
+    for (const Indices& subMesh : mesh.subMeshes) {
+        indices.insert(indices.end(), subMesh.begin(), subMesh.end());
+        subMeshStarts_.push_back(countOf(indices));
+    }
+    fill(vertices, indices, usage);
+}
+
+void Image::bind(int unit, const Texture* texture, bool allowMipmaps)
+{
+    const Texture& source = texture ? *texture : *Texture::white();
+    Image& image = source.gpuCopy().ensure();
+    bindTexture(unit, image.name_);
+    if (std::exchange(source.gpuCopy().stale, false)) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width(), source.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, source.pixels().data());
+        image.hasMipmaps_ = false;
+    }
+    image.setSampling({source.filter, source.wrap, source.mipmaps && allowMipmaps});
+}
+
+void Image::setSampling(Sampling sampling)
+{
+    if (sampling.mipmaps && !std::exchange(hasMipmaps_, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
+    if (std::exchange(sampling_, sampling) == sampling)
+        return;
+    const bool point = sampling.filter == Filter::Point;
+    setPlainSampling(point ? GL_NEAREST : GL_LINEAR);
+    if (sampling.mipmaps)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST);
+    if (sampling.wrap == Wrap::Repeat) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+}
+
+}  // namespace gpu

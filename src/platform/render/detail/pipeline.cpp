@@ -1,0 +1,93 @@
+#include "platform/render/detail/pipeline.h"
+
+#include "platform/host/graphics_context.h"
+#include "platform/render/detail/running.h"
+
+namespace gpu {
+namespace {
+
+Shared<Texture> readBack(const Target& target)
+{
+    Shared<Texture> texture = Texture::create(target.size().x, target.size().y);
+    texture->wrap = Wrap::Clamp;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    glReadPixels(0, 0, texture->width(), texture->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->editPixels().data());
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        logError("Drawing failed with GL error {:#x}", error);
+    return texture;
+}
+
+void clearToBlack()
+{
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Shared<Texture> Pipeline::drawToTexture(Int2 size)
+{
+    offscreen_.drawInto(size);
+    drawFrame(offscreen_.framebuffer(), size);
+    return readBack(offscreen_);
+}
+
+Shared<Texture> Pipeline::photograph(const Camera& camera, Int2 size)
+{
+    cameras_ = {&camera};
+    return readBack(drawCameras(glm::max(size, 1)));
+}
+
+void Pipeline::drawFrame(GLuint framebuffer, Int2 size)
+{
+    tally() = {};
+    chooseCameras();
+    if (cameras_.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        clearToBlack();
+    } else {
+        const Int2 scaled = glm::max(Int2(Vec2(size) * clamp01(render::quality().renderScale)), 1);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawCameras(scaled).framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    overlayPass_.draw(size);
+}
+
+void Pipeline::chooseCameras()
+{
+    cameras_.clear();
+    for (const Camera* camera : running().cameras)
+        cameras_.insert(std::ranges::upper_bound(cameras_, camera->order, {}, &Camera::order),
+                        camera);
+
+    // A camera with a backdrop of its own hides all before it.
+    const auto hiding = std::find_if(cameras_.rbegin(), cameras_.rend(), [](const Camera* camera) {
+        return camera->backdrop != Backdrop::EarlierCameras;
+    });
+    if (hiding != cameras_.rend())
+        cameras_.erase(cameras_.begin(), std::prev(hiding.base()));
+}
+
+Target& Pipeline::drawCameras(Int2 size)
+{
+    if (cameras_.front()->backdrop == Backdrop::EarlierCameras) {
+        scene_.drawInto(size);
+        clearToBlack();
+    }
+    for (const Camera* camera : cameras_)
+        scenePass_.draw(*camera, scene_, size);
+    const bool graded = cameras_.back()->postProcessing;
+    return postPass_.develop(scene_, graded ? std::optional(PostVolume::blended()) : std::nullopt);
+}
+
+Pipeline& pipeline()
+{
+    graphics_context::ensure();
+    deleteAbandoned();
+    return immortal<Pipeline>();
+}
+
+}  // namespace gpu

@@ -1,0 +1,31 @@
+/// Turns the light of a scene into a picture: bloom, grading and tone mapping.
+#pragma once
+
+#include "platform/render/detail/gl.h"
+#include "platform/render/post_volume.h"
+
+#include <deque>
+
+namespace gpu {
+
+class PostPass {
+public:
+    PostPass();
+
+    /// With no grading, the light is only clipped and encoded. The picture is left as the target.
+    Target& develop(const Target& scene, const std::optional<Grading>& grading);
+
+private:
+    void drawBloom(const Target& scene, const Grading& grading);
+
+    Program brightPass_;
+    Program down_;
+    Program up_;
+    Program plain_;
+    Program graded_;
+    Program gradedWithBloom_;
+    std::deque<Target> levels_;
+    Target picture_{Target::Kind::Display};
+};
+
+}  // namespace gpu

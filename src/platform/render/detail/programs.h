@@ -1,0 +1,46 @@
+/// The compiled variants of a shader.
+#pragma once
+
+#include "platform/render/detail/draw_queue.h"
+#include "platform/render/detail/gl.h"
+
+#include <map>
+
+namespace gpu {
+
+inline constexpr int lightsPerDraw = 12;
+inline constexpr int bonesPerRow = 128;
+
+/// The texture units that the passes keep; a material's textures come after them.
+inline constexpr int bonesUnit = 1;
+inline constexpr int shadowMapUnit = 2;
+inline constexpr int firstMaterialUnit = 3;
+
+/// What a variant is compiled with, so that no draw pays for what it does not use.
+struct Features {
+    bool skinned = false;
+    bool shadowed = false;
+    bool cutout = false;
+    bool baseMap = false;
+    bool emissionMap = false;
+
+    std::string defines() const;
+    auto operator<=>(const Features&) const = default;
+};
+
+class Programs {
+public:
+    /// Makes the look's program current, with all its properties set. Null for a shader that does
+    /// not compile, which is logged once.
+    static const Program* use(const Look& look, bool skinned, bool shadowed);
+
+    bool hasFailed() const { return failed_; }
+
+private:
+    const Program* variant(const ShaderRecipe& recipe, Features features);
+
+    std::map<Features, Program> variants_;
+    bool failed_ = false;
+};
+
+}  // namespace gpu

@@ -1,0 +1,65 @@
+#include "platform/render/render.h"
+
+#include "platform/host/screen.h"
+#include "platform/render/detail/loose_draws.h"
+#include "platform/render/detail/pipeline.h"
+#include "platform/scene/frame.h"
+
+namespace render {
+namespace {
+
+struct State {
+    Quality quality;
+    Properties globals;
+    Counts counts;
+};
+
+Int2 screenSize()
+{
+    return glm::max(Int2(screen::width(), screen::height()), 1);
+}
+
+}  // namespace
+
+Quality& quality()
+{
+    return immortal<State>().quality;
+}
+
+Properties& globals()
+{
+    return immortal<State>().globals;
+}
+
+void drawInstances(Shared<Mesh> mesh, Shared<Material> material, std::span<const Mat4> matrices,
+                   int subMesh)
+{
+    if (!mesh || !material)
+        return;
+    frame::addSystem(Stage::Input, [] { gpu::looseDraws().clear(); });
+    gpu::LooseDraws& loose = gpu::looseDraws();
+    loose.draws.push_back({std::move(mesh), std::move(material), subMesh, countOf(loose.instances),
+                           countOf(matrices)});
+    for (const Mat4& matrix : matrices)
+        loose.instances.push_back({matrix});
+}
+
+Counts drawFrame()
+{
+    gpu::pipeline().drawToWindow(screenSize());
+    return immortal<State>().counts = gpu::tally();
+}
+
+Shared<Texture> screenshot()
+{
+    Shared<Texture> picture = gpu::pipeline().drawToTexture(screenSize());
+    immortal<State>().counts = gpu::tally();
+    return picture;
+}
+
+Counts lastCounts()
+{
+    return immortal<State>().counts;
+}
+
+}  // namespace render

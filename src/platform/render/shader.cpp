@@ -1,0 +1,79 @@
+#include "platform/render/shader.h"
+
+#include "platform/core/embedded.h"
+#include "platform/render/detail/programs.h"
+
+#include <map>
+
+namespace {
+
+ShaderRecipe skyRecipe()
+{
+    return {.name = "sky",
+            .lighting = Lighting::Sky,
+            .source = embedded::file("gradient_sky.glsl"),
+            .properties = {{"_Zenith", Color{0.2f, 0.35f, 0.6f}},
+                           {"_Horizon", Color{0.7f, 0.72f, 0.75f}},
+                           {"_Ground", Color{0.25f, 0.23f, 0.22f}},
+                           {"_Tint", Color::grey(0.5f)},
+                           {"_Exposure", 1.0f}}};
+}
+
+struct Library {
+    Library()
+    {
+        add({.name = "lit"});
+        add({.name = "litParticle"});
+        add({.name = "unlit", .lighting = Lighting::Unlit});
+        add({.name = "unlitParticle", .lighting = Lighting::Unlit});
+        add({.name = "sprite",
+             .lighting = Lighting::Unlit,
+             .blend = Blend::Alpha,
+             .cull = Cull::None});
+        add(skyRecipe());
+    }
+
+    Shared<Shader> add(ShaderRecipe recipe)
+    {
+        const auto shader = std::make_shared<Shader>(std::move(recipe));
+        return shaders[shader->name()] = shader;
+    }
+
+    std::map<std::string, Shared<Shader>, std::less<>> shaders;
+};
+
+}  // namespace
+
+Shared<Shader> Shader::define(ShaderRecipe recipe)
+{
+    return immortal<Library>().add(std::move(recipe));
+}
+
+Shared<Shader> Shader::find(std::string_view name)
+{
+    const auto& shaders = immortal<Library>().shaders;
+    const auto found = shaders.find(name);
+    return found == shaders.end() ? nullptr : found->second;
+}
+
+Shader::Shader(ShaderRecipe recipe) : recipe_(std::move(recipe)), source_(recipe_.source)
+{
+    recipe_.source = source_;
+
+    Properties all;
+    all.set(Property::baseColor, colors::white);
+    all.set(Property::baseMap, Shared<Texture>());
+    all.set(Property::baseMapTiling, Vec4(1, 1, 0, 0));
+    all.set(Property::emissionColor, colors::black);
+    all.set(Property::emissionMap, Shared<Texture>());
+    all.set(Property::metallic, 0.0f);
+    all.set(Property::smoothness, 0.3f);
+    for (const auto& [property, value] : recipe_.properties)
+        all.set(property, value);
+    recipe_.properties.assign(all.entries().begin(), all.entries().end());
+}
+
+bool Shader::isSupported() const
+{
+    return !gpuCopy_.resource || !gpuCopy_.resource->hasFailed();
+}

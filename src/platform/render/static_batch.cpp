@@ -1,0 +1,169 @@
+#include "platform/render/static_batch.h"
+
+#include "platform/render/detail/draw_queue.h"
+#include "platform/render/detail/running.h"
+#include "platform/render/draw_list.h"
+
+#include <map>
+
+namespace {
+
+/// A mesh with more triangles is worth a draw of its own.
+constexpr int largestMember = 4000;
+/// A group that is both wider and heavier than this is halved, so that culling and lights can tell
+/// its parts apart.
+constexpr float widestGroup = 32;
+constexpr int heaviestGroup = 1200;
+
+struct Style {
+    int layer;
+    bool castsShadows;
+    bool receivesShadows;
+
+    static Style of(const Renderer& renderer)
+    {
+        return {renderer.object()->layer(), renderer.castsShadows, renderer.receivesShadows};
+    }
+
+    auto operator<=>(const Style&) const = default;
+};
+
+bool canMerge(const MeshRenderer& renderer)
+{
+    if (!renderer.isRunning() || !renderer.mesh || !renderer.overrides.isEmpty())
+        return false;
+    for (int slot = 0; slot < countOf(renderer.materials); ++slot) {
+        const Shared<Material>& material = renderer.materials[slot];
+        // A shader of the game's own may read local positions, which merging would change.
+        if (!material || material->isTransparent() || renderer.findSlotOverrides(slot) ||
+            !material->shader()->recipe().source.empty())
+            return false;
+    }
+    return true;
+}
+
+/// A renderer as it was when it was merged.
+struct Member {
+    Ref<MeshRenderer> renderer;
+    Shared<Mesh> mesh = renderer->mesh;
+    int revision = mesh->revision();
+    std::vector<Shared<Material>> materials = renderer->materials;
+    Mat4 matrix = renderer->object()->worldMatrix();
+    Style style = Style::of(*renderer);
+    bool dropped = false;
+
+    bool isUnchanged() const
+    {
+        return renderer && canMerge(*renderer) && renderer->mesh == mesh &&
+               mesh->revision() == revision && renderer->materials == materials &&
+               renderer->object()->worldMatrix() == matrix && Style::of(*renderer) == style;
+    }
+};
+
+struct Part {
+    const Member* member;
+    int subMesh;
+
+    Vec3 center() const { return transformPoint(member->matrix, member->mesh->bounds().center); }
+};
+
+struct Group {
+    std::vector<Part> parts;
+    Mesh merged;
+
+    void merge()
+    {
+        merged = Mesh();
+        for (const Part& part : parts)
+            merged.appendSubMesh(*part.member->mesh, part.subMesh, part.member->matrix);
+    }
+};
+
+void divide(std::span<Part> parts, std::vector<Group>& groups)
+{
+    Bounds spread{.center = parts.front().center()};
+    int triangles = 0;
+    for (const Part& part : parts) {
+        spread.include(part.center());
+        triangles += countOf(part.member->mesh->subMeshes[part.subMesh]) / 3;
+    }
+    const Vec3 size = spread.size();
+    const int longest = size.x >= std::max(size.y, size.z) ? 0 : size.y > size.z ? 1 : 2;
+    if (size[longest] <= widestGroup || triangles <= heaviestGroup) {
+        groups.push_back({.parts = {parts.begin(), parts.end()}});
+        groups.back().merge();
+        return;
+    }
+    std::ranges::sort(parts, {}, [&](const Part& part) { return part.center()[longest]; });
+    divide(parts.first(parts.size() / 2), groups);
+    divide(parts.subspan(parts.size() / 2), groups);
+}
+
+}  // namespace
+
+struct StaticBatch::Groups {
+    std::vector<Member> members;
+    std::vector<Group> all;
+};
+
+void StaticBatch::submit(DrawList& list)
+{
+    if (!*groups_)
+        gather();
+    for (Member& member : (*groups_)->members) {
+        if (member.dropped || member.isUnchanged())
+            continue;
+        member.dropped = true;
+        if (member.renderer)
+            *member.renderer->batch_ = nullptr;
+    }
+    for (Group& group : (*groups_)->all) {
+        if (std::erase_if(group.parts, [](const Part& part) { return part.member->dropped; }) > 0)
+            group.merge();
+        if (group.parts.empty())
+            continue;
+        const auto [member, subMesh] = group.parts.front();
+        const MeshInstance inPlace;
+        if (list.queue().admit(*member->renderer, group.merged.bounds()))
+            list.queue().addMesh(group.merged, 0, *member->materials[subMesh], {&inPlace, 1});
+    }
+}
+
+void StaticBatch::onEnable()
+{
+    gpu::running().batches.push_back(this);
+}
+
+void StaticBatch::onDisable()
+{
+    std::erase(gpu::running().batches, this);
+    if (!*groups_)
+        return;
+    for (const Member& member : (*groups_)->members) {
+        if (member.renderer && !member.dropped)
+            *member.renderer->batch_ = nullptr;
+    }
+    groups_->reset();
+}
+
+void StaticBatch::gather()
+{
+    *groups_ = std::make_shared<Groups>();
+    std::vector<Member>& members = (*groups_)->members;
+    for (const Ref<MeshRenderer>& renderer : getAllInChildren<MeshRenderer>()) {
+        if (*renderer->batch_ || !canMerge(*renderer) ||
+            renderer->mesh->triangleCount() > largestMember)
+            continue;
+        members.push_back({renderer});
+        *renderer->batch_ = this;
+    }
+
+    std::map<std::pair<const Material*, Style>, std::vector<Part>> alike;
+    for (const Member& member : members) {
+        const int slots = std::min(countOf(member.materials), countOf(member.mesh->subMeshes));
+        for (int slot = 0; slot < slots; ++slot)
+            alike[{member.materials[slot].get(), member.style}].push_back({&member, slot});
+    }
+    for (auto& [look, parts] : alike)
+        divide(parts, (*groups_)->all);
+}
