@@ -1,5 +1,7 @@
 #include "http_server.h"
 
+#include "connection.h"
+
 #include <fmt/format.h>
 #include <httplib.h>
 
@@ -10,7 +12,6 @@ namespace {
 
 constexpr std::size_t threadCount = 64;
 constexpr std::size_t maxBodyBytes = 1024;
-constexpr auto socketTimeout = 3s;
 
 constexpr int requestBurst = 200;
 constexpr auto requestInterval = 50ms;
@@ -23,17 +24,33 @@ constexpr int unsupportedEncoding = 415;
 constexpr int tooManyRequests = 429;
 constexpr int internalError = 500;
 
-std::unique_ptr<httplib::Server> makeServer(const HttpServer::Tls& tls)
-{
-    if (tls.certificate.empty())
-        return std::make_unique<httplib::Server>();
+/// Serves one request on each connection, since an idle one would hold a thread.
+class OneRequestServer : public httplib::Server {
+public:
+    explicit OneRequestServer(const HttpServer::Tls& files)
+    {
+        if (files.certificate.empty())
+            return;
+        tls_.reset(SSL_CTX_new(TLS_server_method()));
+        if (!tls_ || !SSL_CTX_set_min_proto_version(tls_.get(), TLS1_2_VERSION) ||
+            SSL_CTX_use_certificate_chain_file(tls_.get(), files.certificate.c_str()) != 1 ||
+            SSL_CTX_use_PrivateKey_file(tls_.get(), files.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+            SSL_CTX_check_private_key(tls_.get()) != 1)
+            throw std::runtime_error(fmt::format("cannot use the certificate {} with the key {}",
+                                                 files.certificate, files.key));
+    }
 
-    auto server = std::make_unique<httplib::SSLServer>(tls.certificate.c_str(), tls.key.c_str());
-    if (!server->is_valid())
-        throw std::runtime_error(
-            fmt::format("cannot use the certificate {} with the key {}", tls.certificate, tls.key));
-    return server;
-}
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        const auto ignoreRanges = [](httplib::Request& request) { request.ranges.clear(); };
+        Connection connection(socket, tls_.get());
+        bool closedByClient = false;
+        return process_request(connection, /*close_connection=*/true, closedByClient, ignoreRanges);
+    }
+
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls_{nullptr, SSL_CTX_free};
+};
 
 std::string bearerToken(const httplib::Request& request)
 {
@@ -62,16 +79,12 @@ void explainRefusal(const httplib::Request&, httplib::Response& http)
 }  // namespace
 
 HttpServer::HttpServer(services::LeaderboardApi& api, const Tls& tls)
-    : api_(api), server_(makeServer(tls)), requests_(requestBurst, requestInterval),
-      newAccounts_(accountBurst, accountInterval)
+    : api_(api), server_(std::make_unique<OneRequestServer>(tls)),
+      requests_(requestBurst, requestInterval), newAccounts_(accountBurst, accountInterval)
 {
     server_->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
     server_->set_payload_max_length(maxBodyBytes);
-    server_->set_read_timeout(socketTimeout);
-    server_->set_write_timeout(socketTimeout);
     server_->set_tcp_nodelay(true);
-    // An idle connection would hold a thread.
-    server_->set_keep_alive_max_count(1);
     // The library's own options would let a second server share the port unnoticed.
     server_->set_socket_options([this](int socket) {
         const int on = 1;
@@ -81,9 +94,6 @@ HttpServer::HttpServer(services::LeaderboardApi& api, const Tls& tls)
 
     server_->set_error_handler(explainRefusal);
     server_->set_pre_routing_handler([this](const httplib::Request& request, auto& response) {
-        // No answer is ever cut into ranges. The library has no switch for that, and owns the
-        // request as a mutable object.
-        const_cast<httplib::Request&>(request).ranges.clear();
         const std::optional<Response> refusal = screen(request);
         if (!refusal)
             return httplib::Server::HandlerResponse::Unhandled;

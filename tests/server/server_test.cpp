@@ -50,6 +50,8 @@ protected:
         return send("PUT", player.path, player.token, body).status;
     }
 
+    static void SetUpTestSuite() { std::signal(SIGPIPE, SIG_IGN); }
+
     TemporaryFolder folder;
     std::optional<ServerProcess> server{std::in_place, folder / "scores.db"};
 };
@@ -131,6 +133,15 @@ TEST_F(Server, TurnsAFloodAway)
     EXPECT_TRUE(floodEndsIn429("POST", "/accounts"));
     EXPECT_EQ(send("GET", "/config").status, 200);
     EXPECT_TRUE(floodEndsIn429("GET", "/config"));
+}
+
+TEST_F(Server, CutsOffARequestWhoseHeadersNeverEnd)
+{
+    httplib::Headers padding;
+    for (int i = 0; i < 20; ++i)
+        padding.emplace("X-Padding", std::string(4000, 'x'));
+    EXPECT_NE(send("GET", "/config", "", "", padding).status, 200);
+    EXPECT_EQ(send("GET", "/config").status, 200);
 }
 
 TEST_F(Server, WillNotStartWithBadOptionsOrOnABusyPort)
