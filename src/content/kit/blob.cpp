@@ -152,10 +152,14 @@ Solid Blob::solid(int triangles, int cells) const
     const Vec3 size = region.size();
     const float cell = std::max({size.x, size.y, size.z}) / cells;
 
-    const Solid skin = detail::surfaceNet([&](Vec3 point) { return distance(point); }, region, cell)
-                           .simplified(triangles);
-    return detail::withCorners(
-        skin, [&](Solid::Corner& corner) { corner = cornerAt(corner.position, cell); });
+    const detail::Points net =
+        detail::surfaceNet([&](Vec3 point) { return distance(point); }, region, cell);
+    const std::vector<std::uint32_t> kept = detail::collapse(net, triangles);
+    Solid skin;
+    skin.faces.resize(kept.size() / 3);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        skin.faces[i / 3].corners[i % 3] = cornerAt(net.positions[kept[i]], cell);
+    return skin;
 }
 
 }  // namespace kit

@@ -1,8 +1,6 @@
 #include "content/kit/detail/points.h"
 #include "content/kit/solid.h"
 
-#include <meshoptimizer.h>
-
 #include <algorithm>
 #include <numeric>
 
@@ -45,20 +43,13 @@ float importance(const Solid& part)
     return std::sqrt(sum);
 }
 
-/// The part with edges collapsed, until it has `triangles` faces or would lose its shape.
 Solid collapsed(const Solid& part, int triangles)
 {
-    constexpr float largestError = 0.2f;  // Of the part's size.
     if (part.triangleCount() <= triangles)
         return part;
 
     const detail::Points points = detail::sharedPoints(part);
-    std::vector<std::uint32_t> kept(points.indices.size());
-    kept.resize(meshopt_simplify(kept.data(), points.indices.data(), points.indices.size(),
-                                 &points.positions[0].x, points.positions.size(), sizeof(Vec3),
-                                 static_cast<std::size_t>(triangles) * 3, largestError, 0,
-                                 nullptr));
-
+    const std::vector<std::uint32_t> kept = detail::collapse(points, triangles);
     std::vector<std::size_t> cornerAt(points.positions.size());
     for (std::size_t corner = 0; corner < points.indices.size(); ++corner)
         cornerAt[points.indices[corner]] = corner;

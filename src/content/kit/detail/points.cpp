@@ -27,6 +27,19 @@ Points sharedPoints(const Solid& solid)
     return points;
 }
 
+std::vector<std::uint32_t> collapse(const Points& points, int triangles)
+{
+    constexpr float largestError = 0.2f;  // Of the whole size.
+    const auto wanted = static_cast<std::size_t>(triangles) * 3;
+    std::vector<std::uint32_t> kept = points.indices;
+    if (kept.size() > wanted) {
+        kept.resize(meshopt_simplify(kept.data(), points.indices.data(), points.indices.size(),
+                                     &points.positions[0].x, points.positions.size(), sizeof(Vec3),
+                                     wanted, largestError, 0, nullptr));
+    }
+    return kept;
+}
+
 float lumps(Vec3 point)
 {
     const Vec3 bent = point * 2.1f + glm::sin(Vec3(point.y, point.z, point.x) * 3.7f + 1.3f);

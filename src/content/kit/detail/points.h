@@ -16,6 +16,10 @@ struct Points {
 
 Points sharedPoints(const Solid& solid);
 
+/// The indices that are left once edges have collapsed, down to so many triangles or until the
+/// shape would be lost.
+std::vector<std::uint32_t> collapse(const Points& points, int triangles);
+
 /// Smooth noise in -1..1 with features about one unit across.
 float lumps(Vec3 point);
 

@@ -41,6 +41,8 @@ public:
         });
     }
 
+    std::size_t size() const { return values.size(); }
+    int offset(Cell at) const { return (at.z * counts.y + at.y) * counts.x + at.x; }
     bool inside(Cell at) const { return values[offset(at)] < 0; }
 
     /// The average of the points where the surface crosses the edges of a cell.
@@ -65,7 +67,6 @@ public:
 
 private:
     Vec3 position(Vec3 at) const { return origin + at * cell; }
-    int offset(Cell at) const { return (at.z * counts.y + at.y) * counts.x + at.x; }
 
     Vec3 origin;
     float cell;
@@ -74,15 +75,18 @@ private:
 
 }  // namespace
 
-Solid surfaceNet(const std::function<float(Vec3)>& distance, const Bounds& region, float cell)
+Points surfaceNet(const std::function<float(Vec3)>& distance, const Bounds& region, float cell)
 {
     const Field field(distance, region, cell);
-    Solid solid;
-    const auto addFace = [&](Vec3 a, Vec3 b, Vec3 c) {
-        auto& corners = solid.faces.emplace_back().corners;
-        corners[0].position = a;
-        corners[1].position = b;
-        corners[2].position = c;
+    Points net;
+    std::vector<int> pointOfCell(field.size(), -1);
+    const auto pointIn = [&](Cell at) {
+        int& index = pointOfCell[field.offset(at)];
+        if (index < 0) {
+            index = countOf(net.positions);
+            net.positions.push_back(field.surfacePoint(at));
+        }
+        return static_cast<std::uint32_t>(index);
     };
 
     // Every grid edge that the surface crosses gets a quad, joining the four cells round it.
@@ -93,12 +97,12 @@ Solid surfaceNet(const std::function<float(Vec3)>& distance, const Bounds& regio
             Cell u = unitCell((axis + 1) % 3), v = unitCell((axis + 2) % 3);
             if (!field.inside(at))
                 std::swap(u, v);
-            const Vec3 first = field.surfacePoint(at - u - v), opposite = field.surfacePoint(at);
-            addFace(first, field.surfacePoint(at - v), opposite);
-            addFace(first, opposite, field.surfacePoint(at - u));
+            net.indices.insert(net.indices.end(),
+                               {pointIn(at - u - v), pointIn(at - v), pointIn(at),
+                                pointIn(at - u - v), pointIn(at), pointIn(at - u)});
         }
     });
-    return solid;
+    return net;
 }
 
 }  // namespace kit::detail

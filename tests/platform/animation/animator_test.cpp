@@ -1,0 +1,194 @@
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/shapes.h"
+#include "support/frames.h"
+#include "support/matchers.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class EventLog : public Component {
+public:
+    std::vector<std::string> names;
+
+    void onAnimationEvent(std::string_view name) override { names.emplace_back(name); }
+};
+
+/// Slides "Arm" along x for a second.
+Shared<AnimationClip> slide(std::string name, float from, float to, bool loops = false)
+{
+    return std::make_shared<AnimationClip>(AnimationClip{
+        .name = name,
+        .loops = loops,
+        .tracks = {{.target = "Arm", .positions = {{from, 0, 0}, {to, 0, 0}}}},
+        .events = {{0.5f, name}},
+    });
+}
+
+class AnAnimator : public testing::Test {
+protected:
+    AnAnimator()
+    {
+        animator->setGraph(AnimationGraph::create(
+            {{.name = "Move",
+              .blendBy = "Speed",
+              .blend = {{0, slide("Idle", 0, 0, true)}, {2, slide("Walk", 4, 4, true)}},
+              .speedBy = "Rate"},
+             {.clip = slide("Attack", 10, 20), .then = "Move"},
+             {.clip = slide("Kick", 30, 30), .then = "Move"},
+             {.clip = slide("Death", -5, -9), .isFinal = true}},
+            {{.to = "Death", .trigger = "Die"},
+             {.to = "Kick", .trigger = "Strike", .when = {"Kind", 1}},
+             {.to = "Attack", .trigger = "Strike", .fade = 0.2f}}));
+    }
+
+    float armX() const { return arm->localPosition().x; }
+
+    Ref<Object> model = Object::create("Model");
+    Ref<Object> arm = Object::create("Arm", Object::create("Body", model));
+    Ref<EventLog> events = model->add<EventLog>();
+    Ref<Animator> animator = model->add<Animator>();
+};
+
+TEST_F(AnAnimator, BlendsByADampedParameter)
+{
+    animator->setFloat("Speed", 0.5f);
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 1);
+    animator->setFloat("Speed", 9, 0.5f);
+    EXPECT_NEAR(animator->parameter("Speed"), 0.78f, 0.01f);
+    animator->setFloat("Speed", 9);
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 4);
+    EXPECT_TRUE(animator->hasParameter("Kind", ParameterType::Integer));
+    EXPECT_FALSE(animator->hasParameter("Strike", ParameterType::Float));
+}
+
+TEST_F(AnAnimator, FadesToATriggeredStateAndBack)
+{
+    animator->setTrigger("Strike");
+    runSeconds(0.1f);
+    EXPECT_EQ(animator->stateName(), "Move");
+    EXPECT_EQ(animator->nextStateName(), "Attack");
+    EXPECT_NEAR(armX(), 5.5f, 0.01f);
+    runSeconds(1.1f);
+    EXPECT_EQ(animator->stateName(), "Move");
+    EXPECT_THAT(events->names, ElementsAre("Attack"));
+
+    animator->setInteger("Kind", 1);
+    animator->setTrigger("Strike");
+    runFrames();
+    EXPECT_EQ(animator->nextStateName(), "Kick");
+}
+
+TEST_F(AnAnimator, CutsAFadeShortWithoutAJump)
+{
+    animator->setTrigger("Strike");
+    runSeconds(0.1f);
+    animator->setTrigger("Die");
+    animator->speed = 0;
+    runFrames();
+    EXPECT_EQ(animator->nextStateName(), "Death");
+    EXPECT_NEAR(armX(), 5.5f, 0.01f);
+}
+
+TEST_F(AnAnimator, DropsTheEventsOfAnInterruptedStateAndStaysInAFinalOneUntilReused)
+{
+    animator->play("Attack", 0.45f);
+    animator->setTrigger("Die");
+    animator->setTrigger("Strike");
+    runSeconds(2);
+    EXPECT_THAT(events->names, ElementsAre("Death"));
+    EXPECT_FLOAT_EQ(armX(), -9);
+
+    model->setActive(false);
+    model->setActive(true);
+    runSeconds(0.3f);
+    EXPECT_EQ(animator->stateName(), "Move");
+}
+
+TEST_F(AnAnimator, RaisesALoopsEventOnceEachTimeRound)
+{
+    animator->setFloat("Rate", 2);
+    runSeconds(1.5f);
+    EXPECT_THAT(events->names, ElementsAre("Idle", "Idle", "Idle"));
+}
+
+TEST_F(AnAnimator, RewritesOnlyWhatItDrivesEvenAtSpeedZero)
+{
+    animator->speed = 0;
+    animator->play("Attack", 0.5f);
+    animator->evaluate();
+    EXPECT_FLOAT_EQ(armX(), 15);
+    arm->setLocalPose({1, 2, 3}, {}, Vec3(0.001f));
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 15);
+    EXPECT_EQ(arm->localScale(), Vec3(0.001f));
+
+    animator->setEnabled(false);
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 15);
+}
+
+TEST_F(AnAnimator, DrivesItsOwnBonesOnceCloned)
+{
+    runFrames();
+    const Ref<Object> copy = clone(model);
+    copy->get<Animator>()->play("Kick");
+    runFrames();
+    EXPECT_FLOAT_EQ(copy->findInTree("Arm")->localPosition().x, 30);
+    EXPECT_FLOAT_EQ(armX(), 0);
+}
+
+TEST_F(AnAnimator, KeepsTimeButNotPoseOffScreen)
+{
+    createShape(Shape::Cube, "Skin", model);
+    const Ref<Object> eye = Object::create("Eye");
+    eye->add<Camera>();
+    eye->setPosition({0, 0, 10});
+    animator->cullsOffScreen = true;
+    animator->play("Attack");
+    runSeconds(0.6f);
+    EXPECT_FLOAT_EQ(armX(), 0);
+    EXPECT_THAT(events->names, ElementsAre("Attack"));
+    eye->setPosition({0, 0, -10});
+    runSeconds(0.1f);
+    EXPECT_NEAR(armX(), 17, 0.01f);
+}
+
+TEST_F(AnAnimator, TravelsOnlyWithRootMotion)
+{
+    const auto walk = slide("Walk", 0, 0, true);
+    walk->travel = {0, 0, 2};
+    animator->setGraph(AnimationGraph::create({{.clip = walk}}));
+    runSeconds(1);
+    animator->rootMotion = true;
+    runSeconds(1);
+    EXPECT_THAT(model->position(), isNear({0, 0, 2}));
+}
+
+TEST(AnAnimationClip, PosesBonesAndShapeKeysWithNoAnimator)
+{
+    const Ref<Object> root = Object::create("Root");
+    const Ref<Object> hand = Object::create("Hand", Object::create("Arm", root));
+    const auto skin = root->add<SkinnedRenderer>();
+    const AnimationClip clip{.length = 2,
+                             .tracks = {{.target = "Arm/Hand", .rotations = {{}, -euler(0, 90, 0)}},
+                                        {.target = "Missing", .positions = {axis::up}}},
+                             .shapeTracks = {{.weights = {0, 100}}}};
+    clip.sampleOnto(*root, 1);
+    EXPECT_NEAR(hand->localEuler().y, 45, 0.01f);
+    EXPECT_FLOAT_EQ(skin->shapeWeight(0), 50);
+    clip.sampleOnto(*root, 5);
+    EXPECT_NEAR(hand->localEuler().y, 90, 0.01f);
+}
+
+TEST(AnAnimationGraph, RefusesUnknownAndEmptyStates)
+{
+    EXPECT_THROW(AnimationGraph::create({{.clip = slide("A", 0, 1), .then = "B"}}),
+                 std::invalid_argument);
+    EXPECT_THROW(AnimationGraph::create({{.name = "A"}}), std::invalid_argument);
+}
+
+}  // namespace
