@@ -15,6 +15,6 @@ refuses() {
 [[ $("$build/mirvane" --help) == *--data-dir* ]]
 refuses --frobnicate "$build/mirvane" --frobnicate
 refuses WxH "$build/mirvane" --size 12x
-refuses "no display" env -u DISPLAY SDL_VIDEODRIVER=x11 "$build/mirvane"
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/mirvane"
 refuses "cannot read" "$build/mirvane-drive" no-such-script
 refuses "line 2: dance" "$build/mirvane-drive" - <<<$'wait 0.1\ndance'
