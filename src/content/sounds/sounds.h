@@ -1,0 +1,23 @@
+/// The game's authored sound, as `AudioClip` resources.
+///
+/// - "Muzik/": Menu, Prolog, Tutorial, Level1, Cehennem, Col, Volkan, Boss. Stereo loops.
+/// - "Ses/": each clip of `AudioManager` by the name of its field; the gun's bosSarjor,
+///   silahDegistir, alevBaslangic, alevBitis and the flame loop thrusterFire_000; the gauntlet's
+///   darbe, darbeKemik and darbeDuvar.
+/// - "Ses/Silah/<weapon name>/": ates and reload.
+/// - "Ses/Yaratik/<voice>/<cry>/": the takes of a cry, for `resources::loadAll`. The voices are
+///   Orumcek, IriOrumcek, Kor, Bosluk, Zombi, Iskelet, Iblis, Yagmaci and Dev; the cries are fark,
+///   bekleyis, saldiri, hasar and olum.
+/// - "Ses/Prolog/": tik/ (three takes), uyariBip, kol, vinlama (a loop), patlama, glitch, stinger,
+///   gorunme and ugultu (a loop).
+/// - "SonsuzSes/": zincir_kill and the loops aura_dongu and sunak_dolum.
+#pragma once
+
+#include "platform/core/ref.h"
+
+class AudioManager;
+
+void registerSounds();
+
+/// Adds an object "AudioManager" to the scene being built, with all sixteen clips wired.
+Ref<AudioManager> addAudioManager();

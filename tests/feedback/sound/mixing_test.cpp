@@ -1,0 +1,100 @@
+#include "feedback/sound/audio_manager.h"
+#include "feedback/sound/ses_3d.h"
+#include "feedback/sound/ses_karisimi.h"
+#include "platform/scene/scenes.h"
+#include "support/listening.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+Ref<AudioSource> addPlaying(std::string name, float volume = 1)
+{
+    const Ref<AudioSource> source = Object::create(std::move(name))->add<AudioSource>();
+    source->volume = volume;
+    source->play(testTone(3));
+    return source;
+}
+
+Ref<AudioSource> voiceNamed(std::string_view name)
+{
+    return findObject(name)->get<AudioSource>();
+}
+
+class HalfLevelChannel : public Component, public IAtisKanali {
+    float KaynakSeviyesi(Ref<AudioSource>) const override { return 0.5f; }
+};
+
+TEST(AudioManager, TheNinthPlayTakesTheFirstVoiceAndASecondManagerRemovesItself)
+{
+    AudioManager::PlaySound(testTone(1));
+    const Ref<AudioManager> first = Object::create("First")->add<AudioManager>();
+    const Ref<AudioManager> second = Object::create("Second")->add<AudioManager>();
+    runFrames();
+    EXPECT_FALSE(second);
+
+    for (int i = 0; i < 8; ++i)
+        AudioManager::PlaySound(testTone(1), 0.5f);
+    const Shared<AudioClip> ninth = testTone(1);
+    first->Play(nullptr, 1, 0);
+    first->Play(ninth, 2, 0);
+    EXPECT_EQ(voiceNamed("SFX_0")->clip, ninth);
+    EXPECT_EQ(voiceNamed("SFX_0")->volume, 1);
+    EXPECT_FLOAT_EQ(voiceNamed("SFX_1")->volume, 0.4f);
+}
+
+TEST(Ses3D, FarSoundsAreDroppedAndIdleVoicesAreTakenBeforeAnyIsStolen)
+{
+    Object::create("Ears")->add<AudioListener>();
+    Ses3D::Cal(testTone(1), {45.01f, 0, 0});
+    EXPECT_FALSE(findObject("Ses3D_Havuz"));
+
+    for (int i = 0; i < 12; ++i)
+        Ses3D::Cal(testTone(i == 5 ? 0.05f : 1), {45, 0, 0});
+    runSeconds(0.2f);
+    Ses3D::Cal(testTone(1), {1, 0, 0});
+    Ses3D::Cal(testTone(1), {2, 0, 0});
+    EXPECT_EQ(voiceNamed("kaynak5")->position().x, 1);
+    EXPECT_EQ(voiceNamed("kaynak6")->position().x, 2);
+}
+
+TEST(SesKarisimi, ACrowdDucksEffectsButNeitherShotsNorMusic)
+{
+    const Ref<AudioSource> music = addPlaying("BackGroundMusic", 0.3f);
+    const Ref<AudioSource> shot = addPlaying("Gun");
+    shot->object()->add<HalfLevelChannel>();
+    const Ref<AudioSource> effect = addPlaying("Growl", 0.8f);
+    for (int i = 0; i < 8; ++i)
+        addPlaying("Crowd");
+    SesKarisimi::Kur();
+    SesKarisimi::SetSfxVol(0.5f);
+    runSeconds(0.3f);
+    EXPECT_FLOAT_EQ(effect->volume, 0.4f);
+
+    for (int i = 0; i < 16; ++i)
+        addPlaying("Latecomer");
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(effect->volume, 0.4f * 0.55f);
+    EXPECT_EQ(shot->volume, 0.25f);
+    EXPECT_EQ(music->volume, 0.3f);
+}
+
+TEST(SesKarisimi, APersistentSourceKeepsItsLevelThroughLoads)
+{
+    const Ref<AudioSource> source = addPlaying("Hum", 0.8f);
+    source->object()->makePersistent();
+    SesKarisimi::Kur();
+    SesKarisimi::SetSfxVol(0.5f);
+    audio::setListenerVolume(0);
+    scenes::add("Next", [] {});
+    for (int i = 0; i < 3; ++i) {
+        scenes::load("Next");
+        runFrames(2);
+    }
+    EXPECT_FLOAT_EQ(source->volume, 0.4f);
+    EXPECT_EQ(audio::listenerVolume(), 1);
+    SesKarisimi::SetSfxVol(-0.2f);
+    EXPECT_EQ(listen()->peak(), 0);
+}
+
+}  // namespace

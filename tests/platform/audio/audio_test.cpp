@@ -1,0 +1,187 @@
+#include "support/listening.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace {
+
+Ref<AudioSource> addSource(Shared<AudioClip> clip = testTone(5), Vec3 position = {})
+{
+    const Ref<AudioSource> source = Object::create("Source")->add<AudioSource>();
+    source->object()->setPosition(position);
+    source->play(std::move(clip));
+    return source;
+}
+
+float peakOfChannel(const AudioClip& mix, size_t channel)
+{
+    float peak = 0;
+    for (size_t i = channel; i < mix.samples().size(); i += 2)
+        peak = std::max(peak, std::abs(mix.samples()[i]));
+    return peak;
+}
+
+TEST(Audio, PlaybackFollowsRealTimeAndPitchWithOrWithoutAnOutput)
+{
+    clocks::setScale(0);
+    for (const bool recording : {false, true}) {
+        if (recording)
+            audio::startRecording();
+        const Ref<AudioSource> source = addSource(testTone(1));
+        source->pitch = 2;
+        runFrames(16);
+        EXPECT_NEAR(source->time(), 0.5f, 1e-3f);
+        runFrames(14);
+        EXPECT_TRUE(source->isPlaying());
+        runFrames(2);
+        EXPECT_FALSE(source->isPlaying());
+    }
+}
+
+TEST(Audio, ALoopWrapsPausesAndSeeks)
+{
+    const Ref<AudioSource> source = addSource(testTone(0.5f));
+    source->loop = true;
+    runFrames(46);
+    source->pause();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(listen()->peak(), 0);
+    EXPECT_NEAR(source->time(), 0.25f, 1e-3f);
+    source->resume();
+    source->setTime(0.45f);
+    const Shared<AudioClip> mix = listen(1);
+    EXPECT_GT(mix->rms(), 0.65f * mix->peak()) << "A gap in the loop";
+    EXPECT_NEAR(source->time(), 0.45f, 0.02f);
+}
+
+TEST(Audio, OneShotsOverlapFollowTheSourceAndStopWithIt)
+{
+    const Ref<AudioSource> source = addSource(nullptr);
+    EXPECT_FALSE(source->isPlaying());
+    source->playOneShot(testTone(5));
+    source->playOneShot(testTone(5), 1.6f);
+    const float both = listen()->rms();
+    source->volume = 0.5f;
+    EXPECT_NEAR(listen()->rms() / both, 0.5f, 0.02f);
+    EXPECT_FALSE(clone(source->object())->get<AudioSource>()->isPlaying());
+
+    source->object()->setActive(false);
+    source->playOneShot(testTone(5));
+    EXPECT_FALSE(source->isPlaying());
+    addSource();
+    EXPECT_NEAR(both / listen()->rms(), 2.6f, 0.05f);
+}
+
+TEST(Audio, DistanceFadesByRolloffAndBlend)
+{
+    const Ref<AudioSource> source = addSource(testTone(5), {0, 0, 12});
+    // A sound joined in its course fades in, so all four are measured that way.
+    runFrames(2);
+    const float flatLevel = listen()->rms();
+    source->spatialBlend = 1;
+    source->minDistance = 3;
+    EXPECT_NEAR(listen()->rms() / flatLevel, 0.25f, 0.01f);
+    source->makeSpatial(2, 22);
+    EXPECT_NEAR(listen()->rms() / flatLevel, 0.5f, 0.01f);
+    source->makeSpatial(2, 10, 0.25f);
+    EXPECT_NEAR(listen()->rms() / flatLevel, 0.75f, 0.01f);
+}
+
+TEST(Audio, ASoundIsHeardOnTheSideWhereTheListenerHasIt)
+{
+    const Ref<Object> ears = Object::create("Ears");
+    ears->add<AudioListener>();
+    addSource(testTone(5), {3, 0, 0})->makeSpatial(5, 10);
+    Shared<AudioClip> mix = listen();
+    EXPECT_GT(peakOfChannel(*mix, 1), 2 * peakOfChannel(*mix, 0));
+    ears->setRotation(euler(0, 180, 0));
+    mix = listen();
+    EXPECT_GT(peakOfChannel(*mix, 0), 2 * peakOfChannel(*mix, 1));
+}
+
+TEST(Audio, TheListenerHoldsAllButThoseThatIgnoreIt)
+{
+    const Ref<AudioSource> held = addSource();
+    audio::setListenerPaused(true);
+    EXPECT_EQ(listen()->peak(), 0);
+    EXPECT_EQ(held->time(), 0);
+    addSource()->ignoreListenerPause = true;
+    EXPECT_GT(listen()->peak(), 0.1f);
+    audio::setListenerVolume(0);
+    EXPECT_EQ(listen()->peak(), 0);
+}
+
+TEST(Audio, ALowPassTakesTheTrebleAndLeavesTheBass)
+{
+    for (const auto [hz, least, most] : {std::tuple(100.0f, 0.9f, 1.1f), {8000.0f, 0.0f, 0.1f}}) {
+        const Ref<AudioSource> source = addSource(testTone(5, hz));
+        const float open = listen()->rms();
+        source->object()->add<AudioLowPass>()->cutoff = 1200;
+        EXPECT_THAT(listen()->rms() / open, testing::AllOf(testing::Gt(least), testing::Lt(most)));
+        source->stop();
+    }
+}
+
+TEST(Audio, TheLeastImportantVoiceYieldsAndComesBack)
+{
+    const Ref<AudioSource> lowly = addSource();
+    lowly->priority = 200;
+    for (int i = 0; i < audio::voiceLimit; ++i)
+        addSource(testTone(0.5f, 440, 0));
+    EXPECT_EQ(listen(0.3f)->peak(), 0);
+    EXPECT_TRUE(lowly->isPlaying());
+    EXPECT_GT(listen(0.5f)->peak(), 0.1f);
+}
+
+TEST(Audio, APileOfLoudSoundsDoesNotClip)
+{
+    audio::startRecording();
+    for (int i = 0; i < 150; ++i) {
+        addSource(testTone(1, 100 + 37 * float(i), 1));
+        runFrames(i % 10 == 0 ? 3 : 0);
+    }
+    EXPECT_THAT(audio::stopRecording()->peak(), testing::AllOf(testing::Gt(0.5f), testing::Lt(1)));
+}
+
+TEST(Audio, ASoundAtAPointTidiesItselfAway)
+{
+    const Ref<AudioSource> source = audio::playAt(testTone(0.2f), {});
+    EXPECT_GT(listen(0.1f)->peak(), 0.1f);
+    runSeconds(0.2f);
+    EXPECT_FALSE(source);
+    EXPECT_EQ(objectCount(), 0);
+}
+
+TEST(Audio, WithoutADeviceTheGamePlaysSilent)
+{
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    EXPECT_FALSE(audio::openDevice());
+    EXPECT_TRUE(addSource()->isPlaying());
+    runFrames(2);
+}
+
+TEST(Audio, ADeviceLeftOpenIsClosedAtExit)
+{
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    ASSERT_TRUE(audio::openDevice());
+    addSource();
+    runFrames(2);
+    audio::setSuspended(true);
+    EXPECT_EQ(audio::stopRecording(), nullptr);
+}
+
+TEST(Audio, AClipIsSavedAsSixteenBitWav)
+{
+    const std::filesystem::path file = testing::TempDir() + fmt::format("clip{}.wav", getpid());
+    const Shared<AudioClip> clip = AudioClip::create("Pair", {2, -1}, 8000, 2);
+    ASSERT_TRUE(clip->saveWav(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::filesystem::remove(file);
+    EXPECT_THAT(bytes, testing::StartsWith("RIFF"));
+    EXPECT_EQ(bytes.substr(36), std::string("data\4\0\0\0\xff\x7f\x01\x80", 12));
+    EXPECT_FALSE(clip->saveWav(file / "nowhere.wav"));
+}
+
+}  // namespace
