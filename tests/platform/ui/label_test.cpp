@@ -20,10 +20,10 @@ TEST(Label, WrapsAtSpacesAndBreaksOnlyWordsThatCannotFit)
         bool fits;
     } cases[] = {
         {"ÖLDÜN İŞTE", {100, 10}, true},
-        {"ÖLDÜN   İŞTE", {50, 22.5f}, true},
+        {"ÖLDÜN   İŞTE", {50, 23.75f}, true},
         {"A   B", {50, 10}, true},
-        {"A\n\nB", {10, 35}, true},
-        {"ABCDEFGHIJKL", {100, 22.5f}, false},
+        {"A\n\nB", {10, 37.5f}, true},
+        {"ABCDEFGHIJKL", {100, 23.75f}, false},
         {"", {0, 10}, true},
     };
     for (const auto& [text, block, fits] : cases) {
@@ -37,7 +37,7 @@ TEST(Label, ClosesUpItsLinesBeforeItTruncatesAndKeepsTheFirst)
 {
     const auto label = pixelLabel("A\nB\nC", {100, 30}).truncate();
     EXPECT_TRUE(label->fits());
-    EXPECT_EQ(label.size(100, 25)->textBounds().height, 22.5f);
+    EXPECT_EQ(label.size(100, 25)->textBounds().height, 23.75f);
     EXPECT_FALSE(label->fits());
     EXPECT_EQ(label.size(100, 5)->textBounds().height, 10);
 }
@@ -46,7 +46,7 @@ TEST(Label, BestFitTakesTheLargestSizeThatBreaksNoWord)
 {
     const auto label = pixelLabel("KARAKTER DEĞİŞTİR", {160, 100}).bestFit(8, 40);
     EXPECT_EQ(label->drawnSize(), 20);
-    EXPECT_EQ(label.size(160, 27)->drawnSize(), 12);
+    EXPECT_EQ(label.size(160, 29)->drawnSize(), 12);
     EXPECT_EQ(label.size(20, 10)->drawnSize(), 8);
     EXPECT_EQ(label.text("A").size(100, 100)->drawnSize(), 40);
 }

@@ -68,9 +68,9 @@ TEST(ColumnLayout, StacksActiveRowsAndGrowsWithWrappedText)
     ui::node(column, "Hidden").minHeight(500).hidden();
     const auto line = ui::label(column, "Line", "ONE TWO").font(Font::pixel(), 20).minHeight(28);
     column->apply();
-    EXPECT_THAT(line.rect()->size(), isAt(100, 45));
+    EXPECT_THAT(line.rect()->size(), isAt(100, 47.5f));
     EXPECT_THAT(line.rect()->screenCorners()[1], isAt(0, 686));
-    EXPECT_FLOAT_EQ(column.rect()->height(), 79);
+    EXPECT_FLOAT_EQ(column.rect()->height(), 81.5f);
 }
 
 }  // namespace

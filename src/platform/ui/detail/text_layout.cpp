@@ -9,6 +9,7 @@ namespace {
 /// Forgives the rounding in a box that was sized to its own text.
 constexpr float tolerance = 0.01f;
 constexpr float italicSlant = 0.2f;
+constexpr float overflowLeading = 2.0f / 3;
 
 struct Line {
     size_t begin = 0;
@@ -61,8 +62,10 @@ public:
             Vec2 pen((box.x - line.width) * style.alignment.x,
                      top - font_->face().ascent() * line.size);
             for (size_t i = line.begin; i < line.end; ++i) {
-                layout.glyphs.emplace_back(glyphs_[i]).pen = pen;
-                pen.x += glyphs_[i].advance;
+                PlacedGlyph& glyph = layout.glyphs.emplace_back(glyphs_[i]);
+                const float lift = font_->face().footing() - glyph.face->footing();
+                glyph.pen = pen + Vec2(0, lift * glyph.size);
+                pen.x += glyph.advance;
             }
             top -= pitch(leading) * line.size;
         }
@@ -131,10 +134,11 @@ private:
         return total;
     }
 
-    /// Lines close up rather than leave their box. If even that is no help they stay at ease.
+    /// Lines close up rather than leave their box. If even that is no help, they only go part way.
     float leadingWithin(float room) const
     {
-        return height(0) > room + tolerance ? 1 : inverseLerp(height(0), height(1), room);
+        return height(0) > room + tolerance ? overflowLeading
+                                            : inverseLerp(height(0), height(1), room);
     }
 
     bool dropLinesPast(float room)

@@ -14,9 +14,9 @@
 namespace ui::detail {
 namespace {
 
-constexpr int pixelGrid = 8;           ///< Dots along the side of a pixel-font cell.
-constexpr float pixelLeading = 0.25f;  ///< Room for the marks above the next line's capitals.
-constexpr float boldWeight = 0.04f;    ///< Ems added to the width of a stem.
+constexpr int pixelGrid = 8;            ///< Dots along the side of a pixel-font cell.
+constexpr float pixelLeading = 0.375f;  ///< Room for the marks above the next line's capitals.
+constexpr float boldWeight = 0.04f;     ///< Ems added to the width of a stem.
 
 /// An accent drawn on the pixel font's grid. A capital fills dot rows 1 to 7.
 struct Mark {
@@ -164,6 +164,11 @@ float Typeface::leading() const
     const float height =
         static_cast<float>(face_->height) / static_cast<float>(face_->units_per_EM);
     return std::max(0.0f, height - ascent() - descent());
+}
+
+float Typeface::footing() const
+{
+    return kind_ == Kind::Pixel ? 1.0f / pixelGrid : 0.0f;
 }
 
 bool Typeface::has(char32_t character) const

@@ -34,6 +34,8 @@ public:
     float descent() const;
     /// Extra room between lines that the face likes but can do without.
     float leading() const;
+    /// How far above the baseline its capitals stand.
+    float footing() const;
 
     bool has(char32_t character) const;
     float advance(char32_t character, bool bold) const;
