@@ -33,6 +33,7 @@ int main(int argc, char** argv)
         "mirvane");
     program.set_version_flag("--version", fmt::format("mirvane {}", device::appVersion()));
     addLaunchOptions(program, launch, size);
+    program.get_option("--server")->envname("MIRVANE_SERVER");
     program.add_flag("--fullscreen", device::wishes().fullScreen, "Fill the display");
     program.footer(std::string(StandInFingers::help));
     if (const std::optional<int> exitCode = parseCommandLine(program, argc, argv))

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -48,7 +49,7 @@ void storePreference(std::string_view assignment)
 }  // namespace
 
 Driver::Driver(const DriveOptions& options, std::ostream& output)
-    : output_(output), earlierErrors_(loggedErrorCount())
+    : output_(output), earlierErrors_(loggedErrorCount()), realTime_(!options.launch.server.empty())
 {
     LaunchOptions launch = options.launch;
     if (launch.dataFolder.empty())
@@ -56,7 +57,8 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
 
     screen::resize(options.size.x, options.size.y);
     screen::setDisplay(screen::size(), screen::dpi());
-    device::setWallClock([] { return scriptEpoch + clocks::preciseRealNow(); });
+    if (!realTime_)
+        device::setWallClock([] { return scriptEpoch + clocks::preciseRealNow(); });
 
     game::prepare(launch);
     for (const std::string& assignment : options.prefs)
@@ -95,9 +97,12 @@ void Driver::run(std::string_view script)
 
 void Driver::step()
 {
+    const auto began = std::chrono::steady_clock::now();
     fingers_.update();
     frame::step(1.0f / framesPerSecond);
     failOnLoggedError();
+    if (realTime_)
+        std::this_thread::sleep_until(began + std::chrono::duration<double>(1.0 / framesPerSecond));
 }
 
 void Driver::wait(float seconds)

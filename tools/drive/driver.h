@@ -49,4 +49,5 @@ private:
     std::filesystem::path temporaryFolder_;
     StandInFingers fingers_;
     int earlierErrors_;
+    bool realTime_;  ///< A server lives in real time, so a game that talks to one must too.
 };
