@@ -8,16 +8,16 @@ using namespace music;
 
 namespace {
 
-constexpr Track kick{.instrument = kickDrum, .gain = 0.8f};
+constexpr Track kick{.instrument = kickDrum, .gain = 0.72f};
 constexpr Track snare{.instrument = snareDrum, .gain = 0.8f};
 constexpr Track hat{.instrument = closedHat, .gain = 0.3f, .pan = 0.35f};
-constexpr Track ride{.instrument = openHat, .gain = 0.24f, .pan = -0.3f};
+constexpr Track ride{.instrument = openHat, .gain = 0.2f, .pan = -0.3f};
 constexpr Track crash{.instrument = crashCymbal, .gain = 0.42f, .pan = 0.2f};
 constexpr Track hammer{.instrument = anvil, .gain = 0.35f, .pan = -0.4f};
 constexpr Track toms{.instrument = tomDrum, .gain = 0.55f, .pan = -0.15f};
 constexpr Track bass{.instrument = growlBass, .gain = 0.3f};
-constexpr Track guitarLeft{.instrument = powerGuitar, .gain = 0.36f, .pan = -0.85f};
-constexpr Track guitarRight{.instrument = powerGuitar, .gain = 0.36f, .pan = 0.85f, .late = 0.014f};
+constexpr Track guitarLeft{.instrument = powerGuitar, .gain = 0.46f, .pan = -0.85f};
+constexpr Track guitarRight{.instrument = powerGuitar, .gain = 0.46f, .pan = 0.85f, .late = 0.014f};
 constexpr Track lead{.instrument = sawLead, .gain = 0.34f, .echo = 0.35f};
 constexpr Track reed{.instrument = reedLead, .gain = 0.3f, .pan = 0.1f, .echo = 0.35f};
 constexpr Track pluck{.instrument = pluckedString, .gain = 0.36f, .pan = 0.25f, .echo = 0.4f};
