@@ -1,0 +1,265 @@
+#include "platform/host/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/light.h"
+#include "platform/render/overlay.h"
+#include "platform/render/post_volume.h"
+#include "platform/render/render.h"
+#include "platform/render/shapes.h"
+#include "platform/render/static_batch.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/frames.h"
+#include "tests/support/matchers.h"
+
+namespace {
+
+auto looksLike(Color color)
+{
+    return isNear(color.rgb(), 0.03f);
+}
+
+/// An ungraded camera at the origin, in the dark, that sees 45 degrees to every side.
+class Picture : public testing::Test {
+protected:
+    Picture()
+    {
+        screen::resize(64, 64);
+        camera->fieldOfView = 90;
+        camera->postProcessing = false;
+        environment().ambient = Ambient::flat(colors::black);
+    }
+
+    static Ref<Renderer> put(Shape shape, Vec3 position, Shared<Material> material, float size = 1)
+    {
+        const Ref<Object> object = createShape(shape, {}, {}, std::move(material));
+        object->setLocalPose(position, {}, Vec3(size));
+        return object->get<Renderer>();
+    }
+
+    Vec3 seenAt(Vec3 point) const
+    {
+        const Vec3 pixel = camera->worldToScreen(point);
+        return render::screenshot()->pixel(int(pixel.x), int(pixel.y)).rgb();
+    }
+
+    Vec3 ahead() const { return seenAt(axis::forward); }
+    static int drawCalls() { return render::drawFrame().drawCalls; }
+
+    Ref<Camera> camera = Object::create("Eye")->add<Camera>();
+};
+
+TEST_F(Picture, ShowsAuthoredColoursInTheirPlacesMirroredOrNot)
+{
+    const Color orange{0.9f, 0.5f, 0.1f};
+    const Shared<Material> material = Material::unlit();
+    material->setTexture(
+        Texture::paint(1, 2, [&](int, int y) { return y == 0 ? orange : colors::blue; }));
+    material->texture()->filter = Filter::Point;
+    put(Shape::Quad, {1, 1, 2}, material);
+    put(Shape::Quad, {-1, 1, 2}, material)->object()->setLocalScale({-1, 1, 1});
+    put(Shape::Quad, {1, -1, 2}, material)->object()->setRotation(euler(0, 180, 0));
+
+    EXPECT_THAT(seenAt({1, 0.75f, 2}), looksLike(orange));
+    EXPECT_THAT(seenAt({-1, 1.25f, 2}), looksLike(colors::blue));
+    EXPECT_THAT(seenAt({1, -1, 2}), looksLike(colors::black));
+}
+
+TEST_F(Picture, FollowsEditsToMeshesAndTextures)
+{
+    const Shared<Material> material = Material::unlit();
+    material->setTexture(Texture::create(1, 1, colors::white));
+    const auto mesh = std::make_shared<Mesh>(*shapeMesh(Shape::Quad));
+    createModel(mesh, "Card", {}, material)->setPosition({0, 0, 2});
+    EXPECT_THAT(ahead(), looksLike(colors::white));
+
+    material->texture()->setPixel(0, 0, {1, 1, 0});
+    mesh->colors.assign(4, {0, 1, 1});
+    mesh->markChanged();
+    EXPECT_THAT(ahead(), looksLike(colors::green));
+}
+
+TEST_F(Picture, TheSunCastsShadowsFromOutsideTheView)
+{
+    const Ref<Light> sun = Object::create("Sun")->add<Light>();
+    sun->type = LightType::Directional;
+    sun->castsShadows = true;
+    put(Shape::Quad, {0, 0, 5}, Material::lit(), 10);
+    const Ref<Renderer> caster = put(Shape::Cube, {0, 0, -5}, Material::lit(), 2);
+
+    EXPECT_THAT(ahead(), looksLike(colors::black));
+    EXPECT_THAT(seenAt({3, 0, 5}), looksLike(colors::white));
+    caster->castsShadows = false;
+    EXPECT_THAT(ahead(), looksLike(colors::white));
+}
+
+TEST_F(Picture, ASpotLightsItsConeOnABackFaceAmongManyDistantLamps)
+{
+    for (int i = 0; i < 100; ++i)
+        addPointLight(Object::create("Lamp"), colors::red, 1, 2)->object()->setPosition({0, 0, 30});
+    addPointLight(Object::create("Spot"), colors::green, 10, 10)->type = LightType::Spot;
+    const Ref<Renderer> wall = put(Shape::Quad, {0, 0, 2}, Material::lit(), 4);
+    wall->material()->cull = Cull::None;
+    wall->object()->setRotation(euler(0, 180, 0));
+
+    EXPECT_THAT(ahead(), looksLike(colors::green));
+    EXPECT_THAT(seenAt({1, 0, 2}), looksLike(colors::black));
+}
+
+TEST_F(Picture, SeeThroughThingsBlendFromBackToFrontAndGlowsFadeInFog)
+{
+    const Ref<Renderer> near = put(Shape::Quad, {0, 0, 2}, Material::sprite(colors::red));
+    put(Shape::Quad, {0, 0, 3}, Material::sprite(colors::green));
+    put(Shape::Quad, {0, 0, 1}, Material::unlit(colors::blue, Blend::Additive));
+    EXPECT_THAT(ahead(), looksLike({1, 0, 1}));
+    near->sortingOrder = -1;
+    EXPECT_THAT(ahead(), looksLike({0, 1, 1}));
+    environment().fog = {.enabled = true, .color = Color::grey(0.5f), .density = 10};
+    EXPECT_THAT(ahead(), looksLike(Color::grey(0.5f)));
+}
+
+TEST_F(Picture, AViewModelShowsThroughAWallAndInsideTheNearPlane)
+{
+    put(Shape::Quad, {0, 0, 0.5f}, Material::unlit(colors::red));
+    const Ref<Object> gun = put(Shape::Quad, {0, 0, 1}, Material::unlit(colors::green))->object();
+    gun->add<ViewModel>();
+    EXPECT_THAT(ahead(), looksLike(colors::green));
+    gun->setPosition({0, 0, 0.03f});
+    EXPECT_THAT(ahead(), looksLike(colors::green));
+}
+
+TEST_F(Picture, AHordeOfTintedSkinnedFiguresIsOneDraw)
+{
+    const int empty = drawCalls();
+    const auto mesh = std::make_shared<Mesh>(*shapeMesh(Shape::Cube));
+    mesh->skin.resize(mesh->positions.size(), {.bones = {1}});
+    mesh->bindPoses.resize(2, Mat4(1));
+    Ref<SkinnedRenderer> figure;
+    for (int i = 0; i < 175; ++i) {
+        const Ref<Object> root = Object::create("Figure");
+        root->setPosition({0, 0, 200 - i});
+        figure = root->add<SkinnedRenderer>();
+        figure->mesh = mesh;
+        figure->bones = {root, Object::create("Body", root)};
+        figure->setMaterial(Material::unlit(Color::grey(float(i) / 175)));
+    }
+    figure->overrides.set(Property::baseColor, colors::red);
+    figure->bones[1]->setPosition({1, 1, 3});
+
+    EXPECT_EQ(drawCalls(), empty + 1);
+    EXPECT_THAT(seenAt({1, 1, 3}), looksLike(colors::red));
+}
+
+TEST_F(Picture, GlowsOfTwoKindsInterleavedInDepthAreTwoDraws)
+{
+    const int empty = drawCalls();
+    for (int i = 0; i < 340; ++i)
+        put(i % 2 == 0 ? Shape::Cube : Shape::Quad, {0, 0, 2 + i},
+            Material::unlit(colors::red, Blend::Additive));
+    EXPECT_EQ(drawCalls(), empty + 2);
+}
+
+TEST_F(Picture, AStaticBatchIsOneDrawWhosePartsStayLive)
+{
+    const int empty = drawCalls();
+    const Shared<Material> stone = Material::unlit(colors::red);
+    const Ref<Object> scenery = Object::create("Scenery");
+    const Ref<Object> cube = put(Shape::Cube, {-2, 0, 4}, stone)->object();
+    const Ref<Object> ball = put(Shape::Sphere, {0, 0, 4}, stone)->object();
+    const Ref<Object> post = put(Shape::Cylinder, {2, 0, 4}, stone)->object();
+    for (const Ref<Object>& part : {cube, ball, post})
+        part->setParent(scenery);
+    scenery->add<StaticBatch>();
+    EXPECT_EQ(drawCalls(), empty + 1);
+
+    stone->setColor(colors::green);
+    destroyNow(cube);
+    ball->move({0, 2, 0});
+    EXPECT_THAT(seenAt({-2, 0, 4}), looksLike(colors::black));
+    EXPECT_THAT(seenAt({0, 0, 4}), looksLike(colors::black));
+    EXPECT_THAT(seenAt({0, 2, 4}), looksLike(colors::green));
+    EXPECT_THAT(seenAt({2, 0, 4}), looksLike(colors::green));
+}
+
+TEST_F(Picture, LooseInstancesLastOneFrame)
+{
+    const std::array matrices{placement({0, 0, 3})};
+    render::drawInstances(shapeMesh(Shape::Cube), Material::unlit(colors::red), matrices);
+    EXPECT_THAT(ahead(), looksLike(colors::red));
+    runFrames();
+    EXPECT_THAT(ahead(), looksLike(colors::black));
+}
+
+TEST_F(Picture, AShadersGlobalYieldsToARenderersOverride)
+{
+    const Shared<Material> material = Material::create(
+        Shader::define({.name = "rim",
+                        .source = "void surface(inout Surface s) { s.emission = _Rim.rgb; }",
+                        .globals = {{"_Rim", colors::clear}}}));
+    put(Shape::Quad, {-1, 0, 2}, material);
+    put(Shape::Quad, {1, 0, 2}, material)->overrides.set("_Rim", colors::blue);
+    render::globals().set("_Rim", colors::red);
+
+    EXPECT_THAT(seenAt({-1, 0, 2}), looksLike(colors::red));
+    EXPECT_THAT(seenAt({1, 0, 2}), looksLike(colors::blue));
+}
+
+TEST_F(Picture, ABrokenShaderOrMeshIsLoggedOnceAndTheRestIsDrawn)
+{
+    const ExpectedErrors errors;
+    const Shared<Shader> broken = Shader::define({.name = "broken", .source = "nonsense"});
+    put(Shape::Quad, {0, 0, 1}, Material::create(broken));
+    const auto torn = std::make_shared<Mesh>(*shapeMesh(Shape::Quad));
+    torn->triangles().back() = 99;
+    createModel(torn, "Torn")->setPosition({0, 0, 1});
+    put(Shape::Quad, {0, 0, 2}, Material::unlit(colors::red));
+
+    render::drawFrame();
+    EXPECT_THAT(ahead(), looksLike(colors::red));
+    EXPECT_EQ(errors.count(), 2);
+    EXPECT_FALSE(broken->isSupported());
+}
+
+TEST_F(Picture, OnlyWhatIsBrighterThanWhiteBloomsAndAVolumeCanStopIt)
+{
+    camera->postProcessing = true;
+    const Shared<Material> lamp =
+        put(Shape::Quad, {0, 0, 4}, Material::lit(colors::red, 0.5f))->material();
+    EXPECT_LT(seenAt({0.9f, 0, 4}).r, 0.02f);
+    lamp->setEmission(colors::red * 4);
+    EXPECT_GT(seenAt({0.9f, 0, 4}).r, 0.15f);
+    camera->object()->add<PostVolume>()->bloomIntensity = 0;
+    EXPECT_LT(seenAt({0.9f, 0, 4}).r, 0.02f);
+}
+
+TEST_F(Picture, ALaterCameraCoversTheScreenAndADisabledOneStillPhotographs)
+{
+    const Ref<Camera> second = Object::create("Second")->add<Camera>();
+    second->settings() = camera->settings();
+    second->background = colors::blue;
+    second->order = 1;
+    EXPECT_THAT(ahead(), looksLike(colors::blue));
+
+    second->setEnabled(false);
+    second->orthographic = true;
+    put(Shape::Cube, {0, 4, 50}, Material::unlit(colors::red), 2);
+    const Shared<Texture> map = second->renderToTexture(10, 10);
+    EXPECT_THAT(map->pixel(5, 9).rgb(), looksLike(colors::red));
+    EXPECT_THAT(map->pixel(5, 0).rgb(), looksLike(colors::blue));
+    EXPECT_THAT(ahead(), looksLike(colors::black));
+}
+
+TEST_F(Picture, TheOverlayIsClippedToThePixelOverACoarseWorld)
+{
+    render::quality().renderScale = 0.25f;
+    render::fillOverlay.subscribe(+[](OverlayBatch& batch) {
+        const std::array<OverlayVertex, 4> corners{{{{0, 0}}, {{0, 64}}, {{64, 64}}, {{64, 0}}}};
+        batch.clip = Rect{0, 0, 5, 9};
+        batch.addQuads(nullptr, corners);
+    });
+    const Shared<Texture> shot = render::screenshot();
+    EXPECT_EQ(shot->pixel(4, 8), colors::white);
+    EXPECT_EQ(shot->pixel(5, 8), colors::black);
+    EXPECT_EQ(shot->pixel(4, 9), colors::black);
+}
+
+}  // namespace
