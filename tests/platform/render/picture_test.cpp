@@ -1,5 +1,6 @@
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/environment.h"
 #include "platform/render/light.h"
 #include "platform/render/overlay.h"
@@ -156,6 +157,35 @@ TEST_F(Picture, GlowsOfTwoKindsInterleavedInDepthAreTwoDraws)
         put(i % 2 == 0 ? Shape::Cube : Shape::Quad, {0, 0, 2 + i},
             Material::unlit(colors::red, Blend::Additive));
     EXPECT_EQ(drawCalls(), empty + 2);
+}
+
+TEST_F(Picture, GeometryMadeForTheFrameIsMergedAcrossRenderers)
+{
+    struct Spark : Renderer {
+        Color color;
+
+        Bounds bounds() const override { return {position(), Vec3(1)}; }
+
+        void submit(DrawList& list) override
+        {
+            const std::array<DrawVertex, 4> corners{{{position() - list.right, {}, color},
+                                                     {position() + list.up, {}, color},
+                                                     {position() + list.right, {}, color},
+                                                     {position() - list.up, {}, color}}};
+            list.addQuads(*material(), corners);
+        }
+    };
+    const int empty = drawCalls();
+    for (const auto& [x, color] : {std::pair(-2, colors::red), std::pair(2, colors::green)}) {
+        const Ref<Spark> spark = Object::create("Spark")->add<Spark>();
+        spark->object()->setPosition({x, 0, 4});
+        spark->setMaterial(Material::sprite());
+        spark->color = color;
+    }
+
+    EXPECT_EQ(drawCalls(), empty + 1);
+    EXPECT_THAT(seenAt({-2, 0, 4}), looksLike(colors::red));
+    EXPECT_THAT(seenAt({2, 0, 4}), looksLike(colors::green));
 }
 
 TEST_F(Picture, AStaticBatchIsOneDrawWhosePartsStayLive)
