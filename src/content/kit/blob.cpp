@@ -154,7 +154,7 @@ Solid Blob::solid(int triangles, int cells) const
 
     const detail::Points net =
         detail::surfaceNet([&](Vec3 point) { return distance(point); }, region, cell);
-    const std::vector<std::uint32_t> kept = detail::collapse(net, triangles);
+    const std::vector<std::uint32_t> kept = detail::collapse(net, triangles, length(size));
     Solid skin;
     skin.faces.resize(kept.size() / 3);
     for (std::size_t i = 0; i < kept.size(); ++i)

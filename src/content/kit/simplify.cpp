@@ -8,10 +8,10 @@ namespace kit {
 
 namespace {
 
-/// Collapsing edges never removes a closed part, and a part needs this many faces to keep a shape.
-constexpr int facesPerPart = 12;
-/// Eyes are tiny, and what a distant creature is seen by.
-constexpr float glowImportance = 60;
+/// A part is dropped when the root of its area is less than this many tolerances.
+constexpr float smallestPart = 4.5f;
+/// With fewer, a limb loses its bulk and a horn its tip.
+constexpr int fewestFaces = 14;
 
 /// The pieces of a solid that share no point with each other.
 std::vector<Solid> looseParts(const Solid& solid)
@@ -35,33 +35,70 @@ std::vector<Solid> looseParts(const Solid& solid)
     return parts;
 }
 
-float importance(const Solid& part)
-{
-    float sum = 0;
-    for (const Solid::Face& face : part.faces)
-        sum += length(face.areaNormal()) * (1 + glowImportance * face.corners[0].paint.glow);
-    return std::sqrt(sum);
-}
-
-Solid collapsed(const Solid& part, int triangles)
-{
-    if (part.triangleCount() <= triangles)
-        return part;
-
-    const detail::Points points = detail::sharedPoints(part);
-    const std::vector<std::uint32_t> kept = detail::collapse(points, triangles);
-    std::vector<std::size_t> cornerAt(points.positions.size());
-    for (std::size_t corner = 0; corner < points.indices.size(); ++corner)
-        cornerAt[points.indices[corner]] = corner;
-
-    Solid result;
-    result.faces.resize(kept.size() / 3);
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        const std::size_t corner = cornerAt[kept[i]];
-        result.faces[i / 3].corners[i % 3] = part.faces[corner / 3].corners[corner % 3];
-        result.faces[i / 3].binding = part.faces[corner / 3].binding;
+class Part {
+public:
+    Part(Solid piece, float modelTop) : solid(std::move(piece)), points(detail::sharedPoints(solid))
+    {
+        float volume = 0;
+        for (const Solid::Face& face : solid.faces) {
+            volume += dot(face.centre() - points.positions[0], face.areaNormal()) / 6;
+            area += length(face.areaNormal()) / 2;
+            isTelling |= face.corners[0].paint.glow > 1;
+        }
+        isTelling |= approximately(solid.bounds().max().y, modelTop);
+        isSheet = std::abs(volume) < 1e-4f * area * std::sqrt(area);
     }
-    return result.smoothed();
+
+    /// Eyes and horns are small, but a distant creature is known by them, so they go last.
+    std::vector<std::uint32_t> keptAt(float tolerance) const
+    {
+        if (std::sqrt(area) * (isTelling ? 4 : 1) < smallestPart * tolerance)
+            return {};
+        // Sliding along a sheet measures as no error, so collapsing would eat its outline.
+        return isSheet ? points.indices : detail::collapse(points, fewestFaces, tolerance);
+    }
+
+    Solid reduced(float tolerance) const
+    {
+        const std::vector<std::uint32_t> kept = keptAt(tolerance);
+        if (kept.size() == points.indices.size())
+            return solid;
+
+        std::vector<std::size_t> cornerAt(points.positions.size());
+        for (std::size_t corner = 0; corner < points.indices.size(); ++corner)
+            cornerAt[points.indices[corner]] = corner;
+
+        Solid result;
+        result.faces.resize(kept.size() / 3);
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const std::size_t corner = cornerAt[kept[i]];
+            result.faces[i / 3].corners[i % 3] = solid.faces[corner / 3].corners[corner % 3];
+            result.faces[i / 3].binding = solid.faces[corner / 3].binding;
+        }
+        return result.smoothed(90);
+    }
+
+private:
+    Solid solid;
+    detail::Points points;
+    float area = 0;
+    bool isTelling = false;
+    bool isSheet = false;
+};
+
+/// The least tolerance, up to `coarse`, that brings the parts within a budget.
+float toleranceFor(const std::vector<Part>& parts, int triangles, float coarse)
+{
+    constexpr int halvings = 9;
+    float fine = 0;
+    for (int i = 0; i < halvings; ++i) {
+        const float middle = (fine + coarse) / 2;
+        int count = 0;
+        for (const Part& part : parts)
+            count += countOf(part.keptAt(middle)) / 3;
+        (count > triangles ? fine : coarse) = middle;
+    }
+    return coarse;
 }
 
 }  // namespace
@@ -71,28 +108,17 @@ Solid Solid::simplified(int triangles) const
     if (triangleCount() <= triangles)
         return *this;
 
-    struct Part {
-        Solid solid;
-        float importance;
-    };
+    // One tolerance for all parts spends the triangles where the outline needs them.
+    constexpr float coarsestShare = 0.1f;
+    const Bounds box = bounds();
     std::vector<Part> parts;
-    float importanceLeft = 0;
-    for (Solid& part : looseParts(*this)) {
-        const float weight = importance(part);
-        parts.push_back({std::move(part), weight});
-        importanceLeft += weight;
-    }
-    std::ranges::stable_sort(parts, {}, &Part::importance);
+    for (Solid& part : looseParts(*this))
+        parts.emplace_back(std::move(part), box.max().y);
+    const float tolerance = toleranceFor(parts, triangles, length(box.size()) * coarsestShare);
 
-    // Smallest first, so that what a dropped or simple part leaves unspent goes to the larger ones.
-    Solid result{.faces = {}, .bindings = bindings};
+    Solid result{.bindings = bindings};
     for (const Part& part : parts) {
-        const float share = part.importance / std::max(importanceLeft, part.importance + 1e-12f);
-        const int budget = roundToInt(share * (triangles - result.triangleCount()));
-        importanceLeft -= part.importance;
-        if (budget * 2 < std::min(facesPerPart, part.solid.triangleCount()))
-            continue;
-        const Solid reduced = collapsed(part.solid, std::max(budget, facesPerPart));
+        const Solid reduced = part.reduced(tolerance);
         result.faces.insert(result.faces.end(), reduced.faces.begin(), reduced.faces.end());
     }
     return result;

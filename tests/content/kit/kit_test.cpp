@@ -72,6 +72,7 @@ TEST(TheKit, MakesADistantMeshThatKeepsItsOutlineAndItsEyes)
     const Solid distant = body.simplified(250);
     EXPECT_THAT(distant.triangleCount(), testing::AllOf(testing::Gt(200), testing::Le(255)));
     EXPECT_THAT(distant.bounds().size(), isNear(body.bounds().size(), 0.2f));
+    EXPECT_NEAR(distant.bounds().max().y, body.bounds().max().y, 0.02f);
     EXPECT_GT(std::ranges::max(distant.mesh("Distant")->glow), 2);
     EXPECT_LT(samples::revolver().simplified(300).triangleCount(), 310);
 }

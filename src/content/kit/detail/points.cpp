@@ -27,15 +27,16 @@ Points sharedPoints(const Solid& solid)
     return points;
 }
 
-std::vector<std::uint32_t> collapse(const Points& points, int triangles)
+std::vector<std::uint32_t> collapse(const Points& points, int triangles, float tolerance)
 {
-    constexpr float largestError = 0.2f;  // Of the whole size.
     const auto wanted = static_cast<std::size_t>(triangles) * 3;
     std::vector<std::uint32_t> kept = points.indices;
     if (kept.size() > wanted) {
+        const float* positions = &points.positions[0].x;
+        const float size = meshopt_simplifyScale(positions, points.positions.size(), sizeof(Vec3));
         kept.resize(meshopt_simplify(kept.data(), points.indices.data(), points.indices.size(),
-                                     &points.positions[0].x, points.positions.size(), sizeof(Vec3),
-                                     wanted, largestError, 0, nullptr));
+                                     positions, points.positions.size(), sizeof(Vec3), wanted,
+                                     tolerance / size, 0, nullptr));
     }
     return kept;
 }

@@ -17,8 +17,8 @@ struct Points {
 Points sharedPoints(const Solid& solid);
 
 /// The indices that are left once edges have collapsed, down to so many triangles or until the
-/// shape would be lost.
-std::vector<std::uint32_t> collapse(const Points& points, int triangles);
+/// surface would move by `tolerance` metres.
+std::vector<std::uint32_t> collapse(const Points& points, int triangles, float tolerance);
 
 /// Smooth noise in -1..1 with features about one unit across.
 float lumps(Vec3 point);
