@@ -1,5 +1,6 @@
 #include "app/start_up_hooks.h"
 
+#include "endless/arenas/kisa_omur.h"
 #include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/synthesis.h"
 #include "feedback/sound/zombi_ses.h"
@@ -29,6 +30,7 @@ const std::vector<scenes::Hook> beforeFirstScene = {
 /// These make persistent objects and subscribe to the scene events.
 const std::vector<scenes::Hook> afterFirstScene = {
     SesKarisimi::Kur,
+    KisaOmur::HavuzKur,
     ReklamYoneticisi::ErkenKur,
     SonsuzSkorOnline::ErkenBaslat,
     DunyaSkor::Baslat,

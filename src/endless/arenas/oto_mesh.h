@@ -1,4 +1,6 @@
-/// Meshes that effects share, made in code.
+/// Meshes for effects, made in code. All but `AraziHalkasi` are shared: never edit one.
+///
+/// The rings face down. Effect materials show both sides; give an opaque one `Cull::None`.
 #pragma once
 
 #include "platform/core/math.h"
@@ -13,25 +15,30 @@ class Object;
 
 namespace OtoMesh {
 
-/// A flat ring of outer radius 1, with every other segment pulled in by `zikzak`.
+/// A flat ring from radius `icOran` to 1, with every other spoke pulled in by `zikzak`.
 Shared<Mesh> Halka(float icOran, float zikzak);
-/// A new ring that lies on the arena's ground round `merkez`.
-Shared<Mesh> AraziHalkasi(Vec3 merkez, float yaricap, float icOran, float zikzak);
-/// Open at its base, with its apex at height 1.
+/// A new ring that follows the ground round `merkez`, to be shown at that point.
+Shared<Mesh> AraziHalkasi(Vec3 merkez, float disYaricap, float icOran, float zikzak);
+/// The way from `merkez` to just above the ground at a bearing, in radians, and a distance.
+Vec3 Nokta(Vec3 merkez, float aci, float yaricap);
+/// A cone 1 across, open at its base, with its apex at height 1.
 Shared<Mesh> Koni();
+/// The outline of a shield, in the xy plane.
 Shared<Mesh> Kalkan();
-/// A new shadowless object that shows the mesh.
-Ref<Object> Obje(Ref<Object> parent, Shared<Mesh> mesh, Shared<Material> material,
-                 std::string name);
+/// A new shadowless object that shows the mesh, at its parent's origin.
+Ref<Object> Obje(Ref<Object> ebeveyn, Shared<Mesh> mesh, Shared<Material> mat, std::string ad);
 
 }  // namespace OtoMesh
 
 namespace OtoMesh2 {
 
-/// A flat crescent of outer radius 1, centred on +z.
-Shared<Mesh> Hilal(float yayDerece);
+/// A flat crescent of outer radius 1, centred on +z. Its arc snaps to 5 degrees, in 20..340.
+Shared<Mesh> Hilal(float aciDerece);
+/// An arrow that points along +z.
 Shared<Mesh> Ok();
+/// A bone that lies along z.
 Shared<Mesh> Kemik();
-Ref<Object> Obje(std::string name, Shared<Mesh> mesh, Shared<Material> material);
+/// A new shadowless root object that shows the mesh.
+Ref<Object> Obje(std::string ad, Shared<Mesh> mesh, Shared<Material> mat);
 
 }  // namespace OtoMesh2
