@@ -14,4 +14,20 @@ public:
     static bool HavuzdanOynat(Ref<Object> prefab, Vec3 position);
     /// Start-up hook.
     static void HavuzSifirla();
+
+private:
+    struct Shard {
+        Ref<Object> cube;
+        Vec3 velocity{0};
+    };
+
+    void onStart() override;
+    void onEnable() override { Launch(); }
+    void onUpdate() override;
+    void Launch();
+    void Retire();
+
+    std::vector<Shard> shards;
+    float timer = 0;
+    Ref<Object> kaynakPrefab;  ///< The template to whose pool it returns, if any.
 };

@@ -5,6 +5,8 @@
 #include "platform/scene/component.h"
 
 class AudioClip;
+class AudioSource;
+class EnemyAI;
 
 class DusmanSes : public Component, public IHavuzSifirlanir {
 public:
@@ -24,4 +26,19 @@ public:
     float bekleyisMesafesi = 24;
 
     void HavuzSifirla() override;
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void Say(const Clips& clips, float loudness);
+    void CryOut();
+    void DrawPause() { bekleyisT = rng().range(bekleyisMin, bekleyisMax); }
+
+    Ref<AudioSource> kaynak;
+    Ref<EnemyAI> ai;
+    Ref<Object> oyuncu;
+    float bekleyisT = 0;    ///< Counts down to the next mutter.
+    bool farkEtti = false;  ///< It has cried at the sight of the player.
+    bool oldu = false;      ///< It has given its death cry.
 };

@@ -1,15 +1,24 @@
 /// The brain of every ordinary enemy: it notices, chases, attacks, staggers and can be stunned.
+///
+/// It sits on the root, beside a `HealthSystem` and a `NavAgent`. While the agent is switched off
+/// or has no mesh under it, the brain steers the body itself.
 #pragma once
 
 #include "endless/enemies/i_havuz_sifirlanir.h"
+#include "enemies/direct_steering.h"
+#include "enemies/stagger_signals.h"
 #include "platform/scene/component.h"
+
+class AudioSource;
+class HealthSystem;
+class NavAgent;
+class PlayerController;
 
 class EnemyAI : public Component, public IHavuzSifirlanir {
 public:
     enum class State { Idle, Chase, Leaping };
     enum class AttackStyle { Melee, Ranged, Leap };
-    /// How it steers where there is no navigation mesh: follower, flanker or dasher.
-    enum class SonsuzRol { Takipci, Kesici, Atilgan };
+    using SonsuzRol = DirectSteering::Role;
 
     /// Every enabled brain, dead or alive. Removal reorders it, so walk it by index.
     static inline std::vector<Ref<EnemyAI>> Aktifler;
@@ -72,22 +81,29 @@ public:
     SonsuzRol sonsuzRol = SonsuzRol::Takipci;
     float sonsuzHizBonusu = 1;  ///< A further speed factor, where there is no navigation mesh.
 
+    State CurrentState() const { return state; }
+    /// Whether it is alive and has noticed the player.
     bool IsAggro() const;
+    /// Makes it notice the player.
     void ZorlaAggro();
-    float HedefHiz() const;
+    /// The speed that it aims for.
+    float HedefHiz() const { return baseSpeed * hizCarpani; }
     /// The hit frame of a melee animation.
     void MeleeHasarUygula();
 
     bool IsStaggered() const { return staggered; }
+    /// Opens the window in which it can be executed, whatever its health; an open one starts over.
     void EnterStagger();
-    /// Removes the stagger's glow, ring, diamond and light.
-    void SinyalTemizle();
+    /// Removes the stagger's glow, ring and diamond.
+    void SinyalTemizle() { signals.hide(); }
     /// Kills it, as the end of an execution.
     void ExecuteFinisher();
 
     /// Whether it is stunned or being pulled.
-    bool Sersem() const;
+    bool Sersem() const { return cekiliyor || clocks::now() < sersemBitis; }
+    /// Stuns it for `sure` seconds. It never shortens a running stun.
     void Sersemlet(float sure);
+    /// Hands the body over to whoever pulls it, until `CekmeBitti`. False for the dead.
     bool CekmeBasla();
     void CekmeBitti();
 
@@ -96,5 +112,99 @@ public:
     static void AktifleriSifirla();
 
 private:
+    /// The values that spawners and enrage overwrite, as they were at creation.
+    struct TemplateValues {
+        std::string enemyName;
+        AttackStyle attackStyle = AttackStyle::Melee;
+        float attackRange = 0;
+        int attackDamage = 0;
+        float attackCooldown = 0;
+        int touchDamage = 0;
+        bool canBeStaggered = false;
+        float baseSpeed = 0;
+    };
+
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDisable() override;
+
+    bool IsAlive() const;
+    bool OnMesh() const;
+    void HaltAgent();
+    void LeaveRegistry();
+    void Growl();
+    void ApplySpeed();
+    bool Notices(float distance) const;
+    void Chase(float distance);
+    void FollowPath(float distance);
+    void Reposition(float distance);
+
+    void HurtPlayer(int amount);
+    void TouchPlayer(float distance);
+    void StartAttack(float distance);
+    void RequestShot();
+    Sequence WindUp();
+    void PlaceWindUpMarker(float size);
+    Vec3 Muzzle() const;
+    bool InPlayersView() const;
+    bool HasShot() const;
+    Vec3 AimPoint(Vec3 origin);
+    void Shoot();
+    Sequence Leap();
+    void LockOn();
+    void StepLeap(float distance);
+    void EndLeap();
+
+    void OnDamaged();
+    void Enrage();
+    bool HealthAtMost(float fraction) const;
+    bool ShouldStagger() const;
+    bool StepStagger();
+    void ExitStagger();
+    bool StepStun();
+
+    Ref<NavAgent> agent;
+    Ref<HealthSystem> health;
+    Ref<Object> player;
+    Ref<PlayerController> oyuncuPC;
+    TemplateValues fromTemplate;
+    int aktifIndeks = -1;  ///< Its place in `Aktifler`.
+
+    State state = State::Idle;
+    float baseSpeed = 0;
+    float baseAcceleration = 0;
+    float baseStoppingDistance = 0;
+    bool enraged = false;
+    float yolSayac = 0;              ///< Counts down to the next path refresh.
+    float sonrakiMenzilliKonum = 0;  ///< The time of the next side-step,
+    float menzilliYon = 1;           ///< and its side: 1 or −1.
+    DirectSteering steering;
+
+    Ref<AudioSource> zombiSesSrc;
+    float sonHirilti = 0;  ///< Counts down to the next growl.
+
+    float nextAttackTime = 0;
+    float nextTouchTime = 0;
+    bool atesHazirlaniyor = false;  ///< A shot is being wound up.
+    Ref<Object> telegrafKure;       ///< The ball that swells at the muzzle meanwhile.
+
+    bool leapHazirlaniyor = false;  ///< A leap is being telegraphed.
+    float leapPace = 1;             ///< Slows it before and after a leap.
+    SequenceHandle leap;
+    float leapEndTime = 0;
+    Vec3 leapBaslangic{0};   ///< Where the leap began,
+    Vec3 leapKilitHedef{0};  ///< and where the player stood then.
+
     bool staggered = false;
+    bool staggerUsed = false;
+    float staggerTimer = 0;
+    float ilkHasarZamani = -1;  ///< When it was first seen hurt; negative until then.
+    Quat staggerBaseRot;
+    StaggerSignals signals;
+
+    float sersemBitis = -1;  ///< When the stun ends.
+    bool cekiliyor = false;  ///< It is being pulled.
+    Ref<Object> sersemHalka;
 };

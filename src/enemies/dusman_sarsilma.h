@@ -1,0 +1,41 @@
+/// Enemy shake: a spring that rocks the spine, chest and head after a hit, on top of the animation.
+/// It is switched off while at rest.
+#pragma once
+
+#include "endless/enemies/i_havuz_sifirlanir.h"
+#include "platform/scene/component.h"
+
+#include <optional>
+
+class Animator;
+class SkinnedRenderer;
+
+class DusmanSarsilma : public Component, public IHavuzSifirlanir {
+public:
+    /// Finds or adds the shake of an animator's model. Empty when it has none of the bones.
+    static Ref<DusmanSarsilma> Kur(Ref<Animator> animator);
+
+    /// Kicks the spring, away from the camera.
+    void Darbe();
+    /// Stops it and puts the bones back.
+    void Sifirla();
+    void HavuzSifirla() override { Sifirla(); }
+
+private:
+    struct Bone {
+        /// Takes back the last turn, unless the animation has overwritten it.
+        void undoShake();
+
+        Ref<Object> kemik;
+        Quat taban{};                   ///< Its local rotation before the last turn,
+        std::optional<Quat> yazilan{};  ///< and after it.
+    };
+
+    void onLateUpdate() override;
+
+    std::vector<Bone> bones;
+    Ref<SkinnedRenderer> gorunum;
+    float aci = 0;             ///< Degrees,
+    float hiz = 0;             ///< and degrees a second,
+    Vec3 eksen = axis::right;  ///< about this axis.
+};
