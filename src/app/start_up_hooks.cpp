@@ -8,6 +8,7 @@
 #include "online/dunya_skor.h"
 #include "online/reklam_yoneticisi.h"
 #include "online/sonsuz_skor_online.h"
+#include "player/stil_sayaci.h"
 
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace {
 
 /// These only reset static state.
 const std::vector<scenes::Hook> registration = {
+    StilSayaci::Sifirla,
 };
 
 /// These start the services that the first scene already needs.

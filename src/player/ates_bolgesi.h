@@ -4,6 +4,8 @@
 #include "platform/scene/component.h"
 #include "platform/ui/pointer.h"
 
+#include <optional>
+
 class MobileLookController;
 class WeaponSystem;
 
@@ -17,4 +19,13 @@ public:
     void onRelease(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     bool dragsAtOnce() const override { return true; }
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
+    void onDisable() override;
+
+    void Birak();
+
+    std::optional<int> parmak;  ///< The finger that holds the trigger.
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "player/damped_spring.h"
 
 class CameraShake : public Component {
 public:
@@ -24,4 +25,23 @@ public:
     Vec3 KicksizIleri(Ref<Object> cam) const;
     /// Vibrates to match a shake of this strength. Weak ones are not felt.
     static void HaptikEslestir(float mag);
+
+    /// The part of the camera's local rotation that is kick. Whoever writes that rotation keeps it.
+    Quat SonKick() const { return sonKick; }
+
+private:
+    void onCreate() override;
+    void onLateUpdate() override;
+
+    float RemainingStrength() const;
+    void StepKick();
+    void StepShake();
+
+    Vec3 basePos{0};
+    Ref<Object> bazParent;  ///< The parent within which `basePos` holds.
+    float timer = 0;
+    float magnitude = 0;
+    float toplamSure = 0;
+    DampedSpring kick{.frequency = 15, .damping = 0.88f};  ///< Degrees upwards.
+    Quat sonKick{};
 };

@@ -8,6 +8,7 @@
 
 class EnemyFlinch;
 class KalkanTasiyici;
+class Renderer;
 
 class HealthSystem : public Component, public IHavuzSifirlanir {
 public:
@@ -59,6 +60,44 @@ public:
     bool GeciciDokunulmazMi() const { return clocks::now() < dokunulmazlikBitis; }
 
 private:
+    struct Impact {
+        Vec3 direction{0};
+        float weight = 0.5f;
+    };
+
+    /// What the pool restores.
+    struct CreationValues {
+        int maxHealth = 0;
+        int currentHealth = 0;
+        int currentArmor = 0;
+        bool invulnerable = false;
+        float deathDestroyDelay = 0;
+    };
+
+    void onCreate() override;
+    void onStart() override;
+    void onDisable() override;
+
+    void HurtPlayer(int amount);
+    bool PlayerEvades() const;
+    int AbsorbWithArmor(int amount);
+    void ShowPlayerHurt(int amount) const;
+    void HurtEnemy(int amount, const Impact& impact);
+    void PlayHitSound() const;
+
+    void Die();
+    void DiePlayer();
+    void DieEnemy();
+    void LeaveBody();
+    Color BurstTint() const;
+    void SpawnDeathEffect() const;
+    void SpawnDrop() const;
+    void RemoveBody() const;
+    void ClearOverrides() const;
+
     bool dead = false;
     float dokunulmazlikBitis = -1;
+    Impact pendingImpact;
+    CreationValues atCreation;
+    std::vector<Ref<Renderer>> renderers;  ///< An enemy's, as they were at its creation.
 };

@@ -17,4 +17,16 @@ public:
 
     /// Takes the present position as the one to bob about.
     void KonumTazele();
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
+    void onTriggerEnter(Collider& other) override;
+
+    void BuildModel(Color glow);
+    void BuildGlow(Color glow);
+
+    Ref<Object> modelKok;
+    Vec3 bazPoz{0};
+    bool alindi = false;
 };

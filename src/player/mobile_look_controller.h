@@ -4,6 +4,8 @@
 
 #include "platform/scene/component.h"
 
+#include <optional>
+
 class MobileLookController : public Component {
 public:
     /// Set while automatic fire runs: the fire zone then ignores touches.
@@ -32,4 +34,21 @@ public:
 
     /// A look drag made on another control, in screen pixels.
     void HariciBakis(float dx, float dy);
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
+    void onDisable() override;
+
+    void FollowTouches();
+    void Look(Vec2 screenDelta);
+    void UpdateStickyAim();
+    float ScanForTargets() const;
+
+    float tabanHassasiyet = -1;  ///< `sensitivity` as it was at creation.
+    float pitch = 0;
+    float stickyCarpan = 1;  ///< The turn factor, which follows `stickyHedef`.
+    float stickyHedef = 1;
+    float stickySonHesap = 0;
+    std::optional<int> lookFingerId;
 };

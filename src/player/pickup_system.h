@@ -19,4 +19,21 @@ public:
     float spinSpeed = 90;
     bool playSound = true;
     float toplamaYaricap = 1.5f;  ///< Horizontal reach.
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+
+    void SettleOnGround();
+    bool PlayerInReach();
+    void Collect(Ref<Object> player);
+    /// False when the player has no use for it yet.
+    bool GiveTo(Object& player) const;
+    void PlaySounds() const;
+
+    Ref<Object> oyuncu;
+    float mesafeSayac = 0;  ///< Seconds until the next look for the player.
+    bool alindi = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 
 class Camera;
+class CharacterController;
 
 class PlayerController : public Component {
 public:
@@ -50,8 +51,24 @@ public:
     Vec3 GirdiYonu() const { return girdiYonu; }
 
 private:
+    void onCreate() override;
+    void onUpdate() override;
+
+    void Steer(Vec2 stick);
+    float RampTime(bool steering) const;
+    bool TryJump();
+    void MoveBody();
+    void SnapToGround();
+    void UndoLongFall();
+
+    Ref<CharacterController> controller;
     Vec3 yatayHiz{0};
     float verticalVelocity = 0;
     Vec3 girdiYonu{0};
     bool zeminde = false;
+    float hizCarpani = 1;   ///< The share of the speed that a slow has left.
+    float yavasBitis = -1;  ///< When that slow ends.
+    float koyoteSayac = 0;
+    float tamponSayac = 0;
+    Vec3 lastSafePosition{0};
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class HealthSystem;
+
 class Projectile : public Component {
 public:
     /// Enemy shots in flight: what a parry can catch.
@@ -29,4 +31,31 @@ public:
     void Savustur(Vec3 yeniYon, float hasarCarpan, float hizCarpan);
     /// Whether it is an enemy's shot in flight.
     bool DusmanMermisi() const;
+
+private:
+    enum class HitKind { Direct, Blast };
+
+    void onUpdate() override;
+    void onTriggerEnter(Collider& other) override;
+    void onDestroy() override;
+
+    bool InFlight() const { return initialized && !vuruldu; }
+    bool Passes(Ref<HealthSystem> target) const;
+    void Hit(Ref<HealthSystem> target, Vec3 point);
+    bool TryPierce(Ref<HealthSystem> target);
+    bool Explode();
+    /// Whether the target lost health.
+    bool HasarUygula(Ref<HealthSystem> target, int amount, Vec3 impact, HitKind kind);
+    void DealGunHit(Ref<HealthSystem> target, int amount, Vec3 impact, HitKind kind) const;
+    void AfflictPlayer(const HealthSystem& player) const;
+
+    int damage = 10;
+    Vec3 direction{0};
+    Vec3 baslangicNoktasi{0};  ///< Where it was fired or parried.
+    bool firedByPlayer = false;
+    bool savusturuldu = false;  ///< It has been parried.
+    bool initialized = false;
+    bool vuruldu = false;                    ///< It is spent.
+    bool sonKafa = false;                    ///< The hit being dealt is to the head.
+    std::vector<Ref<HealthSystem>> gecilen;  ///< Those it has pierced.
 };

@@ -3,6 +3,11 @@
 
 #include "platform/scene/component.h"
 
+#include <unordered_set>
+
+class HealthSystem;
+class WeaponSystem;
+
 class PushForwardEkonomi : public Component {
 public:
     static inline Ref<PushForwardEkonomi> Instance;
@@ -17,4 +22,15 @@ public:
     static void FinisherOdulVer(bool boss);
     /// Listens for the deaths of the enemies now present.
     void Tara();
+
+private:
+    void onCreate() override;
+    void onStart() override;
+
+    void Watch(Ref<HealthSystem> enemy);
+    void RewardKill(const HealthSystem& olen) const;
+
+    Ref<HealthSystem> oyuncuCan;
+    Ref<WeaponSystem> silahlar;
+    std::unordered_set<Ref<HealthSystem>> aboneler;  ///< Those whose death it listens for.
 };

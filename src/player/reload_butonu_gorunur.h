@@ -9,4 +9,12 @@ class WeaponSystem;
 class ReloadButonuGorunur : public Component {
 public:
     Ref<WeaponSystem> ws;  ///< When empty, the scene's.
+
+private:
+    void onUpdate() override;
+
+    void Tazele();
+
+    Ref<Object> btn;
+    float sayac = 0;  ///< Real seconds until the next check.
 };

@@ -4,6 +4,13 @@
 
 #include "platform/scene/component.h"
 
+#include <optional>
+
+class FinisherSystem;
+class HealthSystem;
+class PlayerController;
+class Projectile;
+
 class Savusturma : public Component {
 public:
     /// Raised by each parry.
@@ -17,4 +24,18 @@ public:
     bool Oynanabilir() const;
     /// Where a shot parried at `kaynak` goes: to the enemy nearest the centre of view, or ahead.
     static Vec3 NisanYonu(Ref<Object> cam, Vec3 kaynak);
+
+private:
+    void onCreate() override;
+    void onStart() override;
+
+    Sequence CreateButton();
+    void Parry(Projectile& shot, Ref<Object> cam);
+    void Punch(Ref<Object> cam);
+    void Jab(std::optional<Vec3> target);
+
+    Ref<PlayerController> pc;
+    Ref<HealthSystem> hs;
+    Ref<FinisherSystem> fs;
+    float sonraki = 0;  ///< When the cooldown ends.
 };

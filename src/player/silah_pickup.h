@@ -5,6 +5,8 @@
 
 #include <string>
 
+class WeaponSystem;
+
 class SilahPickup : public Component {
 public:
     std::string silahAdi = "Iron Judge";
@@ -15,4 +17,17 @@ public:
 
     /// Takes the present position as the one to bob about.
     void KonumTazele();
+
+    /// Unlocks a weapon, adds ammunition for it and plays the sound.
+    static void Teslim(WeaponSystem& silahlar, int indeks);
+    /// The rounds that come with a gun whose magazine holds this many.
+    static int HediyeCephane(int sarjorKapasite);
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
+    void onTriggerEnter(Collider& other) override;
+
+    Vec3 bazPoz{0};
+    bool alindi = false;
 };

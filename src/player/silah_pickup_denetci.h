@@ -8,4 +8,19 @@ class SilahPickupDenetci : public Component {
 public:
     float spawnYaricap = 22;  ///< How far from the player a missing pickup may be put.
     bool gunlukYaz = true;    ///< Whether to log what was changed.
+
+private:
+    struct Tally {
+        int created = 0;
+        int closed = 0;
+        int moved = 0;
+    };
+
+    void onStart() override;
+
+    Sequence Denetle();
+    void KeepOne(const std::string& weapon, const std::vector<Ref<Object>>& pickups,
+                 Tally& tally) const;
+    bool CreatePickup(const std::string& weapon, Vec3 center) const;
+    void Log(std::string_view line) const;
 };

@@ -8,6 +8,9 @@
 #include <string_view>
 
 class HealthSystem;
+class Image;
+class Label;
+class UiGroup;
 
 /// What dealt a hit: a gun, a parried shot, a ground pound or a punch.
 enum class StilKaynak { Silah = 0, Savusturma = 1, Cakilma = 3, Yumruk = 4 };
@@ -42,9 +45,32 @@ public:
     static void Oldurme(Ref<HealthSystem> h);
     /// The present rank, as an index of `RUTBE`.
     static int Rutbe();
+    static float Puan();
 
     /// Starts afresh in a newly loaded scene.
     static void Hazirla();
     /// Start-up hook, at registration.
     static void Sifirla();
+
+private:
+    struct FeedLine {
+        Ref<Label> label;
+        Ref<UiGroup> group;
+        float remaining = 0;
+    };
+
+    void onCreate() override;
+    void onUpdate() override;
+
+    void ShowRank();
+    void Announce(std::string_view etiket, Color color);
+
+    static inline Ref<StilSayaci> ins;
+
+    Ref<UiGroup> grup;
+    Ref<Label> rutbeYazi;
+    Ref<Image> bar;
+    std::array<FeedLine, 4> akis;
+    int akisSira = -1;  ///< The line of the feed that was used last.
+    int sonRutbe = -1;
 };

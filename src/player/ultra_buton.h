@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+class Image;
 class Label;
 class UiRect;
 
@@ -32,4 +33,17 @@ public:
 
     void onPress(const PointerEvent& event) override;
     void onRelease(const PointerEvent& event) override;
+
+    /// Waits a while for there to be a button to copy, as a HUD may be built late.
+    static Sequence SablonuBekle();
+
+private:
+    void onDisable() override;
+
+    void EndPress();
+
+    Ref<Image> cerceve;
+    Ref<Image> ikon;
+    bool basili = false;
+    bool soluk = false;
 };

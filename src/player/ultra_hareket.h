@@ -4,8 +4,15 @@
 
 #include "platform/scene/component.h"
 
+class CharacterController;
+class HealthSystem;
+class PlayerController;
+class UltraButon;
+
 class UltraHareket : public Component {
 public:
+    /// After the player has moved.
+    static constexpr int executionOrder = 10;
     static constexpr float ATILMA_SURE = 0.16f;   ///< Length of a dash.
     static constexpr float SEKME_PENCERE = 0.3f;  ///< A jump this soon after a pound is a bounce.
 
@@ -37,9 +44,30 @@ public:
     float SonCakilmaInisi() const { return sonInis; }
 
 private:
+    static void Yuklendi(const std::string& scene);
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDisable() override;
+
+    Sequence CreateButtons();
+    void StepDash();
+    void Land();
+    int StrikeAround();
+    void Bounce();
+    void ShowCharges();
+
+    Ref<PlayerController> pc;
+    Ref<CharacterController> cc;
+    Ref<HealthSystem> hs;
+    Ref<UltraButon> btnAtil;
+    Ref<UltraButon> btnCakil;
     float sarj = 3;
     bool cakilma = false;
     float sonInis = -9;
     Vec3 atilmaYon{0};
     float atilmaBitis = -1;
+    float atilmaSon = -1;  ///< The game time up to which the dash has moved the body.
+    int sonSarj = -1;      ///< The number on the dash button.
 };

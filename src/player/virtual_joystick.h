@@ -4,6 +4,9 @@
 #include "platform/scene/component.h"
 #include "platform/ui/pointer.h"
 
+#include <optional>
+
+class UiGroup;
 class UiRect;
 
 class VirtualJoystick : public Component,
@@ -35,5 +38,29 @@ public:
     bool acceptsTouchAt(Vec2 screenPoint) const override;
 
 private:
+    /// The scene's own layout, to go back to.
+    struct SceneLayout {
+        bool dynamic = true;
+        float alpha = 1;
+        Vec2 anchorMin{0};
+        Vec2 anchorMax{0};
+        Vec2 size{0};
+        Vec2 position{0};
+    };
+
+    void onCreate() override;
+    void onUpdate() override;
+    void onDisable() override;
+
+    void Birak();
+    void Deflect(Vec2 deflection);
+
     Vec2 inputDirection{0};
+    Ref<UiRect> zone;
+    Ref<UiGroup> group;
+    Vec2 homePos{0};
+    Vec2 basisEkranNoktasi{0};  ///< Where the finger came down.
+    std::optional<int> parmak;
+    bool ozelYerlesim = false;
+    SceneLayout ilk;
 };
