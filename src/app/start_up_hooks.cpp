@@ -9,6 +9,9 @@
 #include "online/reklam_yoneticisi.h"
 #include "online/sonsuz_skor_online.h"
 #include "player/stil_sayaci.h"
+#include "shell/altin.h"
+#include "shell/kontrol_noktasi.h"
+#include "shell/zaman_yonetici.h"
 
 #include <vector>
 
@@ -24,6 +27,7 @@ const std::vector<scenes::Hook> registration = {
 
 /// These start the services that the first scene already needs.
 const std::vector<scenes::Hook> beforeFirstScene = {
+    KontrolNoktasi::Baglan,
     synth::warmUp,
     ZombiSes::Hazirla,
     Analitik::Baslat,
@@ -31,6 +35,8 @@ const std::vector<scenes::Hook> beforeFirstScene = {
 
 /// These make persistent objects and subscribe to the scene events.
 const std::vector<scenes::Hook> afterFirstScene = {
+    ZamanYonetici::Kur,
+    Altin::Kur,
     SesKarisimi::Kur,
     KisaOmur::HavuzKur,
     ReklamYoneticisi::ErkenKur,

@@ -5,6 +5,9 @@
 
 namespace ProgressManager {
 
+/// The number of the last level.
+inline constexpr int SonLevel = 6;
+
 /// The level that a scene belongs to, or 0.
 int SahnedenLevel(std::string_view sahneAdi);
 /// A level's first scene, or empty.
