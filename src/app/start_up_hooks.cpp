@@ -12,6 +12,7 @@
 #include "shell/altin.h"
 #include "shell/kontrol_noktasi.h"
 #include "shell/zaman_yonetici.h"
+#include "player/ultra_hareket.h"
 
 #include <vector>
 
@@ -42,6 +43,7 @@ const std::vector<scenes::Hook> afterFirstScene = {
     ReklamYoneticisi::ErkenKur,
     SonsuzSkorOnline::ErkenBaslat,
     DunyaSkor::Baslat,
+    UltraHareket::Kur,
 };
 
 // clang-format on

@@ -31,7 +31,6 @@ private:
     bool InsertPivot();
     bool IsActive() const;
     void ReactToMoves(bool active);
-    void ReactToLanding(bool dips);
     void StepRollAndDip(bool active, float dt);
     void StepLens(bool active, float dt);
     void ResetToNeutral();

@@ -56,7 +56,7 @@ private:
 
     void Steer(Vec2 stick);
     float RampTime(bool steering) const;
-    bool TryJump();
+    void TryJump();
     void MoveBody();
     void SnapToGround();
     void UndoLongFall();

@@ -5,6 +5,7 @@
 
 #include <unordered_set>
 
+class EnemyAI;
 class HealthSystem;
 class WeaponSystem;
 
@@ -27,7 +28,7 @@ private:
     void onCreate() override;
     void onStart() override;
 
-    void Watch(Ref<HealthSystem> enemy);
+    void Watch(const std::vector<Ref<EnemyAI>>& enemies);
     void RewardKill(const HealthSystem& olen) const;
 
     Ref<HealthSystem> oyuncuCan;

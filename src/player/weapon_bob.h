@@ -31,7 +31,7 @@ private:
     void onUpdate() override;
 
     void RecoverFromCorruptPose();
-    void AddLanding(Offset& offset, float dt);
+    void StepLanding(float dt);
     void AddBob(Offset& offset, float dt);
     void AddLookSway(Offset& offset, float dt);
     void AddMovementLag(Offset& offset) const;
