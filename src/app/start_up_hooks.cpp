@@ -9,10 +9,11 @@
 #include "online/reklam_yoneticisi.h"
 #include "online/sonsuz_skor_online.h"
 #include "player/stil_sayaci.h"
+#include "player/ultra_hareket.h"
+#include "player/weapon_system.h"
 #include "shell/altin.h"
 #include "shell/kontrol_noktasi.h"
 #include "shell/zaman_yonetici.h"
-#include "player/ultra_hareket.h"
 
 #include <vector>
 
@@ -39,6 +40,7 @@ const std::vector<scenes::Hook> afterFirstScene = {
     ZamanYonetici::Kur,
     Altin::Kur,
     SesKarisimi::Kur,
+    WeaponSystem::CephaneKapsamiKur,
     KisaOmur::HavuzKur,
     ReklamYoneticisi::ErkenKur,
     SonsuzSkorOnline::ErkenBaslat,

@@ -4,6 +4,9 @@
 #include "platform/scene/component.h"
 
 class AudioClip;
+class AudioSource;
+class Light;
+class ParticleEmitter;
 
 class AlevPuskurtucu : public Component {
 public:
@@ -16,4 +19,17 @@ public:
     void SesAta(Shared<AudioClip> klip);
     /// Switches it on or off; light and sound fade.
     void Ates(bool durum);
+
+private:
+    void onUpdate() override;
+    void onDisable() override;
+    void Kur(Color renk, float silahMenzili);
+
+    Ref<ParticleEmitter> alev;
+    Ref<ParticleEmitter> cekirdek;
+    Ref<Light> isik;
+    Ref<AudioSource> ses;
+    bool acik = false;
+    float isikSuanki = 0;  ///< The light's intensity before its flicker.
+    float sesSuanki = 0;
 };

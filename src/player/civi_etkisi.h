@@ -1,10 +1,19 @@
 /// Nail effect: pins its enemy in place for a while, then removes itself.
 #pragma once
 
-#include "platform/scene/component.h"
+#include "player/sureli_etki.h"
 
-class CiviEtkisi : public Component {
+class EnemyAI;
+class NavAgent;
+
+class CiviEtkisi : public SureliEtki {
 public:
-    /// Starts or prolongs the pin. The first nail sticks at `nokta`.
+    /// Starts or prolongs the pin. The first nail sticks at `nokta`. A boss shakes it off.
     void Tazele(Vec3 nokta);
+
+private:
+    void Birak() override;
+
+    Ref<EnemyAI> ai;
+    Ref<NavAgent> agent;
 };

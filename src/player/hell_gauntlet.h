@@ -6,9 +6,11 @@
 
 #include "platform/scene/component.h"
 
+#include <optional>
 #include <vector>
 
 class AudioClip;
+class AudioSource;
 class Light;
 class ParticleEmitter;
 class PostVolume;
@@ -54,4 +56,28 @@ public:
     void Darbe(DarbeTuru tur = DarbeTuru::Normal, float kivilcimOrani = 1);
     /// Lets the glow fall back to rest.
     void Normale();
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void onUpdate() override;
+    void onDisable() override;
+
+    Ref<Object> KolKoku() const;
+    void ParcalariBul();
+    void KristalEkle(Ref<Object> kok, std::string_view ad);
+    void ParcalariGoster();
+    void Uygula(float y, float nabiz);
+    void PostAyarla(float agirlik);
+    void KivilcimSac(float oran);
+    void DarbeSesiCal(DarbeTuru tur);
+    void IziDurdur();
+    Sequence IziGecDurdur();
+
+    bool aktif = false;  ///< Set for good at the first enabling.
+    float yogunluk = 0;  ///< The charge, in 0..1.
+    float hedefYogunluk = 0;
+    float postAgirlik = 0;
+    std::optional<Vec2> kivilcimSayi0;  ///< The authored range of the spark count.
+    Ref<AudioSource> darbeKaynak;
 };

@@ -16,4 +16,22 @@ public:
     void Dongu(Shared<AudioClip> klip, bool aktif);
     /// The level that one of its sources should have, before the effects volume.
     float KaynakSeviyesi(Ref<AudioSource> src) const override;
+
+private:
+    static constexpr int HavuzBoyutu = 16;
+
+    void onCreate() override;
+    void onUpdate() override;
+    void onDisable() override;
+    Ref<AudioSource> SessizKaynakEkle(bool loop, int priority);
+    int SiradakiKaynak();
+    void HavuzuDurdur();
+
+    Ref<AudioSource> kaynak;
+    Ref<AudioSource> donguKaynak;
+    float donguHedef = 0;
+    float donguSeviye = 0;
+    std::vector<Ref<AudioSource>> atisHavuzu;  ///< Empty until the first shot of an endless run.
+    std::array<float, HavuzBoyutu> atisSeviyeleri{};
+    int atisSirasi = 0;
 };

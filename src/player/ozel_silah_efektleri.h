@@ -1,11 +1,13 @@
 /// Special-weapon effects: chain lightning, burning, life steal, freezing and nailing.
 #pragma once
 
-#include "platform/core/math.h"
+#include "platform/core/color.h"
 #include "platform/core/ref.h"
+#include "platform/core/utility.h"
 #include "player/ozel_efekt.h"
 
 class HealthSystem;
+class Material;
 class Object;
 
 namespace OzelSilahEfektleri {
@@ -16,5 +18,7 @@ void Uygula(OzelEfekt efekt, Ref<HealthSystem> hedef, Vec3 nokta, int hasar, Ref
 bool BossMu(Ref<HealthSystem> h);
 /// The level of the weapon in hand in an endless run; 0 outside one.
 int Kademe();
+/// The material of arcs and of the flames on a burning enemy.
+Shared<Material> IsiltiMateryali(Color renk = colors::white);
 
 }  // namespace OzelSilahEfektleri

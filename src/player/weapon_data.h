@@ -46,4 +46,8 @@ struct WeaponData {
     std::vector<float> reloadPhaseTimes{};  ///< Where in 0..1 each of those starts, ascending.
     /// Shots in the magazine, which are also counted in the pool; -1 until it is first filled.
     int sarjorda = -1;
+
+    bool SarjorluMu() const { return sarjorKapasite > 0; }
+    bool SacmaliMi() const { return pellets > 1; }
+    bool AlevliMi() const { return ozelEfekt == OzelEfekt::Yakma; }
 };

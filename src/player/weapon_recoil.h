@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "player/damped_spring.h"
 #include "player/silah_karakteri.h"
 
 class WeaponRecoil : public Component {
@@ -17,4 +18,22 @@ public:
                                       int burst);
 
     void Kick(float strength, SilahKarakteri character = SilahKarakteri::Tabanca);
+
+private:
+    using Kanal = DampedSpring;
+
+    void onCreate() override { Instance = this; }
+    void onUpdate() override;
+    void onLateUpdate() override;
+    void onDisable() override;
+    void OfsetiKaldir();
+    void Durult();
+    std::array<Kanal*, 4> Kanallar() { return {&geri, &pit, &yaw, &rol}; }
+
+    Kanal geri;  ///< Backwards, in metres; the rest are degrees.
+    Kanal pit;
+    Kanal yaw;
+    Kanal rol;
+    Vec3 sonPosOfset{0};
+    Quat sonRotOfset{};
 };

@@ -11,8 +11,14 @@
 #include <string>
 #include <vector>
 
+class AlevPuskurtucu;
+class Animator;
+class AudioSource;
 class KampanyaTabancaSesi;
+class SilahMekanik;
 class WeaponHands;
+class WeaponPolishRig;
+enum class SilahKarakteri;
 
 class WeaponSystem : public Component {
 public:
@@ -114,7 +120,99 @@ public:
     static void CephaneKapsamiKur();
 
 private:
+    /// A view model that is being moved, and the pose to which it returns.
+    struct DinlenmePozu {
+        Ref<Object> vm{};
+        Vec3 poz{0};
+        Quat rot{};
+
+        static DinlenmePozu Al(Ref<Object> vm);
+        /// Puts the model back and lets go of it.
+        void Birak();
+    };
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDisable() override;
+
+    bool IndeksGecerli(int index) const { return index >= 0 && index < countOf(weapons); }
+    int& Havuz(AmmoType type) { return ammo[static_cast<int>(type)]; }
+    /// How many shots the weapon's pool still allows, and how many of them its magazine takes.
+    int KalanAtis(const WeaponData& w) const;
+    int DoluSarjor(const WeaponData& w) const;
+    void Equip(int index);
+    bool MermisiOlanSilahaGec(const WeaponData& emptyWeapon);
+    void GeciciKontrol();
+    std::string SilahAdiKisa() const;
+    static SilahKarakteri Karakter(const WeaponData& w);
+    Ref<AudioSource> SesKaynagiEkle(int priority);
+    void TekSesCal(const Shared<AudioClip>& clip, float volume);
+
+    // Firing.
+    void Fire();
+    bool CephaneKapisi(WeaponData& w);
+    void AtisSesi(const WeaponData& w);
+    void KendiSesiniCal(const WeaponData& w);
+    void NamluEfektleri(const WeaponData& w, Ref<Object> namlu);
+    Sequence MFKapat();
+    Vec3 AimAssistYon(Vec3 baseDirection, float range) const;
+    void SacmalariAt(const WeaponData& w, Ref<Object> namlu);
+    Sequence BurstKalan(int index, int count);
+
+    // Reloading.
+    void OtomatikReloadKontrol();
+    void ReloadBaslat(WeaponData& w);
+    Sequence Reload(WeaponData* w);
+    void ReloadPozunuTut(const WeaponData& w);
+    void ReloadPozla(const WeaponData& w, float k);
+    void ReloadPozunuBirak();
+    void ReloadIptal();
+    Ref<AudioSource> ReloadKaynagi(float seviye, float perde);
+    void ReloadSesiCal(const Shared<AudioClip>& clip, float volume, float duration = 0);
+    void ReloadFazSesleri(const WeaponData& w, float phase, int& next);
+
+    // The view model.
+    Sequence EquipKaldir(int index);
+    void EquipAnimiDurdur();
+    void VMAtisOynat(const WeaponData& w);
+    void VMReloadTut(const WeaponData& w);
+    static Sequence VMAnimDur(Ref<Animator> animator, float duration);
+    static void VMDinlen(const WeaponData& w);
+
+    // The flamethrower.
+    void AlevKontrol();
+    bool AlevKanaldanMi() const;
+    void AlevKur(const WeaponData& w);
+
+    std::array<int, ammoTypes.size()> ammo{};
     int currentIndex = -1;
     int aktifSlot = 0;
+    float nextFireTime = 0;
+    bool isFiring = false;
+    bool burstDevam = false;
+    Ref<Object> cam;
+
+    Ref<AudioSource> audioSource;
+    Ref<AudioSource> basSource;   ///< The low layer of a synthesised shot.
+    Ref<AudioSource> hizliKanal;  ///< For long shots, each of which cuts off the last.
+    Ref<AudioSource> reloadAudio;
+    Ref<KampanyaTabancaSesi> kampanyaTabancaSesi;
+
     bool reloadYapiliyor = false;
+    SequenceHandle reloadCo;
+    DinlenmePozu reloadVm;
+    Ref<SilahMekanik> reloadMek;
+    Ref<WeaponPolishRig> reloadRig;
+    Ref<Animator> reloadAnimator;
+    std::string reloadAnimationState;
+
+    SequenceHandle vmAnimCo;
+    SequenceHandle equipCo;
+    DinlenmePozu equipVm;
+    Ref<Object> mfHavuz;  ///< The one copy of `muzzleFlashTemplate`.
+    SequenceHandle mfKapatCo;
+
+    Ref<AlevPuskurtucu> alevVFX;
+    bool alevOncekiDurum = false;
 };
