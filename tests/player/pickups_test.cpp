@@ -1,0 +1,120 @@
+#include "enemies/enemy_ai.h"
+#include "platform/navigation/nav_surface.h"
+#include "player/magaza_silah_pickup.h"
+#include "player/pickup_system.h"
+#include "player/push_forward_ekonomi.h"
+#include "player/silah_pickup_denetci.h"
+#include "player/weapon_system.h"
+#include "player/yakin_iyilesme.h"
+#include "shell/altin.h"
+#include "support/bare_player.h"
+
+namespace {
+
+class Supplies : public BarePlayer {
+protected:
+    void SetUp() override
+    {
+        BarePlayer::SetUp();
+        guns = player->add<WeaponSystem>([](WeaponSystem& it) {
+            it.weapons = {{}, {}, {.weaponName = "Hush"}, {.weaponName = "Nail Driver"}};
+            it.weapons[3].ammoType = AmmoType::Rift;
+            it.weapons[3].sarjorKapasite = 4;
+        });
+        runFrames();
+    }
+
+    static Ref<PickupSystem> addPickup(PickupSystem::PickupType type)
+    {
+        const Ref<Object> object = addColliderAt<SphereCollider>({1.2f, 2, 0})->object();
+        return object->add<PickupSystem>([=](PickupSystem& it) { it.type = type; });
+    }
+
+    static Ref<Object> addShopPickup(const std::string& weapon, Vec3 position)
+    {
+        const Ref<Object> object = addColliderAt<SphereCollider>(position)->object();
+        object->add<MagazaSilahPickup>([&](MagazaSilahPickup& it) { it.silahAdi = weapon; });
+        return object;
+    }
+
+    Ref<WeaponSystem> guns;
+};
+
+TEST_F(Supplies, HealthAndAmmunitionWaitUntilTheyAreOfUse)
+{
+    const Ref<PickupSystem> medicine = addPickup(PickupSystem::PickupType::Health);
+    const Ref<PickupSystem> rounds = addPickup(PickupSystem::PickupType::Ammo);
+    rounds->ammoType = AmmoType::Rift;
+    runSeconds(0.5f);
+    ASSERT_TRUE(medicine && rounds);
+    EXPECT_NEAR(medicine->position().y, 0.45f, 1e-3f);
+
+    health->TakeDamage(40);
+    guns->UnlockWeapon(3);
+    runSeconds(0.2f);
+    EXPECT_FALSE(medicine || rounds);
+    EXPECT_EQ(lost(health), 15);
+}
+
+TEST_F(Supplies, AShopWeaponLiesThereOnlyOnceBoughtAndComesWithAmmunition)
+{
+    EXPECT_FALSE(addShopPickup("Nail Driver", {0, 1, 5})->isActive());
+    Altin::SilahSatinAl("Nail Driver");
+    const Ref<Object> pickup = addShopPickup("Nail Driver", {0, 1, 1});
+    runFrames(3);
+    EXPECT_FALSE(pickup->isActive());
+    EXPECT_TRUE(guns->weapons[3].unlocked);
+    EXPECT_GE(guns->GetAmmo(AmmoType::Rift), 32);
+}
+
+TEST_F(Supplies, TheAuditorLeavesOneReachablePickupForEachBoughtWeapon)
+{
+    floor->setLocalScale({60, 1, 60});
+    Object::create("Navigation")->add<NavSurface>();
+    Altin::SilahSatinAl("Hush");
+    Altin::SilahSatinAl("Nail Driver");
+    const Ref<Object> stranded = addShopPickup("Hush", {10, 15, 10});
+    const Ref<Object> duplicate = addShopPickup("Hush", {-10, 15, 10});
+    Object::create("Auditor")->add<SilahPickupDenetci>();
+    runFrames(6);
+
+    EXPECT_THAT(stranded->position(), isNear({10, 1, 10}, 0.5f));
+    EXPECT_FALSE(duplicate->isActive());
+    const Ref<Object> made = findObject("OtoPickup_NailDriver");
+    ASSERT_TRUE(made);
+    EXPECT_NEAR(length(flat(made->position())), 5, 0.5f);
+}
+
+TEST_F(Supplies, OnlyCloseKillsPayAndEachPaysOnce)
+{
+    const Ref<HealthSystem> near = addDummy({0, 0, 6.9f});
+    const Ref<HealthSystem> far = addDummy({7.1f, 0, 0});
+    for (const Ref<HealthSystem>& enemy : {near, far})
+        enemy->object()->add<EnemyAI>([](EnemyAI& brain) { brain.setEnabled(false); });
+    Object::create("Economy")->add<PushForwardEkonomi>();
+    runSeconds(2);
+
+    health->currentHealth = 10;
+    const int rounds = guns->GetAmmo(AmmoType::Slug);
+    near->SenaryoOlumu();
+    far->SenaryoOlumu();
+    EXPECT_EQ(health->currentHealth, 12);
+    EXPECT_EQ(guns->GetAmmo(AmmoType::Slug), rounds + 4);
+    PushForwardEkonomi::FinisherOdulVer(true);
+    EXPECT_EQ(health->currentHealth, 62);
+}
+
+TEST_F(Supplies, PointBlankHitsHealFromABucketThatRefills)
+{
+    health->currentHealth = 10;
+    YakinIyilesme::Vurus(player, {0, 1.2f, 4.6f}, 40);
+    EXPECT_EQ(health->currentHealth, 10);
+    for (int i = 0; i < 4; ++i)
+        YakinIyilesme::Vurus(player, {0, 1.2f, 4}, 40);
+    EXPECT_EQ(health->currentHealth, 28);
+    runSeconds(0.2f);
+    YakinIyilesme::Vurus(player, {0, 1.2f, 4}, 40);
+    EXPECT_EQ(health->currentHealth, 31);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "platform/ui/inspection.h"
+#include "player/stil_sayaci.h"
+#include "player/weapon_system.h"
+#include "shell/dil.h"
+#include "support/bare_player.h"
+
+namespace {
+
+class Style : public BarePlayer {
+protected:
+    void SetUp() override
+    {
+        BarePlayer::SetUp();
+        Dil::SetKod(Dil::Turkce);
+        player->add<WeaponSystem>([](WeaponSystem& guns) { guns.weapons.resize(2); });
+        StilSayaci::Sifirla();
+        StilSayaci::Hazirla();
+        runSeconds(1.5f);
+    }
+
+    /// The points for killing it.
+    static float kill(Ref<HealthSystem> enemy)
+    {
+        const float before = StilSayaci::Puan();
+        enemy->SenaryoOlumu();
+        return StilSayaci::Puan() - before;
+    }
+};
+
+TEST_F(Style, KillsWithOneGunPayLessAndLess)
+{
+    for (const float points : {50.0f, 40.0f, 32.0f, 25.6f, 20.48f, 17.5f, 17.5f}) {
+        EXPECT_NEAR(kill(addDummy({0, 0, 9}, 100)), points, 0.01f);
+        runSeconds(0.7f);
+    }
+}
+
+TEST_F(Style, OnlyAFreshMarkEarnsItsBonusAndQuickKillsEarnAnother)
+{
+    const Ref<HealthSystem> stale = addDummy({0, 0, 9}, 100);
+    StilSayaci::Isaretle(stale, StilKaynak::Yumruk);
+    runSeconds(0.3f);
+    EXPECT_EQ(kill(stale), 50);
+
+    const Ref<HealthSystem> punched = addDummy({3, 0, 9}, 100);
+    StilSayaci::Isaretle(punched, StilKaynak::Yumruk);
+    EXPECT_EQ(kill(punched), 50 + 25 + 35);
+    runSeconds(0.4f);
+    EXPECT_THAT(ui::visibleTexts(), testing::IsSupersetOf({"C", "+ ÇOKLU", "+ YUMRUK"}));
+}
+
+TEST_F(Style, PointsAreCappedLostToHitsAndDrainByRank)
+{
+    StilSayaci::Ekle(5000);
+    EXPECT_EQ(StilSayaci::RUTBE[StilSayaci::Rutbe()], "ZAMANSIZ");
+    health->TakeDamage(10);
+    EXPECT_EQ(StilSayaci::Puan(), 1075);
+    runSeconds(0.4f);
+    EXPECT_NEAR(StilSayaci::Puan(), 1075 - 0.4f * 71, 0.1f);
+}
+
+}  // namespace
