@@ -1,11 +1,74 @@
-/// The corner map, with its fog and its markers.
+/// The corner map, with its fog and its markers. The picture is taken once, from above, shortly
+/// after the scene starts; configure the square and the camera before then.
 #pragma once
 
 #include "platform/scene/component.h"
 
+class Camera;
+class Renderer;
+class Texture;
+class TextureImage;
+class UiRect;
+
 class MinimapController : public Component {
 public:
+    Ref<Camera> minimapCamera;   ///< Covers the square exactly, from an object of its own.
+    Ref<TextureImage> mapImage;  ///< The parent of the markers.
+    Ref<TextureImage> fogImage;
+    Ref<UiRect> playerMarker;
+    Ref<Object> player;       ///< When empty, the object tagged "Player".
+    Ref<Object> frameObject;  ///< Hidden while paused, so never an ancestor of this component.
     /// The mapped square: its least world x and z, and its side.
     Vec2 worldMin{-25, -25};
     float worldSize = 50;
+    int haritaCozunurluk = 256;  ///< Pixels along the picture's side.
+    bool yerelGorunum = false;   ///< Shows only a window that follows the player,
+    float gorusAlani = 70;       ///< this many metres across.
+    int fogResolution = 96;
+    float revealRadius = 6;
+    float fogUpdateInterval = 0.25f;
+
+    /// Leaves a tree out of the picture, if that has not been taken yet.
+    void BakeDisiTut(Ref<Object> kok);
+    /// Points the quest marker at a place in the world, or hides it.
+    void HedefAyarla(Vec3 dunya, bool goster);
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    void GorunurlukUygula(bool gorunur);
+    void OkuKur();
+
+    void BakeMap();
+    Shared<Texture> ResimCek() const;
+    void Reveal(Vec2 uv);
+
+    /// The square is 0..1 on the map, and the window is 0..1 in the view.
+    Vec2 Haritada(Vec3 dunya) const;
+    Vec2 Pencerede(Vec2 uv) const;
+    void PencereyiKaydir(Vec2 oyuncuUv);
+    void Koy(UiRect& isaret, Vec2 pencerede) const;
+
+    void HedefMarkerKur();
+    void HedefMarkerGuncelle();
+    void SunakIsaretleri();
+    void KasaIsaretleri();
+    void NoktalariHazirla(std::vector<Ref<TextureImage>>& noktalar, int adet, const char* ad,
+                          Rect hucre);
+    /// False when the place is outside the window.
+    bool NoktaKoy(TextureImage& nokta, Vec3 dunya, Color renk, float boy) const;
+
+    Shared<Texture> fogTexture;
+    float fogTimer = 0;
+    bool baked = false;
+    bool gorunurSon = true;
+    float baslangic = 0;  ///< The real time from which the next attempt at the picture counts.
+    int bakeDeneme = 0;   ///< Blank pictures thrown away.
+    std::vector<Ref<Renderer>> bakeDisiRenderers;
+    Rect pencere{0, 0, 1, 1};
+    Ref<UiRect> hedefMarker;
+    Vec3 hedefDunya{0};
+    bool hedefVar = false;
+    std::vector<Ref<TextureImage>> kasaNoktalari;
+    std::vector<Ref<TextureImage>> sunakNoktalari;
 };

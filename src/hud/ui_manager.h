@@ -1,7 +1,12 @@
 /// The HUD: health, armour, ammunition, keys, the message line, and the screens that end a level.
+///
+/// The scene supplies the parts. Any of them may be missing, and is then skipped.
 #pragma once
 
+#include "campaign/story/door_and_key_system.h"
 #include "platform/scene/component.h"
+
+#include <set>
 
 class Image;
 class Label;
@@ -10,15 +15,47 @@ class UIManager : public Component {
 public:
     static inline Ref<UIManager> Instance;
 
+    Ref<Label> healthText;
+    Ref<Label> armorText;
+    Ref<Label> ammoText;
+    Ref<Label> weaponNameText;  ///< When empty, that of the child "WeaponName".
+    Ref<Image> hitMarker;
+    Ref<Image> lowHealthOverlay;
+    int lowHealthThreshold = 30;
     Ref<Label> messageText;
+    float messageDuration = 2;
+    Ref<Image> damageFlash;
+    float flashFadeSpeed = 2.5f;  ///< Alpha a second.
+    Ref<Image> amberSigilIcon;
+    Ref<Image> cobaltSealIcon;
+    Ref<Image> verdantCoreIcon;
+    Ref<Object> deathPanel;          ///< Only for when there is no `OlumEkrani`.
+    Ref<Object> levelCompletePanel;  ///< When empty, the graded summary is built instead.
+    Ref<Label> levelStatsText;
 
-    /// Translates the text and shows it for a moment.
+    /// Translates the text and shows it for a moment of game time, in place of any other.
     void ShowMessage(std::string_view msg);
     void UpdateHealthArmor(int health, int armor);
-    /// A negative count or reserve is not shown.
+    /// A negative count or reserve is not shown. Cheap when nothing has changed.
     void UpdateWeaponInfo(std::string_view weaponName, int ammoCount, int reserve);
+    void UpdateKeyIcons(const std::set<DoorAndKeySystem::KeyType>& keys);
     void FlashDamage();
     void ShowHitMarker();
     void ShowDeathScreen();
     void ShowLevelComplete(int kills, int secrets, int totalSecrets);
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
+    void ApplyHudStyle();
+    void SetOverlayAlpha(float alpha);
+    Sequence MessageRoutine(std::string msg);
+
+    SequenceHandle messageRoutine;
+    float flashAlpha = 0;
+    float hitMarkerTimer = 0;
+    bool lowHealth = false;
+    int shownAmmo = std::numeric_limits<int>::min();
+    int shownReserve = std::numeric_limits<int>::min();
+    std::string shownWeapon;
 };

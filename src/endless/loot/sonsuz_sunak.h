@@ -1,0 +1,18 @@
+/// Altar: stand in it to earn a lasting boon, or a bargain if it is cursed.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class SonsuzSunak : public Component {
+public:
+    /// The altars that are ready, in the order they were placed.
+    static inline std::vector<Ref<SonsuzSunak>> Aktifler;
+
+    /// Places the run's altars round a point.
+    static void Dagit(Vec3 merkez);
+
+    /// Whether the player has ever been near it.
+    bool Kesfedildi() const;
+    /// Whether it is cursed.
+    bool Pazarlik() const;
+};
