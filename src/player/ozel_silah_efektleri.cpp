@@ -83,12 +83,18 @@ void Zincirle(Ref<HealthSystem> ilk, Vec3 nokta, int hasar)
     }
 }
 
+/// The life that one hit steals.
+int CAN_VURUS()
+{
+    return tabanCanVurus + OzelSilahEfektleri::Kademe();
+}
+
 void CanCal(Ref<Object> oyuncu)
 {
     const Ref<HealthSystem> can = oyuncu ? oyuncu->getInParents<HealthSystem>() : nullptr;
     if (!can || !can->isPlayer)
         return;
-    const int istek = tabanCanVurus + OzelSilahEfektleri::Kademe();
+    const int istek = CAN_VURUS();
     const int miktar = SonsuzMod::Aktif() ? SonsuzDavranis::SilahEmisi(float(istek), can) : istek;
     if (miktar <= 0)
         return;

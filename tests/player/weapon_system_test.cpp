@@ -1,0 +1,212 @@
+#include "content/sounds/sounds.h"
+#include "content/weapons/weapon_records.h"
+#include "feedback/sound/audio_manager.h"
+#include "player/firing_range.h"
+#include "player/silah_hasari.h"
+#include "support/listening.h"
+#include "support/matchers.h"
+
+namespace {
+
+using Gun = FiringRange;
+
+TEST_F(Gun, APickedUpWeaponTakesTheThirdSlotUntilItsLastRound)
+{
+    arm({{},
+         {.ammoType = AmmoType::Cell},
+         {.unlocked = true, .ammoType = AmmoType::Rift, .ammoPerShot = 30}});
+    gun->EquipWeaponIndex(2);
+    EXPECT_EQ(gun->CurrentIndex(), 0) << "only the loadout starts unlocked";
+
+    gun->UnlockWeapon(1);
+    EXPECT_EQ(gun->GetAmmo(AmmoType::Cell), 50);
+    EXPECT_EQ(gun->CurrentIndex(), 0);
+
+    gun->UnlockWeapon(2);
+    for (const int slot : {0, 1, 2}) {
+        gun->NextWeapon();
+        EXPECT_EQ(gun->AktifSlot(), slot);
+    }
+    tap();
+    EXPECT_EQ(gun->SlotIndex(2), -1);
+    EXPECT_EQ(gun->CurrentIndex(), 0);
+}
+
+TEST_F(Gun, AnEmptyMagazineReloadsFromWhatIsLeftAndWaitsOutAPause)
+{
+    arm({{.fireRate = 10, .ammoPerShot = 8, .sarjorKapasite = 3, .reloadSuresi = 1}});
+    gun->StartFiring();
+    ASSERT_TRUE(runUntil([&] { return gun->DolduruyorMu(); }));
+    EXPECT_EQ(slugs(), 16);
+
+    clocks::setScale(0);
+    runSeconds(2);
+    clocks::setScale(1);
+    runSeconds(0.9f);
+    EXPECT_TRUE(gun->DolduruyorMu());
+    runSeconds(0.2f);
+    EXPECT_EQ(magazine(), 2);
+    EXPECT_EQ(slugs(), 16);
+}
+
+TEST_F(Gun, ASwitchCancelsTheReloadAndPutsTheModelBack)
+{
+    const Ref<Object> model = Object::create("Model");
+    arm({{.viewModel = model, .sarjorKapasite = 6}, {}});
+    tap();
+    gun->ManuelReload();
+    runSeconds(0.6f);
+    ASSERT_GT(length(model->localPosition()), 0);
+
+    gun->EquipSlot(1);
+    runSeconds(2);
+    EXPECT_THAT(model->localPosition(), isNear(Vec3(0)));
+    EXPECT_EQ(gun->weapons[0].sarjorda, 5);
+}
+
+TEST_F(Gun, BeingDisabledInMidBurstSpoilsNeitherTheNextBurstNorTheFlash)
+{
+    arm({{.burstSayisi = 3}});
+    gun->muzzleFlashTemplate = Object::createTemplate("Flash");
+    tap();
+    ASSERT_TRUE(findObject("Flash(Clone)"));
+    gun->setEnabled(false);
+    EXPECT_FALSE(findObject("Flash(Clone)"));
+    runSeconds(1);
+    EXPECT_EQ(slugs(), 39);
+
+    gun->setEnabled(true);
+    tap();
+    runSeconds(1);
+    EXPECT_EQ(slugs(), 36);
+}
+
+TEST_F(Gun, AnEmptyGunMakesNoShotSoundAndGivesWayToALoadedOne)
+{
+    Object::create("Sound")->add<AudioManager>()->rustPistol = testTone(1);
+    arm({{}, {.ammoType = AmmoType::Cell}});
+    gun->playSounds = false;
+    gun->AddAmmo(AmmoType::Slug, -slugs());
+    gun->StartFiring();
+    EXPECT_LT(listen()->peak(), 0.001f);
+    EXPECT_EQ(gun->CurrentIndex(), 1);
+
+    gun->StartFiring();
+    EXPECT_GT(listen()->peak(), 0.01f);
+}
+
+TEST_F(Gun, PelletsSpreadUpAndDownWhicheverWayThePlayerFaces)
+{
+    arm({{.pellets = 60, .spread = 15}});
+    player->setRotation(euler(0, 90, 0));
+    const auto above = dummy({5, 1, 0});
+    const auto below = dummy({5, -1, 0});
+    gun->isabetAffi = false;
+    tap();
+    EXPECT_GT(wounds(above), 0);
+    EXPECT_GT(wounds(below), 0);
+}
+
+TEST_F(Gun, ARayPassesThreeCorpsesButNotFour)
+{
+    arm({{.fireRate = 100}});
+    const auto target = dummy({0, 0, 20});
+    for (const float z : {2.0f, 4.0f, 6.0f})
+        dummy({0, 0, z})->currentHealth = 0;
+    tap();
+    EXPECT_EQ(wounds(target), 10);
+
+    dummy({0, 0, 8})->currentHealth = 0;
+    tap();
+    EXPECT_EQ(wounds(target), 10);
+}
+
+TEST_F(Gun, ANearMissIsForgivenToABulletButNotToPellets)
+{
+    arm({{.fireRate = 100}, {.pellets = 2}});
+    const auto target = dummy({0.83f, 0, 10.5f});
+    tap();
+    EXPECT_EQ(wounds(target), 10);
+
+    gun->EquipSlot(1);
+    tap();
+    EXPECT_EQ(wounds(target), 10);
+}
+
+TEST_F(Gun, AimAssistFavoursTheEnemyInSightOverANearerOneBehindAWall)
+{
+    arm({{}});
+    gun->aimAssist = true;
+    const auto seen = dummy({1.2f, 0, 20});
+    const auto hidden = dummy({-1.1f, 0, 20});
+    addBlock({-1, 0, 15}, Vec3(1));
+    tap();
+    EXPECT_EQ(wounds(seen), 10);
+    EXPECT_EQ(wounds(hidden), 0);
+}
+
+TEST_F(Gun, APiercingShotWeakensWithEachOfFourMoreTargets)
+{
+    arm({{.damage = 100, .ozelEfekt = OzelEfekt::Delici}});
+    std::vector<Ref<HealthSystem>> line;
+    for (int i = 1; i <= 6; ++i)
+        line.push_back(dummy({0, 0, float(2 * i)}));
+    tap();
+    std::vector<int> dealt;
+    std::ranges::transform(line, std::back_inserter(dealt), wounds);
+    EXPECT_THAT(dealt, testing::ElementsAre(100, 82, 67, 55, 45, 0));
+}
+
+TEST_F(Gun, ABlastFadesOutwardsAndSparesItsDirectTarget)
+{
+    arm({{.damage = 200, .patlamaYaricap = 4}});
+    const auto direct = dummy({0, 0, 10.5f});
+    const auto halfWay = dummy({2.5f, 0, 10});
+    const auto outside = dummy({-5, 0, 10});
+    tap();
+    EXPECT_EQ(wounds(direct), 200);
+    EXPECT_EQ(wounds(halfWay), 135);
+    EXPECT_EQ(wounds(outside), 0);
+}
+
+TEST_F(Gun, DiagnosticsNameTheEnemyThatAMissCameNearestTo)
+{
+    arm({{}});
+    gun->atisTeshisi = true;
+    dummy({10, 0, 10})->object()->name = "Dummy";
+    std::string heard;
+    const LogListener listener([&](LogLevel, std::string_view line) { heard += line; });
+    tap();
+    EXPECT_THAT(heard,
+                testing::ContainsRegex("HICBIR SEY \\(-\\).*EN YAKIN: Dummy  sapma 45.0 derece"));
+}
+
+TEST_F(Gun, EachOfTheThirteenHasItsSoundsAndKeepsUpItsDamageThroughReloads)
+{
+    registerSounds();
+    arm(weaponRecords());
+    ASSERT_EQ(gun->weapons.size(), 13u);
+    gun->muzzlePoint = player;
+    WeaponSystem::sinirsizCephane = true;
+    for (int index = 0; index < countOf(gun->weapons); ++index) {
+        SCOPED_TRACE(gun->WeaponName(index));
+        EXPECT_TRUE(gun->weapons[index].atesSesi && gun->weapons[index].reloadSesi);
+        const auto target = dummy({0, 0, 4}, 100'000);
+        gun->UnlockWeapon(index);
+        gun->EquipWeaponIndex(index);
+        for (int frame = 0; frame < 20 * 60; ++frame)
+            tap();
+        EXPECT_THAT(wounds(target) / 20, testing::AllOf(testing::Ge(30), testing::Le(110)));
+        destroyNow(target->object());
+    }
+}
+
+TEST(SilahHasari, PelletsFallToAFifthBetweenSevenAndEighteenMetres)
+{
+    EXPECT_EQ(SilahHasari::Sacma(100, 7), 100);
+    EXPECT_EQ(SilahHasari::Sacma(100, 12.5f), 60);
+    EXPECT_EQ(SilahHasari::Sacma(100, 40), 20);
+    EXPECT_EQ(SilahHasari::Sacma(1, 40), 1);
+}
+
+}  // namespace
