@@ -1,6 +1,8 @@
 #include "app/start_up_hooks.h"
 
 #include "endless/arenas/kisa_omur.h"
+#include "enemies/death_burst.h"
+#include "enemies/enemy_ai.h"
 #include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/synthesis.h"
 #include "feedback/sound/zombi_ses.h"
@@ -24,6 +26,8 @@ namespace {
 
 /// These only reset static state.
 const std::vector<scenes::Hook> registration = {
+    EnemyAI::AktifleriSifirla,
+    DeathBurst::HavuzSifirla,
     StilSayaci::Sifirla,
 };
 

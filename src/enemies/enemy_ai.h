@@ -12,7 +12,6 @@
 class AudioSource;
 class HealthSystem;
 class NavAgent;
-class PlayerController;
 
 class EnemyAI : public Component, public IHavuzSifirlanir {
 public:
@@ -130,14 +129,17 @@ private:
     void onUpdate() override;
     void onDisable() override;
 
-    bool IsAlive() const;
+    bool IsLiving() const;
     bool OnMesh() const;
+    Vec3 Eyes() const { return position() + Vec3(0, 1.2f, 0); }
+    Vec3 PlayersChest() const { return player->position() + Vec3(0, 0.8f, 0); }
     void HaltAgent();
     void LeaveRegistry();
     void Growl();
     void ApplySpeed();
     bool Notices(float distance) const;
     void Chase(float distance);
+    void Approach(float distance);
     void FollowPath(float distance);
     void Reposition(float distance);
 
@@ -146,12 +148,12 @@ private:
     void StartAttack(float distance);
     void RequestShot();
     Sequence WindUp();
-    void PlaceWindUpMarker(float size);
     Vec3 Muzzle() const;
     bool InPlayersView() const;
     bool HasShot() const;
-    Vec3 AimPoint(Vec3 origin);
+    Vec3 AimPoint(Vec3 origin, float shotSpeed) const;
     void Shoot();
+    void RequestLeap();
     Sequence Leap();
     void LockOn();
     void StepLeap(float distance);
@@ -168,7 +170,6 @@ private:
     Ref<NavAgent> agent;
     Ref<HealthSystem> health;
     Ref<Object> player;
-    Ref<PlayerController> oyuncuPC;
     TemplateValues fromTemplate;
     int aktifIndeks = -1;  ///< Its place in `Aktifler`.
 

@@ -27,7 +27,7 @@ private:
     void onStart() override;
     void onUpdate() override;
 
-    bool IsAlive() const;
+    bool IsLiving() const;
     bool OnMesh() const;
     bool HasRunUp() const;
     void Halt();

@@ -11,7 +11,14 @@ public:
         std::string alt;
     };
 
+    /// The open guide, if any.
+    static inline Ref<TusRehberi> Aktif;
+
     /// A modal guide pauses the game until it is tapped away, and then calls `kapaninca`.
     static Ref<TusRehberi> Ac(std::vector<Isaret> isaretler, std::string baslik,
                               std::string aciklama, bool modal, std::function<void()> kapaninca);
+    /// Makes it close by itself after `sure` seconds of real time.
+    void OtoKapat(float sure);
+    /// Fades it out.
+    void Kapat();
 };

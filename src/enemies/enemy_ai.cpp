@@ -1,0 +1,290 @@
+// The brain's life cycle, its frame, its senses and its chase.
+#include "enemies/enemy_ai.h"
+
+#include "feedback/sound/zombi_ses.h"
+#include "platform/audio/audio_source.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/physics.h"
+#include "player/health_system.h"
+
+namespace {
+
+constexpr float growlRange = 22;
+constexpr int growlPriority = 220;
+constexpr float growlGap = 0.3f;  ///< Between the growls of any two enemies.
+
+constexpr float sideStepReach = 1.15f;  ///< Of the attack range; a shooter side-steps within it.
+constexpr float shortestSideStepInterval = 0.65f;
+constexpr float sideChangeChance = 0.38f;
+constexpr float nearestIdealDistance = 2.5f;
+constexpr float sideStepSearchRadius = 2.5f;
+
+float firstGrowlDelay()
+{
+    return rng().range(2, 8);
+}
+
+bool takeGrowlTurn()
+{
+    static float lastGrowl = -infinity;
+    if (clocks::now() - lastGrowl < growlGap)
+        return false;
+    lastGrowl = clocks::now();
+    return true;
+}
+
+/// How far a side-step also leads away from the player: back when too close, in when too far.
+float radialStep(float distance, float ideal, float stride)
+{
+    if (distance < 0.72f * ideal)
+        return stride * 0.8f;
+    if (distance > 1.25f * ideal)
+        return stride * -0.45f;
+    return rng().range(-0.45f, 0.45f);
+}
+
+}  // namespace
+
+void EnemyAI::AktifleriSifirla()
+{
+    Aktifler.clear();
+}
+
+void EnemyAI::onCreate()
+{
+    health = get<HealthSystem>();
+    agent = get<NavAgent>();
+    baseSpeed = agent->speed;
+    baseAcceleration = agent->acceleration;
+    baseStoppingDistance = agent->stoppingDistance;
+    fromTemplate = {.enemyName = enemyName,
+                    .attackStyle = attackStyle,
+                    .attackRange = attackRange,
+                    .attackDamage = attackDamage,
+                    .attackCooldown = attackCooldown,
+                    .touchDamage = touchDamage,
+                    .canBeStaggered = canBeStaggered,
+                    .baseSpeed = baseSpeed};
+    if (obstructionMask == 0)
+        obstructionMask = layers::only(layers::world);
+    signals.recordCleanEmission(*object());
+}
+
+void EnemyAI::onEnable()
+{
+    aktifIndeks = countOf(Aktifler);
+    Aktifler.emplace_back(this);
+}
+
+void EnemyAI::onStart()
+{
+    zombiSesSrc = object()->add<AudioSource>();
+    zombiSesSrc->makeSpatial(1, growlRange);
+    zombiSesSrc->volume = 0.5f;
+    zombiSesSrc->priority = growlPriority;
+    sonHirilti = firstGrowlDelay();
+
+    player = findByTag("Player");
+    if (!player)
+        logWarning("{}: 'Player' tag'li obje bulunamadı! Oyuncunun tag'ini kontrol et.", enemyName);
+    if (health)
+        health->OnDamaged.subscribe(this, &EnemyAI::OnDamaged);
+}
+
+void EnemyAI::onDisable()
+{
+    LeaveRegistry();
+    destroy(std::exchange(sersemHalka, {}));
+    cekiliyor = false;
+    staggered = false;
+    signals.removeLight();
+    signals.hide();
+}
+
+void EnemyAI::LeaveRegistry()
+{
+    int index = std::exchange(aktifIndeks, -1);
+    if (index < 0 || index >= countOf(Aktifler) || Aktifler[index].id() != id()) {
+        const auto found = std::ranges::find(Aktifler, id(), &Ref<EnemyAI>::id);
+        if (found == Aktifler.end())
+            return;
+        index = static_cast<int>(found - Aktifler.begin());
+    }
+    Aktifler[index] = Aktifler.back();
+    Aktifler.pop_back();
+    if (index < countOf(Aktifler) && Aktifler[index])
+        Aktifler[index]->aktifIndeks = index;
+}
+
+void EnemyAI::HavuzSifirla()
+{
+    enemyName = fromTemplate.enemyName;
+    attackStyle = fromTemplate.attackStyle;
+    attackRange = fromTemplate.attackRange;
+    attackDamage = fromTemplate.attackDamage;
+    attackCooldown = fromTemplate.attackCooldown;
+    touchDamage = fromTemplate.touchDamage;
+    canBeStaggered = fromTemplate.canBeStaggered;
+    baseSpeed = fromTemplate.baseSpeed;
+    enraged = false;
+
+    state = State::Idle;
+    nextAttackTime = nextTouchTime = leapEndTime = sonrakiMenzilliKonum = 0;
+    menzilliYon = 1;
+    atesHazirlaniyor = leapHazirlaniyor = false;
+    sonHirilti = firstGrowlDelay();
+
+    staggered = staggerUsed = false;
+    ilkHasarZamani = -1;
+    sersemBitis = -1;
+    cekiliyor = hareketKilidi = false;
+
+    hizCarpani = sonsuzHizBonusu = 1;
+    yolAraligi = yolSayac = 0;
+    sonsuzRol = SonsuzRol::Takipci;
+    steering = {};
+}
+
+bool EnemyAI::IsLiving() const
+{
+    return health && !health->IsDead();
+}
+
+bool EnemyAI::IsAggro() const
+{
+    return state != State::Idle && IsLiving();
+}
+
+void EnemyAI::ZorlaAggro()
+{
+    if (state == State::Idle && !(health && health->IsDead()))
+        state = State::Chase;
+}
+
+bool EnemyAI::OnMesh() const
+{
+    return agent && agent->isEnabled() && agent->isOnMesh();
+}
+
+void EnemyAI::HaltAgent()
+{
+    if (!OnMesh())
+        return;
+    agent->isStopped = true;
+    agent->setVelocity(Vec3(0));
+}
+
+void EnemyAI::onUpdate()
+{
+    if (StepStagger() || StepStun() || !player || !IsLiving())
+        return;
+
+    const float distance = length(player->position() - position());
+    TouchPlayer(distance);
+    Growl();
+    ApplySpeed();
+    switch (state) {
+    case State::Idle:
+        if (Notices(distance))
+            state = State::Chase;
+        break;
+    case State::Chase: Chase(distance); break;
+    case State::Leaping: StepLeap(distance); break;
+    }
+}
+
+void EnemyAI::Growl()
+{
+    sonHirilti -= clocks::delta();
+    if (sonHirilti > 0 || !zombiSesSrc)
+        return;
+    sonHirilti = rng().range(4, 11);
+    if (!zombiSesSrc->isPlaying() && takeGrowlTurn())
+        zombiSesSrc->playOneShot(ZombiSes::Hirilti(), state == State::Idle ? 0.35f : 0.5f);
+}
+
+void EnemyAI::ApplySpeed()
+{
+    if (!OnMesh())
+        return;
+    if (hareketKilidi) {
+        if (!agent->isStopped)
+            HaltAgent();
+    } else if (state != State::Leaping) {
+        agent->speed = HedefHiz() * leapPace;
+    }
+}
+
+bool EnemyAI::Notices(float distance) const
+{
+    if (distance <= hearRange)
+        return true;
+    return distance <= sightRange &&
+           !physics::linecast(Eyes(), PlayersChest(), obstructionMask, Triggers::Ignore);
+}
+
+void EnemyAI::Chase(float distance)
+{
+    if (!hareketKilidi)
+        Approach(distance);
+    if (distance <= attackRange && clocks::now() >= nextAttackTime)
+        StartAttack(distance);
+}
+
+void EnemyAI::Approach(float distance)
+{
+    if (OnMesh()) {
+        FollowPath(distance);
+        return;
+    }
+    steering.step({.body = *object(),
+                   .player = *player,
+                   .role = sonsuzRol,
+                   .distance = distance,
+                   .attackRange = attackRange,
+                   .speed = HedefHiz(),
+                   .speedBonus = sonsuzHizBonusu});
+}
+
+void EnemyAI::FollowPath(float distance)
+{
+    agent->isStopped = false;
+    yolSayac -= clocks::delta();
+
+    const bool sideSteps = attackStyle == AttackStyle::Ranged && menzilliTaktikHareket;
+    if (sideSteps && distance <= sideStepReach * attackRange) {
+        Reposition(distance);
+        return;
+    }
+    if (yolAraligi > 0 && yolSayac > 0)
+        return;
+    if (sideSteps)
+        agent->stoppingDistance = baseStoppingDistance;
+    yolSayac = yolAraligi;
+    agent->setDestination(player->position());
+}
+
+void EnemyAI::Reposition(float distance)
+{
+    if (clocks::now() < sonrakiMenzilliKonum)
+        return;
+    agent->stoppingDistance = 0.25f;
+    sonrakiMenzilliKonum = clocks::now() +
+                           std::max(menzilliKonumAraligi, shortestSideStepInterval) +
+                           rng().range(-0.18f, 0.18f);
+
+    const Vec3 offset = flat(position() - player->position());
+    const Vec3 away = normalized(lengthSquared(offset) < 0.04f ? -player->forward() : offset);
+    if (rng().chance(sideChangeChance))
+        menzilliYon = -menzilliYon;
+    const Vec3 side = cross(axis::up, away) * menzilliYon * menzilliYanAdim;
+    const float ideal = clamp(menzilliIdealMesafe, nearestIdealDistance, 0.9f * attackRange);
+    const Vec3 center = position() + away * radialStep(distance, ideal, menzilliYanAdim);
+
+    if (const auto spot = navigation::nearestPoint(center + side, sideStepSearchRadius)) {
+        agent->setDestination(*spot);
+    } else if (const auto other = navigation::nearestPoint(center - side, sideStepSearchRadius)) {
+        menzilliYon = -menzilliYon;
+        agent->setDestination(*other);
+    }
+}

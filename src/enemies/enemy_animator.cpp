@@ -1,0 +1,151 @@
+#include "enemies/enemy_animator.h"
+
+#include "enemies/dusman_sarsilma.h"
+#include "enemies/enemy_ai.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
+#include "player/health_system.h"
+
+namespace {
+
+constexpr float parameterDamping = 0.12f;
+constexpr float slowestWalk = 0.55f;
+constexpr float fastestWalk = 2.2f;
+
+bool isAttackState(std::string_view state)
+{
+    return state == "Saldiri" || state == "Saldiri2" || state == "Attack";
+}
+
+}  // namespace
+
+void EnemyAnimator::onCreate()
+{
+    if (!animator)
+        animator = get<Animator>();
+    if (!ai)
+        ai = getInParents<EnemyAI>();
+    if (!health)
+        health = getInParents<HealthSystem>();
+    if (!agent)
+        agent = getInParents<NavAgent>();
+    yuruCarpanVar = animator && animator->hasParameter("YuruCarpan", ParameterType::Float);
+    sarsilma = DusmanSarsilma::Kur(animator);
+}
+
+void EnemyAnimator::onEnable()
+{
+    oncekiPoz.reset();
+    if (ai) {
+        ai->OnSaldiriAni.subscribe(this, &EnemyAnimator::OnAttack);
+        ai->OnHasarAldi.subscribe(this, &EnemyAnimator::OnHit);
+    }
+    if (health)
+        health->OnDeath.subscribe(this, &EnemyAnimator::OnDeath);
+}
+
+void EnemyAnimator::onDisable()
+{
+    if (ai) {
+        ai->OnSaldiriAni.unsubscribe(this);
+        ai->OnHasarAldi.unsubscribe(this);
+    }
+    if (health)
+        health->OnDeath.unsubscribe(this);
+}
+
+void EnemyAnimator::HavuzSifirla()
+{
+    oldu = false;
+    oncekiPoz.reset();
+    sonTamTepki = -infinity;
+    yumusakHiz = 0;
+    if (sarsilma)
+        sarsilma->Sifirla();
+}
+
+void EnemyAnimator::onUpdate()
+{
+    if (!animator || oldu)
+        return;
+    const float speed = MeasureSpeed();
+    animator->setFloat("Hiz", speed, parameterDamping);
+    yumusakHiz = lerp(yumusakHiz, speed, 1 - std::exp(-10 * clocks::delta()));
+    if (yuruCarpanVar) {
+        const float rate = referansHiz > 0.01f ? speed / referansHiz : 1;
+        animator->setFloat("YuruCarpan", clamp(rate, slowestWalk, fastestWalk), parameterDamping);
+    }
+}
+
+float EnemyAnimator::MeasureSpeed()
+{
+    if (agent && agent->isEnabled() && agent->isOnMesh()) {
+        oncekiPoz.reset();
+        return length(flat(agent->velocity()));
+    }
+    const Vec3 here = position();
+    const Vec3 before = std::exchange(oncekiPoz, here).value_or(here);
+    return clocks::delta() > 1e-4f ? flatDistance(before, here) / clocks::delta() : 0;
+}
+
+void EnemyAnimator::onAnimationEvent(std::string_view name)
+{
+    if (name == "VurusAni")
+        VurusAni();
+}
+
+void EnemyAnimator::VurusAni()
+{
+    if (ai && !oldu)
+        ai->MeleeHasarUygula();
+}
+
+void EnemyAnimator::OnAttack()
+{
+    if (animator && !oldu)
+        animator->setTrigger("Saldir");
+}
+
+bool EnemyAnimator::IsAttacking() const
+{
+    return isAttackState(animator->stateName()) || isAttackState(animator->nextStateName());
+}
+
+bool EnemyAnimator::WasHitHard() const
+{
+    return !health || static_cast<float>(health->sonAlinanHasar) >=
+                          agirDarbeOrani * static_cast<float>(health->maxHealth);
+}
+
+void EnemyAnimator::OnHit()
+{
+    if (!animator || oldu)
+        return;
+    if (sarsilma)
+        sarsilma->Darbe();
+
+    if (IsAttacking()) {
+        if (WasHitHard())
+            animator->setTrigger("Vuruldu");
+    } else if (yumusakHiz <= tamTepkiMaxHiz && clocks::now() - sonTamTepki >= tamTepkiBekleme) {
+        sonTamTepki = clocks::now();
+        animator->setTrigger("Vuruldu");
+    }
+}
+
+void EnemyAnimator::OnDeath()
+{
+    if (std::exchange(oldu, true))
+        return;
+    if (sarsilma)
+        sarsilma->Sifirla();
+    if (animator)
+        animator->setTrigger("Oldu");
+    if (ai)
+        ai->setEnabled(false);
+    if (agent && agent->isOnMesh())
+        agent->isStopped = true;
+    if (const Ref<Collider> collider = getInParents<Collider>())
+        collider->setEnabled(false);
+}
