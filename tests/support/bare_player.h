@@ -36,9 +36,14 @@ protected:
         camera = eye->add<Camera>();
         shake = eye->add<CameraShake>();
         health = player->add<HealthSystem>([](HealthSystem& it) { it.isPlayer = true; });
+        addControls();
+        runSeconds(0.2f);
+    }
+
+    virtual void addControls()
+    {
         body = player->add<PlayerController>();
         look = player->add<MobileLookController>();
-        runSeconds(0.2f);
     }
 
     /// A target that is 2 m tall and does nothing.

@@ -1,0 +1,151 @@
+#include "enemies/ayak_yere_bas.h"
+#include "enemies/death_burst.h"
+#include "enemies/dusman_sarsilma.h"
+#include "enemies/dusman_ses.h"
+#include "enemies/enemy_animator.h"
+#include "enemies/enemy_flinch.h"
+#include "platform/audio/audio_source.h"
+#include "support/arena.h"
+
+namespace {
+
+class EnemyBody : public Arena {
+protected:
+    static void animate(Object& root, EnemyAI& ai)
+    {
+        const auto idle = std::make_shared<AnimationClip>(AnimationClip{.name = "Bos"});
+        const auto attack = std::make_shared<AnimationClip>(
+            AnimationClip{.name = "Saldiri", .events = {{0.5f, "VurusAni"}}});
+        const Ref<Object> model = root.findChild("Model");
+        model->get<Animator>()->setGraph(
+            AnimationGraph::create({{.clip = idle}, {.clip = attack, .then = "Bos"}},
+                                   {{.to = "Saldiri", .trigger = "Saldir"}},
+                                   {{"Hiz"}, {"Vuruldu", ParameterType::Trigger}}));
+        model->add<EnemyAnimator>();
+        ai.hasarAnimasyonla = true;
+    }
+};
+
+TEST_F(EnemyBody, ItsSpawnPointIsNotMistakenForSpeed)
+{
+    const auto enemy = addEnemy({100, 0, 100}, animate);
+    const auto animator = modelOf(enemy)->get<Animator>();
+    runFrames(2);
+    EXPECT_EQ(animator->parameter("Hiz"), 0);
+    enemy->ZorlaAggro();
+    runSeconds(1);
+    EXPECT_NEAR(animator->parameter("Hiz"), 3.5f, 0.1f);
+}
+
+TEST_F(EnemyBody, ABlowLandsAtItsHitFrame)
+{
+    addEnemy({0, 0, 1.4f}, animate);
+    runSeconds(0.4f);
+    EXPECT_EQ(lost(health), 0);
+    runSeconds(0.3f);
+    EXPECT_EQ(lost(health), 8);
+}
+
+TEST_F(EnemyBody, OnlyAHeavyHitInterruptsAnAttack)
+{
+    const auto enemy = addEnemy({0, 0, 1.4f}, animate);
+    runSeconds(0.2f);
+    for (const int damage : {19, 20}) {
+        healthOf(enemy)->sonAlinanHasar = damage;
+        enemy->OnHasarAldi.raise();
+        EXPECT_EQ(modelOf(enemy)->get<Animator>()->parameter("Vuruldu") > 0, damage == 20);
+    }
+}
+
+TEST(Flinch, GrowsWithTheHitAndShrinksWithTheVictim)
+{
+    EXPECT_FLOAT_EQ(flinchStrength(35, 0.5f, 100), 0.5f);
+    EXPECT_FLOAT_EQ(flinchStrength(1, 0.5f, 100), 0.25f);
+    EXPECT_FLOAT_EQ(flinchStrength(35, 0.5f, 2000), 0.15f);
+    EXPECT_FLOAT_EQ(flinchStrength(900, 2, 100), 1.3f);
+}
+
+TEST_F(EnemyBody, AFlinchTiltsAwayFlashesAndLeavesNoTrace)
+{
+    const auto enemy = addEnemy({0, 0, 30});
+    enemy->object()->add<EnemyFlinch>()->Reagir(Vec3(0), 35, 0.5f);
+    runFrames(2);
+    EXPECT_TRUE(glows(enemy));
+    EXPECT_NEAR(modelOf(enemy)->up().z, std::sin(3 * degToRad), 0.005f);
+    runSeconds(0.25f);
+    EXPECT_FALSE(glows(enemy));
+    EXPECT_THAT(modelOf(enemy)->up(), isNear(axis::up));
+}
+
+TEST_F(EnemyBody, AFlashUnderAStaggerDoesNotStick)
+{
+    const auto enemy = addEnemy({0, 0, 30});
+    enemy->object()->add<EnemyFlinch>()->Reagir(axis::forward, 35, 0.5f);
+    enemy->EnterStagger();
+    runSeconds(1);
+    EXPECT_TRUE(glows(enemy));
+    runSeconds(3.1f);
+    EXPECT_FALSE(glows(enemy));
+}
+
+TEST_F(EnemyBody, TheBoneShakeIsLimitedAndSettlesWhereItBegan)
+{
+    const Ref<Object> model = modelOf(addEnemy({0, 0, 30}));
+    const Ref<Object> spine = model->findChild("Spine");
+    const auto shake = DusmanSarsilma::Kur(model->get<Animator>());
+    for (int i = 0; i < 9; ++i)
+        shake->Darbe();
+    float widest = 0;
+    EXPECT_TRUE(runUntil([&] {
+        widest = std::max(widest, angleBetween(spine->up(), axis::up));
+        return !shake->isEnabled();
+    }));
+    EXPECT_NEAR(widest, 14 * 0.45f, 0.1f);
+    EXPECT_THAT(spine->up(), isNear(axis::up));
+    EXPECT_FALSE(DusmanSarsilma::Kur(Object::create("Boneless")->add<Animator>()));
+}
+
+TEST_F(EnemyBody, TheDeathCryIsHeardThoughTheVoiceIsSwitchedOff)
+{
+    eye->add<AudioListener>();
+    const auto enemy = addEnemy({0, 0, 5});
+    const auto voice = enemy->object()->add<DusmanSes>();
+    voice->olum = {AudioClip::create("Cry", std::vector<float>(8000, 0.1f), 8000)};
+    voice->setEnabled(false);
+    healthOf(enemy)->OnDeath.raise();
+    destroyNow(enemy->object());
+    EXPECT_TRUE(std::ranges::any_of(findAll<AudioSource>(),
+                                    [](const auto& source) { return source->isPlaying(); }));
+}
+
+TEST_F(EnemyBody, FeetRestOnAStepButNotOnAnotherCreature)
+{
+    addBlock({0, 0.15f, 30}, {2, 0.3f, 2});
+    addDummy({0, 0, 30});
+    const auto enemy = addEnemy({0, 0, 30}, [](Object& root, EnemyAI&) {
+        root.findChild("Model")->add<SkinnedRenderer>()->mesh = shapeMesh(Shape::Cube);
+        root.add<AyakYereBas>();
+    });
+    runFrames(3);
+    EXPECT_NEAR(enemy->getInChildren<SkinnedRenderer>()->bounds().min().y, 0.3f, 0.01f);
+}
+
+TEST(DeathBurst, KeepsSixteenIdleBurstsAndReusesThem)
+{
+    const Ref<Object> burst = Object::createTemplate("Burst");
+    EXPECT_FALSE(DeathBurst::HavuzdanOynat(burst, Vec3(0)));
+    burst->add<DeathBurst>();
+    for (int i = 0; i < 20; ++i)
+        DeathBurst::HavuzdanOynat(burst, Vec3(0));
+    runSeconds(0.8f);
+    EXPECT_EQ(objectCount(), 16 * 11);
+
+    DeathBurst::HavuzdanOynat(burst, {9, 0, 0});
+    runSeconds(0.35f);
+    EXPECT_EQ(objectCount(), 16 * 11);
+    const Ref<Object> shard = findFirst<DeathBurst>()->object()->child(0);
+    EXPECT_NEAR(shard->localScale().x, 0.1f, 0.01f);
+    EXPECT_THAT(shard->position(), isNear({9, 0, 0}, 2.5f));
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "enemies/ambush_trigger.h"
+#include "enemies/asit_tukuren.h"
+#include "enemies/kalkan_tasiyici.h"
+#include "enemies/kosucu_zombi.h"
+#include "enemies/pusu_dusman.h"
+#include "enemies/sedye_zombi.h"
+#include "enemies/tank_zombi.h"
+#include "support/arena.h"
+
+namespace {
+
+class Variant : public Arena {
+protected:
+    template <class Kind>
+    static Ref<EnemyAI> add(Vec3 feet)
+    {
+        return addEnemy(feet, [](Object& root, EnemyAI&) { root.add<Kind>(); });
+    }
+
+    static float tiltOf(Ref<Object> body) { return angleBetween(body->up(), axis::up); }
+};
+
+TEST_F(Variant, AChargeHurtsAndThrowsThePlayerEvenAfterAPause)
+{
+    bakeMesh();
+    const auto tank = add<TankZombi>({0, 0, 11});
+    runSeconds(2);
+    EXPECT_FALSE(tank->isEnabled());
+    clocks::setScale(0);
+    runFrames(5);
+    clocks::setScale(1);
+    ASSERT_TRUE(runUntil([&] { return tank->isEnabled(); }, 1.5f));
+    EXPECT_EQ(lost(health), 30);
+    EXPECT_EQ(lost(healthOf(tank)), 0);
+    EXPECT_LT(player->position().z, -2);
+}
+
+TEST_F(Variant, ADodgedChargerStumblesAtTheWall)
+{
+    addBlock({0, 2, -4}, {8, 4, 1});
+    bakeMesh();
+    const auto tank = add<TankZombi>({0, 0, 8});
+    runSeconds(0.5f);
+    player->setPosition({5, 0.1f, 0});
+    runSeconds(3);
+    EXPECT_EQ(lost(health), 0);
+    EXPECT_EQ(lost(healthOf(tank)), 8);
+    EXPECT_GT(tiltOf(modelOf(tank)), 25);
+    ASSERT_TRUE(runUntil([&] { return tank->isEnabled(); }, 3));
+    EXPECT_LT(tiltOf(modelOf(tank)), 0.1f);
+}
+
+TEST_F(Variant, ADeadChargerStopsCharging)
+{
+    bakeMesh();
+    const auto tank = add<TankZombi>({0, 0, 8});
+    runSeconds(0.7f);
+    ASSERT_GT(tank->object()->localScale().x, 1.1f);
+    healthOf(tank)->TakeDamage(1000);
+    EXPECT_LT(tank->object()->localScale().x, 1.01f);
+    runSeconds(3);
+    EXPECT_EQ(lost(health), 0);
+    EXPECT_FALSE(tank->isEnabled());
+}
+
+TEST_F(Variant, AChargerCanBeDestroyedInMidCharge)
+{
+    bakeMesh();
+    const auto tank = add<TankZombi>({0, 0, 8});
+    runSeconds(0.7f);
+    destroy(tank->object());
+    runFrames(2);
+    EXPECT_TRUE(EnemyAI::Aktifler.empty());
+}
+
+TEST_F(Variant, AShieldSoaksFrontalHitsUntilItBreaks)
+{
+    const auto carrier = add<KalkanTasiyici>({0, 0, 30});
+    runFrames();
+    const auto shield = carrier->get<KalkanTasiyici>();
+    const auto from = [](float degrees) { return euler(0, degrees, 0) * axis::forward; };
+    EXPECT_EQ(shield->Suz(10, from(66)), 10);
+    EXPECT_EQ(shield->Suz(10, from(180)), 10);
+    EXPECT_EQ(shield->Suz(10, from(64)), 2);
+    EXPECT_EQ(shield->Suz(10, Vec3(0)), 2);
+    EXPECT_EQ(shield->Suz(50, from(0)), 10);
+    EXPECT_FALSE(healthOf(carrier)->kalkan);
+    runFrames();
+    EXPECT_EQ(countNamed(carrier, "Kalkan"), 0);
+}
+
+TEST_F(Variant, AcidOutlivesItsSpitterAndPoolsOnTheFloor)
+{
+    const auto spitter = add<AsitTukuren>({0, 0, 10});
+    spitter->hareketKilidi = true;
+    const int objects = objectCount();
+    ASSERT_TRUE(runUntil([&] { return objectCount() > objects; }, 6.6f));
+    destroy(spitter->object());
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(findObject("AsitHavuzu")); }, 1));
+    EXPECT_THAT(findObject("AsitHavuzu")->position(), isNear({0, 0.03f, 0}, 0.02f));
+    runSeconds(4);
+    EXPECT_EQ(lost(health), 8 + 6 * 4);
+    EXPECT_FALSE(findObject("AsitHavuzu"));
+}
+
+TEST_F(Variant, AStretcherZombieRisesWhenThePlayerComesClose)
+{
+    const auto sleeper = add<SedyeZombi>({0, 0, 6});
+    runSeconds(1);
+    EXPECT_NEAR(tiltOf(modelOf(sleeper)), 90, 0.1f);
+    player->setPosition({0, 0.1f, 1.6f});
+    ASSERT_TRUE(runUntil([&] { return sleeper->isEnabled(); }, 1.3f));
+    EXPECT_LT(tiltOf(modelOf(sleeper)), 0.1f);
+    EXPECT_THAT(modelOf(sleeper)->localPosition(), isNear(Vec3(0)));
+}
+
+TEST_F(Variant, SleepersThatAreKilledNeverGetUp)
+{
+    const std::array all{add<SedyeZombi>({0, 0, 30}), add<SedyeZombi>({4, 0, 0}),
+                         add<PusuDusman>({-4, 0, 0})};
+    runSeconds(0.3f);
+    for (const auto& sleeper : all) {
+        healthOf(sleeper)->currentHealth = 0;
+        healthOf(sleeper)->OnDamaged.raise();
+    }
+    runSeconds(2);
+    for (const auto& sleeper : all) {
+        EXPECT_FALSE(sleeper->isEnabled());
+        EXPECT_GT(tiltOf(sleeper->object()->findInTree("Skin")), 30);
+    }
+}
+
+TEST_F(Variant, AnAmbusherRisesAndHuntsAtOnce)
+{
+    const auto near = add<PusuDusman>({0, 0, 6.4f});
+    const auto far = add<PusuDusman>({0, 0, -6.6f});
+    runSeconds(0.8f);
+    EXPECT_TRUE(near->IsAggro());
+    EXPECT_FALSE(far->isEnabled());
+}
+
+TEST_F(Variant, ARunnerKeepsItsSpeedThoughAddedAfterTheBrain)
+{
+    bakeMesh();
+    const auto runner = add<KosucuZombi>({0, 0, 15});
+    runFrames(3);
+    EXPECT_FLOAT_EQ(runner->get<NavAgent>()->speed, 6.2f);
+    EXPECT_EQ(healthOf(runner)->maxHealth, 30);
+}
+
+TEST_F(Variant, OnlyThePlayerSpringsAnAmbush)
+{
+    const Ref<Object> hidden = Object::create("Hidden");
+    hidden->setActive(false);
+    const Ref<Object> zone = addColliderAt<BoxCollider>({0, 1, 10}, Vec3(3))->object();
+    zone->add<AmbushTrigger>()->enemiesToActivate = {{}, hidden};
+    const auto passerBy = addDummy({0, 0, 20});
+    runFrames();
+    passerBy->object()->setPosition({1, 0, 10});
+    runFrames(2);
+    EXPECT_FALSE(hidden->isActive());
+    player->setPosition({-1, 0.1f, 10});
+    runSeconds(0.6f);
+    EXPECT_TRUE(hidden->isActive());
+    EXPECT_FALSE(zone);
+}
+
+}  // namespace
