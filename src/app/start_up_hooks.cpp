@@ -1,6 +1,9 @@
 #include "app/start_up_hooks.h"
 
 #include "endless/arenas/kisa_omur.h"
+#include "endless/core/sonsuz_davranis.h"
+#include "endless/core/sonsuz_stat.h"
+#include "endless/core/sonsuz_tetik.h"
 #include "enemies/death_burst.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/sound/ses_karisimi.h"
@@ -46,6 +49,9 @@ const std::vector<scenes::Hook> afterFirstScene = {
     SesKarisimi::Kur,
     WeaponSystem::CephaneKapsamiKur,
     KisaOmur::HavuzKur,
+    SonsuzStat::Kur,
+    SonsuzTetik::Kur,
+    SonsuzDavranis::Kur,
     ReklamYoneticisi::ErkenKur,
     SonsuzSkorOnline::ErkenBaslat,
     DunyaSkor::Baslat,

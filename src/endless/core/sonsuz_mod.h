@@ -6,7 +6,6 @@
 #include "platform/scene/component.h"
 
 class HealthSystem;
-class WeaponSystem;
 
 class SonsuzMod : public Component {
 public:
@@ -29,6 +28,8 @@ public:
     int ToplamKazanilanAltin = 0;
 
     Ref<Object> Oyuncu() const { return oyuncu; }
+    /// The run clock in minutes.
+    float Dakika() const { return Sure / 60; }
     /// Multipliers for the enemies that are made now.
     float HpCarpan() const;
     float DusmanHasarCarpan() const;
@@ -50,5 +51,25 @@ public:
     static void ModalSonrasiKoruma();
 
 private:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+    void onApplicationPause(bool duraklatildi) override;
+
+    void OyuncuyuHazirla();
+    void KaliciGucleriUygula();
+    void CanYenile();
+    /// Saves the run locally and submits it to both leaderboards. Repeating it is harmless.
+    void SkorlariGonder();
+
     Ref<Object> oyuncu;
+    Ref<HealthSystem> oyuncuCan;
+    std::string kosuId;
+    /// Each fallen elite makes all later enemies stronger by these fractions.
+    float elitHpBonus = 0;
+    float elitHasarBonus = 0;
+    float altinBirikim = 0;  ///< Kill gold not yet paid, before its multipliers.
+    float skorSayac = 0;     ///< Seconds to the next save.
+    float rejenBirikim = 0;  ///< Regenerated health that does not make a whole point yet.
 };

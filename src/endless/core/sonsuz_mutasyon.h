@@ -20,4 +20,19 @@ public:
     static inline Color AktifRenk = colors::white;
 
     static void Sifirla();
+
+private:
+    static constexpr float ILK_DAKIKA = 11;
+    static constexpr float ARALIK_DK = 3;  ///< From the start of one mutation to the next.
+    static constexpr float SURE = 60;
+
+    void onStart() override { Sifirla(); }
+    void onUpdate() override;
+    void onDestroy() override { Sifirla(); }
+
+    void Basla();
+    static void Bitir();
+
+    float sonrakiDakika = ILK_DAKIKA;
+    int sonTur = -1;
 };

@@ -22,4 +22,7 @@ public:
     float Oran() const;
     /// Collects a gem: may level up and open the card screen.
     void ElmasEkle(int deger);
+
+private:
+    void onCreate() override { Instance = this; }
 };

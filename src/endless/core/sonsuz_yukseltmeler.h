@@ -24,6 +24,7 @@ struct Pasif {
     bool limit = false;
     bool evrim = false;
     std::function<bool()> sart{};  ///< When an evolution may be offered.
+    /// The card's text, for the level that the pick would reach.
     std::function<std::string(int seviye)> aciklama;
     std::function<void()> uygula;
 };
@@ -42,6 +43,7 @@ struct Aday {
     bool YuzukMi() const { return yuzuk != nullptr; }
     bool EvrimMi() const { return pasif && pasif->evrim; }
     bool LimitMi() const { return pasif && pasif->limit; }
+    /// The card's title, and the small line above it.
     std::string Baslik() const;
     std::string Etiket() const;
     int Nadirligi() const;
@@ -65,7 +67,7 @@ void Sifirla();
 /// Draws at most three candidates.
 std::vector<Aday> KartAdaylari(Ref<WeaponSystem> ws);
 std::string AdayId(const Aday& a);
-bool EvrimParcasiMi(std::string_view pasifId);
+/// Whether an evolution needs this auto-weapon. No passive is such an ingredient.
 bool OtoEvrimParcasiMi(std::string_view otoId);
 
 /// The run's multipliers as the rest of the game reads them; neutral outside a run.
@@ -77,7 +79,12 @@ float MiknatisCarpan();
 float RejenCanSaniye();
 float OtoHasar();
 
+/// Empty without a weapon system.
+std::span<WeaponData> SilahListesi(Ref<WeaponSystem> ws);
+/// Null without a weapon system, and for an index out of range.
+WeaponData* SilahKaydi(Ref<WeaponSystem> ws, int index);
 int AcikSilahSayisi(Ref<WeaponSystem> ws);
+/// Adds ammunition of every type.
 void SilahaCephaneBas(Ref<WeaponSystem> ws);
 /// Locks every hand weapon but the one at `korunan`.
 void KapasiteyeSigdir(Ref<WeaponSystem> ws, int korunan);
