@@ -1,0 +1,54 @@
+#include "endless/core/sonsuz_kart_yuzu.h"
+
+#include "content/weapons/weapon_records.h"
+#include "endless/core/sonsuz_pasifler.h"
+#include "player/weapon_system.h"
+#include "shell/dil.h"
+#include "support/bare_player.h"
+#include "support/touches.h"
+
+namespace {
+
+using SonsuzYukseltmeler::Aday;
+
+class CardFace : public BarePlayer {
+    void addControls() override {}
+};
+
+}  // namespace
+
+TEST_F(CardFace, AGunCardsInfoOpensWithoutSelectingItAndEveryTextFits)
+{
+    const Ref<WeaponSystem> gun = Object::createTemplate("Gun")->add<WeaponSystem>(armWeaponSystem);
+    const Ref<Object> screen = ui::overlay("Cards", 0, {1920, 1080}, 1).touchable();
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        Dil::SetKod(language);
+        const Aday candidate{.silahMi = true, .silahIndex = 2, .silahAdi = "GRAVE BORE"};
+        const SonsuzKartYuzu face = SonsuzKartYuzu::Kart(screen, candidate, 0.5f, gun);
+        const Ref<Object> card = face.kart->object();
+        face.Tazele(SonsuzKartYuzu::Vurgu::Secili, false);
+        face.kart->clicked.subscribe([] { ADD_FAILURE() << "the card was selected"; });
+
+        tap(card->findChild("BilgiTusu"));
+        EXPECT_TRUE(card->findChild("BilgiPanel")->isActive());
+        for (const Ref<Label>& label : card->getAllInChildren<Label>())
+            EXPECT_TRUE(label->fits()) << label->text;
+        tap(card->findChild("BilgiPanel"));
+        EXPECT_FALSE(card->findChild("BilgiPanel")->isActive());
+        destroyNow(card);
+    }
+}
+
+TEST_F(CardFace, TheHealthLimitBreakShrinksAndGivesWhatItsCardSays)
+{
+    Dil::SetKod(Dil::Turkce);
+    SonsuzYukseltmeler::LimitPasifler = SonsuzYukseltmeler::LimitKur();
+    const Aday candidate{.pasif = &SonsuzYukseltmeler::LimitPasifler[3]};
+    for (const int amount : {12, 11, 10}) {
+        const int before = health->currentHealth;
+        EXPECT_EQ(candidate.Aciklama({}), fmt::format("MAKSİMUM CAN +{} VE ANINDA İYİLEŞ", amount));
+        candidate.Uygula({});
+        EXPECT_EQ(health->currentHealth, before + amount);
+    }
+    EXPECT_EQ(SonsuzYukseltmeler::Alinanlar.size(), 1U);
+}

@@ -1,0 +1,156 @@
+#include "endless/core/sonsuz_mod.h"
+
+#include "endless/core/sonsuz_davranis.h"
+#include "endless/core/sonsuz_envanter.h"
+#include "endless/core/sonsuz_istatistik.h"
+#include "endless/core/sonsuz_mutasyon.h"
+#include "shell/altin.h"
+#include "shell/zaman_yonetici.h"
+#include "support/bare_run.h"
+#include "support/touches.h"
+
+using EndlessRun = BareRun;
+using UpgradeCards = BareRun;
+using SonsuzYukseltmeler::Aday;
+
+namespace {
+
+void maxOut(std::string_view itemId)
+{
+    const SonsuzEsyaVeri::Tanim* item = SonsuzEsyaVeri::Bul(itemId);
+    for (int level = 0; level < item->MaksSeviye(); ++level)
+        SonsuzEnvanter::SeviyeVer(item);
+}
+
+}  // namespace
+
+TEST_F(EndlessRun, EnemyHealthFollowsTheClockAndTheFallenElites)
+{
+    for (const auto [minute, factor] : {std::pair{0.f, 0.484f}, {6, 4.15f}, {30, 59.275f}}) {
+        run->Sure = minute * 60;
+        EXPECT_NEAR(run->HpCarpan(), factor, 1e-3);
+    }
+    for (int i = 0; i < 15; ++i)
+        run->ElitYenildi();
+    EXPECT_NEAR(run->HpCarpan(), 59.275f * 1.7f, 1e-2);
+}
+
+TEST_F(EndlessRun, InterimGoldKeepsItsFractionForTheFinalPayOut)
+{
+    for (int i = 0; i < 5; ++i)
+        run->KillEkle();
+    run->AltinOdulVer(true);
+    EXPECT_EQ(run->ToplamKazanilanAltin, 2);
+    run->KillEkle();
+    run->OyuncuOldu();
+    EXPECT_EQ(run->ToplamKazanilanAltin, 3);
+    EXPECT_GE(Altin::Miktar(), 3);
+}
+
+TEST_F(EndlessRun, AHitCountsOnlyTheHealthThatItRemoved)
+{
+    const Ref<HealthSystem> dummy = addDummy({20, 0, 0}, 5);
+    SonsuzIstatistik::Vur("bomba", "KOR BOMBASI", dummy, 100);
+    SonsuzIstatistik::Vur("bomba", "KOR BOMBASI", dummy, 100);
+    ASSERT_EQ(SonsuzIstatistik::Kaynaklar().size(), 1U);
+    EXPECT_EQ(SonsuzIstatistik::Kaynaklar()[0].toplamHasar, 5);
+    EXPECT_EQ(SonsuzIstatistik::Kaynaklar()[0].oldurme, 1);
+}
+
+TEST_F(EndlessRun, ItemsAndGunLevelsEndWithIt)
+{
+    maxOut("celik_cekirdek");
+    SonsuzSilahSeviye::SeviyeVer(gun->weapons[0], SonsuzSilahSeviye::Stat::Hasar);
+    destroyNow(run->object());
+
+    const Ref<HealthSystem> dummy = addDummy({20, 0, 0});
+    SonsuzIstatistik::Vur(SonsuzIstatistik::ElSilahi, "RUST PISTOL", dummy, 10);
+    EXPECT_EQ(lost(dummy), 10);
+    EXPECT_EQ(SonsuzSilahSeviye::Seviye(gun->weapons[0].weaponName), 0);
+}
+
+TEST_F(EndlessRun, TheGunFiresByItselfAtWhatIsAhead)
+{
+    const Ref<HealthSystem> dummy = addDummy({0, 0, 10});
+    EXPECT_TRUE(runUntil([&] { return lost(dummy) > 0; }, 2));
+}
+
+TEST_F(EndlessRun, MutationsBeginAtMinuteElevenAndNeverRepeat)
+{
+    run->Sure = 11 * 60 - 1;
+    runFrames();
+    EXPECT_EQ(SonsuzMutasyon::AktifAd, "");
+    std::string last;
+    for (int minute = 11; minute < 30; minute += 3) {
+        run->Sure = float(minute * 60);
+        runFrames();
+        EXPECT_GT(SonsuzMutasyon::ElmasCarpan, 1);
+        EXPECT_NE(std::exchange(last, SonsuzMutasyon::AktifAd), SonsuzMutasyon::AktifAd);
+        SonsuzMutasyon::Kalan = 0.001f;
+        runFrames();
+        EXPECT_EQ(SonsuzMutasyon::ElmasCarpan, 1);
+    }
+}
+
+TEST_F(UpgradeCards, PendingCardsFollowEachOtherAndOnlyTheLastGrantsProtection)
+{
+    level->ElmasEkle(35);
+    EXPECT_EQ(level->seviye, 3);
+    for (int pick = 0; pick < 2; ++pick) {
+        ASSERT_TRUE(ZamanYonetici::Kilitli("kart"));
+        EXPECT_FALSE(health->GeciciDokunulmazMi());
+        const SonsuzKartYuzu face = cards->Kartlar().at(0);
+        tap(face.kart->object());
+        tap(face.onaySeridi->object());
+        ASSERT_TRUE(face.kart) << "a confirm straight after the tap must not count";
+        runSeconds(0.3f);
+        tap(face.onaySeridi->object());
+    }
+    EXPECT_FALSE(ZamanYonetici::Durgun());
+    EXPECT_TRUE(health->GeciciDokunulmazMi());
+}
+
+TEST_F(UpgradeCards, ABanishedCardCostsAChargeAndNeverReturns)
+{
+    SonsuzYukseltmeler::YokEtmeHakki = 1;
+    level->ElmasEkle(13);
+    const std::string banished = AdayId(cards->Kartlar().at(0).aday);
+    cards->YokEtmeModuDegistir();
+    cards->Isaretle(0);
+    runSeconds(0.3f);
+    cards->Onayla();
+    EXPECT_TRUE(cards->Acik());
+    EXPECT_EQ(SonsuzYukseltmeler::YokEtmeHakki, 0);
+    for (int i = 0; i < 200; ++i) {
+        for (const Aday& candidate : SonsuzYukseltmeler::KartAdaylari(gun))
+            ASSERT_NE(AdayId(candidate), banished);
+    }
+}
+
+TEST_F(UpgradeCards, ANewGunComesAtLeastEveryFifthOfferAndReplacesTheOldOne)
+{
+    int drought = 0;
+    for (int i = 0; i < 200; ++i) {
+        const bool hasGun =
+            std::ranges::any_of(SonsuzYukseltmeler::KartAdaylari(gun), &Aday::silahMi);
+        drought = hasGun ? 0 : drought + 1;
+        ASSERT_LE(drought, 4);
+    }
+    Aday{.silahMi = true, .silahIndex = 3}.Uygula(gun);
+    EXPECT_EQ(gun->CurrentIndex(), 3);
+    EXPECT_EQ(SonsuzYukseltmeler::AcikSilahSayisi(gun), 1);
+}
+
+TEST_F(UpgradeCards, EarnedEvolutionsLeadTheOfferOneAtATime)
+{
+    for (const char* item : {"balta", "zincir", "kesin_uc", "hizli_tetik"})
+        maxOut(item);
+    for (const char* expected : {"pasif:ev_kiyamet", "pasif:ev_cellat"}) {
+        const std::vector<Aday> offer = SonsuzYukseltmeler::KartAdaylari(gun);
+        ASSERT_EQ(offer.size(), 3U);
+        EXPECT_EQ(AdayId(offer[0]), expected);
+        offer[0].Uygula(gun);
+    }
+    EXPECT_TRUE(SonsuzDavranis::CesetPatlamasi);
+    EXPECT_FALSE(SonsuzYukseltmeler::KartAdaylari(gun)[0].EvrimMi());
+}
