@@ -6,6 +6,7 @@
 #include "endless/core/sonsuz_tetik.h"
 #include "enemies/death_burst.h"
 #include "enemies/enemy_ai.h"
+#include "feedback/effects/piksel_efekt.h"
 #include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/synthesis.h"
 #include "feedback/sound/zombi_ses.h"
@@ -31,6 +32,7 @@ namespace {
 const std::vector<scenes::Hook> registration = {
     EnemyAI::AktifleriSifirla,
     DeathBurst::HavuzSifirla,
+    PikselEfekt::Sifirla,
     StilSayaci::Sifirla,
 };
 

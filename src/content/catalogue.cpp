@@ -1,9 +1,11 @@
 #include "content/catalogue.h"
 
 #include "content/sounds/sounds.h"
+#include "content/textures/effect_materials.h"
 
 void registerContent()
 {
     // One line for each area of content.
     registerSounds();
+    registerEffectMaterials();
 }

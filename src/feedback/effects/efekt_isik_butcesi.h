@@ -7,10 +7,9 @@ class Light;
 
 namespace EfektIsikButcesi {
 
-/// Gives the light a place in the budget and switches it on.
+/// Gives the light a place in the budget and switches it on. The oldest go out to make room.
 void Al(Ref<Light> light);
+/// Gives its place back and switches it off. Both accept a light that is gone.
 void Birak(Ref<Light> light);
-/// Start-up hook.
-void Sifirla();
 
 }  // namespace EfektIsikButcesi

@@ -1,12 +1,12 @@
-/// The mark that flashes round the crosshair on a hit.
+/// The mark that flashes round the crosshair on a hit, with its tick and its vibration.
 #pragma once
 
-#include "platform/scene/component.h"
+namespace Hitmarker {
 
-class Hitmarker : public Component {
-public:
-    /// The real time of the last kill mark.
-    static inline float SonKill = 0;
+/// The real time of the last kill mark.
+inline float SonKill = -9;
 
-    static void Goster(bool kill, bool kafa);
-};
+/// `kafa` for a headshot. In a scene without a "Canvas" only `SonKill` changes.
+void Goster(bool kill, bool kafa);
+
+}  // namespace Hitmarker

@@ -9,6 +9,7 @@ enum class SilahKarakteri;
 
 namespace NamluAlev {
 
+/// `origin` is the muzzle, or the main camera for a gun that has none.
 void Goster(Ref<Object> origin, Color renk, SilahKarakteri karakter);
 
 }  // namespace NamluAlev

@@ -1,20 +1,16 @@
 /// Pixel effects: tumbling cubes, sparks and flat flashes, in three shared particle systems.
 #pragma once
 
-#include "platform/core/color.h"
+#include "feedback/effects/olum_palet_veri.h"
 #include "platform/core/ref.h"
-
-#include <array>
 
 class Object;
 
-/// Four colours whose alpha is not opacity but the weight with which each is picked.
-using Palette = std::array<Color, 4>;
-
 namespace PikselEfekt {
 
+/// Builds the systems on first use. False when a material is missing: nothing is emitted then.
 bool Hazirla();
-/// The colours of the object's kind, or shades of `tint`.
+/// The colours of the object's kind, or shades of `tint`. An object keeps its first answer.
 Palette Palet(Ref<Object> kaynak, Color tint);
 /// The palette's brightest colour, at full strength.
 Color Parlak(const Palette& pal);
@@ -26,7 +22,7 @@ void Kivilcim(Vec3 poz, Vec3 yon, float dagilim, Color renk, int n, float hizMin
               float omurMin, float omurMax);
 void Flas(Vec3 poz, Color renk, float boy, float omur);
 
-/// Start-up hook.
+/// Start-up hook, at registration.
 void Sifirla();
 
 }  // namespace PikselEfekt

@@ -171,6 +171,8 @@ Particle ParticleEmitter::newParticle() const
     start.origin += settings.shape.offset;
     if (settings.worldSpace)
         start = {position() + rotation() * start.origin, rotation() * start.direction};
+    const Spread& turn = settings.tumble;
+    const Vec3 tumble{turn.draw(dice()), turn.draw(dice()), turn.draw(dice())};
     return {
         .position = start.origin,
         .velocity = start.direction * settings.speed.draw(dice()),
@@ -179,7 +181,7 @@ Particle ParticleEmitter::newParticle() const
         .color = settings.color,
         .rotation = settings.randomRotation ? toEuler(dice().rotation())
                                             : axis::forward * settings.roll.draw(dice()),
-        .spin = axis::forward * settings.spin.draw(dice()),
+        .spin = tumble + axis::forward * settings.spin.draw(dice()),
     };
 }
 

@@ -113,7 +113,8 @@ struct ParticleSettings {
     ParticleNoise noise{};
     Gradient colorOverLife{};
     Curve sizeOverLife{};
-    Spread spin{};  ///< Degrees a second, about the line of sight.
+    Spread spin{};    ///< Degrees a second, about the line of sight.
+    Spread tumble{};  ///< Degrees a second, drawn for each of the three axes: for meshes.
     std::optional<ParticleCollision> collision{};
     std::optional<ParticleStretch> stretch{};
 };
