@@ -4,6 +4,7 @@
 #include "endless/core/sonsuz_davranis.h"
 #include "endless/core/sonsuz_stat.h"
 #include "endless/core/sonsuz_tetik.h"
+#include "endless/enemies/sonsuz_mesh_veri.h"
 #include "enemies/death_burst.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/effects/piksel_efekt.h"
@@ -34,6 +35,7 @@ const std::vector<scenes::Hook> registration = {
     DeathBurst::HavuzSifirla,
     PikselEfekt::Sifirla,
     StilSayaci::Sifirla,
+    SonsuzMeshVeri::Sifirla,
 };
 
 /// These start the services that the first scene already needs.

@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/creatures/creatures.h"
 #include "content/sounds/sounds.h"
 #include "content/textures/effect_materials.h"
 
@@ -7,5 +8,6 @@ void registerContent()
 {
     // One line for each area of content.
     registerSounds();
+    registerCreatures();
     registerEffectMaterials();
 }

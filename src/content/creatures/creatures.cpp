@@ -1,0 +1,266 @@
+#include "content/creatures/creatures.h"
+
+#include "content/creatures/bestiary.h"
+#include "content/creatures/moves.h"
+#include "content/creatures/rosters.h"
+#include "content/creatures/shots.h"
+#include "endless/enemies/sonsuz_mesh_veri.h"
+#include "enemies/anim_varyans.h"
+#include "enemies/dusman_ses.h"
+#include "enemies/enemy_ai.h"
+#include "enemies/enemy_animator.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/embedded.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/resources.h"
+#include "player/health_system.h"
+
+namespace creatures {
+
+namespace {
+
+constexpr const char* shaderName = "ZIVO/DusmanLit";
+constexpr const char* grainPath = "Deri/Doku";
+constexpr float grainTile = 0.9f;  ///< Metres.
+constexpr int distantTriangles = 250;
+constexpr int middleTriangles = 400;
+constexpr float stopShare = 0.85f;  ///< Of an enemy's reach.
+constexpr float touchShare = 0.7f;
+
+/// Pitted and scratched, and nearly white: it serves for hide, cloth and stone alike.
+Shared<Texture> paintGrain()
+{
+    constexpr int size = 32;
+    constexpr int scars = 70;
+    Random random(7);
+    const Shared<Texture> grain = Texture::create(size, size, Color::grey(0.92f));
+    for (int scar = 0; scar < scars; ++scar) {
+        const int x = random.rangeInt(0, size), y = random.rangeInt(0, size);
+        const Color shade = Color::grey(scar % 3 == 0 ? 0.7f : 0.82f);
+        for (int step = random.rangeInt(0, 4); step >= 0; --step) {
+            grain->setPixel((x + step / 2) % size, (y + step) % size, shade);
+            grain->setPixel((x + step / 2 + 1) % size, (y + step) % size, colors::white);
+        }
+    }
+    grain->filter = Filter::Point;
+    return grain;
+}
+
+Shared<Mesh> skinOf(const Figure& figure, const kit::Solid& body, std::string_view suffix = {})
+{
+    return figure.rig.skin(body, fmt::format("{}{}", figure.meshName, suffix), grainTile);
+}
+
+/// A figure made ready to draw.
+struct Sculpt {
+    explicit Sculpt(Figure source) : figure(std::move(source))
+    {
+        figure.body = figure.body.weathered({.occlusion = 0.5f});
+        mesh = skinOf(figure, figure.body);
+        material = Material::create(Shader::find(shaderName), figure.tint);
+        material->name = "mat_" + figure.meshName;
+        material->setTexture(resources::load<Texture>(grainPath));
+    }
+
+    Shared<Mesh> reduced(int triangles, std::string_view suffix) const
+    {
+        return skinOf(figure, figure.body.simplified(triangles), suffix);
+    }
+
+    Figure figure;
+    Shared<Mesh> mesh;
+    Shared<Material> material;
+};
+
+/// Made on first use, and shared by all the kinds that wear it.
+const Sculpt& sculptOf(Figure (*make)())
+{
+    auto& sculpts = immortal<std::map<Figure (*)(), Sculpt>>();
+    const auto known = sculpts.find(make);
+    return (known != sculpts.end() ? known : sculpts.emplace(make, make()).first)->second;
+}
+
+void addHull(Ref<Object> root, Hull hull)
+{
+    const Vec3 centre = axis::up * hull.height * 0.5f;
+    if (hull.length > 0) {
+        const Ref<BoxCollider> box = root->add<BoxCollider>();
+        box->setSize({hull.width, hull.height, hull.length});
+        box->setCenter(centre);
+        return;
+    }
+    const Ref<CapsuleCollider> capsule = root->add<CapsuleCollider>();
+    capsule->setRadius(hull.width / 2);
+    capsule->setHeight(hull.height);
+    capsule->setCenter(centre);
+}
+
+/// How far it reaches without leaping or shooting.
+float armsLength(const Attack& attack)
+{
+    return attack.leaps || !attack.shot.empty() ? Attack().range : attack.range;
+}
+
+void addAgent(Ref<Object> root, const Kind& kind)
+{
+    const Ref<NavAgent> agent = root->add<NavAgent>();
+    agent->speed = kind.speed;
+    agent->acceleration = kind.speed * 5;
+    agent->angularSpeed = 420;
+    agent->radius = kind.hull.width / 2;
+    agent->height = kind.hull.height;
+    agent->stoppingDistance =
+        (kind.attack.leaps ? armsLength(kind.attack) : kind.attack.range) * stopShare;
+}
+
+void addGun(EnemyAI& brain, const Kind& kind, Vec3 muzzle)
+{
+    brain.attackStyle = EnemyAI::AttackStyle::Ranged;
+    brain.projectilePrefab =
+        resources::loadTemplate(fmt::format("Projectiles/{}", kind.attack.shot));
+    brain.firePoint = Object::create("FirePoint", brain.object());
+    brain.firePoint->setLocalPosition(muzzle * kind.size);
+    brain.menzilliHazirlik = shotTime;
+    brain.atisSapmasi = 2;
+    brain.menzilliTaktikHareket = true;
+    brain.menzilliIdealMesafe = kind.attack.range * 0.7f;
+}
+
+void addBrain(Ref<Object> root, const Kind& kind, Vec3 muzzle)
+{
+    const Ref<EnemyAI> brain = root->add<EnemyAI>();
+    brain->enemyName = kind.name;
+    brain->sightRange = 24;
+    brain->attackRange = kind.attack.range;
+    brain->attackDamage = kind.attack.damage;
+    brain->attackCooldown = kind.attack.cooldown;
+    brain->hasarAnimasyonla = !kind.attack.leaps;
+    brain->touchDamage = kind.attack.touch;
+    // It stops short of touching, so that its harm comes from blows that can be dodged.
+    brain->touchRange = armsLength(kind.attack) * touchShare;
+    brain->enableEnrage = kind.enrages;
+    if (kind.attack.leaps)
+        brain->attackStyle = EnemyAI::AttackStyle::Leap;
+    if (!kind.attack.shot.empty())
+        addGun(*brain, kind, muzzle);
+}
+
+void addVoice(Ref<Object> root, std::string_view voice)
+{
+    const auto takes = [&](std::string_view cry) {
+        return resources::loadAll<AudioClip>(fmt::format("Ses/Yaratik/{}/{}", voice, cry));
+    };
+    const Ref<DusmanSes> throat = root->add<DusmanSes>();
+    throat->fark = takes("fark");
+    throat->bekleyis = takes("bekleyis");
+    throat->saldiri = takes("saldiri");
+    throat->hasar = takes("hasar");
+    throat->olum = takes("olum");
+}
+
+Ref<Object> addModel(Ref<Object> root, const Kind& kind, const Sculpt& sculpt)
+{
+    const Figure& figure = sculpt.figure;
+    const Ref<Object> model = figure.rig.figure("Model", root, sculpt.mesh, sculpt.material,
+                                                enemyGraph(figure, !kind.attack.shot.empty()));
+    model->setLocalScale(kind.size);
+    model->add<EnemyAnimator>()->referansHiz = figure.moves.gait.speed * kind.size;
+    model->add<AnimVaryans>();
+    return model;
+}
+
+void buildEnemy(Ref<Object> root, const Kind& kind)
+{
+    const Sculpt& sculpt = sculptOf(kind.figure);
+    const Ref<Object> model = addModel(root, kind, sculpt);
+    addHull(root, kind.hull);
+    addAgent(root, kind);
+    const Ref<HealthSystem> health = root->add<HealthSystem>();
+    health->maxHealth = health->currentHealth = kind.health;
+    addBrain(root, kind, sculpt.figure.muzzle);
+    addVoice(root, kind.voice);
+    if (kind.finish)
+        kind.finish(*root, *model);
+    root->setLayerOfTree(layers::enemy);
+}
+
+void buildHero(Ref<Object> root)
+{
+    const Sculpt& sculpt = sculptOf(hero);
+    const Figure& figure = sculpt.figure;
+    figure.rig.figure(
+        "Model", root, sculpt.mesh, sculpt.material,
+        AnimationGraph::create({{.clip = idleClip(figure)}, {.clip = walkClip(figure)}}));
+}
+
+/// A box round the bones in every pose of its clips, with room for all that hangs on each.
+Bounds reachOf(Ref<Object> enemy)
+{
+    constexpr int posesPerClip = 12;
+    constexpr float margin = 0.15f;
+    const Ref<Object> stand = Object::createTemplate("Stand");
+    const Ref<Object> model = clone(enemy->findChild("Model"), stand);
+    model->setLocalPose({}, {}, Vec3(1));
+    const Ref<SkinnedRenderer> skin =
+        model->getInChildren<SkinnedRenderer>(Search::IncludeInactive);
+    Bounds reach = skin->bounds();
+    for (const Shared<AnimationClip>& clip : model->get<Animator>()->graph()->clips()) {
+        for (int pose = 0; pose < posesPerClip; ++pose) {
+            clip->sampleOnto(*model, clip->length * pose / posesPerClip);
+            reach.include(skin->bounds());
+        }
+    }
+    destroyNow(stand);
+    reach.extents += margin;
+    return reach;
+}
+
+std::string pathOf(const Kind& kind)
+{
+    return fmt::format("Creatures/{}", kind.name);
+}
+
+Shared<SonsuzMeshVeri> distantMeshes()
+{
+    const auto data = std::make_shared<SonsuzMeshVeri>();
+    for (const Roster& roster : rosters) {
+        for (const RosterRow& row : roster.rows) {
+            const Kind& kind = *std::ranges::find(bestiary(), row.path, pathOf);
+            const Sculpt& sculpt = sculptOf(kind.figure);
+            const Shared<Mesh> distant = sculpt.reduced(distantTriangles, "_lod1");
+            data->kayitlar.push_back({.mesh = sculpt.mesh,
+                                      .sinir = reachOf(resources::loadTemplate(row.path)),
+                                      .lod1 = distant,
+                                      .ucgen = sculpt.mesh->triangleCount(),
+                                      .lod1Ucgen = distant->triangleCount(),
+                                      .kaynak = std::string(kind.name)});
+        }
+    }
+    return data;
+}
+
+}  // namespace
+
+}  // namespace creatures
+
+void registerCreatures()
+{
+    using namespace creatures;
+    Shader::define({.name = shaderName,
+                    .source = embedded::file("enemy_lit.glsl"),
+                    .globals = {{"_ZivoRimRenk", colors::clear}}});
+    resources::add<Texture>(grainPath, paintGrain);
+
+    for (const Kind& kind : bestiary())
+        resources::addTemplate(pathOf(kind), [&kind](Ref<Object> root) { buildEnemy(root, kind); });
+    resources::addTemplate("Creatures/Kahraman", buildHero);
+    registerShots();
+
+    resources::add<Mesh>("Zombi/LOD0", [] { return sculptOf(zombie).mesh; });
+    resources::add<Mesh>("Zombi/LOD1",
+                         [] { return sculptOf(zombie).reduced(middleTriangles, "_lod1"); });
+    resources::add<Mesh>("Zombi/LOD2",
+                         [] { return sculptOf(zombie).reduced(distantTriangles, "_lod2"); });
+    resources::add<SonsuzMeshVeri>(SonsuzMeshVeri::YOL, distantMeshes);
+}

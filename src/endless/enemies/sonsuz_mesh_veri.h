@@ -1,0 +1,31 @@
+/// Endless mesh data: for each enemy's mesh, its distant version and a box that holds every pose.
+#pragma once
+
+#include "platform/core/geometry.h"
+#include "platform/core/utility.h"
+
+#include <string>
+#include <vector>
+
+class Mesh;
+
+class SonsuzMeshVeri {
+public:
+    static constexpr const char* YOL = "Sonsuz/SonsuzMeshVeri";
+
+    struct Kayit {
+        Shared<Mesh> mesh;
+        Bounds sinir;       ///< In the space of the renderer's object.
+        Shared<Mesh> lod1;  ///< On the same bones. May be null.
+        int ucgen = 0;      ///< The triangle counts of the two.
+        int lod1Ucgen = 0;
+        std::string kaynak;  ///< The model that it was made from.
+    };
+
+    std::vector<Kayit> kayitlar;
+
+    /// The record that has this mesh as either version, or null. The first call loads the asset.
+    static const Kayit* Bul(const Shared<Mesh>& mesh);
+    /// Start-up hook.
+    static void Sifirla();
+};

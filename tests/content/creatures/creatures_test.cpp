@@ -1,0 +1,217 @@
+#include "content/creatures/creatures.h"
+
+#include "content/creatures/rosters.h"
+#include "content/sounds/sounds.h"
+#include "endless/enemies/sonsuz_mesh_veri.h"
+#include "enemies/dusman_ses.h"
+#include "enemies/enemy_animator.h"
+#include "platform/core/text.h"
+#include "platform/scene/resources.h"
+#include "player/projectile.h"
+#include "support/arena.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+enum class Build { Biped, Spider, Beast, Floater, Giant };
+using enum Build;
+using Style = EnemyAI::AttackStyle;
+
+struct Expected {
+    std::string name;
+    Build build;
+    Style style = Style::Melee;
+    std::string meshPrefix{};  ///< Where the mesh's name chooses the way of dying.
+};
+
+const Expected enemies[] = {
+    {"Huskling", Spider, Style::Melee, "spider"},
+    {"HuskBrute", Spider, Style::Melee, "spider"},
+    {"Ceh_HuskBrute", Spider, Style::Melee, "spider"},
+    {"EmberWretch", Spider, Style::Ranged, "spider"},
+    {"Ceh_EmberWretch", Spider, Style::Ranged, "spider"},
+    {"EmberRunner", Beast},
+    {"Ceh_EmberRunner", Beast},
+    {"BoneLeaper", Beast, Style::Leap},
+    {"KorSicrayici", Beast},
+    {"KulUluyucusu", Beast, Style::Ranged},
+    {"VoidPriest", Floater, Style::Ranged},
+    {"Ceh_VoidPriest", Floater, Style::Ranged},
+    {"TutsuKesisi", Floater},
+    {"KulRuhu", Floater},
+    {"Zombie", Biped, Style::Melee, "zombie"},
+    {"Kosucu", Biped, Style::Melee, "zombie"},
+    {"Nisanci", Biped, Style::Ranged},
+    {"Col_IskeletSovalye", Biped, Style::Melee, "m_skeleton"},
+    {"Col_IskeletZirhli", Biped, Style::Melee, "m_skeleton"},
+    {"Col_LanetliRahip", Biped, Style::Ranged, "skeleton"},
+    {"ColYagmacisi", Biped},
+    {"KumAkincisi", Biped},
+    {"KulMuhafizi", Biped},
+    {"KozDevi", Biped},
+    {"CurufKolosu", Biped},
+    {"IronMaw", Giant},
+};
+
+class Creatures : public Arena {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerSounds();
+        registerCreatures();
+    }
+
+    static Ref<Object> load(std::string_view name)
+    {
+        return resources::loadTemplate(fmt::format("Creatures/{}", name));
+    }
+
+    static Ref<Object> spawn(std::string_view name, Vec3 feet = {0, 0, 25})
+    {
+        return clone(load(name), feet, euler(0, 180, 0));
+    }
+};
+
+void expectBones(Ref<Object> enemy, Build build)
+{
+    const std::vector<Ref<Object>> nodes = enemy->tree();
+    const auto legs = std::ranges::count_if(
+        nodes, [](Ref<Object> node) { return node->name.find("Leg") != std::string::npos; });
+    EXPECT_EQ(legs >= 6, build == Spider);
+    EXPECT_EQ(enemy->getInChildren<Animator>()->isHumanoid(), build == Biped || build == Giant);
+    EXPECT_LE(enemy->getInChildren<SkinnedRenderer>()->bones.size(), 24u);
+    if (build == Giant) {
+        for (const char* name : {"GolemRock", "Sholder.L", "Sholder.R", "Bone.004", "Bone.004_end"})
+            EXPECT_TRUE(enemy->findInTree(name)) << name;
+    }
+    if (build == Spider)
+        return;
+    const auto head = std::ranges::find_if(
+        nodes, [](Ref<Object> node) { return text::containsIgnoreCase(node->name, "head"); });
+    ASSERT_NE(head, nodes.end());
+    EXPECT_EQ((*head)->name, "Head");
+    const Vec3 brow = (*head)->position() + axis::up * 0.15f;
+    EXPECT_LT(distance(enemy->get<Collider>()->closestPoint(brow), brow), 0.01f);
+}
+
+void expectCollider(Ref<Object> enemy)
+{
+    const std::vector<Ref<Collider>> colliders = enemy->getAllInChildren<Collider>();
+    ASSERT_EQ(colliders.size(), 1u);
+    EXPECT_EQ(colliders[0]->object(), enemy);
+    EXPECT_FALSE(colliders[0]->isTrigger());
+    EXPECT_EQ(enemy->layer(), layers::enemy);
+    EXPECT_NEAR(colliders[0]->bounds().min().y, 0, 0.01f);
+    EXPECT_GT(colliders[0]->bounds().max().y, 1.2f) << "automatic aim passes over it";
+}
+
+void expectAnimator(Ref<Object> enemy, Style style)
+{
+    const Ref<Animator> animator = enemy->getInChildren<Animator>();
+    EXPECT_EQ(animator->object()->parent(), enemy);
+    EXPECT_TRUE(animator->get<EnemyAnimator>());
+    for (const char* name : {"Hiz", "YuruCarpan"})
+        EXPECT_TRUE(animator->hasParameter(name, ParameterType::Float)) << name;
+    for (const char* name : {"Saldir", "Vuruldu", "Oldu"})
+        EXPECT_TRUE(animator->hasParameter(name, ParameterType::Trigger)) << name;
+    const auto clips = animator->graph()->clips();
+    const auto attack = std::ranges::find(clips, "Saldiri", &AnimationClip::name);
+    ASSERT_NE(attack, clips.end());
+    EXPECT_EQ(std::ranges::count((*attack)->events, "VurusAni", &AnimationEvent::name),
+              style == Style::Ranged ? 0 : 1);
+}
+
+TEST_F(Creatures, EveryTemplateKeepsTheNameBoneColliderAndAnimatorRules)
+{
+    EXPECT_EQ(resources::paths<Object>("Creatures/").size(), std::size(enemies) + 1);
+    for (const Expected& expected : enemies) {
+        SCOPED_TRACE(expected.name);
+        ASSERT_TRUE(load(expected.name));
+        EXPECT_EQ(load(expected.name)->name, expected.name);
+        const Ref<Object> enemy = spawn(expected.name);
+        ASSERT_TRUE(enemy->get<EnemyAI>() && enemy->get<HealthSystem>() && enemy->get<NavAgent>());
+        EXPECT_EQ(enemy->get<EnemyAI>()->attackStyle, expected.style);
+        EXPECT_FALSE(enemy->get<DusmanSes>()->olum.empty());
+
+        const Ref<SkinnedRenderer> skin = enemy->getInChildren<SkinnedRenderer>();
+        EXPECT_EQ(enemy->getAllInChildren<Renderer>().size(), 1u);
+        EXPECT_THAT(skin->mesh->name, testing::StartsWith(expected.meshPrefix));
+        EXPECT_EQ(skin->material()->shader()->name(), "ZIVO/DusmanLit");
+        EXPECT_LE(skin->mesh->triangleCount(), expected.build == Giant ? 5000 : 750);
+        expectBones(enemy, expected.build);
+        expectCollider(enemy);
+        expectAnimator(enemy, expected.style);
+    }
+}
+
+TEST_F(Creatures, EveryKindClosesInAndLandsItsOwnAttack)
+{
+    bakeMesh();
+    for (const Expected& expected : enemies) {
+        SCOPED_TRACE(expected.name);
+        health->Dirilt(health->maxHealth);
+        const Ref<Object> enemy = spawn(expected.name, {0, 0, 9});
+        const Ref<EnemyAI> brain = enemy->get<EnemyAI>();
+        brain->touchDamage = 0;
+        runUntil([&] { return lost(health) > 0; });
+        EXPECT_EQ(lost(health), brain->attackDamage);
+        destroyNow(enemy);
+        for (const Ref<Projectile>& shot : findAll<Projectile>())
+            destroyNow(shot->object());
+    }
+}
+
+TEST_F(Creatures, EachRosterOpensWithTwoWalkersAndGainsAShooterAndAHeavy)
+{
+    for (const creatures::Roster& roster : creatures::rosters) {
+        SCOPED_TRACE(roster.haritaId);
+        int shooters = 0, heavies = 0;
+        for (const creatures::RosterRow& row : roster.rows) {
+            const Ref<Object> enemy = resources::loadTemplate(row.path);
+            const bool shoots = enemy->get<EnemyAI>()->attackRange >= 10;
+            const bool isHeavy = enemy->get<HealthSystem>()->maxHealth >= 150;
+            shooters += shoots;
+            heavies += isHeavy;
+            EXPECT_EQ(enemy->localScale(), Vec3(1));
+            if (&row < &roster.rows[2])
+                EXPECT_TRUE(row.minDakika == 0 && !shoots && !isHeavy) << row.path;
+        }
+        EXPECT_GT(shooters, 0);
+        EXPECT_GT(heavies, 0);
+    }
+}
+
+TEST_F(Creatures, TheHordeHasDistantMeshesThatKeepTheirBonesAndEyes)
+{
+    for (const creatures::Roster& roster : creatures::rosters) {
+        for (const creatures::RosterRow& row : roster.rows) {
+            SCOPED_TRACE(row.path);
+            const Shared<Mesh> mesh = resources::loadTemplate(row.path)
+                                          ->getInChildren<SkinnedRenderer>(Search::IncludeInactive)
+                                          ->mesh;
+            const SonsuzMeshVeri::Kayit* record = SonsuzMeshVeri::Bul(mesh);
+            ASSERT_TRUE(record);
+            EXPECT_EQ(SonsuzMeshVeri::Bul(record->lod1), record);
+            EXPECT_LE(record->lod1->triangleCount(), 300);
+            EXPECT_EQ(record->lod1->bindPoses, mesh->bindPoses);
+            EXPECT_THAT(record->lod1->glow, testing::Contains(testing::Gt(1)));
+            EXPECT_TRUE(record->sinir.contains(mesh->bounds().center));
+        }
+    }
+}
+
+TEST_F(Creatures, TheZombieHasThreeMeshesOnOneSkeleton)
+{
+    Shared<Mesh> finer = spawn("Zombie")->getInChildren<SkinnedRenderer>()->mesh;
+    EXPECT_EQ(resources::load<Mesh>("Zombi/LOD0"), finer);
+    for (const char* path : {"Zombi/LOD1", "Zombi/LOD2"}) {
+        const Shared<Mesh> coarser = resources::load<Mesh>(path);
+        EXPECT_THAT(coarser->name, testing::StartsWith("zombie"));
+        EXPECT_LT(coarser->triangleCount(), finer->triangleCount());
+        EXPECT_EQ(coarser->bindPoses, finer->bindPoses);
+        finer = coarser;
+    }
+}
+
+}  // namespace
