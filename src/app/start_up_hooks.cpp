@@ -19,7 +19,15 @@
 #include "player/ultra_hareket.h"
 #include "player/weapon_system.h"
 #include "shell/altin.h"
+#include "shell/dil_ui_koruyucu.h"
+#include "shell/goruntu_ayarlari.h"
+#include "shell/gorunurluk_koruma.h"
+#include "shell/guvenli_zemin_takibi.h"
+#include "shell/harita_paleti.h"
+#include "shell/immersive_mod.h"
 #include "shell/kontrol_noktasi.h"
+#include "shell/probe_parlaklik.h"
+#include "shell/tam_ekran_teshis.h"
 #include "shell/zaman_yonetici.h"
 
 #include <vector>
@@ -31,6 +39,7 @@ namespace {
 
 /// These only reset static state.
 const std::vector<scenes::Hook> registration = {
+    GoruntuAyarlari::Sifirla,
     EnemyAI::AktifleriSifirla,
     DeathBurst::HavuzSifirla,
     PikselEfekt::Sifirla,
@@ -40,6 +49,7 @@ const std::vector<scenes::Hook> registration = {
 
 /// These start the services that the first scene already needs.
 const std::vector<scenes::Hook> beforeFirstScene = {
+    GoruntuAyarlari::Baslat,
     KontrolNoktasi::Baglan,
     synth::warmUp,
     ZombiSes::Hazirla,
@@ -48,6 +58,13 @@ const std::vector<scenes::Hook> beforeFirstScene = {
 
 /// These make persistent objects and subscribe to the scene events.
 const std::vector<scenes::Hook> afterFirstScene = {
+    DilUIKoruyucu::Kur,
+    GuvenliZeminTakibi::Kur,
+    HaritaPaleti::Kur,
+    ProbeParlaklik::Kur,
+    GorunurlukKoruma::Kur,
+    ImmersiveMod::OtomatikKur,
+    TamEkranTeshis::Kur,
     ZamanYonetici::Kur,
     Altin::Kur,
     SesKarisimi::Kur,

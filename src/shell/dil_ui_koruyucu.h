@@ -6,6 +6,9 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+class Label;
 
 class DilUIKoruyucu : public Component {
 public:
@@ -15,4 +18,19 @@ public:
     static std::string Cevir(std::string_view metin);
     /// Whether the object, or one above it, holds a name, which is never translated.
     static bool IsimAlani(Ref<Object> t);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    Sequence TaramaDongusu();
+    void DilDegisti();
+    void Tara();
+    void TurkceyiGeriYukle();
+
+    static inline Ref<DilUIKoruyucu> instance;
+
+    SequenceHandle dongu;
+    /// What each label said when it was first translated.
+    std::unordered_map<Ref<Label>, std::string> orijinaller;
 };

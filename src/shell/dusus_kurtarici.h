@@ -13,4 +13,15 @@ public:
     float otomatikPay = 9;
     int cezaHasari = 12;
     float bekleme = 1.2f;  ///< The least time between two rescues.
+
+private:
+    void onCreate() override { baslangicNoktasi = position(); }
+    void onStart() override { esikY = EsikBul(); }
+    void onUpdate() override;
+
+    float EsikBul() const;
+    void Kurtar();
+
+    Vec3 baslangicNoktasi{0};
+    float sonKurtarmaZamani = -infinity;
 };

@@ -29,4 +29,19 @@ public:
     void NextLevel();
     /// Loads the scene that follows this one.
     void SonrakiYukle();
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationFocus(bool focused) override;
+
+    Sequence ZaferiBekle(float gecikme);
+    void OzetiGoster() const;
+    void ArkaPlanaGecti() const;
+
+    bool levelEnded = false;     ///< Completed, or the player is dead.
+    bool zaferBekliyor = false;  ///< A boss victory fell due too late, and awaits a revival.
+    bool sonBolumBitti = false;  ///< The ending comes next.
+    float yavasSure = 0;         ///< Real time spent in unbroken slow motion.
 };

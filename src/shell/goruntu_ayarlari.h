@@ -7,7 +7,10 @@
 
 #include "platform/scene/component.h"
 
-#include <string_view>
+#include <optional>
+
+class Light;
+class PostVolume;
 
 class GoruntuAyarlari : public Component {
 public:
@@ -36,8 +39,6 @@ public:
 
     /// The quality that suits this device.
     static int VarsayilanKalite();
-    /// The quality that a graphics chip's name suggests, or -1 for an unknown one.
-    static int GpuSinifi(std::string_view ad);
     /// The render scale of quality `k` on this screen.
     static float HedefOlcek(int k);
 
@@ -50,4 +51,45 @@ public:
     static void Sifirla();
     /// Start-up hook, before the first scene.
     static void Baslat();
+
+private:
+    /// Frame times, gathered in windows once a scene has warmed up.
+    struct Olcum {
+        bool uygun = false;  ///< Only scenes of play are measured.
+        float bas = 0;
+        float toplam = 0;
+        int kare = 0;
+    };
+
+    /// The service, made if need be.
+    static GoruntuAyarlari& Hazirla();
+
+    void onCreate() override;
+    void onUpdate() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override { Kaydet(); }
+
+    void SahneYuklendi(const std::string& sahne);
+    void Uygula();
+    void GunesiUygula();
+    void GammaUygula();
+    void TabanPozBul();
+    void KayitPlanla();
+    bool KareSayilir() const;
+    void OtoKaliteOlc();
+    void KaliteyiDusur(float ortalama);
+
+    static inline Ref<GoruntuAyarlari> instance;
+
+    Ref<PostVolume> profil;     ///< Gamma and bloom, above all other volumes.
+    Ref<PostVolume> pozVolume;  ///< Exposure, above the scene's own but below effects.
+    float tabanPoz = 0;         ///< The scene's own exposure, which `pozVolume` would hide.
+    float sahneOfset = 0;
+    bool sonsuzDusuk = false;
+    Ref<Light> gunes;
+    bool gunesGolge = false;  ///< Whether the sun cast shadows when it was found.
+    Olcum olcum;
+    bool otoDusuldu = false;
+    std::optional<float> kayitZamani;  ///< When the pending save is due.
+    int sonKisa = 0;                   ///< The screen's short side that the render scale is for.
 };

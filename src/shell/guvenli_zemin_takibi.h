@@ -3,6 +3,7 @@
 
 #include "platform/scene/component.h"
 
+#include <array>
 #include <optional>
 
 class GuvenliZeminTakibi : public Component {
@@ -16,4 +17,20 @@ public:
 
     /// The newest safe place that is at least 0.8 s old.
     std::optional<Vec3> SonGuvenli() const;
+
+private:
+    static constexpr int KAPASITE = 24;
+
+    struct Kayit {
+        Vec3 poz{0};
+        float zaman = 0;  ///< 0 marks an empty slot.
+    };
+
+    void onCreate() override { Aktif = this; }
+    void onUpdate() override;
+    bool GuvendeMi() const;
+
+    std::array<Kayit, KAPASITE> tampon{};  ///< A ring.
+    int yaz = 0;
+    float sayac = 0;
 };

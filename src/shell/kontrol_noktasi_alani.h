@@ -12,4 +12,7 @@ public:
     std::string mesaj = "KONTROL NOKTASI";  ///< Untranslated.
 
     void onTriggerEnter(Collider& other) override;
+
+private:
+    bool kaydedildi = false;
 };

@@ -6,4 +6,7 @@
 class LevelExit : public Component {
 public:
     void onTriggerEnter(Collider& other) override;
+
+private:
+    bool tetiklendi = false;
 };

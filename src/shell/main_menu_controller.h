@@ -44,8 +44,9 @@ public:
     void YeniOyun();
     /// Continues the campaign.
     void DevamEt();
+    /// For a level without a scene it warns, and the menu stays.
     void LevelYukle(int level);
-    /// Whether the level has a scene.
+    /// Whether the level has a scene, and that scene is in the game.
     bool SahneVar(int level) const;
     /// Plays the tutorial, which then returns here.
     void IsinmaTuruAc();
@@ -64,4 +65,16 @@ public:
     void SagAtesDegistir() { KontrolYerlesiminiAc(); }
     /// Quits the application.
     void CikisButonu();
+
+private:
+    void onStart() override;
+
+    void PanelGoster(Ref<Object> panel);
+    void SliderlariBagla();
+    void AyarGirisleriniKur();
+    void AltinYaz(int miktar);
+    std::string_view LevelSahnesi(int level) const;
+    void RozetiGuncelle();
+    void IsinmaButonuEkle();
+    void LevelButonuEkle(int level);
 };

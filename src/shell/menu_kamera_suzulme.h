@@ -9,4 +9,10 @@ public:
     Vec3 genlik{0.35f, 0.12f, 0.45f};  ///< How far it drifts along each axis.
     float hiz = 1;
     float yalpa = 0.6f;  ///< Degrees of roll.
+
+private:
+    void onStart() override { taban = position(); }
+    void onLateUpdate() override;
+
+    Vec3 taban{0};
 };

@@ -9,4 +9,10 @@ public:
     float yorungeHizi = 9;  ///< Degrees a second round the centre.
     float donusHizi = 22;   ///< Degrees a second of spin.
     float salinim = 0.25f;  ///< Height of the bob.
+
+private:
+    void onStart() override { parcalar = object()->children(); }
+    void onUpdate() override;
+
+    std::vector<Ref<Object>> parcalar;
 };

@@ -3,6 +3,8 @@
 
 #include "platform/scene/component.h"
 
+class Font;
+
 class PauseMenu : public Component {
 public:
     int anaMenuIndex = 0;   ///< The main menu's place in the list of scenes.
@@ -19,4 +21,21 @@ public:
     void YenidenBasla();
     /// Leaves for the main menu.
     void AnaMenuyeDon();
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+    void ButonKur();
+    void PanelKur();
+    void AyarlariAc();
+    void GeriTusu();
+    void SahneyeGec(int index);
+
+    Ref<Object> canvas;
+    Ref<Object> panel;  ///< Hidden while the settings are open.
+    Ref<Object> butonGo;
+    Shared<Font> hudFont;
+    bool duraklatildi = false;
 };

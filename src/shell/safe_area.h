@@ -7,4 +7,10 @@ class SafeArea : public Component {
 public:
     /// Fits the rectangle now.
     void Uygula();
+
+private:
+    void onStart() override { Uygula(); }
+    void onUpdate() override;
+
+    Rect son;  ///< The safe area last fitted to.
 };

@@ -3,7 +3,20 @@
 
 #include "platform/scene/component.h"
 
+class UiGroup;
+
 class AcButtonYonetici : public Component {
 public:
     float bakisMenzili = 2.6f;  ///< Length of the look ray.
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+
+    void Goster(bool gorunur);
+    bool EtkilesimVarMi() const;
+
+    Ref<Object> player;
+    Ref<UiGroup> cg;
+    float sonKontrol = 0;
 };

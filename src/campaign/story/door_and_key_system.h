@@ -23,4 +23,18 @@ public:
 
     /// The same in every language; empty for `None`.
     static std::string_view GetKeyDisplayName(KeyType key);
+
+private:
+    void onCreate() override;
+
+    bool AnahtariVar(const Object& interactor) const;
+    void Reddet() const;
+    Sequence OpenRoutine();
+    Sequence CloseRoutine();
+    Sequence Kay(Vec3 hedef);
+
+    Vec3 closedPos{0};
+    Vec3 openPos{0};
+    bool isOpen = false;  ///< From fully open until fully closed.
+    bool isMoving = false;
 };

@@ -69,6 +69,14 @@ bool isDevelopmentBuild()
 #endif
 }
 
+std::string fillDisplay()
+{
+    wishes().fullScreen = !wishes().windowed;
+    if (!sdl::hasWindow())
+        return "window null";
+    return wishes().fullScreen ? "win=OK fullscreen" : "win=OK windowed";
+}
+
 void quit()
 {
     wishes().quit = true;

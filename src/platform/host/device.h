@@ -21,6 +21,7 @@ struct DeviceWishes {
     int frameCap = 60;  ///< Frames a second at most.
     bool keepAwake = false;
     bool fullScreen = false;
+    bool windowed = false;  ///< The player's choice, which `fillDisplay` respects.
     bool quit = false;
 };
 
@@ -40,6 +41,9 @@ std::string_view appVersion();
 
 /// True when built with MIRVANE_DEVELOPMENT defined; such builds may show diagnostics.
 bool isDevelopmentBuild();
+
+/// Asks for the whole display, with none of the system's bars. Returns a one-line report.
+std::string fillDisplay();
 
 /// Ends the game once this frame is over.
 void quit();

@@ -1,0 +1,166 @@
+#include "shell/pause_menu.h"
+
+#include "endless/screens/sonsuz_duraklat_ozet.h"
+#include "hud/ayarlar_menu.h"
+#include "hud/goruntu_ayar_paneli.h"
+#include "hud/hud_yerlesim_editor.h"
+#include "platform/input/input.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/builder.h"
+#include "shell/dil.h"
+#include "shell/zaman_yonetici.h"
+#include "shell/zivo_font.h"
+
+namespace {
+
+constexpr std::string_view DuraklatSebebi = "duraklat";
+
+constexpr Color Kehribar{1, 0.72f, 0.25f};
+constexpr Color AnaButonRengi{1, 0.55f, 0.12f, 0.95f};
+constexpr Color ButonRengi{0.2f, 0.22f, 0.26f, 0.95f};
+
+bool acik = false;
+
+Shared<Font> HudFontu()
+{
+    const Ref<Object> silahAdi = findObject("WeaponName");
+    const Ref<Label> yazi = silahAdi ? silahAdi->get<Label>() : nullptr;
+    return yazi && yazi->font ? yazi->font : ZivoFont::Govde();
+}
+
+}  // namespace
+
+bool PauseMenu::Acik()
+{
+    return acik;
+}
+
+void PauseMenu::onStart()
+{
+    canvas = findObject("Canvas");
+    if (!canvas) {
+        setEnabled(false);
+        return;
+    }
+    hudFont = HudFontu();
+    ButonKur();
+}
+
+void PauseMenu::onUpdate()
+{
+    if (butonGo)
+        butonGo->setActive(duraklatildi || clocks::scale() != 0);
+    if (input::backPressed() && !GoruntuAyarPaneli::GeriTusunuYonetiyor() &&
+        !HudYerlesimEditor::GeriTusunuYonetiyor())
+        GeriTusu();
+}
+
+void PauseMenu::onDestroy()
+{
+    if (duraklatildi)
+        DevamEt();
+}
+
+void PauseMenu::GeriTusu()
+{
+    if (!duraklatildi)
+        Duraklat();
+    else if (AyarlarMenu::PanelAcik())
+        AyarlarMenu::PanelKapat();
+    else
+        DevamEt();
+}
+
+void PauseMenu::Duraklat()
+{
+    if (!canvas || duraklatildi || clocks::scale() == 0)
+        return;
+    duraklatildi = acik = true;
+    ZamanYonetici::Durdur(DuraklatSebebi, true);
+    AyarlarMenu::KapandiOlayi = nullptr;
+    PanelKur();
+}
+
+void PauseMenu::DevamEt()
+{
+    duraklatildi = acik = false;
+    ZamanYonetici::Durdur(DuraklatSebebi, false);
+    AyarlarMenu::KapandiOlayi = nullptr;
+    destroy(panel);
+}
+
+void PauseMenu::YenidenBasla()
+{
+    SahneyeGec(scenes::currentIndex());
+}
+
+void PauseMenu::AnaMenuyeDon()
+{
+    SahneyeGec(anaMenuIndex);
+}
+
+void PauseMenu::SahneyeGec(int index)
+{
+    if (!scenes::load(index))
+        return;
+    DevamEt();
+    clocks::setScale(1);
+}
+
+void PauseMenu::AyarlariAc()
+{
+    AyarlarMenu::KapandiOlayi = [panel = panel] {
+        if (panel)
+            panel->setActive(true);
+    };
+    if (AyarlarMenu::PanelAc())
+        panel->setActive(false);
+    else
+        AyarlarMenu::KapandiOlayi = nullptr;
+}
+
+void PauseMenu::ButonKur()
+{
+    destroyNow(canvas->findChild("DuraklatButonu"));
+    butonGo = ui::button(canvas, "DuraklatButonu", {0.13f, 0.14f, 0.17f, 0.7f})
+                  .anchor(ui::topRight)
+                  .at(-60, -55)
+                  .size(butonBoyut, butonBoyut)
+                  .onClick(this, [this] { Duraklat(); });
+    for (const float x : {-9.0f, 9.0f})
+        ui::image(butonGo, "Cizgi", Kehribar.withAlpha(0.95f)).at(x, 0).size(7, 30).untouchable();
+}
+
+void PauseMenu::PanelKur()
+{
+    struct Secenek {
+        std::string_view yazi;
+        float y;
+        Color renk;
+        void (PauseMenu::*islem)();
+    };
+    static constexpr Secenek secenekler[] = {
+        {"DEVAM ET", 60, AnaButonRengi, &PauseMenu::DevamEt},
+        {"AYARLAR", -20, ButonRengi, &PauseMenu::AyarlariAc},
+        {"YENİDEN BAŞLA", -100, ButonRengi, &PauseMenu::YenidenBasla},
+        {"ANA MENÜ", -180, ButonRengi, &PauseMenu::AnaMenuyeDon},
+    };
+
+    panel = ui::image(canvas, "DuraklatPanel", {0, 0, 0, 0.75f}).stretch();
+    ui::label(panel, "Baslik", Dil::T("DURAKLATILDI"))
+        .font(hudFont, 34)
+        .color(Kehribar)
+        .noWrap()
+        .at(0, 120)
+        .size(600, 60);
+    for (const Secenek& secenek : secenekler) {
+        const std::string yazi = Dil::T(secenek.yazi);
+        const auto buton = ui::button(panel, "Btn_" + yazi, secenek.renk)
+                               .at(0, secenek.y)
+                               .size(340, 66)
+                               .onClick(this, std::bind_front(secenek.islem, this));
+        ui::label(buton, "Yazi", yazi).font(hudFont, 22).noWrap().stretch();
+    }
+    SonsuzDuraklatOzet::Ekle(panel, hudFont);
+    SonsuzDuraklatOzet::IstatistikPaneli(panel, hudFont);
+}
