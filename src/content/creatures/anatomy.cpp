@@ -11,7 +11,7 @@ Solid limb(Vec3 root, Vec3 joint, Vec3 end, float girth, Paint upper, Paint lowe
 {
     const Vec3 swell = lerp(joint, end, 0.3f);
     return loft({{root, girth}, {joint, girth * 0.68f}, {swell, girth * 0.85f}, {end, girth / 2}},
-                4)
+                5)
         .painted(upper)
         .faded(lower, joint, swell);
 }

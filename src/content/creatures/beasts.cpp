@@ -136,7 +136,7 @@ Moves beastMoves(float speed, float cycle, float split)
 
 Figure emberRunner()
 {
-    constexpr Color charred = Color::hex(0x40261c);
+    constexpr Color charred = Color::hex(0x583020);
     const Rig rig = beastRig({});
     const Solid horns =
         tusk({0.09f, 0.1f, 0}, {0.2f, 0.2f, -0.1f}, {0.17f, 0.36f, -0.32f}, 0.06f, charred, ember);
@@ -147,7 +147,7 @@ Figure emberRunner()
     return {.meshName = "emberRunner",
             .rig = rig,
             .body = beastTrunk(rig, 0.22f, 0.1f).painted(charred) + burningRibs.mirrored() +
-                    beastLegs(rig, 0.12f, 0.15f, charred, Color::hex(0xb84c18)) +
+                    beastLegs(rig, 0.14f, 0.17f, charred, magma) +
                     beastHead(rig, Vec3(1), charred, whiteHeat, horns.mirrored()) +
                     ridge(rig, 5, flame({0, 0.12f, 0}, {0, 0.62f, -0.28f}, 0.12f)) +
                     tail(rig, {0, 0, -0.4f}, {0, 0.4f, -0.62f}, 0.07f, charred, ember),
@@ -215,7 +215,7 @@ Figure ashHowler()
                     beastHead(rig, Vec3(1.15f), hide, ember, mane) +
                     tail(rig, {0, 0.1f, -0.35f}, {0, -0.35f, -0.55f}, 0.1f, hide, ash),
             .moves = moves,
-            .muzzle = {0, 1.35f, 0.85f}};
+            .muzzle = {0, 1.35f, 0.8f}};
 }
 
 }  // namespace creatures

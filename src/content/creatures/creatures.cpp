@@ -25,6 +25,8 @@ constexpr const char* grainPath = "Deri/Doku";
 constexpr float grainTile = 0.9f;  ///< Metres.
 constexpr int distantTriangles = 250;
 constexpr int middleTriangles = 400;
+/// With less of its triangles than this, a figure of many separate parts starts to lose limbs.
+constexpr float leastDistantShare = 0.68f;
 constexpr float stopShare = 0.85f;  ///< Of an enemy's reach.
 constexpr float touchShare = 0.7f;
 
@@ -164,6 +166,8 @@ Ref<Object> addModel(Ref<Object> root, const Kind& kind, const Sculpt& sculpt)
     const Figure& figure = sculpt.figure;
     const Ref<Object> model = figure.rig.figure("Model", root, sculpt.mesh, sculpt.material,
                                                 enemyGraph(figure, !kind.attack.shot.empty()));
+    // One that sleeps with its animator off still holds its weapon up.
+    model->get<Animator>()->graph()->clips().front()->sampleOnto(*model, 0);
     model->setLocalScale(kind.size);
     model->add<EnemyAnimator>()->referansHiz = figure.moves.gait.speed * kind.size;
     model->add<AnimVaryans>();
@@ -228,7 +232,8 @@ Shared<SonsuzMeshVeri> distantMeshes()
         for (const RosterRow& row : roster.rows) {
             const Kind& kind = *std::ranges::find(bestiary(), row.path, pathOf);
             const Sculpt& sculpt = sculptOf(kind.figure);
-            const Shared<Mesh> distant = sculpt.reduced(distantTriangles, "_lod1");
+            const int least = roundToInt(sculpt.mesh->triangleCount() * leastDistantShare);
+            const Shared<Mesh> distant = sculpt.reduced(std::max(distantTriangles, least), "_lod1");
             data->kayitlar.push_back({.mesh = sculpt.mesh,
                                       .sinir = reachOf(resources::loadTemplate(row.path)),
                                       .lod1 = distant,

@@ -1,4 +1,4 @@
-// Lit, with a rim in the map's colour. A little of its own light keeps an enemy readable in the dark.
+// Lit, with a rim in the map's colour. A little light of its own keeps it readable in the dark.
 void surface(inout Surface s)
 {
     const float ownLight = 0.12;

@@ -22,7 +22,8 @@ struct Figure {
     kit::Rig rig;
     kit::Solid body;
     Moves moves;
-    Vec3 muzzle{0};              ///< Where its shots start.
+    /// Where its shots start. Inside its collider, or its own body would block its line of fire.
+    Vec3 muzzle{0};
     Color tint = colors::white;  ///< The material's colour, which debris takes too.
 };
 

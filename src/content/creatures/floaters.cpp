@@ -87,7 +87,7 @@ Figure voidPriest()
                     gem({0, 1.33f, 0.15f}, {0.06f, 0.11f, 0.04f}, voidLight).on("Chest") +
                     robe(rig, 0.13f, 0.3f, night, {voidLight.color, 1}),
             .moves = floaterMoves(rig, stances::cast()),
-            .muzzle = {0, 1.35f, 0.7f}};
+            .muzzle = {0, 1.5f, 0.45f}};
 }
 
 Figure incenseMonk()
@@ -125,14 +125,14 @@ Figure ashSpirit()
     const Paint wisp{Color::hex(0x88b4d0), 0.9f};
     const Rig rig = floaterRig({.hipHeight = 0.95f, .armLength = 0.8f, .stoop = 0.18f});
     Solid head = ball({0.16f, 0.25f, 0.15f}, 6).turned(0, 30, 0).at(0, 0.08f, 0).painted(shroud) +
-                 eyes({0.06f, 0.15f, 0.12f}, 0.058f, hollow) +
-                 eyes({0.06f, 0.15f, 0.146f}, 0.026f, soulLight) +
-                 gem({0, -0.01f, 0.115f}, {0.055f, 0.12f, 0.04f}, hollow);
+                 eyes({0.06f, 0.15f, 0.11f}, 0.075f, hollow) +
+                 eyes({0.06f, 0.15f, 0.15f}, 0.026f, soulLight) +
+                 gem({0, -0.01f, 0.115f}, {0.075f, 0.15f, 0.05f}, hollow);
     for (const float x : {-0.1f, 0.0f, 0.1f})
         head +=
             tusk({x, 0.2f, 0}, {x * 2, 0.3f, -0.3f}, {x * 3, 0.6f, -0.42f}, 0.09f, shroud, wisp);
 
-    const Solid trail = horn(rig["Spine"], {0, 0.3f, 0.15f}, {0, 0, -0.45f}, 0.2f, 4, 5)
+    const Solid trail = horn(rig["Spine"], {0, 0.3f, 0.15f}, {0, 0, -0.45f}, 0.13f, 4, 6)
                             .painted(shroud)
                             .faded(wisp, rig["Hips"], {})
                             .on("Hips", "Hem");
@@ -144,7 +144,7 @@ Figure ashSpirit()
     return {.meshName = "ashSpirit",
             .rig = rig,
             .body = head.at(rig["Head"]).on("Head") + side.mirrored() + trail +
-                    torso(rig, {.hips = 0.12f, .waist = 0.11f}).painted(shroud),
+                    torso(rig, {.hips = 0.1f, .waist = 0.14f, .depth = 0.9f}).painted(shroud),
             .moves = floaterMoves(rig, stances::claw())};
 }
 

@@ -13,7 +13,10 @@ Solid boulder(const Rig& rig, const std::string& bone, const std::string& next, 
               Paint stone)
 {
     const Vec3 span = rig[next] - rig[bone];
-    return crag({}, {girth, length(span) * 1.05f, girth}, stone, rig.indexOf(bone))
+    return wedge({}, {girth, length(span) * 0.88f, girth}, axis::down, Vec3(0.8f), stone)
+        .roughened(girth * 0.16f, girth, rig.indexOf(bone))
+        .turned(0, 25, 0)
+        .faceted()
         .aimed(span)
         .at(rig[bone] + span * 0.5f)
         .on(bone);
@@ -121,7 +124,7 @@ Figure slagColossus()
                            .shoulderWidth = 0.9f,
                            .armLength = 0.85f,
                            .stoop = 0.22f});
-    const Solid head = wedge({0, 0.1f, 0.1f}, {0.26f, 0.22f, 0.26f}, axis::up, Vec3(0.7f), slag) +
+    const Solid head = wedge({0, 0.1f, 0.06f}, {0.34f, 0.3f, 0.35f}, axis::up, Vec3(0.7f), slag) +
                        eyes({0.06f, 0.12f, 0.215f}, 0.04f, whiteHeat) +
                        thorn({-0.06f, 0.03f, 0.22f}, {-0.06f, -0.16f, 0.24f}, 0.035f, ember)
                            .repeated(3, {0.06f, 0, 0});

@@ -38,9 +38,12 @@ Shared<AnimationClip> attackClip(const Figure& figure, bool shoots)
         options.events = {{lands, "VurusAni"}};
     if (!moves.leavesGround)
         options.planted = feetOf(moves.gait);
+    Pose windUp = moves.ready + moves.windUp;
+    for (const std::string& foot : feetOf(moves.gait))
+        windUp = plant(figure.rig, std::move(windUp), foot, figure.rig[foot]);
     return clip(figure.rig, "Saldiri",
                 {{0, moves.ready},
-                 {lands - swingTime, moves.ready + moves.windUp, ease::out},
+                 {lands - swingTime, windUp, ease::out},
                  {lands, moves.ready + moves.strike, ease::in},
                  {lands + swingTime, moves.ready + moves.strike * 1.08f, ease::out},
                  {lands + 0.45f, moves.ready}},

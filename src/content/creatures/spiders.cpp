@@ -9,7 +9,7 @@ using namespace kit;
 namespace {
 
 constexpr Color husk = Color::hex(0x8e9a82);
-constexpr Color pitch = Color::hex(0x221e26);
+constexpr Color pitch = Color::hex(0x302a36);
 constexpr Color rust = Color::hex(0x8a2a0c);
 constexpr Color amber = Color::hex(0xa85a18);
 const Paint bloodLight{Color::hex(0xff2010), 3};
@@ -47,7 +47,7 @@ Solid spiderLegs(const Rig& rig, float girth, Paint shell, Paint tip)
         legs += loft({{rig[upper], girth}, {knee, girth * 0.8f}}, 3).painted(shell).on(upper);
         legs += loft({{lerp(knee, knee * 2.0f - bow, 0.6f), 0}, {bow, girth * 1.3f}, {toe, 0}}, 3)
                     .painted(tip)
-                    .faded(shell, bow, toe)
+                    .faded(shell, bow, toe * 2.0f - bow)
                     .on(lower);
     }
     return legs.mirrored();
@@ -118,8 +118,8 @@ Figure huskling()
     return {.meshName = "spider_huskling",
             .rig = rig,
             .body = abdomen.turned(30, 0, 0).at(0, 0.88f, -0.42f).on("Abdomen") +
-                    spiderFace(pitch, bloodLight) + spiderLegs(rig, 0.05f, pitch, husk) +
-                    scythes(rig, 0.055f, pitch, ivory),
+                    spiderFace(pitch, bloodLight) + spiderLegs(rig, 0.065f, pitch, husk) +
+                    scythes(rig, 0.07f, gore, ivory),
             .moves = spiderMoves(3.4f, 0.42f)};
 }
 
@@ -166,7 +166,7 @@ Figure emberWretch()
     return {.meshName = "spider_ember",
             .rig = rig,
             .body = tail.on("Abdomen") + spiderFace(amber, whiteHeat) +
-                    spiderLegs(rig, 0.045f, amber, Color::hex(0xf05410)),
+                    spiderLegs(rig, 0.06f, amber, Color::hex(0xf05410)),
             .moves = moves,
             .muzzle = {0, 1.35f, 0.5f}};
 }

@@ -193,7 +193,7 @@ Figure cursedPriest()
                     stole.on("Hips") + torso(rig, {}).painted(linen) + side.mirrored() +
                     cape(rig, 0.14f, 1.1f, purple) + held(rig, stance.ready, "Hand.R", staff),
             .moves = bipedMoves(rig, stance, {.speed = 2.4f, .lean = 4, .armSwing = 6}),
-            .muzzle = {0.15f, 1.45f, 0.7f}};
+            .muzzle = {0, 1.35f, 0.42f}};
 }
 
 }  // namespace creatures

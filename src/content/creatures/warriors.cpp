@@ -187,7 +187,7 @@ Figure marksman()
                     held(rig, stance.ready, "Hand.R", handCannon(iron).at(-0.08f, 0.07f, 0)),
             .moves =
                 bipedMoves(rig, stance, {.speed = 2.4f, .cycle = 0.66f, .lean = 3, .armSwing = 2}),
-            .muzzle = {0, 0.9f, 0.8f}};
+            .muzzle = {0, 0.9f, 0.46f}};
 }
 
 Figure ashGuard()

@@ -43,16 +43,17 @@ public:
         for (const Solid::Face& face : solid.faces) {
             volume += dot(face.centre() - points.positions[0], face.areaNormal()) / 6;
             area += length(face.areaNormal()) / 2;
-            isTelling |= face.corners[0].paint.glow > 1;
+            glows |= face.corners[0].paint.glow > 1;
         }
-        isTelling |= approximately(solid.bounds().max().y, modelTop);
+        isTopmost = approximately(solid.bounds().max().y, modelTop);
         isSheet = std::abs(volume) < 1e-4f * area * std::sqrt(area);
     }
 
     /// Eyes and horns are small, but a distant creature is known by them, so they go last.
     std::vector<std::uint32_t> keptAt(float tolerance) const
     {
-        if (std::sqrt(area) * (isTelling ? 4 : 1) < smallestPart * tolerance)
+        const float importance = glows ? 10 : isTopmost ? 4 : 1;
+        if (std::sqrt(area) * importance < smallestPart * tolerance)
             return {};
         // Sliding along a sheet measures as no error, so collapsing would eat its outline.
         return isSheet ? points.indices : detail::collapse(points, fewestFaces, tolerance);
@@ -82,7 +83,8 @@ private:
     Solid solid;
     detail::Points points;
     float area = 0;
-    bool isTelling = false;
+    bool glows = false;
+    bool isTopmost = false;
     bool isSheet = false;
 };
 

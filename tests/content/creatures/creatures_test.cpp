@@ -104,6 +104,8 @@ void expectCollider(Ref<Object> enemy)
     EXPECT_EQ(enemy->layer(), layers::enemy);
     EXPECT_NEAR(colliders[0]->bounds().min().y, 0, 0.01f);
     EXPECT_GT(colliders[0]->bounds().max().y, 1.2f) << "automatic aim passes over it";
+    if (const Ref<Object> muzzle = enemy->get<EnemyAI>()->firePoint)
+        EXPECT_EQ(colliders[0]->closestPoint(muzzle->position()), muzzle->position());
 }
 
 void expectAnimator(Ref<Object> enemy, Style style)
@@ -193,7 +195,8 @@ TEST_F(Creatures, TheHordeHasDistantMeshesThatKeepTheirBonesAndEyes)
             const SonsuzMeshVeri::Kayit* record = SonsuzMeshVeri::Bul(mesh);
             ASSERT_TRUE(record);
             EXPECT_EQ(SonsuzMeshVeri::Bul(record->lod1), record);
-            EXPECT_LE(record->lod1->triangleCount(), 300);
+            EXPECT_LE(record->lod1->triangleCount(), 400);
+            EXPECT_LT(record->lod1->triangleCount(), mesh->triangleCount());
             EXPECT_EQ(record->lod1->bindPoses, mesh->bindPoses);
             EXPECT_THAT(record->lod1->glow, testing::Contains(testing::Gt(1)));
             EXPECT_TRUE(record->sinir.contains(mesh->bounds().center));
