@@ -31,7 +31,7 @@ void AcButtonYonetici::onUpdate()
 
 void AcButtonYonetici::Goster(bool gorunur)
 {
-    cg->alpha = gorunur ? 1 : 0;
+    cg->alpha = gorunur ? saydamlik : 0;
     cg->interactable = gorunur;
     cg->blocksTouches = gorunur;
 }

@@ -9,6 +9,9 @@ class AcButtonYonetici : public Component {
 public:
     float bakisMenzili = 2.6f;  ///< Length of the look ray.
 
+    /// How opaque the button is while it is shown.
+    void SetSaydamlik(float deger) { saydamlik = deger; }
+
 private:
     void onStart() override;
     void onUpdate() override;
@@ -18,5 +21,6 @@ private:
 
     Ref<Object> player;
     Ref<UiGroup> cg;
+    float saydamlik = 1;
     float sonKontrol = 0;
 };
