@@ -1,0 +1,127 @@
+#include "hud/ayarlar_menu.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/builder.h"
+#include "shell/altin.h"
+#include "shell/game_manager.h"
+#include "shell/kontrol_noktasi.h"
+#include "shell/kontrol_noktasinda_basla.h"
+#include "shell/pause_menu.h"
+#include "shell/progress_manager.h"
+#include "shell/zaman_yonetici.h"
+#include "support/matchers.h"
+#include "support/touches.h"
+
+namespace {
+
+void buildLevel()
+{
+    const auto canvas = ui::overlay("Canvas", 0).touchable();
+    ui::node(canvas, "Ayarlar").stretch().with<AyarlarMenu>();
+    Object::create("GameManager")->add<GameManager>();
+    Object::create("PauseMenu")->add<PauseMenu>();
+    Object::create("Player")->add<KontrolNoktasindaBasla>();
+}
+
+void pressBack()
+{
+    inject::back();
+    runFrames(2);
+}
+
+class Level : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZamanYonetici::Kur();
+        KontrolNoktasi::Baglan();
+        scenes::add("MainMenu", [] {});
+        scenes::add("Level1_Vitrin", buildLevel);
+        scenes::load("Level1_Vitrin");
+        runFrames(2);
+    }
+
+    static GameManager& manager() { return *GameManager::Instance; }
+};
+
+}  // namespace
+
+TEST_F(Level, CompletesOnceAndTheLastOneLeadsToTheMenu)
+{
+    manager().enemiesKilled = 10;
+    manager().OnLevelComplete();
+    manager().OnLevelComplete();
+    EXPECT_EQ(Altin::Miktar(), 95);
+    EXPECT_EQ(ProgressManager::UnlockedLevel(), 2);
+    EXPECT_EQ(clocks::scale(), 0);
+
+    manager().SonrakiYukle();
+    runFrames();
+    EXPECT_EQ(scenes::currentName(), "MainMenu");
+}
+
+TEST_F(Level, ABossVictoryThatFallsDueWhileDeadCompletesOnRevival)
+{
+    manager().BossZaferi(3);
+    runSeconds(1);
+    manager().OnPlayerDied();
+    runSeconds(3);
+    EXPECT_EQ(ProgressManager::UnlockedLevel(), 1);
+
+    manager().OlumSonrasiDevam();
+    EXPECT_EQ(ProgressManager::UnlockedLevel(), 2);
+    EXPECT_TRUE(ZamanYonetici::Kilitli("bolumsonu"));
+}
+
+TEST_F(Level, OnlyAnUnbrokenSlowMotionIsEndedByTheWatchdog)
+{
+    for (const float scale : {0.5f, 1.0f, 0.5f}) {
+        clocks::setScale(scale);
+        runSeconds(3);
+    }
+    EXPECT_EQ(clocks::scale(), 0.5f);
+    runSeconds(1.1f);
+    EXPECT_EQ(clocks::scale(), 1);
+}
+
+TEST_F(Level, RestartingFromThePauseMenuKeepsTheCheckpointAndOtherwiseForgetsIt)
+{
+    KontrolNoktasi::Kaydet("Level1_Vitrin", {1, 2, 3});
+    tap(findObject("DuraklatButonu"));
+    tap(findObject("Btn_RESTART"));
+    runFrames(2);
+    EXPECT_THAT(findObject("Player")->position(), isNear({1, 2, 3}));
+    EXPECT_FALSE(PauseMenu::Acik());
+
+    manager().RestartLevel();
+    runFrames(2);
+    EXPECT_THAT(findObject("Player")->position(), isNear({0, 0, 0}));
+}
+
+TEST_F(Level, TheBackKeyClosesTheSettingsBeforeItResumes)
+{
+    pressBack();
+    tap(findObject("Btn_SETTINGS"));
+    ASSERT_TRUE(AyarlarMenu::PanelAcik());
+    EXPECT_FALSE(findObject("DuraklatPanel"));
+
+    pressBack();
+    EXPECT_FALSE(AyarlarMenu::PanelAcik());
+    EXPECT_TRUE(findObject("DuraklatPanel"));
+    EXPECT_EQ(clocks::scale(), 0);
+
+    pressBack();
+    EXPECT_EQ(clocks::scale(), 1);
+}
+
+TEST_F(Level, LosingFocusPausesUnlessAnotherScreenAlreadyHas)
+{
+    ZamanYonetici::Durdur("kart", true);
+    frame::notifyFocus(false);
+    runFrames();
+    EXPECT_FALSE(PauseMenu::Acik());
+    EXPECT_FALSE(findObject("DuraklatButonu"));
+
+    ZamanYonetici::Durdur("kart", false);
+    frame::notifyFocus(false);
+    EXPECT_TRUE(PauseMenu::Acik());
+}
