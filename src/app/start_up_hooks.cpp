@@ -11,6 +11,9 @@
 #include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/synthesis.h"
 #include "feedback/sound/zombi_ses.h"
+#include "hud/hud_stil_uygulayici.h"
+#include "hud/hud_yerlesim_uygulayici.h"
+#include "hud/ui_kit_uygulayici.h"
 #include "online/analitik.h"
 #include "online/dunya_skor.h"
 #include "online/reklam_yoneticisi.h"
@@ -51,6 +54,7 @@ const std::vector<scenes::Hook> registration = {
 const std::vector<scenes::Hook> beforeFirstScene = {
     GoruntuAyarlari::Baslat,
     KontrolNoktasi::Baglan,
+    HudYerlesimUygulayici::Baslat,
     synth::warmUp,
     ZombiSes::Hazirla,
     Analitik::Baslat,
@@ -67,6 +71,8 @@ const std::vector<scenes::Hook> afterFirstScene = {
     TamEkranTeshis::Kur,
     ZamanYonetici::Kur,
     Altin::Kur,
+    HudStilUygulayici::Kur,
+    UIKitUygulayici::Kur,
     SesKarisimi::Kur,
     WeaponSystem::CephaneKapsamiKur,
     KisaOmur::HavuzKur,

@@ -3,11 +3,13 @@
 #include "content/creatures/creatures.h"
 #include "content/sounds/sounds.h"
 #include "content/textures/effect_materials.h"
+#include "content/textures/hud_art.h"
 
 void registerContent()
 {
     // One line for each area of content.
     registerSounds();
+    registerUiKit();
     registerCreatures();
     registerEffectMaterials();
 }

@@ -1,0 +1,240 @@
+#include "content/textures/hud_art.h"
+
+#include "hud/radial_sprite.h"
+#include "platform/render/texture.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/tween.h"
+#include "platform/ui/sprite.h"
+
+namespace {
+
+constexpr Color ink = Color::fromBytes(20, 14, 16, 235);
+constexpr Color bronze = Color::hex(0xC48E4E);
+
+Shared<Texture> crisp(int width, int height, const std::function<Color(int x, int y)>& colorAt)
+{
+    Shared<Texture> texture = Texture::paint(width, height, colorAt);
+    texture->filter = Filter::Point;
+    texture->wrap = Wrap::Clamp;
+    return texture;
+}
+
+/// Rows from the top: '#' is the colour, 'o' its highlight and '-' its shade. It gains an outline.
+Shared<Sprite> icon(Color color, const std::vector<std::string_view>& rows)
+{
+    const int width = countOf(rows.front());
+    const int height = countOf(rows);
+    const auto cell = [&](int x, int y) {
+        return x >= 1 && x <= width && y >= 1 && y <= height ? rows[height - y][x - 1] : '.';
+    };
+    const auto solid = [&](int x, int y) { return cell(x, y) != '.'; };
+    return Sprite::create(crisp(width + 2, height + 2, [&](int x, int y) {
+        if (cell(x, y) == 'o')
+            return lerp(color, colors::white, 0.6f);
+        if (solid(x, y))
+            return cell(x, y) == '-' ? color.scaledRgb(0.6f) : color;
+        const bool edge = solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1);
+        return edge ? ink : colors::clear;
+    }));
+}
+
+/// A bronze ring that is lit from the top left, round whatever `inside` paints. That gets the
+/// offset from the centre, in pixels.
+Shared<Sprite> ring(int side, const std::function<Color(Vec2 offset)>& inside)
+{
+    const float radius = float(side) / 2;
+    return Sprite::create(crisp(side, side, [&](int x, int y) {
+        const Vec2 offset = Vec2(x, y) + 0.5f - radius;
+        const float depth = radius - length(offset);
+        if (depth < 0)
+            return colors::clear;
+        if (depth < 1 || (depth >= 3 && depth < 4))
+            return ink;
+        const float light = std::round(dot(normalized(offset), Vec2(-0.7f, 0.7f)));
+        return depth < 3 ? bronze.scaledRgb(0.95f + 0.3f * light) : inside(offset);
+    }));
+}
+
+/// A plate with nicked corners, a dark rim and a bevel. Its face is the plain tint, or nearly.
+Shared<Sprite> plate(float litEdge, float shadedEdge, float face)
+{
+    constexpr int side = 16;
+    constexpr int last = side - 1;
+    const auto colorAt = [=](int x, int y) {
+        const int fromSide = std::min(x, last - x);
+        const int fromEnd = std::min(y, last - y);
+        if (fromSide + fromEnd < 1)
+            return colors::clear;
+        if (std::min(fromSide, fromEnd) == 0 || fromSide + fromEnd == 2)
+            return Color::grey(0.3f);
+        if (x == 1 || y == last - 1)
+            return Color::grey(litEdge);
+        return Color::grey(x == last - 1 || y == 1 ? shadedEdge : face);
+    };
+    return Sprite::create(crisp(side, side, colorAt), Sprite::referencePixelsPerUnit, 3);
+}
+
+}  // namespace
+
+void registerUiKit()
+{
+    resources::add<Sprite>("UIKit/UI_ButonNotr", [] { return plate(1, 0.58f, 0.88f); });
+    resources::add<Sprite>("UIKit/UI_PanelNotr", [] { return plate(1, 0.75f, 0.92f); });
+}
+
+namespace hud_art {
+
+// clang-format off
+Shared<Sprite> heart()
+{
+    return icon(Color::hex(0xE8392E), {
+        ".###...###.",
+        "#oo##.####-",
+        "#o########-",
+        "##########-",
+        ".########-.",
+        "..######-..",
+        "...####-...",
+        "....##-....",
+        ".....-.....",
+    });
+}
+
+Shared<Sprite> shield()
+{
+    return icon(Color::hex(0x58A6E8), {
+        "oo..o..--",
+        "o####----",
+        "o####----",
+        "o####----",
+        "o####----",
+        ".o###---.",
+        ".o###---.",
+        "..o##--..",
+        "....#....",
+    });
+}
+
+Shared<Sprite> cartridges()
+{
+    return icon(Color::hex(0xF0B040), {
+        ".o...o...o.",
+        "oo#.oo#.oo#",
+        "oo#.oo#.oo#",
+        "---.---.---",
+        "o#-.o#-.o#-",
+        "o#-.o#-.o#-",
+        "o#-.o#-.o#-",
+        "o#-.o#-.o#-",
+        "---.---.---",
+    });
+}
+
+Shared<Sprite> amberSigil()
+{
+    return icon(Color::hex(0xFFA826), {
+        "....o....",
+        "...oo#...",
+        "...o##...",
+        "..o###-..",
+        "..o#.#-..",
+        ".o#...#-.",
+        ".o##.##-.",
+        "o#######-",
+        "---------",
+    });
+}
+
+Shared<Sprite> cobaltSeal()
+{
+    return icon(Color::hex(0x3C78FF), {
+        "..ooo##..",
+        ".o#####-.",
+        "o##---##-",
+        "o#-###o#-",
+        "o#-#o#o#-",
+        "##-###o#-",
+        "###ooo##-",
+        ".######-.",
+        "..-----..",
+    });
+}
+
+Shared<Sprite> verdantCore()
+{
+    return icon(Color::hex(0x3FD860), {
+        "....o....",
+        "...oo#...",
+        "..ooo##..",
+        ".oooo###.",
+        "oooo####-",
+        ".####---.",
+        "..###--..",
+        "...##-...",
+        "....-....",
+    });
+}
+
+Shared<Sprite> crosshair()
+{
+    return icon(Color::hex(0xFFFAEE), {
+        "......#......",
+        "......#......",
+        "......#......",
+        ".............",
+        ".............",
+        ".............",
+        "###...#...###",
+        ".............",
+        ".............",
+        ".............",
+        "......#......",
+        "......#......",
+        "......#......",
+    });
+}
+
+Shared<Sprite> hitMarker()
+{
+    return icon(Color::hex(0xFFD66B), {
+        "#...........#",
+        ".#.........#.",
+        "..#.......#..",
+        ".............",
+        ".............",
+        ".............",
+        ".............",
+        ".............",
+        ".............",
+        ".............",
+        "..#.......#..",
+        ".#.........#.",
+        "#...........#",
+    });
+}
+// clang-format on
+
+Shared<Sprite> stickBase()
+{
+    return ring(56, [](Vec2 offset) {
+        const float along = std::max(std::abs(offset.x), std::abs(offset.y));
+        const float across = std::min(std::abs(offset.x), std::abs(offset.y));
+        const bool arrow = along > 17 && along + across < 22;
+        return arrow ? Color::hex(0xE8DECD) : Color::fromBytes(16, 14, 22, 150);
+    });
+}
+
+Shared<Sprite> stickKnob()
+{
+    return ring(24, [](Vec2 offset) {
+        return distance(offset, Vec2(-2, 2)) < 4.5f ? Color::hex(0xFA8C32) : Color::hex(0xD65A14);
+    });
+}
+
+Shared<Sprite> edgeGlow()
+{
+    return radialSprite(colors::white,
+                        [](float radius, float) { return ease::smooth(radius - 0.3f); });
+}
+
+}  // namespace hud_art

@@ -1,0 +1,204 @@
+#include "hud/hud_yerlesim_uygulayici.h"
+
+#include "campaign/story/ac_button_yonetici.h"
+#include "hud/hud_yerlesim_editor.h"
+#include "platform/host/screen.h"
+#include "platform/scene/persistent.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
+#include "player/virtual_joystick.h"
+
+using HudYerlesimi::Oge;
+using HudYerlesimi::Tanim;
+using HudYerlesimi::Tanimlar;
+
+namespace {
+
+/// Real seconds. Controls are mostly made while a scene is young, so it is scanned more often then.
+constexpr float youngSceneAge = 10;
+constexpr float youngScanInterval = 1;
+constexpr float scanInterval = 5;
+constexpr float signatureInterval = 0.25f;
+
+unsigned treeSize(const Object& root)
+{
+    unsigned size = 1;
+    for (const Object* child : root.childrenView())
+        size += treeSize(*child);
+    return size;
+}
+
+/// The row of the control that this rectangle is, or null.
+const Tanim* rowOf(Ref<UiRect> rt)
+{
+    if (VirtualJoystick::Instance && VirtualJoystick::Instance->background == rt)
+        return &Tanimlar.front();
+    const auto found = std::ranges::find(Tanimlar, rt->object()->name, &Tanim::nesne);
+    return found == Tanimlar.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void HudYerlesimUygulayici::Baslat()
+{
+    if (ins)
+        return;
+    ins = createPersistent<HudYerlesimUygulayici>("HudYerlesimUygulayici");
+}
+
+void HudYerlesimUygulayici::Tazele()
+{
+    if (!ins)
+        return;
+    ins->profil = HudYerlesimi::Oku(HudYerlesimi::Mod());
+    ins->degisti = true;
+}
+
+Oge HudYerlesimUygulayici::Varsayilan(const Tanim& tanim, std::string_view mod)
+{
+    Oge oge = tanim.Varsayilan();
+    if (!ins || mod != HudYerlesimi::Mod())
+        return oge;
+    if (const auto found = ins->baglar.find(tanim.id);
+        found != ins->baglar.end() && found->second.rt) {
+        oge.x = found->second.defaultPoint.x;
+        oge.y = found->second.defaultPoint.y;
+    }
+    return oge;
+}
+
+Vec2 HudYerlesimUygulayici::Sinirla(Rect alan, Vec2 nokta, Vec2 yarim)
+{
+    const Vec2 margin = glm::min(yarim, alan.size() / 2.0f);
+    return glm::clamp(nokta, alan.min() + margin, alan.max() - margin);
+}
+
+void HudYerlesimUygulayici::onCreate()
+{
+    scenes::loaded.subscribe(this, &HudYerlesimUygulayici::Sahne);
+    profil = HudYerlesimi::Oku(HudYerlesimi::Mod());
+}
+
+void HudYerlesimUygulayici::Sahne(const std::string& /*ad*/)
+{
+    baglar.clear();
+    uiKokleri.clear();
+    kokImza.reset();
+    sonrakiTarama = 0;
+    sahneBas = clocks::realNow();
+    Tazele();
+}
+
+void HudYerlesimUygulayici::onLateUpdate()
+{
+    if (TaramaZamani())
+        Tara();
+    if (!degisti && alan == screen::safeArea() && ekran == screen::size())
+        return;
+    degisti = false;
+    alan = screen::safeArea();
+    ekran = screen::size();
+    for (auto& [id, bag] : baglar) {
+        if (bag.rt)
+            Uygula(id, bag);
+    }
+}
+
+bool HudYerlesimUygulayici::TaramaZamani()
+{
+    const float now = clocks::realNow();
+    if (now >= sonrakiTarama)
+        return true;
+    if (now < sonrakiImzaKontrol)
+        return false;
+    sonrakiImzaKontrol = now + signatureInterval;
+    return KokImza() != kokImza;
+}
+
+void HudYerlesimUygulayici::Tara()
+{
+    const float now = clocks::realNow();
+    sonrakiImzaKontrol = now + signatureInterval;
+    sonrakiTarama = now + (now - sahneBas < youngSceneAge ? youngScanInterval : scanInterval);
+
+    for (const Ref<UiRect>& rt : findAll<UiRect>(Search::IncludeInactive)) {
+        const Ref<Object> root = rt->object()->root();
+        if (std::ranges::find(uiKokleri, root) == uiKokleri.end())
+            uiKokleri.push_back(root);
+        const Tanim* tanim = rowOf(rt);
+        if (tanim && rt->getInParents<Canvas>() && !rt->getInParents<HudYerlesimEditor>())
+            Bagla(*tanim, rt);
+    }
+    kokImza = KokImza();
+}
+
+void HudYerlesimUygulayici::Bagla(const Tanim& tanim, Ref<UiRect> rt)
+{
+    Bag& bag = baglar[tanim.id];
+    if (bag.rt == rt)
+        return;
+    const Rect safe = screen::safeArea();
+    const Ref<UiGroup> group = rt->get<UiGroup>();
+    bag = {.rt = rt,
+           .scale = rt->object()->localScale(),
+           .anchoredPos = rt->anchoredPosition,
+           .anchorMin = rt->anchorMin,
+           .anchorMax = rt->anchorMax,
+           .pivot = rt->pivot,
+           .defaultPoint = (rt->screenPosition() - safe.min()) / safe.size(),
+           .grup = group,
+           .alpha = group ? group->alpha : 1};
+    degisti = true;
+}
+
+unsigned HudYerlesimUygulayici::KokImza()
+{
+    unsigned hash = 0;
+    for (auto root = uiKokleri.rbegin(); root != uiKokleri.rend(); ++root)
+        hash = *root ? hash * 31 + treeSize(**root) : hash + 7919;
+    std::erase_if(uiKokleri, [](const Ref<Object>& root) { return !root; });
+    return hash + static_cast<unsigned>(uiKokleri.size());
+}
+
+void HudYerlesimUygulayici::Uygula(std::string_view id, Bag& bag)
+{
+    const Oge* oge = profil.Bul(id);
+    const Ref<VirtualJoystick> stick = VirtualJoystick::Instance;
+    if (stick && id == Tanimlar.front().id) {
+        stick->YerlesimUygula(oge != nullptr, oge ? oge->saydamlik : bag.alpha);
+        Yerlestir(bag, oge);
+        stick->YerlesimMerkeziKaydet();
+    } else {
+        Yerlestir(bag, oge);
+        Soldur(bag, oge);
+    }
+}
+
+void HudYerlesimUygulayici::Yerlestir(const Bag& bag, const Oge* oge) const
+{
+    UiRect& rt = *bag.rt;
+    rt.object()->setLocalScale(bag.scale * (oge ? oge->boyut : 1));
+    if (!oge) {
+        rt.anchorMin = bag.anchorMin;
+        rt.anchorMax = bag.anchorMax;
+        rt.pivot = bag.pivot;
+        rt.anchoredPosition = bag.anchoredPos;
+        return;
+    }
+    rt.anchorMin = rt.anchorMax = rt.pivot = ui::center;
+    const Vec2 wanted = alan.min() + alan.size() * Vec2(oge->x, oge->y);
+    rt.setScreenPosition(Sinirla(alan, wanted, rt.screenBounds().size() / 2.0f));
+}
+
+void HudYerlesimUygulayici::Soldur(Bag& bag, const Oge* oge)
+{
+    // The interact button shows and hides itself through its group, so that is not ours to write.
+    if (const Ref<AcButtonYonetici> interact = bag.rt->get<AcButtonYonetici>()) {
+        interact->SetSaydamlik(oge ? oge->saydamlik : 1);
+        return;
+    }
+    if (oge && !bag.grup)
+        bag.grup = bag.rt->object()->getOrAdd<UiGroup>();
+    if (bag.grup)
+        bag.grup->alpha = oge ? oge->saydamlik : bag.alpha;
+}

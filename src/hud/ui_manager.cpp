@@ -1,0 +1,188 @@
+#include "hud/ui_manager.h"
+
+#include "hud/level_ozet.h"
+#include "platform/ui/builder.h"
+#include "shell/dil.h"
+#include "shell/zivo_font.h"
+
+namespace {
+
+constexpr float flashPeak = 0.28f;
+constexpr float hitMarkerDuration = 0.09f;
+constexpr float missingKeyAlpha = 0.15f;
+constexpr Color lowHealthColor{1, 0.25f, 0.25f};
+constexpr Color weaponNameColor{0.74f, 0.79f, 0.83f};
+
+void HudNumber(Ref<Label> text, Vec2 position, Vec2 size, int fontSize)
+{
+    if (!text)
+        return;
+    ui::edit(text)
+        .font(ZivoFont::Govde(), fontSize)
+        .bold()
+        .align(ui::left)
+        .bestFit(fontSize - 5)
+        .truncate()
+        .untouchable()
+        .anchor(ui::bottom)
+        .at(position)
+        .size(size);
+    text->richText = text->wrap = true;
+}
+
+void SetKeyIconState(Ref<Image> icon, bool owned)
+{
+    if (icon)
+        icon->color = colors::white.withAlpha(owned ? 1 : missingKeyAlpha);
+}
+
+std::string ammoReadout(int ammoCount, int reserve)
+{
+    if (ammoCount < 0)
+        return {};
+    if (reserve < 0)
+        return std::to_string(ammoCount);
+    return fmt::format("{} <size=22><color=#AAB9C7>/ {}</color></size>", ammoCount, reserve);
+}
+
+Color ammoColor(int ammoCount, int reserve)
+{
+    constexpr Color unloaded{1, 0.62f, 0.15f};
+    constexpr Color spent{1, 0.22f, 0.18f};
+    if (ammoCount > 0)
+        return colors::white;
+    return ammoCount == 0 && reserve <= 0 ? spent : unloaded;
+}
+
+}  // namespace
+
+void UIManager::onCreate()
+{
+    Instance = this;
+    if (const Ref<Object> child = object()->findChild("WeaponName"); child && !weaponNameText)
+        weaponNameText = child->get<Label>();
+    ApplyHudStyle();
+
+    for (const Ref<Object>& panel : {deathPanel, levelCompletePanel}) {
+        if (panel)
+            panel->setActive(false);
+    }
+    if (messageText)
+        messageText->text.clear();
+    if (hitMarker)
+        hitMarker->setEnabled(false);
+    SetOverlayAlpha(0);
+    UpdateKeyIcons({});
+}
+
+void UIManager::ApplyHudStyle()
+{
+    HudNumber(healthText, {-150, 44}, {126, 48}, 40);
+    HudNumber(armorText, {-165, 83}, {100, 32}, 25);
+    HudNumber(ammoText, {90, 44}, {190, 48}, 38);
+    HudNumber(weaponNameText, {95, 83}, {210, 28}, 19);
+    if (weaponNameText)
+        weaponNameText->color = weaponNameColor;
+}
+
+void UIManager::onUpdate()
+{
+    if (damageFlash && flashAlpha > 0) {
+        flashAlpha = moveTowards(flashAlpha, 0, flashFadeSpeed * clocks::delta());
+        damageFlash->color.a = flashAlpha;
+    }
+    if (hitMarkerTimer > 0) {
+        hitMarkerTimer -= clocks::delta();
+        if (hitMarkerTimer <= 0 && hitMarker)
+            hitMarker->setEnabled(false);
+    }
+    SetOverlayAlpha(lowHealth ? 0.2f + 0.1f * std::sin(5 * clocks::now()) : 0);
+}
+
+void UIManager::SetOverlayAlpha(float alpha)
+{
+    if (lowHealthOverlay)
+        lowHealthOverlay->color.a = alpha;
+}
+
+void UIManager::ShowMessage(std::string_view msg)
+{
+    if (!messageText)
+        return;
+    messageRoutine.stop();
+    messageRoutine = start(MessageRoutine(Dil::T(msg)));
+}
+
+Sequence UIManager::MessageRoutine(std::string msg)
+{
+    messageText->text = std::move(msg);
+    co_await seconds(messageDuration);
+    messageText->text.clear();
+}
+
+void UIManager::UpdateHealthArmor(int health, int armor)
+{
+    if (healthText) {
+        healthText->text = std::to_string(std::max(health, 0));
+        healthText->color = health > lowHealthThreshold ? colors::white : lowHealthColor;
+    }
+    if (armorText)
+        armorText->text = std::to_string(armor);
+    lowHealth = health > 0 && health <= lowHealthThreshold;
+}
+
+void UIManager::UpdateWeaponInfo(std::string_view weaponName, int ammoCount, int reserve)
+{
+    if (weaponName == shownWeapon && ammoCount == shownAmmo && reserve == shownReserve)
+        return;
+    shownWeapon = weaponName;
+    shownAmmo = ammoCount;
+    shownReserve = reserve;
+
+    if (weaponNameText)
+        weaponNameText->text = weaponName;
+    if (ammoText) {
+        ammoText->text = ammoReadout(ammoCount, reserve);
+        ammoText->color = ammoColor(ammoCount, reserve);
+    }
+}
+
+void UIManager::UpdateKeyIcons(const std::set<DoorAndKeySystem::KeyType>& keys)
+{
+    using enum DoorAndKeySystem::KeyType;
+    SetKeyIconState(amberSigilIcon, keys.contains(AmberSigil));
+    SetKeyIconState(cobaltSealIcon, keys.contains(CobaltSeal));
+    SetKeyIconState(verdantCoreIcon, keys.contains(VerdantCore));
+}
+
+void UIManager::FlashDamage()
+{
+    flashAlpha = flashPeak;
+}
+
+void UIManager::ShowHitMarker()
+{
+    if (!hitMarker)
+        return;
+    hitMarker->setEnabled(true);
+    hitMarkerTimer = hitMarkerDuration;
+}
+
+void UIManager::ShowDeathScreen()
+{
+    if (deathPanel)
+        deathPanel->setActive(true);
+}
+
+void UIManager::ShowLevelComplete(int kills, int secrets, int totalSecrets)
+{
+    if (!levelCompletePanel) {
+        LevelOzet::LevelOzetKur(kills, secrets, totalSecrets);
+        return;
+    }
+    levelCompletePanel->setActive(true);
+    if (levelStatsText) {
+        levelStatsText->text =
+            Dil::T("ÖLDÜRÜLEN: {0}\nGİZLİ ALAN: {1}/{2}", kills, secrets, totalSecrets);
+    }
+}
