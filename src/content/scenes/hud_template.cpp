@@ -159,7 +159,7 @@ void addWeaponSlots(Ref<Object> canvas, Ref<WeaponSystem> guns)
     for (int slot = 0; slot < WeaponSlotUI::slotSayisi; ++slot) {
         const auto button = ui::button(strip, fmt::format("Slot{}", slot))
                                 .anchor(ui::bottom)
-                                .at(-50 + 82 * float(slot), 142)
+                                .at(-50 + 82 * float(slot), 120)
                                 .size(78, 36)
                                 .onClick(guns, [guns, slot] { guns->EquipSlotButton(slot); });
         strip->slotButonlari[slot] = button;

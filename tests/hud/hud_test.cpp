@@ -1,0 +1,198 @@
+#include "hud/hasar_yon_gostergesi.h"
+#include "hud/level_ozet.h"
+#include "hud/olum_ekrani.h"
+#include "hud/ui_kit_uygulayici.h"
+#include "hud/weapon_wheel.h"
+#include "platform/ui/inspection.h"
+#include "shell/dil.h"
+#include "shell/zaman_yonetici.h"
+#include "support/hud_room.h"
+
+using testing::Contains;
+
+namespace {
+
+using Readouts = HudRoom;
+using Overlays = HudRoom;
+using DeathScreen = HudRoom;
+using Wheel = HudRoom;
+using Minimap = HudRoom;
+using UiKit = HudRoom;
+
+TEST(LevelGrade, FollowsKillsSecretsAndTime)
+{
+    const std::pair<LevelSonucu, std::string_view> cases[] = {
+        {{30, 2, 4, 200}, "A"}, {{40, 4, 4, 350}, "S"}, {{10, 0, 3, 400}, "C"},
+        {{24, 0, 3, 400}, "B"}, {{22, 0, 0, 300}, "S"},
+    };
+    for (const auto& [result, grade] : cases)
+        EXPECT_EQ(DereceBul(result).harf, grade) << result.kills << " kills";
+}
+
+TEST_F(Readouts, AmmunitionWarnsOfAnEmptyMagazineAndAnEmptyPool)
+{
+    constexpr Color orange{1, 0.62f, 0.15f};
+    const struct {
+        int loaded;
+        int reserve;
+        std::string text;
+        Color color;
+    } cases[] = {{12, -1, "12", colors::white},
+                 {0, 40, "0 / 40", orange},
+                 {0, 0, "0 / 0", {1, 0.22f, 0.18f}},
+                 {-1, 5, "", orange}};
+    for (const auto& it : cases) {
+        hud.manager->UpdateWeaponInfo("Gun", it.loaded, it.reserve);
+        EXPECT_EQ(hud.manager->ammoText->plainText(), it.text);
+        EXPECT_EQ(hud.manager->ammoText->color, it.color) << it.text;
+    }
+}
+
+TEST_F(Readouts, ANewMessageGetsItsWholeTimeAndAPauseDoesNotCount)
+{
+    hud.manager->ShowMessage("first");
+    run("wait 1.5");
+    hud.manager->ShowMessage("second");
+    ZamanYonetici::Durdur("test", true);
+    run("wait 3");
+    ZamanYonetici::Durdur("test", false);
+    run("wait 1.8\nexpect text second\nwait 0.4\nexpect no-text second");
+}
+
+TEST_F(Readouts, TheSummaryCountsUpWhileTheGameIsFrozenAndFitsInEveryLanguage)
+{
+    run("wait 5.5");
+    ZamanYonetici::Durdur("bolumsonu", true);
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        Dil::SetKod(language);
+        hud.manager->ShowLevelComplete(31, 1, 2);
+        run("wait 3.6");
+        EXPECT_THAT(ui::visibleTexts(), testing::IsSupersetOf({"00:05", "31", "1 / 2", "S"}));
+        for (const Ref<Label>& label : part("LevelOzet")->getAllInChildren<Label>())
+            EXPECT_TRUE(label->fits()) << label->text;
+        destroyNow(findObject("LevelOzet"));
+    }
+}
+
+TEST_F(Overlays, NearbyHitsShareAMarkerThatPointsAtThem)
+{
+    HasarYonGostergesi::Goster({10, 0, 2});
+    HasarYonGostergesi::Goster({10, 0, 0});
+    HasarYonGostergesi::Goster({10, 0, -4});
+    driver().step();
+    const Ref<Object> markers = findObject("HasarYonGostergesi");
+    EXPECT_EQ(markers->getAllInChildren<Image>().size(), 2u);
+    EXPECT_NEAR(markers->child(0)->localEuler().z, 270, 0.1f);
+    run("wait 1.2");
+    EXPECT_TRUE(markers->getAllInChildren<Image>().empty());
+}
+
+TEST_F(DeathScreen, ARevivalShowsTheNewHealthAndIsOfferedOnlyOnce)
+{
+    health->SenaryoOlumu();
+    run("wait 1");
+    EXPECT_THAT(ui::visibleTexts(), Contains("5" + Dil::T(" SANİYE")));
+    run("tap Teklif\nwait 0.1");
+    EXPECT_FALSE(findObject("OlumEkraniKok"));
+
+    OlumEkrani::Instance->Dirilt();
+    EXPECT_EQ(hud.manager->healthText->text, "60");
+    EXPECT_TRUE(health->GeciciDokunulmazMi());
+    EXPECT_TRUE(guns->isEnabled());
+    EXPECT_EQ(clocks::scale(), 1);
+
+    health->SenaryoOlumu();
+    EXPECT_THAT(ui::visibleTexts(), Contains(Dil::T("DİRİLME HAKKI KULLANILDI")));
+}
+
+TEST_F(DeathScreen, WhenTheOfferRunsOutTheLevelCanBeRestarted)
+{
+    const Ref<Object> fallen = player;
+    health->SenaryoOlumu();
+    run("wait 6.2");
+    tap(findObject("Buton_" + Dil::T("YENİDEN BAŞLA")));
+    run("wait 0.2");
+    EXPECT_FALSE(fallen);
+    EXPECT_EQ(scenes::currentName(), "HudRoom");
+    EXPECT_EQ(clocks::scale(), 1);
+}
+
+TEST_F(Wheel, LiftingOnASliceTakesItsWeaponAndTheMiddleCancels)
+{
+    const Ref<WeaponWheel> wheel = part<WeaponWheel>("WeaponWheelSystem");
+    const auto choose = [&](bool thenCancel) {
+        pressAt(part("CarkButonu")->screenPosition());
+        EXPECT_EQ(clocks::scale(), 0.12f);
+        dragTo(wheel->DilimEkranNoktasi(1));
+        if (thenCancel)
+            dragTo(wheel->CarkEkranMerkezi());
+        liftFinger();
+        EXPECT_EQ(clocks::scale(), 1);
+        return guns->CurrentIndex();
+    };
+    EXPECT_EQ(choose(true), 0);
+    EXPECT_EQ(choose(false), 1);
+}
+
+TEST_F(Wheel, AShortSlideChoosesByDirectionButDisablingTakesNothing)
+{
+    const Ref<WeaponWheel> wheel = part<WeaponWheel>("WeaponWheelSystem");
+    const Vec2 button = part("CarkButonu")->screenPosition();
+    pressAt(button);
+    dragTo(button - Vec2(0, 10));
+    EXPECT_NE(part<Image>("Dilim_1")->color, wheel->dilimSecili);
+    dragTo(button - Vec2(0, 60));
+    EXPECT_EQ(part<Image>("Dilim_1")->color, wheel->dilimSecili);
+
+    wheel->setEnabled(false);
+    liftFinger();
+    EXPECT_EQ(guns->CurrentIndex(), 0);
+    EXPECT_EQ(clocks::scale(), 1);
+    EXPECT_FALSE(findObject("SilahCarki"));
+}
+
+TEST_F(Minimap, ShowsTheLevelNorthUpAndClearsTheFogRoundThePlayer)
+{
+    run("wait 1");
+    const Texture& map = *hud.minimap->mapImage->texture;
+    EXPECT_GT(map.sample({0.75f, 0.75f}).r, 0.5f);
+    EXPECT_LT(map.sample({0.75f, 0.25f}).r, 0.2f);
+    EXPECT_LT(map.sample({0.25f, 0.75f}).r, 0.2f);
+
+    const Texture& fog = *hud.minimap->fogImage->texture;
+    EXPECT_EQ(fog.sample({0.5f, 0.5f}).a, 0);
+    EXPECT_GT(fog.sample({0.1f, 0.1f}).a, 0.9f);
+}
+
+TEST_F(Minimap, TheWindowStopsAtTheEdgeAndAFarTargetStaysOnTheBorder)
+{
+    hud.minimap->yerelGorunum = true;
+    hud.minimap->gorusAlani = 25;
+    hud.minimap->worldMin = {0, -25};
+    hud.minimap->HedefAyarla({500, 0, 0}, true);
+    run("wait 1");
+    const float width = hud.minimap->mapImage->rect()->width();
+    EXPECT_EQ(hud.minimap->mapImage->uvRect, (Rect{0, 0.25f, 0.5f, 0.5f}));
+    EXPECT_NEAR(hud.minimap->playerMarker->anchoredPosition.x, -width / 2, 0.01f);
+    EXPECT_NEAR(part("MinimapHedef")->anchoredPosition.x, width * 0.44f, 0.01f);
+}
+
+TEST_F(UiKit, DressesFlatPanelsAndButtonsButNotBackdropsOrScraps)
+{
+    const auto canvas = ui::overlay("Screen", 1);
+    const Ref<Image> panel = ui::image(canvas, "Panel").size(400, 200);
+    const Ref<Image> button = ui::button(canvas, "Button");
+    const Ref<Image> leftFlat[] = {ui::image(canvas, "Backdrop").stretch(),
+                                   ui::image(canvas, "Faint", {0, 0, 0, 0.2f}).size(400, 200),
+                                   ui::button(canvas, "Tiny").size(30, 30)};
+    ZamanYonetici::Durdur("test", true);
+    run("wait 0.1");
+
+    EXPECT_FALSE(UIKitUygulayici::DuzBeyaz(panel->sprite));
+    EXPECT_NE(panel->sprite, button->sprite);
+    EXPECT_EQ(button->pixelsPerUnitMultiplier, 0.375f);
+    for (const Ref<Image>& image : leftFlat)
+        EXPECT_FALSE(image->sprite) << image->object()->name;
+}
+
+}  // namespace

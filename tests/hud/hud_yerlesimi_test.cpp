@@ -1,0 +1,113 @@
+#include "hud/hud_yerlesimi.h"
+
+#include "hud/guvenli_alan.h"
+#include "hud/hud_yerlesim_uygulayici.h"
+#include "platform/host/screen.h"
+#include "platform/storage/prefs.h"
+#include "player/virtual_joystick.h"
+#include "support/hud_room.h"
+
+using HudYerlesimi::Oge;
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<Oge> readBack(std::string_view stored)
+{
+    prefs::setString("ZIVO_HUD_v1_story", stored);
+    return HudYerlesimi::Oku("story").ogeler;
+}
+
+TEST(HudLayoutRecord, ABrokenOrForeignRecordReadsAsEmpty)
+{
+    for (const char* stored : {"", "{", "[1]", R"({"version":1})", R"({"version":1,"ogeler":7})",
+                               R"({"version":2,"ogeler":[{"id":"jump"}]})"})
+        EXPECT_TRUE(readBack(stored).empty()) << stored;
+}
+
+TEST(HudLayoutRecord, ReadingDropsStrangersAndRepeatsAndRepairsTheRest)
+{
+    EXPECT_THAT(readBack(R"({"version":1,"ogeler":[null,{"id":"teleport"},
+                    {"id":"jump","x":1.4,"y":-0.2,"boyut":3,"saydamlik":0},{"id":"jump","x":0.5},
+                    {"id":"reload","x":null,"y":0.5}]})"),
+                ElementsAre(Oge{"jump", 1, 0, 1.8f, 0.25f}, Oge{"reload", 0.851f, 0.5f, 1, 1}));
+}
+
+TEST(HudLayoutRecord, EachModeIsStoredByItself)
+{
+    HudYerlesimi::Kaydet("endless", {.ogeler = {{"jump", 0.9f, 0.55f, 1.2f, 0.8f}}});
+    EXPECT_EQ(
+        prefs::getString("ZIVO_HUD_v1_endless"),
+        R"({"version":1,"ogeler":[{"id":"jump","x":0.9,"y":0.55,"boyut":1.2,"saydamlik":0.8}]})");
+    EXPECT_TRUE(HudYerlesimi::Oku("story").ogeler.empty());
+}
+
+TEST(HudSafeArea, InsetsOnlyTheChildrenThatHoldOnToAnEdge)
+{
+    screen::setSafeArea({128, 0, 1152, 720});
+    const auto box =
+        ui::node(ui::overlay("Canvas", 0, {640, 360}), "Box").stretch().with<GuvenliAlan>();
+    const auto corner = ui::node(box, "Corner").anchor(ui::topLeft).at(10, -10);
+    const auto middle = ui::node(box, "Middle");
+    const auto bar = ui::node(box, "Bar").anchors(ui::bottomLeft, ui::bottomRight).size(0, 20);
+    runSeconds(4);
+
+    EXPECT_LT(distance(corner->anchoredPosition, Vec2(10 + 14 + 64, -24)), 0.01f);
+    EXPECT_EQ(middle->anchoredPosition, Vec2(0));
+    EXPECT_LT(distance(bar->offsetMin(), Vec2(78, 4)), 0.01f);
+    EXPECT_LT(distance(bar->offsetMax(), Vec2(-14, 24)), 0.01f);
+}
+
+class HudLayout : public HudRoom {
+protected:
+    void save(std::vector<Oge> elements)
+    {
+        HudYerlesimi::Kaydet("story", {.ogeler = std::move(elements)});
+        driver().step();
+    }
+};
+
+TEST_F(HudLayout, AControlStaysOnScreenSurvivesALoadAndGoesBackWhenReset)
+{
+    const Rect styled = part("ZiplaButton")->screenBounds();
+    EXPECT_EQ(styled, (Rect{1280 - 106 - 38, 302 - 38, 76, 76}));
+
+    save({{"jump", 0, 0.5f, 1.5f, 0.4f}});
+    run("load HudRoom\nwait 0.1");
+    EXPECT_EQ(part("ZiplaButton")->screenBounds(), (Rect{0, 360 - 57, 114, 114}));
+    EXPECT_EQ(part<UiGroup>("ZiplaButton")->alpha, 0.4f);
+    EXPECT_EQ(part("AtilButonu")->screenBounds().width, 72) << "a copy takes none of it";
+
+    save({});
+    EXPECT_EQ(part("ZiplaButton")->screenBounds(), styled);
+    EXPECT_EQ(part<UiGroup>("ZiplaButton")->alpha, 1);
+}
+
+TEST_F(HudLayout, AMovedStickIsFixedAndFollowsTheSafeArea)
+{
+    save({{"move", 0.25f, 0.5f, 1, 0.3f}});
+    screen::setSafeArea({80, 0, 1200, 720});
+    driver().step();
+    EXPECT_LT(distance(part("Joystickbg")->screenPosition(), Vec2(380, 360)), 0.01f);
+    EXPECT_FALSE(VirtualJoystick::Instance->dynamicJoystick);
+    EXPECT_EQ(VirtualJoystick::Instance->idleAlpha, 0.3f);
+}
+
+struct Lever : Component, IInteractable {
+    void Interact(Ref<Object>) override {}
+};
+
+TEST_F(HudLayout, TheInteractButtonTakesItsOpacityOnlyWhileItIsShown)
+{
+    save({{"interact", 0.5f, 0.5f, 1, 0.5f}});
+    EXPECT_EQ(part<UiGroup>("AcButton")->alpha, 0);
+
+    const Ref<Object> lever = Object::create("Lever");
+    lever->setPosition({0, 1.6f, 2});
+    lever->add<BoxCollider>();
+    lever->add<Lever>();
+    run("wait 0.3");
+    EXPECT_EQ(part<UiGroup>("AcButton")->alpha, 0.5f);
+}
+
+}  // namespace
