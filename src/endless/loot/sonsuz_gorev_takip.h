@@ -1,6 +1,18 @@
-/// Quest tracker: polls the run for progress on the quests.
+/// Quest tracker: measures the run for the quest book, five times a second.
 #pragma once
 
 #include "platform/scene/component.h"
 
-class SonsuzGorevTakip : public Component {};
+class HealthSystem;
+
+class SonsuzGorevTakip : public Component {
+private:
+    void onStart() override;
+    void onUpdate() override;
+    void HasarsizSureyiSay();
+
+    Ref<HealthSystem> oyuncuCan;
+    int sonCan = -1;
+    float hasarsizSure = 0;  ///< Seconds since the player's health last dropped.
+    float yoklamaSayac = 0;
+};

@@ -1,0 +1,37 @@
+/// Endless shop: the panel in which permanent powers are bought.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class Image;
+class Label;
+
+namespace SonsuzMeta {
+struct Guc;
+}
+
+class SonsuzMagazaUI : public Component {
+public:
+    /// Builds the panel on first use, under the scene's first canvas.
+    void Ac();
+    void Kapat();
+
+private:
+    struct Satir {
+        const SonsuzMeta::Guc* guc = nullptr;
+        Ref<Label> seviyeYazisi;
+        Ref<Label> etkiYazisi;
+        Ref<Label> fiyatYazisi;
+        Ref<Image> buton;
+    };
+
+    void Kur();
+    void SatirKur(const SonsuzMeta::Guc& guc, Vec2 boyut);
+    void KurSekmeler();
+    void Yenile();
+    void SatinAl(const SonsuzMeta::Guc& guc);
+
+    Ref<Object> panel;
+    Ref<Label> altinYazi;
+    std::vector<Satir> satirlar;
+};
