@@ -5,6 +5,7 @@
 #include "endless/core/sonsuz_stat.h"
 #include "endless/core/sonsuz_tetik.h"
 #include "endless/enemies/sonsuz_mesh_veri.h"
+#include "endless/loot/sonsuz_skor.h"
 #include "enemies/death_burst.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/effects/piksel_efekt.h"
@@ -81,6 +82,7 @@ const std::vector<scenes::Hook> afterFirstScene = {
     SonsuzDavranis::Kur,
     ReklamYoneticisi::ErkenKur,
     SonsuzSkorOnline::ErkenBaslat,
+    SonsuzSkor::DunyayaTasi,
     DunyaSkor::Baslat,
     UltraHareket::Kur,
 };

@@ -32,7 +32,6 @@ private:
 
     void Kur();
     void SatirKur(Ref<Object> icerik, const SonsuzGorev::Gorev& gorev, float en);
-    void KurSekmeler();
 
     Ref<Object> panel;
     std::vector<Satir> satirlar;

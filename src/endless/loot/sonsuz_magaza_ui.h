@@ -27,7 +27,6 @@ private:
 
     void Kur();
     void SatirKur(const SonsuzMeta::Guc& guc, Vec2 boyut);
-    void KurSekmeler();
     void Yenile();
     void SatinAl(const SonsuzMeta::Guc& guc);
 

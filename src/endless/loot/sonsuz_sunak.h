@@ -10,6 +10,8 @@ public:
 
     /// Places the run's altars round a point.
     static void Dagit(Vec3 merkez);
+    /// The altars completed in this run.
+    static int AlinanSunak();
 
     /// Whether the player has ever been near it.
     bool Kesfedildi() const;

@@ -10,5 +10,8 @@ public:
     static inline float XPCarpan = 1;
     static inline bool ModalKorumaKapali = false;
 
+    /// How many curses were accepted.
+    static inline int AktifLanet = 0;
+
     static bool AcikMi();
 };

@@ -1,0 +1,67 @@
+#include "endless/loot/magaza_sekmeleri.h"
+
+#include "endless/loot/sonsuz_bildirim_noktasi.h"
+#include "endless/loot/sonsuz_gorev_ui.h"
+#include "endless/loot/sonsuz_magaza_ui.h"
+#include "hud/magaza_ui.h"
+#include "shell/dil.h"
+
+namespace {
+
+struct Tab {
+    MagazaSekmesi page;
+    const char* name;
+    float x;
+};
+
+constexpr Tab tabs[] = {
+    {.page = MagazaSekmesi::Silahlar, .name = "SİLAHLAR", .x = 30},
+    {.page = MagazaSekmesi::SonsuzMod, .name = "SONSUZ MOD", .x = 210},
+    {.page = MagazaSekmesi::Gorevler, .name = "GÖREVLER", .x = 390},
+};
+
+void openPage(MagazaSekmesi page, Object& owner)
+{
+    switch (page) {
+    case MagazaSekmesi::Silahlar:
+        if (const Ref<MagazaUI> guns = findFirst<MagazaUI>())
+            guns->MagazaAc();
+        break;
+    case MagazaSekmesi::SonsuzMod:
+        if (const Ref<SonsuzMagazaUI> powers = findFirst<SonsuzMagazaUI>())
+            powers->Ac();
+        break;
+    case MagazaSekmesi::Gorevler:
+        const Ref<SonsuzGorevUI> quests = findFirst<SonsuzGorevUI>();
+        (quests ? quests : owner.add<SonsuzGorevUI>())->Ac();
+        break;
+    }
+}
+
+}  // namespace
+
+void MagazaSekmeleriniKur(Ref<Object> sahip, Ref<Object> panel, MagazaSekmesi aktif,
+                          Color aktifRenk, const Shared<Font>& font)
+{
+    for (const Tab& tab : tabs) {
+        const bool current = tab.page == aktif;
+        const std::string name = Dil::T(tab.name);
+        const auto back =
+            ui::image(panel, "Sekme_" + name, current ? aktifRenk : Color{0.1f, 0.1f, 0.12f, 0.9f})
+                .box(tab.x, 24, 170, 46);
+        ui::label(back, "Yazi", name)
+            .font(font, 18)
+            .bold()
+            .color(Color::grey(current ? 1 : 0.6f))
+            .stretch(4, 0)
+            .bestFit(12);
+        if (current)
+            continue;
+        back.onClick(sahip, [sahip, panel, page = tab.page] {
+            panel->setActive(false);
+            openPage(page, *sahip);
+        });
+        if (tab.page == MagazaSekmesi::Gorevler)
+            SonsuzBildirimNoktasi::Ekle(back.object());
+    }
+}

@@ -1,0 +1,11 @@
+/// Shop tabs: the row that leads between the gun shop, the permanent powers and the quests.
+#pragma once
+
+#include "platform/ui/builder.h"
+
+enum class MagazaSekmesi { Silahlar, SonsuzMod, Gorevler };
+
+/// Adds the three tabs to `panel`, which is the page of `aktif` and belongs to `sahip`. Each of the
+/// other two hides the panel and opens its own.
+void MagazaSekmeleriniKur(Ref<Object> sahip, Ref<Object> panel, MagazaSekmesi aktif,
+                          Color aktifRenk, const Shared<Font>& font);
