@@ -3,8 +3,36 @@
 
 #include "platform/scene/component.h"
 
+class Light;
+class Line;
+
 class SonsuzFlas : public Component {
 public:
+    /// Further flashes show their bolt and ring, but give no light.
+    static constexpr int MAX_ISIK = 3;
+
     static void Patlama(Vec3 merkez);
     static void Yildirim(Vec3 zemin);
+    /// Start-up hook, after the first scene.
+    static void SahneKancasi();
+
+private:
+    void onUpdate() override;
+
+    static void Sifirla();
+    static Ref<SonsuzFlas> Al();
+    static Ref<SonsuzFlas> Yarat();
+    void IsikYak(Vec3 poz, Color renk, float menzil, float siddet);
+    void HalkayiBuyut();
+    void Birak();
+
+    static inline std::vector<Ref<SonsuzFlas>> havuz;
+    static inline int aktifIsik = 0;
+    static inline Ref<Object> kok;
+
+    float omur = 0;
+    float halkaOmur = 0;
+    Ref<Line> simsek;
+    Ref<Object> carpmaHalkasi;
+    Ref<Light> isik;
 };
