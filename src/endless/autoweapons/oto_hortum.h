@@ -1,0 +1,16 @@
+/// Tornadoes: sets them loose round the player.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class OtoHortum : public Component {
+public:
+    int seviye = 1;
+
+    static int Adet(int level) { return std::min(level / 2, 2) + 1; }
+
+private:
+    void onUpdate() override;
+
+    float sonraki = 0;
+};

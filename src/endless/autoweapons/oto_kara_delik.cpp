@@ -1,0 +1,32 @@
+#include "endless/autoweapons/oto_kara_delik.h"
+
+#include "endless/autoweapons/kara_delik_alani.h"
+#include "endless/autoweapons/oto_kit.h"
+#include "enemies/enemy_ai.h"
+#include "feedback/sound/sonsuz_ses.h"
+
+namespace {
+
+constexpr float ahead = 6;
+constexpr float aboveGround = 1.2f;
+
+}  // namespace
+
+void OtoKaraDelik::onUpdate()
+{
+    if (!oto::runIsLive() ||
+        !oto::due(sonraki, std::max(9 - 0.8f * seviye, 4.5f) / oto::fireRate()))
+        return;
+    Vec3 point = position() + normalized(oto::flatLook(*object())) * ahead;
+    if (EnemyAI::SonsuzZemin)
+        point.y = EnemyAI::SonsuzZemin(point.x, point.z) + aboveGround;
+
+    const Ref<KaraDelikAlani> hole = Object::create("KaraDelik")->add<KaraDelikAlani>();
+    hole->object()->setPosition(point);
+    hole->yaricap = (3.2f + 0.55f * seviye) * SonsuzStat::Alan();
+    hole->cekim = 2.6f + 0.7f * seviye;
+    hole->kalan = 2.8f + 0.35f * seviye;
+    hole->tikHasar = oto::damage(3 + 1.4f * seviye);
+    hole->patlamaHasari = oto::damage(22 + 12 * seviye);
+    SonsuzSes::KaraDelikAc();
+}

@@ -1,0 +1,116 @@
+#include "endless/autoweapons/oto_kit.h"
+
+#include "endless/core/sonsuz_mod.h"
+#include "endless/core/sonsuz_yukseltmeler.h"
+#include "enemies/enemy_ai.h"
+#include "feedback/effects/effect_kit.h"
+#include "platform/render/camera.h"
+
+namespace oto {
+
+bool runIsLive()
+{
+    return SonsuzMod::Instance && !SonsuzMod::Instance->Bitti;
+}
+
+float fireRate()
+{
+    return SonsuzYukseltmeler::OtoAtisHizi();
+}
+
+int damage(float base)
+{
+    return roundToInt(base * SonsuzYukseltmeler::OtoHasar());
+}
+
+float boundedArea()
+{
+    return clamp(SonsuzStat::Alan(), 0.5f, 1.5f);
+}
+
+bool due(float& next, float period)
+{
+    if (clocks::now() < next)
+        return false;
+    next = clocks::now() + period;
+    return true;
+}
+
+bool tick(float& left, float interval)
+{
+    left -= clocks::delta();
+    if (left > 0)
+        return false;
+    left = interval;
+    return true;
+}
+
+void hit(std::string_view id, Ref<HealthSystem> target, int amount)
+{
+    SonsuzIstatistik::Vur(id, SonsuzOtoSilah::Bul(id)->ad, target, amount);
+}
+
+Ref<HealthSystem> living(Ref<Object> enemy)
+{
+    const Ref<HealthSystem> health =
+        enemy && enemy->isActive() ? enemy->get<HealthSystem>() : nullptr;
+    return health && !health->IsDead() ? health : nullptr;
+}
+
+Ref<HealthSystem> livingEnemyOf(Ref<Collider> collider)
+{
+    const Ref<EnemyAI> brain = collider ? collider->getInParents<EnemyAI>() : nullptr;
+    return brain ? living(brain->object()) : nullptr;
+}
+
+void strike(std::string_view id, const Area& area, int amount)
+{
+    forEachEnemy(area, [&](Ref<HealthSystem> enemy) { hit(id, enemy, amount); });
+}
+
+int strikeOnce(std::string_view id, const Area& area, int amount)
+{
+    SonsuzVurusSeti struck;
+    int kills = 0;
+    forEachEnemy(area, [&](Ref<HealthSystem> enemy) {
+        if (!struck.add(enemy))
+            return;
+        hit(id, enemy, amount);
+        kills += !enemy || enemy->IsDead();
+    });
+    return kills;
+}
+
+Vec3 arc(Vec3 from, Vec3 to, float height, float t)
+{
+    return lerp(from, to, t) + axis::up * (std::sin(pi * t) * height);
+}
+
+Vec3 flatLook(const Object& player)
+{
+    const Ref<Camera> camera = Camera::main();
+    return flat(camera ? camera->forward() : player.forward());
+}
+
+std::optional<Vec3> groundBelow(Vec3 from)
+{
+    // Bodies are no ground: a fire would hang in the air once they had walked on.
+    const LayerMask ground = layers::allBut(layers::enemy, layers::player);
+    if (const auto found = physics::raycast(from, axis::down, 12, ground, Triggers::Ignore))
+        return found->point + Vec3(0, 0.05f, 0);
+    return std::nullopt;
+}
+
+Vec3 splash(float lift, float liftSpread, float slowest, float fastest)
+{
+    Random& dice = effects::dice();
+    const Vec3 way{dice.value() - 0.5f, lift + liftSpread * dice.value(), dice.value() - 0.5f};
+    return normalized(way) * dice.range(slowest, fastest);
+}
+
+void setRadius(Object& ring, float radius, float thickness)
+{
+    ring.setLocalScale({radius, thickness, radius});
+}
+
+}  // namespace oto

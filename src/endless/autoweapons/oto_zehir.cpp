@@ -1,0 +1,63 @@
+#include "endless/autoweapons/oto_zehir.h"
+
+#include "endless/autoweapons/oto_kirinti.h"
+#include "endless/autoweapons/oto_kit.h"
+#include "endless/autoweapons/zehir_bulutu.h"
+#include "feedback/effects/effect_kit.h"
+#include "feedback/effects/effect_shape.h"
+#include "feedback/sound/sonsuz_ses.h"
+
+namespace {
+
+constexpr float range = 7;
+
+void Kir(Vec3 point, int tickDamage, float radius, float duration)
+{
+    static const Shared<Material> bulutMat = Material::lit({0.3f, 0.78f, 0.26f}, 1.1f);
+    SonsuzSes::SiseKirildi();
+    for (int i = 0; i < 7; ++i) {
+        const Ref<Object> droplet = effectShape(Shape::Sphere, bulutMat,
+                                                {.name = "ZehirDamla",
+                                                 .position = point + Vec3(0, 0.2f, 0),
+                                                 .scale = Vec3(effects::dice().range(0.1f, 0.2f)),
+                                                 .lifetime = 0.45f});
+        const Ref<OtoKirinti> flight = droplet->add<OtoKirinti>();
+        flight->hiz = oto::splash(0.35f, 0.9f, 2.2f, 4.5f);
+        flight->gravity = 11;
+        flight->shrinkRate = 1.6f;
+    }
+    const Ref<Object> cloud = Object::create("ZehirBulutu");
+    cloud->setPosition(point);
+    cloud->add<ZehirBulutu>()->Kur(tickDamage, radius, duration, bulutMat);
+}
+
+}  // namespace
+
+void OtoZehir::onUpdate()
+{
+    if (!oto::runIsLive() ||
+        !oto::due(sonraki, std::max(4.2f - 0.42f * seviye, 1.6f) / oto::fireRate()))
+        return;
+    SonsuzOtoSilah::RastgeleDusmanlar(position(), range, std::min(seviye / 3, 2) + 1, hedefler);
+    for (const Ref<Object>& target : hedefler)
+        start(Birak(target->position()));
+}
+
+Sequence OtoZehir::Birak(Vec3 hedef)
+{
+    static const Shared<Material> siseMat = Material::lit({0.42f, 0.95f, 0.35f}, 2.2f);
+    const int tickDamage = oto::damage(6 + 3 * seviye);
+    const float radius = (2.6f + 0.42f * seviye) * oto::boundedArea();
+    const float duration = 3.2f + 0.7f * seviye;
+
+    const Ref<Object> bottle =
+        effectShape(Shape::Capsule, siseMat, {.name = "ZehirSise", .scale = {0.22f, 0.3f, 0.22f}});
+    const ScopeGuard tidy([bottle] { destroy(bottle); });
+    const Vec3 from = position() + Vec3(0, 1.1f, 0);
+    const float way = distance(from, hedef);
+    co_await tween(clamp(0.055f * way, 0.22f, 0.7f), [&](float t) {
+        bottle->setPosition(oto::arc(from, hedef, clamp(0.28f * way, 0.8f, 3.2f), t));
+        bottle->rotateLocal(euler(Vec3(520, 380, 0) * clocks::delta()));
+    });
+    Kir(hedef, tickDamage, radius, duration);
+}

@@ -1,0 +1,16 @@
+/// Poison bottles: lobbed at random enemies, they break into lasting clouds.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class OtoZehir : public Component {
+public:
+    int seviye = 1;
+
+private:
+    void onUpdate() override;
+    Sequence Birak(Vec3 hedef);
+
+    float sonraki = 0;
+    std::vector<Ref<Object>> hedefler;
+};
