@@ -7,4 +7,5 @@ class SonsuzSandik : public Component {
 public:
     /// Whether a chest's screen is open.
     static bool MesgulMu();
+    static void Olustur(Vec3 poz);
 };
