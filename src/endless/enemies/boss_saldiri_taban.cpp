@@ -28,7 +28,6 @@ void BossSaldiriTaban::onStart()
     oyuncuCan = oyuncu->get<HealthSystem>();
 }
 
-// Not `onDestroy`: a boss that goes back to the pool is only deactivated.
 void BossSaldiriTaban::onDisable()
 {
     for (const Ref<Object>& owned : std::exchange(nesneler, {}))

@@ -46,31 +46,13 @@ bool resolve(Ref<DaireTelegraf> circle, Ref<Object> player)
     return player && circle->Icinde(player->position());
 }
 
-/// Keeps a boss out of sight for as long as it lives, so that one killed under the ground does not
-/// come back from the pool invisible.
-class Hidden {
-public:
-    explicit Hidden(const Object& boss) : renderers_(boss.getAllInChildren<Renderer>())
-    {
-        std::erase_if(renderers_, [](const Ref<Renderer>& it) { return !it->isEnabled(); });
-        show(false);
+void show(const std::vector<Ref<Renderer>>& renderers, bool shown)
+{
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (renderer)
+            renderer->setEnabled(shown);
     }
-
-    Hidden(const Hidden&) = delete;
-    Hidden& operator=(const Hidden&) = delete;
-    ~Hidden() { show(true); }
-
-private:
-    void show(bool shown) const
-    {
-        for (const Ref<Renderer>& renderer : renderers_) {
-            if (Renderer* living = renderer.get())
-                living->setEnabled(shown);
-        }
-    }
-
-    std::vector<Ref<Renderer>> renderers_;
-};
+}
 
 }  // namespace
 
@@ -346,7 +328,9 @@ Sequence SaldiriVolkanKalbi::Dalis()
     SonsuzFlas::Patlama(from);
     co_await tween(0.45f, [&](float t) { object()->setPosition(lerp(from, below, t)); });
 
-    const Hidden hidden(*object());
+    std::vector<Ref<Renderer>> body = getAllInChildren<Renderer>();
+    std::erase_if(body, [](const Ref<Renderer>& it) { return !it->isEnabled(); });
+    show(body, false);
     const Vec3 target = Zeminde(oyuncu ? oyuncu->position() : from);
     const auto circle =
         DaireTelegraf::Olustur(target, diveRadius, diveWarning, LavTelMat(), LavMat());
@@ -355,6 +339,7 @@ Sequence SaldiriVolkanKalbi::Dalis()
     co_await tween(diveWarning, [&](float) { object()->setPosition(below); });
 
     object()->setPosition(target + axis::up * heightAboveGround(from));
+    show(body, true);
     SonsuzFlas::Patlama(target);
     SonsuzSes::Patlama();
     CameraShake::Request(0.7f, 0.45f);

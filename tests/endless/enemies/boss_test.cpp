@@ -1,0 +1,62 @@
+#include "endless/enemies/boss_saldiri_taban.h"
+#include "endless/enemies/boss_telegraflari.h"
+#include "endless/enemies/sonsuz_boss.h"
+#include "endless/enemies/sonsuz_spawner.h"
+#include "platform/storage/prefs.h"
+#include "shell/dil.h"
+#include "support/bare_run.h"
+
+namespace {
+
+class Bosses : public BareRun {
+protected:
+    static int ownedObjects()
+    {
+        return int(std::ranges::count_if(rootObjects(), [](const Ref<Object>& root) {
+            return text::containsAny(root->name, {"BossCarpma", "SokDalga", "Kirilma", "KumSerit",
+                                                  "Gol", "Isin", "Telegraf", "Magma", "Kul",
+                                                  "Hucum", "Kaya", "Erupsiyon"});
+        }));
+    }
+};
+
+TEST_F(Bosses, EveryAttackHurtsAPlayerWhoStandsStillAndGoesWithItsBoss)
+{
+    prefs::setInt("ZIVO_H_COL", 1);
+    prefs::setInt("ZIVO_H_VOLKAN", 1);
+    health->maxHealth = 10'000;
+    for (int boss = 0; boss < 12; ++boss) {
+        SCOPED_TRACE(boss);
+        prefs::setInt("ZIVO_HARITA", boss / 4);
+        health->currentHealth = health->maxHealth;
+        const Ref<Object> giant = Object::create("Boss");
+        giant->setPosition({0, 0, 10});
+        SonsuzBoss::SaldiriTak(giant, boss % 4)->faz = 1;
+
+        EXPECT_TRUE(runUntil([&] { return lost(health) > 0; }));
+        EXPECT_TRUE(runUntil([] { return ownedObjects() > 0; }));
+        destroy(giant);
+        runFrames(2);
+        EXPECT_EQ(ownedObjects(), 0);
+    }
+}
+
+TEST_F(Bosses, AnEruptedSandStripStaysRaised)
+{
+    const Ref<KumSerit> strip = KumSerit::Olustur(Vec3(0), axis::forward, 26, 3, 1.25f);
+    strip->Patlat();
+    runFrames(3);
+    EXPECT_FLOAT_EQ(strip->object()->findChild("Dolgu")->localScale().y, 1.6f);
+}
+
+TEST_F(Bosses, OverdueBossesAreNotSummonedTogether)
+{
+    Dil::SetKod(Dil::Turkce);
+    run->object()->add<SonsuzSpawner>();
+    const Ref<SonsuzBoss> schedule = run->object()->add<SonsuzBoss>();
+    run->Sure = 25 * 60;
+    runSeconds(1);
+    EXPECT_EQ(schedule->AktifAd(), "CEHENNEM KAPICISI");
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "endless/loot/sonsuz_gorev.h"
+#include "endless/loot/sonsuz_gorev_toast.h"
+#include "endless/loot/sonsuz_karakter.h"
+#include "endless/loot/sonsuz_kese.h"
+#include "endless/loot/sonsuz_kilometre.h"
+#include "endless/loot/sonsuz_magaza_ui.h"
+#include "endless/loot/sonsuz_meta.h"
+#include "endless/loot/sonsuz_silah_gorev.h"
+#include "endless/loot/sonsuz_skor.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/builder.h"
+#include "shell/altin.h"
+#include "shell/dil.h"
+#include "support/bare_run.h"
+
+namespace {
+
+void click(std::string_view path)
+{
+    findObject(path)->get<Button>()->click();
+}
+
+TEST(Progression, APowerCostsMoreWithEachLevelUntilItsLast)
+{
+    const SonsuzMeta::Guc& armor = SonsuzMeta::Gucler().front();
+    for (const int price : {500, 1520, 2900, 4590, 6570}) {
+        Altin::SetMiktar(price - 1);
+        EXPECT_FALSE(SonsuzMeta::SatinAl(armor));
+        Altin::Ekle(1);
+        EXPECT_TRUE(SonsuzMeta::SatinAl(armor));
+        EXPECT_EQ(Altin::Miktar(), 0);
+    }
+    EXPECT_FALSE(SonsuzMeta::SatinAl(armor));
+    EXPECT_EQ(SonsuzMeta::EkMaxCan(), 30);
+}
+
+TEST(Progression, TheShopSellsPowersAndItsQuestTabPaysARewardOnce)
+{
+    Dil::SetKod(Dil::Turkce);
+    Altin::SetMiktar(750);
+    SonsuzGorev::Tamamla(SonsuzGorev::Bul("gr_katliam"));
+    destroyNow(findObject("BildirimCanvas"));
+    ui::overlay("Canvas", 0).object()->add<SonsuzMagazaUI>()->Ac();
+    click("Guc_avci/SatinAl");
+    click("Sekme_GÖREVLER");
+    click("Gorev_gr_katliam/AlButonu");
+    EXPECT_EQ(Altin::Miktar(), 2650);
+    EXPECT_FALSE(SonsuzGorev::OdulAl(SonsuzGorev::Bul("gr_katliam")));
+}
+
+TEST(Progression, AQuestsWeaponOpensOnlyWithItsClaim)
+{
+    SonsuzGorev::ElitYenildi();
+    SonsuzGorev::ElitYenildi();
+    SonsuzGorev::OnbellegiTazele();
+    EXPECT_EQ(findAll<SonsuzGorevToast>().size(), 1);
+    EXPECT_FALSE(SonsuzGorev::OtoSilahAcik("buz"));
+    EXPECT_TRUE(SonsuzGorev::OdulAl(SonsuzGorev::Bul("gr_buz")));
+    EXPECT_TRUE(SonsuzGorev::OtoSilahAcik("buz"));
+}
+
+TEST(Progression, ANewToastTakesTheLowestFreeSlot)
+{
+    for (int i = 0; i < 3; ++i) {
+        runSeconds(2.5f);
+        SonsuzGorevToast::Metin("A", "B", "", nullptr);
+    }
+    const auto toasts = findAll<SonsuzGorevToast>();
+    ASSERT_EQ(toasts.size(), 2);
+    EXPECT_EQ(toasts[0]->get<UiRect>()->anchoredPosition.y, 120);
+    EXPECT_EQ(toasts[1]->get<UiRect>()->anchoredPosition.y, 26);
+}
+
+TEST(Progression, ACharactersTextsFollowTheLanguage)
+{
+    Dil::SetKod(Dil::Ingilizce);
+    const std::string english = SonsuzKarakter::Liste().front().Ad();
+    Dil::SetKod(Dil::Turkce);
+    EXPECT_NE(english, "ZAMAN YOLCUSU");
+    EXPECT_EQ(SonsuzKarakter::Liste().front().Ad(), "ZAMAN YOLCUSU");
+}
+
+TEST(Progression, AWeaponsKillsAreStoredInBatchesAndUnlockIt)
+{
+    for (int kill = 1; kill <= 201; ++kill) {
+        EXPECT_EQ(SonsuzSilahGorev::Acik("Twin Fang"), kill > 200);
+        SonsuzSilahGorev::Oldurdu("TWIN FANG");
+        EXPECT_EQ(prefs::getInt("ZIVO_SILAHKILL_TWIN FANG"), kill / 25 * 25);
+    }
+    EXPECT_EQ(SonsuzSilahGorev::Sayac("Twin Fang"), 200);
+}
+
+TEST(Progression, AMalformedRecordTableStartsEmptyAndKeepsTheTenBest)
+{
+    prefs::setString("ZIVO_SonsuzSkor", R"({"liste": [{"kill")");
+    EXPECT_EQ(SonsuzSkor::EnIyiKill(), 0);
+    for (int run = 1; run <= 11; ++run)
+        SonsuzSkor::KosuGuncelle(std::to_string(run), run * 10, 1, 60);
+    SonsuzSkor::KosuGuncelle("11", 5, 2, 60);
+    SonsuzSkor::KosuGuncelle("impossible", 751, 1, 0);
+    const auto best = SonsuzSkor::IlkN(99);
+    ASSERT_EQ(best.size(), 10);
+    EXPECT_EQ(best.front().kill, 110);
+    EXPECT_EQ(best.front().seviye, 2);
+    EXPECT_EQ(best.back().kill, 20);
+}
+
+using RunProgress = BareRun;
+
+TEST_F(RunProgress, SurvivingPaysMilestonesAndUnlocks)
+{
+    run->Sure = 15 * 60;
+    runSeconds(1.1f);
+    EXPECT_EQ(Altin::Miktar(), 400 + 700);
+    EXPECT_EQ(SonsuzKilometre::SonrakiDakika(), 20);
+    EXPECT_EQ(prefs::getInt("ZIVO_H_COL"), 1);
+    EXPECT_TRUE(SonsuzGorev::Bekliyor("gr_kalkan"));
+    EXPECT_TRUE(SonsuzKarakter::Acik(SonsuzKarakter::Bul("kacak")));
+}
+
+TEST_F(RunProgress, TheAlchemistAsksForSilverAndNotGold)
+{
+    run->ToplamKazanilanAltin = 3000;
+    runSeconds(1.1f);
+    EXPECT_FALSE(SonsuzKarakter::Acik(SonsuzKarakter::Bul("simyaci")));
+    SonsuzKese::Ekle(3000);
+    runSeconds(1.1f);
+    EXPECT_TRUE(SonsuzKarakter::Acik(SonsuzKarakter::Bul("simyaci")));
+}
+
+}  // namespace
