@@ -1,6 +1,9 @@
 #include "app/start_up_hooks.h"
 
 #include "endless/arenas/kisa_omur.h"
+#include "endless/arenas/prop_birlestir.h"
+#include "endless/arenas/sonsuz_atmosfer.h"
+#include "endless/arenas/sonsuz_gorsel.h"
 #include "endless/core/sonsuz_davranis.h"
 #include "endless/core/sonsuz_stat.h"
 #include "endless/core/sonsuz_tetik.h"
@@ -49,6 +52,7 @@ const std::vector<scenes::Hook> registration = {
     PikselEfekt::Sifirla,
     StilSayaci::Sifirla,
     SonsuzMeshVeri::Sifirla,
+    PropBirlestir::Sifirla,
 };
 
 /// These start the services that the first scene already needs.
@@ -77,6 +81,8 @@ const std::vector<scenes::Hook> afterFirstScene = {
     SesKarisimi::Kur,
     WeaponSystem::CephaneKapsamiKur,
     KisaOmur::HavuzKur,
+    SonsuzAtmosfer::OtomatikKur,
+    SonsuzGorsel::OtomatikKur,
     SonsuzStat::Kur,
     SonsuzTetik::Kur,
     SonsuzDavranis::Kur,

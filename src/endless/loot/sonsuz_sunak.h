@@ -5,6 +5,9 @@
 
 class SonsuzSunak : public Component {
 public:
+    /// Where no altar or chest may stand, on a map that has such places.
+    static inline std::function<bool(Vec3)> NoktaYasak;
+
     /// The altars that are ready, in the order they were placed.
     static inline std::vector<Ref<SonsuzSunak>> Aktifler;
 

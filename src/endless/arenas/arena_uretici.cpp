@@ -1,0 +1,124 @@
+#include "endless/arenas/arena_uretici.h"
+
+#include "endless/arenas/sonsuz_kit_dagitici.h"
+#include "enemies/enemy_ai.h"
+#include "platform/physics/collider.h"
+#include "platform/render/light.h"
+#include "platform/render/static_batch.h"
+
+using namespace arazi;
+
+namespace {
+
+constexpr float dokuTekrari = 5;
+constexpr float sinirYaricapi = 190;
+constexpr int duvarSayisi = 24;
+constexpr Vec3 duvarBoyu{52, 40, 2};
+constexpr float sektorYarisi = 32;
+
+}  // namespace
+
+void ArenaUretici::onDestroy()
+{
+    YayiniGeriCek(EnemyAI::SonsuzZemin, yukseklik);
+}
+
+void ArenaUretici::YuksekligiYayinla() const
+{
+    EnemyAI::SonsuzZemin = yukseklik;
+}
+
+Shared<Material> ArenaUretici::Isaretle(Shared<Material> mat, PikselDoku::Tur tur)
+{
+    PikselDoku::Ata(mat, tur);
+    return mat;
+}
+
+void ArenaUretici::AtmosferUygula(const Atmosfer& atmosfer)
+{
+    Environment& cevre = environment();
+    cevre.fog.enabled = true;
+    cevre.fog.color = atmosfer.sis;
+    cevre.fog.density = atmosfer.yogunluk;
+    cevre.ambient = atmosfer.ortam;
+    if (cevre.sky) {
+        cevre.sky = cevre.sky->copy();
+        cevre.sky->set("_Tint", atmosfer.gokTonu);
+        cevre.sky->set("_Exposure", atmosfer.gokPozu);
+    }
+    for (const Ref<Light>& isik : findAll<Light>()) {
+        if (isik->type != LightType::Directional)
+            continue;
+        isik->color = atmosfer.gunes;
+        isik->intensity = atmosfer.gunesSiddeti;
+    }
+}
+
+Shared<Mesh> ArenaUretici::ZeminKur(std::vector<Shared<Material>> malzemeler,
+                                    int (*bolge)(float, float)) const
+{
+    const float hucre = boyut / float(cozunurluk);
+    const Shared<Mesh> mesh = Mesh::create("SonsuzZeminMesh");
+    mesh->subMeshes.resize(malzemeler.size());
+    for (int satir = 0; satir <= cozunurluk; ++satir) {
+        for (int sutun = 0; sutun <= cozunurluk; ++sutun) {
+            const float x = hucre * float(sutun) - boyut / 2;
+            const float z = hucre * float(satir) - boyut / 2;
+            const int kose = mesh->vertexCount();
+            mesh->positions.emplace_back(x, yukseklik(x, z), z);
+            mesh->uvs.push_back(Vec2(x, z) / dokuTekrari);
+            if (satir == cozunurluk || sutun == cozunurluk)
+                continue;
+            const int ileri = kose + cozunurluk + 1;
+            Indices& ucgenler = mesh->subMeshes.at(bolge(x + hucre / 2, z + hucre / 2));
+            ucgenler.insert(ucgenler.end(), {kose, ileri, kose + 1, kose + 1, ileri, ileri + 1});
+        }
+    }
+    mesh->recomputeNormals();
+
+    const Ref<Object> zemin = createModel(mesh, mesh->name, object());
+    zemin->get<MeshRenderer>()->materials = std::move(malzemeler);
+    zemin->add<MeshCollider>()->setMesh(*mesh);
+    return mesh;
+}
+
+void ArenaUretici::SinirUret() const
+{
+    const Dekor arena(object(), yukseklik);
+    for (int i = 0; i < duvarSayisi; ++i) {
+        const Vec3 disari = Yon(360 * float(i) / duvarSayisi);
+        const Dekor duvar = arena.Grup("SonsuzSinir", arena.Yerde(disari * sinirYaricapi, 10),
+                                       lookRotation(-disari));
+        duvar.Nesne()->add<BoxCollider>()->setSize(duvarBoyu);
+    }
+}
+
+Dekor ArenaUretici::Props()
+{
+    if (!propsKok)
+        propsKok = Object::create("SonsuzProps", object());
+    return {propsKok, yukseklik};
+}
+
+void ArenaUretici::Bitir(GuvenliNokta guvenli, Shared<Material> tas, Shared<Material> koyuTas,
+                         Shared<Material> vurgu)
+{
+    SonsuzKitDagitici::Dagit(Props().Nesne(), yukseklik, guvenli,
+                             {std::move(tas), std::move(koyuTas), std::move(vurgu)},
+                             {.harabe = 7, .revak = 5, .anit = 6, .kemer = 5});
+    propsKok->add<StaticBatch>();
+}
+
+std::optional<Vec3> ArenaUretici::NoktaAra(float minR, float maxR, float sektorAci, int deneme,
+                                           bool (*serbest)(Kutup)) const
+{
+    for (int i = 0; i < deneme; ++i) {
+        const Kutup aday{.r = lerp(minR, maxR, std::sqrt(rng().value())),
+                         .aci = sektorAci != 0 ? sektorAci + Sapma(sektorYarisi) : U(0, 360)};
+        if (serbest(aday)) {
+            const Vec3 nokta = aday.Nokta();
+            return withY(nokta, yukseklik(nokta.x, nokta.z));
+        }
+    }
+    return std::nullopt;
+}

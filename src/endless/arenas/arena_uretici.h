@@ -1,0 +1,60 @@
+/// Arena generator: what the three arenas share. Each draws a new layout for every run, publishes
+/// its ground height, and builds ground, walls and props under its object, which is at the origin.
+#pragma once
+
+#include "endless/arenas/dekor.h"
+#include "endless/arenas/piksel_doku.h"
+#include "platform/render/environment.h"
+
+class ArenaUretici : public Component {
+public:
+    Shared<Material> zeminMat;  ///< May be null.
+    float boyut = 400;          ///< The side of the square ground.
+    int cozunurluk = 128;       ///< Its cells a side.
+
+protected:
+    struct Atmosfer {
+        Color sis;
+        float yogunluk;
+        Ambient ortam;
+        Color gokTonu;
+        float gokPozu;
+        Color gunes;
+        float gunesSiddeti;
+    };
+
+    explicit ArenaUretici(arazi::Yukseklik yukseklik) : yukseklik(yukseklik) {}
+
+    /// Withdraws the ground height, unless another arena has published its own since.
+    void onDestroy() override;
+
+    /// A lit material that the pixel look takes for stone or rock.
+    static Shared<Material> Isaretle(Shared<Material> mat, PikselDoku::Tur tur);
+    static void AtmosferUygula(const Atmosfer& atmosfer);
+
+    void YuksekligiYayinla() const;
+    /// Builds the ground. `bolge` gives the index of the material for a cell's centre.
+    Shared<Mesh> ZeminKur(std::vector<Shared<Material>> malzemeler,
+                          int (*bolge)(float x, float z)) const;
+    void SinirUret() const;
+    /// Dresses the root of all props, which is made on first use.
+    Dekor Props();
+    /// Scatters the ruin kits, then merges and batches all props.
+    void Bitir(arazi::GuvenliNokta guvenli, Shared<Material> tas, Shared<Material> koyuTas,
+               Shared<Material> vurgu);
+    /// Draws places as `arazi::GuvenliNokta` describes, until one is `serbest`.
+    std::optional<Vec3> NoktaAra(float minR, float maxR, float sektorAci, int deneme,
+                                 bool (*serbest)(arazi::Kutup)) const;
+
+private:
+    arazi::Yukseklik yukseklik;
+    Ref<Object> propsKok;
+};
+
+/// Empties a published function if it is still `benim`.
+template <class Imza>
+void YayiniGeriCek(std::function<Imza>& yayin, std::type_identity_t<Imza*> benim)
+{
+    if (const auto hedef = yayin.template target<Imza*>(); hedef && *hedef == benim)
+        yayin = nullptr;
+}

@@ -1,0 +1,58 @@
+/// Endless look: each map's exposure, grade and sky, and the rim light and blob shadows that make
+/// enemies stand out in it.
+#pragma once
+
+#include "platform/render/renderer.h"
+
+#include <map>
+#include <unordered_map>
+
+class SonsuzSpawner;
+
+class SonsuzGorsel : public Component {
+public:
+    struct HaritaAyar {
+        float poz = 0;   ///< Exposure offset, in stops.
+        float pano = 0;  ///< The weight and tint of the sky's panorama.
+        Color panoTon;
+        Color ust;  ///< What the zenith is pulled towards from the fog's colour, and how far.
+        float ustAgirlik = 0;
+        Color rim;
+    };
+
+    /// Switch the rim light and the blob shadows off, until the scene ends.
+    static inline bool RimKapali = false;
+    static inline bool LekeKapali = false;
+
+    /// Start-up hook: gives every endless scene one.
+    static void OtomatikKur();
+    static HaritaAyar Ayar(std::string_view id);
+
+private:
+    static void SahneYuklendi(const std::string& sahne);
+
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+    Sequence Kur();
+    void GokKur();
+    void DusmanShaderiBul();
+    void RimRengiYaz();
+    void LekeleriCiz();
+    /// Prepares an enemy's materials, and gives the radius of its blob.
+    float Isle(Object& dusman);
+    Shared<Material> Hazirla(const Shared<Material>& kaynak);
+
+    HaritaAyar ayar;
+    Ref<SonsuzSpawner> sp;
+    Shared<Material> gok;
+    Shared<Material> eskiGok;
+    Shared<Material> leke;
+    Shared<Mesh> lekeMesh;
+    Shared<Shader> dusmanLit;
+    std::vector<Mat4> matrisler;
+    std::unordered_map<int, float> yaricap;  ///< By the id of each enemy that has been prepared.
+    std::map<Shared<Material>, Shared<Material>> normalKlon;
+    bool sonRimKapali = false;
+    bool hazir = false;
+};
