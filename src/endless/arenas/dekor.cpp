@@ -39,7 +39,7 @@ Dekor Dekor::SusSilindir(std::string ad, Mat mat, const Poz& poz) const
 
 Dekor Dekor::Halka(std::string ad, Mat mat, float icOran, float zikzak, const Poz& poz) const
 {
-    const Shared<Material> ikiYuzlu = mat->copy();
+    const Shared<Material> ikiYuzlu = mat->cull == Cull::None ? mat : mat->copy();
     ikiYuzlu->cull = Cull::None;
     return Yerlestir(OtoMesh::Obje(kok, OtoMesh::Halka(icOran, zikzak), ikiYuzlu, std::move(ad)),
                      poz);

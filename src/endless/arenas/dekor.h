@@ -40,7 +40,7 @@ public:
     /// The same two with no collider.
     Dekor Sus(std::string ad, Mat mat, const Poz& poz) const;
     Dekor SusSilindir(std::string ad, Mat mat, const Poz& poz) const;
-    /// A flat ring, seen from both sides.
+    /// A flat ring, seen from both sides: a one-sided material is copied for it.
     Dekor Halka(std::string ad, Mat mat, float icOran, float zikzak, const Poz& poz) const;
     void Isik(std::string ad, Vec3 yer, Color renk, float siddet, float menzil) const;
 

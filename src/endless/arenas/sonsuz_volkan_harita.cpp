@@ -174,6 +174,7 @@ void SonsuzVolkanHarita::MateryalleriKur()
     koyuTasMat = Isaretle(MatYap({0.31f, 0.31f, 0.37f}), Tas);
     kemikMat = MatYap({0.76f, 0.76f, 0.73f});
     demirMat = MatYap({0.26f, 0.27f, 0.31f});
+    demirMat->cull = Cull::None;  // So that the flat links of the chain share it.
     korMat = MatYap({1, 0.42f, 0.08f}, 1.3f);
     lavKabukMat = MatYap({0.075f, 0.065f, 0.075f});
     lavSelaleMat = LavShaderMat("Lav/LavSelalesi", {1, 0.42f, 0.08f}, 1.3f, false);

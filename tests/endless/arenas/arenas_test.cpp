@@ -1,0 +1,110 @@
+#include "endless/arenas/sonsuz_atmosfer.h"
+#include "endless/arenas/sonsuz_harita.h"
+#include "endless/arenas/sonsuz_harita_veri.h"
+#include "endless/arenas/sonsuz_volkan_harita.h"
+#include "endless/core/sonsuz_stat.h"
+#include "enemies/enemy_ai.h"
+#include "platform/physics/physics.h"
+#include "platform/storage/prefs.h"
+#include "shell/dil.h"
+#include "support/bare_run.h"
+
+namespace {
+
+/// Earns the map by the chain of unlocks, and builds it.
+Ref<Object> buildArena(int map)
+{
+    for (int i = 1; i <= map; ++i) {
+        SonsuzHaritaVeri::SonrakiniAc();
+        SonsuzHaritaVeri::SetSeciliIndex(i);
+    }
+    return Object::create("Arena")->add<SonsuzHarita>()->object();
+}
+
+TEST(MapTable, ALockedMapCannotBeChosenAndTheChainEndsAtTheVolcano)
+{
+    SonsuzHaritaVeri::SetSeciliIndex(1);
+    EXPECT_EQ(SonsuzHaritaVeri::Secili().id, "cehennem");
+    for (const int next : {1, 2}) {
+        EXPECT_EQ(SonsuzHaritaVeri::SonrakiniAc(), &SonsuzHaritaVeri::Liste()[next]);
+        EXPECT_EQ(SonsuzHaritaVeri::SonrakiniAc(), nullptr);
+        SonsuzHaritaVeri::SetSeciliIndex(next);
+    }
+    EXPECT_EQ(SonsuzHaritaVeri::SonrakiniAc(), nullptr);
+    prefs::setInt("ZIVO_HARITA", 7);
+    EXPECT_EQ(SonsuzHaritaVeri::SeciliIndex(), 0);
+}
+
+TEST(MapTable, TextsFollowALanguageChange)
+{
+    Dil::SetKod(Dil::Turkce);
+    EXPECT_EQ(SonsuzHaritaVeri::Liste()[2].ad, "KOR VADİSİ");
+    Dil::SetKod(Dil::Ingilizce);
+    EXPECT_EQ(SonsuzHaritaVeri::Liste()[2].ad, "EMBER VALLEY");
+}
+
+class EveryArena : public testing::TestWithParam<int> {};
+
+TEST_P(EveryArena, HasGroundWallsAndLandmarksThatStaySolidOnceMerged)
+{
+    const Ref<Object> arena = buildArena(GetParam());
+    ASSERT_TRUE(EnemyAI::SonsuzZemin);
+    EXPECT_EQ(EnemyAI::SonsuzZemin(0, 0), 0);
+    for (int bearing = 0; bearing < 360; bearing += 5) {
+        const Vec3 out = arazi::Yon(float(bearing));
+        const Vec3 edge = out * 186.0f;
+        const Vec3 above = withY(edge, EnemyAI::SonsuzZemin(edge.x, edge.z) + 12);
+        const auto ground = physics::raycast(above, axis::down);
+        const auto wall = physics::raycast(above, out, 8);
+        ASSERT_TRUE(ground && wall) << bearing;
+        EXPECT_NEAR(ground->distance, 12, 0.5f);
+        EXPECT_EQ(wall->object()->name, "SonsuzSinir");
+    }
+
+    const std::array landmarks{"SE_KuleKat", "SC_KolosGovde", "SV_ObeliskGovde"};
+    const Ref<Object> landmark = arena->findInTree(landmarks.at(GetParam()));
+    ASSERT_TRUE(landmark);
+    EXPECT_TRUE(physics::checkSphere(landmark->position(), 0.1f));
+    EXPECT_LT(countOf(arena->findChild("SonsuzProps")->getAllInChildren<MeshRenderer>()), 20);
+
+    destroyNow(arena);
+    EXPECT_FALSE(EnemyAI::SonsuzZemin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, EveryArena, testing::Range(0, 3));
+
+using ArenaRun = BareRun;
+
+TEST_F(ArenaRun, LavaBurnsTwiceASecond)
+{
+    buildArena(2);
+    // The pool is wide enough to cover this point whichever way the river runs.
+    const Vec3 pool{52, 0, 0};
+    ASSERT_GT(SonsuzVolkanHarita::LavEtkisi(pool), 0.5f);
+    player->setPosition(withY(pool, 6));
+    runSeconds(0.8f);
+    EXPECT_EQ(lost(health), 2 * roundToInt(0.07f * float(health->maxHealth)));
+}
+
+TEST_F(ArenaRun, TheForgeShowsItsRingFromAboveAndRaisesDamageForTwentySeconds)
+{
+    const Ref<Object> ring = buildArena(2)->findInTree("OdulHalka_Ocak");
+    EXPECT_EQ(ring->get<MeshRenderer>()->material()->cull, Cull::None);
+    const float before = SonsuzStat::Al(SonsuzStat::Kanal::Hasar);
+    player->setPosition(ring->position());
+    runSeconds(19);
+    EXPECT_FLOAT_EQ(SonsuzStat::Al(SonsuzStat::Kanal::Hasar), before * 1.3f);
+    runSeconds(2);
+    EXPECT_FLOAT_EQ(SonsuzStat::Al(SonsuzStat::Kanal::Hasar), before);
+}
+
+TEST_F(ArenaRun, TheDesertsFogThickensAsTheRunGoesOn)
+{
+    buildArena(1);
+    Object::create("Atmosfer")->add<SonsuzAtmosfer>();
+    run->Sure = 11 * 60;
+    runSeconds(21);
+    EXPECT_NEAR(environment().fog.density, 0.01168f, 1e-6f);
+}
+
+}  // namespace
