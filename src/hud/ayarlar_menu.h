@@ -1,4 +1,4 @@
-/// Settings menu: the sound and control settings that open over the pause menu.
+/// Settings menu: the panel that the pause menu opens. Each setting belongs to its own service.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -12,4 +12,14 @@ public:
     static bool PanelAc();
     static bool PanelAcik();
     static void PanelKapat();
+
+    /// Hides the panel and saves the settings.
+    void Kapat();
+
+private:
+    void onStart() override;
+    void Kur();
+
+    static inline Ref<AyarlarMenu> ins;
+    Ref<Object> panel;
 };

@@ -1,9 +1,28 @@
-/// Mode select: the story or the endless run.
+/// Mode select: the main menu's choice between the campaign and the endless mode.
 #pragma once
 
 #include "platform/scene/component.h"
 
+class MainMenuController;
+
 class ModSecimUI : public Component {
 public:
+    /// Shows the scene's screen, if it has one.
+    static void Ac();
+
+    /// Shows it in place of the menu's panels. It is built on first use.
     void Goster();
+    void Kapat();
+
+    /// Continues the campaign, or starts one.
+    void HikayeBasla();
+    void SonsuzBasla();
+
+private:
+    void onCreate() override;
+    void Kur();
+
+    static inline Ref<ModSecimUI> ins;
+    Ref<MainMenuController> menu;
+    Ref<Object> panel;
 };

@@ -1,12 +1,20 @@
-/// Controls guide: an overlay of labelled marks that point at the HUD's controls.
+/// Controls guide: an overlay that rings controls by name and explains each in a balloon. It
+/// follows them when they move. Only one is open at a time, and it runs in real time.
 #pragma once
 
 #include "platform/scene/component.h"
 
+class Label;
+class UiGroup;
+class UiRect;
+
 class TusRehberi : public Component {
 public:
+    /// The target that stands for the look area.
+    static constexpr const char* SAG_ALAN = "@sag";
+
     struct Isaret {
-        std::string hedef;  ///< A HUD object's name, or "@sag" for the look area.
+        std::string hedef;  ///< A HUD object's name, or `SAG_ALAN`.
         std::string baslik;
         std::string alt;
     };
@@ -14,11 +22,64 @@ public:
     /// The open guide, if any.
     static inline Ref<TusRehberi> Aktif;
 
-    /// A modal guide pauses the game until it is tapped away, and then calls `kapaninca`.
-    static Ref<TusRehberi> Ac(std::vector<Isaret> isaretler, std::string baslik,
-                              std::string aciklama, bool modal, std::function<void()> kapaninca);
-    /// Makes it close by itself after `sure` seconds of real time.
-    void OtoKapat(float sure);
+    /// A modal guide pauses the game until it is tapped away; any other lets touches through.
+    /// `kapaninca` is called once it has faded out, but not if another guide replaces it.
+    static Ref<TusRehberi> Ac(const std::vector<Isaret>& isaretler, std::string_view baslik,
+                              std::string_view aciklama, bool modal,
+                              std::function<void()> kapaninca);
+    static void KapatAktif();
+
+    /// Makes it close by itself after `sn` seconds.
+    Ref<TusRehberi> OtoKapat(float sn);
     /// Fades it out.
-    void Kapat();
+    void Kapat() { kapaniyor = true; }
+
+private:
+    /// One mark on screen. Its points are measured from the middle of the screen.
+    struct Parca {
+        std::string ad;
+        Ref<UiRect> hedef;
+        Ref<UiRect> halka;
+        Ref<UiRect> cizgi;
+        Ref<UiRect> cizgiGolge;
+        Ref<UiRect> ok;  ///< The look area has this in place of a ring and a line.
+        Ref<UiRect> balon;
+        bool gorunur = false;
+        bool sagSutun = false;
+        Vec2 merkez{0};
+        Vec2 balonPoz{0};
+        float yaricap = 0;
+    };
+
+    void onUpdate() override;
+    void onDestroy() override { Birak(); }
+
+    void Kur(const std::vector<Isaret>& isaretler, std::string_view baslik,
+             std::string_view aciklama);
+    void ParcaKur(const Isaret& isaret);
+    void Yerlestir();
+    bool HedefiOlc(Parca& parca) const;
+    void Sutun(bool sag, Vec2 yarim);
+    static void Ciz(const Parca& parca);
+    void Canlandir();
+    void Dokunuldu();
+    void Bitir(bool geriCagir);
+    void Birak();
+
+    std::vector<Parca> parcalar;
+    Ref<UiRect> kok;
+    Ref<Object> katCizgi;
+    Ref<Object> katHalka;
+    Ref<Object> katBalon;
+    Ref<UiGroup> grup;
+    Ref<Label> dokunYazi;
+    bool modal = false;
+    bool kapaniyor = false;
+    bool baslikVar = false;
+    bool sagAlanVar = false;
+    float acilis = 0;
+    float sonYerlesim = -infinity;
+    float solma = 1;
+    float otoKapat = infinity;
+    std::function<void()> kapaninca;
 };

@@ -1,0 +1,102 @@
+#include "hud/kredi_ekrani.h"
+
+#include "hud/krediler.h"
+#include "platform/ui/builder.h"
+#include "shell/dil.h"
+#include "shell/zivo_font.h"
+
+namespace {
+
+constexpr Color orange{1, 0.42f, 0.12f};
+constexpr Color light{0.92f, 0.9f, 0.88f};
+constexpr Color grey{0.62f, 0.6f, 0.58f};
+
+ui::Builder<Label> Yaz(ui::Parent column, std::string_view text, int size, Color color)
+{
+    return ui::label(column, "Satir", text)
+        .font(ZivoFont::Govde(), size)
+        .color(color)
+        .align(ui::top)
+        .minHeight(float(size + 8));
+}
+
+void Bosluk(ui::Parent column, float height)
+{
+    ui::node(column, "Bosluk").minHeight(height);
+}
+
+void addLine(ui::Parent column, const Krediler::Satir& line)
+{
+    switch (line.tur) {
+    case Krediler::Tur::Baslik:
+        Bosluk(column, 60);
+        Yaz(column, Dil::T(line.metin), 40, orange).bold();
+        break;
+    case Krediler::Tur::Ad: Yaz(column, line.metin, 30, light); break;
+    case Krediler::Tur::Not: Yaz(column, Dil::T(line.metin), 24, grey); break;
+    }
+}
+
+void fillColumn(ui::Parent column)
+{
+    Bosluk(column, 60);
+    Yaz(column, "ZOOF, MIRVANE", 78, orange).bold().bestFit(40);
+    Yaz(column, Dil::T("KREDİLER"), 34, grey);
+    Bosluk(column, 10);
+    for (const Krediler::Satir& line : Krediler::Liste())
+        addLine(column, line);
+    Bosluk(column, 60);
+    Yaz(column, Dil::T("Oynadığın için teşekkürler."), 28, grey).italic();
+    Bosluk(column, 260);
+}
+
+}  // namespace
+
+void KrediEkrani::Goster()
+{
+    if (_acik)
+        return;
+    _acik = ui::overlay("KrediEkrani", 900, {1080, 1920}).touchable().with<KrediEkrani>();
+    _acik->object()->makePersistent();
+    _acik->Kur();
+}
+
+void KrediEkrani::Kapat()
+{
+    if (_acik)
+        destroy(std::exchange(_acik, {})->object());
+}
+
+void KrediEkrani::Kur()
+{
+    ui::button(this, "Arka", {0.02f, 0.01f, 0.01f, 0.97f}).stretch().noTints().onClick([this] {
+        duraklat = !duraklat;
+    });
+
+    const auto column = ui::column(this, "Icerik", 4).pin(ui::top).size(940, 0);
+    column->fitsHeight = true;
+    fillColumn(column);
+    column->apply();
+    yazi = column;
+
+    const auto close = ui::button(this, "Kapat", {0.16f, 0.06f, 0.05f, 0.95f})
+                           .pin(ui::bottom)
+                           .at(0, 60)
+                           .size(340, 96)
+                           .onClick(Kapat);
+    ui::label(close, "Yazi", Dil::T("KAPAT"))
+        .font(ZivoFont::Govde(), 34)
+        .color({1, 0.5f, 0.2f})
+        .bold()
+        .stretch();
+}
+
+void KrediEkrani::onUpdate()
+{
+    float& y = yazi->anchoredPosition.y;
+    if (!duraklat)
+        y += hiz * clocks::realDelta();
+    // Once the column has left at the top, it comes in again from below.
+    if (y > yazi->height())
+        y = -get<Canvas>()->size().y;
+}

@@ -1,0 +1,296 @@
+#include "hud/magaza_ui.h"
+
+#include "endless/loot/sonsuz_bildirim_noktasi.h"
+#include "endless/loot/sonsuz_gorev_ui.h"
+#include "endless/loot/sonsuz_magaza_ui.h"
+#include "hud/menu_reklam_butonu.h"
+#include "hud/reklam_damgasi.h"
+#include "online/reklam_yoneticisi.h"
+#include "platform/scene/resources.h"
+#include "player/ozel_silahlar.h"
+#include "shell/altin.h"
+#include "shell/dil.h"
+#include "shell/zivo_font.h"
+
+namespace {
+
+constexpr int REKLAM_ODUL = 150;
+constexpr float REKLAM_SOGUMA = 180;
+constexpr int framesPerRefresh = 30;
+
+/// Where the products go: one column, or from six products on two, filled one after the other.
+struct Grid {
+    static constexpr float header = 196;
+    static constexpr float footer = 118;
+    static constexpr float margin = 30;
+    static constexpr float gap = 12;
+
+    Grid(int count, Vec2 canvas)
+    {
+        const int columns = count > 5 ? 2 : 1;
+        const float height = (canvas.y < 100 ? 1080 : canvas.y) - header - footer;
+        width = canvas.x < 100 ? 1920 : canvas.x;
+        rows = (count + columns - 1) / columns;
+        cell.x = (width - 2 * margin - float(columns - 1) * gap) / float(columns);
+        cell.y = std::min(190.0f, (height - float(rows - 1) * gap) / float(rows));
+    }
+
+    /// From the middle of the panel's top edge.
+    Vec2 center(int index) const
+    {
+        const Vec2 offset = cell / 2.0f + Vec2(Int2(index / rows, index % rows)) * (cell + gap);
+        return {margin - width / 2 + offset.x, -header - offset.y};
+    }
+
+    float width;
+    int rows;
+    Vec2 cell;
+};
+
+ui::Builder<Label> YaziYap(ui::Parent parent, std::string_view metin, int boyut)
+{
+    return ui::label(parent, "Yazi", metin).font(ZivoFont::Govde(), boyut);
+}
+
+Shared<Sprite> iconOf(const MagazaUI::Urun& urun)
+{
+    if (urun.gorsel)
+        return urun.gorsel;
+    if (auto icon = resources::load<Sprite>("MagazaIkon/" + text::replace(urun.silahAdi, " ", "")))
+        return icon;
+    return resources::load<Sprite>("SilahIkon/" + text::replace(urun.silahAdi, " ", "_"));
+}
+
+/// Fills a product's row, and returns the caption of its buy button.
+Ref<Label> fillRow(Ref<UiRect> row, const MagazaUI::Urun& urun, std::function<void()> buy)
+{
+    const float w = row->width();
+    const float h = row->height();
+    const float iconSide = clamp(0.86f * h, 90, 168);
+    const Vec2 buttonSize{clamp(0.2f * w, 130, 190), clamp(0.36f * h, 48, 66)};
+    const float textWidth = w - (iconSide + 20) - buttonSize.x - 26;
+    const float textX = iconSide + 20 + textWidth / 2 - w / 2;
+    const int nameSize = roundToInt(clamp(0.175f * h, 20, 30));
+    const int descriptionSize = roundToInt(clamp(0.105f * h, 13, 18));
+    const int statSize = roundToInt(clamp(0.095f * h, 12, 16));
+
+    const Shared<Sprite> icon = iconOf(urun);
+    ui::image(row, "Ikon", icon, icon ? colors::white : Color{0.2f, 0.22f, 0.2f, 0.6f})
+        .anchor(ui::left)
+        .at(iconSide / 2 + 10, 0)
+        .size(iconSide, iconSide)
+        .keepAspect()
+        .untouchable();
+    YaziYap(row, urun.silahAdi, nameSize)
+        .at(textX, 0.28f * h)
+        .size(textWidth, float(nameSize + 8))
+        .align(ui::left)
+        .bold();
+    YaziYap(row, Dil::T(urun.aciklama), descriptionSize)
+        .at(textX, 0.02f * h)
+        .size(textWidth, 0.34f * h)
+        .align(ui::topLeft)
+        .color({1, 0.82f, 0.35f})
+        .truncate();
+    if (!urun.istatistik.empty()) {
+        YaziYap(row, Dil::T(urun.istatistik), statSize)
+            .at(textX, -0.34f * h)
+            .size(textWidth, float(statSize + 8))
+            .align(ui::left)
+            .color({0.62f, 0.65f, 0.6f});
+    }
+
+    const auto button = ui::button(row, "SatinAl")
+                            .anchor(ui::right)
+                            .at(-(buttonSize.x / 2 + 12), 0)
+                            .size(buttonSize)
+                            .onClick(std::move(buy));
+    return YaziYap(button, "", roundToInt(0.34f * buttonSize.y)).bold().stretch();
+}
+
+ui::Builder<Image> SekmeYap(ui::Parent panel, const std::string& ad, float x, bool aktif)
+{
+    const Color color = aktif ? Color{0.55f, 0.42f, 0.08f, 0.95f} : Color{0.1f, 0.1f, 0.12f, 0.9f};
+    const auto tab = ui::image(panel, "Sekme_" + ad, color).box(x, 24, 170, 46);
+    YaziYap(tab, ad, 18).bold().stretch().color(Color::grey(aktif ? 1 : 0.6f));
+    return tab;
+}
+
+void MenuButonunuGizle(bool gizle)
+{
+    if (const auto button = findFirst<MenuReklamButonu>(Search::IncludeInactive))
+        button->object()->setActive(!gizle);
+}
+
+}  // namespace
+
+void MagazaUI::MagazaAc()
+{
+    OzelSilahlariYukle();
+    if (!panel)
+        Kur();
+    if (!panel)
+        return;
+    panel->setActive(true);
+    MenuButonunuGizle(true);
+    Yenile();
+}
+
+void MagazaUI::MagazaKapat()
+{
+    if (panel)
+        panel->setActive(false);
+    MenuButonunuGizle(false);
+}
+
+void MagazaUI::SatinAl(const std::string& silahAdi, int fiyat)
+{
+    if (Altin::SilahSatinAlindi(silahAdi))
+        return;
+    if (Altin::Harca(fiyat)) {
+        Altin::SilahSatinAl(silahAdi);
+        Yenile();
+    } else if (altinYazi) {
+        altinYazi->text = fmt::format("{}{})", Dil::T("YETERSİZ ALTIN! ("), Altin::Miktar());
+    }
+}
+
+void MagazaUI::onUpdate()
+{
+    if (panel && panel->isActive() && clocks::frame() % framesPerRefresh == 0)
+        ReklamButonuTazele();
+}
+
+void MagazaUI::MenuButonunaNoktaTak()
+{
+    for (const Ref<Button> button : findAll<Button>(Search::IncludeInactive)) {
+        if (button->isWiredTo(this, "MagazaAc")) {
+            SonsuzBildirimNoktasi::Ekle(button->object());
+            return;
+        }
+    }
+}
+
+void MagazaUI::OzelSilahlariYukle()
+{
+    for (const OzelSilahlar::Tanim& silah : OzelSilahlar::Liste()) {
+        if (std::ranges::find(urunler, silah.ad, &Urun::silahAdi) == urunler.end())
+            urunler.push_back({std::string(silah.ad), std::string(silah.aciklama),
+                               std::string(silah.istatistik), silah.fiyat});
+    }
+}
+
+void MagazaUI::Kur()
+{
+    const Ref<Canvas> canvas = findFirst<Canvas>();
+    if (!canvas)
+        return;
+    panel = ui::image(canvas, "MagazaPanel", {0.05f, 0.06f, 0.05f, 0.96f}).stretch();
+    YaziYap(panel, Dil::T("SİLAH MAĞAZASI"), 38)
+        .anchor(ui::top)
+        .at(0, -42)
+        .size(700, 52)
+        .color({1, 0.8f, 0.2f})
+        .bold();
+    altinYazi =
+        YaziYap(panel, "", 26).anchor(ui::top).at(0, -88).size(500, 36).color({1, 0.85f, 0.3f});
+
+    const Grid grid(countOf(urunler), canvas->size());
+    for (int i = 0; i < countOf(urunler); ++i) {
+        const Urun& urun = urunler[i];
+        const auto row = ui::image(panel, "Urun_" + urun.silahAdi, {0.12f, 0.14f, 0.12f, 0.9f})
+                             .anchor(ui::top)
+                             .at(grid.center(i))
+                             .size(grid.cell);
+        const auto buy = [self = Ref(this), urun] { self->SatinAl(urun.silahAdi, urun.fiyat); };
+        butonYazilari.push_back(fillRow(row, urun, buy));
+    }
+
+    const auto close = ui::button(panel, "Kapat", {0.45f, 0.12f, 0.1f})
+                           .anchor(ui::bottom)
+                           .at(0, 58)
+                           .size(240, 62)
+                           .onClick(this, [this] { MagazaKapat(); });
+    YaziYap(close, Dil::T("KAPAT"), 24).bold().stretch();
+    KurReklamButonu();
+    KurSekmeler();
+}
+
+void MagazaUI::KurReklamButonu()
+{
+    reklamBtn = ui::button(panel, "MagazaReklamButonu")
+                    .anchor(ui::top)
+                    .at(0, -132)
+                    .size(360, 56)
+                    .onClick(this, [this] { ReklamTiklandi(); });
+    reklamYazi = YaziYap(reklamBtn, "", 20).bold().stretch();
+}
+
+void MagazaUI::KurSekmeler()
+{
+    SekmeYap(panel, Dil::T("SİLAHLAR"), 30, true);
+    SekmeYap(panel, Dil::T("SONSUZ MOD"), 210, false).onClick(this, [this] {
+        MagazaKapat();
+        if (const auto powers = findFirst<SonsuzMagazaUI>())
+            powers->Ac();
+    });
+    const auto questTab = SekmeYap(panel, Dil::T("GÖREVLER"), 390, false).onClick(this, [this] {
+        MagazaKapat();
+        const auto quests = findFirst<SonsuzGorevUI>();
+        (quests ? quests : object()->add<SonsuzGorevUI>())->Ac();
+    });
+    SonsuzBildirimNoktasi::Ekle(questTab.object());
+}
+
+void MagazaUI::Yenile()
+{
+    if (!panel)
+        return;
+    altinYazi->text = fmt::format("{}{}", Dil::T("ALTIN: "), Altin::Miktar());
+    for (int i = 0; i < std::min(countOf(urunler), countOf(butonYazilari)); ++i) {
+        const bool bought = Altin::SilahSatinAlindi(urunler[i].silahAdi);
+        const Ref<Label> caption = butonYazilari[i];
+        caption->text =
+            bought ? Dil::T("ALINDI") : fmt::format("{}{}", urunler[i].fiyat, Dil::T(" ALTIN"));
+        caption->getInParents<Image>()->color =
+            bought ? Color{0.2f, 0.5f, 0.2f} : Color{0.65f, 0.5f, 0.1f};
+    }
+    ReklamButonuTazele();
+}
+
+void MagazaUI::ReklamButonuTazele()
+{
+    const float left = ReklamDamgasi::KalanSoguma(REKLAM_SOGUMA);
+    if (left > 0) {
+        ui::edit(reklamYazi)
+            .text(Dil::T("HAZIR DEĞİL ") + ReklamDamgasi::SureMetni(left))
+            .color({0.55f, 0.5f, 0.42f});
+        ui::edit(reklamBtn).color({0.1f, 0.1f, 0.1f, 0.9f}).interactable(false);
+    } else {
+        const std::string offer =
+            fmt::format("{}{}{}", Dil::T("REKLAM İZLE +"), REKLAM_ODUL, Dil::T(" ALTIN"));
+        ui::edit(reklamYazi).text(offer).color({1, 0.85f, 0.4f});
+        ui::edit(reklamBtn).color({0.16f, 0.11f, 0.03f, 0.95f}).interactable(true);
+    }
+}
+
+void MagazaUI::ReklamTiklandi()
+{
+    if (ReklamDamgasi::KalanSoguma(REKLAM_SOGUMA) > 0)
+        return;
+    ReklamYoneticisi::Oynat("magaza_altin", [self = Ref(this)](bool earned) {
+        if (earned)
+            ReklamDamgasi::OdulVer(REKLAM_ODUL);
+        if (self && earned)
+            self->Yenile();
+        else if (self && self->isRunning())
+            self->start(self->ReklamHatasi());
+    });
+}
+
+Sequence MagazaUI::ReklamHatasi()
+{
+    altinYazi->text = Dil::T("REKLAM ŞU AN YÜKLENEMEDİ");
+    co_await realSeconds(2);
+    Yenile();
+}

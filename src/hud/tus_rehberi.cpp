@@ -1,0 +1,391 @@
+#include "hud/tus_rehberi.h"
+
+#include "hud/hud_stil.h"
+#include "platform/render/texture.h"
+#include "platform/ui/builder.h"
+#include "shell/dil.h"
+#include "shell/zaman_yonetici.h"
+#include "shell/zivo_font.h"
+
+namespace {
+
+constexpr std::string_view KILIT = "rehber";
+constexpr float BALON_G = 480;
+constexpr float BALON_Y = 116;
+constexpr float ARA = 14;     ///< Between stacked balloons.
+constexpr float KENAR = 20;   ///< From the screen's edges.
+constexpr float MESAFE = 64;  ///< Between a column of rings and its balloons.
+constexpr Color ALTIN{1, 0.8f, 0.32f};
+constexpr Color GOLGE{0.05f, 0.03f, 0.03f, 0.92f};
+constexpr Color bodyColor{0.96f, 0.93f, 0.88f};
+constexpr Color edgeColor = Color::fromBytes(22, 12, 10, 235);
+constexpr int mostMarks = 16;
+constexpr float placementInterval = 0.25f;
+constexpr float tapGuard = 0.7f;  ///< A finger that was still playing must not dismiss it.
+
+Shared<Sprite> IkonBul(std::string_view hedef)
+{
+    using enum HudStil::Ikon;
+    constexpr std::pair<std::string_view, HudStil::Ikon> icons[] = {
+        {"AtilButonu", Atil},     {"CakilButonu", Cakil},       {"YumrukButonu", Yumruk},
+        {"FireButton", Nisangah}, {"ZiplaButton", Zipla},       {"ReloadButton", Doldur},
+        {"CarkButonu", Silah},    {"DuraklatButonu", Duraklat},
+    };
+    for (const auto& [name, icon] : icons) {
+        if (name == hedef)
+            return HudStil::IkonSprite(icon);
+    }
+    return nullptr;
+}
+
+Shared<Sprite> pixelSprite(std::string name, int side, Color (*colorAt)(int, int))
+{
+    const Shared<Texture> texture = Texture::paint(side, side, colorAt);
+    texture->name = std::move(name);
+    texture->filter = Filter::Point;
+    texture->wrap = Wrap::Clamp;
+    return Sprite::create(texture, float(side));
+}
+
+Shared<Sprite> HalkaSprite()
+{
+    static const Shared<Sprite> sprite = pixelSprite("RehberHalka", 44, [](int x, int y) {
+        const float d = distance(Vec2(x, y) + 0.5f, Vec2(22));
+        if (d >= 17 && d <= 20.6f)
+            return colors::white;
+        return d >= 15.9f && d <= 21.7f ? edgeColor : colors::clear;
+    });
+    return sprite;
+}
+
+bool inArrowhead(int x, int y)
+{
+    return x >= 2 && x <= 11 && std::abs(float(y) - 6.5f) <= float(11 - x) * 0.55f + 0.5f;
+}
+
+Shared<Sprite> UcSprite()
+{
+    static const Shared<Sprite> sprite = pixelSprite("RehberUc", 14, [](int x, int y) {
+        if (inArrowhead(x, y))
+            return colors::white;
+        const bool borders = inArrowhead(x - 1, y) || inArrowhead(x + 1, y) ||
+                             inArrowhead(x, y - 1) || inArrowhead(x, y + 1);
+        return borders ? edgeColor : colors::clear;
+    });
+    return sprite;
+}
+
+ui::Builder<Image> Img(ui::Parent parent, std::string name, Color color = colors::white)
+{
+    return ui::image(parent, std::move(name), color).untouchable();
+}
+
+ui::Builder<Label> Yazi(ui::Parent parent, std::string name, std::string_view text, Color color)
+{
+    return ui::label(parent, std::move(name), text)
+        .color(color)
+        .truncate()
+        .outline({2, -2}, {0, 0, 0, 0.9f});
+}
+
+void addFrame(ui::Parent parent)
+{
+    Img(parent, "Cerceve").sprite(HudStil::Cerceve(false)).sliced(1.42f).stretch();
+}
+
+Ref<UiRect> BalonKur(ui::Parent layer, std::string_view baslik, std::string_view alt,
+                     const Shared<Sprite>& ikon)
+{
+    const auto balloon = ui::node(layer, "Balon").size(BALON_G, BALON_Y);
+    Img(balloon, "Zemin", {0.06f, 0.045f, 0.06f, 0.93f}).stretch(5);
+    addFrame(balloon);
+    if (ikon)
+        Img(balloon, "Ikon").sprite(ikon).keepAspect().pin(ui::left).at(18, 0).size(64, 64);
+
+    const float left = ikon ? 96 : 22;
+    Yazi(balloon, "Baslik", baslik, ALTIN)
+        .font(ZivoFont::Baslik(), 26)
+        .bestFit(14)
+        .align(ui::topLeft)
+        .anchors(ui::topLeft, ui::topRight)
+        .offsets({left, -52}, {-16, -16});
+    if (!alt.empty()) {
+        Yazi(balloon, "Alt", alt, bodyColor)
+            .font(ZivoFont::Govde(), 23)
+            .bestFit(14)
+            .align(ui::topLeft)
+            .stretch()
+            .offsets({left, 10}, {-16, -56});
+    }
+    return balloon;
+}
+
+void BaslikKur(ui::Parent root, std::string_view baslik, std::string_view aciklama)
+{
+    const auto band = Img(root, "BaslikBandi", {0.04f, 0.03f, 0.04f, 0.9f})
+                          .pin(ui::top)
+                          .at(0, -26)
+                          .size(1120, aciklama.empty() ? 84 : 134);
+    addFrame(band);
+    Yazi(band, "Baslik", baslik, ALTIN)
+        .font(ZivoFont::Baslik(), 40)
+        .anchors(ui::topLeft, ui::topRight)
+        .offsets({20, -76}, {-20, -16});
+    if (!aciklama.empty()) {
+        Yazi(band, "Aciklama", aciklama, bodyColor)
+            .font(ZivoFont::Govde(), 27)
+            .bestFit(16)
+            .anchors(ui::bottomLeft, ui::bottomRight)
+            .offsets({24, 12}, {-24, 56});
+    }
+}
+
+Ref<UiRect> OkKur(ui::Parent layer)
+{
+    const auto arrow = ui::node(layer, "Ok").size(300, 40);
+    Img(arrow, "GovdeGolge", GOLGE).size(236, 18);
+    Img(arrow, "Govde", ALTIN).size(228, 10);
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto head = Img(arrow, "Uc", ALTIN).sprite(UcSprite()).at(128 * side, 0).size(40, 40);
+        head.object()->setLocalScale({side, 1, 1});
+    }
+    return arrow;
+}
+
+void CizgiYerlestir(Ref<UiRect> line, Vec2 from, Vec2 to, float thickness)
+{
+    const Vec2 way = to - from;
+    ui::edit(line).at(from).size(length(way), thickness).angle(std::atan2(way.y, way.x) * radToDeg);
+}
+
+}  // namespace
+
+Ref<TusRehberi> TusRehberi::Ac(const std::vector<Isaret>& isaretler, std::string_view baslik,
+                               std::string_view aciklama, bool modal,
+                               std::function<void()> kapaninca)
+{
+    if (Aktif)
+        Aktif->Bitir(false);
+    Aktif = ui::overlay("TusRehberi", modal ? 3950 : 40, {1920, 1080}, 1)
+                .touchable(modal)
+                .with<TusRehberi>();
+    Aktif->modal = modal;
+    Aktif->kapaninca = std::move(kapaninca);
+    Aktif->Kur(isaretler, baslik, aciklama);
+    return Aktif;
+}
+
+void TusRehberi::KapatAktif()
+{
+    if (Aktif)
+        Aktif->Kapat();
+}
+
+Ref<TusRehberi> TusRehberi::OtoKapat(float sn)
+{
+    otoKapat = clocks::realNow() + sn;
+    return this;
+}
+
+void TusRehberi::Kur(const std::vector<Isaret>& isaretler, std::string_view baslik,
+                     std::string_view aciklama)
+{
+    acilis = clocks::realNow();
+    kok = ui::edit(this);
+    grup = ui::edit(this).group(0, modal);
+    if (modal) {
+        ui::button(this, "Perde", {0, 0, 0, 0.3f}).stretch().noTints().onClick([this] {
+            Dokunuldu();
+        });
+        ZamanYonetici::Durdur(KILIT, true);
+    }
+
+    katCizgi = ui::node(this, "Cizgiler").stretch();
+    katHalka = ui::node(this, "Halkalar").stretch();
+    katBalon = ui::node(this, "Balonlar").stretch();
+    for (int i = 0; i < std::min(countOf(isaretler), mostMarks); ++i)
+        ParcaKur(isaretler[i]);
+
+    baslikVar = !baslik.empty();
+    if (baslikVar)
+        BaslikKur(this, baslik, aciklama);
+    if (modal) {
+        const std::string prompt =
+            Dil::M("DEVAM ETMEK İÇİN DOKUN", "TAP TO CONTINUE", "TOCA PARA CONTINUAR");
+        dokunYazi = Yazi(this, "Dokun", prompt, ALTIN)
+                        .font(ZivoFont::Baslik(), 24)
+                        .pin(ui::top)
+                        .at(0, baslikVar ? -176 : -40)
+                        .size(900, 40);
+    }
+}
+
+void TusRehberi::ParcaKur(const Isaret& isaret)
+{
+    Parca& parca = parcalar.emplace_back();
+    parca.ad = isaret.hedef;
+    if (isaret.hedef == SAG_ALAN) {
+        sagAlanVar = true;
+        parca.ok = OkKur(katHalka);
+    } else {
+        parca.cizgiGolge = Img(katCizgi, "CizgiGolge", GOLGE).pivot(ui::left);
+        parca.cizgi = Img(katCizgi, "Cizgi", ALTIN).pivot(ui::left);
+        parca.halka = Img(katHalka, "Halka", ALTIN).sprite(HalkaSprite());
+    }
+    parca.balon = BalonKur(katBalon, isaret.baslik, isaret.alt, IkonBul(isaret.hedef));
+}
+
+void TusRehberi::Yerlestir()
+{
+    const Vec2 yarim = kok->size() / 2.0f;
+    if (yarim.x <= 1 || yarim.y <= 1)
+        return;
+
+    float rightColumnEdge = infinity;
+    float leftColumnEdge = -infinity;
+    for (Parca& parca : parcalar) {
+        parca.gorunur = parca.ok || HedefiOlc(parca);
+        if (!parca.gorunur || parca.ok)
+            continue;
+        if (parca.sagSutun)
+            rightColumnEdge = std::min(rightColumnEdge, parca.merkez.x - parca.yaricap);
+        else
+            leftColumnEdge = std::max(leftColumnEdge, parca.merkez.x + parca.yaricap);
+    }
+
+    const float farthest = yarim.x - KENAR - BALON_G / 2;
+    for (Parca& parca : parcalar) {
+        if (parca.ok)
+            parca.balonPoz = yarim * Vec2(0.36f, 0.5f);
+        else if (parca.sagSutun)
+            parca.balonPoz = {rightColumnEdge - MESAFE - BALON_G / 2, parca.merkez.y};
+        else
+            parca.balonPoz = {leftColumnEdge + MESAFE + BALON_G / 2, parca.merkez.y + 30};
+        parca.balonPoz.x = std::max(std::min(parca.balonPoz.x, farthest), -farthest);
+    }
+
+    Sutun(true, yarim);
+    Sutun(false, yarim);
+    for (const Parca& parca : parcalar)
+        Ciz(parca);
+}
+
+/// False when the control is missing or cannot be seen.
+bool TusRehberi::HedefiOlc(Parca& parca) const
+{
+    if (!parca.hedef) {
+        if (const Ref<Object> found = findObject(parca.ad))
+            parca.hedef = found->get<UiRect>();
+    }
+    if (!parca.hedef || !parca.hedef->object()->isActive())
+        return false;
+    if (const Ref<UiGroup> group = parca.hedef->get<UiGroup>(); group && group->alpha <= 0.1f)
+        return false;
+
+    const Rect bounds = parca.hedef->screenBounds();
+    const Rect area = Rect::between(kok->toLocal(bounds.min()), kok->toLocal(bounds.max()));
+    parca.merkez = area.center() - kok->localRect().center();
+    parca.yaricap = std::max(area.width, area.height) / 2 * 1.22f + 10;
+    parca.sagSutun = parca.merkez.x > 0;
+    return true;
+}
+
+/// Spreads one column's balloons apart. Too many overlap at the top rather than leave the screen.
+void TusRehberi::Sutun(bool sag, Vec2 yarim)
+{
+    std::vector<Vec2*> sirali;
+    for (Parca& parca : parcalar) {
+        if (parca.gorunur && !parca.ok && parca.sagSutun == sag)
+            sirali.push_back(&parca.balonPoz);
+    }
+    std::ranges::stable_sort(sirali, std::greater(), [](const Vec2* place) { return place->y; });
+
+    float lowest = infinity;
+    for (Vec2* place : sirali)
+        lowest = place->y = std::min(place->y, lowest - BALON_Y - ARA);
+
+    const float farthest = yarim.y - KENAR - BALON_Y / 2;
+    const float lift = std::max(-farthest - lowest, 0.0f);
+    const float ceiling = farthest - (baslikVar ? 210.0f : 0.0f) - (sagAlanVar ? 170.0f : 0.0f);
+    for (Vec2* place : sirali)
+        place->y = std::min(place->y + lift, ceiling);
+}
+
+void TusRehberi::Ciz(const Parca& parca)
+{
+    for (const Ref<UiRect>& part : {parca.balon, parca.halka, parca.cizgi, parca.cizgiGolge}) {
+        if (part)
+            part->object()->setActive(parca.gorunur);
+    }
+    if (!parca.gorunur)
+        return;
+    parca.balon->anchoredPosition = parca.balonPoz;
+    if (parca.ok)
+        return;
+
+    ui::edit(parca.halka).at(parca.merkez).size(Vec2(2 * parca.yaricap));
+    const Vec2 from = parca.balonPoz + Vec2(parca.merkez.x < parca.balonPoz.x ? -236 : 236, 0);
+    const Vec2 to = parca.merkez + normalized(from - parca.merkez) * 0.9f * parca.yaricap;
+    CizgiYerlestir(parca.cizgiGolge, from, to, 10);
+    CizgiYerlestir(parca.cizgi, from, to, 4);
+}
+
+void TusRehberi::onUpdate()
+{
+    const float now = clocks::realNow();
+    if (now - sonYerlesim >= placementInterval) {
+        sonYerlesim = now;
+        Yerlestir();
+    }
+    if (now >= otoKapat)
+        Kapat();
+
+    if (kapaniyor) {
+        solma -= 5 * clocks::realDelta();
+        grup->alpha = clamp01(solma);
+        if (solma <= 0)
+            return Bitir(true);
+    } else {
+        const bool yields = !modal && (ZamanYonetici::Durgun() || clocks::scale() <= 0);
+        grup->alpha = moveTowards(grup->alpha, yields ? 0 : 1, 4 * clocks::realDelta());
+    }
+    Canlandir();
+}
+
+void TusRehberi::Canlandir()
+{
+    const float now = clocks::realNow();
+    for (const Parca& parca : parcalar) {
+        if (parca.ok)
+            parca.ok->anchoredPosition = parca.balonPoz + Vec2(26 * std::sin(3 * now), -102);
+        else
+            parca.halka->setScale(1 + 0.08f * std::sin(6 * now));
+    }
+    if (dokunYazi)
+        dokunYazi->color.a = 0.55f + 0.45f * std::sin(4 * now);
+}
+
+void TusRehberi::Dokunuldu()
+{
+    if (clocks::realNow() - acilis >= tapGuard)
+        Kapat();
+}
+
+void TusRehberi::Bitir(bool geriCagir)
+{
+    Birak();
+    object()->setActive(false);
+    destroy(object());
+    if (const auto handler = std::exchange(kapaninca, nullptr); handler && geriCagir)
+        handler();
+}
+
+/// A guide that was replaced must not release the pause that its successor holds.
+void TusRehberi::Birak()
+{
+    if (Aktif != Ref(this))
+        return;
+    Aktif = {};
+    if (modal)
+        ZamanYonetici::Durdur(KILIT, false);
+}
