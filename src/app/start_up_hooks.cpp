@@ -15,13 +15,16 @@
 #include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/synthesis.h"
 #include "feedback/sound/zombi_ses.h"
+#include "hud/dil_uygulayici.h"
 #include "hud/hud_stil_uygulayici.h"
 #include "hud/hud_yerlesim_uygulayici.h"
 #include "hud/ui_kit_uygulayici.h"
 #include "online/analitik.h"
 #include "online/dunya_skor.h"
 #include "online/reklam_yoneticisi.h"
+#include "online/sonsuz_perf_ornek.h"
 #include "online/sonsuz_skor_online.h"
+#include "online/surum_kilidi.h"
 #include "player/stil_sayaci.h"
 #include "player/ultra_hareket.h"
 #include "player/weapon_system.h"
@@ -63,11 +66,13 @@ const std::vector<scenes::Hook> beforeFirstScene = {
     synth::warmUp,
     ZombiSes::Hazirla,
     Analitik::Baslat,
+    SurumKilidi::Baslat,
 };
 
 /// These make persistent objects and subscribe to the scene events.
 const std::vector<scenes::Hook> afterFirstScene = {
     DilUIKoruyucu::Kur,
+    DilUygulayici::Kur,
     GuvenliZeminTakibi::Kur,
     HaritaPaleti::Kur,
     ProbeParlaklik::Kur,
@@ -90,6 +95,7 @@ const std::vector<scenes::Hook> afterFirstScene = {
     SonsuzSkorOnline::ErkenBaslat,
     SonsuzSkor::DunyayaTasi,
     DunyaSkor::Baslat,
+    SonsuzPerfOrnek::Kur,
     UltraHareket::Kur,
 };
 

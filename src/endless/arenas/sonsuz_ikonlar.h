@@ -2,11 +2,15 @@
 #pragma once
 
 #include "platform/core/ref.h"
+#include "platform/core/utility.h"
 
 class Object;
+struct Sprite;
 
 namespace SonsuzIkonlar {
 
+/// The skull.
+Shared<Sprite> KuruKafa();
 /// Adds the ad badge, `boy` high, at the left of a button.
 Ref<Object> ReklamIkonuEkle(Ref<Object> buton, float boy);
 
