@@ -7,7 +7,10 @@
 #include "endless/core/sonsuz_davranis.h"
 #include "endless/core/sonsuz_stat.h"
 #include "endless/core/sonsuz_tetik.h"
+#include "endless/enemies/sonsuz_elmas.h"
+#include "endless/enemies/sonsuz_flas.h"
 #include "endless/enemies/sonsuz_mesh_veri.h"
+#include "endless/enemies/sonsuz_varyant.h"
 #include "endless/loot/sonsuz_skor.h"
 #include "enemies/death_burst.h"
 #include "enemies/enemy_ai.h"
@@ -56,6 +59,7 @@ const std::vector<scenes::Hook> registration = {
     StilSayaci::Sifirla,
     SonsuzMeshVeri::Sifirla,
     PropBirlestir::Sifirla,
+    SonsuzVaryant::Sifirla,
 };
 
 /// These start the services that the first scene already needs.
@@ -85,6 +89,8 @@ const std::vector<scenes::Hook> afterFirstScene = {
     UIKitUygulayici::Kur,
     SesKarisimi::Kur,
     WeaponSystem::CephaneKapsamiKur,
+    SonsuzElmas::SahneKancasi,
+    SonsuzFlas::SahneKancasi,
     KisaOmur::HavuzKur,
     SonsuzAtmosfer::OtomatikKur,
     SonsuzGorsel::OtomatikKur,

@@ -1,0 +1,133 @@
+// The upkeep that keeps a large horde cheap, and near the player.
+#include "endless/core/sonsuz_mod.h"
+#include "endless/enemies/havuzlu_dusman.h"
+#include "endless/enemies/sonsuz_mesh_veri.h"
+#include "endless/enemies/sonsuz_spawner.h"
+#include "enemies/ayak_yere_bas.h"
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "player/health_system.h"
+
+namespace {
+
+constexpr float cacheSweepInterval = 5;
+constexpr int cacheSweepSize = 48;
+
+bool isGone(const Ref<Object>& enemy)
+{
+    if (!enemy)
+        return true;
+    const Ref<HealthSystem> health = enemy->get<HealthSystem>();
+    return health && health->IsDead();
+}
+
+/// Lets a skin's bounds follow its pose, or else freezes them as they are.
+void followPose(SkinnedRenderer& skin, bool follows)
+{
+    if (follows)
+        skin.fixedBounds.reset();
+    else if (!skin.fixedBounds)
+        skin.fixedBounds = skin.bounds().transformed(inverse(skin.object()->worldMatrix()));
+}
+
+}  // namespace
+
+void SonsuzSpawner::Bakim(const SonsuzMod& mod)
+{
+    std::erase_if(canlilar, isGone);
+
+    const Vec3 player = mod.Oyuncu()->position();
+    const Ref<Camera> camera = Camera::main();
+    for (const Ref<Object>& enemy : canlilar) {
+        if (camera) {
+            HavuzluDusman* hd = enemy->get<HavuzluDusman>().get();
+            SinirButcesi(*enemy, hd, camera->frustum(), player);
+            if (hd)
+                LodSec(*hd, camera->position(), false);
+        }
+        if (flatDistance(enemy->position(), player) > isinlanmaMesafe && !Gorunur(*enemy))
+            enemy->setPosition(SpawnNoktasi(player, true));
+    }
+}
+
+void SonsuzSpawner::SinirButcesi(Object& g, const HavuzluDusman* hd, const Frustum& duzlem,
+                                 Vec3 oyuncuPoz)
+{
+    const Bounds box{g.position() + axis::up, Vec3(sinirKadrajPayi)};
+    const bool visible = duzlem.overlaps(box) || distance(box.center, oyuncuPoz) < sinirDaimaMesafe;
+    if (!hd) {
+        for (const Ref<SkinnedRenderer>& skin : OnbellektekiSkinler(g)) {
+            if (skin)
+                followPose(*skin, visible);
+        }
+        return;
+    }
+    for (const HavuzluDusman::Skin& skin : hd->skinler) {
+        if (!skin.cizici)
+            continue;
+        if (!skin.zarf)
+            followPose(*skin.cizici, visible);
+        else if (hd->ayakYereBas && skin.cizici->isVisible())
+            skin.cizici->fixedBounds.reset();
+        else
+            skin.cizici->fixedBounds = skin.zarf;
+    }
+}
+
+void SonsuzSpawner::LodSec(HavuzluDusman& hd, Vec3 kamPoz, bool zorla) const
+{
+    const float threshold = hd.lod1Acik ? lodYakin : lodUzak;
+    const bool reduced = LodAcik && distanceSquared(hd.position(), kamPoz) > square(threshold);
+    if (!zorla && reduced == hd.lod1Acik)
+        return;
+    hd.lod1Acik = reduced;
+    for (const HavuzluDusman::Skin& skin : hd.skinler) {
+        if (skin.cizici && skin.lod1)
+            skin.cizici->mesh = reduced ? skin.lod1 : skin.lod0;
+    }
+}
+
+bool SonsuzSpawner::Gorunur(const Object& g)
+{
+    const Ref<Camera> camera = Camera::main();
+    const Ref<Renderer> body = g.getInChildren<Renderer>();
+    return camera && body && camera->frustum().overlaps(body->bounds());
+}
+
+const SonsuzSpawner::Skinler& SonsuzSpawner::OnbellektekiSkinler(Object& g)
+{
+    const auto [entry, isNew] = _meshOnbellek.try_emplace(g);
+    if (isNew)
+        entry->second = g.getAllInChildren<SkinnedRenderer>(Search::IncludeInactive);
+    return entry->second;
+}
+
+void SonsuzSpawner::OnbellekBakimi()
+{
+    _onbellekSayac -= clocks::delta();
+    if (_onbellekSayac > 0)
+        return;
+    _onbellekSayac = cacheSweepInterval;
+    if (countOf(_meshOnbellek) >= cacheSweepSize)
+        std::erase_if(_meshOnbellek, [](const auto& entry) { return !entry.first; });
+}
+
+void SonsuzSpawner::AnimatorKurallari(const Object& go)
+{
+    for (const Ref<Animator>& animator : go.getAllInChildren<Animator>(Search::IncludeInactive))
+        animator->cullsOffScreen = true;
+}
+
+void SonsuzSpawner::ZarfVeLodKur(HavuzluDusman& hd)
+{
+    hd.ayakYereBas = static_cast<bool>(hd.getInChildren<AyakYereBas>(Search::IncludeInactive));
+    for (HavuzluDusman::Skin& skin : hd.skinler) {
+        const SonsuzMeshVeri::Kayit* record = SonsuzMeshVeri::Bul(skin.lod0);
+        if (!record)
+            continue;
+        skin.cizici->fixedBounds = skin.zarf = record->sinir;
+        if (record->mesh == skin.lod0)
+            skin.lod1 = record->lod1;
+    }
+}
