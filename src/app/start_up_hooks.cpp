@@ -12,6 +12,10 @@
 #include "endless/enemies/sonsuz_mesh_veri.h"
 #include "endless/enemies/sonsuz_varyant.h"
 #include "endless/loot/sonsuz_skor.h"
+#include "endless/screens/arka_tehdit_uyarisi.h"
+#include "endless/screens/sonsuz_ipucu.h"
+#include "endless/screens/sonsuz_modal_hud.h"
+#include "endless/screens/sonsuz_tus_rehberi.h"
 #include "enemies/death_burst.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/effects/piksel_efekt.h"
@@ -28,6 +32,7 @@
 #include "online/sonsuz_perf_ornek.h"
 #include "online/sonsuz_skor_online.h"
 #include "online/surum_kilidi.h"
+#include "player/silah_piksel_gorunum.h"
 #include "player/stil_sayaci.h"
 #include "player/ultra_hareket.h"
 #include "player/weapon_system.h"
@@ -103,6 +108,11 @@ const std::vector<scenes::Hook> afterFirstScene = {
     DunyaSkor::Baslat,
     SonsuzPerfOrnek::Kur,
     UltraHareket::Kur,
+    SonsuzModalHud::Kur,
+    SonsuzIpucu::Kur,
+    SonsuzTusRehberi::Kur,
+    ArkaTehditUyarisi::OtomatikKur,
+    SilahPikselGorunum::Kur,
 };
 
 // clang-format on

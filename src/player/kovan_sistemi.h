@@ -11,4 +11,25 @@ public:
     static Ref<KovanSistemi> Al();
     /// Throws a casing from beside the muzzle `source`, reusing the oldest.
     void At(Ref<Object> source, float strength);
+
+private:
+    static constexpr int HAVUZ = 10;
+
+    struct Kovan {
+        Ref<Object> tr;
+        Vec3 hiz{0};
+        Vec3 acisalHiz{0};
+        float dogum = 0;
+        float zeminY = 0;
+        bool durdu = false;
+        bool tinladi = false;
+
+        void Fly(float dt);
+    };
+
+    void onCreate() override;
+    void onUpdate() override;
+
+    std::array<Kovan, HAVUZ> kovanlar;
+    int siradaki = 0;
 };

@@ -14,4 +14,10 @@ public:
     static void Cevir(Ref<Renderer> renderer);
     /// The pixel copy of an opaque lit material, made once. Any other is its own counterpart.
     static Shared<Material> Es(const Shared<Material>& material);
+
+private:
+    void onUpdate() override;
+
+    int sonSayi = -1;  ///< How many renderers there were at the last conversion.
+    float sonraki = 0;
 };

@@ -8,10 +8,15 @@
 
 struct AnimationClip;
 class SkinnedRenderer;
+class WeaponPolishRig;
 class WeaponSystem;
+struct WeaponData;
 
 class WeaponHands : public Component {
 public:
+    /// After the gun's own motion, so that the hands never lag behind it.
+    static constexpr int executionOrder = 100;
+
     /// How one weapon is held, in its view model's space.
     struct Profile {
         Vec3 right{0};    ///< The firing hand's grip.
@@ -52,4 +57,35 @@ public:
     void ResetReload();
     /// Poses both arms now.
     void Pose();
+
+private:
+    /// The grip points in the world, and the frames that the hands lie in.
+    struct Grips {
+        Vec3 right{0};
+        Vec3 support{0};
+        Vec3 socket{0};
+        Vec3 action{0};
+        Quat weaponFrame{};
+        Quat firingFrame{};
+    };
+
+    void onLateUpdate() override { Pose(); }
+    void onDisable() override;
+
+    Grips FindGrips(const WeaponData& weapon, const Profile& profile);
+    Vec3 SupportTarget(const Grips& grips, int style) const;
+    void CloseFingers(int style);
+    void PlaceShoulders(Vec3 support) const;
+    void PoseFiringHand(const Grips& grips, const Profile& profile, Vec3 offset) const;
+    void PoseSupportHand(const Grips& grips, const Profile& profile) const;
+    void IsaretOnbellek();
+    void IsaretUygula(float curl) const;
+
+    float reloadPhase = 0;
+    float lastGrip = -1;
+    bool reloading = false;
+    Ref<Object> posedModel;  ///< The view model that `cila` was looked for under.
+    Ref<WeaponPolishRig> cila;
+    std::optional<std::vector<Ref<Object>>> isaret;  ///< The index finger, once searched for.
+    std::array<Vec3, 3> isaretYumruk{};              ///< Its angles in the fist.
 };

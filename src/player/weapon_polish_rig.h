@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 
 struct AnimationClip;
+class PlayerController;
 
 class WeaponPolishRig : public Component {
 public:
@@ -25,4 +26,55 @@ public:
     Quat OfsetRot() const;
     /// Carries a point of the view model's space from the rest pose to the present one.
     Vec3 NoktaUygula(Vec3 point) const;
+
+private:
+    enum class Inspection { Waiting, Running, Fading };
+
+    /// From the rest pose; the turn is in Euler degrees.
+    struct Offset {
+        Vec3 position{0};
+        Vec3 turn{0};
+    };
+
+    struct FallingMagazine {
+        Ref<Object> object;
+        Vec3 velocity{0};
+        Vec3 spin{0};
+        float life = 0;
+    };
+
+    void onCreate() override;
+    void onLateUpdate() override;
+    void onDisable() override;
+    void onDestroy() override { destroy(dusen.object); }
+
+    void MoveSlide(float dt);
+    void PlaceSlide(float travel) const;
+    void CountIdleTime(float dt);
+    void AddKick(Offset& offset, float dt);
+    void AddImpact(Offset& offset, float dt);
+    void AddInspection(Offset& offset, float dt);
+    void Apply(const Offset& offset);
+    void IncelemeyiBirak();
+    void Darbe(float strength);
+    void DropMagazine();
+    void MoveFallingMagazine(float dt);
+
+    Ref<PlayerController> oyuncu;
+    Vec3 kokPoz{0}, upperRest{0}, feedRest{0};
+    Quat kokRot, breechRest;
+    Offset applied;
+    /// Seconds since the slide, the kick and the impact began.
+    float shotTime = 1, tepmeT = 1, darbeT = 1;
+    float darbeGuc = 0;
+
+    bool reloading = false;
+    bool sarjorDustu = false;
+    float oncekiFeedY = 0, oncekiSlideX = 0;
+    FallingMagazine dusen;
+
+    Inspection inspection = Inspection::Waiting;
+    float bosta = 0;
+    float inceleT = 0;
+    float inceleAgirlik = 0;
 };

@@ -7,6 +7,14 @@ class BolumCikisKarti : public Component {
 public:
     static inline Ref<BolumCikisKarti> Instance;
 
+    std::string metin;  ///< When empty, the level's own line.
+    float sure = 3.2f;  ///< Seconds that it stays fully visible.
+
     /// Plays in real time, and then calls `onBitti`.
     Sequence Goster(int level, std::function<void()> onBitti);
+    /// A level's closing line, translated.
+    static std::string Varsayilan(int level);
+
+private:
+    void onCreate() override { Instance = this; }
 };

@@ -15,6 +15,8 @@ public:
     static void Dagit(Vec3 merkez);
     /// The altars completed in this run.
     static int AlinanSunak();
+    /// How many were placed in this run.
+    static inline int ToplamSunak = 0;
 
     /// Whether the player has ever been near it.
     bool Kesfedildi() const;

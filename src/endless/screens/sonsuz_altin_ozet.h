@@ -1,14 +1,24 @@
-/// Gold summary: what a run has paid, shown after the death screen.
+/// Gold summary: the mark that a finished run's gold is still to be shown. Only the end-of-run
+/// summary shows that gold, so the mark opens no screen of its own.
 #pragma once
 
-#include "platform/scene/component.h"
+namespace SonsuzAltinOzet {
 
-class SonsuzAltinOzet : public Component {
-public:
-    /// Marks it as due.
-    static void Ertele();
-    /// Forgets that it is due.
-    static void BayrakSifirla();
-    /// Shows it if it is due.
-    static void GosterErtelenmis();
-};
+inline bool bekliyor = false;
+
+inline void Ertele()
+{
+    bekliyor = true;
+}
+
+inline void BayrakSifirla()
+{
+    bekliyor = false;
+}
+
+inline void GosterErtelenmis()
+{
+    BayrakSifirla();
+}
+
+}  // namespace SonsuzAltinOzet

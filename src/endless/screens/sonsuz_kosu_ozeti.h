@@ -1,11 +1,34 @@
-/// End-of-run summary.
+/// End-of-run summary: damage by source, the run's figures and next goal, and kills by enemy. It
+/// holds the game until the player plays again or leaves.
 #pragma once
 
 #include "platform/scene/component.h"
+
+class Label;
 
 class SonsuzKosuOzeti : public Component {
 public:
     /// Opens it, unless it is open.
     static void Goster();
-    static bool AcikMi();
+    static bool AcikMi() { return ornek && !ornek->leaving; }
+    /// An enemy template's name for the player: "Z_HizliZombi" becomes "HIZLI ZOMBI".
+    static std::string Guzellestir(std::string_view key);
+
+    void YenidenOyna() { Leave("SonsuzMod"); }
+    void AnaMenuyeDon() { Leave("MainMenu"); }
+
+private:
+    void Kur();
+    void OzetPaneli(Ref<Object> panel);
+    /// Returns the distance from the panel's top at which the next element goes.
+    float AddGold(Ref<Object> panel, float y);
+    void AddButtons(Ref<Object> panel, int kills, int level);
+    void DoubleGold(Ref<Object> button, int gold);
+    void Leave(std::string scene);
+
+    static inline Ref<SonsuzKosuOzeti> ornek;
+
+    Ref<Label> altinYazi;
+    bool altinKatlandi = false;
+    bool leaving = false;
 };

@@ -1,0 +1,48 @@
+#include "endless/screens/run_screen_kit.h"
+
+#include "platform/core/text.h"
+#include "platform/scene/resources.h"
+#include "shell/zivo_font.h"
+
+namespace run_screen {
+
+ui::Builder<Canvas> overlay(std::string name, int sortOrder, ui::Parent parent)
+{
+    return ui::overlay(std::move(name), sortOrder, {1920, 1080}, 1, parent);
+}
+
+ui::Builder<Label> text(ui::Parent parent, std::string_view content, int size, Color color)
+{
+    return ui::label(parent, "Yazi", content).font(ZivoFont::Baslik(), size).color(color).noWrap();
+}
+
+void share(Ref<UiRect> row, Ref<Label> name, Ref<Label> value)
+{
+    constexpr int smallest = 7;
+    const float nameWidth = name->preferredWidth();
+    const float needed = nameWidth + value->preferredWidth() + static_cast<float>(name->fontSize);
+    const float fit = std::min(1.0f, row->width() / needed);
+    for (const Ref<Label>& label : {name, value})
+        label->fontSize = std::max(smallest, floorToInt(static_cast<float>(label->fontSize) * fit));
+    ui::edit(name).stretch().align(ui::left);
+    ui::edit(value).stretch().align(ui::right);
+}
+
+std::string clock(int wholeSeconds)
+{
+    return fmt::format("{}:{:02}", wholeSeconds / 60, wholeSeconds % 60);
+}
+
+Shared<Sprite> weaponIcon(std::string_view weaponName)
+{
+    return resources::load<Sprite>("SilahIkon/" + resourceName(weaponName));
+}
+
+std::string resourceName(std::string_view name)
+{
+    std::u32string characters = text::decode(name);
+    std::ranges::replace_if(characters, std::not_fn(text::isLetterOrDigit), U'_');
+    return text::encode(characters);
+}
+
+}  // namespace run_screen

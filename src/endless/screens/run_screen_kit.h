@@ -1,0 +1,51 @@
+/// What the screens of an endless run are built from.
+#pragma once
+
+#include "platform/scene/scenes.h"
+#include "platform/ui/builder.h"
+
+namespace run_screen {
+
+inline constexpr std::string_view sceneName = "SonsuzMod";
+
+/// A canvas of 1920 × 1080 units that follows the screen's height.
+ui::Builder<Canvas> overlay(std::string name, int sortOrder, ui::Parent parent = {});
+
+/// One centred line in the title font.
+ui::Builder<Label> text(ui::Parent parent, std::string_view content, int size,
+                        Color color = colors::white);
+
+/// Lays an element across its parent, `top` below the upper edge and `margin` from the sides.
+template <class Made>
+ui::Builder<Made> row(ui::Builder<Made> element, float top, float height, float margin = 0)
+{
+    return element.anchors(ui::topLeft, ui::topRight)
+        .pivot(ui::top)
+        .at(0, -top)
+        .size(-2 * margin, height);
+}
+
+/// Fills a row with a name on the left and a value on the right. Both shrink rather than meet.
+void share(Ref<UiRect> row, Ref<Label> name, Ref<Label> value);
+
+/// As in "7:05".
+std::string clock(int wholeSeconds);
+
+/// The picture of a hand weapon, if it has one.
+Shared<Sprite> weaponIcon(std::string_view weaponName);
+/// A name with "_" for whatever is not a letter or a digit.
+std::string resourceName(std::string_view name);
+
+/// A start-up hook's body: calls `Install` whenever the run's scene has been loaded.
+template <void (*Install)()>
+void whenLoaded()
+{
+    const auto onLoaded = +[](const std::string& scene) {
+        if (scene == sceneName)
+            Install();
+    };
+    scenes::loaded.subscribe(onLoaded);
+    onLoaded(scenes::currentName());
+}
+
+}  // namespace run_screen

@@ -1,0 +1,40 @@
+/// Tips: two lines of advice, shown once ever, the first time that each situation arises in a run.
+#pragma once
+
+#include "platform/scene/component.h"
+
+#include <deque>
+
+class Label;
+class UiGroup;
+
+class SonsuzIpucu : public Component {
+public:
+    /// Start-up hook. A player who has unlocked a second tier gets no tips.
+    static void Kur();
+    static bool Goruldu(std::string_view id);
+    /// Stores, without saving, that the tip needs no showing.
+    static void MarkSeen(std::string_view id);
+
+private:
+    struct Ipucu {
+        std::string_view id;
+        std::string_view metin;
+    };
+
+    void onCreate() override;
+    void onUpdate() override;
+    void Gosterim();
+    void Show(const Ipucu& tip);
+    void Scan(Vec3 player);
+    void Iste(std::string_view id, std::string_view metin);
+
+    std::deque<Ipucu> kuyruk;
+    std::set<std::string_view> istendi;
+    Ref<Label> yazi;
+    Ref<UiGroup> grup;
+    float kalan = 0;  ///< Of the tip on the screen,
+    float bekle = 0;  ///< of the gap after it,
+    float tara = 0;   ///< and until the next scan.
+    bool kartAcildiGoruldu = false;
+};

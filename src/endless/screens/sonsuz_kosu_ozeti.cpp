@@ -1,0 +1,339 @@
+#include "endless/screens/sonsuz_kosu_ozeti.h"
+
+#include "endless/arenas/sonsuz_harita_veri.h"
+#include "endless/arenas/sonsuz_oto_ikon.h"
+#include "endless/autoweapons/sonsuz_oto_silah.h"
+#include "endless/core/sonsuz_istatistik.h"
+#include "endless/core/sonsuz_kat.h"
+#include "endless/core/sonsuz_mod.h"
+#include "endless/core/sonsuz_seviye.h"
+#include "endless/core/sonsuz_silah_seviye.h"
+#include "endless/loot/sonsuz_kese.h"
+#include "endless/screens/run_screen_kit.h"
+#include "endless/screens/sonsuz_hedef.h"
+#include "online/analitik.h"
+#include "online/reklam_yoneticisi.h"
+#include "online/sonsuz_paylasim.h"
+#include "platform/core/text.h"
+#include "platform/scene/resources.h"
+#include "player/weapon_system.h"
+#include "shell/altin.h"
+#include "shell/dil.h"
+#include "shell/zaman_yonetici.h"
+
+namespace {
+
+using run_screen::row;
+using SonsuzIstatistik::Kaynak;
+using SonsuzIstatistik::Kisa;
+
+constexpr Color captionGrey{0.6f, 0.63f, 0.66f};
+constexpr Color amber{1, 0.82f, 0.42f};
+constexpr Color ice{0.62f, 0.88f, 1};
+
+constexpr int mostSources = 14;
+constexpr int mostEnemyTypes = 16;
+constexpr int iconsPerRow = 6;
+constexpr float figurePitch = 42;
+
+int runLevel(int fallback)
+{
+    return SonsuzSeviye::Instance ? SonsuzSeviye::Instance->seviye : fallback;
+}
+
+/// A text that wraps and shrinks to stay in its box.
+ui::Builder<Label> fitted(ui::Parent parent, std::string_view content, int size, int smallest,
+                          Color color = colors::white)
+{
+    return run_screen::text(parent, content, size, color).set(&Label::wrap, true).bestFit(smallest);
+}
+
+void Sutun(ui::Parent parent, std::string_view content, float from, float to, Vec2 alignment,
+           int size, Color color)
+{
+    fitted(parent, content, size, 8, color).span({from, 0}, {to, 1}).align(alignment).truncate();
+}
+
+Ref<Object> Panel(ui::Parent screen, std::string name, float from, float width,
+                  std::string_view title)
+{
+    const auto panel = ui::image(screen, std::move(name), {0.06f, 0.11f, 0.09f, 0.96f})
+                           .span({from, 0.06f}, {from + width, 0.94f});
+    row(fitted(panel, Dil::T(title), 30, 16, {0.85f, 0.92f, 0.8f}).bold(), 14, 40);
+    return panel;
+}
+
+Ref<Object> listRow(Ref<Object> panel, int index, float top, float pitch)
+{
+    const Color shade =
+        index % 2 == 0 ? Color{0.1f, 0.14f, 0.12f, 0.85f} : Color{0.07f, 0.1f, 0.09f, 0.85f};
+    return row(ui::image(panel, "Satir", shade), top + pitch * static_cast<float>(index), pitch - 6,
+               8);
+}
+
+void sayEmpty(Ref<Object> panel, std::string_view message)
+{
+    Sutun(panel, Dil::T(message), 0.05f, 0.95f, ui::center, 18, Color::grey(0.5f));
+}
+
+/// One of the run's figures. Returns the label of its value.
+Ref<Label> Satir(Ref<Object> panel, std::string_view name, std::string_view value, float y,
+                 Color color)
+{
+    const auto line = row(ui::node(panel, "Satir"), y, 24, 12);
+    const Ref<Label> valueLabel = run_screen::text(line, value, 26, color).bold();
+    run_screen::share(line, run_screen::text(line, Dil::T(name), 20, {0.62f, 0.65f, 0.68f}),
+                      valueLabel);
+    return valueLabel;
+}
+
+/// The statistics know a hand weapon only by its name in capitals.
+int sourceLevel(const Kaynak& source)
+{
+    const Ref<WeaponSystem> guns = findFirst<WeaponSystem>();
+    if (source.id != SonsuzIstatistik::ElSilahi || !guns)
+        return source.Seviye();
+    for (const WeaponData& gun : guns->weapons) {
+        if (text::equalsIgnoreCase(gun.weaponName, source.ad))
+            return std::max(1, SonsuzSilahSeviye::Seviye(gun.weaponName));
+    }
+    return 1;
+}
+
+void addSource(Ref<Object> line, const Kaynak& source)
+{
+    const bool byHand = source.id == SonsuzIstatistik::ElSilahi;
+    if (const auto icon = byHand ? run_screen::weaponIcon(source.ad) : SonsuzOtoIkon::Al(source.id))
+        ui::image(line, "Ikon", icon).pin(ui::left).at(8, 0).size(30, 30).keepAspect();
+
+    const float perSecond =
+        static_cast<float>(source.toplamHasar) / std::max(1.0f, SonsuzIstatistik::Sure());
+    Sutun(line, Dil::T(source.ad), 0.11f, 0.52f, ui::left, 17, colors::white);
+    Sutun(line, std::to_string(sourceLevel(source)), 0.53f, 0.63f, ui::center, 17,
+          {0.85f, 0.88f, 0.9f});
+    Sutun(line, Kisa(source.toplamHasar), 0.63f, 0.8f, ui::right, 17, amber);
+    Sutun(line, Kisa(static_cast<long long>(perSecond)), 0.8f, 0.97f, ui::right, 17, ice);
+}
+
+void HasarPaneli(Ref<Object> panel)
+{
+    const auto header = row(ui::node(panel, "BaslikSatiri"), 62, 26);
+    Sutun(header, Dil::T("KAYNAK"), 0.04f, 0.52f, ui::left, 16, captionGrey);
+    Sutun(header, Dil::T("LVL"), 0.53f, 0.63f, ui::center, 16, captionGrey);
+    Sutun(header, Dil::T("DMG"), 0.63f, 0.8f, ui::right, 16, captionGrey);
+    Sutun(header, "DPS", 0.8f, 0.97f, ui::right, 16, captionGrey);
+
+    const std::vector<Kaynak> sources = SonsuzIstatistik::SiraliKaynaklar();
+    for (int i = 0; i < std::min(countOf(sources), mostSources); ++i)
+        addSource(listRow(panel, i, 96, 44), sources[i]);
+    if (sources.empty())
+        sayEmpty(panel, "HİÇ HASAR KAYDEDİLMEDİ");
+}
+
+void AvPaneli(Ref<Object> panel)
+{
+    const auto hunted = SonsuzIstatistik::SiraliDusmanlar();
+    for (int i = 0; i < std::min(countOf(hunted), mostEnemyTypes); ++i) {
+        const auto& [type, kills] = hunted[i];
+        const Ref<Object> line = listRow(panel, i, 70, 46);
+        if (const auto icon =
+                resources::load<Sprite>("DusmanIkon/" + run_screen::resourceName(type)))
+            ui::image(line, "DusmanIkon", icon).pin(ui::left).at(10, 0).size(40, 38).keepAspect();
+        else
+            Sutun(line, SonsuzKosuOzeti::Guzellestir(type), 0.05f, 0.7f, ui::left, 17,
+                  colors::white);
+        Sutun(line, fmt::format("x{}", kills), 0.72f, 0.95f, ui::right, 19, amber);
+    }
+    if (hunted.empty())
+        sayEmpty(panel, "HİÇ DÜŞMAN ÖLDÜRÜLMEDİ");
+}
+
+void IkonSeridi(Ref<Object> panel, float top)
+{
+    std::vector<std::string_view> taken;
+    for (const SonsuzOtoSilah::Tanim& weapon : SonsuzOtoSilah::Tumu()) {
+        if (SonsuzOtoSilah::Seviye(weapon.id) > 0)
+            taken.emplace_back(weapon.id);
+    }
+    for (int i = 0; i < countOf(taken); ++i) {
+        const int line = i / iconsPerRow;
+        const int inLine = std::min(iconsPerRow, countOf(taken) - line * iconsPerRow);
+        const Vec2 place(50 * (i % iconsPerRow) - 25 * (inLine - 1), -50 * line);
+        const auto icon = ui::image(panel, "Ikon", SonsuzOtoIkon::Al(taken[i]))
+                              .pin(ui::top)
+                              .at(place - Vec2(0, top))
+                              .size(44, 44)
+                              .keepAspect();
+        run_screen::text(icon, std::to_string(SonsuzOtoSilah::Seviye(taken[i])), 14,
+                         {1, 0.84f, 0.34f})
+            .bold()
+            .pin(ui::bottomRight)
+            .size(20, 18);
+    }
+}
+
+void SonrakiHedefKutusu(Ref<Object> panel, const SonsuzHedef::Hedef& goal)
+{
+    const auto footer = [](ui::Builder<Image> element, float bottom, float height) {
+        return element.anchors(ui::bottomLeft, ui::bottomRight)
+            .pivot(ui::bottom)
+            .at(0, bottom)
+            .size(-24, height);
+    };
+    const auto box =
+        footer(ui::image(panel, "SonrakiHedef", {0.1f, 0.15f, 0.13f, 0.95f}), 118, 132);
+    row(run_screen::text(box, Dil::T("SONRAKİ HEDEF"), 18, captionGrey), 6, 22, 8);
+    if (goal.ikon)
+        ui::image(box, "Ikon", goal.ikon).pin(ui::left).at(12, -6).size(46, 46).keepAspect();
+
+    const auto words =
+        ui::node(box, "Metinler").stretch().offsets({goal.ikon ? 74 : 18, 0}, {-6, 0});
+    row(fitted(words, goal.baslik, 21, 10, {1, 0.86f, 0.45f}).bold().align(ui::left), 30, 26);
+    row(fitted(words, goal.aciklama, 15, 8, {0.66f, 0.7f, 0.68f}).align(ui::topLeft), 56, 34);
+
+    const auto bar = footer(ui::image(box, "CubukArka", {0.04f, 0.06f, 0.05f, 0.95f}), 10, 20);
+    ui::image(bar, "CubukDolgu", {0.35f, 0.85f, 0.45f, 0.95f}).stretch(2).filled(goal.oran);
+    run_screen::text(bar, goal.sayac, 14, {0.95f, 1, 0.95f}).stretch();
+}
+
+void reportRun(const SonsuzMod& run)
+{
+    Analitik::Olay("sonsuz_kosu_bitti", "sure_sn", floorToInt(run.Sure), "kill", run.KillSayisi,
+                   "kat", SonsuzKat::Aktif() + 1, "harita", SonsuzHaritaVeri::Secili().id, "kasa",
+                   SonsuzKese::AcilanKasa(), "seviye", runLevel(0));
+}
+
+}  // namespace
+
+void SonsuzKosuOzeti::Goster()
+{
+    if (AcikMi())
+        return;
+    if (SonsuzMod::Instance)
+        reportRun(*SonsuzMod::Instance);
+    ornek = Object::create("SonsuzKosuOzeti")->add<SonsuzKosuOzeti>();
+    ornek->Kur();
+}
+
+std::string SonsuzKosuOzeti::Guzellestir(std::string_view key)
+{
+    constexpr std::size_t longestPrefix = 3;
+    if (key.empty())
+        return "?";
+    if (const std::size_t prefix = key.find('_'); prefix <= longestPrefix)
+        key.remove_prefix(prefix + 1);
+
+    std::u32string words;
+    for (const char32_t character : text::decode(key)) {
+        if (!words.empty() && words.back() != U' ' && text::isUpper(character) &&
+            !text::isUpper(words.back()))
+            words += U' ';
+        words += character == U'_' ? U' ' : character;
+    }
+    return text::toUpper(text::encode(words));
+}
+
+void SonsuzKosuOzeti::Kur()
+{
+    ZamanYonetici::Durdur("kosuOzeti", true);
+    const auto screen = run_screen::overlay("KosuOzetiEkrani", 4000).touchable();
+    ui::image(screen, "Zemin", {0.02f, 0.03f, 0.04f, 0.95f}).stretch();
+    HasarPaneli(Panel(screen, "HasarPanel", 0.02f, 0.3f, "HASAR"));
+    OzetPaneli(Panel(screen, "OzetPanel", 0.345f, 0.31f, "ÖZET"));
+    AvPaneli(Panel(screen, "AvPanel", 0.685f, 0.3f, "AVLANANLAR"));
+}
+
+void SonsuzKosuOzeti::OzetPaneli(Ref<Object> panel)
+{
+    int kills = 0;
+    for (const auto& [type, count] : SonsuzIstatistik::DusmanOldurmeleri())
+        kills += count;
+    long long damage = 0;
+    for (const Kaynak& source : SonsuzIstatistik::Kaynaklar())
+        damage += source.toplamHasar;
+    const int level = runLevel(1);
+
+    float y = 80;
+    const auto figure = [&](std::string_view name, std::string_view value, Color color) {
+        Satir(panel, name, value, std::exchange(y, y + figurePitch), color);
+    };
+    figure("ÖLDÜRME", text::number(kills, "N0"), amber);
+    figure("HAYATTA KALMA", SonsuzIstatistik::SureMetni(SonsuzIstatistik::Sure()), ice);
+    figure("SEVİYE", std::to_string(level), {0.72f, 0.95f, 0.62f});
+    figure("TOPLAM HASAR", Kisa(damage), {1, 0.62f, 0.42f});
+    y = AddGold(panel, y) + 20;
+
+    row(run_screen::text(panel, Dil::T("YÜKSELTMELER"), 20, captionGrey), y, 24);
+    IkonSeridi(panel, y + 30);
+    if (const auto goal = SonsuzHedef::Sirada())
+        SonrakiHedefKutusu(panel, *goal);
+    AddButtons(panel, kills, level);
+}
+
+float SonsuzKosuOzeti::AddGold(Ref<Object> panel, float y)
+{
+    const int gold = SonsuzMod::Instance ? SonsuzMod::Instance->ToplamKazanilanAltin : 0;
+    if (gold < 1)
+        return y;
+    altinYazi = Satir(panel, "ALTIN", "+" + text::number(gold, "N0"), y, {1, 0.85f, 0.35f});
+    y += figurePitch;
+
+    const auto button =
+        row(ui::button(panel, "AltinX2", {0.6f, 0.42f, 0.06f, 0.97f}), y - 8, 44, 12);
+    button.onClick(this, [this, self = button.object(), gold] { DoubleGold(self, gold); });
+    fitted(button, Dil::T("REKLAM İZLE - ALTIN X2 (+{0})", gold), 20, 10, {1, 0.95f, 0.85f})
+        .bold()
+        .stretch(10, 2);
+    return y + 56;
+}
+
+void SonsuzKosuOzeti::AddButtons(Ref<Object> panel, int kills, int level)
+{
+    // On a screen narrower than 16:9 the three shrink together, to stay inside the panel.
+    constexpr float fullWidth = 590;
+    const auto strip = ui::node(panel, "Butonlar").pin(ui::bottom).at(0, 32).size(fullWidth, 68);
+    strip.scale(std::min(1.0f, panel->get<UiRect>()->width() / fullWidth));
+
+    const auto button = [&](const char* name, float x, Color color, std::string_view caption,
+                            int size) {
+        const auto made = ui::button(strip, name, color).at(x, 0).size(170, 68);
+        fitted(made, Dil::T(caption), size, 14).bold().stretch(8, 6);
+        return made;
+    };
+    button("AnaMenu", -195, {0.45f, 0.16f, 0.16f, 0.98f}, "ANA MENÜ", 26).onClick(this, [this] {
+        AnaMenuyeDon();
+    });
+    button("Paylas", 195, {0.16f, 0.3f, 0.45f, 0.98f}, "PAYLAŞ", 26).onClick([kills, level] {
+        SonsuzPaylasim::KosuyuPaylas(kills, level, SonsuzIstatistik::Sure());
+    });
+    button("YenidenOyna", 0, {0.55f, 0.1f, 0.06f, 0.98f}, "YENİDEN OYNA", 24).onClick(this, [this] {
+        YenidenOyna();
+    });
+}
+
+void SonsuzKosuOzeti::DoubleGold(Ref<Object> button, int gold)
+{
+    if (altinKatlandi)
+        return;
+    button->setActive(false);
+    ReklamYoneticisi::Oynat("kosu_altin_x2", [self = Ref(this), button, gold](bool earned) {
+        if (!self)
+            return;
+        button->setActive(!earned);
+        if (earned) {
+            self->altinKatlandi = true;
+            Altin::Ekle(gold);
+            self->altinYazi->text = "+" + text::number(2LL * gold, "N0");
+        }
+    });
+}
+
+void SonsuzKosuOzeti::Leave(std::string scene)
+{
+    leaving = true;
+    ZamanYonetici::Durdur("kosuOzeti", false);
+    ZamanYonetici::Durdur("olum", false);
+    clocks::setScale(1);
+    ReklamYoneticisi::GecisGoster("sonsuz_kosu", 2,
+                                  [scene = std::move(scene)] { scenes::load(scene); });
+}

@@ -1,0 +1,68 @@
+#include "endless/screens/sonsuz_modal_hud.h"
+
+#include "endless/screens/run_screen_kit.h"
+#include "shell/pause_menu.h"
+#include "shell/zaman_yonetici.h"
+
+namespace {
+
+constexpr std::string_view MODALLAR[] = {"kart",       "sunak",     "sandik",
+                                         "kasa_rulet", "kosuOzeti", "olum"};
+constexpr float HIZ = 9;  ///< Alpha a second.
+constexpr float searchInterval = 0.5f;
+
+void install()
+{
+    if (!findFirst<SonsuzModalHud>())
+        Object::create("SonsuzModalHud")->add<SonsuzModalHud>();
+}
+
+Ref<UiGroup> GrupAl(std::string_view ad)
+{
+    const Ref<Object> object = findObject(ad);
+    return object ? object->getOrAdd<UiGroup>() : nullptr;
+}
+
+}  // namespace
+
+void SonsuzModalHud::Kur()
+{
+    run_screen::whenLoaded<install>();
+}
+
+bool SonsuzModalHud::ModalAcik()
+{
+    return ZamanYonetici::Durgun() && !PauseMenu::Acik() &&
+           std::ranges::any_of(MODALLAR, ZamanYonetici::Kilitli);
+}
+
+void SonsuzModalHud::onUpdate()
+{
+    FindMissingGroups();
+    if (hudGrup)
+        hudGrup->alpha = PauseMenu::Acik() ? 0 : 1;
+
+    const float target = ModalAcik() ? 0 : 1;
+    if (alfa == target)
+        return;
+    alfa = moveTowards(alfa, target, HIZ * clocks::realDelta());
+    for (const Ref<UiGroup>& group : {anaGrup, xpGrup}) {
+        if (group) {
+            group->alpha = alfa;
+            group->blocksTouches = alfa > 0.5f;
+        }
+    }
+}
+
+void SonsuzModalHud::FindMissingGroups()
+{
+    if (anaGrup && xpGrup && hudGrup)
+        return;
+    arama -= clocks::realDelta();
+    if (arama > 0)
+        return;
+    arama = searchInterval;
+    anaGrup = anaGrup ? anaGrup : GrupAl("Canvas");
+    xpGrup = xpGrup ? xpGrup : GrupAl("XPKutu");
+    hudGrup = hudGrup ? hudGrup : GrupAl("SonsuzHUD_Canvas");
+}

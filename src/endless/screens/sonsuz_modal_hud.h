@@ -1,0 +1,25 @@
+/// Modal HUD: fades the HUD away under the run's modal screens, and hides the run's own under the
+/// pause panel.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class UiGroup;
+
+class SonsuzModalHud : public Component {
+public:
+    /// Start-up hook.
+    static void Kur();
+    /// Whether a modal screen holds the game, with no pause panel over it.
+    static bool ModalAcik();
+
+private:
+    void onUpdate() override;
+    void FindMissingGroups();
+
+    Ref<UiGroup> anaGrup;
+    Ref<UiGroup> xpGrup;
+    Ref<UiGroup> hudGrup;
+    float alfa = 1;
+    float arama = 0;  ///< Seconds to the next search.
+};
