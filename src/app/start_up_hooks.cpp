@@ -14,6 +14,7 @@
 #include "endless/loot/sonsuz_skor.h"
 #include "endless/screens/arka_tehdit_uyarisi.h"
 #include "endless/screens/sonsuz_ipucu.h"
+#include "endless/screens/sonsuz_lanet_ui.h"
 #include "endless/screens/sonsuz_modal_hud.h"
 #include "endless/screens/sonsuz_tus_rehberi.h"
 #include "enemies/death_burst.h"
@@ -113,6 +114,7 @@ const std::vector<scenes::Hook> afterFirstScene = {
     SonsuzTusRehberi::Kur,
     ArkaTehditUyarisi::OtomatikKur,
     SilahPikselGorunum::Kur,
+    SonsuzLanetUI::OtomatikKur,
 };
 
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/scene/resources.h"
+#include "player/weapon_system.h"
 #include "shell/zivo_font.h"
 
 namespace run_screen {
@@ -14,6 +15,21 @@ ui::Builder<Canvas> overlay(std::string name, int sortOrder, ui::Parent parent)
 ui::Builder<Label> text(ui::Parent parent, std::string_view content, int size, Color color)
 {
     return ui::label(parent, "Yazi", content).font(ZivoFont::Baslik(), size).color(color).noWrap();
+}
+
+ui::Builder<Label> fitted(ui::Parent parent, std::string_view content, int size, int smallest,
+                          Color color)
+{
+    return text(parent, content, size, color).set(&Label::wrap, true).bestFit(smallest);
+}
+
+void HudGizle(bool gizle)
+{
+    if (const Ref<Object> hud = findObject("SonsuzHUD_Canvas"))
+        hud->get<Canvas>()->setEnabled(!gizle);
+    const Ref<WeaponSystem> guns = findFirst<WeaponSystem>();
+    if (const WeaponData* gun = guns ? guns->CurrentWeapon() : nullptr; gun && gun->viewModel)
+        gun->viewModel->setActive(!gizle);
 }
 
 void share(Ref<UiRect> row, Ref<Label> name, Ref<Label> value)

@@ -15,6 +15,13 @@ ui::Builder<Canvas> overlay(std::string name, int sortOrder, ui::Parent parent =
 ui::Builder<Label> text(ui::Parent parent, std::string_view content, int size,
                         Color color = colors::white);
 
+/// A text that wraps and shrinks to stay in its box.
+ui::Builder<Label> fitted(ui::Parent parent, std::string_view content, int size, int smallest,
+                          Color color = colors::white);
+
+/// Hides or shows the run's HUD and the gun in hand.
+void HudGizle(bool gizle);
+
 /// Lays an element across its parent, `top` below the upper edge and `margin` from the sides.
 template <class Made>
 ui::Builder<Made> row(ui::Builder<Made> element, float top, float height, float margin = 0)

@@ -23,6 +23,7 @@
 
 namespace {
 
+using run_screen::fitted;
 using run_screen::row;
 using SonsuzIstatistik::Kaynak;
 using SonsuzIstatistik::Kisa;
@@ -39,13 +40,6 @@ constexpr float figurePitch = 42;
 int runLevel(int fallback)
 {
     return SonsuzSeviye::Instance ? SonsuzSeviye::Instance->seviye : fallback;
-}
-
-/// A text that wraps and shrinks to stay in its box.
-ui::Builder<Label> fitted(ui::Parent parent, std::string_view content, int size, int smallest,
-                          Color color = colors::white)
-{
-    return run_screen::text(parent, content, size, color).set(&Label::wrap, true).bestFit(smallest);
 }
 
 void Sutun(ui::Parent parent, std::string_view content, float from, float to, Vec2 alignment,
