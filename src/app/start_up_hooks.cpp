@@ -7,6 +7,7 @@
 #include "endless/core/sonsuz_davranis.h"
 #include "endless/core/sonsuz_stat.h"
 #include "endless/core/sonsuz_tetik.h"
+#include "endless/core/sonsuz_yukseltmeler.h"
 #include "endless/enemies/sonsuz_elmas.h"
 #include "endless/enemies/sonsuz_flas.h"
 #include "endless/enemies/sonsuz_mesh_veri.h"
@@ -103,6 +104,7 @@ const std::vector<scenes::Hook> afterFirstScene = {
     SonsuzStat::Kur,
     SonsuzTetik::Kur,
     SonsuzDavranis::Kur,
+    SonsuzYukseltmeler::Kur,
     ReklamYoneticisi::ErkenKur,
     SonsuzSkorOnline::ErkenBaslat,
     SonsuzSkor::DunyayaTasi,

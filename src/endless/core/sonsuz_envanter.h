@@ -47,4 +47,27 @@ public:
     static bool BedavaAcilirMi();
     static bool EkElmas();
     static float ElitAralikCarpani();
+
+    /// By level: the knuckles' reach, and the seconds of the ice, the time bend and the shell's
+    /// wait.
+    static float MustaYaricap(int s) { return static_cast<float>(s + 5); }
+    static float BuzSure(int s) { return 0.5f * static_cast<float>(s) + 1.2f; }
+    static float ZamanSure(int s) { return 1.5f * static_cast<float>(s) + 2; }
+    static float KabukSure(int s) { return std::max(2.5f, 6 - 0.7f * static_cast<float>(s)); }
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
+    void RefillArmor();
+
+    void Oldurme(Vec3 poz, bool kafaVurusuyla);
+    void Kafa(Vec3 poz, Ref<HealthSystem> hedef);
+    void Atis(int sayac);
+    void DoldurmaBitti();
+    void HasarAlindi(int hasar, float canOrani);
+    void HasarsizPencere();
+
+    float kontrolSayac = 0;
+    float zirhTikSayac = 0;
 };

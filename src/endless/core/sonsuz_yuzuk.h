@@ -33,4 +33,7 @@ bool Uygun(const Tanim* t);
 void SeviyeVer(const Tanim* t);
 void Sifirla();
 
+/// The seconds without damage after which the armour ring refills wholly.
+float ZirhSure(int seviye);
+
 }  // namespace SonsuzYuzuk

@@ -1,0 +1,127 @@
+#include "endless/core/item_effects.h"
+
+#include "endless/core/sonsuz_envanter.h"
+#include "endless/core/sonsuz_istatistik.h"
+#include "endless/core/sonsuz_mod.h"
+#include "endless/enemies/sonsuz_flas.h"
+#include "endless/enemies/sonsuz_itme.h"
+#include "enemies/enemy_ai.h"
+#include "hud/ui_manager.h"
+#include "platform/physics/physics.h"
+#include "player/health_system.h"
+#include "shell/dil.h"
+
+namespace item_effects {
+
+namespace {
+
+constexpr float lightningRadius = 11;
+
+/// Hits up to `most` living enemies round a point, and calls `afterHit` with each one's object.
+void strikeAround(Vec3 centre, float radius, int most, int damage, Source source, auto afterHit)
+{
+    // A kill may start another strike, so each has a buffer of its own.
+    std::array<Ref<Collider>, 24> buffer;
+    ++state.ProcDerinlik;
+    const ScopeGuard leave([] { --state.ProcDerinlik; });
+    const std::string name = Dil::T(source.name);
+    for (const Ref<Collider>& collider : physics::overlapSphere(
+             centre, radius * SonsuzStat::Alan(), buffer, layers::all, Triggers::Ignore)) {
+        const Ref<EnemyAI> enemy = collider ? collider->getInParents<EnemyAI>() : nullptr;
+        const Ref<HealthSystem> health = enemy ? enemy->get<HealthSystem>() : nullptr;
+        if (!health || health->IsDead())
+            continue;
+        SonsuzIstatistik::Vur(source.id, name, health, damage);
+        afterHit(enemy->object());
+        if (--most == 0)
+            return;
+    }
+}
+
+}  // namespace
+
+void Boost::start(float factor, float duration)
+{
+    SonsuzStat::Ayarla(channel, name, factor);
+    end = clocks::now() + duration;
+}
+
+void Boost::expireIfDue()
+{
+    if (isRunning() && clocks::now() >= end) {
+        end = 0;
+        SonsuzStat::Kaldir(channel, name);
+    }
+}
+
+bool Cooldown::use(float duration)
+{
+    if (!isReady())
+        return false;
+    readyAt = clocks::now() + duration;
+    return true;
+}
+
+float level(std::string_view id)
+{
+    return static_cast<float>(SonsuzEnvanter::Seviye(id));
+}
+
+Ref<HealthSystem> livingPlayer()
+{
+    const Ref<Object> player = SonsuzMod::Instance ? SonsuzMod::Instance->Oyuncu() : nullptr;
+    const Ref<HealthSystem> health = player ? player->get<HealthSystem>() : nullptr;
+    return health && !health->IsDead() ? health : nullptr;
+}
+
+void announce(std::string_view message)
+{
+    if (UIManager::Instance)
+        UIManager::Instance->ShowMessage(message);
+}
+
+int itemDamage(float base)
+{
+    return roundToInt(base * SonsuzEnvanter::EsyaCarpani());
+}
+
+void AlanHasari(Vec3 merkez, float yaricap, int hasar, Source source, float itme)
+{
+    strikeAround(
+        merkez, yaricap, std::numeric_limits<int>::max(), hasar, source,
+        [&](Ref<Object> enemy) { SonsuzItme::Uygula(enemy, enemy->position() - merkez, itme); });
+    SonsuzFlas::Patlama(merkez);
+}
+
+void YildirimDusur(Vec3 merkez, int adet, int hasar, Source source, bool simsek)
+{
+    strikeAround(merkez, lightningRadius, adet, hasar, source, [&](Ref<Object> enemy) {
+        if (simsek)
+            SonsuzFlas::Yildirim(enemy->position());
+        else
+            SonsuzFlas::Patlama(enemy->position() + axis::up);
+    });
+}
+
+void ZehirTik(float dt)
+{
+    std::erase_if(state.poisons, [](const Poison& poison) {
+        return !poison.target || poison.target->IsDead() || clocks::now() > poison.end;
+    });
+    ++state.ProcDerinlik;
+    HealthSystem::SessizVurus = true;
+    const ScopeGuard leave([] {
+        --state.ProcDerinlik;
+        HealthSystem::SessizVurus = false;
+    });
+    // No poison is added while a strike is in progress, so the list holds still.
+    for (Poison& poison : state.poisons) {
+        poison.owed += poison.perSecond * dt;
+        const int damage = floorToInt(poison.owed);
+        poison.owed -= static_cast<float>(damage);
+        if (damage > 0)
+            SonsuzIstatistik::Vur("zehirli_dis", Dil::T("ZEHİRLİ DİŞ"), poison.target, damage);
+    }
+}
+
+}  // namespace item_effects
