@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "content/scenes/main_menu.h"
 #include "platform/scene/scenes.h"
 
 #include <vector>
@@ -12,7 +13,9 @@ struct SceneEntry {
 };
 
 // One scene a line. A scene's index is its place here.
-const std::vector<SceneEntry> sceneList = {};
+const std::vector<SceneEntry> sceneList = {
+    {"MainMenu", buildMainMenu},
+};
 
 }  // namespace
 
