@@ -12,6 +12,7 @@
 #include "endless/enemies/sonsuz_flas.h"
 #include "endless/enemies/sonsuz_mesh_veri.h"
 #include "endless/enemies/sonsuz_varyant.h"
+#include "endless/loot/sonsuz_kese.h"
 #include "endless/loot/sonsuz_skor.h"
 #include "endless/screens/arka_tehdit_uyarisi.h"
 #include "endless/screens/sonsuz_ipucu.h"
@@ -102,6 +103,7 @@ const std::vector<scenes::Hook> afterFirstScene = {
     SonsuzAtmosfer::OtomatikKur,
     SonsuzGorsel::OtomatikKur,
     SonsuzStat::Kur,
+    SonsuzKese::Kur,
     SonsuzTetik::Kur,
     SonsuzDavranis::Kur,
     SonsuzYukseltmeler::Kur,

@@ -3,12 +3,27 @@
 
 #include "platform/core/color.h"
 
+#include <span>
 #include <string>
 
 enum class Nadirlik { Sikca, Nadir, Ender, Destansi, Efsanevi };
 
 namespace SonsuzNadirlikVeri {
 
+inline constexpr int ADET = static_cast<int>(Nadirlik::Efsanevi) + 1;
+
+/// The index of the nearest rarity that there is.
+constexpr int Kirp(int n)
+{
+    return clamp(n, 0, ADET - 1);
+}
+
+constexpr int Kirp(Nadirlik n)
+{
+    return Kirp(static_cast<int>(n));
+}
+
+/// Translated. Any index out of range has the first name.
 std::string Ad(int n);
 Color Renk(int n);
 Color Parlak(int n);
@@ -16,5 +31,10 @@ Color Parlak(int n);
 Color Zemin(int n);
 float CerceveKalinlik(int n);
 int MaksSeviye(int n);
+
+/// Rolls a rarity of at least `tabanKademe`. Luck above 1 favours the rare end.
+Nadirlik Cek(float sans, int tabanKademe);
+/// Rolls an index in proportion to its weight; 0 when there is no weight at all.
+int AgirlikliCek(std::span<const float> agirliklar);
 
 }  // namespace SonsuzNadirlikVeri
