@@ -4,12 +4,14 @@
 #include "content/sounds/sounds.h"
 #include "content/textures/effect_materials.h"
 #include "content/textures/hud_art.h"
+#include "content/textures/mode_covers.h"
 
 void registerContent()
 {
     // One line for each area of content.
     registerSounds();
     registerUiKit();
+    registerModeCovers();
     registerCreatures();
     registerEffectMaterials();
 }

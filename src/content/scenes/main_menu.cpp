@@ -42,6 +42,14 @@ class WholeCanvas : public Component {
     }
 };
 
+/// Fades a caption while its button cannot be pressed.
+class Caption : public Component {
+    void onLateUpdate() override
+    {
+        get<Label>()->color.a = getInParents<Button>()->interactable ? 1 : 0.35f;
+    }
+};
+
 ui::Builder<Label> addText(ui::Parent parent, std::string name, std::string_view text, int size)
 {
     return ui::label(parent, std::move(name), text).font(ZivoFont::Baslik(), size).color(bone);
@@ -53,7 +61,11 @@ ui::Builder<Button> addButton(ui::Parent parent, std::string name, std::string_v
     const auto button = ui::button(parent, std::move(name), color)
                             .sprite(resources::load<Sprite>("UIKit/UI_ButonNotr"))
                             .sliced(0.5f);
-    addText(button, "Yazi", Dil::T(caption), fontSize).stretch(18, 8).bestFit(14).shadow({3, -3});
+    addText(button, "Yazi", Dil::T(caption), fontSize)
+        .stretch(18, 8)
+        .bestFit(14)
+        .shadow({3, -3})
+        .with<Caption>();
     return button;
 }
 
@@ -127,6 +139,7 @@ Ref<Object> addPage(Ref<Object> canvas, Ref<Menu> menu, std::string name, std::s
         .size(940, 950);
     addText(page, "Baslik", Dil::T(heading), 48)
         .color(ember)
+        .bold()
         .shadow({4, -4}, blood)
         .at(0, 385)
         .size(860, 64);
@@ -164,7 +177,7 @@ void addSettingsPanel(Ref<Object> canvas, Ref<Menu> menu)
     const Ref<Object> page = menu->ayarlarPanel = addPage(canvas, menu, "AyarlarPanel", "AYARLAR");
     float y = 260;
     for (const SliderRow& row : sliderRows) {
-        addText(page, "Etiket", Dil::T(row.caption), 24)
+        addText(page, "Etiket", Dil::T(row.caption), 34)
             .align(ui::left)
             .bestFit(16)
             .at(-220, y)
