@@ -1,0 +1,215 @@
+#include "endless/core/sonsuz_envanter.h"
+#include "endless/core/sonsuz_stat.h"
+#include "endless/loot/sonsuz_gorev.h"
+#include "endless/loot/sonsuz_kasa.h"
+#include "endless/loot/sonsuz_kasa_rulet.h"
+#include "endless/loot/sonsuz_kese.h"
+#include "endless/loot/sonsuz_pickup.h"
+#include "endless/loot/sonsuz_sandik.h"
+#include "endless/loot/sonsuz_sunak.h"
+#include "endless/screens/sonsuz_lanet_ui.h"
+#include "enemies/enemy_ai.h"
+#include "hud/ui_manager.h"
+#include "platform/render/light.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/inspection.h"
+#include "shell/dil.h"
+#include "shell/zaman_yonetici.h"
+#include "support/bare_run.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class Loot : public BareRun {
+protected:
+    void SetUp() override
+    {
+        Dil::SetKod(Dil::Turkce);
+        EnemyAI::SonsuzZemin = [](float, float) { return 0.0f; };
+        BareRun::SetUp();
+    }
+
+    static void press(std::string_view button) { findObject(button)->get<Button>()->click(); }
+
+    /// Draws until the altar offers this card, and takes it.
+    static void take(const SonsuzSunak& altar, std::string_view title)
+    {
+        for (int draw = 0; draw < 100; ++draw) {
+            for (const auto& option : altar.SecenekUret()) {
+                if (option.baslik == title)
+                    return option.uygula();
+            }
+        }
+        FAIL() << title << " is never offered";
+    }
+};
+
+}  // namespace
+
+TEST(Rarity, FollowsItsWeightsAndLuckAboveTheBase)
+{
+    struct Case {
+        float luck;
+        int base;
+        std::array<float, 5> shares;
+    };
+    constexpr int rolls = 20'000;
+    for (const Case& it :
+         {Case{1, 0, {0.601f, 0.251f, 0.1f, 0.04f, 0.008f}},
+          Case{5, 0, {0.323f, 0.26f, 0.201f, 0.156f, 0.06f}},
+          Case{1, 2, {0, 0, 0.676f, 0.27f, 0.054f}}, Case{1, 7, {0, 0, 0, 0, 1}}}) {
+        std::array<float, 5> seen{};
+        for (int i = 0; i < rolls; ++i)
+            seen.at(int(SonsuzNadirlikVeri::Cek(it.luck, it.base))) += 1.0f / rolls;
+        EXPECT_THAT(seen, testing::Pointwise(testing::FloatNear(0.012f), it.shares));
+    }
+}
+
+TEST(Purse, CarriesFractionsAndRaisesPricesByTier)
+{
+    for (const int balance : {0, 0, 1}) {
+        SonsuzKese::OldurmeOdulu(0.45f);
+        EXPECT_EQ(SonsuzKese::Gumus(), balance);
+    }
+    EXPECT_FALSE(SonsuzKese::Harca(2));
+    for (const int price : {30, 39, 48, 57}) {
+        EXPECT_EQ(SonsuzKese::EnUcuzKasaFiyati(), price);
+        SonsuzKese::KasaAcildi(Nadirlik::Sikca);
+    }
+    EXPECT_EQ(SonsuzKese::KasaFiyati(Nadirlik::Efsanevi), 500);
+}
+
+TEST_F(Loot, ABoughtChestPausesForItsRouletteAndThenGivesAnItem)
+{
+    const Ref<SonsuzKasa> chest = SonsuzKasa::Olustur({0, 0, 2}, 0, false);
+    runFrames(3);
+    EXPECT_THAT(ui::visibleTexts(), Contains("YETERSİZ GÜMÜŞ"));
+    chest->Ac();
+    EXPECT_FALSE(SonsuzKasaRulet::Acik());
+
+    SonsuzKese::Ekle(35);
+    runFrames();
+    press("SonsuzKasaTus/Buton");
+    EXPECT_EQ(SonsuzKese::Gumus(), 5);
+    runSeconds(4.5f);
+    EXPECT_TRUE(ZamanYonetici::Durgun());
+    EXPECT_EQ(SonsuzEnvanter::FarkliSayisi(), 0);
+    const Vec2 marker = findObject("Pencere")->get<UiRect>()->screenPosition();
+    EXPECT_TRUE(findObject("Pencere/Serit")->child(28)->get<UiRect>()->containsScreenPoint(marker));
+
+    runSeconds(0.5f);
+    EXPECT_FALSE(chest);
+    EXPECT_FALSE(ZamanYonetici::Durgun());
+    EXPECT_EQ(SonsuzEnvanter::FarkliSayisi(), 1);
+}
+
+TEST_F(Loot, TheButtonNamesTheNewChestEvenAtTheSamePrice)
+{
+    for (int i = 0; i < 10; ++i)
+        SonsuzKese::KasaAcildi(Nadirlik::Nadir);
+    SonsuzKasa::Olustur({0, 0, 3}, 1, false);
+    runFrames(3);
+    EXPECT_THAT(ui::visibleTexts(), Contains("NADİR   260 GÜMÜŞ"));
+    SonsuzKasa::Olustur({0, 0, 1}, 3, false);
+    runFrames(3);
+    EXPECT_THAT(ui::visibleTexts(), Contains("DESTANSI   260 GÜMÜŞ"));
+}
+
+TEST_F(Loot, WithEveryItemTakenChestsPaySilverWhichACurseRaises)
+{
+    while (const auto* item = SonsuzKasaOdul::RastgeleEsya(Nadirlik::Efsanevi))
+        SonsuzEnvanter::SeviyeVer(item);
+    SonsuzKese::KasaAcildi(Nadirlik::Sikca);
+    EXPECT_EQ(SonsuzKasaOdul::Cek(0).miktar, 49);
+    SonsuzLanetUI::AltinCarpan = 1.6f;
+    EXPECT_EQ(SonsuzKasaOdul::Cek(0).miktar, 78);
+}
+
+TEST_F(Loot, LootChestsOpenOneAfterTheOther)
+{
+    run->Sure = 12 * 60;
+    SonsuzSandik::Olustur({0, 0, 1});
+    SonsuzSandik::Olustur({1, 0, 0});
+    for (const int opened : {1, 2}) {
+        ASSERT_TRUE(runUntil([] { return findObject("DevamBtn") != nullptr; }));
+        EXPECT_THAT(ui::visibleTexts(), Contains("DESTANSI  KASA").Times(1));
+        press("DevamBtn");
+        ASSERT_TRUE(runUntil([] { return !SonsuzKasaRulet::Acik(); }));
+        EXPECT_EQ(SonsuzGorev::SandikSayisi, opened);
+    }
+    EXPECT_FALSE(SonsuzSandik::MesgulMu());
+    EXPECT_FALSE(ZamanYonetici::Durgun());
+}
+
+TEST_F(Loot, PickupsHealExpireAndShareSixLights)
+{
+    health->currentHealth = 50;
+    SonsuzPickup::Olustur({0, 0, 1.3f}, SonsuzPickup::Tur::Medkit);
+    runFrames(2);
+    EXPECT_EQ(health->currentHealth, 75);
+
+    for (int i = 0; i < 7; ++i)
+        SonsuzPickup::Olustur({0, 0, 1.6f}, SonsuzPickup::Tur::Kalkan);
+    const auto isLit = [](Ref<SonsuzPickup> it) { return bool(it->getInChildren<Light>()); };
+    EXPECT_EQ(std::ranges::count_if(findAll<SonsuzPickup>(), isLit), 6);
+    runSeconds(20.1f);
+    EXPECT_FALSE(findFirst<SonsuzPickup>());
+    EXPECT_EQ(health->currentArmor, 0);
+}
+
+TEST_F(Loot, NothingIsPlacedOnCliffsOrForbiddenGround)
+{
+    EnemyAI::SonsuzZemin = [](float x, float) { return x > 60 ? 20.0f : 0.0f; };
+    SonsuzSunak::NoktaYasak = [](Vec3 p) { return p.z > 100; };
+    SonsuzSunak::Dagit({});
+    std::vector<Vec3> points;
+    for (const Ref<SonsuzSunak>& altar : SonsuzSunak::Aktifler)
+        points.push_back(altar->position());
+    ASSERT_GE(points.size(), 6u);
+    for (int i = 0; i < 100; ++i)
+        points.push_back(SonsuzSunak::KonumBul({}, 20, 0, {}, 40).value());
+    for (const Vec3 point : points) {
+        EXPECT_LE(point.x, 60);
+        EXPECT_LE(point.z, 100);
+    }
+}
+
+TEST_F(Loot, AnAltarKeepsItsFillAndOffersThreeCards)
+{
+    ASSERT_EQ(SonsuzSunak::Aktifler.size(), 10u);
+    const Ref<Object> altar = SonsuzSunak::Aktifler.front()->object();
+    for (const auto& [away, seconds] : {std::pair(4.0f, 2.0f), {9, 2}, {4, 1.1f}}) {
+        altar->setPosition({0, 0, away});
+        runSeconds(seconds);
+    }
+    EXPECT_FALSE(SonsuzSunakKartUI::AcikMi());
+    runSeconds(0.2f);
+    EXPECT_THAT(ui::visibleTexts(), Contains("SEÇMEK İÇİN DOKUN").Times(3));
+    EXPECT_TRUE(ZamanYonetici::Durgun());
+    press("SunakKart");
+    EXPECT_FALSE(ZamanYonetici::Durgun());
+    EXPECT_EQ(SonsuzSunak::Aktifler.size(), 9u);
+}
+
+TEST_F(Loot, BargainsThatCostHealthShowItOnTheHud)
+{
+    const Ref<Label> readout = ui::label(ui::overlay("Canvas", 0), "Can");
+    Object::create("Hud")->add<UIManager>([&](UIManager& hud) { hud.healthText = readout; });
+    const Ref<SonsuzSunak> cursed = SonsuzSunak::Aktifler.at(2);
+    take(*cursed, "KAN PAZARLIĞI");
+    EXPECT_THAT(readout->text, HasSubstr("85"));
+    EXPECT_FLOAT_EQ(SonsuzStat::Hasar(), 1.2f);
+    take(*cursed, "AÇGÖZLÜLÜK");
+    EXPECT_THAT(readout->text, HasSubstr("42"));
+}
+
+TEST_F(Loot, BoonsAddOnlySoMuchMaximumHealth)
+{
+    for (int i = 0; i < 9; ++i)
+        take(*SonsuzSunak::Aktifler.front(), "BÜNYE");
+    EXPECT_EQ(health->maxHealth, 220);
+}
