@@ -7,6 +7,7 @@
 #include "endless/enemies/sonsuz_varyant.h"
 #include "endless/enemies/topcu_varyant.h"
 #include "enemies/enemy_ai.h"
+#include "platform/navigation/nav_agent.h"
 #include "support/bare_run.h"
 
 namespace {
@@ -21,6 +22,7 @@ protected:
         gun->setEnabled(false);
         walker = Object::createTemplate("Walker");
         walker->add<HealthSystem>();
+        walker->add<NavAgent>();
         walker->add<EnemyAI>([](EnemyAI& it) {
             it.attackDamage = it.touchDamage = 0;
             it.hareketKilidi = true;
