@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "content/scenes/endless_scene.h"
 #include "content/scenes/main_menu.h"
 #include "platform/scene/scenes.h"
 
@@ -15,6 +16,7 @@ struct SceneEntry {
 // One scene a line. A scene's index is its place here.
 const std::vector<SceneEntry> sceneList = {
     {"MainMenu", buildMainMenu},
+    {"SonsuzMod", buildEndlessScene},
 };
 
 }  // namespace

@@ -2,9 +2,22 @@
 /// plays the execution that suits it.
 #pragma once
 
+#include "enemies/finishers/arms_rig.h"
 #include "platform/scene/component.h"
 
+class Camera;
+class EnemyAI;
+class FinisherSystem;
+class HealthSystem;
 class HellGauntlet;
+
+/// A boss with an execution of its own. It sits beside the boss's `EnemyAI`.
+class IOwnExecution {
+public:
+    virtual ~IOwnExecution() = default;
+    /// Runs on the player's finisher, which protects him and hides his gun meanwhile.
+    virtual Sequence Execute(Ref<FinisherSystem> finisher) = 0;
+};
 
 class FinisherSystem : public Component {
 public:
@@ -29,9 +42,41 @@ public:
     /// A quick jab of the fist, at a world point or straight ahead.
     void YumrukSalla(Vec3 dunyaHedef, bool hedefVar);
     /// How far the jab has lowered the gun, in 0..1.
-    static float SilahIndirme();
+    static float SilahIndirme() { return silahIndirme; }
     static bool GauntletAktif() { return true; }
 
+    /// For executions: heals the player, and turns what is left over into armour.
+    void OdulVer(int miktar) const;
+    /// An execution's frame time: real, and never tiny.
+    static float Step() { return std::max(clocks::realDelta(), 0.005f); }
+    /// Waits in real time, for at most that many frames.
+    static Sequence Bekle(float sure, int maxKare);
+
 private:
+    void onStart() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+    void onDisable() override;
+
+    Ref<EnemyAI> Scan() const;
+    void SetTarget(Ref<EnemyAI> enemy);
+    /// Plays an execution inside the guards that all of them share.
+    Sequence Perform(Sequence execution);
+    void InfazIptal();
+    void FinisherKorumaAc();
+    void FinisherKorumaKapat();
+    void YumrukIptal();
+
+    static inline float silahIndirme = 0;
+
+    Ref<HealthSystem> playerHealth;
+    Ref<Camera> cam;
+    Ref<EnemyAI> target;
+    ArmsRig arms;
+    float scanTimer = 0;
+    float infazBaslangic = 0;
     bool executing = false;
+    bool finisherInvulBizden = false;  ///< The player's invulnerability is the execution's to end.
+    float ykT = -1;                    ///< Seconds into the jab; negative when there is none.
+    Vec3 ykHedef{0};
 };

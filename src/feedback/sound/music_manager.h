@@ -1,11 +1,45 @@
-/// A level's music player.
+/// A level's music: the track on its object, quiet and muffled until an enemy hunts the player.
 #pragma once
 
 #include "platform/scene/component.h"
 
+class AudioLowPass;
+class AudioSource;
+
 class MusicManager : public Component {
 public:
+    static inline Ref<MusicManager> Instance;
+
+    float fadeSpeed = 1.2f;
+    float calmDelay = 4;  ///< Real seconds without a hunter before it calms down.
+    /// The filter's cut-off and the track's level, in calm and in combat.
+    float sakinKesim = 5000;
+    float savasKesim = 22000;
+    float sakinParcaVol = 0.28f;
+    float savasParcaVol = 0.34f;
+
+    /// Holds or releases a reason for silence. The music pauses while any is held.
+    void Sustur(std::string_view sebep, bool acik);
+    void BossDovusu(bool acik) { Sustur("boss", acik); }
+
     /// Dips the music to the share `miktar` of its level, unless it is lower already. It comes back
     /// at `birakmaHizi`.
     static void Duck(float miktar, float birakmaHizi);
+    static float DuckCarpan() { return duckSeviye; }
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+    void CheckCombat();
+
+    static inline float duckSeviye = 1;
+    static inline float duckBirakmaHizi = 3.8f;
+
+    Ref<AudioSource> anaKaynak;
+    Ref<AudioLowPass> filtre;
+    std::set<std::string> susturanlar;
+    bool inCombat = false;
+    float lastCombatTime = 0;
 };

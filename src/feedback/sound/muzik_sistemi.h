@@ -1,12 +1,11 @@
-/// Music system: the background music of every scene.
+/// Music system: the player's setting for the music of the levels.
 #pragma once
 
-#include "platform/scene/component.h"
+namespace MuzikSistemi {
 
-class MuzikSistemi : public Component {
-public:
-    /// The player's music volume, in 0..1.
-    static float MuzikVol();
-    /// Stores it, without saving the preferences.
-    static void SetMuzikVol(float seviye);
-};
+/// In 0..1.
+float MuzikVol();
+/// Stores it, without saving the preferences.
+void SetMuzikVol(float seviye);
+
+}  // namespace MuzikSistemi

@@ -1,0 +1,83 @@
+#include "content/scenes/playable.h"
+
+#include "campaign/story/key_inventory.h"
+#include "content/weapons/first_person.h"
+#include "enemies/finishers/finisher_system.h"
+#include "feedback/sound/music_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/character_controller.h"
+#include "platform/render/camera.h"
+#include "platform/render/post_volume.h"
+#include "platform/scene/resources.h"
+#include "player/camera_shake.h"
+#include "player/health_system.h"
+#include "player/mobile_look_controller.h"
+#include "player/player_controller.h"
+#include "player/push_forward_ekonomi.h"
+#include "player/weapon_system.h"
+#include "shell/dusus_kurtarici.h"
+#include "shell/kontrol_noktasinda_basla.h"
+
+namespace {
+
+constexpr float bodyHeight = 1.8f;
+constexpr float eyeHeight = 1.62f;
+
+Ref<Object> addEye(Ref<Object> player, float viewDistance)
+{
+    const Ref<Object> eye = Object::create("Main Camera", player);
+    eye->tag = Camera::mainTag;
+    eye->setLocalPosition(axis::up * eyeHeight);
+    const Ref<Camera> camera = eye->add<Camera>();
+    camera->fieldOfView = 70;
+    camera->farClip = viewDistance;
+    eye->add<AudioListener>();
+    eye->add<CameraShake>();
+    return eye;
+}
+
+Ref<Object> addPlayer(const PlayableSetup& setup)
+{
+    const Ref<Object> player = Object::create("Player");
+    player->tag = "Player";
+    player->setLayer(layers::player);
+    player->setPose(setup.start, euler(0, setup.startYaw, 0));
+
+    const Ref<CharacterController> body = player->add<CharacterController>();
+    body->setCenter(axis::up * (bodyHeight / 2));
+    body->setHeight(bodyHeight);
+    body->setRadius(0.4f);
+    const Ref<Object> eye = addEye(player, setup.viewDistance);
+
+    player->add<PlayerController>();
+    player->add<MobileLookController>();
+    player->add<HealthSystem>()->isPlayer = true;
+    player->add<KeyInventory>();
+    const Ref<WeaponSystem> guns = player->add<WeaponSystem>();
+    dressFirstPerson(eye, *guns, *player->add<FinisherSystem>());
+    guns->loadout = setup.loadout;
+    if (!setup.hud.endless) {
+        player->add<KontrolNoktasindaBasla>();
+        player->add<DususKurtarici>();
+    }
+    return player;
+}
+
+void addMusic(std::string_view path)
+{
+    const Ref<Object> music = Object::create("BackGroundMusic");
+    music->add<AudioSource>()->clip = resources::load<AudioClip>(path);
+    music->add<MusicManager>();
+}
+
+}  // namespace
+
+Ref<Object> addPlayable(const PlayableSetup& setup)
+{
+    const Ref<Object> player = addPlayer(setup);
+    addHud(player, setup.hud);
+    addMusic(setup.music);
+    Object::create("PushForwardEkonomi")->add<PushForwardEkonomi>();
+    Object::create("FinisherPostVolume")->add<PostVolume>()->weight = 0;
+    return player;
+}

@@ -1,0 +1,208 @@
+#include "enemies/finishers/finisher_system.h"
+
+#include "endless/core/sonsuz_davranis.h"
+#include "endless/core/sonsuz_mod.h"
+#include "enemies/enemy_ai.h"
+#include "platform/render/camera.h"
+#include "player/health_system.h"
+#include "player/hell_gauntlet.h"
+#include "shell/zaman_yonetici.h"
+
+namespace {
+
+constexpr float giantReach = 3.5f;
+constexpr float longestExecution = 6;
+constexpr float protectionAfterwards = 0.35f;
+
+constexpr float YK_UZAN = 0.065f;
+constexpr float YK_TUT = 0.05f;
+constexpr float YK_DON = 0.13f;
+constexpr float YK_SILAH_IN = 0.05f;
+constexpr float YK_SILAH_CIK = 0.15f;
+constexpr float gunRises = 0.18f;
+constexpr Vec3 YK_DUZ{0.06f, -0.12f, 0.46f};
+constexpr Vec3 YK_ASIRI{0, 0.01f, 0.05f};
+
+void show(Ref<Object> object, bool shown)
+{
+    if (object)
+        object->setActive(shown);
+}
+
+bool finishersAllowed()
+{
+    return !SonsuzMod::Aktif() || SonsuzDavranis::InfazAcik();
+}
+
+/// The fist's place in the camera's space, `t` seconds into a jab.
+Vec3 jabPoint(Vec3 target, float t)
+{
+    if (t < YK_UZAN)
+        return lerp(ArmsRig::R_ALT, target + YK_ASIRI, ease::outCubic(t / YK_UZAN));
+    if (t < YK_UZAN + YK_TUT)
+        return lerp(target + YK_ASIRI, target, (t - YK_UZAN) / YK_TUT);
+    return lerp(target, ArmsRig::R_ALT, ease::smooth((t - YK_UZAN - YK_TUT) / YK_DON));
+}
+
+}  // namespace
+
+void FinisherSystem::onStart()
+{
+    if (!gauntlet && finisherArms)
+        gauntlet = finisherArms->getInChildren<HellGauntlet>(Search::IncludeInactive);
+    playerHealth = get<HealthSystem>();
+    cam = getInChildren<Camera>();
+    show(finisherButton, false);
+}
+
+void FinisherSystem::onDisable()
+{
+    if (executing)
+        InfazIptal();
+    YumrukIptal();
+}
+
+void FinisherSystem::onUpdate()
+{
+    if (executing) {
+        if (clocks::realNow() - infazBaslangic > longestExecution)
+            InfazIptal();
+    } else if (!finishersAllowed()) {
+        SetTarget({});
+    } else if ((scanTimer += clocks::delta()) >= scanInterval) {
+        scanTimer = 0;
+        SetTarget(Scan());
+    }
+}
+
+Ref<EnemyAI> FinisherSystem::Scan() const
+{
+    Ref<EnemyAI> found;
+    float bound = range;
+    for (const Ref<EnemyAI>& enemy : EnemyAI::Aktifler) {
+        const Ref<HealthSystem> health =
+            enemy && enemy->IsStaggered() ? enemy->get<HealthSystem>() : nullptr;
+        if (!health || health->IsDead())
+            continue;
+        const Vec3 offset = enemy->position() - position();
+        const float reach = range + (enemy->object()->name.starts_with("IronMaw") ? giantReach : 0);
+        const bool ahead =
+            length(flat(offset)) <= 0.8f || dot(forward(), normalized(flat(offset))) >= 0.25f;
+        if (ahead && length(offset) <= std::min(reach, bound + giantReach)) {
+            found = enemy;
+            bound = length(offset);
+        }
+    }
+    return found;
+}
+
+void FinisherSystem::SetTarget(Ref<EnemyAI> enemy)
+{
+    target = enemy;
+    show(finisherButton, static_cast<bool>(target));
+}
+
+void FinisherSystem::OnFinisherPressed()
+{
+    if (executing || !target)
+        return;
+    YumrukIptal();
+    if (const Ref<IOwnExecution> boss = target->get<IOwnExecution>())
+        start(Perform(boss->Execute(this)));
+}
+
+Sequence FinisherSystem::Perform(Sequence execution)
+{
+    executing = true;
+    infazBaslangic = clocks::realNow();
+    FinisherKorumaAc();
+    show(finisherButton, false);
+    show(weaponHolder, false);
+    const ScopeGuard finish([this, view = cam->object()->localRotation()] {
+        if (cam)
+            cam->object()->setLocalRotation(view);
+        InfazIptal();
+    });
+    co_await std::move(execution);
+}
+
+void FinisherSystem::InfazIptal()
+{
+    executing = false;
+    FinisherKorumaKapat();
+    arms.Close();
+    show(axeRig, false);
+    show(armsHolder, false);
+    show(weaponHolder, true);
+    ZamanYonetici::AraDegerYaz(1);
+}
+
+void FinisherSystem::FinisherKorumaAc()
+{
+    if (playerHealth && !playerHealth->invulnerable)
+        playerHealth->invulnerable = finisherInvulBizden = true;
+}
+
+void FinisherSystem::FinisherKorumaKapat()
+{
+    if (std::exchange(finisherInvulBizden, false) && playerHealth) {
+        playerHealth->invulnerable = false;
+        playerHealth->GeciciDokunulmazlik(protectionAfterwards);
+    }
+}
+
+void FinisherSystem::OdulVer(int miktar) const
+{
+    if (miktar <= 0 || !playerHealth)
+        return;
+    const int heal = clamp(playerHealth->maxHealth - playerHealth->currentHealth, 0, miktar);
+    if (heal > 0)
+        playerHealth->AddHealth(heal);
+    if (heal < miktar)
+        playerHealth->AddArmor(miktar - heal);
+}
+
+Sequence FinisherSystem::Bekle(float sure, int maxKare)
+{
+    float waited = 0;
+    for (int frames = 0; waited < sure && frames < maxKare; ++frames) {
+        co_await nextFrame();
+        waited += Step();
+    }
+}
+
+void FinisherSystem::YumrukSalla(Vec3 dunyaHedef, bool hedefVar)
+{
+    if (executing || !cam)
+        return;
+    ykHedef = hedefVar ? glm::clamp(cam->object()->toLocalPoint(dunyaHedef),
+                                    Vec3(-0.12f, -0.26f, 0.4f), Vec3(0.24f, 0.12f, 0.52f))
+                       : YK_DUZ;
+    if (arms.IsOpen() || arms.Open(finisherArms, cam->object(), ArmsRig::anatomical))
+        ykT = 0;
+}
+
+void FinisherSystem::onLateUpdate()
+{
+    if (ykT < 0 || clocks::scale() <= 0)
+        return;
+    ykT += std::min(clocks::realDelta(), 0.05f);
+    silahIndirme = clamp01(ykT / YK_SILAH_IN) - clamp01((ykT - gunRises) / YK_SILAH_CIK);
+
+    if (ykT < YK_UZAN + YK_TUT + YK_DON) {
+        arms.ElYerlestir(ArmsRig::Side::Right, jabPoint(ykHedef, ykT), ArmsRig::IP_R);
+        arms.MakeFist();
+        arms.ElYerlestir(ArmsRig::Side::Left, ArmsRig::L_ALT, ArmsRig::IP_L);
+    } else if (silahIndirme > 0) {
+        arms.Close();
+    } else {
+        YumrukIptal();
+    }
+}
+
+void FinisherSystem::YumrukIptal()
+{
+    arms.Close();
+    ykT = -1;
+    silahIndirme = 0;
+}
