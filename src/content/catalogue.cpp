@@ -5,12 +5,14 @@
 #include "content/textures/effect_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
+#include "endless/arenas/sonsuz_oto_ikon.h"
 
 void registerContent()
 {
     // One line for each area of content.
     registerSounds();
     registerUiKit();
+    SonsuzOtoIkon::registerSprites();
     registerModeCovers();
     registerCreatures();
     registerEffectMaterials();

@@ -11,6 +11,8 @@ namespace SonsuzIkonlar {
 
 /// The skull.
 Shared<Sprite> KuruKafa();
+/// The ad badge: an amber plate with a play triangle.
+Shared<Sprite> Reklam();
 /// Adds the ad badge, `boy` high, at the left of a button.
 Ref<Object> ReklamIkonuEkle(Ref<Object> buton, float boy);
 

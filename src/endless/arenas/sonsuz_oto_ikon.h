@@ -11,6 +11,10 @@ namespace SonsuzOtoIkon {
 
 /// Null when the id has no picture.
 Shared<Sprite> Al(std::string_view id);
+/// The icon of a passive, or else of the weapon or item of the same id.
 Shared<Sprite> PasifIkon(std::string_view id);
+
+/// Lists every painted icon as a sprite under "Icons/".
+void registerSprites();
 
 }  // namespace SonsuzOtoIkon

@@ -1,0 +1,79 @@
+#include "endless/arenas/sonsuz_oto_ikon.h"
+
+#include "endless/arenas/icon_canvas.h"
+#include "endless/arenas/sonsuz_esya_ikon.h"
+#include "endless/core/sonsuz_yuzuk.h"
+#include "platform/scene/resources.h"
+#include "platform/ui/sprite.h"
+
+#include <map>
+
+namespace SonsuzOtoIkon {
+namespace {
+
+std::map<std::string, Shared<Sprite>, std::less<>> onbellek;
+
+Shared<Sprite> authored(std::string_view id)
+{
+    const std::string folder = "OtoIkon/";
+    if (auto sprite = resources::load<Sprite>(folder + std::string(id)))
+        return sprite;
+    for (const auto& ring : SonsuzYuzuk::Tumu())
+        if (ring.ikonId == id)
+            return resources::load<Sprite>(folder + ring.id);
+    return nullptr;
+}
+
+Shared<Sprite> painted(std::string_view id)
+{
+    for (const auto painters : {icon_art::autoWeapons(), icon_art::boons(), icon_art::rings()}) {
+        for (const IconPainter& painter : painters) {
+            if (painter.id == id) {
+                IconCanvas px;
+                painter.paint(px);
+                return px.sprite();
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Shared<Sprite> Al(std::string_view id)
+{
+    if (id.empty())
+        return nullptr;
+    if (const auto cached = onbellek.find(id); cached != onbellek.end())
+        return cached->second;
+    Shared<Sprite> sprite = authored(id);
+    if (!sprite)
+        sprite = painted(id);
+    if (!sprite)
+        return SonsuzEsyaIkon::Al(id);
+    onbellek.emplace(id, sprite);
+    return sprite;
+}
+
+Shared<Sprite> PasifIkon(std::string_view id)
+{
+    if (id.empty())
+        return nullptr;
+    const std::string name(id);
+    for (const std::string& candidate :
+         {"p_" + name, name == "balta" ? "balta_pasif" : name, "e_" + name})
+        if (auto sprite = Al(candidate))
+            return sprite;
+    return nullptr;
+}
+
+void registerSprites()
+{
+    using namespace icon_art;
+    for (const auto painters : {autoWeapons(), boons(), rings(), gear(), charms(), relics()})
+        for (const IconPainter& painter : painters)
+            resources::add<Sprite>("Icons/" + std::string(painter.id),
+                                   [id = painter.id] { return Al(id); });
+}
+
+}  // namespace SonsuzOtoIkon
