@@ -3,11 +3,14 @@
 #include "content/scenes/menu_backdrop.h"
 #include "content/sounds/sounds.h"
 #include "endless/loot/sonsuz_magaza_ui.h"
+#include "feedback/sound/menu_muzik.h"
 #include "hud/dil_secici.h"
 #include "hud/kredi_ekrani.h"
 #include "hud/magaza_ui.h"
 #include "hud/menu_reklam_butonu.h"
 #include "hud/mod_secim_ui.h"
+#include "online/menu_lider_tablosu.h"
+#include "platform/audio/audio.h"
 #include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/builder.h"
@@ -203,7 +206,9 @@ void buildMainMenu()
     canvas->add<DilSecici>();
     ui::node(canvas, "ModSecim").with<ModSecimUI>();
     Object::create("MenuReklam")->add<MenuReklamButonu>();
+    Object::create("LiderTablosu")->add<MenuLiderTablosu>();
 
     addAudioManager();
+    Object::create("Muzik")->add<MenuMuzik>()->parca = resources::load<AudioClip>("Muzik/Menu");
     addMenuBackdrop();
 }
