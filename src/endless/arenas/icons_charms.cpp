@@ -116,9 +116,10 @@ void Kanvergisi(IconCanvas& px)
 void RuzgarAyak(IconCanvas& px)
 {
     constexpr Color print = rgb(184, 220, 255);
-    px.ellipse(41, 24, 10, 12, print);
+    px.ellipse(41, 29, 10, 12, print);
+    px.Daire(42, 14, 7, print);
     for (const float x : {36.0f, 42.0f, 48.0f, 54.0f})
-        px.Daire(x, 48 - x / 8, 2.5f, print);
+        px.Daire(x + 2, 60 - x / 3, 2.5f, print);
     px.Daire(30, 46, 4.5f, print);
     for (const int y : {13, 20, 27, 34})
         px.Kutu(4 + y % 4 * 2, y, 26, y + 1, rgb(96, 150, 205));

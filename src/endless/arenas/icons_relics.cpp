@@ -41,7 +41,8 @@ void ZehirliDis(IconCanvas& px)
 {
     px.ellipse(27, 52, 15, 7, KEMIK);
     px.taper(27, 8, 52, [](float t) { return 15 * t * (1.6f - 0.6f * t); }, KEMIK);
-    px.wedge(27, 8, 24, 0, 7, YESIL_K);
+    px.wedge(27, 8, 24, 1, 8, YESIL_K);
+    px.ellipse(27, 56, 18, 5, KAN_A);
     px.Damla(48, 14, 7, 16, YESIL);
     px.Daire(46, 14, 2, BEYAZ);
 }

@@ -2,7 +2,9 @@
 
 #include "endless/arenas/icon_canvas.h"
 #include "endless/arenas/sonsuz_esya_ikon.h"
+#include "endless/arenas/sonsuz_ikonlar.h"
 #include "endless/core/sonsuz_yuzuk.h"
+#include "endless/loot/sonsuz_karakter.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/sprite.h"
 
@@ -74,6 +76,11 @@ void registerSprites()
         for (const IconPainter& painter : painters)
             resources::add<Sprite>("Icons/" + std::string(painter.id),
                                    [id = painter.id] { return Al(id); });
+    resources::add<Sprite>("Icons/KuruKafa", SonsuzIkonlar::KuruKafa);
+    resources::add<Sprite>("Icons/Reklam", SonsuzIkonlar::Reklam);
+    for (const auto& character : SonsuzKarakter::Liste())
+        resources::add<Sprite>(std::string("Icons/Portraits/") + character.id,
+                               [&character] { return SonsuzKarakter::Portre(&character); });
 }
 
 }  // namespace SonsuzOtoIkon

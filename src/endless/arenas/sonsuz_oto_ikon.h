@@ -14,7 +14,7 @@ Shared<Sprite> Al(std::string_view id);
 /// The icon of a passive, or else of the weapon or item of the same id.
 Shared<Sprite> PasifIkon(std::string_view id);
 
-/// Lists every painted icon as a sprite under "Icons/".
+/// Lists every painted icon, badge and portrait as a sprite under "Icons/".
 void registerSprites();
 
 }  // namespace SonsuzOtoIkon
