@@ -1,7 +1,9 @@
 #include "content/catalogue.h"
 
 #include "content/creatures/creatures.h"
+#include "content/props/arena_props.h"
 #include "content/sounds/sounds.h"
+#include "content/textures/arena_materials.h"
 #include "content/textures/effect_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
@@ -16,4 +18,6 @@ void registerContent()
     registerModeCovers();
     registerCreatures();
     registerEffectMaterials();
+    registerArenaMaterials();
+    registerArenaProps();
 }
