@@ -41,6 +41,12 @@ Color placeColor(int konum)
     return konum < 3 ? Color{0.95f, 0.9f, 0.8f} : NORMAL;
 }
 
+/// The translation table has this word in its other sense, of rerolling cards.
+std::string YenileMetni()
+{
+    return Dil::M("YENİLE", "REFRESH", "ACTUALIZAR");
+}
+
 }  // namespace
 
 void DunyaTabloUI::Ac()
@@ -68,7 +74,7 @@ void DunyaTabloUI::Kur()
 
     ListeKur(panel);
     benim = Yazi(panel, "", 24, ALTIN).box(30, 780, 940, 70);
-    Dugme(panel, "YENİLE", {0.12f, 0.2f, 0.14f}, confirmColor, 24)
+    Dugme(panel, YenileMetni(), {0.12f, 0.2f, 0.14f}, confirmColor, 24)
         .box(170, 860, 310, 70)
         .onClick([this] { Yukle(); });
     Dugme(panel, "KAPAT", {0.25f, 0.08f, 0.08f}, {1, 0.7f, 0.65f}, 24)
@@ -135,7 +141,7 @@ void DunyaTabloUI::ListeyiYaz(const std::vector<DunyaSkor::Kayit>& kayitlar, int
             satirlar[i].go->setActive(false);
     }
     if (hata)
-        durum->text = Dil::T(*hata) + "\n" + Dil::T("YENİLE");
+        durum->text = Dil::T(*hata) + "\n" + YenileMetni();
     else
         durum->text = kayitlar.empty() ? SkorSatiri::BosListeMetni() : "";
     benim->text = SkorSatiri::BenimMetni(siram);

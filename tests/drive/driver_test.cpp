@@ -15,7 +15,7 @@ protected:
         scenes::add("Menu", [this] {
             menu = ui::overlay("Menu", 0).touchable();
             const auto play = ui::button(menu, "Play").size(400, 100).onClick([this] { ++clicks; });
-            ui::label(play, "Caption", "YENİ OYUN").stretch();
+            ui::label(play, "Caption", "İLK OYUN").stretch();
         });
         run("load Menu");
     }
@@ -37,7 +37,7 @@ protected:
 TEST_F(DriveTool, TapsByNamePathOrLabelButNeverThroughACover)
 {
     loadMenu();
-    run("tap Play\ntap Menu/Play\ntap YENİ OYUN\nexpect text OYUN");
+    run("tap Play\ntap Menu/Play\ntap İLK OYUN\nexpect text OYUN");
     EXPECT_EQ(clicks, 3);
 
     ui::image(menu, "Veil").stretch().touchable();
