@@ -2,6 +2,7 @@
 
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
+#include "content/props/pickups.h"
 #include "content/sounds/sounds.h"
 #include "content/textures/arena_materials.h"
 #include "content/textures/effect_materials.h"
@@ -20,4 +21,6 @@ void registerContent()
     registerEffectMaterials();
     registerArenaMaterials();
     registerArenaProps();
+    registerPickups();
+    registerModeCovers();
 }

@@ -1,5 +1,4 @@
-/// The pictures on the cards of the mode select screen.
+/// The paintings on the cards of the mode choice.
 #pragma once
 
-/// "ModKapak/hikaye", a citadel in hell, and "ModKapak/sonsuz", a horde under the moon.
 void registerModeCovers();
