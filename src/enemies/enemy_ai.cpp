@@ -53,7 +53,7 @@ void EnemyAI::AktifleriSifirla()
 void EnemyAI::onCreate()
 {
     health = get<HealthSystem>();
-    agent = get<NavAgent>();
+    agent = object()->getOrAdd<NavAgent>();
     baseSpeed = agent->speed;
     baseAcceleration = agent->acceleration;
     baseStoppingDistance = agent->stoppingDistance;

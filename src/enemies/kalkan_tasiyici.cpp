@@ -1,7 +1,6 @@
 #include "enemies/kalkan_tasiyici.h"
 
 #include "campaign/story/kalkan_ipucu.h"
-#include "endless/enemies/sonsuz_varyant.h"
 #include "feedback/effects/effect_shape.h"
 #include "feedback/effects/hit_stop.h"
 #include "feedback/effects/piksel_efekt.h"
@@ -60,7 +59,7 @@ Vec3 towardsAttacker(Vec3 carrier, Vec3 impactDir)
 {
     if (lengthSquared(impactDir) > 0.01f)
         return flat(-impactDir);
-    const Ref<Object> player = SonsuzVaryant::Oyuncu();
+    const Ref<Object> player = findByTag("Player");
     return player ? flat(player->position() - carrier) : Vec3(0);
 }
 

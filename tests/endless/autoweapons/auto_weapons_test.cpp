@@ -1,6 +1,7 @@
 #include "endless/autoweapons/buz_donma_etkisi.h"
 #include "endless/autoweapons/sonsuz_oto_silah.h"
 #include "endless/core/sonsuz_istatistik.h"
+#include "endless/core/sonsuz_oto_ates.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "enemies/enemy_ai.h"
 #include "platform/render/shapes.h"
@@ -16,6 +17,8 @@ protected:
     void SetUp() override
     {
         BareRun::SetUp();
+        // The hand gun would get the first hit in.
+        player->get<SonsuzOtoAtes>()->setEnabled(false);
         SonsuzIstatistik::KritikKapali = true;
         spawner = Object::create("Spawner")->add<SonsuzSpawner>(
             [](SonsuzSpawner& it) { it.setEnabled(false); });
