@@ -22,5 +22,4 @@ void registerContent()
     registerArenaMaterials();
     registerArenaProps();
     registerPickups();
-    registerModeCovers();
 }

@@ -1,121 +1,107 @@
 #include "content/textures/mode_covers.h"
 
-#include "content/kit/pixels.h"
 #include "platform/core/noise.h"
+#include "platform/render/texture.h"
 #include "platform/scene/resources.h"
-
-using namespace kit;
 
 namespace {
 
-constexpr Int2 coverSize{164, 100};
+constexpr int width = 122;
+constexpr int height = 78;
 
-constexpr Ramp embers{Color::hex(0x12070b), Color::hex(0x3d0f16), Color::hex(0x801c18),
-                      Color::hex(0xcc4418), Color::hex(0xf59030), Color::hex(0xffe39a)};
-constexpr Ramp moonlight{Color::hex(0x090714), Color::hex(0x20143f), Color::hex(0x43256e),
-                         Color::hex(0x7f3f9c), Color::hex(0xd072b0), Color::hex(0xffe0c8)};
+struct Palette {
+    Color zenith;
+    Color horizon;
+    Color disc;
+    Color shadow;
+    Color glint;
+};
 
-bool inBox(Vec2 p, Vec2 centre, Vec2 half)
+constexpr Palette hell{Color::hex(0x2a0608), Color::hex(0xd8480f), Color::hex(0xffc25a),
+                       Color::hex(0x140508), Color::hex(0xff8a20)};
+constexpr Palette midnight{Color::hex(0x070b24), Color::hex(0x2f7fc0), Color::hex(0xd5efff),
+                           Color::hex(0x050814), Color::hex(0xff4a2a)};
+
+/// A banded sky with a great disc in it, behind a range of mountains.
+Color landscape(Vec2 at, const Palette& palette)
 {
-    return std::abs(p.x - centre.x) <= half.x && std::abs(p.y - centre.y) <= half.y;
+    if (at.y < 12 + 30 * perlinNoise(at.x * 0.07f, 0.4f))
+        return lerp(palette.shadow, palette.horizon, 0.55f);
+    const float cloud = perlinNoise(at.x * 0.04f, at.y * 0.25f);
+    if (distance(at, Vec2(width / 2, 44)) < 24)
+        return lerp(palette.disc, palette.horizon, cloud > 0.6f ? 0.35f : 0);
+    const float altitude = at.y / height + 0.5f * (cloud - 0.5f);
+    return lerp(palette.horizon, palette.zenith, std::round(altitude * 7) / 6);
 }
 
-/// A triangle standing on the origin.
-bool inSpire(Vec2 p, float halfWidth, float height)
-{
-    return p.y >= 0 && std::abs(p.x) < halfWidth * (1 - p.y / height);
-}
+struct Tower {
+    int x;
+    int halfWidth;
+    int top;
+};
 
-/// A low sun behind streaks of cloud.
-float sky(Vec2 p, Vec2 sun, float radius)
-{
-    const float away = distance(p, sun);
-    const float cloud = clamp01(4 * perlinNoise(p.x / 34, p.y / 5) - 2.2f);
-    return (away < radius ? 1 : 0.8f - (away - radius) / 115) - 0.3f * cloud;
-}
+constexpr Tower towers[] = {{61, 6, 52}, {47, 4, 38}, {75, 4, 42}, {34, 3, 26}, {88, 3, 28}};
 
-/// Seen from behind, standing on the origin with a gun held out.
-bool inHero(Vec2 p)
+Color citadel(int x, int y)
 {
-    const Vec2 side{std::abs(p.x), p.y};
-    const bool legs = inBox(side, {5 - p.y / 4, 6}, {1.6f, 7});
-    const bool body = inBox(p, {0, 17}, {3.5f + (p.y - 12) / 5, 5.5f});
-    const bool arms = inBox(p, {-7, 16.5f}, {1, 5}) || inBox(p, {9, 18 + p.x / 4}, {5, 1.2f});
-    const bool gun = inBox(p, {16, 20 + p.x / 4}, {5, 1.6f});
-    return legs || body || arms || gun || distance(p, Vec2(0, 26)) < 3.2f;
-}
-
-bool inCitadel(Vec2 p)
-{
-    struct Tower {
-        float x, halfWidth, height;
-    };
-    constexpr Tower towers[] = {{0, 6, 38}, {-13, 4, 27}, {14, 4, 30}, {-26, 3, 17}, {27, 3, 19}};
-    const bool wall = std::abs(p.x) < 27 && p.y < (glm::fract(p.x / 4) < 0.5f ? 15 : 13);
-    return wall || std::ranges::any_of(towers, [&](const Tower& tower) {
-               return inBox(p, {tower.x, 0}, {tower.halfWidth, tower.height}) ||
-                      inSpire(p - Vec2(tower.x, tower.height), tower.halfWidth + 2, 20);
-           });
-}
-
-/// The hero on a ledge, and a river of fire that leads to a citadel.
-float story(Vec2 uv)
-{
-    constexpr float horizon = 34;
-    const Vec2 p = uv * Vec2(coverSize);
-    const float ledge = 22 - std::max(p.x - 46, 0.0f) * 0.9f + 4 * perlinNoise(p.x / 5, 0.5f);
-    if (p.y < ledge || inHero((p - Vec2(32, 23)) / 1.35f))
-        return 0;
-    if (p.y < horizon) {
-        const float nearness = horizon - p.y;
-        const float bank = std::abs(p.x - 110 - std::sin(nearness / 4) * nearness / 2);
-        const float grain = perlinNoise(p.x / 7, p.y / 1.5f);
-        return bank < 3 + nearness / 3 ? 0.6f + 0.45f * grain : 0.08f + 0.35f * grain - bank / 500;
+    const int fromMiddle = std::abs(x - width / 2);
+    const bool gate = y >= 12 && y < 24 - fromMiddle && fromMiddle < 4;
+    const bool lava = y < 12 && std::abs(float(x - width / 2) -
+                                         4 * std::sin(float(12 - y) * 0.5f)) < float(15 - y);
+    if (gate || lava)
+        return lerp(hell.glint, hell.disc, float(y) / 20);
+    for (const Tower& tower : towers) {
+        const int across = std::abs(x - tower.x);
+        if (across > tower.halfWidth || y > tower.top + 3 * (tower.halfWidth - across))
+            continue;
+        const bool window = across == 0 && y > 18 && y < tower.top && y % 9 < 3;
+        return window ? hell.glint : hell.shadow;
     }
-    const Vec2 atGate = p - Vec2(110, horizon);
-    if (inCitadel(atGate))
-        return inSpire(atGate, 4, 13) || inBox(atGate, {0, 31}, {1, 3}) ? 0.9f : 0.03f;
-    if (p.y < horizon + 22 * perlinNoise(p.x / 13, 3.5f) - 3)
-        return 0.36f;
-    return sky(p, {104, 64}, 24);
+    const bool wall = fromMiddle < 28 && y < 20 + x / 2 % 2 * 2;
+    const bool cliff = float(y) < 6 + 14 * perlinNoise(float(x) * 0.11f, 3.3f);
+    return wall || cliff ? hell.shadow : landscape(Vec2(x, y), hell);
 }
 
-/// The level of a horned fiend whose head is at the origin, or nothing beside it.
-std::optional<float> fiend(Vec2 p, float darkness)
+/// Whether a point, in head radii from the middle of a demon's face, is part of the demon.
+bool inDemon(Vec2 at)
 {
-    const Vec2 side{std::abs(p.x), p.y};
-    if (inBox(side, {2, side.x / 3 - 0.5f}, {1, 0.6f}))
-        return 1.0f;
-    const bool shoulders = p.y < -3 - square(p.x) / 14;
-    if (length(p) < 4.5f || shoulders || inSpire(side - Vec2(3 + p.y / 4, 2), 1.6f, 8))
-        return darkness;
-    return std::nullopt;
+    const bool head = length(at * Vec2(1, 0.85f)) < 1;
+    const bool horn = distance(at, Vec2(0.5f, 1.4f)) < 1 && distance(at, Vec2(0.1f, 1.8f)) > 1.05f;
+    const bool body = distance(at * Vec2(1, 0.8f), Vec2(0, -2.6f)) < 2.1f;
+    return head || horn || body || (at.y < -3 && at.x < 2.1f);
 }
 
-/// The hero on a peak against the moon, above rank upon rank of fiends.
-float endless(Vec2 uv)
+struct Rank {
+    float spacing;
+    float eyeLevel;
+    float headRadius;
+    float haze;
+};
+
+/// From front to back.
+constexpr Rank ranks[] = {{44, 17, 7, 0}, {23, 25, 4, 0.15f}, {13, 31, 2.4f, 0.32f}};
+
+Color horde(int x, int y)
 {
-    constexpr int ranks = 3;
-    const Vec2 p = uv * Vec2(coverSize);
-    for (int rank = 0; rank < ranks; ++rank) {
-        const float scale = 1.6f - 0.45f * float(rank);
-        const float place = p.x / (19 * scale) + 0.37f * float(rank);
-        const float head = 8 + 14 * float(rank) + 7 * speckle({int(place), rank});
-        const Vec2 local{(glm::fract(place) - 0.5f) * 19, (p.y - head) / scale};
-        if (const auto level = fiend(local, 0.2f * float(rank)))
-            return *level;
-        const float peak = 50 - 1.1f * std::max(std::abs(p.x - 82) - 9, 0.0f);
-        if (rank == 1 && (p.y < peak || inHero((p - Vec2(82, 50)) / 1.1f)))
-            return 0;
+    for (const Rank& rank : ranks) {
+        const float along = float(x - width / 2) / rank.spacing;
+        const float file = std::round(along);
+        const float stature = rank.eyeLevel + 0.7f * rank.headRadius * std::cos(file * 2.4f);
+        const Vec2 at =
+            Vec2(std::abs(along - file) * rank.spacing, float(y) - stature) / rank.headRadius;
+        if (std::abs(at.x - 0.45f) < 0.26f && std::abs(at.y - 0.5f * (at.x - 0.45f)) < 0.17f)
+            return midnight.glint;
+        if (inDemon(at))
+            return lerp(midnight.shadow, midnight.horizon, rank.haze);
     }
-    return sky(p, {84, 66}, 27);
+    return landscape(Vec2(x, y), midnight);
 }
 
-void addCover(std::string_view path, const Ramp& ramp, float (*painting)(Vec2))
+void addCover(const char* path, Color (*colorAt)(int x, int y))
 {
-    resources::add<Texture>(path, [=] {
-        const Shared<Texture> cover = paintRamp(coverSize, ramp, painting);
-        cover->wrap = Wrap::Clamp;
+    resources::add<Texture>(path, [colorAt] {
+        const Shared<Texture> cover = Texture::paint(width, height, colorAt);
+        cover->filter = Filter::Point;
         return cover;
     });
 }
@@ -124,6 +110,6 @@ void addCover(std::string_view path, const Ramp& ramp, float (*painting)(Vec2))
 
 void registerModeCovers()
 {
-    addCover("ModKapak/hikaye", embers, story);
-    addCover("ModKapak/sonsuz", moonlight, endless);
+    addCover("ModKapak/hikaye", citadel);
+    addCover("ModKapak/sonsuz", horde);
 }
