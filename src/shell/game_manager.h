@@ -30,6 +30,9 @@ public:
     /// Loads the scene that follows this one.
     void SonrakiYukle();
 
+    /// Whether the level is completed, or the player dead.
+    bool Bitti() const { return levelEnded; }
+
 private:
     void onCreate() override;
     void onUpdate() override;

@@ -44,6 +44,11 @@ bool ZamanYonetici::Kilitli(std::string_view sebep)
     return durduranlar.contains(sebep);
 }
 
+std::vector<std::string> ZamanYonetici::Sebepler()
+{
+    return {durduranlar.begin(), durduranlar.end()};
+}
+
 int ZamanYonetici::Surum()
 {
     return surum;

@@ -2,7 +2,9 @@
 /// reason, and time stands still while any is held. A scene load drops them all.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ZamanYonetici {
 
@@ -15,6 +17,9 @@ void AraDegerYaz(float deger);
 bool Durgun();
 /// Whether this reason is held.
 bool Kilitli(std::string_view sebep);
+/// The reasons that are held, in alphabetical order.
+std::vector<std::string> Sebepler();
+
 /// Goes up whenever `Durdur` adds or removes a reason.
 int Surum();
 /// Start-up hook, after the first scene.

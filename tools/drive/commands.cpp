@@ -11,11 +11,14 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
+#include "tools/drive/bot.h"
 #include "tools/drive/contact_sheet.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery.h"
 #include "tools/drive/game_state.h"
+#include "tools/drive/profile.h"
 #include "tools/drive/screen_search.h"
+#include "tools/drive/short_cuts.h"
 
 #include <fmt/ranges.h>
 
@@ -214,6 +217,16 @@ void gallery(Driver& driver, Arguments& arguments)
         driver.print(sheet.string());
 }
 
+void autoplay(Driver& driver, Arguments& arguments)
+{
+    Bot().play(arguments.number(), [&] { driver.step(); });
+}
+
+void profile(Driver& driver, Arguments& arguments)
+{
+    driver.print(profilePlay(driver, arguments.number()).dump());
+}
+
 // clang-format off
 constexpr Command table[] = {
     {"load",    "SCENE",                 "Loads a scene", load},
@@ -233,6 +246,16 @@ constexpr Command table[] = {
     {"tree",    "[NAME]",                "Prints objects, or a template, with components", tree},
     {"camera",  "[X Y Z TO-X TO-Y TO-Z]", "Places a free camera, or removes it", camera},
     {"gallery", "SUBJECT DIR [FILTER]",  "creatures, weapons, props, icons, textures or a prefix", gallery},
+
+    {"autoplay",     "SECONDS",        "A bot plays by touch, until death or the level's end", autoplay},
+    {"profile",      "SECONDS",        "Autoplays, and prints the frames' cost as JSON", profile},
+    {"teleport",     "X Y Z",          "Moves the player", short_cuts::teleport},
+    {"look",         "YAW PITCH",      "Turns the view; a positive pitch looks down", short_cuts::look},
+    {"invulnerable", "on|off",         "Shields the player from all damage", short_cuts::invulnerable},
+    {"hurt",         "N",              "Deals the player a hit", short_cuts::hurt},
+    {"clock",        "MINUTES",        "Sets the endless run's clock", short_cuts::clock},
+    {"give",         "ID LEVEL",       "Raises an auto-weapon, ring or item to that level", short_cuts::give},
+    {"spawn",        "TEMPLATE COUNT", "Puts creatures in front of the player", short_cuts::spawn},
 };
 // clang-format on
 

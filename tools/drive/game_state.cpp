@@ -1,9 +1,17 @@
 #include "tools/drive/game_state.h"
 
+#include "endless/core/sonsuz_mod.h"
+#include "endless/core/sonsuz_seviye.h"
+#include "enemies/enemy_ai.h"
 #include "platform/core/text.h"
 #include "platform/scene/clocks.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
+#include "player/health_system.h"
+#include "player/weapon_system.h"
+#include "shell/altin.h"
+#include "shell/game_manager.h"
+#include "shell/zaman_yonetici.h"
 #include "tools/drive/arguments.h"
 
 #include <compare>
@@ -17,6 +25,13 @@ Json playerPosition()
         return {};
     const Vec3 position = player->position();
     return Json::array({position.x, position.y, position.z});
+}
+
+Json killCount()
+{
+    if (SonsuzMod::Instance)
+        return SonsuzMod::Instance->KillSayisi;
+    return GameManager::Instance ? GameManager::Instance->enemiesKilled : Json();
 }
 
 struct Comparison {
@@ -35,12 +50,36 @@ constexpr Comparison comparisons[] = {
 
 }  // namespace
 
+std::vector<Ref<Object>> livingEnemies()
+{
+    std::vector<Ref<Object>> living;
+    for (const Ref<EnemyAI>& enemy : EnemyAI::Aktifler) {
+        const Ref<HealthSystem> health = enemy ? enemy->get<HealthSystem>() : nullptr;
+        if (health && !health->IsDead())
+            living.push_back(enemy->object());
+    }
+    return living;
+}
+
 Json gameState()
 {
+    const Ref<HealthSystem> health = playerPart<HealthSystem>();
+    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
+    const WeaponData* weapon = guns ? guns->CurrentWeapon() : nullptr;
+    const std::vector<std::string> pauses = ZamanYonetici::Sebepler();
     return Json::object({
         {"scene", scenes::currentName()},
         {"timeScale", clocks::scale()},
+        {"pauses", Json::array({pauses.begin(), pauses.end()})},
         {"position", playerPosition()},
+        {"health", health ? health->currentHealth : Json()},
+        {"armor", health ? health->currentArmor : Json()},
+        {"weapon", weapon ? weapon->weaponName : Json()},
+        {"enemies", livingEnemies().size()},
+        {"kills", killCount()},
+        {"runSeconds", SonsuzMod::Instance ? SonsuzMod::Instance->Sure : Json()},
+        {"level", SonsuzSeviye::Instance ? SonsuzSeviye::Instance->seviye : Json()},
+        {"gold", Altin::Miktar()},
         {"objects", objectCount()},
     });
 }

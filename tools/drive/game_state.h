@@ -1,7 +1,18 @@
 /// What a script can see of the running game.
 #pragma once
 
+#include "platform/scene/object.h"
 #include "platform/storage/json.h"
+
+/// A component on the player or under it; empty in a scene without one.
+template <class T>
+Ref<T> playerPart()
+{
+    const Ref<Object> player = findByTag("Player");
+    return player ? player->getInChildren<T>() : nullptr;
+}
+
+std::vector<Ref<Object>> livingEnemies();
 
 /// The fields that `state` prints and `expect` tests. One that does not apply now is null.
 Json gameState();

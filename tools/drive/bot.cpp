@@ -1,0 +1,226 @@
+#include "tools/drive/bot.h"
+
+#include "endless/core/sonsuz_mod.h"
+#include "endless/enemies/sonsuz_elmas.h"
+#include "platform/host/screen.h"
+#include "platform/input/inject.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/button.h"
+#include "platform/ui/pointer.h"
+#include "player/health_system.h"
+#include "player/mobile_look_controller.h"
+#include "player/virtual_joystick.h"
+#include "shell/game_manager.h"
+#include "tools/drive/aim.h"
+#include "tools/drive/arguments.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/game_state.h"
+#include "tools/drive/screen_search.h"
+
+namespace {
+
+/// How the names of the buttons that lead back into play begin, the most wanted first.
+constexpr std::string_view answers[] = {"BaslaBtn", "OnaySeridi", "Kart_", "SunakKart", "DevamBtn"};
+/// Free of controls, and inside the look zone.
+constexpr Vec2 openScreen{0.58f, 0.68f};
+
+/// Frames between taps, and between fresh grips: a control may drop a finger that it holds.
+constexpr int tapPeriod = 20;
+constexpr int gripPeriod = 60;
+
+constexpr float sightRange = 40;
+constexpr float waryRange = 7;  ///< Enemies within it push the bot away.
+constexpr float dashRange = 2.2f;
+constexpr float gemRange = 25;
+constexpr float feelerLength = 2;
+constexpr float turnPerFrame = 9;
+constexpr float firingCone = 6;
+
+Vec3 chestOf(const Object& enemy)
+{
+    const Ref<Collider> body = enemy.get<Collider>();
+    return body ? body->bounds().center : enemy.position();
+}
+
+bool isClear(Vec3 from, Vec3 direction, float range)
+{
+    const auto hit =
+        physics::raycast(from, direction, range, layers::allBut(layers::player), Triggers::Ignore);
+    return !hit || hit->collider->getInParents<HealthSystem>();
+}
+
+/// The chest of the nearest enemy in plain sight.
+std::optional<Vec3> chooseTarget(Vec3 eye, std::span<const Ref<Object>> enemies)
+{
+    std::optional<Vec3> target;
+    float nearest = sightRange;
+    for (const Ref<Object>& enemy : enemies) {
+        const Vec3 chest = chestOf(*enemy);
+        const float range = distance(eye, chest);
+        if (range < nearest && isClear(eye, normalized(chest - eye), range)) {
+            nearest = range;
+            target = chest;
+        }
+    }
+    return target;
+}
+
+Vec3 towardsNearestGem(Vec3 from)
+{
+    Vec3 way{0};
+    float nearest = gemRange;
+    for (const Ref<SonsuzElmas>& gem : SonsuzElmas::Aktifler()) {
+        if (gem && flatDistance(from, gem->position()) < nearest) {
+            way = flat(gem->position() - from);
+            nearest = length(way);
+        }
+    }
+    return normalized(way);
+}
+
+/// Away from the enemies that are near, round the target so that shots miss, and towards gems.
+Vec3 chooseHeading(Vec3 from, std::span<const Ref<Object>> enemies, std::optional<Vec3> target)
+{
+    constexpr float fear = 3;
+    constexpr float circling = 0.5f;
+    Vec3 heading = towardsNearestGem(from);
+    for (const Ref<Object>& enemy : enemies) {
+        const Vec3 away = flat(from - enemy->position());
+        heading += normalized(away) * (fear * inverseLerp(waryRange, 0, length(away)));
+    }
+    if (target)
+        heading += cross(axis::up, normalized(flat(*target - from))) * circling;
+    return normalized(heading);
+}
+
+/// The open way that is closest to `heading`.
+Vec3 avoidWalls(Vec3 from, Vec3 heading)
+{
+    if (heading == Vec3(0))
+        return heading;
+    for (const float swerve : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f}) {
+        const Vec3 way = euler(0, swerve, 0) * heading;
+        if (isClear(from, way, feelerLength))
+            return way;
+    }
+    return -heading;
+}
+
+std::optional<Vec2> findAnswer()
+{
+    const std::vector<Ref<Button>> buttons = findAll<Button>();
+    for (const std::string_view answer : answers) {
+        for (const Ref<Button>& button : buttons) {
+            if (!button->object()->name.starts_with(answer))
+                continue;
+            if (const std::optional<Vec2> point = findTapPoint(button->object()->path()))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool isOver()
+{
+    const Ref<HealthSystem> health = playerPart<HealthSystem>();
+    return !health || health->IsDead() || (GameManager::Instance && GameManager::Instance->Bitti());
+}
+
+}  // namespace
+
+void Bot::play(float seconds, const std::function<void()>& step)
+{
+    if (!playerPart<MobileLookController>() || !VirtualJoystick::Instance)
+        failCommand("this scene has no player");
+    const int frames = roundToInt(seconds * Driver::framesPerSecond);
+    for (frame_ = 0; frame_ < frames && !isOver(); ++frame_) {
+        lift(Tap);
+        if (clocks::scale() > 0)
+            act();
+        else
+            answerScreen();
+        step();
+    }
+    liftAll();
+}
+
+void Bot::act()
+{
+    if (frame_ % gripPeriod == gripPeriod - 1) {
+        liftAll();
+        return;
+    }
+    const Ref<MobileLookController> player = playerPart<MobileLookController>();
+    const Vec3 body = player->position();
+    const Vec3 eye = player->cameraPivot->position();
+    const std::vector<Ref<Object>> enemies = livingEnemies();
+    const std::optional<Vec3> target = chooseTarget(eye, enemies);
+
+    const Vec3 heading = avoidWalls(eye, chooseHeading(body, enemies, target));
+    const Vec3 local = conjugate(player->rotation()) * heading;
+    walk({local.x, local.z});
+
+    const Vec3 gaze = target ? *target - eye : heading;
+    if (gaze != Vec3(0))
+        turn(*player, anglesOf(gaze));
+    if (!SonsuzMod::Aktif())
+        holdTrigger(target && length(turnTo(*player, anglesOf(gaze))) < firingCone);
+    if (target && flatDistance(body, *target) < dashRange && frame_ % tapPeriod == 0)
+        tap(findTapPoint("AtilButonu"));
+}
+
+/// A screen without a known button, such as the guide, goes away at a touch anywhere.
+void Bot::answerScreen()
+{
+    liftAll();
+    if (frame_ % tapPeriod == 1)
+        tap(findAnswer().value_or(openScreen * screen::size()));
+}
+
+void Bot::walk(Vec2 deflection)
+{
+    const Rect base = VirtualJoystick::Instance->background->screenBounds();
+    if (hold(Stick, base.center()))
+        inject::move(Stick, fingers_[Stick] + deflection * base.width);
+}
+
+void Bot::turn(const MobileLookController& controller, Vec2 angles)
+{
+    const Vec2 degrees = clampLength(turnTo(controller, angles) * 0.5f, turnPerFrame);
+    if (hold(Look, openScreen * screen::size()))
+        inject::move(Look, fingers_[Look] += dragFor(controller, degrees));
+}
+
+void Bot::holdTrigger(bool held)
+{
+    if (!held)
+        lift(Fire);
+    else if (const std::optional<Vec2> point = findTapPoint("FireButton"))
+        hold(Fire, *point);
+}
+
+void Bot::tap(std::optional<Vec2> point)
+{
+    if (point)
+        hold(Tap, *point);
+}
+
+bool Bot::hold(Finger finger, Vec2 point)
+{
+    const bool landed = fingers_.try_emplace(finger, point).second;
+    if (landed)
+        inject::press(finger, point);
+    return !landed;
+}
+
+void Bot::lift(Finger finger)
+{
+    if (fingers_.erase(finger))
+        inject::release(finger);
+}
+
+void Bot::liftAll()
+{
+    for (const auto& [finger, point] : std::exchange(fingers_, {}))
+        inject::release(finger);
+}

@@ -1,0 +1,55 @@
+#include "tools/drive/profile.h"
+
+#include "platform/render/render.h"
+#include "tools/drive/arguments.h"
+#include "tools/drive/bot.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/game_state.h"
+
+#include <chrono>
+#include <fstream>
+#include <numeric>
+#include <unistd.h>
+
+namespace {
+
+/// Null where the system does not tell.
+Json residentMegabytes()
+{
+    long totalPages = 0;
+    long residentPages = 0;
+    if (!(std::ifstream("/proc/self/statm") >> totalPages >> residentPages))
+        return {};
+    return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+}  // namespace
+
+Json profilePlay(Driver& driver, float seconds)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<float> frameMs;
+    float enemyFrames = 0;
+    Bot().play(seconds, [&] {
+        const Clock::time_point began = Clock::now();
+        driver.step();
+        frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - began).count());
+        enemyFrames += static_cast<float>(livingEnemies().size());
+    });
+    if (frameMs.empty())
+        failCommand("there was nothing to play");
+
+    std::ranges::sort(frameMs);
+    const auto frames = static_cast<float>(frameMs.size());
+    const Json memory = residentMegabytes();
+    render::screenshot();
+    return Json::object({
+        {"meanMs", std::reduce(frameMs.begin(), frameMs.end()) / frames},
+        {"p99Ms", frameMs[frameMs.size() * 99 / 100]},
+        {"maxMs", frameMs.back()},
+        {"enemies", enemyFrames / frames},
+        {"rssMb", memory},
+        {"drawCalls", render::lastCounts().drawCalls},
+        {"triangles", render::lastCounts().triangles},
+    });
+}

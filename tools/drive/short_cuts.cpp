@@ -1,0 +1,135 @@
+#include "tools/drive/short_cuts.h"
+
+#include "endless/autoweapons/sonsuz_oto_silah.h"
+#include "endless/core/sonsuz_envanter.h"
+#include "endless/core/sonsuz_mod.h"
+#include "endless/core/sonsuz_yuzuk.h"
+#include "endless/enemies/sonsuz_spawner.h"
+#include "platform/physics/character_controller.h"
+#include "platform/scene/resources.h"
+#include "player/health_system.h"
+#include "player/mobile_look_controller.h"
+#include "tools/drive/aim.h"
+#include "tools/drive/arguments.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/game_state.h"
+
+namespace {
+
+template <class T>
+Ref<T> requirePlayerPart()
+{
+    const Ref<T> part = playerPart<T>();
+    if (!part)
+        failCommand("this scene has no player");
+    return part;
+}
+
+SonsuzMod& requireRun()
+{
+    if (!SonsuzMod::Instance)
+        failCommand("this is not an endless run");
+    return *SonsuzMod::Instance;
+}
+
+/// False when there is no such upgrade.
+template <class Upgrade>
+bool raiseTo(int level, const Upgrade* upgrade, int (*levelOf)(std::string_view),
+             void (*raise)(const Upgrade*))
+{
+    if (!upgrade)
+        return false;
+    for (int held = levelOf(upgrade->id); held < level; ++held)
+        raise(upgrade);
+    if (levelOf(upgrade->id) != level)
+        failCommand("it stays at level {}", levelOf(upgrade->id));
+    return true;
+}
+
+/// Rows of creatures face the player, each filled from its middle outwards.
+Vec3 placeInRanks(int index)
+{
+    constexpr int rowLength = 9;
+    constexpr float firstRow = 8;
+    constexpr float spacing = 1.8f;
+    const int row = index / rowLength;
+    const int seat = index % rowLength;
+    const int column = seat % 2 == 0 ? -seat / 2 : (seat + 1) / 2;
+    return Vec3(column, 0, row) * spacing + Vec3(0, 0, firstRow);
+}
+
+}  // namespace
+
+void short_cuts::teleport(Driver& driver, Arguments& arguments)
+{
+    const Vec3 place = arguments.vec3();
+    const Ref<CharacterController> body = requirePlayerPart<CharacterController>();
+    body->setEnabled(false);
+    body->object()->setPosition(place);
+    body->setEnabled(true);
+    driver.step();
+}
+
+void short_cuts::look(Driver& driver, Arguments& arguments)
+{
+    // The controller owns the pitch, and sticky aim shortens a drag: close in by several.
+    constexpr int drags = 12;
+    const Vec2 angles = arguments.vec2();
+    const Ref<MobileLookController> controller = requirePlayerPart<MobileLookController>();
+    for (int i = 0; i < drags; ++i) {
+        const Vec2 drag = dragFor(*controller, turnTo(*controller, angles));
+        controller->HariciBakis(drag.x, drag.y);
+    }
+    driver.step();
+}
+
+void short_cuts::invulnerable(Driver&, Arguments& arguments)
+{
+    requirePlayerPart<HealthSystem>()->invulnerable = arguments.either("on", "off");
+}
+
+void short_cuts::hurt(Driver& driver, Arguments& arguments)
+{
+    requirePlayerPart<HealthSystem>()->TakeDamage(arguments.integer());
+    driver.step();
+}
+
+void short_cuts::clock(Driver& driver, Arguments& arguments)
+{
+    requireRun().Sure = arguments.number() * 60;
+    driver.step();
+}
+
+void short_cuts::give(Driver& driver, Arguments& arguments)
+{
+    requireRun();
+    const std::string id = arguments.word();
+    const int level = arguments.integer();
+    if (!raiseTo(level, SonsuzOtoSilah::Bul(id), SonsuzOtoSilah::Seviye,
+                 SonsuzOtoSilah::SeviyeVer) &&
+        !raiseTo(level, SonsuzYuzuk::Bul(id), SonsuzYuzuk::Seviye, SonsuzYuzuk::SeviyeVer) &&
+        !raiseTo(level, SonsuzEsyaVeri::Bul(id), SonsuzEnvanter::Seviye, SonsuzEnvanter::SeviyeVer))
+        failCommand("no auto-weapon, ring or item has that id");
+    driver.step();
+}
+
+void short_cuts::spawn(Driver& driver, Arguments& arguments)
+{
+    const std::string name = arguments.word();
+    const Ref<Object> original =
+        resources::loadTemplate(name.find('/') == std::string::npos ? "Creatures/" + name : name);
+    if (!original)
+        failCommand("there is no such template");
+
+    const Ref<Object> player = requirePlayerPart<CharacterController>()->object();
+    const Ref<SonsuzSpawner> spawner = findFirst<SonsuzSpawner>();
+    const int count = arguments.integer();
+    for (int i = 0; i < count; ++i) {
+        const Vec3 place = player->position() + player->rotation() * placeInRanks(i);
+        if (!spawner)
+            clone(original, place, player->rotation() * euler(0, 180, 0))->setActive(true);
+        else if (!spawner->KopyaUret(original, SonsuzSpawner::ZeminHizala(place), 1))
+            failCommand("the spawner made only {}", i);
+    }
+    driver.step();
+}
