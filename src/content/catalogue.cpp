@@ -8,6 +8,7 @@
 #include "content/textures/effect_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
+#include "content/weapons/gun_models.h"
 #include "endless/arenas/sonsuz_oto_ikon.h"
 
 void registerContent()
@@ -17,6 +18,7 @@ void registerContent()
     registerUiKit();
     SonsuzOtoIkon::registerSprites();
     registerModeCovers();
+    registerGunIcons();
     registerCreatures();
     registerEffectMaterials();
     registerArenaMaterials();

@@ -134,10 +134,12 @@ void SonsuzHUD::BuildExperienceBar()
                          .at(0, 14)
                          .size(560, 22);
     xpDolgu = ui::image(bar, "Dolgu", experienceColor).stretch(2).filled(0);
+    // Beside the bar, since the ammunition is shown just above it.
     seviyeYazi = run_screen::text(bar, Dil::T("SV ") + "1", 24, {0.7f, 0.95f, 1})
-                     .anchor(ui::top)
-                     .pivot(ui::bottom)
-                     .at(0, 4)
+                     .anchor(ui::left)
+                     .pivot(ui::right)
+                     .at(-10, 0)
+                     .align(ui::right)
                      .size(160, 30)
                      .shadow({2, -2});
     xpYazi = run_screen::text(bar, "0 / 0", 16).stretch().outline({1.6f, 1.6f}, black(0.92f));
