@@ -12,8 +12,8 @@ namespace {
 constexpr Int2 groundSize{96, 96};
 constexpr Int2 tileSize{32, 32};
 
-constexpr Ramp redDust{Color::hex(0x381a16), Color::hex(0x4f241b), Color::hex(0x602d20),
-                       Color::hex(0x6e3524), Color::hex(0x7e412b), Color::hex(0x955538)};
+constexpr Ramp redDust{Color::hex(0x33201d), Color::hex(0x472b25), Color::hex(0x56352c),
+                       Color::hex(0x633e32), Color::hex(0x724a3a), Color::hex(0x875e48)};
 constexpr Ramp sand{Color::hex(0x78572f), Color::hex(0x8a6638), Color::hex(0x987240),
                     Color::hex(0xa47e48), Color::hex(0xb08a52), Color::hex(0xbf9b62)};
 /// The volcano's tints count on an average near (0.225, 0.223, 0.254).

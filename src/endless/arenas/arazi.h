@@ -59,6 +59,18 @@ struct Kutup {
     }
 };
 
+/// The bank that rings an arena from `baslangic` outwards. Beyond the walls it ends in a ragged
+/// ridge, or the corners of the square would tower over the sky.
+inline float KenarYuksekligi(Kutup yer, float baslangic)
+{
+    constexpr float lowestRidge = 18;
+    if (yer.r <= baslangic)
+        return 0;
+    const Vec3 p = Yon(yer.aci, 6);
+    const float peaks = clamp01(1 - 3 * std::abs(perlinNoise(p.x + 20, p.z + 20) - 0.5f));
+    return std::min(0.045f * square(yer.r - baslangic), lowestRidge + 30 * square(peaks));
+}
+
 /// One patch of the endless noise field.
 struct Gurultu {
     Vec2 ofset{0};

@@ -64,7 +64,7 @@ float SonsuzColHarita::YukseklikAl(float x, float z)
     h = YolDose(h, yer, aTapinak);
     h = HarabeDuzle(h, yer, yerlesim.aHarabe);
     const float vaha = VahaEtkisi(x, z);
-    const float kenar = 0.045f * square(std::max(0.0f, yer.r - 172));
+    const float kenar = KenarYuksekligi(yer, 172);
     return h * (1 - 0.75f * vaha) - 3.2f * vaha + kenar;
 }
 

@@ -70,7 +70,7 @@ float SonsuzHarita::YukseklikAl(float x, float z)
     const float vadi = Azalan(yer.EksenUzakligi(y.aVadi), 9, 13);
     const float taban = Yukselen(yer.r, 20, 30) * tepeler * (1 - 0.78f * vadi);
     const float krater = KraterEtkisi(x, z);
-    const float kenar = 0.045f * square(std::max(0.0f, yer.r - 175));
+    const float kenar = KenarYuksekligi(yer, 175);
     return (taban + 6 * PlatoEtkisi(yer)) * (1 - 0.7f * krater) - 4.2f * krater + kenar;
 }
 

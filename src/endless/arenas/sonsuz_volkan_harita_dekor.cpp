@@ -157,7 +157,7 @@ void SonsuzVolkanHarita::VolkanUret()
     VolkanEvrim::agizMat = LavShaderMat("Lav/LavYuzey", {1, 0.45f, 0.08f}, 3, true);
     VolkanEvrim::agizPoz = yer + Vec3(8, 118, -6);
     volkan.SusSilindir("SV_VolkanAgiz", VolkanEvrim::agizMat, {{8, 112.5f, -6}, {48, 0.8f, 44}});
-    volkan.Sus("SV_Lavafall", lavSelaleMat, {{-22, 60, -88}, {11, 125, 2}, euler(-36, 0, 3)});
+    volkan.Sus("SV_Lavafall", lavSelaleMat, {{-12, 52, -80}, {11, 125, 2}, euler(40, 0, -9)});
     volkan.SusSilindir("SV_LavafallGol", lavSelaleMat,
                        {volkan.Yerde({-22, 0, 188}, -0.4f) - yer, {30, 0.3f, 22}});
 }
