@@ -20,7 +20,8 @@
 namespace {
 
 /// How the names of the buttons that lead back into play begin, the most wanted first.
-constexpr std::string_view answers[] = {"BaslaBtn", "OnaySeridi", "Kart_", "SunakKart", "DevamBtn"};
+constexpr std::string_view answers[] = {"Onayla", "BaslaBtn",  "OnaySeridi",
+                                        "Kart_",  "SunakKart", "DevamBtn"};
 /// Free of controls, and inside the look zone.
 constexpr Vec2 openScreen{0.58f, 0.68f};
 
