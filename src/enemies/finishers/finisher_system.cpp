@@ -3,6 +3,7 @@
 #include "endless/core/sonsuz_davranis.h"
 #include "endless/core/sonsuz_mod.h"
 #include "enemies/enemy_ai.h"
+#include "enemies/finishers/execution.h"
 #include "platform/render/camera.h"
 #include "player/health_system.h"
 #include "player/hell_gauntlet.h"
@@ -85,7 +86,7 @@ Ref<EnemyAI> FinisherSystem::Scan() const
         if (!health || health->IsDead())
             continue;
         const Vec3 offset = enemy->position() - position();
-        const float reach = range + (enemy->object()->name.starts_with("IronMaw") ? giantReach : 0);
+        const float reach = range + (execution::isGiant(*enemy) ? giantReach : 0);
         const bool ahead =
             length(flat(offset)) <= 0.8f || dot(forward(), normalized(flat(offset))) >= 0.25f;
         if (ahead && length(offset) <= std::min(reach, bound + giantReach)) {
@@ -109,6 +110,18 @@ void FinisherSystem::OnFinisherPressed()
     YumrukIptal();
     if (const Ref<IOwnExecution> boss = target->get<IOwnExecution>())
         start(Perform(boss->Execute(this)));
+    else if (finishersAllowed())
+        start(Perform(CommonExecution()));
+}
+
+Sequence FinisherSystem::CommonExecution()
+{
+    const Execution run{.finisher = this, .cam = cam, .arms = &arms, .enemy = target};
+    if (!SonsuzMod::Aktif())
+        return execution::isGiant(*target) ? DoPunchFinisher(run) : HizliInfaz(run);
+    if (const int heal = SonsuzDavranis::InfazCanGeri(); heal > 0 && playerHealth)
+        playerHealth->AddHealth(heal);
+    return DoFinisher(run);
 }
 
 Sequence FinisherSystem::Perform(Sequence execution)

@@ -60,6 +60,8 @@ private:
 
     Ref<EnemyAI> Scan() const;
     void SetTarget(Ref<EnemyAI> enemy);
+    /// The execution of a target that brings none of its own.
+    Sequence CommonExecution();
     /// Plays an execution inside the guards that all of them share.
     Sequence Perform(Sequence execution);
     void InfazIptal();

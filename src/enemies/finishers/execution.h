@@ -1,0 +1,91 @@
+/// The player's executions, and the moves that they share. All of them run in real time.
+#pragma once
+
+#include "enemies/enemy_ai.h"
+#include "enemies/finishers/finisher_system.h"
+#include "platform/render/camera.h"
+#include "platform/scene/tween.h"
+
+class AudioClip;
+class AudioManager;
+
+/// Who performs an execution, and on whom. The enemy may vanish in any frame.
+struct Execution {
+    Ref<FinisherSystem> finisher;
+    Ref<Camera> cam;
+    ArmsRig* arms;  ///< The finisher's own.
+    Ref<EnemyAI> enemy;
+
+    Ref<Object> eye() const { return cam->object(); }
+    /// The horizontal offset from the player to the enemy.
+    Vec3 gap() const { return flat(enemy->position() - finisher->position()); }
+
+    /// Moves the player towards the enemy, unless something is in the way.
+    void stepIn(float step) const;
+    /// Turns the camera that share of the way towards a point.
+    void lookAt(Vec3 point, float share) const;
+    /// Both points are in the camera's space.
+    void placeHands(Vec3 right, Vec3 left) const;
+    void charge(float level) const;
+    void discharge() const;
+    /// Hides the arms and the axe, and brings the gun back.
+    void putAway() const;
+};
+
+/// Quick execution: a punch through an ordinary enemy of the campaign.
+Sequence HizliInfaz(Execution run);
+/// The axe execution of the endless mode.
+Sequence DoFinisher(Execution run);
+/// Fells a giant of the campaign and smashes its head.
+Sequence DoPunchFinisher(Execution run);
+
+namespace execution {
+
+inline constexpr LayerMask engelMask = layers::allBut(layers::player, layers::enemy);
+/// From the feet to where obstacles are felt for.
+inline constexpr Vec3 waist{0, 0.9f, 0};
+
+/// Calls `step(t)` once a frame as t rises to 1, for at most `maxFrames` and while `goOn()`.
+template <class Condition, class Step>
+Sequence phaseWhile(Condition goOn, float duration, int maxFrames, Step step)
+{
+    float elapsed = 0;
+    for (int frames = 0; elapsed < duration && frames < maxFrames && goOn(); ++frames) {
+        elapsed += FinisherSystem::Step();
+        step(clamp01(elapsed / duration));
+        co_await nextFrame();
+    }
+}
+
+template <class Step>
+Sequence phase(float duration, int maxFrames, Step step)
+{
+    return phaseWhile([] { return true; }, duration, maxFrames, std::move(step));
+}
+
+/// Whether the enemy is still there to be executed.
+bool Canli(Ref<EnemyAI> enemy);
+
+inline auto alive(Ref<EnemyAI> enemy)
+{
+    return [enemy] { return Canli(enemy); };
+}
+
+bool isGiant(const EnemyAI& enemy);
+
+/// Stops the animator and the feet, so that the body can be posed.
+void freezePose(EnemyAI& enemy);
+/// Stops its brain and its navigation too.
+void freeze(EnemyAI& enemy);
+void hideBody(EnemyAI& enemy);
+void forfeitDrop(EnemyAI& enemy);
+/// The last active node of that name.
+Ref<Object> findBone(EnemyAI& enemy, std::string_view name);
+
+void play(Shared<AudioClip> AudioManager::* clip, float volume);
+/// All but stops time for a moment, and then goes on at `resumeScale`.
+Sequence hitStop(float scale, float duration, float resumeScale);
+Sequence KameraPunch(Ref<Object> eye);
+Sequence returnView(Ref<Object> eye, Quat view, float duration, float rate);
+
+}  // namespace execution

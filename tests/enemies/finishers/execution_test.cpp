@@ -1,0 +1,82 @@
+#include "endless/core/sonsuz_davranis.h"
+#include "endless/core/sonsuz_mod.h"
+#include "enemies/finishers/finisher_system.h"
+#include "support/arena.h"
+
+namespace {
+
+struct Case {
+    std::string enemy;
+    bool endless;
+    int reward;
+};
+
+class Executions : public Arena, public testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        Arena::SetUp();
+        if (GetParam().endless) {
+            Object::create("SonsuzMod")->add<SonsuzMod>();
+            runFrames(2);
+            SonsuzDavranis::Balta = 1;
+        }
+        finisher = player->add<FinisherSystem>();
+        finisher->weaponHolder = Object::create("Gun", eye);
+        finisher->axeRig = Object::create("Axe", eye);
+        enemy =
+            addEnemy({0, 0, 2.5f}, [](Object& root, EnemyAI&) { root.name = GetParam().enemy; });
+        runFrames(2);
+        enemy->EnterStagger();
+        runSeconds(0.2f);
+        health->currentHealth = health->maxHealth - 10;
+        finisher->OnFinisherPressed();
+        ASSERT_TRUE(finisher->Infazda());
+        EXPECT_LT(clocks::scale(), 1);
+    }
+
+    void expectControlBack()
+    {
+        EXPECT_TRUE(runUntil([&] { return !finisher->Infazda(); }, 3));
+        runSeconds(0.3f);
+        EXPECT_EQ(clocks::scale(), 1);
+        EXPECT_FALSE(health->invulnerable);
+        EXPECT_TRUE(finisher->weaponHolder->isActive());
+        EXPECT_FALSE(finisher->axeRig->isActive());
+        EXPECT_EQ(camera->fieldOfView, 60);
+        EXPECT_LT(angleBetween(eye->forward(), axis::forward), 0.5f);
+    }
+
+    int paid() const { return 10 - lost(health) + health->currentArmor; }
+
+    Ref<FinisherSystem> finisher;
+    Ref<EnemyAI> enemy;
+};
+
+TEST_P(Executions, KillPayAndGiveControlBack)
+{
+    expectControlBack();
+    EXPECT_TRUE(!enemy || healthOf(enemy)->IsDead());
+    EXPECT_EQ(paid(), GetParam().reward);
+}
+
+TEST_P(Executions, PayNothingForATargetDestroyedMidway)
+{
+    runFrames(3);
+    destroy(enemy->object());
+    expectControlBack();
+    EXPECT_EQ(paid(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, Executions,
+                         testing::Values(Case{"Huskling", false, 30}, Case{"Zombi", false, 30},
+                                         Case{"Iskelet", false, 30}, Case{"Oni", false, 30},
+                                         Case{"KulRuhu", false, 30}, Case{"Ember", false, 30},
+                                         Case{"Bekci", false, 30}, Case{"IronMaw", false, 40},
+                                         Case{"Zombi", true, 25}, Case{"BoneLeaper", true, 25},
+                                         Case{"IronMaw", true, 40}),
+                         [](const auto& test) {
+                             return test.param.enemy + (test.param.endless ? "ByAxe" : "ByFist");
+                         });
+
+}  // namespace
