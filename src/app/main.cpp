@@ -34,8 +34,8 @@ int main(int argc, char** argv)
     program.set_version_flag("--version", fmt::format("mirvane {}", device::appVersion()));
     addLaunchOptions(program, launch, size);
     program.get_option("--server")->envname("MIRVANE_SERVER");
-    program.add_flag("--windowed", device::wishes().windowed,
-                     "Play in a window, not in full screen");
+    program.add_flag("--windowed,!--fullscreen", device::wishes().windowed,
+                     "Stay in a window, or fill the screen as by default");
     program.footer(std::string(StandInFingers::help));
     if (const std::optional<int> exitCode = parseCommandLine(program, argc, argv))
         return *exitCode;
