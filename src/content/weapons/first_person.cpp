@@ -81,6 +81,18 @@ Ref<Object> addArms(std::string name, Ref<Object> camera, Shared<Material> mater
     return rig.figure(std::move(name), camera, mesh, std::move(material));
 }
 
+/// The haft runs along +z from the hand, and the edge faces −x.
+Solid axe()
+{
+    constexpr Color iron{0.3f, 0.31f, 0.35f};
+    const Paint hotEdge{{1, 0.42f, 0.1f}, 2};
+    const Solid beard = box({0.08f, 0.02f, 0.13f}).at(-0.075f, 0, 0.45f) +
+                        box({0.07f, 0.014f, 0.21f}).at(-0.145f, 0, 0.44f);
+    return barrel({{0.024f, -0.14f}, {0.017f, -0.1f}, {0.02f, 0.54f}}).painted(leather) +
+           (box({0.1f, 0.05f, 0.09f}).at(0.01f, 0, 0.45f) + beard).painted(iron) +
+           box({0.024f, 0.008f, 0.25f}).at(-0.19f, 0, 0.44f).painted(hotEdge);
+}
+
 void addViewModel(WeaponData& gun, const GunModel& model, Ref<Object> holder,
                   const Shared<Material>& material)
 {
@@ -150,4 +162,10 @@ void dressFirstPerson(Ref<Object> camera, WeaponSystem& guns, FinisherSystem& fi
     // The finisher reads the model's up from its skin's forward.
     finisher.finisherArms->findChild("Skin")->setLocalRotation(euler(-90, 0, 0));
     finisher.finisherArms->setActive(false);
+
+    finisher.axeRig = Object::create("Axe", camera);
+    const Ref<MeshRenderer> blade = finisher.axeRig->add<MeshRenderer>();
+    blade->mesh = axe().weathered().mesh("axe");
+    blade->setMaterial(material);
+    finisher.axeRig->setActive(false);
 }
