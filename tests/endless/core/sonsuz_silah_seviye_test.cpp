@@ -1,0 +1,38 @@
+#include "endless/core/sonsuz_silah_seviye.h"
+
+#include "support/item_run.h"
+
+using GunLevels = ItemRun;
+using SonsuzSilahSeviye::SeviyeVer;
+using SonsuzSilahSeviye::Stat;
+
+TEST_F(GunLevels, GrowFromTheBaseValuesAndStopAtFive)
+{
+    SonsuzSilahSeviye::Sifirla();
+    WeaponData& weapon = *gun->CurrentWeapon();
+    weapon.damage = 10;
+    weapon.sarjorKapasite = 6;
+    weapon.sarjorda = 1;
+    weapon.pellets = 8;
+
+    SeviyeVer(weapon, Stat::Sarjor);
+    EXPECT_EQ(weapon.sarjorda, 8);
+    give("genis_sarjor", 2);
+    EXPECT_EQ(weapon.sarjorKapasite, 12);
+
+    for (int i = 0; i < 9; ++i)
+        SeviyeVer(weapon, Stat::Hasar);
+    EXPECT_EQ(weapon.damage, 18);
+    EXPECT_EQ(weapon.pellets, 11);
+    EXPECT_EQ(weapon.sarjorKapasite, 12);
+}
+
+TEST_F(GunLevels, AGunWithoutAMagazineIsOfferedNothingForOne)
+{
+    WeaponData& weapon = *gun->CurrentWeapon();
+    weapon.sarjorKapasite = 0;
+    for (int i = 0; i < 50; ++i)
+        EXPECT_LT(SonsuzSilahSeviye::RastgeleStat(weapon), Stat::Sarjor);
+    for (const char* id : {"yagli_yatak", "genis_sarjor", "sonmermi", "sok_dalgasi"})
+        EXPECT_FALSE(SonsuzEnvanter::Uygun(SonsuzEsyaVeri::Bul(id))) << id;
+}
