@@ -9,7 +9,7 @@
 
 namespace {
 
-class Items : public BareRun {
+class Inventory : public BareRun {
 protected:
     static void give(std::string_view id, int levels)
     {
@@ -32,7 +32,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Items, KnucklesAndGiantSlayerRaiseOnlyTheHitsThatTheyName)
+TEST_F(Inventory, KnucklesAndGiantSlayerRaiseOnlyTheHitsThatTheyName)
 {
     give("pirinc_musta", 2);
     give("dev_avcisi", 2);
@@ -47,7 +47,7 @@ TEST_F(Items, KnucklesAndGiantSlayerRaiseOnlyTheHitsThatTheyName)
     EXPECT_EQ(lost(elite), 130);
 }
 
-TEST_F(Items, AStrikeReachesAllItsTargetsThoughItsKillsExplode)
+TEST_F(Inventory, AStrikeReachesAllItsTargetsThoughItsKillsExplode)
 {
     give("kor_patlama", 4);
     SonsuzYuzuk::SeviyeVer(SonsuzYuzuk::Bul("diken_yuzugu"));
@@ -61,7 +61,7 @@ TEST_F(Items, AStrikeReachesAllItsTargetsThoughItsKillsExplode)
     EXPECT_EQ(lost(bystander), 0);
 }
 
-TEST_F(Items, TheDecreeCancelsOneDeathAndThenRests)
+TEST_F(Inventory, TheDecreeCancelsOneDeathAndThenRests)
 {
     give("olumsuz_ferman", 1);
     health->TakeDamage(1000);
@@ -70,7 +70,7 @@ TEST_F(Items, TheDecreeCancelsOneDeathAndThenRests)
     EXPECT_FALSE(SonsuzEnvanter::OlumuAtlat());
 }
 
-TEST_F(Items, TheCursedRingReallyCostsHealthAndANarrowMindARingSlot)
+TEST_F(Inventory, TheCursedRingReallyCostsHealthAndANarrowMindARingSlot)
 {
     SonsuzLanetUI::StatSlotKisintisi = 1;
     for (const char* id : {"lanetli_yuzuk", "kiyamet", "xp_yuzugu", "dev_yuzugu"})
@@ -80,7 +80,7 @@ TEST_F(Items, TheCursedRingReallyCostsHealthAndANarrowMindARingSlot)
     EXPECT_EQ(lost(health), 12);
 }
 
-TEST_F(Items, GunLevelsStartFromTheBaseEveryTime)
+TEST_F(Inventory, GunLevelsStartFromTheBaseEveryTime)
 {
     WeaponData& pistol = *gun->CurrentWeapon();
     const WeaponData base = pistol;
@@ -91,7 +91,7 @@ TEST_F(Items, GunLevelsStartFromTheBaseEveryTime)
     EXPECT_EQ(pistol.sarjorKapasite, base.sarjorKapasite + 4);
 }
 
-TEST_F(Items, EveryDescriptionFillsItsPlaceholders)
+TEST_F(Inventory, EveryDescriptionFillsItsPlaceholders)
 {
     for (const auto& item : SonsuzEsyaVeri::Tumu())
         EXPECT_EQ(item.aciklama(2).find('{'), std::string::npos) << item.id;
