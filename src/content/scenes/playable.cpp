@@ -3,6 +3,7 @@
 #include "campaign/story/key_inventory.h"
 #include "content/weapons/first_person.h"
 #include "enemies/finishers/finisher_system.h"
+#include "feedback/sound/ayak_sesi.h"
 #include "feedback/sound/music_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/character_controller.h"
@@ -53,6 +54,7 @@ Ref<Object> addPlayer(const PlayableSetup& setup)
     player->add<MobileLookController>();
     player->add<HealthSystem>()->isPlayer = true;
     player->add<KeyInventory>();
+    player->add<AyakSesi>();
     const Ref<WeaponSystem> guns = player->add<WeaponSystem>();
     dressFirstPerson(eye, *guns, *player->add<FinisherSystem>());
     guns->loadout = setup.loadout;

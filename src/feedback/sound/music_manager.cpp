@@ -1,15 +1,38 @@
 #include "feedback/sound/music_manager.h"
 
 #include "enemies/enemy_ai.h"
+#include "feedback/sound/music_forge.h"
 #include "feedback/sound/muzik_sistemi.h"
 #include "platform/audio/audio_source.h"
+
+namespace {
+
+Ref<AudioSource> addSilentLoop(Object& holder, Shared<AudioClip> clip)
+{
+    const Ref<AudioSource> source = holder.add<AudioSource>();
+    source->loop = true;
+    source->volume = 0;
+    source->play(std::move(clip));
+    return source;
+}
+
+}  // namespace
 
 void MusicManager::onCreate()
 {
     Instance = this;
+    for (const Ref<AudioSource>& source : object()->getAll<AudioSource>()) {
+        if (!anaKaynak && source->clip)
+            anaKaynak = source;
+    }
+    if (!anaKaynak) {
+        calmSource = addSilentLoop(*object(), MusicForge::Calm());
+        combatSource = addSilentLoop(*object(), MusicForge::Combat());
+        return;
+    }
     filtre = object()->getOrAdd<AudioLowPass>();
     filtre->cutoff = sakinKesim;
-    anaKaynak = object()->getOrAdd<AudioSource>();
+    anaKaynak->spatialBlend = 0;
     anaKaynak->loop = true;
     anaKaynak->volume = sakinParcaVol * MuzikSistemi::MuzikVol();
     anaKaynak->play();
@@ -35,8 +58,23 @@ void MusicManager::CheckCombat()
 void MusicManager::onUpdate()
 {
     const float step = clocks::realDelta() * fadeSpeed;
-    const float level =
-        MuzikSistemi::MuzikVol() * (inCombat ? savasParcaVol : sakinParcaVol) * duckSeviye;
+    const float level = MuzikSistemi::MuzikVol() * duckSeviye;
+    if (anaKaynak)
+        FollowWithTrack(level, step);
+    else
+        FollowWithLoops(level, step);
+}
+
+void MusicManager::FollowWithLoops(float level, float step)
+{
+    combatSource->volume =
+        moveTowards(combatSource->volume, inCombat ? level * combatVolume : 0, step);
+    calmSource->volume = moveTowards(calmSource->volume, inCombat ? 0 : level * calmVolume, step);
+}
+
+void MusicManager::FollowWithTrack(float level, float step)
+{
+    level *= inCombat ? savasParcaVol : sakinParcaVol;
     anaKaynak->volume = moveTowards(anaKaynak->volume, level, 0.4f * step);
 
     // The ear hears octaves, so the sweep is even in the logarithm.
@@ -65,8 +103,10 @@ void MusicManager::Sustur(std::string_view sebep, bool acik)
         susturanlar.erase(reason);
 
     setEnabled(susturanlar.empty());
-    if (susturanlar.empty())
-        anaKaynak->resume();
-    else
-        anaKaynak->pause();
+    for (const Ref<AudioSource>& source : object()->getAll<AudioSource>()) {
+        if (susturanlar.empty())
+            source->resume();
+        else
+            source->pause();
+    }
 }

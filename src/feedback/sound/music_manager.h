@@ -1,4 +1,5 @@
 /// A level's music: the track on its object, quiet and muffled until an enemy hunts the player.
+/// With no track, it cross-fades between a calm and a combat loop.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -10,6 +11,8 @@ class MusicManager : public Component {
 public:
     static inline Ref<MusicManager> Instance;
 
+    float combatVolume = 0.32f;  ///< The levels of the two loops.
+    float calmVolume = 0.18f;
     float fadeSpeed = 1.2f;
     float calmDelay = 4;  ///< Real seconds without a hunter before it calms down.
     /// The filter's cut-off and the track's level, in calm and in combat.
@@ -33,10 +36,13 @@ private:
     void onUpdate() override;
     void onLateUpdate() override;
     void CheckCombat();
+    void FollowWithTrack(float level, float step);
+    void FollowWithLoops(float level, float step);
 
     static inline float duckSeviye = 1;
     static inline float duckBirakmaHizi = 3.8f;
 
+    Ref<AudioSource> calmSource, combatSource;
     Ref<AudioSource> anaKaynak;
     Ref<AudioLowPass> filtre;
     std::set<std::string> susturanlar;

@@ -1,0 +1,40 @@
+/// Boss music of the first two bosses: a theme in place of every other flat, looping sound.
+#pragma once
+
+#include "feedback/sound/silenced_music.h"
+
+class BossMuzik : public Component {
+public:
+    enum class Tema { InfernalGoz, Mutant };
+
+    /// A theme left empty is synthesised.
+    Shared<AudioClip> infernalGozParca;
+    Shared<AudioClip> mutantParca;
+    float ses = 0.5f;
+    float girisSuresi = 2;  ///< The fades, in real seconds.
+    float cikisSuresi = 2.5f;
+
+    /// Makes the theme, so that `Baslat` need not. A boss calls it while its scene loads.
+    static void Hazirla(Tema tema);
+    /// Fades the theme in, unless one is playing.
+    static void Baslat(Tema tema);
+    /// Fades it out, and then gives the other sounds back.
+    static void Bitir();
+
+private:
+    void onCreate() override;
+    void onDestroy() override { silenced.giveBack(); }
+
+    static Ref<BossMuzik> Instance();
+    Shared<AudioClip> Parca(Tema tema) const;
+    void Play(Tema tema);
+    Sequence FadeTo(float level, float duration);
+    Sequence FadeOut();
+
+    static inline Ref<BossMuzik> ins;
+
+    Ref<AudioSource> kaynak;
+    SequenceHandle akis;
+    SilencedMusic silenced;
+    bool calisiyor = false;  ///< From `Baslat` to `Bitir`.
+};

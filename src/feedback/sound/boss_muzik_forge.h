@@ -1,0 +1,12 @@
+/// The synthesised themes of the first two bosses. Each is made when first asked for, which takes
+/// longer than a frame: ask while the scene loads.
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+
+namespace BossMuzikForge {
+
+Shared<AudioClip> InfernalGoz();
+Shared<AudioClip> Mutant();
+
+}  // namespace BossMuzikForge

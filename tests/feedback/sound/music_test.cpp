@@ -1,0 +1,81 @@
+#include "feedback/sound/boss_muzik.h"
+#include "feedback/sound/boss_muzik_forge.h"
+#include "feedback/sound/boss_muzik_host.h"
+#include "feedback/sound/music_forge.h"
+#include "feedback/sound/music_manager.h"
+#include "feedback/sound/muzik_sistemi.h"
+#include "support/arena.h"
+
+class Music : public Arena {
+protected:
+    static Ref<MusicManager> addManager() { return Object::create("Music")->add<MusicManager>(); }
+};
+
+TEST_F(Music, TheLoopsHaveTheirLengthsAndPeaks)
+{
+    const std::tuple<Shared<AudioClip>, int, float> loops[] = {
+        {MusicForge::Calm(), 352'800, 0.6f},
+        {MusicForge::Combat(), 282'240, 0.85f},
+        {BossMuzikForge::InfernalGoz(), 523'636, 0.82f},
+        {BossMuzikForge::Mutant(), 480'000, 0.8f},
+    };
+    for (const auto& [clip, samples, peak] : loops) {
+        SCOPED_TRACE(clip->name());
+        EXPECT_EQ(clip->sampleCount(), samples);
+        EXPECT_NEAR(clip->peak(), peak, 0.001f);
+        EXPECT_GT(clip->rms(), 0.05f);
+    }
+}
+
+TEST_F(Music, ALevelWithNoTrackCrossFadesWhileAnEnemyHunts)
+{
+    const auto loops = addManager()->object()->getAll<AudioSource>();
+    const Ref<EnemyAI> enemy = addEnemy({0, 0, 12});
+    runSeconds(1.5f);
+    EXPECT_FLOAT_EQ(loops[0]->volume, 0);
+    EXPECT_FLOAT_EQ(loops[1]->volume, 0.32f);
+    destroy(enemy->object());
+    runSeconds(5);
+    EXPECT_FLOAT_EQ(loops[0]->volume, 0.18f);
+    EXPECT_FLOAT_EQ(loops[1]->volume, 0);
+}
+
+TEST_F(Music, TheStandInOpensTheScenesMusicUpInAFight)
+{
+    const Ref<AudioSource> track = Object::create("BackGroundMusic")->add<AudioSource>();
+    track->clip = MusicForge::Calm();
+    Object::create("Driver")->add<MuzikSistemi>();
+    runSeconds(0.2f);
+    EXPECT_FLOAT_EQ(track->volume, 0.14f);
+    addEnemy({0, 0, 15});
+    runSeconds(2);
+    EXPECT_FLOAT_EQ(track->volume, 0.75f);
+}
+
+TEST_F(Music, AThemeRestartedDuringItsFadeStillGivesTheLevelItsMusicBack)
+{
+    const Ref<MusicManager> manager = addManager();
+    for (const float wait : {1.0f, 3.0f}) {
+        BossMuzik::Baslat(BossMuzik::Tema::Mutant);
+        EXPECT_FALSE(manager->isEnabled());
+        EXPECT_TRUE(manager->get<AudioSource>()->mute);
+        BossMuzik::Bitir();
+        runSeconds(wait);
+    }
+    EXPECT_TRUE(manager->isEnabled());
+    EXPECT_FALSE(manager->get<AudioSource>()->mute);
+}
+
+TEST_F(Music, TheLevelStaysSilentUntilTheLastHostHasGone)
+{
+    const Ref<AudioSource> level = addManager()->get<AudioSource>();
+    const auto first = BossMuzikHost::Baslat("A", MusicForge::Calm(), 0.55f, 1);
+    const auto second = BossMuzikHost::Baslat("B", MusicForge::Combat(), 0.55f, 1);
+    EXPECT_FALSE(first->get<AudioSource>()->mute);
+    first->Bitir(1);
+    runSeconds(1.5f);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(level->isPlaying());
+    destroyNow(second->object());
+    EXPECT_TRUE(level->isPlaying());
+}
