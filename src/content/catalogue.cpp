@@ -8,7 +8,8 @@
 #include "content/textures/effect_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
-#include "content/weapons/gun_models.h"
+#include "content/weapons/armoury.h"
+#include "content/weapons/gun_grain.h"
 #include "endless/arenas/sonsuz_oto_ikon.h"
 
 void registerContent()
@@ -18,8 +19,9 @@ void registerContent()
     registerUiKit();
     SonsuzOtoIkon::registerSprites();
     registerModeCovers();
-    registerGunIcons();
     registerCreatures();
+    registerWeapons();
+    registerGunGrain();
     registerEffectMaterials();
     registerArenaMaterials();
     registerArenaProps();

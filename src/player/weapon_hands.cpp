@@ -54,7 +54,7 @@ Vec3 follow(std::initializer_list<Stop> path, float phase)
     return lerp(from->point, to->point, ease::smooth(inverseLerp(from->phase, to->phase, phase)));
 }
 
-/// How far the fingers close, in 0..1, at a moment of a reload.
+/// How far the fingers open, in 0..1, at a moment of a reload.
 float gripAmount(int style, float phase)
 {
     if (style == shortReloadStyle)

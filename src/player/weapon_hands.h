@@ -42,7 +42,7 @@ public:
 
     Ref<WeaponSystem> weapons;
     Ref<Object> viewCamera;
-    Shared<AnimationClip> gripPose;  ///< Its first half closes the fingers.
+    Shared<AnimationClip> gripPose;  ///< Begins as the fist; its first half opens the fingers.
     Ref<Object> upperL;
     Ref<Object> foreL;
     Ref<Object> handL;

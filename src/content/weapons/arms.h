@@ -1,0 +1,24 @@
+/// The player's own arms, and the axe that he swings.
+#pragma once
+
+#include "platform/core/ref.h"
+#include "platform/core/utility.h"
+
+#include <string>
+
+class Material;
+class Object;
+
+namespace weapons {
+
+/// Lit and white, for vertex colours. A name with "glove" in it gets leather's grain, not metal's.
+Shared<Material> viewMaterial(std::string name);
+
+/// The arms that hold the guns. Their `WeaponHands` lacks only its player, camera and profiles.
+void buildWeaponHands(Ref<Object> root);
+/// The longer arms of the jab and the executions, with the gauntlet on the right.
+void buildFinisherArms(Ref<Object> root);
+/// Its handle runs along +z from the hand, and its edge faces -x.
+void buildAxe(Ref<Object> root);
+
+}  // namespace weapons
