@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/bosses/burning_eye.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
 #include "content/props/pickups.h"
@@ -20,6 +21,7 @@ void registerContent()
     SonsuzOtoIkon::registerSprites();
     registerModeCovers();
     registerCreatures();
+    registerBurningEye();
     registerWeapons();
     registerGunGrain();
     registerEffectMaterials();
