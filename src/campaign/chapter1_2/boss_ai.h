@@ -125,6 +125,24 @@ public:
     /// Waits so many seconds of game time.
     static Sequence BeklePhase(float saniye);
 
+    /// The attacks, which the brain starts on itself. Each holds `OzelSaldirida` while it runs,
+    /// but for the orbs, which fly on their own.
+    Sequence FocusLazer();
+    Sequence ChargeIsin();
+    Sequence RadyalIsin();
+    Sequence DonenSupurge();
+    void UcluTop();
+    Sequence OrbUcur(Vec3 baslangic, Vec3 yon, float hiz, int hasar);
+    Sequence SuperLeap();
+    Sequence SokDalgasi(Vec3 merkez);
+    Sequence BossCharge();
+    /// Breaks the column that was struck, or else the one nearest the boss.
+    void KolonYik(Ref<Collider> carpilan);
+    Sequence KampCezasi();
+    Sequence Savrulma(Ref<CharacterController> cc, Vec3 yon);
+    Sequence KayaYagmuru();
+    Sequence KayaDus(Vec3 hedef, Ref<Object> halka, Shared<Material> mat);
+
     bool Faz2() const { return phase2; }
     bool OzelSaldirida() const { return ozelSaldirida; }
     gozBoss::Ortak SonSaldiri() const { return sonSaldiri; }
@@ -162,26 +180,9 @@ private:
     static void Cal(Shared<AudioClip> AudioManager::* klip, float ses);
     void Hasar(int miktar) const;
 
-    // Beams and orbs.
-    Sequence FocusLazer();
-    Sequence ChargeIsin();
-    Sequence RadyalIsin();
-    Sequence DonenSupurge();
-    void UcluTop();
-    Sequence OrbUcur(Vec3 baslangic, Vec3 yon, float hiz, int hasar);
     bool IsinVurur(Vec3 o, Vec3 u, float uzunluk, float yaricap);
     Ref<Line> CizgiKur(std::string ad, Ref<Object> parent, Color renk, float bas, float son);
     static float EngeleKadar(Vec3 from, Vec3 yon, float uzunluk);
-
-    // The body and falling rock.
-    Sequence SuperLeap();
-    Sequence SokDalgasi(Vec3 merkez);
-    Sequence BossCharge();
-    void KolonYik(Ref<Collider> carpilan);
-    Sequence KampCezasi();
-    Sequence Savrulma(Ref<CharacterController> cc, Vec3 yon);
-    Sequence KayaYagmuru();
-    Sequence KayaDus(Vec3 hedef, Ref<Object> halka, Shared<Material> mat);
     void TozAt(Vec3 yon);
     static Ref<Object> Halka(std::string ad, Vec3 merkez, float yaricap, Color renk);
 

@@ -162,7 +162,8 @@ Sequence BossAI::BossCharge()
     AjanDur();
     const Vec3 olcek0 = object()->localScale();
     const ScopeGuard temizle([this, olcek0] {
-        object()->setLocalScale(olcek0);
+        if (const Ref<Object> govde = object())
+            govde->setLocalScale(olcek0);
         AjanDevam();
         ozelSaldirida = false;
     });
@@ -306,7 +307,8 @@ Sequence BossAI::KampCezasi()
     const Vec3 olcek0 = object()->localScale();
     const ScopeGuard temizle([this, uyari, olcek0] {
         destroy(uyari);
-        object()->setLocalScale(olcek0);
+        if (const Ref<Object> govde = object())
+            govde->setLocalScale(olcek0);
         ozelSaldirida = false;
     });
     for (float t = 0; t < 0.35f; t += clocks::delta()) {

@@ -107,10 +107,10 @@ Sequence BossAI::FocusLazer()
     ozelSaldirida = true;
     AjanDur();
     const Ref<Line> lazer = CizgiKur("BossFocusLazer", {}, lazerNisan, 0.08f, 0.05f);
-    Efekt(lazer->object());
-    const ScopeGuard temizle([this, lazer] {
-        std::erase(_efektler, lazer->object());
-        destroy(lazer->object());
+    const Ref<Object> lazerNesnesi = Efekt(lazer->object());
+    const ScopeGuard temizle([this, lazerNesnesi] {
+        std::erase(_efektler, lazerNesnesi);
+        destroy(lazerNesnesi);
         AjanDevam();
         ozelSaldirida = false;
     });
@@ -157,10 +157,10 @@ Sequence BossAI::ChargeIsin()
     ozelSaldirida = true;
     const Ref<Object> sarj = Efekt(kure("BossSarj", sarjRengi, sarjIsigi));
     const Ref<Line> nisanCizgisi = CizgiKur("BossNisanCizgisi", {}, nisanRengi, 0.06f, 0.03f);
-    Efekt(nisanCizgisi->object());
+    const Ref<Object> cizgiNesnesi = Efekt(nisanCizgisi->object());
     Ref<Object> isin;
-    const ScopeGuard temizle([this, sarj, nisanCizgisi, &isin] {
-        for (const Ref<Object>& efekt : {sarj, nisanCizgisi->object(), isin}) {
+    const ScopeGuard temizle([this, sarj, cizgiNesnesi, &isin] {
+        for (const Ref<Object>& efekt : {sarj, cizgiNesnesi, isin}) {
             std::erase(_efektler, efekt);
             destroy(efekt);
         }
@@ -190,7 +190,7 @@ Sequence BossAI::ChargeIsin()
         co_await nextFrame();
     }
 
-    for (const Ref<Object>& efekt : {sarj, nisanCizgisi->object()}) {
+    for (const Ref<Object>& efekt : {sarj, cizgiNesnesi}) {
         std::erase(_efektler, efekt);
         destroy(efekt);
     }
