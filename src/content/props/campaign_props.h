@@ -60,10 +60,10 @@ Ref<CikisPortali> addExitPortal(Vec3 position, float yaw = 0, bool completesLeve
 Ref<ZincirKapisi> addChainGate(Vec3 position, float yaw = 0, float width = 6);
 
 struct ChainPostSetup {
-    int sira = 1;  ///< 1 to 4: which of the gate's locks falls when it breaks.
-    std::string kirilmaMesaji;               ///< Appended to the gate's message when it breaks.
+    int sira = 1;               ///< 1 to 4: which of the gate's locks falls when it breaks.
+    std::string kirilmaMesaji;  ///< Appended to the gate's message when it breaks.
     std::vector<Ref<Object>> pusuDusmanlari;  ///< Inactive objects shown when it breaks.
-    bool cehennemUyansin = false;             ///< Its break turns the lights red and wakes every zone.
+    bool cehennemUyansin = false;  ///< Its break turns the lights red and wakes every zone.
     std::vector<Ref<Object>> cehennemDalgasi;  ///< Inactive objects shown when hell wakes.
     /// With any, the post stays locked until they are dead.
     std::vector<Ref<HealthSystem>> muhafizlar;
