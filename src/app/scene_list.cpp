@@ -2,6 +2,7 @@
 
 #include "content/scenes/endless_scene.h"
 #include "content/scenes/main_menu.h"
+#include "content/scenes/tutorial.h"
 #include "platform/scene/scenes.h"
 
 #include <vector>
@@ -16,6 +17,7 @@ struct SceneEntry {
 // One scene a line. A scene's index is its place here.
 const std::vector<SceneEntry> sceneList = {
     {"MainMenu", buildMainMenu},
+    {"Tutorial", buildTutorial},
     {"SonsuzMod", buildEndlessScene},
 };
 
