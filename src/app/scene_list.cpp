@@ -3,6 +3,7 @@
 #include "content/scenes/endless_scene.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/prolog.h"
+#include "content/scenes/tutorial.h"
 #include "platform/scene/scenes.h"
 
 #include <vector>
@@ -18,6 +19,7 @@ struct SceneEntry {
 const std::vector<SceneEntry> sceneList = {
     {"MainMenu", buildMainMenu},
     {"Prolog", buildPrologScene},
+    {"Tutorial", buildTutorial},
     {"SonsuzMod", buildEndlessScene},
 };
 
