@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "content/scenes/endless_scene.h"
+#include "content/scenes/level1_vitrin.h"
 #include "content/scenes/main_menu.h"
 #include "platform/scene/scenes.h"
 
@@ -17,6 +18,7 @@ struct SceneEntry {
 const std::vector<SceneEntry> sceneList = {
     {"MainMenu", buildMainMenu},
     {"SonsuzMod", buildEndlessScene},
+    {"Level1_Vitrin", buildLevel1Vitrin},
 };
 
 }  // namespace
