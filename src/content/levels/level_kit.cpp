@@ -310,6 +310,9 @@ void LevelKit::wall(Vec3 from, Vec3 to, float height, Surface surface,
         const float end = std::min(length, gap.at + gap.width / 2);
         spanAt(cursor, start, 0, height);
         spanAt(start, end, std::max(gap.height, leastHeadroom), height);
+        // A sill, so that no crack opens between the floors on either side.
+        const Vec3 middle = from + direction * ((start + end) / 2) + axis::down * 0.48f;
+        solid("Sill", middle, {thickness + 0.6f, 1, end - start}, Surface::Basalt, yaw, 0);
         cursor = end;
     }
     spanAt(cursor, length, 0, height);

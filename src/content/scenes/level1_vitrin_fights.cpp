@@ -103,7 +103,7 @@ void quarryPosts(LevelKit& kit)
     kit.walk({-60, 4, 92});
     kit.walk({-60, 0, 76});
     kit.walk({-50, 0, 28});
-    kit.walk({0, 0, 28});
+    kit.walk({0, 1.5f, 28});
 }
 
 void foundryPosts(LevelKit& kit)
