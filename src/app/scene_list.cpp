@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "content/scenes/endless_scene.h"
+#include "content/scenes/level1_vitrin.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/prolog.h"
 #include "content/scenes/tutorial.h"
@@ -21,6 +22,7 @@ const std::vector<SceneEntry> sceneList = {
     {"Prolog", buildPrologScene},
     {"Tutorial", buildTutorial},
     {"SonsuzMod", buildEndlessScene},
+    {"Level1_Vitrin", buildLevel1Vitrin},
 };
 
 }  // namespace
