@@ -17,6 +17,7 @@ struct SceneEntry {
 };
 
 // One scene a line. A scene's index is its place here.
+// clang-format off
 const std::vector<SceneEntry> sceneList = {
     {"MainMenu", buildMainMenu},
     {"Prolog", buildPrologScene},
@@ -24,6 +25,7 @@ const std::vector<SceneEntry> sceneList = {
     {"SonsuzMod", buildEndlessScene},
     {"Level1_Vitrin", buildLevel1Vitrin},
 };
+// clang-format on
 
 }  // namespace
 
