@@ -102,11 +102,13 @@ Solid payanda()
     return ayak.painted(koyuTas) + mangal + korlar.painted(korPaint);
 }
 
-void mangalAtesi(Ref<Object> payandaNesnesi)
+/// Every other brazier lights the wall round it; all of them burn.
+void mangalAtesi(Ref<Object> payandaNesnesi, bool isikli)
 {
     const Ref<Object> ates = Object::create("MangalAtesi", payandaNesnesi);
     ates->setLocalPosition({0, wallHeight + 1.9f, 0});
-    addPointLight(ates, {1, 0.45f, 0.15f}, 2.2f, 11);
+    if (isikli)
+        addPointLight(ates, {1, 0.45f, 0.15f}, 2.6f, 14);
     createParticles("Alev", ates, Efektler::YumusakMat(true),
                     {.worldSpace = true,
                      .maxParticles = 40,
@@ -145,7 +147,7 @@ void duvarlar(Ref<Object> arena)
             ayak->isStatic = true;
             kutuCarpisma(ayak, {1.4f, wallHeight + 1.2f, duvarKalinligi + 1},
                          {0, (wallHeight + 1.2f) / 2, 0});
-            mangalAtesi(ayak);
+            mangalAtesi(ayak, i % 2 == 0);
         }
     }
 }
