@@ -27,16 +27,21 @@ constexpr float goz = 1.05f;            ///< The eyeball's radius.
 constexpr float gozYuksekligi = 1.45f;  ///< Of its centre, above the boss's position.
 constexpr int can = 1500;
 
+/// The materials darken the paint, so that the cubes that the boss breaks and drops, which are
+/// drawn with its material alone, come out as dark, hot rock.
+constexpr Color kabukTonu{0.55f, 0.4f, 0.36f};
+constexpr Color etTonu{0.62f, 0.34f, 0.28f};
+
 const Paint pupil{Color::hex(0x080202)};
-const Paint limbus{Color::hex(0x2a0604), 0.3f};
-const Paint irisIci{Color::hex(0xffe27a), 3};
-const Paint irisDisi{Color::hex(0xff5a10), 2.2f};
-const Paint sklera{Color::hex(0x6a140e), 0.35f};
-const Paint damar{Color::hex(0xff6a18), 1.6f};
-const Paint bazalt{Color::hex(0x2a2224)};
-const Paint isli{Color::hex(0x15100f)};
-const Paint kor{Color::hex(0xff4a0c), 2.4f};
-const Paint alev{Color::hex(0xffc040), 3};
+const Paint limbus{Color::hex(0x2a0604), 0.5f};
+const Paint irisIci{Color::hex(0xffe27a), 5};
+const Paint irisDisi{Color::hex(0xff5a10), 4};
+const Paint sklera{Color::hex(0x8a1a12), 0.6f};
+const Paint damar{Color::hex(0xff6a18), 2.8f};
+const Paint bazalt{Color::hex(0x5a4a4c)};
+const Paint isli{Color::hex(0x2c2220)};
+const Paint kor{Color::hex(0xff4a0c), 4.2f};
+const Paint alev{Color::hex(0xffc040), 5};
 
 /// The eye looks along +z: a slit pupil in a blazing iris, on a white of blood and burning veins.
 /// `ates` brightens the veins, for the eye without its shell.
@@ -240,9 +245,7 @@ void registerBurningEye()
 {
     resources::add<Mesh>(kabukYolu, kabukluGoz);
     resources::add<Mesh>(faz2Yolu, ciplakGoz);
-    resources::add<Material>(kabukMatYolu,
-                             [] { return gozMat(Color::grey(0.92f), "mat_InfernalGoz"); });
-    resources::add<Material>(faz2MatYolu,
-                             [] { return gozMat({1, 0.82f, 0.78f}, "mat_InfernalGoz_Faz2"); });
+    resources::add<Material>(kabukMatYolu, [] { return gozMat(kabukTonu, "mat_InfernalGoz"); });
+    resources::add<Material>(faz2MatYolu, [] { return gozMat(etTonu, "mat_InfernalGoz_Faz2"); });
     resources::addTemplate("Bosses/IronMaw_InfernalGoz", buildBoss);
 }
