@@ -48,3 +48,19 @@ TEST_F(EyeArena, AStaggeredEyeIsExecutedAndTheLevelEnds)
     EXPECT_TRUE(GameManager::Instance->Bitti());
     EXPECT_FALSE(findObject("BossArena/ArenaKapi_Kuzey"));
 }
+
+TEST_F(EyeArena, AWholeFightUnderSteadyFireGoesThroughBothPhasesToTheLevelsEnd)
+{
+    enter();
+    const Ref<HealthSystem> eye = boss->get<HealthSystem>();
+    bool secondPhase = false;
+    for (int second = 0; second < 120 && eye && !eye->IsDead(); ++second) {
+        eye->TakeDamage(25);
+        run("wait 1");
+        secondPhase = secondPhase || boss->Faz2();
+    }
+    EXPECT_TRUE(secondPhase);
+    EXPECT_TRUE(eye->IsDead());
+    run("wait 4");
+    EXPECT_TRUE(GameManager::Instance->Bitti());
+}
