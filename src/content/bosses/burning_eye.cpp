@@ -47,7 +47,7 @@ const Paint alev{Color::hex(0xffc040), 5};
 /// `ates` brightens the veins, for the eye without its shell.
 Solid gozYuvarlagi(float ates)
 {
-    const Solid top = Blob(0.05f).paint(sklera).ball({0, 0, 0}, goz).solid(1500, 30);
+    const Solid top = Blob(0.05f).paint(sklera).ball({0, 0, 0}, goz).solid(3000, 44);
     return top.paintedBy([ates](const Solid::Corner& kose) -> Paint {
         const Vec3 n = normalized(kose.position);
         const float aci = std::acos(clamp(n.z, -1, 1)) * radToDeg;
@@ -61,7 +61,7 @@ Solid gozYuvarlagi(float ates)
         if (aci < 33)
             return limbus;
         const float kol = std::atan2(n.y, n.x) * 6 + 5 * n.z + 1.3f * std::sin(9 * n.z);
-        if (std::abs(std::sin(kol)) < 0.09f + 0.05f * ates)
+        if (std::abs(std::sin(kol)) < 0.16f + 0.04f * ates)
             return {damar.color, damar.glow * (1 + ates)};
         return {sklera.color, sklera.glow * (1 + 0.5f * ates)};
     });

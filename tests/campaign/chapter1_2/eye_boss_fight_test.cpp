@@ -95,6 +95,17 @@ TEST_F(EyeFight, HalfHealthBringsTheSecondPhaseWithAHealAndAShorterTemper)
     EXPECT_FLOAT_EQ(boss->get<EnemyAI>()->staggerHealthFraction, 0.12f);
 }
 
+TEST_F(EyeFight, HeavyDamageIsAnsweredWithALeapAtOnce)
+{
+    boss->savasAktif = true;
+    runSeconds(3.3f);
+    const float resting = boss->position().y;
+    bossHealthOf()->TakeDamage(boss->misillemeEsigi);
+    runSeconds(0.3f);
+    EXPECT_TRUE(boss->OzelSaldirida());
+    EXPECT_GT(boss->position().y, resting + 5);
+}
+
 TEST_F(EyeFight, TheBossFallsTheBarDrainsAndBothGatesOpen)
 {
     addArena();
