@@ -69,15 +69,23 @@ TEST_F(Menus, ADraggedControlIsStoredOnlyOnSaveAndOnlyForItsMode)
     EXPECT_TRUE(HudYerlesimi::Oku(HudYerlesimi::Sonsuz).ogeler.empty());
 }
 
-TEST_F(Menus, TheCreditsOpenOnTheirTitleAndComeRoundAgain)
+TEST_F(Menus, TheCreditsOpenOnTheirTitleAndRollRightThroughBeforeComingRound)
 {
-    const auto titleShows = [] { return std::ranges::count(ui::visibleTexts(), "KREDİLER") > 0; };
+    const auto shows = [](std::string_view text) {
+        return [text] { return std::ranges::count(ui::visibleTexts(), text) > 0; };
+    };
+    const auto title = shows("KREDİLER");
+    const auto closing = shows("Oynadığın için teşekkürler.");
     KrediEkrani::Goster();
     runFrames();
-    EXPECT_TRUE(titleShows());
-    runSeconds(10);
-    EXPECT_FALSE(titleShows());
-    EXPECT_TRUE(runUntil(titleShows, 60));
+    EXPECT_TRUE(title());
+    EXPECT_FALSE(closing());
+
+    ASSERT_TRUE(runUntil(closing, 200));
+    EXPECT_FALSE(title());
+    // The column comes in again from below once it has gone, not while its end is still shown.
+    ASSERT_TRUE(runUntil([&] { return !closing(); }, 60));
+    EXPECT_TRUE(runUntil(title, 20));
 }
 
 TEST_F(Menus, AnAdStampThatIsNoNumberCountsAsNone)
