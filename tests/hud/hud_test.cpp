@@ -2,6 +2,7 @@
 #include "hud/level_ozet.h"
 #include "hud/olum_ekrani.h"
 #include "hud/ui_kit_uygulayici.h"
+#include "hud/weapon_slot_ui.h"
 #include "hud/weapon_wheel.h"
 #include "platform/ui/inspection.h"
 #include "shell/dil.h"
@@ -16,6 +17,7 @@ using Readouts = HudRoom;
 using Overlays = HudRoom;
 using DeathScreen = HudRoom;
 using Wheel = HudRoom;
+using SlotStrip = HudRoom;
 using Minimap = HudRoom;
 using UiKit = HudRoom;
 
@@ -149,6 +151,41 @@ TEST_F(Wheel, AShortSlideChoosesByDirectionButDisablingTakesNothing)
     EXPECT_EQ(guns->CurrentIndex(), 0);
     EXPECT_EQ(clocks::scale(), 1);
     EXPECT_FALSE(findObject("SilahCarki"));
+}
+
+TEST_F(Wheel, EveryWeaponsSliceStandsApartFromTheNext)
+{
+    for (WeaponData& weapon : guns->weapons)
+        weapon.unlocked = true;
+    const Ref<WeaponWheel> wheel = part<WeaponWheel>("WeaponWheelSystem");
+    wheel->CarkAc();
+    const int count = countOf(guns->weapons);
+    ASSERT_TRUE(hud.canvas->findInTree(fmt::format("Dilim_{}", count - 1)));
+    const float side = part("Dilim_0")->width();
+    for (int i = 0; i < count; ++i) {
+        const Vec2 here = part(fmt::format("Dilim_{}", i))->anchoredPosition;
+        const Vec2 next = part(fmt::format("Dilim_{}", (i + 1) % count))->anchoredPosition;
+        EXPECT_GT(std::max(std::abs(here.x - next.x), std::abs(here.y - next.y)), side) << i;
+    }
+    wheel->CarkKapat();
+}
+
+TEST_F(SlotStrip, ShowsAPickedUpWeaponWithItsAmmunitionInCapitalsOfNoLanguage)
+{
+    Dil::SetKod(Dil::Turkce);
+    const Ref<WeaponSlotUI> strip = part<WeaponSlotUI>("WeaponWheelSystem");
+    const auto nailDriver =
+        std::ranges::find(guns->weapons, "Nail Driver", &WeaponData::weaponName);
+    ASSERT_NE(nailDriver, guns->weapons.end());
+    run("wait 0.3");
+    EXPECT_EQ(strip->slotYazilari[0]->text, "RUST");
+    EXPECT_FALSE(strip->slotButonlari[2]->object()->isActive());
+
+    guns->UnlockWeapon(int(nailDriver - guns->weapons.begin()));
+    run("wait 0.3");
+    ASSERT_TRUE(strip->slotButonlari[2]->object()->isActive());
+    EXPECT_EQ(strip->slotYazilari[2]->text,
+              fmt::format("NAIL\n{}", guns->GetAmmo(nailDriver->ammoType)));
 }
 
 TEST_F(Minimap, ShowsTheLevelNorthUpAndClearsTheFogRoundThePlayer)
