@@ -33,8 +33,9 @@ constexpr Satir lines[] = {
     {Telif, "© 1999–2014 the OpenAL team · © 2009–2015 Chris Robinson"},
     {Not, "GNU LGPL 2 veya sonraki sürümleri"},
     {Ad, "FreeType"},
-    {Telif, "Portions of this software are copyright © 2022 The FreeType Project "
-            "(www.freetype.org). All rights reserved."},
+    // A line too long for the column would run into the next: its rows are one line high.
+    {Telif, "Portions of this software are copyright © 2022"},
+    {Telif, "The FreeType Project (www.freetype.org). All rights reserved."},
     {Not, "FreeType License"},
     {Ad, "GLM"},
     {Telif, "© 2005–2015 G-Truc Creation"},
