@@ -146,8 +146,8 @@ void addWeaponWheel(Ref<Object> canvas, Ref<WeaponSystem> guns)
     wheel->canvas = canvas->get<Canvas>();
     // Wide enough, and the slices small enough, that all thirteen weapons stand apart and clear
     // of the slot strip below.
-    wheel->yaricap = 190;
-    wheel->dilimBoyut = 66;
+    wheel->yaricap = 186;
+    wheel->dilimBoyut = 64;
 
     const Ref<PointerRelay> button = ui::image(canvas, "CarkButonu").with<PointerRelay>();
     button->pressed.subscribe(wheel, [wheel](const PointerEvent&) { wheel->CarkAc(); });
