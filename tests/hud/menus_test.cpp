@@ -1,19 +1,25 @@
+#include "hud/dil_uygulayici.h"
+#include "hud/goruntu_ayar_paneli.h"
 #include "hud/hud_yerlesim_editor.h"
 #include "hud/kredi_ekrani.h"
 #include "hud/magaza_ui.h"
 #include "hud/reklam_damgasi.h"
 #include "hud/tus_rehberi.h"
 #include "online/reklam_yoneticisi.h"
+#include "platform/input/inject.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/world_text.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
+#include "shell/goruntu_ayarlari.h"
 #include "shell/zaman_yonetici.h"
 #include "support/touches.h"
 
 #include <gmock/gmock.h>
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 namespace {
@@ -96,6 +102,74 @@ TEST_F(Menus, AnAdStampThatIsNoNumberCountsAsNone)
         prefs::setString("ZIVO_SonReklamZamani", stamp);
         EXPECT_EQ(ReklamDamgasi::KalanSoguma(300), 0) << stamp;
     }
+}
+
+TEST(AdStamp, CountsDownInWholeMinutesAndSeconds)
+{
+    for (const auto& [seconds, shown] :
+         {std::pair{299.5f, "04:59"}, {179.5f, "02:59"}, {59.9f, "00:59"}, {0.0f, "00:00"}})
+        EXPECT_EQ(ReklamDamgasi::SureMetni(seconds), shown) << seconds;
+}
+
+TEST_F(Menus, TheGraphicsPanelRoundsHalvesToEvenAndMarksAQualityLeftToTheDevice)
+{
+    for (const auto& [stored, shown] :
+         {std::pair{48.5f, "Parlaklık  48"}, {49.5f, "Parlaklık  50"}}) {
+        GoruntuAyarlari::ParlaklikAyarla(stored);
+        GoruntuAyarPaneli::Ac({});
+        runFrames();
+        EXPECT_THAT(ui::visibleTexts(), Contains(shown));
+        EXPECT_THAT(ui::visibleTexts(), Contains(HasSubstr("(Cihazına göre otomatik)")));
+        tap(findObject("Kalite2"));
+        EXPECT_THAT(ui::visibleTexts(), Not(Contains(HasSubstr("otomatik"))));
+        tap(findObject("Varsayilan"));
+        EXPECT_THAT(ui::visibleTexts(), Contains(HasSubstr("otomatik")));
+        tap(findObject("Geri"));
+    }
+}
+
+TEST_F(Menus, TheBackKeyLeavesTheBrightnessPreviewBeforeItClosesTheGraphicsPanel)
+{
+    int returned = 0;
+    GoruntuAyarPaneli::Ac([&] { ++returned; });
+    runFrames();
+    tap(findObject("Onizleme"));
+    EXPECT_THAT(ui::visibleTexts(), Contains("AYARLARA DÖN"));
+
+    inject::back();
+    runFrames();
+    EXPECT_THAT(ui::visibleTexts(), Contains("GRAFİK AYARLARI"));
+    EXPECT_TRUE(ZamanYonetici::Durgun());
+
+    inject::back();
+    runFrames();
+    EXPECT_EQ(returned, 1);
+    EXPECT_FALSE(ZamanYonetici::Durgun());
+    // The pause menu must not take the same press as its own.
+    EXPECT_TRUE(GoruntuAyarPaneli::GeriTusunuYonetiyor());
+    runFrames();
+    EXPECT_FALSE(GoruntuAyarPaneli::GeriTusunuYonetiyor());
+}
+
+TEST_F(Menus, TheApplierTranslatesHiddenTextsButNoNumbersAndTrimsOnlySigns)
+{
+    const auto canvas = ui::overlay("Screen", 1);
+    const Ref<Label> hidden = ui::label(canvas, "Hidden", "AYARLAR").hidden();
+    const Ref<Label> padded = ui::label(canvas, "Padded", " AYARLAR ");
+    const Ref<WorldText> sign = Object::create("Sign")->add<WorldText>();
+    sign->text = "  AYARLAR ";
+    Dil::SetKod(Dil::Ingilizce);
+    DilUygulayici::Gez();
+
+    EXPECT_EQ(hidden->text, "SETTINGS");
+    EXPECT_EQ(padded->text, " AYARLAR ");
+    EXPECT_EQ(sign->text, "SETTINGS");
+    for (const auto& [text, numberOnly] : {std::pair{"3 / 10 - 5", true},
+                                           {"— · ★", true},
+                                           {"", true},
+                                           {"KILL 3", false},
+                                           {"ş", false}})
+        EXPECT_EQ(DilUygulayici::SadeceSayi(text), numberOnly) << text;
 }
 
 TEST_F(Menus, TheShopSellsAWeaponOnceAndOnlyForEnoughGold)
