@@ -50,6 +50,36 @@ TEST_F(Readouts, AmmunitionWarnsOfAnEmptyMagazineAndAnEmptyPool)
     }
 }
 
+TEST_F(Readouts, LowHealthTurnsTheNumberRedAndPulsesOnlyWhileAlive)
+{
+    constexpr Color red{1, 0.25f, 0.25f};
+    const struct {
+        int health;
+        std::string text;
+        Color color;
+        bool pulses;
+    } cases[] = {{-5, "0", red, false}, {30, "30", red, true}, {31, "31", colors::white, false}};
+    for (const auto& it : cases) {
+        hud.manager->UpdateHealthArmor(it.health, 7);
+        run("wait 0.1");
+        EXPECT_EQ(hud.manager->healthText->text, it.text);
+        EXPECT_EQ(hud.manager->healthText->color, it.color) << it.health;
+        EXPECT_EQ(hud.manager->lowHealthOverlay->color.a > 0.05f, it.pulses) << it.health;
+    }
+    EXPECT_EQ(hud.manager->armorText->text, "7");
+}
+
+TEST_F(Readouts, ADamageFlashWaitsForTimeToRun)
+{
+    ZamanYonetici::Durdur("test", true);
+    hud.manager->FlashDamage();
+    run("wait 1");
+    EXPECT_EQ(hud.manager->damageFlash->color.a, 0.28f);
+    ZamanYonetici::Durdur("test", false);
+    run("wait 0.06");
+    EXPECT_NEAR(hud.manager->damageFlash->color.a, 0.28f - 2.5f * 0.06f, 0.02f);
+}
+
 TEST_F(Readouts, ANewMessageGetsItsWholeTimeAndAPauseDoesNotCount)
 {
     hud.manager->ShowMessage("first");
@@ -117,6 +147,24 @@ TEST_F(DeathScreen, WhenTheOfferRunsOutTheLevelCanBeRestarted)
     EXPECT_FALSE(fallen);
     EXPECT_EQ(scenes::currentName(), "HudRoom");
     EXPECT_EQ(clocks::scale(), 1);
+}
+
+TEST_F(DeathScreen, AnOfferTakenDuringTheFadeAndThenSkippedIsMadeAfresh)
+{
+    const auto showing = [](const std::string& text) {
+        return [text] { return std::ranges::count(ui::visibleTexts(), text) > 0; };
+    };
+    health->SenaryoOlumu();
+    run("wait 0.2\ntap Teklif\nwait 0.2");
+    EXPECT_TRUE(findObject("OlumEkraniKok")) << "the fade runs to its end";
+    run("wait 0.4");
+    EXPECT_FALSE(findObject("OlumEkraniKok")) << "and no countdown follows it";
+
+    run("tap ReklamKapat");
+    EXPECT_TRUE(runUntil(showing(Dil::T("REKLAM İZLE - AYAĞA KALK")), 3));
+    EXPECT_TRUE(runUntil(showing("5" + Dil::T(" SANİYE")), 1));
+    EXPECT_TRUE(health->IsDead());
+    EXPECT_EQ(clocks::scale(), 0);
 }
 
 TEST_F(Wheel, LiftingOnASliceTakesItsWeaponAndTheMiddleCancels)

@@ -75,6 +75,26 @@ TEST_F(Menus, ADraggedControlIsStoredOnlyOnSaveAndOnlyForItsMode)
     EXPECT_TRUE(HudYerlesimi::Oku(HudYerlesimi::Sonsuz).ogeler.empty());
 }
 
+TEST_F(Menus, TheEditorSavesEveryControlWithItsWholeBodyInside)
+{
+    HudYerlesimi::Kaydet(HudYerlesimi::Hikaye, {.ogeler = {{"jump", 1, 1}}});
+    HudYerlesimEditor::Ac({});
+    runFrames();
+    const Vec2 from = middleOf(findObject("move"));
+    pressAt(from);
+    dragTo(from - Vec2(2000, 0));
+    liftFinger();
+    tap(findObject("Save"));
+
+    const HudYerlesimi::Profil saved = HudYerlesimi::Oku(HudYerlesimi::Hikaye);
+    ASSERT_EQ(countOf(saved.ogeler), 2);
+    for (const HudYerlesimi::Oge& oge : saved.ogeler) {
+        const Vec2 half = HudYerlesimi::TanimBul(oge.id)->boyut / 2.0f / Vec2(1280, 720);
+        EXPECT_NEAR(oge.id == "move" ? oge.x : 1 - oge.x, half.x, 0.01f) << oge.id;
+    }
+    EXPECT_LT(saved.ogeler[0].y, 1 - 0.05f) << "the untouched control is kept inside too";
+}
+
 TEST_F(Menus, TheCreditsOpenOnTheirTitleAndRollRightThroughBeforeComingRound)
 {
     const auto shows = [](std::string_view text) {
