@@ -310,7 +310,7 @@ void addScreen(Ref<PrologSinematik> scene, Ref<Object> console)
                            .pin(ui::top)
                            .at(0, -120)
                            .size(680, 320)
-                           .fontSize(22)
+                           .fontSize(26)
                            .align(ui::top)
                            .lineSpacing(1.3f)
                            .color({1, 0.42f, 0.3f});
