@@ -187,7 +187,9 @@ void addMachineRing()
 {
     const Ref<Object> ring = Object::create("ZamanHalkasi");
     ring->setLocalPosition({0, 1.75f, 1.75f});
-    Solid coils = kit::ring(1.35f, 0.16f, 24).painted(darkSteel);
+    Solid coils = kit::ring(1.35f, 0.2f, 24).painted(gunmetal) +
+                  kit::ring(1.56f, 0.05f, 24).painted(copper) +
+                  kit::ring(1.2f, 0.06f, 24).at(0, 0.06f, 0).painted(brass);
     for (int i = 0; i < 12; ++i) {
         const float angle = 360.0f * float(i) / 12;
         coils += box({0.3f, 0.34f, 0.22f}).at(1.35f, 0, 0).painted(brass).turned(0, angle, 0);
