@@ -236,12 +236,12 @@ Ref<Object> addConsole(Ref<PrologSinematik> scene, Ref<Object> eyes)
         box({1.62f, 0.08f, 0.62f}).at(0, 0.94f, 0.52f).painted(darkSteel) +
         box({1.5f, 0.06f, 0.02f}).at(0, 0.84f, 0.28f).painted({amber, 1.5f}) +
         box({1.3f, 0.1f, 0.22f}).turned(-28, 0, 0).at(0, 1.03f, 0.72f).painted(darkSteel) +
-        box({0.42f, 0.05f, 0.2f}).turned(-8, 0, 0).at(0.1f, 1.04f, 0.36f).painted(darkSteel);
+        box({0.42f, 0.05f, 0.2f}).turned(-8, 0, 0).at(0.1f, 1.04f, 0.475f).painted(darkSteel);
     Solid keys;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 7; ++column)
             keys += box({0.045f, 0.025f, 0.045f})
-                        .at(-0.05f + 0.052f * float(column), 1.075f, 0.3f + 0.055f * float(row))
+                        .at(-0.05f + 0.052f * float(column), 1.075f, 0.42f + 0.055f * float(row))
                         .painted(row == 0 && column == 6 ? Paint{amber, 1.4f} : Paint{rubber});
     Solid gauges;
     for (int i = 0; i < 4; ++i)
