@@ -61,6 +61,14 @@ Vec3 Bezier(Vec3 a, Vec3 kontrol, Vec3 b, float u)
     return square(1 - u) * a + 2 * u * (1 - u) * kontrol + square(u) * b;
 }
 
+/// The break's shake takes the leaning camera as its rest; it must settle where the camera is put
+/// back, or it would leave the view leaning.
+void ShakeBaseAt(const Ref<Object>& kamera)
+{
+    if (const Ref<CameraShake> sarsinti = kamera->get<CameraShake>())
+        sarsinti->TabaniTazele();
+}
+
 Ref<PostVolume> CehennemFiltresi(Color renk)
 {
     const Ref<PostVolume> filtre = Object::create("CehennemRenkFiltresi")->add<PostVolume>();
@@ -281,6 +289,7 @@ Sequence ZincirDiregi::BaltaCekimi()
 
     oyuncu->setRotation(c.govdeEski);
     kamera(c.kamRotEski, c.kamPosEski, c.fovEski);
+    ShakeBaseAt(kamPivot);
     Goster(c.balta, false);
     Goster(c.silahTutucu, true);
     ZamanYonetici::AraDegerYaz(1);
@@ -299,8 +308,10 @@ void ZincirDiregi::ZorlaToparla()
     stopAllSequences();
     cekimAktif = false;
     ZamanYonetici::AraDegerYaz(1);
-    if (kamPivot)
+    if (kamPivot) {
         kamPivot->setLocalPose(kamPosBas, kamRotBas);
+        ShakeBaseAt(kamPivot);
+    }
     if (kam && fovBas > 1)
         kam->fieldOfView = fovBas;
     Etkinlestir(bakis, true);

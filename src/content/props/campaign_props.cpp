@@ -543,6 +543,8 @@ Ref<ZincirDiregi> addChainPost(Ref<ZincirKapisi> gate, Vec3 position, const Chai
     if (gate) {
         post->zincir = addChain(root, eye->position(), gate->zincirKanca->position());
         gate->direkler.push_back(post);
+        if (const Ref<ZincirPusulasi> compass = gate->object()->parent()->get<ZincirPusulasi>())
+            compass->direkler.push_back(post);
     }
     if (!setup.muhafizlar.empty())
         root->add<DirekKosulu>([&](DirekKosulu& it) { it.muhafizlar = setup.muhafizlar; });
