@@ -44,7 +44,7 @@ const Paint emberGlow{ember, 2.5f};
 /// The glowing core's own colours: its material shines, and on the break goes dark.
 constexpr Color coreShine{2.4f, 0.75f, 0.16f};
 constexpr Color chainHot{0.78f, 0.44f, 0.3f, 1};
-constexpr float chainWidth = 0.16f;
+constexpr float chainWidth = 0.2f;
 constexpr float linkLength = 0.32f;  ///< Metres of chain that one repeat of its picture covers.
 constexpr int chainPoints = 28;
 
@@ -164,8 +164,9 @@ Solid doorSlab(Vec2 size, Paint accent)
     for (const float y : {-0.36f, 0.0f, 0.36f})
         rivets += rivet.repeated(6, {(size.x - 0.3f) / 5, 0, 0}).at(0, y * size.y, 0);
     const Solid emblem = lathe({{0, -0.05f}, {0.28f, 0}, {0, 0.05f}}, 6).turned(90, 0, 0);
+    const Solid faces = emblem.at(0, 0.18f * size.y, -0.14f) + emblem.at(0, 0.18f * size.y, 0.14f);
     return slab.painted(darkIron) + bands.painted(iron) + rivets.painted(brass) +
-           emblem.at(0, 0.18f * size.y, -0.14f).painted(accent).mirrored();
+           faces.painted(accent);
 }
 
 Solid barsGate(float width, float height)
@@ -200,10 +201,12 @@ Solid bridgeSlab(Vec3 size)
                .mirrored();
 }
 
-/// A tapered, open column of light.
+/// An open column of light, narrowing as it rises.
 Solid beaconBeam()
 {
-    return lathe({{0.55f, 0}, {0.42f, 6}, {0.05f, 9}, {0.0f, 9}}, 10).twoSided();
+    return lathe({{0.3f, 0}, {0.24f, 5}, {0.16f, 9}}, 10)
+        .painted(colors::white)
+        .faded(Color::grey(1, 0), {0, 0.5f, 0}, {0, 9, 0});
 }
 
 Solid beaconFoot()
@@ -341,7 +344,7 @@ void registerCampaignProps()
     };
     model("KampanyaProp/ZincirDiregi", [] { return postCage() + postCore(); });
     model("KampanyaProp/ZincirKapisi", [] { return gateFrame(6) + portcullis(6).at(0, 1.5f, 0); });
-    model("KampanyaProp/Kilit", padlock);
+    model("KampanyaProp/Kilit", [] { return padlock().scaled(1.5f); });
     model("KampanyaProp/Kapi", [] {
         return frame(3, 6.3f, 0.7f, 0.9f).painted(stone) +
                doorSlab({3, 3}, {keyColor(KeyType::CobaltSeal), 2}).at(0, 1.5f, 0);
@@ -441,8 +444,9 @@ Ref<GuideBeacon> addGuideBeacon(Vec3 position, Color color, float fadeDistance)
 {
     const Ref<Object> foot = place("Isaret", position, 0);
     show(beaconFoot(), "Taban", foot)->isStatic = true;
-    const Ref<Object> beam = createModel(beaconBeam().mesh("IsaretIsini"), "Isin", foot,
-                                         Material::unlit(color.withAlpha(0.3f), Blend::Additive));
+    const Ref<Object> beam =
+        createModel(beaconBeam().mesh("IsaretIsini"), "Isin", foot,
+                    Material::unlit(color.scaledRgb(0.8f).withAlpha(0.3f), Blend::Alpha));
     beam->setLocalPosition({0, 0.35f, 0});
     const Ref<MeshRenderer> glow = beam->get<MeshRenderer>();
     glow->castsShadows = glow->receivesShadows = false;
@@ -495,7 +499,7 @@ Ref<ZincirKapisi> addChainGate(Vec3 position, float yaw, float width)
     hook->setLocalPosition({0, 0.85f, -0.2f});
     std::vector<Ref<Object>> locks;
     for (int i = 0; i < 4; ++i) {
-        const Ref<Object> lock = show(padlock(), fmt::format("Kilit{}", i + 1), gate);
+        const Ref<Object> lock = show(padlock().scaled(1.5f), fmt::format("Kilit{}", i + 1), gate);
         lock->setLocalPosition({(i - 1.5f) * width / 5, -0.35f, -0.22f});
         locks.push_back(lock);
     }
