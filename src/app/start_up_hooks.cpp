@@ -1,6 +1,7 @@
 #include "app/start_up_hooks.h"
 
 #include "campaign/story/boss_giris.h"
+#include "campaign/story/kalkan_ipucu.h"
 #include "endless/arenas/kisa_omur.h"
 #include "endless/arenas/prop_birlestir.h"
 #include "endless/arenas/sonsuz_atmosfer.h"
@@ -69,6 +70,7 @@ const std::vector<scenes::Hook> registration = {
     SonsuzMeshVeri::Sifirla,
     PropBirlestir::Sifirla,
     SonsuzVaryant::Sifirla,
+    KalkanIpucu::Sifirla,
     BossGiris::_BayrakSifirla,
 };
 
