@@ -42,7 +42,7 @@ constexpr Color ember{1, 0.42f, 0.1f};
 const Paint emberGlow{ember, 2.5f};
 
 /// The glowing core's own colours: its material shines, and on the break goes dark.
-constexpr Color coreShine{2.4f, 0.75f, 0.16f};
+constexpr Color coreShine{1.8f, 0.55f, 0.12f};
 constexpr Color chainHot{0.78f, 0.44f, 0.3f, 1};
 constexpr float chainWidth = 0.2f;
 constexpr float linkLength = 0.32f;  ///< Metres of chain that one repeat of its picture covers.
