@@ -88,10 +88,12 @@ Ref<Object> CikisPortali::Quad(Ref<Object> ebeveyn, std::string ad, Vec3 yerel, 
 
 Ref<Object> CikisPortali::Parcacik(Ref<Object> ebeveyn)
 {
-    const Shared<Shader> shader =
-        Shader::unlitParticle() ? Shader::unlitParticle() : Shader::unlit();
-    const Ref<ParticleEmitter> kivilcim = createParticles(
-        "PortalParcacik", ebeveyn, Material::create(shader, {0.6f, 1, 0.5f, 1}), Kivilcimlar());
+    const Shared<Material> malzeme = Shader::unlitParticle()
+                                         ? Material::particle(Blend::Additive)
+                                         : Material::unlit(colors::white, Blend::Additive);
+    malzeme->setColor({0.6f, 1, 0.5f, 1});
+    const Ref<ParticleEmitter> kivilcim =
+        createParticles("PortalParcacik", ebeveyn, malzeme, Kivilcimlar());
     kivilcim->object()->setLocalPosition({0, 0, -0.1f});
     return kivilcim->object();
 }
