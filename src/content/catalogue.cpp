@@ -5,6 +5,7 @@
 #include "content/props/pickups.h"
 #include "content/sounds/sounds.h"
 #include "content/textures/arena_materials.h"
+#include "content/textures/campaign_materials.h"
 #include "content/textures/effect_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
@@ -24,6 +25,7 @@ void registerContent()
     registerGunGrain();
     registerEffectMaterials();
     registerArenaMaterials();
+    registerCampaignMaterials();
     registerArenaProps();
     registerPickups();
 }

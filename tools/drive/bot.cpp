@@ -1,9 +1,13 @@
 #include "tools/drive/bot.h"
 
+#include "content/scenes/route.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/enemies/sonsuz_elmas.h"
+#include "enemies/enemy_ai.h"
 #include "platform/host/screen.h"
 #include "platform/input/inject.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/button.h"
 #include "platform/ui/pointer.h"
@@ -36,6 +40,13 @@ constexpr float gemRange = 25;
 constexpr float feelerLength = 2;
 constexpr float turnPerFrame = 9;
 constexpr float firingCone = 6;
+
+constexpr float arrival = 1.3f;
+constexpr float interactReach = 1.8f;
+constexpr float fightLeash = 10;    ///< How far a fight may draw the bot from its waypoint.
+constexpr int pathPeriod = 15;      ///< Frames between path searches.
+constexpr int stuckPeriod = 90;     ///< Frames over which it must have moved a metre.
+constexpr int longestFight = 5400;  ///< Frames after which it gives up a fight, and goes on.
 
 Vec3 chestOf(const Object& enemy)
 {
@@ -121,6 +132,10 @@ std::optional<Vec2> findAnswer()
     return std::nullopt;
 }
 
+/// The route being walked, and how far along it, outlive one `autoplay`.
+Ref<Route> walkedRoute;
+std::size_t walkedTo = 0;
+
 bool isOver()
 {
     const Ref<HealthSystem> health = playerPart<HealthSystem>();
@@ -134,6 +149,7 @@ void Bot::play(float seconds, const std::function<void()>& step)
     if (!playerPart<MobileLookController>() || !VirtualJoystick::Instance)
         failCommand("this scene has no player");
     const int frames = roundToInt(seconds * Driver::framesPerSecond);
+    waypoint_ = walkedTo;
     for (frame_ = 0; frame_ < frames && !isOver(); ++frame_) {
         lift(Tap);
         if (clocks::scale() > 0)
@@ -142,6 +158,7 @@ void Bot::play(float seconds, const std::function<void()>& step)
             answerScreen();
         step();
     }
+    walkedTo = waypoint_;
     liftAll();
 }
 
@@ -157,7 +174,8 @@ void Bot::act()
     const std::vector<Ref<Object>> enemies = livingEnemies();
     const std::optional<Vec3> target = chooseTarget(eye, enemies);
 
-    const Vec3 heading = avoidWalls(eye, chooseHeading(body, enemies, target));
+    const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
+    const Vec3 heading = onRoute ? *onRoute : avoidWalls(eye, chooseHeading(body, enemies, target));
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
 
@@ -168,6 +186,133 @@ void Bot::act()
         holdTrigger(target && length(turnTo(*player, anglesOf(gaze))) < firingCone);
     if (target && flatDistance(body, *target) < dashRange && frame_ % tapPeriod == 0)
         tap(findTapPoint("AtilButonu"));
+}
+
+std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> enemies,
+                                     std::optional<Vec3> target)
+{
+    const Ref<Route> route = findFirst<Route>();
+    if (route && route != walkedRoute)
+        startRoute(route, body);
+    if (!route || waypoint_ >= route->waypoints.size())
+        return std::nullopt;
+    const Route::Waypoint& goal = route->waypoints[waypoint_];
+    const float away = flatDistance(body, goal.position);
+    const bool there = away < arrival && std::abs(body.y - goal.position.y) < 1.5f;
+    const int spent = frame_ - waypointFrame_;
+
+    if (frame_ % stuckPeriod == 0) {
+        if (distance(body, lastSpot_) < 1 && !there) {
+            tap(findTapPoint("ZiplaButton"));
+            swerve_ = swerve_ > 0 ? -70.0f : 70.0f;
+            swerveUntil_ = frame_ + 40;
+            pathFrame_ = -1000;
+        }
+        lastSpot_ = body;
+    }
+
+    Vec3 heading{0};
+    switch (goal.act) {
+    case Route::Act::Walk:
+    case Route::Act::Jump:
+        if (there) {
+            nextWaypoint();
+            return Vec3(0);
+        }
+        heading = goal.act == Route::Act::Jump ? normalized(flat(goal.position - body))
+                                               : steerTo(body, goal.position);
+        if (goal.act == Route::Act::Jump)
+            leapGaps(body, heading, away);
+        break;
+    case Route::Act::Interact:
+        if (goal.done && goal.done()) {
+            nextWaypoint();
+            return Vec3(0);
+        }
+        if (away > interactReach)
+            heading = steerTo(body, goal.position);
+        else if (frame_ % tapPeriod == 0)
+            tap(findTapPoint("AcButton"));
+        break;
+    case Route::Act::Fight: {
+        const bool awake = std::ranges::any_of(enemies, [](const Ref<Object>& enemy) {
+            const Ref<EnemyAI> brain = enemy->get<EnemyAI>();
+            return brain && brain->IsAggro();
+        });
+        const bool finished = goal.done ? goal.done() : !awake;
+        if ((finished && there) || spent > longestFight) {
+            nextWaypoint();
+            return Vec3(0);
+        }
+        if (finished || away > fightLeash)
+            heading = steerTo(body, goal.position);
+        else if (target)
+            heading = chooseHeading(body, enemies, target);
+        else if (const auto nearest = std::ranges::min_element(
+                     enemies, {},
+                     [&](const Ref<Object>& e) { return distance(e->position(), body); });
+                 nearest != enemies.end() && distance((*nearest)->position(), body) < sightRange)
+            heading = steerTo(body, (*nearest)->position());
+        else
+            heading = steerTo(body, goal.position);
+        break;
+    }
+    }
+    if (frame_ < swerveUntil_)
+        heading = euler(0, swerve_, 0) * heading;
+    return heading;
+}
+
+Vec3 Bot::steerTo(Vec3 body, Vec3 goal)
+{
+    if (frame_ - pathFrame_ >= pathPeriod || distance(goal, pathGoal_) > 0.5f) {
+        const NavPath found = navigation::findPath(body, goal);
+        path_ = found.status == PathStatus::Invalid ? std::vector<Vec3>{} : found.corners;
+        pathFrame_ = frame_;
+        pathGoal_ = goal;
+    }
+    for (const Vec3 corner : path_) {
+        if (flatDistance(corner, body) > 0.6f)
+            return normalized(flat(corner - body));
+    }
+    return normalized(flat(goal - body));
+}
+
+/// Jumps where the floor ahead falls away, and dashes across a gap too wide to jump.
+void Bot::leapGaps(Vec3 body, Vec3 heading, float remaining)
+{
+    constexpr float lookAhead = 1.2f;
+    const Vec3 ahead = body + heading * lookAhead + axis::up * 0.5f;
+    const bool floorAhead =
+        physics::raycast(ahead, axis::down, 1.5f, layers::allBut(layers::player), Triggers::Ignore)
+            .has_value();
+    const Ref<CharacterController> walker = playerPart<CharacterController>();
+    const bool grounded = walker && walker->isGrounded();
+    if (!floorAhead && grounded)
+        tap(findTapPoint("ZiplaButton"));
+    else if (!grounded && remaining > 3 && frame_ % tapPeriod == 0)
+        tap(findTapPoint("AtilButonu"));
+}
+
+/// Where a player who starts again at a checkpoint is, the walk goes on.
+void Bot::startRoute(Ref<Route> route, Vec3 body)
+{
+    constexpr float offTheStart = 20;
+    walkedRoute = route;
+    waypoint_ = 0;
+    const std::vector<Route::Waypoint>& waypoints = route->waypoints;
+    if (waypoints.empty() || distance(body, waypoints[0].position) < offTheStart)
+        return;
+    const auto nearest = std::ranges::min_element(
+        waypoints, {}, [&](const Route::Waypoint& w) { return distance(w.position, body); });
+    waypoint_ = static_cast<std::size_t>(nearest - waypoints.begin());
+}
+
+void Bot::nextWaypoint()
+{
+    ++waypoint_;
+    waypointFrame_ = frame_;
+    pathFrame_ = -1000;
 }
 
 /// A screen without a known button, such as the guide, goes away at a touch anywhere.

@@ -6,8 +6,11 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
+#include <vector>
 
 class MobileLookController;
+class Route;
 
 class Bot {
 public:
@@ -20,6 +23,15 @@ private:
     enum Finger { Tap = 80, Stick, Look, Fire };
 
     void act();
+    /// The heading along the scene's route, if it has one that is not yet walked. Takes the
+    /// route's own actions (jump, dash, interact) on the way.
+    std::optional<Vec3> followRoute(Vec3 body, std::span<const Ref<Object>> enemies,
+                                    std::optional<Vec3> target);
+    /// Towards `goal` over the navigation mesh, or straight where there is none.
+    Vec3 steerTo(Vec3 body, Vec3 goal);
+    void leapGaps(Vec3 body, Vec3 heading, float remaining);
+    void startRoute(Ref<Route> route, Vec3 body);
+    void nextWaypoint();
     void answerScreen();
     void walk(Vec2 deflection);
     void turn(const MobileLookController& controller, Vec2 angles);
@@ -32,4 +44,13 @@ private:
 
     std::map<Finger, Vec2> fingers_;  ///< Those that are down, with where each landed or looks.
     int frame_ = 0;
+
+    std::size_t waypoint_ = 0;
+    int waypointFrame_ = 0;  ///< When the bot set out for it.
+    std::vector<Vec3> path_;
+    int pathFrame_ = -1000;
+    Vec3 pathGoal_{0};
+    Vec3 lastSpot_{0};  ///< Where it was at the last check for being stuck.
+    int swerveUntil_ = 0;
+    float swerve_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "player/weapon_system.h"
 #include "shell/altin.h"
 #include "shell/game_manager.h"
+#include "shell/progress_manager.h"
 #include "shell/zaman_yonetici.h"
 #include "tools/drive/arguments.h"
 
@@ -80,6 +81,7 @@ Json gameState()
         {"runSeconds", SonsuzMod::Instance ? SonsuzMod::Instance->Sure : Json()},
         {"level", SonsuzSeviye::Instance ? SonsuzSeviye::Instance->seviye : Json()},
         {"gold", Altin::Miktar()},
+        {"unlocked", ProgressManager::UnlockedLevel()},
         {"objects", objectCount()},
     });
 }

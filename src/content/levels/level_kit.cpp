@@ -1,0 +1,621 @@
+#include "content/levels/level_kit.h"
+
+#include "content/kit/pixels.h"
+#include "content/kit/shapes.h"
+#include "content/levels/karsilasma.h"
+#include "content/weapons/armoury.h"
+#include "content/weapons/gunsmith.h"
+#include "content/weapons/weapon_records.h"
+#include "platform/core/log.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/physics/collider.h"
+#include "platform/render/environment.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/shapes.h"
+#include "platform/render/static_batch.h"
+#include "platform/scene/resources.h"
+#include "player/pickup_system.h"
+#include "shell/kontrol_noktasi_alani.h"
+#include "shell/level_exit.h"
+
+using namespace kit;
+
+namespace level {
+
+namespace {
+
+/// Metres over which each surface's texture repeats.
+float tileOf(Surface surface)
+{
+    switch (surface) {
+    case Surface::Ash: return 4;
+    case Surface::SulphurRock: return 3;
+    case Surface::IronPlate: return 2;
+    default: return 2.5f;
+    }
+}
+
+constexpr float pilasterEvery = 6;
+constexpr float stepRise = 0.25f;
+/// Kept clear under an opening's lintel and any arch: the player must never bump his head.
+constexpr float leastHeadroom = 3;
+
+Quat facing(Vec3 direction)
+{
+    return lookRotation(flat(direction));
+}
+
+/// Makes a static model under `parent`, with a box collider round it unless `collider` is empty.
+Ref<Object> place(std::string name, Ref<Object> parent, const Solid& model, Surface surface,
+                  Vec3 position, Quat rotation, std::optional<Bounds> collider)
+{
+    const Ref<Object> object =
+        createModel(model.mesh(name, tileOf(surface)), name, parent, material(surface));
+    object->isStatic = true;
+    object->setPose(position, rotation);
+    if (collider) {
+        const Ref<BoxCollider> box = object->add<BoxCollider>();
+        box->setCenter(collider->center);
+        box->setSize(collider->size());
+    }
+    return object;
+}
+
+Solid ironBands(Vec3 size)
+{
+    Solid bands = box({size.x + 0.04f, 0.12f, size.z + 0.04f}, 0).at(0, size.y * 0.3f, 0);
+    bands += box({size.x + 0.04f, 0.12f, size.z + 0.04f}, 0).at(0, size.y * 0.75f, 0);
+    return bands.painted(Color::hex(0x3a3230));
+}
+
+Solid crate()
+{
+    constexpr Vec3 size{1.2f, 1.2f, 1.2f};
+    Solid model = box(size).at(0, size.y / 2, 0).painted(Color::hex(0x6a4a32));
+    model += ironBands(size);
+    return model;
+}
+
+Solid barrel()
+{
+    Solid model = lathe({{0.38f, 0}, {0.46f, 0.5f}, {0.38f, 1.1f}, {0, 1.1f}}, 10)
+                      .painted(Color::hex(0x5a4026));
+    model += ring(0.44f, 0.05f, 12).at(0, 0.3f, 0).painted(Color::hex(0x2c2624));
+    model += ring(0.44f, 0.05f, 12).at(0, 0.8f, 0).painted(Color::hex(0x2c2624));
+    model += ball({0.3f, 0.06f, 0.3f}, 8).at(0, 1.1f, 0).painted({Color::hex(0xe8c840), 1.5f});
+    return model;
+}
+
+Solid spikes()
+{
+    Solid model = spike({0, 0, 0}, {0, 1.6f, 0}, 0.12f, 5);
+    model += spike({0.35f, 0, 0.1f}, {0.55f, 1.1f, 0.2f}, 0.1f, 5);
+    model += spike({-0.3f, 0, 0.25f}, {-0.5f, 1.2f, 0.4f}, 0.1f, 5);
+    model += spike({0.05f, 0, -0.35f}, {0.1f, 0.9f, -0.6f}, 0.09f, 5);
+    return model.painted(Color::hex(0x3d3433));
+}
+
+Solid boneHeap(int seed)
+{
+    Solid model = rock({1.6f, 0.6f, 1.4f}, seed).at(0, 0.2f, 0).painted(Color::hex(0x8c7c62));
+    for (int i = 0; i < 3; ++i) {
+        const float angle = 2.1f * i + seed;
+        const Vec3 at{0.5f * std::cos(angle), 0.5f, 0.5f * std::sin(angle)};
+        model += ball(0.2f, 6).scaled({1, 0.9f, 1.15f}).at(at).painted(Color::hex(0xcdbb98));
+        model += ball(0.04f, 4).at(at + Vec3{0.07f, 0.03f, 0.17f}).painted(colors::black);
+        model += ball(0.04f, 4).at(at + Vec3{-0.07f, 0.03f, 0.17f}).painted(colors::black);
+    }
+    model += rod({-0.8f, 0.2f, 0}, {0.7f, 0.45f, 0.3f}, 0.06f, 5).painted(Color::hex(0xb8a684));
+    return model;
+}
+
+Solid chainPile()
+{
+    Solid model;
+    for (int i = 0; i < 9; ++i) {
+        const float angle = 0.8f * i;
+        const float radius = 0.25f + 0.05f * i;
+        model +=
+            ring(0.14f, 0.04f, 8)
+                .turned(90, angle * radToDeg, 0)
+                .at(radius * std::cos(angle), 0.1f + 0.06f * (i % 3), radius * std::sin(angle));
+    }
+    return model.painted(Color::hex(0x4a4040));
+}
+
+Solid anvil()
+{
+    Solid model = lathe({{0.45f, 0}, {0.4f, 0.55f}, {0, 0.55f}}, 9).painted(Color::hex(0x3b2a20));
+    model += box({0.5f, 0.35f, 1}).at(0, 0.72f, 0).painted(Color::hex(0x3a3a40));
+    model += spike({0, 0.8f, 0.5f}, {0, 0.78f, 0.95f}, 0.14f, 4).painted(Color::hex(0x3a3a40));
+    return model;
+}
+
+Solid brazier(float height)
+{
+    const Paint iron{Color::hex(0x2f2a2a)};
+    Solid model;
+    for (int leg = 0; leg < 3; ++leg) {
+        const Vec3 foot = onCircle(leg * 2.094f, 0.45f);
+        model += rod(foot, Vec3{0, height - 0.3f, 0} + foot * 0.3f, 0.05f, 5).painted(iron);
+    }
+    model += lathe({{0.15f, height - 0.35f},
+                    {0.55f, height},
+                    {0.5f, height + 0.05f},
+                    {0.12f, height - 0.28f}},
+                   10)
+                 .painted(iron);
+    for (int i = 0; i < 5; ++i) {
+        const Vec3 at = onCircle(i * 1.3f, 0.22f) + Vec3{0, height - 0.02f, 0};
+        model += rock({0.28f, 0.18f, 0.28f}, i).at(at).painted({Color::hex(0xff7a22), 2.5f});
+    }
+    return model;
+}
+
+Solid propModel(Prop kind, int seed)
+{
+    switch (kind) {
+    case Prop::Crate: return crate();
+    case Prop::Barrel: return barrel();
+    case Prop::Spikes: return spikes();
+    case Prop::BoneHeap: return boneHeap(seed);
+    case Prop::ChainPile: return chainPile();
+    case Prop::Anvil: return anvil();
+    }
+    return crate();
+}
+
+/// A beacon on the floor: a low ring of stone with a glowing rune inside.
+Solid beaconRing(float radius, Color glow)
+{
+    Solid model = ring(radius, 0.18f, 16).scaled({1, 0.5f, 1}).at(0, 0.05f, 0);
+    model = model.painted(Color::hex(0x3a3038));
+    model +=
+        lathe({{radius * 0.7f, 0}, {radius * 0.7f, 0.03f}, {0, 0.03f}}, 16).painted({glow, 1.8f});
+    return model;
+}
+
+void applyAtmosphere(const Atmosphere& atmosphere)
+{
+    const Ref<Object> sunObject = Object::create("Sun");
+    sunObject->setRotation(euler(atmosphere.sunAngles));
+    const Ref<Light> sun = sunObject->add<Light>();
+    sun->type = LightType::Directional;
+    sun->color = atmosphere.sun;
+    sun->intensity = atmosphere.sunIntensity;
+    sun->castsShadows = true;
+
+    environment() = {
+        .fog = {.enabled = true, .color = atmosphere.fog, .density = atmosphere.fogDensity},
+        .ambient = {.sky = atmosphere.ambientSky,
+                    .equator = atmosphere.ambientEquator,
+                    .ground = atmosphere.ambientGround},
+        .sky = resources::load<Material>(atmosphere.sky),
+        .sun = sun,
+    };
+}
+
+int weaponIndex(std::string_view gunName)
+{
+    const std::vector<WeaponData> records = weaponRecords();
+    const auto found = std::ranges::find(records, gunName, &WeaponData::weaponName);
+    if (found == records.end())
+        throw std::invalid_argument(fmt::format("No weapon is named \"{}\"", gunName));
+    return static_cast<int>(found - records.begin());
+}
+
+}  // namespace
+
+Shared<Material> material(Surface surface)
+{
+    switch (surface) {
+    case Surface::IronPlate: return resources::load<Material>("Seviye/DemirLevha");
+    case Surface::SulphurRock: return resources::load<Material>("Seviye/KukurtKaya");
+    case Surface::Ash: return resources::load<Material>("Seviye/Kul");
+    case Surface::Basalt: return resources::load<Material>("Seviye/Bazalt");
+    case Surface::BloodStone: return resources::load<Material>("Seviye/KanTasi");
+    case Surface::Bone: return resources::load<Material>("Seviye/Kemik");
+    case Surface::Ember: return resources::load<Material>("Seviye/Kor");
+    }
+    return Material::standard();
+}
+
+// The encounter
+
+Encounter& Encounter::enemy(std::string_view kind, Vec3 feet, float yaw)
+{
+    const Ref<Object> enemy = clone(resources::loadTemplate(kind), feet, euler(0, yaw, 0));
+    enemy->setParent(group_->object());
+    if (group_->dalgalar.empty())
+        group_->dalgalar.emplace_back();
+    group_->dalgalar.back().push_back(enemy);
+    return *this;
+}
+
+Encounter& Encounter::ring(std::string_view kind, Vec3 centre, float radius, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const float angle = (i + 0.5f) * 2 * pi / count;
+        const Vec3 feet = centre + onCircle(angle, radius);
+        enemy(kind, feet, signedAngle(axis::forward, centre - feet, axis::up));
+    }
+    return *this;
+}
+
+Encounter& Encounter::wave()
+{
+    group_->dalgalar.emplace_back();
+    return *this;
+}
+
+std::function<bool()> Encounter::cleared() const
+{
+    return [group = group_] { return !group || group->Temizlendi(); };
+}
+
+// The kit
+
+LevelKit::LevelKit(std::string name, const Atmosphere& atmosphere)
+{
+    applyAtmosphere(atmosphere);
+    root_ = Object::create(std::move(name));
+    root_->isStatic = true;
+    pickups_ = Object::create("Supplies");
+    route_ = Object::create("Route")->add<Route>();
+}
+
+Ref<Object> LevelKit::solid(std::string name, Vec3 centre, Vec3 size, Surface surface, float yaw,
+                            float bevel)
+{
+    const Solid model = box(size, bevel).painted(colors::white);
+    return place(fmt::format("{}{}", name, ++parts_), root_, model, surface, centre,
+                 euler(0, yaw, 0), Bounds::ofSize(Vec3(0), size));
+}
+
+Ref<Object> LevelKit::floor(Vec2 min, Vec2 max, float top, Surface surface)
+{
+    const Vec2 middle = (min + max) / 2.0f;
+    const Vec2 size = glm::abs(max - min);
+    return solid("Floor", {middle.x, top - 0.5f, middle.y}, {size.x, 1, size.y}, surface, 0, 0);
+}
+
+Ref<Object> LevelKit::block(Vec3 base, Vec3 size, Surface surface, float yaw)
+{
+    return solid("Block", base + axis::up * (size.y / 2), size, surface, yaw, 0.06f);
+}
+
+void LevelKit::wall(Vec3 from, Vec3 to, float height, Surface surface,
+                    std::vector<Opening> openings, float thickness)
+{
+    const Vec3 along = flat(to - from);
+    const float length = glm::length(along);
+    if (length < 0.01f)
+        return;
+    const Vec3 direction = along / length;
+    const Quat turn = facing(direction);
+    const float yaw = toEuler(turn).y;
+    const auto spanAt = [&](float start, float end, float bottom, float top) {
+        if (end - start < 0.05f || top - bottom < 0.05f)
+            return;
+        const Vec3 centre =
+            from + direction * ((start + end) / 2) + axis::up * ((bottom + top) / 2);
+        solid("Wall", centre, {thickness, top - bottom, end - start}, surface, yaw, 0.04f);
+    };
+
+    std::ranges::sort(openings, {}, &Opening::at);
+    float cursor = 0;
+    for (const Opening& gap : openings) {
+        const float start = std::max(cursor, gap.at - gap.width / 2);
+        const float end = std::min(length, gap.at + gap.width / 2);
+        spanAt(cursor, start, 0, height);
+        spanAt(start, end, std::max(gap.height, leastHeadroom), height);
+        // A sill, so that no crack opens between the floors on either side.
+        const Vec3 middle = from + direction * ((start + end) / 2) + axis::down * 0.48f;
+        solid("Sill", middle, {thickness + 0.6f, 1, end - start}, Surface::Basalt, yaw, 0);
+        cursor = end;
+    }
+    spanAt(cursor, length, 0, height);
+
+    // The coping, and pilasters where no gap is.
+    const Vec3 top = (from + to) / 2.0f + axis::up * (height + 0.15f);
+    solid("Coping", top, {thickness + 0.3f, 0.3f, length + 0.3f}, Surface::Basalt, yaw, 0.05f);
+    const int pilasters = static_cast<int>(length / pilasterEvery);
+    for (int i = 1; i <= pilasters; ++i) {
+        const float at = length * i / (pilasters + 1);
+        const bool inGap = std::ranges::any_of(openings, [&](const Opening& gap) {
+            return std::abs(gap.at - at) < gap.width / 2 + 0.8f;
+        });
+        if (inGap)
+            continue;
+        const Vec3 base = from + direction * at;
+        solid("Pilaster", base + axis::up * (height / 2), {thickness + 0.5f, height, 0.8f},
+              Surface::Basalt, yaw, 0.05f);
+    }
+}
+
+void LevelKit::room(Vec2 min, Vec2 max, float floorY, float height, Surface floorSurface,
+                    Surface walls, const RoomOpenings& openings)
+{
+    floor(min, max, floorY, floorSurface);
+    const Vec3 sw{min.x, floorY, min.y};
+    const Vec3 se{max.x, floorY, min.y};
+    const Vec3 nw{min.x, floorY, max.y};
+    const Vec3 ne{max.x, floorY, max.y};
+    // Each wall stands half outside the floor, so that corners close.
+    wall(sw - Vec3{0.5f, 0, 0.5f}, se + Vec3{0.5f, 0, -0.5f}, height, walls, openings.south);
+    wall(nw + Vec3{-0.5f, 0, 0.5f}, ne + Vec3{0.5f, 0, 0.5f}, height, walls, openings.north);
+    wall(sw - Vec3{0.5f, 0, 0}, nw - Vec3{0.5f, 0, 0}, height, walls, openings.west);
+    wall(se + Vec3{0.5f, 0, 0}, ne + Vec3{0.5f, 0, 0}, height, walls, openings.east);
+}
+
+void LevelKit::stairs(Vec3 bottom, Vec3 top, float width, Surface surface)
+{
+    const float rise = top.y - bottom.y;
+    const Vec3 run = flat(top - bottom);
+    const float runLength = glm::length(run);
+    if (rise <= 0 || runLength < 0.01f)
+        return;
+    const int steps = static_cast<int>(std::ceil(rise / stepRise));
+    const Vec3 direction = run / runLength;
+    const float yaw = toEuler(facing(direction)).y;
+    const float tread = runLength / steps;
+    for (int i = 0; i < steps; ++i) {
+        const float height = rise * (i + 1) / steps;
+        const Vec3 base = bottom + direction * (tread * (i + 0.5f));
+        solid("Step", base + axis::up * (height / 2), {width, height, tread + 0.02f}, surface, yaw,
+              0.03f);
+    }
+    // Cheeks either side, a little above the treads, so that the stair reads as built.
+    const Vec3 side = cross(axis::up, direction) * (width / 2 + 0.25f);
+    for (const float sign : {-1.0f, 1.0f}) {
+        for (int i = 0; i < steps; i += 2) {
+            const float height = rise * (i + 2) / steps + 0.3f;
+            const Vec3 base = bottom + direction * (tread * (i + 1)) + side * sign;
+            solid("Cheek", base + axis::up * (height / 2), {0.5f, height, tread * 2 + 0.02f},
+                  Surface::Basalt, yaw, 0.03f);
+        }
+    }
+}
+
+void LevelKit::ramp(Vec3 bottom, Vec3 top, float width, Surface surface)
+{
+    const Vec3 slope = top - bottom;
+    const float length = glm::length(slope);
+    if (length < 0.01f)
+        return;
+    constexpr float thickness = 0.6f;
+    const Quat turn = lookRotation(slope);
+    const Vec3 normal = turn * axis::up;
+    const Vec3 centre = (bottom + top) / 2.0f - normal * (thickness / 2);
+    const Solid model = box({width, thickness, length + 0.4f}, 0.04f).painted(colors::white);
+    place(fmt::format("Ramp{}", ++parts_), root_, model, surface, centre, turn,
+          Bounds::ofSize(Vec3(0), {width, thickness, length + 0.4f}));
+}
+
+void LevelKit::arch(Vec3 base, float yaw, float width, float height, Surface surface)
+{
+    height = std::max(height, leastHeadroom);
+    const Quat turn = euler(0, yaw, 0);
+    const Vec3 right = turn * axis::right;
+    constexpr float pier = 1.4f;
+    for (const float sign : {-1.0f, 1.0f}) {
+        const Vec3 at = base + right * (sign * (width + pier) / 2);
+        solid("Pier", at + axis::up * (height / 2), {pier, height, pier + 0.2f}, surface, yaw,
+              0.06f);
+        solid("PierFoot", at + axis::up * 0.3f, {pier + 0.4f, 0.6f, pier + 0.6f}, Surface::Basalt,
+              yaw, 0.05f);
+    }
+    const float span = width + 2 * pier + 0.6f;
+    solid("Lintel", base + axis::up * (height + 0.6f), {span, 1.2f, pier + 0.4f}, surface, yaw,
+          0.08f);
+    // A glowing keystone: archways lead the way.
+    const Solid keystone =
+        box({0.9f, 1.5f, pier + 0.6f}, 0.06f).painted({Color::hex(0xff6a20), 1.6f});
+    place(fmt::format("Keystone{}", ++parts_), root_, keystone, Surface::Basalt,
+          base + axis::up * (height + 0.7f), turn, std::nullopt);
+}
+
+void LevelKit::pillar(Vec3 base, float height, Surface surface, float width)
+{
+    Solid model = box({width + 0.5f, 0.5f, width + 0.5f}, 0.05f).at(0, 0.25f, 0);
+    model += box({width, height - 1, width}, 0.05f).at(0, height / 2, 0);
+    model += box({width + 0.5f, 0.5f, width + 0.5f}, 0.05f).at(0, height - 0.25f, 0);
+    const Vec3 outer{width + 0.5f, height, width + 0.5f};
+    place(fmt::format("Pillar{}", ++parts_), root_, model.painted(colors::white), surface, base,
+          Quat(1, 0, 0, 0), Bounds::ofSize(axis::up * (height / 2), outer));
+}
+
+void LevelKit::rubble(Vec3 centre, float radius, int count, int seed)
+{
+    Solid pile;
+    for (int i = 0; i < count; ++i) {
+        const float angle = 2.4f * i + seed;
+        const float reach = radius * std::sqrt((i + 0.5f) / count);
+        const float size = 0.25f + 0.12f * ((i * 7 + seed) % 4);
+        pile += rock({size * 1.4f, size * 0.7f, size}, seed * 31 + i)
+                    .at(onCircle(angle, reach) + axis::up * (size * 0.2f));
+    }
+    place(fmt::format("Rubble{}", ++parts_), root_, pile.painted(colors::white).weathered(),
+          Surface::Basalt, centre, Quat(1, 0, 0, 0), std::nullopt);
+}
+
+void LevelKit::lamp(Vec3 base, Color light, float height)
+{
+    const Ref<Object> lamp = place(
+        fmt::format("Lamp{}", ++parts_), root_, brazier(height).weathered(), Surface::IronPlate,
+        base, Quat(1, 0, 0, 0), Bounds::ofSize(axis::up * (height / 2), {0.9f, height, 0.9f}));
+    const Ref<Object> flame = Object::create("Flame", lamp);
+    flame->setLocalPosition(axis::up * (height + 0.5f));
+    addPointLight(flame, light, 2.2f, 11);
+}
+
+void LevelKit::prop(Prop kind, Vec3 base, float yaw)
+{
+    const Solid model = propModel(kind, parts_).weathered();
+    const Bounds bounds = model.bounds();
+    const bool solidProp = kind != Prop::ChainPile;
+    place(fmt::format("Prop{}", ++parts_), root_, model, Surface::IronPlate, base, euler(0, yaw, 0),
+          solidProp ? std::optional(bounds) : std::nullopt);
+}
+
+void LevelKit::outcrop(Vec3 base, Vec3 size, int seed, Surface surface)
+{
+    const Solid model = rock(size, seed).at(0, size.y * 0.45f, 0).painted(colors::white);
+    const Ref<Object> object = place(fmt::format("Outcrop{}", ++parts_), root_, model, surface,
+                                     base, Quat(1, 0, 0, 0), std::nullopt);
+    object->add<MeshCollider>()->setMesh(*object->get<MeshRenderer>()->mesh);
+}
+
+void LevelKit::boundary(const std::vector<Vec2>& outline, float height)
+{
+    const Ref<Object> cliffs = Object::create("Cliffs", root_);
+    cliffs->isStatic = true;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec3 from{outline[i].x, 0, outline[i].y};
+        const Vec3 to{outline[(i + 1) % outline.size()].x, 0, outline[(i + 1) % outline.size()].y};
+        const Vec3 along = to - from;
+        const float length = glm::length(along);
+        if (length < 0.01f)
+            continue;
+        const Vec3 direction = along / length;
+        // Clockwise outlines have their outside on the left.
+        const Vec3 outward = cross(direction, axis::up);
+        const float yaw = toEuler(facing(direction)).y;
+        const Ref<Object> barrier = Object::create("Barrier", cliffs);
+        barrier->isStatic = true;
+        barrier->setPose((from + to) / 2.0f + outward + axis::up * 20.0f, euler(0, yaw, 0));
+        barrier->add<BoxCollider>()->setSize({2, 40, length + 2});
+
+        const int rocks = std::max(1, static_cast<int>(length / 7));
+        for (int r = 0; r <= rocks; ++r) {
+            const int seed = static_cast<int>(i) * 97 + r;
+            const float tall = height * (0.75f + 0.5f * speckle({seed, 3}));
+            const Vec3 foot = from + direction * (length * r / rocks) +
+                              outward * (3 + 3 * speckle({seed, 5})) + axis::up * -1.0f;
+            const Solid crag = rock({10, tall, 8}, seed).at(0, tall * 0.45f, 0);
+            place(fmt::format("Cliff{}", ++parts_), cliffs, crag.painted(colors::white),
+                  r % 3 == 0 ? Surface::SulphurRock : Surface::Basalt, foot,
+                  euler(0, 37.0f * seed, 0), std::nullopt);
+        }
+    }
+}
+
+void LevelKit::underlay(float size, Surface surface)
+{
+    const Solid ground = box({size, 1, size}, 0).painted(colors::white);
+    const Ref<Object> object =
+        place("Underlay", root_, ground, surface, {0, -1.55f, 0}, Quat(1, 0, 0, 0), std::nullopt);
+    object->name = "Underlay";
+}
+
+Encounter LevelKit::encounter(std::string name, Vec3 centre, float wakeRadius)
+{
+    const Ref<Object> object = Object::create(std::move(name));
+    object->setPosition(centre);
+    const Ref<Karsilasma> group = object->add<Karsilasma>();
+    group->uyanmaYaricapi = wakeRadius;
+    return Encounter(group);
+}
+
+void LevelKit::supply(Supply kind, Vec3 base)
+{
+    static constexpr std::string_view paths[] = {"Pickups/Health", "Pickups/Armor", "Pickups/Slug",
+                                                 "Pickups/Cell",   "Pickups/Bore",  "Pickups/Rift"};
+    const Ref<Object> pickup = clone(resources::loadTemplate(paths[static_cast<int>(kind)]),
+                                     base + axis::up * 0.6f, Quat(1, 0, 0, 0));
+    pickup->setParent(pickups_);
+}
+
+void LevelKit::weapon(std::string_view gunName, Vec3 base)
+{
+    const Ref<Object> stand = Object::create(fmt::format("Weapon_{}", gunName), pickups_);
+    stand->setPosition(base);
+    // The plinth stays; the gun above it spins and is taken.
+    place(fmt::format("Plinth{}", ++parts_), root_, beaconRing(0.8f, Color::hex(0xffa040)),
+          Surface::Basalt, base, Quat(1, 0, 0, 0), std::nullopt);
+
+    const weapons::Gun& gun = weapons::gunNamed(gunName);
+    Solid model = gun.body;
+    for (const weapons::GunPart& part : gun.parts)
+        model += part.solid.at(part.pivot);
+    const Ref<Object> pickup = Object::create("Pickup", stand);
+    pickup->setLocalPosition(axis::up);
+    createModel(model.scaled(2.2f).mesh(std::string(gunName)), "Model", pickup, Material::lit());
+    pickup->add<SphereCollider>()->setTrigger(true);
+    const Ref<PickupSystem> taken = pickup->add<PickupSystem>();
+    taken->type = PickupSystem::PickupType::Weapon;
+    taken->weaponIndex = weaponIndex(gunName);
+    addPointLight(pickup, Color::hex(0xffa040), 1.2f, 5);
+}
+
+void LevelKit::checkpoint(Vec3 base, Vec3 size)
+{
+    const Ref<Object> zone = Object::create("KontrolNoktasi", root_);
+    zone->setPosition(base + axis::up * (size.y / 2));
+    const Ref<BoxCollider> trigger = zone->add<BoxCollider>();
+    trigger->setSize(size);
+    trigger->setTrigger(true);
+    const Ref<Object> spawn = Object::create("DogmaNoktasi", zone);
+    spawn->setPosition(base + axis::up * 0.1f);
+    zone->add<KontrolNoktasiAlani>()->dogmaNoktasi = spawn;
+    place(fmt::format("Beacon{}", ++parts_), root_, beaconRing(1.4f, Color::hex(0x40d0ff)),
+          Surface::Basalt, base, Quat(1, 0, 0, 0), std::nullopt);
+    addPointLight(spawn, Color::hex(0x40d0ff), 1.5f, 7);
+}
+
+void LevelKit::secret(Vec3 base)
+{
+    const Ref<Object> token =
+        clone(resources::loadTemplate("Pickups/Secret"), base + axis::up * 0.8f, Quat(1, 0, 0, 0));
+    token->setParent(pickups_);
+    addPointLight(token, Color::hex(0xffd860), 1.2f, 5);
+}
+
+Ref<Object> LevelKit::exit(Vec3 base, Vec3 size)
+{
+    const Ref<Object> zone = Object::create("LevelExit", root_);
+    zone->setPosition(base + axis::up * (size.y / 2));
+    const Ref<BoxCollider> trigger = zone->add<BoxCollider>();
+    trigger->setSize(size);
+    trigger->setTrigger(true);
+    zone->add<LevelExit>();
+    return zone;
+}
+
+void LevelKit::walk(Vec3 to)
+{
+    route_->waypoints.push_back({.position = to, .act = Route::Act::Walk});
+}
+
+void LevelKit::jump(Vec3 to)
+{
+    route_->waypoints.push_back({.position = to, .act = Route::Act::Jump});
+}
+
+void LevelKit::interact(Vec3 at, std::function<bool()> done)
+{
+    route_->waypoints.push_back(
+        {.position = at, .act = Route::Act::Interact, .done = std::move(done)});
+}
+
+void LevelKit::fight(Vec3 at, std::function<bool()> done)
+{
+    route_->waypoints.push_back(
+        {.position = at, .act = Route::Act::Fight, .done = std::move(done)});
+}
+
+void LevelKit::finish()
+{
+    root_->add<StaticBatch>();
+    const Ref<NavSurface> navigation = Object::create("Navigation")->add<NavSurface>();
+    navigation->cellSize = 0.3f;
+    if (const Ref<Object> cliffs = root_->findChild("Cliffs")) {
+        for (const Ref<Object>& part : cliffs->children()) {
+            if (!part->get<Collider>())
+                navigation->excluded.push_back(part);
+        }
+    }
+}
+
+}  // namespace level

@@ -1,0 +1,173 @@
+/// The level kit: what a campaign level is built of, so that a level's file reads like its floor
+/// plan. Every call adds to the scene being built, in world coordinates: y is up and +z is north.
+/// A "base" is the point on the floor under the middle of a thing.
+///
+///     LevelKit kit("Vitrin", {.sky = "Gok/Kizil", .fog = ...});
+///     kit.floor({-20, -20}, {20, 20}, 0, Surface::IronPlate);
+///     kit.room({-20, -20}, {20, 20}, 0, 6, Surface::Masonry, {.north = {{0, 4}}});
+///     kit.stairs({0, 0, 10}, {0, 3, 16}, 3, Surface::Basalt);
+///     kit.encounter("Gate guards", {0, 0, 15}, 12).enemy("Creatures/Zombie", {2, 0, 16});
+///     kit.supply(Supply::Health, {4, 0, 18});
+///     kit.walk({0, 0, 15});
+///     kit.finish();
+#pragma once
+
+#include "content/scenes/route.h"
+#include "platform/core/color.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Karsilasma;
+class Material;
+
+namespace level {
+
+/// What a solid is made of. Each has its material under "Seviye/" (see `campaign_materials.h`).
+enum class Surface {
+    IronPlate,    ///< Riveted, rusting plates: floors of forts, walls, gates.
+    SulphurRock,  ///< Yellow crusted rock with bright seams: cliffs, ledges, outcrops.
+    Ash,          ///< Loose grey-brown ash over cinders: open ground.
+    Basalt,       ///< Dark columnar stone: stairs, plinths, pillars.
+    BloodStone,   ///< Dark red dressed blocks: built walls and arches.
+    Bone,         ///< Packed bones: heaps and trim.
+    Ember,        ///< Molten cracks that glow: pits, braziers' beds.
+};
+
+Shared<Material> material(Surface surface);
+
+/// A gap in a wall, measured along the wall from its first end to the gap's middle.
+struct Opening {
+    float at = 0;
+    float width = 4;
+    float height = 4.5f;  ///< Wall above it is kept as a lintel.
+};
+
+/// A room's gaps, one list for each side. West and east run from south to north, north and south
+/// from west to east.
+struct RoomOpenings {
+    std::vector<Opening> north, south, east, west;
+};
+
+enum class Supply { Health, Armor, Slug, Cell, Bore, Rift };
+
+enum class Prop {
+    Crate,      ///< An iron-bound crate, 1.2 m: low cover.
+    Barrel,     ///< A banded barrel of sulphur.
+    Spikes,     ///< A cluster of iron spikes, decoration round posts and gates.
+    BoneHeap,   ///< A heap of bones and skulls.
+    ChainPile,  ///< A coil of heavy chain.
+    Anvil,      ///< A block of iron on a stump: the foundry's furniture.
+};
+
+struct Atmosphere {
+    std::string_view sky = "Gok/Kizil";
+    Color fog{0.32f, 0.07f, 0.05f};
+    float fogDensity = 0.012f;
+    Color ambientSky{0.5f, 0.26f, 0.24f};
+    Color ambientEquator{0.36f, 0.18f, 0.14f};
+    Color ambientGround{0.14f, 0.08f, 0.06f};
+    Color sun{1, 0.62f, 0.42f};
+    float sunIntensity = 1.1f;
+    Vec3 sunAngles{34, -40, 0};
+};
+
+/// One group of enemies. Its first wave sleeps until the player comes within the wake radius or
+/// hurts one of them; each further wave appears when the one before it is dead.
+class Encounter {
+public:
+    explicit Encounter(Ref<Karsilasma> group) : group_(std::move(group)) {}
+
+    /// An enemy of the current wave, by template path ("Creatures/Zombie"), facing `yaw`.
+    Encounter& enemy(std::string_view kind, Vec3 feet, float yaw = 180);
+    /// `count` enemies of a kind in a ring of `radius` round `centre`.
+    Encounter& ring(std::string_view kind, Vec3 centre, float radius, int count);
+    /// Starts the next wave: what is added after it waits for the wave before to fall.
+    Encounter& wave();
+    /// True once every enemy of every wave is dead: the route's fight is done.
+    std::function<bool()> cleared() const;
+    Ref<Karsilasma> group() const { return group_; }
+
+private:
+    Ref<Karsilasma> group_;
+};
+
+class LevelKit {
+public:
+    /// Sets the sky, fog, ambient light and sun, and makes the root that the scenery hangs from.
+    LevelKit(std::string name, const Atmosphere& atmosphere = {});
+
+    // The ground and the walls. All are static, solid and walkable where they are level.
+
+    /// A slab whose top is at `top`, over the rectangle from `min` to `max` (x, z), 1 m thick.
+    Ref<Object> floor(Vec2 min, Vec2 max, float top, Surface surface);
+    /// A solid box standing on `base`, turned by `yaw` degrees: platforms, ledges, steps of a
+    /// climb.
+    Ref<Object> block(Vec3 base, Vec3 size, Surface surface, float yaw = 0);
+    /// A wall from `from` to `to`, `height` high and `thickness` thick, standing on `from.y`. It
+    /// has a coping along its top and a pilaster every 6 m, and gaps where `openings` say.
+    void wall(Vec3 from, Vec3 to, float height, Surface surface, std::vector<Opening> openings = {},
+              float thickness = 1);
+    /// A floor and four walls round it.
+    void room(Vec2 min, Vec2 max, float floorY, float height, Surface floor, Surface walls,
+              const RoomOpenings& openings = {});
+    /// Steps from `bottom` up to `top` (each on the floor it joins), `width` wide, with side walls.
+    void stairs(Vec3 bottom, Vec3 top, float width, Surface surface);
+    /// A slope from `bottom` up to `top`, `width` wide.
+    void ramp(Vec3 bottom, Vec3 top, float width, Surface surface);
+    /// A gateway arch standing on `base`, its opening `width` wide and `height` high, facing `yaw`.
+    void arch(Vec3 base, float yaw, float width, float height, Surface surface);
+    /// A squared pillar with a plinth and a capital.
+    void pillar(Vec3 base, float height, Surface surface, float width = 1.2f);
+    /// Broken blocks strewn round `centre`; small ones only, so that nobody is trapped.
+    void rubble(Vec3 centre, float radius, int count, int seed);
+    /// An iron brazier with glowing embers and a point light of that colour.
+    void lamp(Vec3 base, Color light = {1, 0.45f, 0.15f}, float height = 1.6f);
+    void prop(Prop kind, Vec3 base, float yaw = 0);
+    /// A rock outcrop of about that size whose foot is at `base`; solid.
+    void outcrop(Vec3 base, Vec3 size, int seed, Surface surface = Surface::SulphurRock);
+    /// Cliffs along a closed outline, rising `height` above y 0: they hide the world's edge and
+    /// keep the player in.
+    void boundary(const std::vector<Vec2>& outline, float height);
+    /// Open ground far beyond the boundary, below every floor, so that no view ends in the void.
+    void underlay(float size, Surface surface = Surface::Ash);
+
+    // What the player meets.
+
+    /// An encounter round `centre`, whose enemies wake when the player comes within `wakeRadius`.
+    Encounter encounter(std::string name, Vec3 centre, float wakeRadius);
+    void supply(Supply kind, Vec3 base);
+    /// A gun that the player can pick up, by its name in the weapon list ("Grave Bore").
+    void weapon(std::string_view gunName, Vec3 base);
+    /// A zone that records the checkpoint as the player walks in; he starts again at its middle.
+    void checkpoint(Vec3 base, Vec3 size);
+    /// The secret's token, counted by the game manager.
+    void secret(Vec3 base);
+    /// A trigger that completes the level.
+    Ref<Object> exit(Vec3 base, Vec3 size);
+
+    // The way through, for the drive tool's bot.
+
+    void walk(Vec3 to);
+    void jump(Vec3 to);
+    void interact(Vec3 at, std::function<bool()> done);
+    void fight(Vec3 at, std::function<bool()> done);
+
+    Ref<Object> root() const { return root_; }
+    Ref<Route> route() const { return route_; }
+
+    /// Bakes the navigation mesh and batches the scenery. Call it last.
+    void finish();
+
+private:
+    Ref<Object> solid(std::string name, Vec3 centre, Vec3 size, Surface surface, float yaw,
+                      float bevel);
+
+    Ref<Object> root_;
+    Ref<Object> pickups_;
+    Ref<Route> route_;
+    int parts_ = 0;
+};
+
+}  // namespace level

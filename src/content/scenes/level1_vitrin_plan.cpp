@@ -1,0 +1,252 @@
+// The fort, from south to north: the gatehouse yard where the player starts, the great hall with
+// its dais, the sulphur quarry to the west and the foundry to the east (a chain post at each of
+// their ends), the chain gate, the checkpoint passage, the eye's arena and the exit.
+
+#include "content/kit/shapes.h"
+#include "content/levels/level_kit.h"
+#include "content/scenes/level1_vitrin.h"
+#include "platform/render/light.h"
+#include "platform/render/shapes.h"
+
+using namespace level;
+
+namespace {
+
+constexpr float wallHeight = 7;
+constexpr Color sulphurGlow{1, 0.78f, 0.25f};
+constexpr Color forgeGlow{1, 0.4f, 0.12f};
+
+void gatehouseYard(LevelKit& kit)
+{
+    kit.floor({-12, -32}, {12, -4}, 0.02f, Surface::IronPlate);
+    kit.wall({-12.5f, 0, -32}, {-12.5f, 0, -4}, wallHeight, Surface::BloodStone);
+    kit.wall({12.5f, 0, -32}, {12.5f, 0, -4}, wallHeight, Surface::BloodStone);
+    kit.pillar({-9, 0, -28}, 6, Surface::Basalt);
+    kit.pillar({9, 0, -28}, 6, Surface::Basalt);
+    kit.lamp({-8, 0, -10});
+    kit.lamp({8, 0, -10});
+    kit.prop(Prop::Crate, {-9, 0, -18}, 12);
+    kit.prop(Prop::Crate, {-9.4f, 0, -16.6f}, -8);
+    kit.prop(Prop::Barrel, {9, 0, -20});
+    kit.prop(Prop::BoneHeap, {7, 0, -25});
+    kit.rubble({-6, 0, -24}, 2.5f, 9, 1);
+    kit.arch({0, 0, -4}, 0, 6, 5, Surface::BloodStone);
+}
+
+void greatHall(LevelKit& kit)
+{
+    kit.floor({-30, -4}, {30, 60}, 0.02f, Surface::IronPlate);
+    // The south wall is the yard's north one; the west and east gaps lead to the wings.
+    kit.wall({-30.5f, 0, -4}, {30.5f, 0, -4}, wallHeight, Surface::BloodStone, {{30.5f, 6, 5}});
+    kit.wall({-30.5f, 0, -4}, {-30.5f, 0, 60.5f}, wallHeight, Surface::BloodStone, {{32, 6, 5}});
+    kit.wall({30.5f, 0, -4}, {30.5f, 0, 60.5f}, wallHeight, Surface::BloodStone, {{32, 6, 5}});
+
+    // The dais in the middle, with stairs to the south and north: high ground for the first fight.
+    kit.block({0, 0, 28}, {12, 1.5f, 12}, Surface::Basalt);
+    kit.stairs({0, 0, 17}, {0, 1.5f, 22}, 4, Surface::Basalt);
+    kit.stairs({0, 0, 39}, {0, 1.5f, 34}, 4, Surface::Basalt);
+    kit.lamp({-5, 1.5f, 23});
+    kit.lamp({5, 1.5f, 33});
+    for (const float x : {-18.0f, 18.0f}) {
+        for (const float z : {8.0f, 28.0f, 48.0f})
+            kit.pillar({x, 0, z}, 6.5f, Surface::BloodStone, 1.4f);
+    }
+    // Cover: crates and low walls either side of the middle way.
+    kit.block({-10, 0, 10}, {5, 1.3f, 0.8f}, Surface::IronPlate);
+    kit.block({10, 0, 10}, {5, 1.3f, 0.8f}, Surface::IronPlate);
+    kit.block({-11, 0, 46}, {0.8f, 1.3f, 5}, Surface::IronPlate);
+    kit.block({11, 0, 46}, {0.8f, 1.3f, 5}, Surface::IronPlate);
+    kit.prop(Prop::Crate, {-24, 0, 4}, 20);
+    kit.prop(Prop::Crate, {-25, 0, 5.4f}, 3);
+    kit.prop(Prop::Crate, {-24.6f, 1.2f, 4.6f}, 40);
+    kit.prop(Prop::Barrel, {24, 0, 3});
+    kit.prop(Prop::Barrel, {25, 0, 4.5f});
+    kit.prop(Prop::BoneHeap, {-22, 0, 55});
+    kit.prop(Prop::ChainPile, {22, 0, 54});
+    kit.rubble({16, 0, 38}, 2, 7, 2);
+    kit.rubble({-15, 0, 20}, 2.5f, 8, 3);
+    for (const float x : {-27.0f, 27.0f}) {
+        kit.lamp({x, 0, 24});
+        kit.lamp({x, 0, 40});
+    }
+}
+
+/// The frame of the chain gate: two iron towers on either side of the gap in the hall's north
+/// wall. The gate itself hangs between them.
+void chainGateFrame(LevelKit& kit)
+{
+    kit.wall({-30.5f, 0, 60.5f}, {30.5f, 0, 60.5f}, wallHeight, Surface::BloodStone,
+             {{30.5f, 8, 6.5f}});
+    for (const float x : {-6.5f, 6.5f}) {
+        kit.block({x, 0, 60.5f}, {3, 11, 3}, Surface::IronPlate);
+        kit.block({x, 11, 60.5f}, {3.8f, 0.6f, 3.8f}, Surface::Basalt);
+        kit.prop(Prop::Spikes, {x, 11.6f, 60.5f});
+        kit.lamp({x, 0, 57.5f}, forgeGlow);
+    }
+    kit.block({0, 8.5f, 60.5f}, {10, 1.6f, 2.2f}, Surface::IronPlate);
+}
+
+void passage(LevelKit& kit)
+{
+    kit.floor({-6, 61}, {6, 88}, 0.02f, Surface::Basalt);
+    kit.wall({-6.5f, 0, 61}, {-6.5f, 0, 88}, wallHeight, Surface::BloodStone);
+    kit.wall({6.5f, 0, 61}, {6.5f, 0, 88}, wallHeight, Surface::BloodStone);
+    kit.arch({0, 0, 72}, 0, 5.5f, 4.5f, Surface::BloodStone);
+    kit.lamp({-4.5f, 0, 66});
+    kit.lamp({4.5f, 0, 84});
+    kit.prop(Prop::BoneHeap, {4.5f, 0, 76});
+}
+
+/// The room the eye's arena stands in: 48 m square, open to the sky, with the exit to the north.
+void arenaAndExit(LevelKit& kit)
+{
+    kit.floor({-24, 88}, {24, 136}, 0.02f, Surface::Basalt);
+    kit.wall({-24.5f, 0, 88}, {24.5f, 0, 88}, 9, Surface::BloodStone, {{24.5f, 6, 5}});
+    kit.wall({-24.5f, 0, 136.5f}, {24.5f, 0, 136.5f}, 9, Surface::BloodStone, {{24.5f, 7, 5.5f}});
+    kit.wall({-24.5f, 0, 88}, {-24.5f, 0, 136.5f}, 9, Surface::BloodStone);
+    kit.wall({24.5f, 0, 88}, {24.5f, 0, 136.5f}, 9, Surface::BloodStone);
+    for (const float x : {-20.0f, 20.0f}) {
+        kit.lamp({x, 0, 92}, forgeGlow);
+        kit.lamp({x, 0, 132}, forgeGlow);
+    }
+
+    kit.floor({-8, 137}, {8, 156}, 0.02f, Surface::Basalt);
+    kit.wall({-8.5f, 0, 137}, {-8.5f, 0, 156.5f}, wallHeight, Surface::BloodStone);
+    kit.wall({8.5f, 0, 137}, {8.5f, 0, 156.5f}, wallHeight, Surface::BloodStone);
+    kit.wall({-8.5f, 0, 156.5f}, {8.5f, 0, 156.5f}, wallHeight, Surface::BloodStone);
+    kit.arch({0, 0, 150}, 0, 6, 5.5f, Surface::IronPlate);
+    kit.lamp({-6, 0, 141}, sulphurGlow);
+    kit.lamp({6, 0, 141}, sulphurGlow);
+}
+
+/// The west wing: a sulphur quarry, its floor cut into ledges, a chain post at each end.
+void quarry(LevelKit& kit)
+{
+    kit.floor({-92, -32}, {-45, 120}, 0, Surface::Ash);
+    kit.wall({-45.5f, 0, -32}, {-45.5f, 0, 120}, wallHeight, Surface::BloodStone, {{60, 6, 5}});
+    // The passage from the hall.
+    kit.floor({-45, 25}, {-30, 31}, 0.02f, Surface::IronPlate);
+    kit.wall({-45, 0, 24.5f}, {-31, 0, 24.5f}, wallHeight, Surface::BloodStone);
+    kit.wall({-45, 0, 31.5f}, {-31, 0, 31.5f}, wallHeight, Surface::BloodStone);
+    kit.lamp({-42, 0, 28}, sulphurGlow);
+
+    // The south pit, round the first post: ledges that spitters hold, steps to climb them.
+    kit.block({-86, 0, -2}, {10, 3, 12}, Surface::SulphurRock);
+    kit.block({-79.5f, 0, -6}, {3, 1.5f, 3}, Surface::SulphurRock);
+    kit.block({-56, 0, -20}, {10, 3, 8}, Surface::SulphurRock);
+    kit.block({-56, 0, -14.5f}, {3, 1.5f, 3}, Surface::SulphurRock);
+    kit.outcrop({-62, 0, 8}, {5, 3.5f, 4}, 11);
+    kit.outcrop({-80, 0, 18}, {6, 4, 5}, 12);
+    kit.prop(Prop::Barrel, {-66, 0, -26});
+    kit.prop(Prop::Barrel, {-64.8f, 0, -26.6f});
+    kit.rubble({-74, 0, 4}, 3, 10, 4);
+
+    // The middle of the quarry: outcrops to weave between, and lamps along the way.
+    kit.outcrop({-58, 0, 46}, {6, 5, 6}, 13);
+    kit.outcrop({-84, 0, 54}, {7, 6, 6}, 14);
+    kit.outcrop({-70, 0, 66}, {4, 2.5f, 4}, 15);
+    kit.rubble({-64, 0, 34}, 2.5f, 8, 5);
+    for (const float z : {12.0f, 40.0f, 72.0f})
+        kit.lamp({-52, 0, z}, sulphurGlow);
+
+    // The north terrace, where the second post stands, four metres up.
+    kit.block({-73, 0, 105}, {38, 4, 30}, Surface::SulphurRock);
+    kit.stairs({-60, 0, 80}, {-60, 4, 90}, 4, Surface::Basalt);
+    kit.block({-80, 0, 87}, {3, 1.6f, 3}, Surface::SulphurRock);
+    kit.block({-83.5f, 0, 87}, {3, 3.2f, 3}, Surface::SulphurRock);
+    kit.lamp({-63, 4, 93}, sulphurGlow);
+    kit.lamp({-84, 4, 93}, sulphurGlow);
+    kit.prop(Prop::BoneHeap, {-86, 4, 114});
+    kit.prop(Prop::Crate, {-60, 4, 114}, 10);
+}
+
+/// The east wing: a foundry of iron floors, anvils and a raised casting floor.
+void foundry(LevelKit& kit)
+{
+    kit.floor({45, -32}, {92, 120}, 0.02f, Surface::IronPlate);
+    kit.wall({45.5f, 0, -32}, {45.5f, 0, 120}, wallHeight, Surface::BloodStone, {{60, 6, 5}});
+    kit.floor({30, 25}, {45, 31}, 0.02f, Surface::IronPlate);
+    kit.wall({31, 0, 24.5f}, {45, 0, 24.5f}, wallHeight, Surface::BloodStone);
+    kit.wall({31, 0, 31.5f}, {45, 0, 31.5f}, wallHeight, Surface::BloodStone);
+    kit.lamp({42, 0, 28}, forgeGlow);
+
+    // The south yard, round the third post: anvils and stacked crates for cover.
+    for (const Vec3 at : {Vec3{62, 0, -8}, Vec3{78, 0, -4}, Vec3{60, 0, -24}, Vec3{82, 0, -22}})
+        kit.prop(Prop::Anvil, at, at.x * 7);
+    kit.block({70, 0, 6}, {8, 1.3f, 1}, Surface::IronPlate);
+    kit.block({56, 0, 10}, {1, 1.3f, 6}, Surface::IronPlate);
+    kit.prop(Prop::Crate, {86, 0, 8});
+    kit.prop(Prop::Crate, {86, 1.2f, 8}, 20);
+    kit.prop(Prop::Crate, {84.6f, 0, 8.4f}, -15);
+    kit.rubble({66, 0, -28}, 2, 6, 6);
+
+    // Furnaces down the middle: ember pits walled round.
+    for (const float z : {30.0f, 56.0f}) {
+        kit.block({70, 0, z}, {8, 2, 8}, Surface::IronPlate);
+        kit.block({70, 2, z}, {6, 0.2f, 6}, Surface::Ember);
+        kit.lamp({64.5f, 0, z - 4.5f}, forgeGlow, 1.4f);
+    }
+    for (const float z : {14.0f, 44.0f, 72.0f})
+        kit.lamp({52, 0, z}, forgeGlow);
+
+    // The secret: crates climbing to a ledge in the far corner.
+    kit.block({87, 0, 30}, {3, 1.5f, 3}, Surface::IronPlate);
+    kit.block({89.5f, 0, 33.5f}, {3, 3, 3}, Surface::IronPlate);
+    kit.block({88.5f, 0, 40}, {6, 4.5f, 6}, Surface::Basalt);
+
+    // The casting floor, three metres up, where the fourth post stands: stairs to a walkway, a gap
+    // to jump, and a long ramp round the east side for whoever falls.
+    kit.block({72, 0, 105}, {30, 3, 26}, Surface::IronPlate);
+    kit.stairs({60, 0, 70}, {60, 3, 78}, 4, Surface::Basalt);
+    kit.block({60, 0, 82}, {6, 3, 8}, Surface::IronPlate);
+    kit.ramp({83, 0, 70}, {83, 3, 92}, 4, Surface::IronPlate);
+    kit.block({83, 0, 66}, {4, 0.04f, 8}, Surface::IronPlate);
+    kit.lamp({60, 3, 85}, forgeGlow);
+    kit.lamp({80, 3, 112}, forgeGlow);
+    kit.prop(Prop::Anvil, {64, 3, 112});
+    kit.prop(Prop::ChainPile, {76, 3, 97});
+}
+
+/// What is seen beyond the cliffs: the spire that the eye came from, burning on the skyline.
+void skyline(LevelKit& kit)
+{
+    const Ref<Object> spire = Object::create("Spire", kit.root());
+    spire->isStatic = true;
+    spire->setPosition({0, 0, 200});
+    kit::Solid tower = kit::lathe({{16, 0}, {10, 30}, {7, 60}, {9, 66}, {3, 78}, {0, 82}}, 9)
+                           .painted(Color::hex(0x2a2226));
+    tower += kit::ring(9.5f, 1.2f, 14).at(0, 63, 0).painted({Color::hex(0xff5a18), 2.6f});
+    tower += kit::ball({5, 3, 5}, 8).at(0, 70, -8).painted({Color::hex(0xffb030), 3});
+    createModel(tower.mesh("Spire", 4), "Model", spire, material(Surface::Basalt));
+    const Ref<Object> crown = Object::create("Crown", spire);
+    crown->setLocalPosition({0, 70, -8});
+    addPointLight(crown, Color::hex(0xff7020), 4, 60);
+}
+
+}  // namespace
+
+namespace vitrin {
+
+void buildPlan(LevelKit& kit)
+{
+    kit.underlay(900);
+    kit.boundary({{-92, 120},
+                  {-26, 120},
+                  {-26, 158},
+                  {26, 158},
+                  {26, 120},
+                  {92, 120},
+                  {92, -32},
+                  {-92, -32}},
+                 20);
+    gatehouseYard(kit);
+    greatHall(kit);
+    chainGateFrame(kit);
+    passage(kit);
+    arenaAndExit(kit);
+    quarry(kit);
+    foundry(kit);
+    skyline(kit);
+}
+
+}  // namespace vitrin
