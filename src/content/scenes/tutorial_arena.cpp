@@ -35,6 +35,8 @@ constexpr Color amber{1, 0.72f, 0.3f};
 constexpr Color targetRed{0.78f, 0.12f, 0.08f};
 constexpr Color targetBone{0.9f, 0.85f, 0.72f};
 constexpr Color wood{0.45f, 0.3f, 0.18f};
+constexpr Color lampGlow{1, 0.62f, 0.25f};
+constexpr Color bannerRed{0.42f, 0.06f, 0.05f};
 
 constexpr level::Atmosphere dusk{
     .fog = {0.24f, 0.08f, 0.07f},
@@ -121,6 +123,43 @@ void addFurniture(LevelKit& yard)
     yard.prop(Prop::Crate, {3.2f, 0, 46});
 }
 
+/// An iron cage round a glowing core, on a bracket out of the wall.
+Solid wallLamp(Vec3 out)
+{
+    const Vec3 side = cross(axis::up, out);
+    Solid cage = box({0.3f, 0.45f, 0.3f}).painted({lampGlow, 3});
+    for (const float s : {-1.0f, 1.0f})
+        for (const float t : {-1.0f, 1.0f})
+            cage += rod(side * (0.18f * s) + out * (0.18f * t) + Vec3(0, -0.28f, 0),
+                        side * (0.18f * s) + out * (0.18f * t) + Vec3(0, 0.28f, 0), 0.03f, 4)
+                        .painted(iron);
+    cage += box({0.46f, 0.08f, 0.46f}).at(0, 0.3f, 0).painted(iron);
+    cage += box({0.4f, 0.06f, 0.4f}).at(0, -0.3f, 0).painted(iron);
+    cage += beam(-out * 0.5f, -out * 0.12f, {0.08f, 0.08f}).at(0, 0.12f, 0).painted(iron);
+    return cage;
+}
+
+/// Lamps high on the side walls, between the target boards, and banners either side of the door.
+void addWallDressing(Ref<Object> parent)
+{
+    const Ref<Object> dressing = Object::create("DuvarSusu", parent);
+    for (const float z : {32.0f, 42.0f, 52.0f}) {
+        for (const auto& [x, out] : {std::pair{west, axis::right}, std::pair{east, -axis::right}}) {
+            const Vec3 at{x + out.x * 0.5f, 3.9f, z};
+            place(wallLamp(out), "DuvarLambasi", at, dressing, Material::lit());
+            addLight(dressing, at + out * 0.5f, lampGlow, 1.4f, 8);
+        }
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = doorCentre + side * 4.2f;
+        Solid banner = box({0.12f, 0.12f, 1.9f}).turned(0, 90, 0).at(0, 1.6f, 0).painted(iron);
+        banner += rag({{-0.85f, 1.5f, 0}, {0, 1.5f, 0}, {0.85f, 1.5f, 0}}, {0, -3.1f, 0}, 3)
+                      .painted(bannerRed);
+        banner += box({0.9f, 0.9f, 0.04f}).turned(0, 0, 45).at(0, 0.2f, -0.06f).painted({amber, 1});
+        place(banner, "Sancak", {x, 2.4f, north - 0.12f}, dressing, Material::lit());
+    }
+}
+
 /// The start: a ring of amber studs.
 void addStartMark(Ref<Object> parent, Vec3 start)
 {
@@ -179,7 +218,10 @@ Ref<Object> addTrainingArena(Vec3 start)
              {.at = doorCentre - west + 0.5f, .width = doorWidth + 1.2f, .height = wallHeight}}});
     yard.underlay(200);
     addFurniture(yard);
+    yard.rubble({4, 0, 40}, 1.2f, 7, 3);
+    yard.rubble({28.5f, 0, 46}, 1, 6, 8);
     addTargets(yard.root());
+    addWallDressing(yard.root());
     addStartMark(yard.root(), start);
     const Ref<Object> door = addDoor(yard.root());
     yard.finish();
