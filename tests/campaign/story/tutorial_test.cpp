@@ -147,3 +147,20 @@ TEST_F(Tutorial, ThePrologueSendsANewCampaignThroughTheTutorial)
     EXPECT_FALSE(TutorialYonetici::MenudenAcildi);
     EXPECT_TRUE(TutorialYonetici::Aktif());
 }
+
+TEST_F(Tutorial, AWarmUpLeftThroughThePauseMenuDoesNotTurnTheNextCampaignBack)
+{
+    run("load MainMenu\nwait 1\ntap BolumSec\ntap IsinmaTuruButonu\nwait 1");
+    ASSERT_EQ(scenes::currentName(), "Tutorial");
+    EXPECT_TRUE(TutorialYonetici::MenudenAcildi);
+    run("tap DuraklatButonu\ntap MAIN MENU\nwait 1");
+    ASSERT_EQ(scenes::currentName(), "MainMenu");
+
+    // A first campaign: the prologue, skipped, then the warm-up, skipped, then chapter 1.
+    run("tap YeniOyun\nwait 1.5");
+    ASSERT_EQ(scenes::currentName(), "Prolog");
+    run("tap Atla\nwait 1.5");
+    ASSERT_EQ(scenes::currentName(), "Tutorial");
+    run("tap TutorialAtla\nwait 0.5\ntap TutorialAtla\nwait 0.7");
+    EXPECT_EQ(scenes::currentName(), "Level1_Vitrin");
+}
