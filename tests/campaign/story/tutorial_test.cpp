@@ -111,6 +111,18 @@ TEST_F(Tutorial, ALessonLeftAloneEndsAtItsCapWithoutPraise)
     EXPECT_FALSE(showing("NICE!"));
 }
 
+TEST_F(Tutorial, APlayerWhoDoesNothingIsStillTakenThroughEveryLessonToChapterOne)
+{
+    // The caps add up to 955 s, with the opening card, the pauses between lessons and the last
+    // card on top.
+    run("wait 960");
+    EXPECT_TRUE(showing("13/13  EXIT"));
+    run("wait 16");
+    EXPECT_EQ(scenes::currentName(), "Level1_Vitrin");
+    EXPECT_EQ(prefs::getInt(TutorialYonetici::KEY_BITTI), 1);
+    EXPECT_EQ(prefs::getInt(TutorialYonetici::KEY_KONTROL), 1);
+}
+
 TEST_F(Tutorial, ThePauseMenuHoldsTheOpeningCardAndTheLessonsWait)
 {
     run("wait 1\ntap DuraklatButonu\nwait 6");
