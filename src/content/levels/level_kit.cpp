@@ -15,6 +15,7 @@
 #include "platform/render/shapes.h"
 #include "platform/render/static_batch.h"
 #include "platform/scene/resources.h"
+#include "player/health_system.h"
 #include "player/pickup_system.h"
 #include "shell/kontrol_noktasi_alani.h"
 #include "shell/level_exit.h"
@@ -196,6 +197,13 @@ void applyAtmosphere(const Atmosphere& atmosphere)
     };
 }
 
+std::string_view supplyPath(Supply kind)
+{
+    static constexpr std::string_view paths[] = {"Pickups/Health", "Pickups/Armor", "Pickups/Slug",
+                                                 "Pickups/Cell",   "Pickups/Bore",  "Pickups/Rift"};
+    return paths[static_cast<int>(kind)];
+}
+
 int weaponIndex(std::string_view gunName)
 {
     const std::vector<WeaponData> records = weaponRecords();
@@ -240,6 +248,16 @@ Encounter& Encounter::ring(std::string_view kind, Vec3 centre, float radius, int
         const Vec3 feet = centre + onCircle(angle, radius);
         enemy(kind, feet, signedAngle(axis::forward, centre - feet, axis::up));
     }
+    return *this;
+}
+
+Encounter& Encounter::drops(Supply supply)
+{
+    if (group_->dalgalar.empty() || group_->dalgalar.back().empty())
+        throw std::logic_error("An encounter's drop needs an enemy to carry it");
+    const Ref<Object> carrier = group_->dalgalar.back().back();
+    if (const Ref<HealthSystem> health = carrier->get<HealthSystem>())
+        health->dropOnDeath = resources::loadTemplate(supplyPath(supply));
     return *this;
 }
 
@@ -520,10 +538,8 @@ Encounter LevelKit::encounter(std::string name, Vec3 centre, float wakeRadius)
 
 void LevelKit::supply(Supply kind, Vec3 base)
 {
-    static constexpr std::string_view paths[] = {"Pickups/Health", "Pickups/Armor", "Pickups/Slug",
-                                                 "Pickups/Cell",   "Pickups/Bore",  "Pickups/Rift"};
-    const Ref<Object> pickup = clone(resources::loadTemplate(paths[static_cast<int>(kind)]),
-                                     base + axis::up * 0.6f, Quat(1, 0, 0, 0));
+    const Ref<Object> pickup =
+        clone(resources::loadTemplate(supplyPath(kind)), base + axis::up * 0.6f, Quat(1, 0, 0, 0));
     pickup->setParent(pickups_);
 }
 

@@ -83,6 +83,8 @@ public:
     Encounter& enemy(std::string_view kind, Vec3 feet, float yaw = 180);
     /// `count` enemies of a kind in a ring of `radius` round `centre`.
     Encounter& ring(std::string_view kind, Vec3 centre, float radius, int count);
+    /// The last enemy added leaves that supply where it dies.
+    Encounter& drops(Supply supply);
     /// Starts the next wave: what is added after it waits for the wave before to fall.
     Encounter& wave();
     /// True once every enemy of every wave is dead: the route's fight is done.
