@@ -298,6 +298,20 @@ Ref<Object> LevelKit::floor(Vec2 min, Vec2 max, float top, Surface surface)
     return solid("Floor", {middle.x, top - 0.5f, middle.y}, {size.x, 1, size.y}, surface, 0, 0);
 }
 
+void LevelKit::inlay(Vec2 min, Vec2 max, float top, Surface surface, float width)
+{
+    constexpr float rise = 0.03f;
+    const float y = top + rise / 2;
+    const Vec2 size = glm::abs(max - min);
+    const Vec2 middle = (min + max) / 2.0f;
+    solid("Inlay", {middle.x, y, min.y + width / 2}, {size.x, rise, width}, surface, 0, 0);
+    solid("Inlay", {middle.x, y, max.y - width / 2}, {size.x, rise, width}, surface, 0, 0);
+    solid("Inlay", {min.x + width / 2, y, middle.y}, {width, rise, size.y - 2 * width}, surface, 0,
+          0);
+    solid("Inlay", {max.x - width / 2, y, middle.y}, {width, rise, size.y - 2 * width}, surface, 0,
+          0);
+}
+
 Ref<Object> LevelKit::block(Vec3 base, Vec3 size, Surface surface, float yaw)
 {
     return solid("Block", base + axis::up * (size.y / 2), size, surface, yaw, 0.06f);
@@ -319,6 +333,11 @@ void LevelKit::wall(Vec3 from, Vec3 to, float height, Surface surface,
         const Vec3 centre =
             from + direction * ((start + end) / 2) + axis::up * ((bottom + top) / 2);
         solid("Wall", centre, {thickness, top - bottom, end - start}, surface, yaw, 0.04f);
+        if (bottom == 0) {
+            const Vec3 foot = from + direction * ((start + end) / 2) + axis::up * 0.3f;
+            solid("Skirting", foot, {thickness + 0.24f, 0.6f, end - start}, Surface::Basalt, yaw,
+                  0.04f);
+        }
     };
 
     std::ranges::sort(openings, {}, &Opening::at);

@@ -104,6 +104,9 @@ public:
 
     /// A slab whose top is at `top`, over the rectangle from `min` to `max` (x, z), 1 m thick.
     Ref<Object> floor(Vec2 min, Vec2 max, float top, Surface surface);
+    /// A band `width` wide round the rectangle, set into a floor whose top is at `top`: borders,
+    /// walkways, the ring round a dais.
+    void inlay(Vec2 min, Vec2 max, float top, Surface surface, float width = 1);
     /// A solid box standing on `base`, turned by `yaw` degrees: platforms, ledges, steps of a
     /// climb.
     Ref<Object> block(Vec3 base, Vec3 size, Surface surface, float yaw = 0);

@@ -26,10 +26,11 @@ void chainPostSite(LevelKit& kit, Vec3 base)
 {
     kit.block(base, {4, 0.6f, 4}, Surface::Basalt);
     kit.pillar(base + axis::up * 0.6f, 7, Surface::IronPlate, 1.3f);
+    kit.block(base + axis::up * 7.6f, {0.9f, 0.9f, 0.9f}, Surface::Ember, 45);
     kit.prop(Prop::ChainPile, base + Vec3{2.6f, 0, 1});
     kit.prop(Prop::Spikes, base + Vec3{-2.8f, 0, -1.5f});
     kit.prop(Prop::Spikes, base + Vec3{2.4f, 0, -2.6f}, 70);
-    kit.lamp(base + Vec3{-3, 0, 2.5f}, {1, 0.35f, 0.1f});
+    kit.lamp(base + Vec3{-3.5f, 0, 3.5f}, {1, 0.35f, 0.1f});
 }
 
 void yard(LevelKit& kit)

@@ -41,6 +41,8 @@ void greatHall(LevelKit& kit)
     kit.wall({-30.5f, 0, -4}, {-30.5f, 0, 60.5f}, wallHeight, Surface::BloodStone, {{32, 6, 5}});
     kit.wall({30.5f, 0, -4}, {30.5f, 0, 60.5f}, wallHeight, Surface::BloodStone, {{32, 6, 5}});
 
+    kit.inlay({-27, -1}, {27, 57}, 0.02f, Surface::Basalt, 1.2f);
+    kit.inlay({-9, 19}, {9, 37}, 0.02f, Surface::Ember, 0.5f);
     // The dais in the middle, with stairs to the south and north: high ground for the first fight.
     kit.block({0, 0, 28}, {12, 1.5f, 12}, Surface::Basalt);
     kit.stairs({0, 0, 17}, {0, 1.5f, 22}, 4, Surface::Basalt);
@@ -201,7 +203,7 @@ void foundry(LevelKit& kit)
     kit.block({60, 0, 82}, {6, 3, 8}, Surface::IronPlate);
     kit.ramp({83, 0, 70}, {83, 3, 92}, 4, Surface::IronPlate);
     kit.block({83, 0, 66}, {4, 0.04f, 8}, Surface::IronPlate);
-    kit.lamp({60, 3, 85}, forgeGlow);
+    kit.lamp({57.8f, 3, 79}, forgeGlow);
     kit.lamp({80, 3, 112}, forgeGlow);
     kit.prop(Prop::Anvil, {64, 3, 112});
     kit.prop(Prop::ChainPile, {76, 3, 97});
