@@ -3,6 +3,8 @@
 #include "content/scenes/endless_scene.h"
 #include "content/scenes/level1_vitrin.h"
 #include "content/scenes/main_menu.h"
+#include "content/scenes/prolog.h"
+#include "content/scenes/tutorial.h"
 #include "platform/scene/scenes.h"
 
 #include <vector>
@@ -15,11 +17,15 @@ struct SceneEntry {
 };
 
 // One scene a line. A scene's index is its place here.
+// clang-format off
 const std::vector<SceneEntry> sceneList = {
     {"MainMenu", buildMainMenu},
+    {"Prolog", buildPrologScene},
+    {"Tutorial", buildTutorial},
     {"SonsuzMod", buildEndlessScene},
     {"Level1_Vitrin", buildLevel1Vitrin},
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/start_up_hooks.h"
 
+#include "campaign/story/kalkan_ipucu.h"
 #include "endless/arenas/kisa_omur.h"
 #include "endless/arenas/prop_birlestir.h"
 #include "endless/arenas/sonsuz_atmosfer.h"
@@ -68,6 +69,7 @@ const std::vector<scenes::Hook> registration = {
     SonsuzMeshVeri::Sifirla,
     PropBirlestir::Sifirla,
     SonsuzVaryant::Sifirla,
+    KalkanIpucu::Sifirla,
 };
 
 /// These start the services that the first scene already needs.

@@ -23,7 +23,8 @@ Parametreler Esle(std::span<const Analitik::Deger> kv)
     Parametreler p;
     for (std::size_t i = 0; i < kv.size() / 2; ++i) {
         const auto* anahtar = std::get_if<std::string>(&kv[2 * i].deger);
-        p.push_back({anahtar ? *anahtar : fmt::format("p{}", i), kv[2 * i + 1].deger});
+        p.push_back(
+            {anahtar && !kv[2 * i].yok ? *anahtar : fmt::format("p{}", i), kv[2 * i + 1].deger});
     }
     return p;
 }
@@ -53,8 +54,12 @@ void Analitik::Baslat()
 
 void Analitik::Bildir(const std::string& ad, std::initializer_list<Deger> kv)
 {
-    if (hazir)
-        Gonder(ad, Esle(kv));
-    else if (kuyruk.size() < KUYRUK_SINIRI)
-        kuyruk.push_back({ad, Esle(kv)});
+    try {
+        if (hazir)
+            Gonder(ad, Esle(kv));
+        else if (kuyruk.size() < KUYRUK_SINIRI)
+            kuyruk.push_back({ad, Esle(kv)});
+    } catch (const std::exception& hata) {
+        logWarning("[Analitik] {}: {}", ad, hata.what());
+    }
 }

@@ -19,11 +19,13 @@ public:
         Deger(double sayi) : deger(sayi) {}
         Deger(std::string_view metin) : deger(std::string(metin)) {}
         Deger(std::string metin) : deger(std::move(metin)) {}
-        Deger(const char* metin) : deger(std::string(metin ? metin : "")) {}
+        /// A null text is an empty value, and no key.
+        Deger(const char* metin) : deger(std::string(metin ? metin : "")), yok(!metin) {}
         /// Integers of the other widths go as text.
         Deger(std::integral auto sayi) : deger(std::to_string(sayi)) {}
 
         decltype(services::Analytics::Parameter::value) deger;
+        bool yok = false;
     };
 
     /// Start-up hook, before the first scene: sends what is queued once the gate opens.

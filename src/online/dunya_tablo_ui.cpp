@@ -90,7 +90,8 @@ void DunyaTabloUI::ListeKur(Ref<Object> panel)
 
     const auto list = ui::scrollView(panel, "Liste", {0, 0, 0, 0.25f}, "Icerik", rowCount * SATIR_H)
                           .box(22, 204, 956, 566)
-                          .set(&ScrollView::elastic, false);
+                          .set(&ScrollView::elastic, false)
+                          .set(&ScrollView::wheelStep, 30.0f);
     for (int i = 0; i < rowCount; ++i) {
         const auto row =
             Resim(list->content, colors::clear).box(0, SATIR_H * float(i), 956, SATIR_H).hidden();

@@ -20,7 +20,7 @@ constexpr int SATIR_SAYISI = 5;
 constexpr float BENIM_Y = 266;
 constexpr float BUTON_Y = 304;
 constexpr int smallestFont = 10;
-constexpr float fadeSeconds = 0.25f;
+constexpr float fadePerSecond = 4;
 constexpr SkorSatiri::Sutunlar columns{{{12, 24}, {40, 168}, {210, 44}, {262, 90}}};
 
 ui::Builder<Label> Yazi(ui::Parent parent, std::string_view tr, int size, Color color)
@@ -77,7 +77,8 @@ void MenuLiderTablosu::Kur(Ref<Object> anaPanel)
         const auto row = ui::node(tablo, "Satir")
                              .box(0, SATIR_Y + SATIR_ARALIK * float(i), TABLO_W, SATIR_H)
                              .hidden();
-        ui::image(row, "Vurgu", colors::clear).box(8, -2, 348, SATIR_ARALIK).untouchable();
+        vurgular.push_back(
+            ui::image(row, "Vurgu", colors::clear).box(8, -2, 348, SATIR_ARALIK).untouchable());
         satirlar.push_back(SkorSatiri::Kur(row, columns, 19, smallestFont));
     }
 
@@ -89,38 +90,64 @@ void MenuLiderTablosu::Kur(Ref<Object> anaPanel)
 
 void MenuLiderTablosu::Yukle()
 {
-    DunyaSkor::Getir([self = Ref(this)](const auto& kayitlar, int siram, const auto& hata) {
-        if (self && !hata)
-            self->ListeyiYaz(kayitlar, siram);
+    DunyaSkor::Getir([self = Ref(this), request = ++istek](const auto&... answer) {
+        if (self && self->istek == request)
+            self->ListeyiYaz(answer...);
     });
 }
 
-void MenuLiderTablosu::ListeyiYaz(const std::vector<DunyaSkor::Kayit>& kayitlar, int siram)
+void MenuLiderTablosu::ListeyiYaz(const std::vector<DunyaSkor::Kayit>& kayitlar, int siram,
+                                  const DunyaSkor::Hata& hata)
 {
+    for (int i = 0; i < SATIR_SAYISI; ++i)
+        SatirGizle(i);
+    // Without a list, the way to the full ranking stays closed for this visit of the menu.
+    if (hata)
+        return Goster(false);
+
     durum->text = kayitlar.empty() ? SkorSatiri::BosListeMetni() : "";
     for (int i = 0; i < std::min(countOf(kayitlar), SATIR_SAYISI); ++i)
         SatirYaz(i, kayitlar[i]);
     benim->text = SkorSatiri::BenimMetni(siram);
-    start(Belir());
+    Goster(true);
+}
+
+void MenuLiderTablosu::SatirGizle(int konum)
+{
+    satirlar[konum].go->setActive(false);
+    vurgular[konum]->object()->setActive(false);
 }
 
 void MenuLiderTablosu::SatirYaz(int konum, const DunyaSkor::Kayit& kayit)
 {
-    const auto show = [&](Color ink, float highlight) {
+    const auto show = [&](Color ink, std::optional<float> highlight) {
         satirlar[konum].Yaz(konum, kayit, ink);
-        ui::edit(satirlar[konum].go->findChild("Vurgu"))
-            .color(SkorSatiri::VURGU.withAlpha(highlight));
+        vurgular[konum]->object()->setActive(highlight.has_value());
+        vurgular[konum]->color = SkorSatiri::VURGU.withAlpha(highlight.value_or(0));
     };
     if (SkorSatiri::Benim(kayit))
         show(ALTIN, 0.18f);
     else if (konum == 0)
         show(SkorSatiri::BIRINCI, 0.1f);
     else
-        show({0.8f, 0.77f, 0.7f}, 0);
+        show({0.8f, 0.77f, 0.7f}, std::nullopt);
 }
 
-Sequence MenuLiderTablosu::Belir()
+void MenuLiderTablosu::Goster(bool acik)
 {
-    panelGrup->blocksTouches = true;
-    co_await realTween(fadeSeconds, [this](float t) { panelGrup->alpha = t; });
+    if (!panelGrup)
+        return;
+    solma.stop();
+    solma = start(Sol(acik ? 1 : 0));
+}
+
+/// On real time, so that it runs in a paused game as well.
+Sequence MenuLiderTablosu::Sol(float hedef)
+{
+    panelGrup->blocksTouches = hedef > 0.5f;
+    while (panelGrup && !approximately(panelGrup->alpha, hedef)) {
+        panelGrup->alpha =
+            moveTowards(panelGrup->alpha, hedef, fadePerSecond * clocks::realDelta());
+        co_await nextFrame();
+    }
 }

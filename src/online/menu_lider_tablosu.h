@@ -9,12 +9,19 @@ private:
     void onStart() override;
     void Kur(Ref<Object> anaPanel);
     void Yukle();
-    void ListeyiYaz(const std::vector<DunyaSkor::Kayit>& kayitlar, int siram);
+    void ListeyiYaz(const std::vector<DunyaSkor::Kayit>& kayitlar, int siram,
+                    const DunyaSkor::Hata& hata);
+    void SatirGizle(int konum);
     void SatirYaz(int konum, const DunyaSkor::Kayit& kayit);
-    Sequence Belir();
+    /// Fades the panel in or out, from wherever a fade under way has left it.
+    void Goster(bool acik);
+    Sequence Sol(float hedef);
 
     std::vector<SkorSatiri> satirlar;
+    std::vector<Ref<Image>> vurgular;
     Ref<Label> durum;
     Ref<Label> benim;
     Ref<UiGroup> panelGrup;
+    SequenceHandle solma;
+    int istek = 0;  ///< Numbers the requests: only the latest one's answer is shown.
 };

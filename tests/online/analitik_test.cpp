@@ -31,12 +31,14 @@ TEST(Analytics, QueuesSixtyFourEventsUntilTheGateOpens)
     EXPECT_TRUE(events.empty());
 
     runFrames();
-    Analitik::Olay("typed", "flag", true, 7, 0.5f, "text", std::string("x"), "size", 3u, "odd");
+    Analitik::Olay("typed", "flag", true, 7, 0.5f, "text", std::string("x"), "size", 3u,
+                   static_cast<const char*>(nullptr), static_cast<const char*>(nullptr), "odd");
     ASSERT_EQ(events.size(), 65);
     EXPECT_EQ(events[63].name, "63");
     using Parameter = services::Analytics::Parameter;
-    EXPECT_THAT(events[64].parameters, ElementsAre(Parameter{"flag", 1}, Parameter{"p1", 0.5},
-                                                   Parameter{"text", "x"}, Parameter{"size", "3"}));
+    EXPECT_THAT(events[64].parameters,
+                ElementsAre(Parameter{"flag", 1}, Parameter{"p1", 0.5}, Parameter{"text", "x"},
+                            Parameter{"size", "3"}, Parameter{"p4", ""}));
 }
 
 TEST(Analytics, SendsNothingAfterAFailedGate)

@@ -5,6 +5,7 @@
 #include "platform/storage/prefs.h"
 #include "shell/dil.h"
 #include "support/services.h"
+#include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -95,4 +96,28 @@ TEST(SignInDiagnosis, FallsBackOnTheLastThreeRelevantLines)
     for (const char* line : {"SignIn a", "SignIn b", "SignIn c", "a load failed", "SignIn d"})
         diagnosis.Dinle(LogLevel::Info, line);
     EXPECT_THAT(diagnosis.HataDetay("X"), testing::MatchesRegex("X(\n..:..:.. SignIn [bcd]){3}"));
+}
+
+TEST(GamesProfileByDefault, KeepsTheBestScoreButHasNoAchievementToUnlock)
+{
+    const TemporaryFolder folder;
+    services::settings().dataFolder = folder.path();
+    std::vector<std::string> notes;
+    const LogListener listening([&](LogLevel, std::string_view line) {
+        if (line.starts_with("[Basarim] "))
+            notes.emplace_back(line);
+    });
+    SonsuzSkorOnline::Baslat();
+    runFrames();
+    SonsuzSkorOnline::SkorGonder(120, 5, 600);
+    for (const char* key : {"quest", "quest", "karakter_ninja"})
+        SonsuzBasarim::Ac(key);
+    runFrames();
+
+    EXPECT_THAT(notes,
+                ElementsAre(testing::StartsWith("[Basarim] achievement_quest yok - "),
+                            testing::StartsWith("[Basarim] achievement_karakter_ninja yok")));
+    EXPECT_FALSE(prefs::has("ZIVO_BekleyenBasarim"));
+    EXPECT_EQ(contentsOf(folder / "profile.json"),
+              R"({"name":"","bestScores":{"high_score":120},"achievements":[]})");
 }

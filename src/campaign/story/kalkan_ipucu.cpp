@@ -10,15 +10,20 @@ constexpr std::string_view countKey = "ZIVO_KalkanIpucu";
 constexpr int mostShowings = 3;
 constexpr float leastGap = 25;
 constexpr float showTime = 3.5f;
+/// Far enough in the past that the first blocked shot may show the hint.
+constexpr float neverShown = -999;
 
-float sonGosterim = -infinity;
+int sayac = -1;
+float sonGosterim = neverShown;
 Ref<TusRehberi> acik;
 
 }  // namespace
 
 int KalkanIpucu::Sayac()
 {
-    return prefs::getInt(countKey);
+    if (sayac < 0)
+        sayac = prefs::getInt(countKey);
+    return sayac;
 }
 
 void KalkanIpucu::Takildi()
@@ -26,7 +31,7 @@ void KalkanIpucu::Takildi()
     if (Sayac() >= mostShowings || clocks::realNow() - sonGosterim < leastGap || TusRehberi::Aktif)
         return;
     sonGosterim = clocks::realNow();
-    prefs::setInt(countKey, Sayac() + 1);
+    prefs::setInt(countKey, ++sayac);
 
     const TusRehberi::Isaret mark{"YumrukButonu", Dil::M("KALKAN!", "SHIELD!", "¡ESCUDO!"),
                                   Dil::M("Yumrukla kır, mermi işlemez",
@@ -39,7 +44,17 @@ void KalkanIpucu::Takildi()
 
 void KalkanIpucu::Ogrendi()
 {
-    prefs::setInt(countKey, mostShowings);
+    if (Sayac() < mostShowings) {
+        sayac = mostShowings;
+        prefs::setInt(countKey, sayac);
+    }
     if (acik)
         std::exchange(acik, {})->Kapat();
+}
+
+void KalkanIpucu::Sifirla()
+{
+    sayac = -1;
+    sonGosterim = neverShown;
+    acik = {};
 }

@@ -1,3 +1,4 @@
+#include "content/kit/speech.h"
 #include "content/sounds/foley.h"
 #include "content/sounds/registry.h"
 
@@ -99,6 +100,17 @@ Sound hellDrone()
         .loop(0.5f);
 }
 
+/// The hero: low, tired, close to the ear.
+constexpr Speaker hero{.hz = 92, .breath = 0.16f, .tremble = 0.012f, .size = 1.06f};
+
+/// A spoken line, filling exactly `seconds`, so that the cards keep time with it.
+Sound line(std::string_view script, float seconds)
+{
+    Sound spoken = speak(script, hero).filter(Pass::High, 90).drive(1.4f).room(0.35f, 0.12f);
+    spoken.samples.resize(size_t(seconds * sampleRate));
+    return spoken.fade(0.005f, 0.08f);
+}
+
 }  // namespace
 
 void sounds::registerPrologue()
@@ -113,4 +125,12 @@ void sounds::registerPrologue()
     add("Ses/Prolog/stinger", stinger);
     add("Ses/Prolog/gorunme", apparition);
     add("Ses/Prolog/ugultu", hellDrone, 0.7f);
+    add("Ses/Prolog/vo/ZoofMirvane",
+        [] { return line("@0.1 z 'u:1.8 f:1.3 @1.35 m 'ih r v 'a:1.5 n e:1.4 ih:0.7", 2.6f); });
+    add("Ses/Prolog/vo/OrTheRightOne",
+        [] { return line("@0.06 'o:1.3 r dh ax r 'a:1.1 ih t w 'uh n:1.4", 1.4f); });
+    add("Ses/Prolog/vo/ItDoesNotMatter",
+        [] { return line("@0.05 ih t d uh z n 'o t m 'ae t er:1.4", 1.2f); });
+    add("Ses/Prolog/vo/Isinma",
+        [] { return line("@0.06 'a:0.9 ih d b 'e t er w 'o:1.1 r m 'uh p ax b 'ih t", 1.6f); });
 }

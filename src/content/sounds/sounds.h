@@ -9,7 +9,8 @@
 ///   Orumcek, IriOrumcek, Kor, Bosluk, Zombi, Iskelet, Iblis, Yagmaci and Dev; the cries are fark,
 ///   bekleyis, saldiri, hasar and olum.
 /// - "Ses/Prolog/": tik/ (three takes), uyariBip, kol, vinlama (a loop), patlama, glitch, stinger,
-///   gorunme and ugultu (a loop).
+///   gorunme, ugultu (a loop), and the hero's four lines vo/ZoofMirvane, vo/OrTheRightOne,
+///   vo/ItDoesNotMatter and vo/Isinma.
 /// - "SonsuzSes/": zincir_kill and the loops aura_dongu and sunak_dolum.
 #pragma once
 

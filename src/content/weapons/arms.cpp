@@ -261,6 +261,11 @@ void buildWeaponHands(Ref<Object> root)
     hands->handR = root->findInTree("hand.R");
 }
 
+Ref<SkinnedRenderer> buildBareArms(Ref<Object> root)
+{
+    return addArms(root, armsRig(gunArmBone));
+}
+
 void buildFinisherArms(Ref<Object> root)
 {
     const Rig rig = armsRig(finisherArmBone);

@@ -8,6 +8,7 @@
 
 class Material;
 class Object;
+class SkinnedRenderer;
 
 namespace weapons {
 
@@ -16,6 +17,8 @@ Shared<Material> viewMaterial(std::string name);
 
 /// The arms that hold the guns. Their `WeaponHands` lacks only its player, camera and profiles.
 void buildWeaponHands(Ref<Object> root);
+/// The arms alone, at rest, for a scene that poses their bones itself.
+Ref<SkinnedRenderer> buildBareArms(Ref<Object> root);
 /// The longer arms of the jab and the executions, with the gauntlet on the right.
 void buildFinisherArms(Ref<Object> root);
 /// Its handle runs along +z from the hand, and its edge faces -x.

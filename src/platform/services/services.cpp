@@ -46,7 +46,7 @@ Analytics& analytics()
 GamesService& games()
 {
     if (!slot<GamesService>())
-        use(std::make_unique<LocalProfile>(dataFile("profile.json")));
+        use(std::make_unique<LocalProfile>(dataFile("profile.json"), settings().gameIds));
     return *slot<GamesService>();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/services/games_service.h"
 
 #include <filesystem>
+#include <map>
 
 namespace services {
 
@@ -20,6 +21,11 @@ struct Settings {
     std::string rewardedAdUnit = "rewarded";
     std::string interstitialAdUnit;  ///< Empty: no interstitial is ever shown.
     std::vector<std::string> adTestDevices;
+
+    /// The games service's ids by name: "leaderboard_high_score", and "achievement_" followed by a
+    /// quest's id or by "karakter_" and a character's. An achievement without one is not reported,
+    /// and none has one until it is set.
+    std::map<std::string, std::string> gameIds = {{"leaderboard_high_score", "high_score"}};
 };
 
 /// Change these before the first service is used.

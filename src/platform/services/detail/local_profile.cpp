@@ -16,6 +16,12 @@ void LocalProfile::signInSilently(Reply<> reply)
     replyLater(std::move(reply), saved);
 }
 
+std::optional<std::string> LocalProfile::findId(const std::string& idName) const
+{
+    const auto found = ids_.find(idName);
+    return found == ids_.end() ? std::nullopt : std::optional(found->second);
+}
+
 void LocalProfile::reportScore(std::int64_t score, const std::string& boardId, Reply<> reply)
 {
     bestScores_[boardId] = std::max(bestScores_[boardId], score);

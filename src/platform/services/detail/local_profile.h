@@ -9,15 +9,19 @@
 
 namespace services {
 
-/// It needs no ids registered: every leaderboard's and achievement's name is its own id.
 class LocalProfile : public GamesService {
 public:
-    /// An empty path keeps nothing.
-    explicit LocalProfile(std::filesystem::path file) : file_(std::move(file)) {}
+    using Ids = std::map<std::string, std::string>;
+
+    /// An empty path keeps nothing. `ids` is the table that `findId` reads.
+    explicit LocalProfile(std::filesystem::path file, Ids ids = {})
+        : file_(std::move(file)), ids_(std::move(ids))
+    {
+    }
 
     void signInSilently(Reply<> reply) override;
     std::string displayName() const override { return name_; }
-    std::optional<std::string> findId(const std::string& idName) const override { return idName; }
+    std::optional<std::string> findId(const std::string& idName) const override;
     void reportScore(std::int64_t score, const std::string& boardId, Reply<> reply) override;
     void unlock(const std::string& achievementId, Reply<> reply) override;
     void setDebugLogging(bool on) override { debugLogging_ = on; }
@@ -27,6 +31,7 @@ private:
     Result<> save() const;
 
     std::filesystem::path file_;
+    Ids ids_;
     bool signedIn_ = false;
     bool debugLogging_ = false;
     std::string name_;

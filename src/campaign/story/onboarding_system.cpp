@@ -1,0 +1,193 @@
+#include "campaign/story/onboarding_system.h"
+
+#include "campaign/story/tutorial_yonetici.h"
+#include "enemies/enemy_ai.h"
+#include "enemies/finishers/finisher_system.h"
+#include "enemies/sedye_zombi.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/builder.h"
+#include "player/health_system.h"
+#include "shell/dil.h"
+
+namespace {
+
+constexpr Color turuncu{1, 0.55f, 0.1f, 1};
+constexpr float solmaSuresi = 0.4f;
+constexpr float taramaAraligi = 0.25f;
+constexpr float finisherIpucuSuresi = 3;
+constexpr std::string_view finisherIpucu = "DÜŞMAN SENDELEDİ!\nPARÇALA butonuna bas";
+
+float Yaw(const Object& o)
+{
+    const Vec3 ileri = o.forward();
+    return std::atan2(ileri.x, ileri.z) / degToRad;
+}
+
+/// Brains that think now. A stretcher zombie keeps its own sleep, so it is left alone.
+std::vector<Ref<EnemyAI>> UyananBeyinler()
+{
+    std::vector<Ref<EnemyAI>> beyinler;
+    for (const Ref<EnemyAI>& beyin : findAll<EnemyAI>())
+        if (beyin->isEnabled() && !beyin->get<SedyeZombi>())
+            beyinler.push_back(beyin);
+    return beyinler;
+}
+
+}  // namespace
+
+Ref<Label> OnboardingSystem::OlusturTalimatText()
+{
+    const Ref<Object> canvas = findObject("Canvas");
+    if (!canvas)
+        return {};
+    const auto line = ui::label(canvas, "OnboardingText")
+                          .anchor(0.5f, 0.72f)
+                          .size(700, 160)
+                          .fontSize(40)
+                          .color(turuncu)
+                          .noWrap();
+    if (const Ref<Object> name = findObject("WeaponName"))
+        if (const Ref<Label> hud = name->get<Label>())
+            line.font(hud->font);
+    return line;
+}
+
+void OnboardingSystem::onStart()
+{
+    start(Baslangic());
+}
+
+Sequence OnboardingSystem::Baslangic()
+{
+    player = findByTag("Player");
+    if (!talimatText)
+        talimatText = OlusturTalimatText();
+    if (!talimatText)
+        co_return;
+
+    std::vector<Ref<EnemyAI>> uyuyanlar;
+    if (player) {
+        for (const Ref<EnemyAI>& beyin : UyananBeyinler()) {
+            if (distance(beyin->position(), player->position()) > uyutmaYaricapi)
+                continue;
+            beyin->setEnabled(false);
+            if (const Ref<HealthSystem> can = beyin->get<HealthSystem>())
+                can->invulnerable = true;
+            uyuyanlar.push_back(beyin);
+        }
+    }
+    const float adimBasla = clocks::now();
+
+    if (kontrolIpucuGoster && player && prefs::getInt(OGRENILDI) == 0) {
+        adimBasPoz = player->position();
+        co_await EylemBekle(
+            Dil::T("SOL BAŞPARMAK: YÜRÜ"),
+            [this] { return !player || flatDistance(player->position(), adimBasPoz) > 2.5f; }, 7);
+        toplamDonus = 0;
+        if (player)
+            sonYaw = Yaw(*player);
+        co_await EylemBekle(
+            Dil::T("SAĞ TARAFTA SÜRÜKLE: ETRAFA BAK"), [this] { return Dondu(); }, 7);
+        prefs::setInt(OGRENILDI, 1);
+        prefs::save();
+    }
+    if (kontrolIpucuGoster)
+        co_await Goster("SOL: HAREKET   SAĞ: ATEŞ", 1.4f);
+    co_await Goster("DÜŞMANLARI TEMİZLE", 1.2f);
+    const float kalan = hazirlanmaSuresi - (clocks::now() - adimBasla);
+    if (kalan > 0)
+        co_await seconds(kalan);
+
+    for (const Ref<EnemyAI>& beyin : uyuyanlar) {
+        if (!beyin)
+            continue;
+        beyin->setEnabled(true);
+        if (const Ref<HealthSystem> can = beyin->get<HealthSystem>())
+            can->invulnerable = false;
+    }
+    co_await Goster("DÜŞMANLAR GELİYOR!", 1.5f);
+    if (talimatText)
+        talimatText->text.clear();
+}
+
+bool OnboardingSystem::Dondu()
+{
+    if (!player)
+        return true;
+    const float yaw = Yaw(*player);
+    toplamDonus += std::abs(TutorialYonetici::YawFarki(sonYaw, yaw));
+    sonYaw = yaw;
+    return toplamDonus > 70;
+}
+
+Sequence OnboardingSystem::Goster(std::string mesaj, float sure)
+{
+    if (!talimatText)
+        co_return;
+    talimatText->text = Dil::T(mesaj);
+    talimatText->color.a = 1;
+    co_await seconds(sure);
+    for (float t = 0; t < solmaSuresi && talimatText;) {
+        t += clocks::delta();
+        talimatText->color.a = 1 - t / solmaSuresi;
+        co_await nextFrame();
+    }
+    if (!talimatText)
+        co_return;
+    talimatText->text.clear();
+    talimatText->color.a = 1;
+}
+
+Sequence OnboardingSystem::EylemBekle(std::string mesaj, std::function<bool()> tamam, float tavan)
+{
+    if (!talimatText)
+        co_return;
+    talimatText->text = mesaj;
+    for (float t = 0; t < tavan && !tamam() && talimatText;) {
+        t += clocks::delta();
+        const float x = std::fmod(clocks::realNow() * 2.2f, 2.0f);
+        talimatText->color.a = 0.7f + 0.3f * (1 - std::abs(x - 1));
+        co_await nextFrame();
+    }
+    if (talimatText) {
+        talimatText->text.clear();
+        talimatText->color.a = 1;
+    }
+    co_await seconds(0.2f);
+}
+
+void OnboardingSystem::onUpdate()
+{
+    if (finisherIpucuGosterildi)
+        return;
+    _tara -= clocks::delta();
+    if (_tara > 0)
+        return;
+    _tara = taramaAraligi;
+    const std::vector<Ref<EnemyAI>> beyinler = findAll<EnemyAI>();
+    if (std::ranges::any_of(beyinler, [](const Ref<EnemyAI>& e) { return e->IsStaggered(); })) {
+        finisherIpucuGosterildi = true;
+        start(FinisherIpucu());
+    }
+}
+
+Sequence OnboardingSystem::FinisherIpucu()
+{
+    if (!talimatText)
+        co_return;
+    const std::string ipucu = Dil::T(finisherIpucu);
+    talimatText->text = ipucu;
+    talimatText->color.a = 1;
+    const Ref<FinisherSystem> fs = findFirst<FinisherSystem>();
+    for (float t = 0; t < finisherIpucuSuresi;) {
+        if ((fs && fs->Infazda()) || !talimatText || talimatText->text != ipucu)
+            break;
+        t += clocks::realDelta();
+        co_await nextFrame();
+    }
+    if (!talimatText)
+        co_return;
+    if (talimatText->text == ipucu)
+        talimatText->text.clear();
+    talimatText->color.a = 1;
+}
