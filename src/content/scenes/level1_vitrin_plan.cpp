@@ -199,6 +199,9 @@ void foundry(LevelKit& kit)
     // The casting floor, three metres up, where the fourth post stands: stairs to a walkway, a gap
     // to jump, and a long ramp round the east side for whoever falls.
     kit.block({72, 0, 105}, {30, 3, 26}, Surface::IronPlate);
+    for (const float x : {66.0f, 72.0f, 78.0f})
+        kit.pillar({x, 0, 91.4f}, 3, Surface::Basalt, 0.9f);
+    kit.block({72, 3, 92.3f}, {30, 0.25f, 0.6f}, Surface::Ember);
     kit.stairs({60, 0, 70}, {60, 3, 78}, 4, Surface::Basalt);
     kit.block({60, 0, 82}, {6, 3, 8}, Surface::IronPlate);
     kit.ramp({83, 0, 70}, {83, 3, 92}, 4, Surface::IronPlate);
