@@ -186,6 +186,16 @@ std::optional<Vec3> neededSupply(Vec3 body)
     return best;
 }
 
+/// The interact button, or the chain button that a chain post shows in its place.
+std::optional<Vec2> findInteraction()
+{
+    for (const std::string_view button : {"AcButton", "ZincirButonu"}) {
+        if (const std::optional<Vec2> point = findTapPoint(button))
+            return point;
+    }
+    return std::nullopt;
+}
+
 bool isOver()
 {
     const Ref<HealthSystem> health = playerPart<HealthSystem>();
@@ -224,12 +234,14 @@ void Bot::act()
     const std::vector<Ref<Object>> enemies = livingEnemies();
     const std::optional<Vec3> target = chooseTarget(eye, enemies);
 
+    lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
     const Vec3 heading = onRoute ? *onRoute : avoidWalls(eye, chooseHeading(body, enemies, target));
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
 
-    const Vec3 gaze = target ? *target - eye : heading;
+    // A target in sight comes first; then whatever the route wants faced.
+    const Vec3 gaze = target ? *target - eye : lookAt_ ? *lookAt_ - eye : heading;
     if (gaze != Vec3(0))
         turn(*player, anglesOf(gaze));
     if (!SonsuzMod::Aktif())
@@ -285,10 +297,13 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
             nextWaypoint();
             return Vec3(0);
         }
-        if (away > interactReach)
+        if (away > interactReach) {
             heading = steerTo(body, goal.position);
-        else if (frame_ % tapPeriod == 0)
-            tap(findTapPoint("AcButton"));
+        } else {
+            lookAt_ = goal.position + axis::up * 1.2f;
+            if (frame_ % tapPeriod == 0)
+                tap(findInteraction());
+        }
         break;
     case Route::Act::Fight: {
         const bool awake = std::ranges::any_of(enemies, [](const Ref<Object>& enemy) {
