@@ -3,6 +3,7 @@
 #include "content/bosses/burning_eye.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
+#include "content/props/campaign_props.h"
 #include "content/props/pickups.h"
 #include "content/sounds/sounds.h"
 #include "content/textures/arena_materials.h"
@@ -10,6 +11,7 @@
 #include "content/textures/effect_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
+#include "content/textures/portal_textures.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gun_grain.h"
 #include "endless/arenas/sonsuz_oto_ikon.h"
@@ -30,4 +32,6 @@ void registerContent()
     registerCampaignMaterials();
     registerArenaProps();
     registerPickups();
+    registerPortalTextures();
+    registerCampaignProps();
 }
