@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/bosses/burning_eye.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
 #include "content/props/campaign_props.h"
@@ -24,6 +25,7 @@ void registerContent()
     SonsuzOtoIkon::registerSprites();
     registerModeCovers();
     registerCreatures();
+    registerBurningEye();
     registerWeapons();
     registerGunGrain();
     registerEffectMaterials();

@@ -13,7 +13,9 @@
 #include "platform/ui/pointer.h"
 #include "player/health_system.h"
 #include "player/mobile_look_controller.h"
+#include "player/pickup_system.h"
 #include "player/virtual_joystick.h"
+#include "player/weapon_system.h"
 #include "shell/game_manager.h"
 #include "tools/drive/aim.h"
 #include "tools/drive/arguments.h"
@@ -136,6 +138,64 @@ std::optional<Vec2> findAnswer()
 Ref<Route> walkedRoute;
 std::size_t walkedTo = 0;
 
+bool isHurt()
+{
+    constexpr float hurt = 0.6f;
+    const Ref<HealthSystem> health = playerPart<HealthSystem>();
+    return health && health->currentHealth < health->maxHealth * hurt;
+}
+
+/// Whether the gun in hand has less than a magazine left in its pool.
+bool isShort()
+{
+    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
+    const WeaponData* gun = guns ? guns->CurrentWeapon() : nullptr;
+    return gun && guns->GetAmmo(gun->ammoType) < std::max(gun->sarjorKapasite, 6);
+}
+
+bool feedsAGun(AmmoType type)
+{
+    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
+    return guns && std::ranges::any_of(guns->weapons, [&](const WeaponData& gun) {
+               return gun.unlocked && gun.ammoType == type;
+           });
+}
+
+/// The nearest health when the bot is hurt, or ammunition when its gun runs short: a player picks
+/// up what he needs.
+std::optional<Vec3> neededSupply(Vec3 body)
+{
+    constexpr float reach = 24;
+    const bool hurt = isHurt();
+    const bool shortOfAmmo = isShort();
+    if (!hurt && !shortOfAmmo)
+        return std::nullopt;
+    std::optional<Vec3> best;
+    float nearest = reach;
+    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>()) {
+        using Type = PickupSystem::PickupType;
+        const bool wanted =
+            (hurt && (pickup->type == Type::Health || pickup->type == Type::Armor)) ||
+            (shortOfAmmo && pickup->type == Type::Ammo && feedsAGun(pickup->ammoType));
+        const float range = distance(pickup->position(), body);
+        if (wanted && range < nearest && std::abs(pickup->position().y - body.y) < 2) {
+            nearest = range;
+            best = pickup->position();
+        }
+    }
+    return best;
+}
+
+/// The interact button, or the chain button that a chain post shows in its place.
+std::optional<Vec2> findInteraction()
+{
+    for (const std::string_view button : {"AcButton", "ZincirButonu"}) {
+        if (const std::optional<Vec2> point = findTapPoint(button))
+            return point;
+    }
+    return std::nullopt;
+}
+
 bool isOver()
 {
     const Ref<HealthSystem> health = playerPart<HealthSystem>();
@@ -174,12 +234,14 @@ void Bot::act()
     const std::vector<Ref<Object>> enemies = livingEnemies();
     const std::optional<Vec3> target = chooseTarget(eye, enemies);
 
+    lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
     const Vec3 heading = onRoute ? *onRoute : avoidWalls(eye, chooseHeading(body, enemies, target));
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
 
-    const Vec3 gaze = target ? *target - eye : heading;
+    // A target in sight comes first; then whatever the route wants faced.
+    const Vec3 gaze = target ? *target - eye : lookAt_ ? *lookAt_ - eye : heading;
     if (gaze != Vec3(0))
         turn(*player, anglesOf(gaze));
     if (!SonsuzMod::Aktif())
@@ -211,6 +273,9 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
         lastSpot_ = body;
     }
 
+    if (const std::optional<Vec3> supply = neededSupply(body))
+        return steerTo(body, *supply);
+
     Vec3 heading{0};
     switch (goal.act) {
     case Route::Act::Walk:
@@ -219,20 +284,26 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
             nextWaypoint();
             return Vec3(0);
         }
-        heading = goal.act == Route::Act::Jump ? normalized(flat(goal.position - body))
-                                               : steerTo(body, goal.position);
-        if (goal.act == Route::Act::Jump)
+        // Once fallen short of a jump, the way round is over the mesh.
+        if (goal.act == Route::Act::Jump && body.y > goal.position.y - 1) {
+            heading = normalized(flat(goal.position - body));
             leapGaps(body, heading, away);
+        } else {
+            heading = steerTo(body, goal.position);
+        }
         break;
     case Route::Act::Interact:
         if (goal.done && goal.done()) {
             nextWaypoint();
             return Vec3(0);
         }
-        if (away > interactReach)
+        if (away > interactReach) {
             heading = steerTo(body, goal.position);
-        else if (frame_ % tapPeriod == 0)
-            tap(findTapPoint("AcButton"));
+        } else {
+            lookAt_ = goal.position + axis::up * 1.2f;
+            if (frame_ % tapPeriod == 0)
+                tap(findInteraction());
+        }
         break;
     case Route::Act::Fight: {
         const bool awake = std::ranges::any_of(enemies, [](const Ref<Object>& enemy) {

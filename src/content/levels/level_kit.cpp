@@ -15,6 +15,7 @@
 #include "platform/render/shapes.h"
 #include "platform/render/static_batch.h"
 #include "platform/scene/resources.h"
+#include "player/health_system.h"
 #include "player/pickup_system.h"
 #include "shell/kontrol_noktasi_alani.h"
 #include "shell/level_exit.h"
@@ -196,6 +197,13 @@ void applyAtmosphere(const Atmosphere& atmosphere)
     };
 }
 
+std::string_view supplyPath(Supply kind)
+{
+    static constexpr std::string_view paths[] = {"Pickups/Health", "Pickups/Armor", "Pickups/Slug",
+                                                 "Pickups/Cell",   "Pickups/Bore",  "Pickups/Rift"};
+    return paths[static_cast<int>(kind)];
+}
+
 int weaponIndex(std::string_view gunName)
 {
     const std::vector<WeaponData> records = weaponRecords();
@@ -243,6 +251,16 @@ Encounter& Encounter::ring(std::string_view kind, Vec3 centre, float radius, int
     return *this;
 }
 
+Encounter& Encounter::drops(Supply supply)
+{
+    if (group_->dalgalar.empty() || group_->dalgalar.back().empty())
+        throw std::logic_error("An encounter's drop needs an enemy to carry it");
+    const Ref<Object> carrier = group_->dalgalar.back().back();
+    if (const Ref<HealthSystem> health = carrier->get<HealthSystem>())
+        health->dropOnDeath = resources::loadTemplate(supplyPath(supply));
+    return *this;
+}
+
 Encounter& Encounter::wave()
 {
     group_->dalgalar.emplace_back();
@@ -280,6 +298,20 @@ Ref<Object> LevelKit::floor(Vec2 min, Vec2 max, float top, Surface surface)
     return solid("Floor", {middle.x, top - 0.5f, middle.y}, {size.x, 1, size.y}, surface, 0, 0);
 }
 
+void LevelKit::inlay(Vec2 min, Vec2 max, float top, Surface surface, float width)
+{
+    constexpr float rise = 0.03f;
+    const float y = top + rise / 2;
+    const Vec2 size = glm::abs(max - min);
+    const Vec2 middle = (min + max) / 2.0f;
+    solid("Inlay", {middle.x, y, min.y + width / 2}, {size.x, rise, width}, surface, 0, 0);
+    solid("Inlay", {middle.x, y, max.y - width / 2}, {size.x, rise, width}, surface, 0, 0);
+    solid("Inlay", {min.x + width / 2, y, middle.y}, {width, rise, size.y - 2 * width}, surface, 0,
+          0);
+    solid("Inlay", {max.x - width / 2, y, middle.y}, {width, rise, size.y - 2 * width}, surface, 0,
+          0);
+}
+
 Ref<Object> LevelKit::block(Vec3 base, Vec3 size, Surface surface, float yaw)
 {
     return solid("Block", base + axis::up * (size.y / 2), size, surface, yaw, 0.06f);
@@ -301,6 +333,11 @@ void LevelKit::wall(Vec3 from, Vec3 to, float height, Surface surface,
         const Vec3 centre =
             from + direction * ((start + end) / 2) + axis::up * ((bottom + top) / 2);
         solid("Wall", centre, {thickness, top - bottom, end - start}, surface, yaw, 0.04f);
+        if (bottom == 0) {
+            const Vec3 foot = from + direction * ((start + end) / 2) + axis::up * 0.3f;
+            solid("Skirting", foot, {thickness + 0.24f, 0.6f, end - start}, Surface::Basalt, yaw,
+                  0.04f);
+        }
     };
 
     std::ranges::sort(openings, {}, &Opening::at);
@@ -520,10 +557,8 @@ Encounter LevelKit::encounter(std::string name, Vec3 centre, float wakeRadius)
 
 void LevelKit::supply(Supply kind, Vec3 base)
 {
-    static constexpr std::string_view paths[] = {"Pickups/Health", "Pickups/Armor", "Pickups/Slug",
-                                                 "Pickups/Cell",   "Pickups/Bore",  "Pickups/Rift"};
-    const Ref<Object> pickup = clone(resources::loadTemplate(paths[static_cast<int>(kind)]),
-                                     base + axis::up * 0.6f, Quat(1, 0, 0, 0));
+    const Ref<Object> pickup =
+        clone(resources::loadTemplate(supplyPath(kind)), base + axis::up * 0.6f, Quat(1, 0, 0, 0));
     pickup->setParent(pickups_);
 }
 

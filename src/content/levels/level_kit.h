@@ -83,6 +83,8 @@ public:
     Encounter& enemy(std::string_view kind, Vec3 feet, float yaw = 180);
     /// `count` enemies of a kind in a ring of `radius` round `centre`.
     Encounter& ring(std::string_view kind, Vec3 centre, float radius, int count);
+    /// The last enemy added leaves that supply where it dies.
+    Encounter& drops(Supply supply);
     /// Starts the next wave: what is added after it waits for the wave before to fall.
     Encounter& wave();
     /// True once every enemy of every wave is dead: the route's fight is done.
@@ -102,6 +104,9 @@ public:
 
     /// A slab whose top is at `top`, over the rectangle from `min` to `max` (x, z), 1 m thick.
     Ref<Object> floor(Vec2 min, Vec2 max, float top, Surface surface);
+    /// A band `width` wide round the rectangle, set into a floor whose top is at `top`: borders,
+    /// walkways, the ring round a dais.
+    void inlay(Vec2 min, Vec2 max, float top, Surface surface, float width = 1);
     /// A solid box standing on `base`, turned by `yaw` degrees: platforms, ledges, steps of a
     /// climb.
     Ref<Object> block(Vec3 base, Vec3 size, Surface surface, float yaw = 0);

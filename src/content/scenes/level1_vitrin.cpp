@@ -1,6 +1,7 @@
 #include "content/scenes/level1_vitrin.h"
 
 #include "campaign/story/bolum_cikis_karti.h"
+#include "campaign/story/onboarding_system.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
 
@@ -18,5 +19,6 @@ void buildLevel1Vitrin()
         .hud = {.mapMin = {-95, -35}, .mapSize = 195, .mapCameraHeight = 60, .mapWindow = 70},
     });
     Object::create("BolumCikisKarti")->add<BolumCikisKarti>();
+    Object::create("Onboarding")->add<OnboardingSystem>();
     kit.finish();
 }

@@ -3,7 +3,7 @@
 // The fights grow and mix: sleepers in the yard; spiders and walkers, then runners and a spitter,
 // in the hall; spitters on ledges and leapers from ambush at the quarry's south post; marksmen and
 // a brute on its terrace; a void priest behind spiders, then runners, at the foundry's south post;
-// a brute with spitters, then leapers and a priest, on the casting floor.
+// a brute with a spitter, then a leaper and a priest, on the casting floor.
 
 #include "content/levels/level_kit.h"
 #include "content/scenes/level1_vitrin.h"
@@ -26,10 +26,11 @@ void chainPostSite(LevelKit& kit, Vec3 base)
 {
     kit.block(base, {4, 0.6f, 4}, Surface::Basalt);
     kit.pillar(base + axis::up * 0.6f, 7, Surface::IronPlate, 1.3f);
+    kit.block(base + axis::up * 7.6f, {0.9f, 0.9f, 0.9f}, Surface::Ember, 45);
     kit.prop(Prop::ChainPile, base + Vec3{2.6f, 0, 1});
     kit.prop(Prop::Spikes, base + Vec3{-2.8f, 0, -1.5f});
     kit.prop(Prop::Spikes, base + Vec3{2.4f, 0, -2.6f}, 70);
-    kit.lamp(base + Vec3{-3, 0, 2.5f}, {1, 0.35f, 0.1f});
+    kit.lamp(base + Vec3{-3.5f, 0, 3.5f}, {1, 0.35f, 0.1f});
 }
 
 void yard(LevelKit& kit)
@@ -47,12 +48,14 @@ void hall(LevelKit& kit)
     Encounter hall = kit.encounter("Salon", {0, 0, 24}, 16);
     hall.ring(husk, {0, 1.5f, 28}, 4, 4)
         .enemy(walker, {-14, 0, 30}, 90)
+        .drops(Supply::Slug)
         .enemy(walker, {14, 0, 30}, 270)
         .enemy(walker, {0, 0, 50})
         .wave()
         .enemy(runner, {-24, 0, 50}, 150)
         .enemy(runner, {24, 0, 50}, 210)
-        .enemy(spitter, {0, 1.5f, 30});
+        .enemy(spitter, {0, 1.5f, 30})
+        .drops(Supply::Cell);
     kit.weapon("Grave Bore", {-24, 0, 12});
     kit.supply(Supply::Health, {24, 0, 12});
     kit.supply(Supply::Bore, {-22, 0, 14});
@@ -71,13 +74,16 @@ void quarryPosts(LevelKit& kit)
     chainPostSite(kit, south);
     Encounter pit = kit.encounter("Ocak_Guney", south + Vec3{0, 0, 12}, 18);
     pit.enemy(spitter, {-86, 3, -2}, 90)
+        .drops(Supply::Cell)
         .enemy(spitter, {-56, 3, -20}, 270)
+        .drops(Supply::Slug)
         .ring(husk, south + Vec3{0, 0, 10}, 3, 3)
         .wave()
         .enemy(leaper, {-82, 0, 20}, 140)
         .enemy(leaper, {-58, 0, 14}, 220);
     kit.supply(Supply::Health, south + Vec3{4, 0, -6});
     kit.supply(Supply::Slug, south + Vec3{-4, 0, -6});
+    kit.supply(Supply::Bore, south + Vec3{-6, 0, 4});
     kit.weapon("Ash Repeater", {-88, 3, -4});
     kit.walk({-60, 0, 20});
     kit.fight(south + Vec3{0, 0, 8}, pit.cleared());
@@ -89,9 +95,12 @@ void quarryPosts(LevelKit& kit)
     terrace.enemy(marksman, {-80, 4, 96})
         .enemy(marksman, {-64, 4, 98})
         .enemy(walker, {-62, 0, 74}, 0)
+        .drops(Supply::Slug)
         .enemy(walker, {-76, 0, 78}, 20)
         .wave()
-        .enemy(brute, north + Vec3{0, 0, 4});
+        .enemy(brute, north + Vec3{0, 0, 4})
+        .drops(Supply::Health);
+    kit.supply(Supply::Cell, {-56, 0, 70});
     kit.supply(Supply::Health, north + Vec3{6, 0, 6});
     kit.supply(Supply::Armor, north + Vec3{-6, 0, 6});
     kit.walk({-62, 0, 44});
@@ -115,11 +124,15 @@ void foundryPosts(LevelKit& kit)
     chainPostSite(kit, south);
     Encounter yard = kit.encounter("Dokumhane_Guney", south + Vec3{0, 0, 12}, 18);
     yard.enemy(priest, south + Vec3{0, 0, -10})
+        .drops(Supply::Cell)
         .ring(husk, south + Vec3{0, 0, 8}, 4, 4)
         .wave()
         .enemy(runner, {56, 0, 20}, 160)
         .enemy(runner, {84, 0, 20}, 200)
-        .enemy(runner, {70, 0, 24});
+        .enemy(runner, {70, 0, 24})
+        .drops(Supply::Slug);
+    kit.supply(Supply::Slug, {52, 0, 30});
+    kit.supply(Supply::Bore, {52, 0, 26});
     kit.supply(Supply::Health, south + Vec3{5, 0, 4});
     kit.supply(Supply::Cell, south + Vec3{-5, 0, 4});
     kit.walk({56, 0, 18});
@@ -130,15 +143,16 @@ void foundryPosts(LevelKit& kit)
     chainPostSite(kit, north);
     Encounter casting = kit.encounter("Dokumhane_Kuzey", north + Vec3{0, 0, -10}, 20);
     casting.enemy(brute, north + Vec3{-6, 0, 2})
-        .enemy(spitter, {64, 3, 114}, 160)
+        .drops(Supply::Health)
         .enemy(spitter, {84, 3, 114}, 200)
         .wave()
         .enemy(leaper, {62, 3, 98}, 120)
-        .enemy(leaper, {86, 3, 100}, 240)
         .enemy(priest, north + Vec3{0, 0, 6});
     kit.supply(Supply::Health, north + Vec3{-8, 0, -6});
     kit.supply(Supply::Slug, north + Vec3{8, 0, -6});
     kit.supply(Supply::Armor, {60, 3, 84});
+    kit.supply(Supply::Cell, {58, 3, 80});
+    kit.supply(Supply::Health, {58, 0, 62});
     kit.walk({54, 0, 50});
     kit.walk({60, 0, 68});
     kit.walk({60, 3, 84});

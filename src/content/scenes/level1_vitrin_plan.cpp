@@ -41,6 +41,8 @@ void greatHall(LevelKit& kit)
     kit.wall({-30.5f, 0, -4}, {-30.5f, 0, 60.5f}, wallHeight, Surface::BloodStone, {{32, 6, 5}});
     kit.wall({30.5f, 0, -4}, {30.5f, 0, 60.5f}, wallHeight, Surface::BloodStone, {{32, 6, 5}});
 
+    kit.inlay({-27, -1}, {27, 57}, 0.02f, Surface::Basalt, 1.2f);
+    kit.inlay({-9, 19}, {9, 37}, 0.02f, Surface::Ember, 0.5f);
     // The dais in the middle, with stairs to the south and north: high ground for the first fight.
     kit.block({0, 0, 28}, {12, 1.5f, 12}, Surface::Basalt);
     kit.stairs({0, 0, 17}, {0, 1.5f, 22}, 4, Surface::Basalt);
@@ -197,11 +199,14 @@ void foundry(LevelKit& kit)
     // The casting floor, three metres up, where the fourth post stands: stairs to a walkway, a gap
     // to jump, and a long ramp round the east side for whoever falls.
     kit.block({72, 0, 105}, {30, 3, 26}, Surface::IronPlate);
+    for (const float x : {66.0f, 72.0f, 78.0f})
+        kit.pillar({x, 0, 91.4f}, 3, Surface::Basalt, 0.9f);
+    kit.block({72, 3, 92.3f}, {30, 0.25f, 0.6f}, Surface::Ember);
     kit.stairs({60, 0, 70}, {60, 3, 78}, 4, Surface::Basalt);
     kit.block({60, 0, 82}, {6, 3, 8}, Surface::IronPlate);
     kit.ramp({83, 0, 70}, {83, 3, 92}, 4, Surface::IronPlate);
     kit.block({83, 0, 66}, {4, 0.04f, 8}, Surface::IronPlate);
-    kit.lamp({60, 3, 85}, forgeGlow);
+    kit.lamp({57.8f, 3, 79}, forgeGlow);
     kit.lamp({80, 3, 112}, forgeGlow);
     kit.prop(Prop::Anvil, {64, 3, 112});
     kit.prop(Prop::ChainPile, {76, 3, 97});
