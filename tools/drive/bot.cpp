@@ -137,6 +137,8 @@ std::optional<Vec2> findAnswer()
 /// The route being walked, and how far along it, outlive one `autoplay`.
 Ref<Route> walkedRoute;
 std::size_t walkedTo = 0;
+int walkedSince = 0;  ///< When it set out for that waypoint, on the clock below.
+int routeClock = 0;   ///< Frames played on the route, over every `autoplay`.
 
 bool isHurt()
 {
@@ -210,7 +212,8 @@ void Bot::play(float seconds, const std::function<void()>& step)
         failCommand("this scene has no player");
     const int frames = roundToInt(seconds * Driver::framesPerSecond);
     waypoint_ = walkedTo;
-    for (frame_ = 0; frame_ < frames && !isOver(); ++frame_) {
+    waypointFrame_ = walkedSince;
+    for (frame_ = 0; frame_ < frames && !isOver(); ++frame_, ++routeClock) {
         lift(Tap);
         if (clocks::scale() > 0)
             act();
@@ -219,6 +222,7 @@ void Bot::play(float seconds, const std::function<void()>& step)
         step();
     }
     walkedTo = waypoint_;
+    walkedSince = waypointFrame_;
     liftAll();
 }
 
@@ -261,7 +265,7 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
     const Route::Waypoint& goal = route->waypoints[waypoint_];
     const float away = flatDistance(body, goal.position);
     const bool there = away < arrival && std::abs(body.y - goal.position.y) < 1.5f;
-    const int spent = frame_ - waypointFrame_;
+    const int spent = routeClock - waypointFrame_;
 
     if (frame_ % stuckPeriod == 0) {
         if (distance(body, lastSpot_) < 1 && !there) {
@@ -371,6 +375,7 @@ void Bot::startRoute(Ref<Route> route, Vec3 body)
     constexpr float offTheStart = 20;
     walkedRoute = route;
     waypoint_ = 0;
+    waypointFrame_ = routeClock;
     const std::vector<Route::Waypoint>& waypoints = route->waypoints;
     if (waypoints.empty() || distance(body, waypoints[0].position) < offTheStart)
         return;
@@ -382,7 +387,7 @@ void Bot::startRoute(Ref<Route> route, Vec3 body)
 void Bot::nextWaypoint()
 {
     ++waypoint_;
-    waypointFrame_ = frame_;
+    waypointFrame_ = routeClock;
     pathFrame_ = -1000;
 }
 
