@@ -188,6 +188,27 @@ std::optional<Vec3> neededSupply(Vec3 body)
     return best;
 }
 
+/// Whether a gun has a shot in its magazine or its pool.
+bool isLoaded(const WeaponSystem& guns, const WeaponData& gun)
+{
+    return gun.sarjorda > 0 || guns.GetAmmo(gun.ammoType) > 0;
+}
+
+/// The slot of a gun that can still fire, when the one in hand cannot.
+std::optional<int> loadedSlot()
+{
+    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
+    const WeaponData* inHand = guns ? guns->CurrentWeapon() : nullptr;
+    if (!inHand || isLoaded(*guns, *inHand))
+        return std::nullopt;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int index = guns->SlotIndex(slot);
+        if (index >= 0 && index < countOf(guns->weapons) && isLoaded(*guns, guns->weapons[index]))
+            return slot;
+    }
+    return std::nullopt;
+}
+
 /// The interact button, or the chain button that a chain post shows in its place.
 std::optional<Vec2> findInteraction()
 {
@@ -252,6 +273,8 @@ void Bot::act()
         holdTrigger(target && length(turnTo(*player, anglesOf(gaze))) < firingCone);
     if (target && flatDistance(body, *target) < dashRange && frame_ % tapPeriod == 0)
         tap(findTapPoint("AtilButonu"));
+    if (const std::optional<int> slot = loadedSlot(); slot && frame_ % tapPeriod == 0)
+        tap(findTapPoint(fmt::format("Slot{}", *slot)));
 }
 
 std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> enemies,
