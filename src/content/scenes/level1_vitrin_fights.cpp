@@ -211,10 +211,11 @@ void gateAndBoss(LevelKit& kit, const Ref<ZincirKapisi>& gate)
     const Ref<Object> eye = arena->findChild("IronMaw_InfernalGoz");
     const Ref<HealthSystem> boss = eye ? eye->get<HealthSystem>() : Ref<HealthSystem>();
     // The eye takes long to bring down: ammunition and health round the arena's rim.
-    for (int i = 0; i < 6; ++i) {
-        const float angle = 30 + 60.0f * i;
-        const Vec3 at = Vec3{0, 0, 112} + euler(0, angle, 0) * Vec3{0, 0, 16};
-        kit.supply(i % 3 == 2 ? Supply::Health : (i % 2 ? Supply::Cell : Supply::Slug), at);
+    constexpr Supply rim[] = {Supply::Slug, Supply::Cell, Supply::Slug, Supply::Health,
+                              Supply::Slug, Supply::Cell, Supply::Bore, Supply::Health};
+    for (int i = 0; i < countOf(rim); ++i) {
+        const float angle = 22.5f + 45.0f * i;
+        kit.supply(rim[i], Vec3{0, 0, 112} + euler(0, angle, 0) * Vec3{0, 0, 16});
     }
     kit.supply(Supply::Slug, {-3, 0, 78});
     kit.supply(Supply::Cell, {3, 0, 78});
