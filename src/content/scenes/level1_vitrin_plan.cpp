@@ -148,6 +148,7 @@ void quarry(LevelKit& kit)
 
     // The north terrace, where the second post stands, four metres up.
     kit.block({-73, 0, 105}, {38, 4, 30}, Surface::SulphurRock);
+    kit.floor({-91.5f, 90.5f}, {-54.5f, 119.5f}, 4.03f, Surface::Ash);
     kit.stairs({-60, 0, 80}, {-60, 4, 90}, 4, Surface::Basalt);
     kit.block({-80, 0, 87}, {3, 1.6f, 3}, Surface::SulphurRock);
     kit.block({-83.5f, 0, 87}, {3, 3.2f, 3}, Surface::SulphurRock);
