@@ -16,6 +16,16 @@ constexpr float wallHeight = 7;
 constexpr Color sulphurGlow{1, 0.78f, 0.25f};
 constexpr Color forgeGlow{1, 0.4f, 0.12f};
 
+/// A long heap of ash and spoil along the quarry's west side, highest against the cliffs.
+float spoilHeap(float x, float z)
+{
+    const float across = (x + 92) / 26;
+    const float along = (z - 41) / 25;
+    const float rise = std::max(0.0f, 1 - across * across) * std::max(0.0f, 1 - along * along);
+    const float ripple = 0.25f * std::sin(0.7f * z) * std::sin(0.5f * x);
+    return 0.02f + rise * (3.2f + ripple);
+}
+
 void gatehouseYard(LevelKit& kit)
 {
     kit.floor({-12, -32}, {12, -4}, 0.02f, Surface::IronPlate);
@@ -138,7 +148,9 @@ void quarry(LevelKit& kit)
     kit.prop(Prop::Barrel, {-64.8f, 0, -26.6f});
     kit.rubble({-74, 0, 4}, 3, 10, 4);
 
-    // The middle of the quarry: outcrops to weave between, and lamps along the way.
+    // The middle of the quarry: a spoil heap against the cliffs, outcrops to weave between, and
+    // lamps along the way.
+    kit.terrain({-92, 16}, {-66, 66}, 1.5f, spoilHeap, Surface::Ash);
     kit.outcrop({-58, 0, 46}, {6, 5, 6}, 13);
     kit.outcrop({-84, 0, 54}, {7, 6, 6}, 14);
     kit.outcrop({-70, 0, 66}, {4, 2.5f, 4}, 15);
