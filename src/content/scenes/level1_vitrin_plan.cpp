@@ -200,9 +200,9 @@ void foundry(LevelKit& kit)
         kit.lamp({52, 0, z}, forgeGlow);
 
     // The secret: crates climbing to a ledge in the far corner.
-    kit.block({87, 0, 30}, {3, 1.5f, 3}, Surface::IronPlate);
-    kit.block({89.5f, 0, 33.5f}, {3, 3, 3}, Surface::IronPlate);
-    kit.block({88.5f, 0, 40}, {6, 4.5f, 6}, Surface::Basalt);
+    kit.block({85, 0, 28}, {4, 1.5f, 4}, Surface::IronPlate);
+    kit.block({85, 0, 32.5f}, {4, 3, 5}, Surface::IronPlate);
+    kit.block({85, 0, 39}, {6, 4.5f, 8}, Surface::Basalt);
 
     // The casting floor, three metres up, where the fourth post stands: stairs to a walkway, a gap
     // to jump, and a long ramp round the east side for whoever falls.
