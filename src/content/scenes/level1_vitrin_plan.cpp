@@ -135,7 +135,7 @@ void quarry(LevelKit& kit)
     kit.floor({-45, 25}, {-30, 31}, 0.02f, Surface::IronPlate);
     kit.wall({-45, 0, 24.5f}, {-31, 0, 24.5f}, wallHeight, Surface::BloodStone);
     kit.wall({-45, 0, 31.5f}, {-31, 0, 31.5f}, wallHeight, Surface::BloodStone);
-    kit.lamp({-42, 0, 28}, sulphurGlow);
+    kit.lamp({-42, 0, 25.9f}, sulphurGlow);
 
     // The south pit, round the first post: ledges that spitters hold, steps to climb them.
     kit.block({-86, 0, -2}, {10, 3, 12}, Surface::SulphurRock);
@@ -178,7 +178,7 @@ void foundry(LevelKit& kit)
     kit.floor({30, 25}, {45, 31}, 0.02f, Surface::IronPlate);
     kit.wall({31, 0, 24.5f}, {45, 0, 24.5f}, wallHeight, Surface::BloodStone);
     kit.wall({31, 0, 31.5f}, {45, 0, 31.5f}, wallHeight, Surface::BloodStone);
-    kit.lamp({42, 0, 28}, forgeGlow);
+    kit.lamp({42, 0, 25.9f}, forgeGlow);
 
     // The south yard, round the third post: anvils and stacked crates for cover.
     for (const Vec3 at : {Vec3{62, 0, -8}, Vec3{78, 0, -4}, Vec3{60, 0, -24}, Vec3{82, 0, -22}})
