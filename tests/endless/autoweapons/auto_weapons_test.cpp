@@ -1,9 +1,12 @@
 #include "content/creatures/creatures.h"
 #include "content/sounds/sounds.h"
+#include "endless/autoweapons/ates_alani.h"
 #include "endless/autoweapons/buz_donma_etkisi.h"
+#include "endless/autoweapons/oto_zar.h"
 #include "endless/autoweapons/sonsuz_oto_silah.h"
 #include "endless/core/sonsuz_istatistik.h"
 #include "endless/core/sonsuz_oto_ates.h"
+#include "endless/core/sonsuz_stat.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "enemies/enemy_ai.h"
 #include "platform/render/shapes.h"
@@ -241,6 +244,138 @@ INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachAutoWeaponInAnArena, testing::ValuesIn
                          [](const auto& test) {
                              return fmt::format("{}{}", test.param.id, test.param.level);
                          });
+
+TEST_F(AutoWeapons, SearchesReachTheirRangeTimesTheRunsFactorAndOnlyTheNearestSearchStopsShort)
+{
+    // Early in a run a range of 10 m reaches 18.
+    const Ref<HealthSystem> atTheEdge = addEnemy({0, 0, 18});
+    std::vector<Ref<Object>> picked;
+
+    EXPECT_FALSE(SonsuzOtoSilah::EnYakinDusman({}, 10));
+    EXPECT_EQ(SonsuzOtoSilah::EnKalinDusman({}, 10), atTheEdge->get<EnemyAI>());
+    EXPECT_EQ(SonsuzOtoSilah::EnYogunNokta({}, 10), Vec3(0, 0, 18));
+    SonsuzOtoSilah::RastgeleDusmanlar({}, 10, 3, picked);
+    EXPECT_EQ(picked, std::vector{atTheEdge->object()});
+    EXPECT_EQ(SonsuzOtoSilah::EnYakinDusman({}, 10.01f), atTheEdge->get<EnemyAI>());
+
+    run->Sure = 22 * 60;
+    EXPECT_FALSE(SonsuzOtoSilah::EnKalinDusman({}, 10));
+    EXPECT_FALSE(SonsuzOtoSilah::EnYogunNokta({}, 10));
+    SonsuzOtoSilah::RastgeleDusmanlar({}, 10, 3, picked);
+    EXPECT_TRUE(picked.empty());
+}
+
+TEST_F(AutoWeapons, TheDensestPointIsTheFirstEnemyWithTheMostNeighbours)
+{
+    addEnemy({0, 0, 2});
+    addEnemy({4, 0, 2});
+    addEnemy({8, 0, 2});
+    addEnemy({12, 0, 2});
+    // The second and third each count three within 4.5 m; the second comes first.
+    EXPECT_EQ(SonsuzOtoSilah::EnYogunNokta({}, 10), Vec3(4, 0, 2));
+}
+
+TEST_F(AutoWeapons, ARandomPickIsDrawnFromTheFirstThreeCandidatesForEachOneWanted)
+{
+    std::vector<Ref<Object>> queue;
+    for (int i = 0; i < 10; ++i)
+        queue.push_back(addEnemy({float(i), 0, 3})->object());
+    const std::vector<Ref<Object>> firstSix(queue.begin(), queue.begin() + 6);
+
+    std::vector<Ref<Object>> picked;
+    for (int draw = 0; draw < 40; ++draw) {
+        SonsuzOtoSilah::RastgeleDusmanlar({}, 20, 2, picked);
+        ASSERT_EQ(countOf(picked), 2);
+        EXPECT_NE(picked[0], picked[1]);
+        for (const Ref<Object>& enemy : picked)
+            EXPECT_NE(std::ranges::find(firstSix, enemy), firstSix.end());
+    }
+}
+
+TEST_F(AutoWeapons, TrimmingKeepsTheNearestInTheirOrderAndLeavesWhatFitsAlone)
+{
+    const auto colliderAt = [&](float z) {
+        return Ref<Collider>(addEnemy({0, 0, z})->get<Collider>());
+    };
+    const std::vector<Ref<Collider>> found{colliderAt(5), colliderAt(2), colliderAt(9),
+                                           colliderAt(2), colliderAt(1)};
+    const auto zOf = [](std::span<Ref<Collider>> kept) {
+        std::vector<float> z;
+        for (const Ref<Collider>& collider : kept)
+            z.push_back(collider->position().z);
+        return z;
+    };
+
+    std::vector<Ref<Collider>> buffer = found;
+    EXPECT_EQ(zOf(SonsuzOtoSilah::HedefKirp({}, buffer, 8)), (std::vector<float>{5, 2, 9, 2, 1}));
+    EXPECT_EQ(zOf(SonsuzOtoSilah::HedefKirp({}, buffer, 3)), (std::vector<float>{1, 2, 2}));
+    EXPECT_EQ(buffer[1], found[1]);
+    EXPECT_EQ(buffer[2], found[3]);
+
+    // Without a cap all stay, sorted, and one that is gone sinks to the end.
+    buffer = found;
+    destroyNow(found[4]->object());
+    EXPECT_EQ(countOf(SonsuzOtoSilah::HedefKirp({}, buffer, 0)), 5);
+    EXPECT_FALSE(buffer[4]);
+    buffer.pop_back();
+    EXPECT_EQ(zOf(buffer), (std::vector<float>{2, 2, 5, 9}));
+}
+
+TEST_F(AutoWeapons, AShieldChargeSwallowsOneWholeHitAndReturnsAfterItsRecharge)
+{
+    grant("kalkan", 1);
+    runFrames(2);
+    health->TakeDamage(10);
+    EXPECT_EQ(lost(health), 0);
+    health->TakeDamage(10);
+    EXPECT_EQ(lost(health), 10);
+
+    runSeconds(7.5f);
+    health->TakeDamage(10);
+    EXPECT_EQ(lost(health), 20);
+    runSeconds(0.6f);
+    health->TakeDamage(10);
+    EXPECT_EQ(lost(health), 20);
+
+    // With no charge left, a level brings one of its two.
+    grant("kalkan", 1);
+    health->TakeDamage(10);
+    health->TakeDamage(10);
+    EXPECT_EQ(lost(health), 30);
+}
+
+TEST_F(AutoWeapons, NoMoreThanSixFireAreasBurnAtOnce)
+{
+    for (int i = 0; i < 7; ++i)
+        AtesAlani::Yak({3.0f * i, 0, 10}, 1, 1, 1);
+    EXPECT_EQ(countOf(findAll<AtesAlani>()), 6);
+
+    runSeconds(1.1f);
+    EXPECT_TRUE(findAll<AtesAlani>().empty());
+    AtesAlani::Yak({0, 0, 10}, 1, 1, 1);
+    EXPECT_EQ(countOf(findAll<AtesAlani>()), 1);
+}
+
+TEST_F(AutoWeapons, SixesStopRaisingTheCriticalChanceAtTheCapOfTheLevel)
+{
+    grant("zar", 1);
+    const Ref<OtoZar> dice = player->get<OtoZar>();
+    const float before = SonsuzStat::Al(SonsuzStat::Kanal::KritikSans);
+    for (int i = 0; i < 40; ++i)
+        dice->AltiGeldi();
+    EXPECT_EQ(OtoZar::AtilanAlti, 40);
+    EXPECT_NEAR(OtoZar::BirikenKritik, 0.4f, 1e-5f);
+    EXPECT_NEAR(SonsuzStat::Al(SonsuzStat::Kanal::KritikSans) - before, 0.4f, 1e-5f);
+
+    grant("zar", 1);
+    dice->AltiGeldi();
+    EXPECT_NEAR(OtoZar::BirikenKritik, 0.418f, 1e-5f);
+
+    SonsuzOtoSilah::Sifirla();
+    EXPECT_EQ(OtoZar::AtilanAlti, 0);
+    EXPECT_EQ(OtoZar::BirikenKritik, 0);
+    EXPECT_EQ(SonsuzOtoSilah::Seviye("zar"), 0);
+}
 
 TEST_F(AutoWeapons, CardsPromiseWhatTheSwordAndTheBoneDo)
 {
