@@ -377,6 +377,31 @@ TEST_F(AutoWeapons, SixesStopRaisingTheCriticalChanceAtTheCapOfTheLevel)
     EXPECT_EQ(SonsuzOtoSilah::Seviye("zar"), 0);
 }
 
+TEST_F(AutoWeapons, ABoneBouncesOnToEnemiesNotYetHitLosingAFifthEachTime)
+{
+    const std::vector<Ref<HealthSystem>> line{addEnemy({0, 0, 3}), addEnemy({0, 0, 6}),
+                                              addEnemy({0, 0, 9})};
+    grant("kemik", 1);
+    runSeconds(1.5f);
+    // One bounce at the first level: two enemies, the second for rhe(0.8 × 25).
+    EXPECT_EQ(lost(line[0]), 25);
+    EXPECT_EQ(lost(line[1]), 20);
+    EXPECT_EQ(lost(line[2]), 0);
+}
+
+TEST_F(AutoWeapons, EnemiesOutsideTheSwordsArcTakeNoPlaceOfThoseWithin)
+{
+    std::vector<Ref<HealthSystem>> behind;
+    for (int i = 0; i < 9; ++i)
+        behind.push_back(addEnemy({-2 + 0.5f * i, 0, -1.5f}));
+    const Ref<HealthSystem> ahead = addEnemy({0, 0, 3.5f});
+    grant("kilic", 1);
+    runSeconds(0.5f);
+    EXPECT_EQ(lost(ahead), 29);
+    for (const Ref<HealthSystem>& enemy : behind)
+        EXPECT_EQ(lost(enemy), 0);
+}
+
 TEST_F(AutoWeapons, CardsPromiseWhatTheSwordAndTheBoneDo)
 {
     EXPECT_EQ(SonsuzOtoSilah::Bul("kilic")->aciklama(5),
