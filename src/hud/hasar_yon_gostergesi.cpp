@@ -77,6 +77,8 @@ void HasarYonGostergesi::onLateUpdate()
             continue;
         isaret.kalan -= clocks::realDelta();
         isaret.img->object()->setActive(isaret.kalan > 0);
+        if (isaret.kalan <= 0)
+            continue;
 
         const Vec3 offset = flat(isaret.kaynak - oyuncu->position());
         if (length(offset) < overheadRange)

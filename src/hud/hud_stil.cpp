@@ -18,10 +18,20 @@ Ref<Image> childImage(Ref<UiRect> button, std::string_view name)
     return child ? child->get<Image>() : nullptr;
 }
 
+/// The icon to dress: the scene's own before ours.
 Ref<Image> iconOf(Ref<UiRect> button)
 {
     const Ref<Image> authored = childImage(button, "Ikon");
     return authored ? authored : childImage(button, "HudIkon");
+}
+
+void sizeIcon(Ref<UiRect> button, Ref<Image> icon)
+{
+    if (!icon || !icon->sprite)
+        return;
+    const float side = std::min(button->width(), button->height());
+    const float room = side < leastLaidOutSide ? assumedSide : side;
+    icon->rect()->setSize(Vec2(room * iconShare * icon->sprite->area.width / 16));
 }
 
 /// The button's texts, but for its counter.
@@ -56,7 +66,7 @@ void showIcon(Ref<UiRect> button, Ikon kind)
         .untouchable()
         .pin(ui::center)
         .at(0, 0);
-    IkonuBoyutla(button);
+    sizeIcon(button, icon);
 }
 
 }  // namespace
@@ -89,12 +99,8 @@ void MetniSigdir(Ref<UiRect> buton)
 
 void IkonuBoyutla(Ref<UiRect> buton)
 {
-    const Ref<Image> icon = iconOf(buton);
-    if (!icon || !icon->sprite)
-        return;
-    const float side = std::min(buton->width(), buton->height());
-    const float room = side < leastLaidOutSide ? assumedSide : side;
-    icon->rect()->setSize(Vec2(room * iconShare * icon->sprite->area.width / 16));
+    const Ref<Image> dressed = childImage(buton, "HudIkon");
+    sizeIcon(buton, dressed ? dressed : childImage(buton, "Ikon"));
 }
 
 }  // namespace HudStil

@@ -207,8 +207,12 @@ void HudYerlesimEditor::YenidenBoyutlandir()
 
 void HudYerlesimEditor::Guncelle(bool kaydaEkle)
 {
-    for (const Ref<HudYerlesimSurukle> tutamac : ogeler)
+    for (const Ref<HudYerlesimSurukle> tutamac : ogeler) {
         TutamaciYerlestir(tutamac);
+        // A stored element keeps what the handle has repaired and clamped.
+        if (Oge* stored = taslaklar[mod].Bul(tutamac->oge.id))
+            *stored = tutamac->oge;
+    }
     if (secili && kaydaEkle)
         DegisikligiTut();
 
@@ -252,9 +256,7 @@ void HudYerlesimEditor::TutamaciYerlestir(Ref<HudYerlesimSurukle> tutamac)
 
 void HudYerlesimEditor::DegisikligiTut()
 {
-    if (Oge* stored = taslaklar[mod].Bul(secili->oge.id))
-        *stored = secili->oge;
-    else
+    if (!taslaklar[mod].Bul(secili->oge.id))
         taslaklar[mod].ogeler.push_back(secili->oge);
 }
 

@@ -10,6 +10,8 @@ namespace {
 constexpr Color orange{1, 0.42f, 0.12f};
 constexpr Color light{0.92f, 0.9f, 0.88f};
 constexpr Color grey{0.62f, 0.6f, 0.58f};
+/// Where the column's bottom starts when the column is short enough to show its top from there.
+constexpr float startBelow = -140;
 
 ui::Builder<Label> Yaz(ui::Parent column, std::string_view text, int size, Color color)
 {
@@ -25,14 +27,15 @@ void Bosluk(ui::Parent column, float height)
     ui::node(column, "Bosluk").minHeight(height);
 }
 
-void addLine(ui::Parent column, const Krediler::Satir& line)
+void addLine(ui::Parent column, const Krediler::Satir& line, bool firstHeading)
 {
     switch (line.tur) {
     case Krediler::Tur::Baslik:
-        Bosluk(column, 60);
+        Bosluk(column, firstHeading ? 70 : 60);
         Yaz(column, Dil::T(line.metin), 40, orange).bold();
         break;
     case Krediler::Tur::Ad: Yaz(column, line.metin, 30, light); break;
+    case Krediler::Tur::Telif: Yaz(column, line.metin, 26, light); break;
     case Krediler::Tur::Not: Yaz(column, Dil::T(line.metin), 24, grey); break;
     }
 }
@@ -40,11 +43,13 @@ void addLine(ui::Parent column, const Krediler::Satir& line)
 void fillColumn(ui::Parent column)
 {
     Bosluk(column, 60);
-    Yaz(column, "ZOOF, MIRVANE", 78, orange).bold().bestFit(40);
+    Yaz(column, "ZOOF, MIRVANE", 78, orange).bold();
     Yaz(column, Dil::T("KREDİLER"), 34, grey);
-    Bosluk(column, 10);
-    for (const Krediler::Satir& line : Krediler::Liste())
-        addLine(column, line);
+    bool firstHeading = true;
+    for (const Krediler::Satir& line : Krediler::Liste()) {
+        addLine(column, line, firstHeading);
+        firstHeading = firstHeading && line.tur != Krediler::Tur::Baslik;
+    }
     Bosluk(column, 60);
     Yaz(column, Dil::T("Oynadığın için teşekkürler."), 28, grey).italic();
     Bosluk(column, 260);
@@ -73,11 +78,14 @@ void KrediEkrani::Kur()
         duraklat = !duraklat;
     });
 
-    const auto column = ui::column(this, "Icerik", 4).pin(ui::top).size(940, 0);
+    const auto column = ui::column(this, "Icerik", 4).pin(ui::bottom).size(940, 0);
     column->fitsHeight = true;
     fillColumn(column);
     column->apply();
     yazi = column;
+    // A column taller than the screen would start with its top, and the title, above it.
+    const float screenHeight = get<Canvas>()->size().y;
+    yazi->anchoredPosition.y = std::min(startBelow, screenHeight - yazi->height());
 
     const auto close = ui::button(this, "Kapat", {0.16f, 0.06f, 0.05f, 0.95f})
                            .pin(ui::bottom)
@@ -89,14 +97,19 @@ void KrediEkrani::Kur()
         .color({1, 0.5f, 0.2f})
         .bold()
         .stretch();
+    start(Kaydir());
 }
 
-void KrediEkrani::onUpdate()
+Sequence KrediEkrani::Kaydir()
 {
-    float& y = yazi->anchoredPosition.y;
-    if (!duraklat)
-        y += hiz * clocks::realDelta();
-    // Once the column has left at the top, it comes in again from below.
-    if (y > yazi->height())
-        y = -get<Canvas>()->size().y;
+    co_await nextFrame();
+    while (yazi) {
+        float& y = yazi->anchoredPosition.y;
+        if (!duraklat)
+            y += hiz * clocks::realDelta();
+        // The real screen, which is shorter than the reference one when it lies on its side.
+        if (y > get<Canvas>()->size().y)
+            y = -yazi->height();
+        co_await nextFrame();
+    }
 }

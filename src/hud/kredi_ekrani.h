@@ -13,11 +13,13 @@ public:
     static void Kapat();
 
 private:
-    void onUpdate() override;
     void Kur();
+    /// Rolls the column up from where it shows its top, and brings it in again from below once it
+    /// has gone off the top.
+    Sequence Kaydir();
 
     static inline Ref<KrediEkrani> _acik;
-    Ref<UiRect> yazi;  ///< Hangs from the screen's top edge.
+    Ref<UiRect> yazi;  ///< Stands on the screen's bottom edge.
     bool duraklat = false;
 };
 

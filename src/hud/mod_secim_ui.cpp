@@ -97,11 +97,17 @@ ui::Builder<Button> KartYap(ui::Parent panel, const Card& card)
                                .at(-18, -24)
                                .size(360, 46)
                                .untouchable();
-        Yazi(badge, Dil::T(card.badge), 20, {0.05f, 0.05f, 0.07f}).bold().bestFit(13).stretch(6, 0);
+        // On one line, which best fit shrinks: two would not fit the badge's height.
+        Yazi(badge, Dil::T(card.badge), 20, {0.05f, 0.05f, 0.07f})
+            .bold()
+            .noWrap()
+            .bestFit(13)
+            .stretch(6, 0);
     }
     for (int k = 0; k < countOf(card.features); ++k) {
         const auto line = Yazi(face, "• " + Dil::T(card.features[k]), 19, {0.8f, 0.8f, 0.84f});
-        hang(line.align(ui::left).bestFit(12, 16).truncate(), float(384 + 44 * k), 22, 42);
+        // 40 high rather than 42, so that the last line ends above the play button's top edge.
+        hang(line.align(ui::left).bestFit(12, 19).truncate(), float(384 + 44 * k), 22, 40);
     }
     return ButonYap(face, "OYNA", card.accent).at(0, 26).size(460, 78);
 }

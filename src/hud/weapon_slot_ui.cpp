@@ -44,7 +44,10 @@ void WeaponSlotUI::Guncelle()
 void WeaponSlotUI::SlotuCiz(int slot)
 {
     const std::string name = weaponSystem->SlotAdi(slot);
-    slotButonlari[slot]->object()->setActive(slot != temporarySlot || !name.empty());
+    const bool held = slot != temporarySlot || !name.empty();
+    slotButonlari[slot]->object()->setActive(held);
+    if (!held)
+        return;
 
     const bool inHand = slot == weaponSystem->AktifSlot();
     if (const Ref<Image> image = slotButonlari[slot]->get<Image>())

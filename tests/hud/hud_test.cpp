@@ -2,6 +2,7 @@
 #include "hud/level_ozet.h"
 #include "hud/olum_ekrani.h"
 #include "hud/ui_kit_uygulayici.h"
+#include "hud/weapon_slot_ui.h"
 #include "hud/weapon_wheel.h"
 #include "platform/ui/inspection.h"
 #include "shell/dil.h"
@@ -16,6 +17,7 @@ using Readouts = HudRoom;
 using Overlays = HudRoom;
 using DeathScreen = HudRoom;
 using Wheel = HudRoom;
+using SlotStrip = HudRoom;
 using Minimap = HudRoom;
 using UiKit = HudRoom;
 
@@ -46,6 +48,36 @@ TEST_F(Readouts, AmmunitionWarnsOfAnEmptyMagazineAndAnEmptyPool)
         EXPECT_EQ(hud.manager->ammoText->plainText(), it.text);
         EXPECT_EQ(hud.manager->ammoText->color, it.color) << it.text;
     }
+}
+
+TEST_F(Readouts, LowHealthTurnsTheNumberRedAndPulsesOnlyWhileAlive)
+{
+    constexpr Color red{1, 0.25f, 0.25f};
+    const struct {
+        int health;
+        std::string text;
+        Color color;
+        bool pulses;
+    } cases[] = {{-5, "0", red, false}, {30, "30", red, true}, {31, "31", colors::white, false}};
+    for (const auto& it : cases) {
+        hud.manager->UpdateHealthArmor(it.health, 7);
+        run("wait 0.1");
+        EXPECT_EQ(hud.manager->healthText->text, it.text);
+        EXPECT_EQ(hud.manager->healthText->color, it.color) << it.health;
+        EXPECT_EQ(hud.manager->lowHealthOverlay->color.a > 0.05f, it.pulses) << it.health;
+    }
+    EXPECT_EQ(hud.manager->armorText->text, "7");
+}
+
+TEST_F(Readouts, ADamageFlashWaitsForTimeToRun)
+{
+    ZamanYonetici::Durdur("test", true);
+    hud.manager->FlashDamage();
+    run("wait 1");
+    EXPECT_EQ(hud.manager->damageFlash->color.a, 0.28f);
+    ZamanYonetici::Durdur("test", false);
+    run("wait 0.06");
+    EXPECT_NEAR(hud.manager->damageFlash->color.a, 0.28f - 2.5f * 0.06f, 0.02f);
 }
 
 TEST_F(Readouts, ANewMessageGetsItsWholeTimeAndAPauseDoesNotCount)
@@ -117,6 +149,24 @@ TEST_F(DeathScreen, WhenTheOfferRunsOutTheLevelCanBeRestarted)
     EXPECT_EQ(clocks::scale(), 1);
 }
 
+TEST_F(DeathScreen, AnOfferTakenDuringTheFadeAndThenSkippedIsMadeAfresh)
+{
+    const auto showing = [](const std::string& text) {
+        return [text] { return std::ranges::count(ui::visibleTexts(), text) > 0; };
+    };
+    health->SenaryoOlumu();
+    run("wait 0.2\ntap Teklif\nwait 0.2");
+    EXPECT_TRUE(findObject("OlumEkraniKok")) << "the fade runs to its end";
+    run("wait 0.4");
+    EXPECT_FALSE(findObject("OlumEkraniKok")) << "and no countdown follows it";
+
+    run("tap ReklamKapat");
+    EXPECT_TRUE(runUntil(showing(Dil::T("REKLAM İZLE - AYAĞA KALK")), 3));
+    EXPECT_TRUE(runUntil(showing("5" + Dil::T(" SANİYE")), 1));
+    EXPECT_TRUE(health->IsDead());
+    EXPECT_EQ(clocks::scale(), 0);
+}
+
 TEST_F(Wheel, LiftingOnASliceTakesItsWeaponAndTheMiddleCancels)
 {
     const Ref<WeaponWheel> wheel = part<WeaponWheel>("WeaponWheelSystem");
@@ -149,6 +199,41 @@ TEST_F(Wheel, AShortSlideChoosesByDirectionButDisablingTakesNothing)
     EXPECT_EQ(guns->CurrentIndex(), 0);
     EXPECT_EQ(clocks::scale(), 1);
     EXPECT_FALSE(findObject("SilahCarki"));
+}
+
+TEST_F(Wheel, EveryWeaponsSliceStandsApartFromTheNext)
+{
+    for (WeaponData& weapon : guns->weapons)
+        weapon.unlocked = true;
+    const Ref<WeaponWheel> wheel = part<WeaponWheel>("WeaponWheelSystem");
+    wheel->CarkAc();
+    const int count = countOf(guns->weapons);
+    ASSERT_TRUE(hud.canvas->findInTree(fmt::format("Dilim_{}", count - 1)));
+    const float side = part("Dilim_0")->width();
+    for (int i = 0; i < count; ++i) {
+        const Vec2 here = part(fmt::format("Dilim_{}", i))->anchoredPosition;
+        const Vec2 next = part(fmt::format("Dilim_{}", (i + 1) % count))->anchoredPosition;
+        EXPECT_GT(std::max(std::abs(here.x - next.x), std::abs(here.y - next.y)), side) << i;
+    }
+    wheel->CarkKapat();
+}
+
+TEST_F(SlotStrip, ShowsAPickedUpWeaponWithItsAmmunitionInCapitalsOfNoLanguage)
+{
+    Dil::SetKod(Dil::Turkce);
+    const Ref<WeaponSlotUI> strip = part<WeaponSlotUI>("WeaponWheelSystem");
+    const auto nailDriver =
+        std::ranges::find(guns->weapons, "Nail Driver", &WeaponData::weaponName);
+    ASSERT_NE(nailDriver, guns->weapons.end());
+    run("wait 0.3");
+    EXPECT_EQ(strip->slotYazilari[0]->text, "RUST");
+    EXPECT_FALSE(strip->slotButonlari[2]->object()->isActive());
+
+    guns->UnlockWeapon(int(nailDriver - guns->weapons.begin()));
+    run("wait 0.3");
+    ASSERT_TRUE(strip->slotButonlari[2]->object()->isActive());
+    EXPECT_EQ(strip->slotYazilari[2]->text,
+              fmt::format("NAIL\n{}", guns->GetAmmo(nailDriver->ammoType)));
 }
 
 TEST_F(Minimap, ShowsTheLevelNorthUpAndClearsTheFogRoundThePlayer)

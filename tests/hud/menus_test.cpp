@@ -1,19 +1,25 @@
+#include "hud/dil_uygulayici.h"
+#include "hud/goruntu_ayar_paneli.h"
 #include "hud/hud_yerlesim_editor.h"
 #include "hud/kredi_ekrani.h"
 #include "hud/magaza_ui.h"
 #include "hud/reklam_damgasi.h"
 #include "hud/tus_rehberi.h"
 #include "online/reklam_yoneticisi.h"
+#include "platform/input/inject.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/world_text.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
+#include "shell/goruntu_ayarlari.h"
 #include "shell/zaman_yonetici.h"
 #include "support/touches.h"
 
 #include <gmock/gmock.h>
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 namespace {
@@ -69,15 +75,43 @@ TEST_F(Menus, ADraggedControlIsStoredOnlyOnSaveAndOnlyForItsMode)
     EXPECT_TRUE(HudYerlesimi::Oku(HudYerlesimi::Sonsuz).ogeler.empty());
 }
 
-TEST_F(Menus, TheCreditsOpenOnTheirTitleAndComeRoundAgain)
+TEST_F(Menus, TheEditorSavesEveryControlWithItsWholeBodyInside)
 {
-    const auto titleShows = [] { return std::ranges::count(ui::visibleTexts(), "KREDİLER") > 0; };
+    HudYerlesimi::Kaydet(HudYerlesimi::Hikaye, {.ogeler = {{"jump", 1, 1}}});
+    HudYerlesimEditor::Ac({});
+    runFrames();
+    const Vec2 from = middleOf(findObject("move"));
+    pressAt(from);
+    dragTo(from - Vec2(2000, 0));
+    liftFinger();
+    tap(findObject("Save"));
+
+    const HudYerlesimi::Profil saved = HudYerlesimi::Oku(HudYerlesimi::Hikaye);
+    ASSERT_EQ(countOf(saved.ogeler), 2);
+    for (const HudYerlesimi::Oge& oge : saved.ogeler) {
+        const Vec2 half = HudYerlesimi::TanimBul(oge.id)->boyut / 2.0f / Vec2(1280, 720);
+        EXPECT_NEAR(oge.id == "move" ? oge.x : 1 - oge.x, half.x, 0.01f) << oge.id;
+    }
+    EXPECT_LT(saved.ogeler[0].y, 1 - 0.05f) << "the untouched control is kept inside too";
+}
+
+TEST_F(Menus, TheCreditsOpenOnTheirTitleAndRollRightThroughBeforeComingRound)
+{
+    const auto shows = [](std::string_view text) {
+        return [text] { return std::ranges::count(ui::visibleTexts(), text) > 0; };
+    };
+    const auto title = shows("KREDİLER");
+    const auto closing = shows("Oynadığın için teşekkürler.");
     KrediEkrani::Goster();
     runFrames();
-    EXPECT_TRUE(titleShows());
-    runSeconds(10);
-    EXPECT_FALSE(titleShows());
-    EXPECT_TRUE(runUntil(titleShows, 60));
+    EXPECT_TRUE(title());
+    EXPECT_FALSE(closing());
+
+    ASSERT_TRUE(runUntil(closing, 200));
+    EXPECT_FALSE(title());
+    // The column comes in again from below once it has gone, not while its end is still shown.
+    ASSERT_TRUE(runUntil([&] { return !closing(); }, 60));
+    EXPECT_TRUE(runUntil(title, 20));
 }
 
 TEST_F(Menus, AnAdStampThatIsNoNumberCountsAsNone)
@@ -88,6 +122,74 @@ TEST_F(Menus, AnAdStampThatIsNoNumberCountsAsNone)
         prefs::setString("ZIVO_SonReklamZamani", stamp);
         EXPECT_EQ(ReklamDamgasi::KalanSoguma(300), 0) << stamp;
     }
+}
+
+TEST(AdStamp, CountsDownInWholeMinutesAndSeconds)
+{
+    for (const auto& [seconds, shown] :
+         {std::pair{299.5f, "04:59"}, {179.5f, "02:59"}, {59.9f, "00:59"}, {0.0f, "00:00"}})
+        EXPECT_EQ(ReklamDamgasi::SureMetni(seconds), shown) << seconds;
+}
+
+TEST_F(Menus, TheGraphicsPanelRoundsHalvesToEvenAndMarksAQualityLeftToTheDevice)
+{
+    for (const auto& [stored, shown] :
+         {std::pair{48.5f, "Parlaklık  48"}, {49.5f, "Parlaklık  50"}}) {
+        GoruntuAyarlari::ParlaklikAyarla(stored);
+        GoruntuAyarPaneli::Ac({});
+        runFrames();
+        EXPECT_THAT(ui::visibleTexts(), Contains(shown));
+        EXPECT_THAT(ui::visibleTexts(), Contains(HasSubstr("(Cihazına göre otomatik)")));
+        tap(findObject("Kalite2"));
+        EXPECT_THAT(ui::visibleTexts(), Not(Contains(HasSubstr("otomatik"))));
+        tap(findObject("Varsayilan"));
+        EXPECT_THAT(ui::visibleTexts(), Contains(HasSubstr("otomatik")));
+        tap(findObject("Geri"));
+    }
+}
+
+TEST_F(Menus, TheBackKeyLeavesTheBrightnessPreviewBeforeItClosesTheGraphicsPanel)
+{
+    int returned = 0;
+    GoruntuAyarPaneli::Ac([&] { ++returned; });
+    runFrames();
+    tap(findObject("Onizleme"));
+    EXPECT_THAT(ui::visibleTexts(), Contains("AYARLARA DÖN"));
+
+    inject::back();
+    runFrames();
+    EXPECT_THAT(ui::visibleTexts(), Contains("GRAFİK AYARLARI"));
+    EXPECT_TRUE(ZamanYonetici::Durgun());
+
+    inject::back();
+    runFrames();
+    EXPECT_EQ(returned, 1);
+    EXPECT_FALSE(ZamanYonetici::Durgun());
+    // The pause menu must not take the same press as its own.
+    EXPECT_TRUE(GoruntuAyarPaneli::GeriTusunuYonetiyor());
+    runFrames();
+    EXPECT_FALSE(GoruntuAyarPaneli::GeriTusunuYonetiyor());
+}
+
+TEST_F(Menus, TheApplierTranslatesHiddenTextsButNoNumbersAndTrimsOnlySigns)
+{
+    const auto canvas = ui::overlay("Screen", 1);
+    const Ref<Label> hidden = ui::label(canvas, "Hidden", "AYARLAR").hidden();
+    const Ref<Label> padded = ui::label(canvas, "Padded", " AYARLAR ");
+    const Ref<WorldText> sign = Object::create("Sign")->add<WorldText>();
+    sign->text = "  AYARLAR ";
+    Dil::SetKod(Dil::Ingilizce);
+    DilUygulayici::Gez();
+
+    EXPECT_EQ(hidden->text, "SETTINGS");
+    EXPECT_EQ(padded->text, " AYARLAR ");
+    EXPECT_EQ(sign->text, "SETTINGS");
+    for (const auto& [text, numberOnly] : {std::pair{"3 / 10 - 5", true},
+                                           {"— · ★", true},
+                                           {"", true},
+                                           {"KILL 3", false},
+                                           {"ş", false}})
+        EXPECT_EQ(DilUygulayici::SadeceSayi(text), numberOnly) << text;
 }
 
 TEST_F(Menus, TheShopSellsAWeaponOnceAndOnlyForEnoughGold)

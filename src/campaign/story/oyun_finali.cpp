@@ -6,7 +6,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
-#include "shell/progress_manager.h"
 
 namespace {
 
@@ -51,6 +50,17 @@ void Buton(Ref<Object> canvas, const Choice& choice)
 
 }  // namespace
 
+bool OyunFinali::KampanyaBitti()
+{
+    return prefs::getInt(ANAHTAR_BITTI) == 1;
+}
+
+void OyunFinali::KampanyaBitti(bool bitti)
+{
+    prefs::setInt(ANAHTAR_BITTI, bitti ? 1 : 0);
+    prefs::save();
+}
+
 void OyunFinali::Baslat()
 {
     if (!std::exchange(calisti, true))
@@ -67,9 +77,8 @@ Sequence OyunFinali::Akis()
     co_await ShowTitle();
     co_await RollCredits();
 
-    const bool firstTime = !ProgressManager::KampanyaBitti();
-    prefs::setInt(ANAHTAR_BITTI, 1);
-    prefs::save();
+    const bool firstTime = !KampanyaBitti();
+    KampanyaBitti(true);
     co_await SecimEkrani(firstTime);
 }
 

@@ -24,6 +24,10 @@ public:
     /// Starts the ending, once.
     void Baslat();
 
+    /// The campaign-finished flag; writing it saves the preferences at once.
+    static bool KampanyaBitti();
+    static void KampanyaBitti(bool bitti);
+
 private:
     void onCreate() override { Instance = this; }
 

@@ -294,7 +294,7 @@ Sequence PrologSinematik::Asiri()
         const float x = t / asiri;
         if (_vin) {
             _vin->pitch = 1.05f + 1.1f * x;
-            _vin->volume = (0.5f + 0.35f * x) * efektSes;
+            SesSeviyesi(_vin, (0.5f + 0.35f * x) * efektSes);
         }
         if (konsolIsigi)
             konsolIsigi->intensity = 1.6f + 9 * x * std::sin(40 * x);

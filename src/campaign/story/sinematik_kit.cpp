@@ -1,5 +1,7 @@
 #include "campaign/story/sinematik_kit.h"
 
+#include "feedback/sound/muzik_sistemi.h"
+#include "feedback/sound/ses_karisimi.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/noise.h"
 #include "platform/render/camera.h"
@@ -41,7 +43,7 @@ void SinematikKit::onStart()
         _isikRenkVar = true;
     }
     _vo = IkiBoyutluKaynak(object());
-    _vo->volume = voSes;
+    SesSeviyesi(_vo, voSes);
     UIKur();
     start(EkranTitremesi());
     ArkaPlanBaslat();
@@ -145,7 +147,7 @@ void SinematikKit::Seslendir(const Shared<AudioClip>& k)
         return;
     _vo->stop();
     _vo->clip = k;
-    _vo->volume = voSes;
+    SesSeviyesi(_vo, voSes);
     _vo->play();
 }
 
@@ -166,7 +168,7 @@ Ref<AudioSource> SinematikKit::FxCal(const Shared<AudioClip>& c, float vol, floa
     _fxSira = (_fxSira + 1) % countOf(_fx);
     kaynak->loop = false;
     kaynak->pitch = pitch;
-    kaynak->volume = efektSes * vol;
+    SesSeviyesi(kaynak, efektSes * vol);
     kaynak->play(c);
     return kaynak;
 }
@@ -211,13 +213,24 @@ void SinematikKit::AltyaziGizle()
         start(Solgunluk(altYazi, 1, 0, 0.25f));
 }
 
+void SinematikKit::SesSeviyesi(Ref<AudioSource> kaynak, float seviye)
+{
+    SesKarisimi::HavuzSeviyesiAyarla(kaynak, seviye);
+}
+
 void SinematikKit::MuzikKur(const Shared<AudioClip>& klip)
 {
-    _muzik = IkiBoyutluKaynak(object());
+    // On an object of its own, named as music, so that the effects' mix leaves its level alone.
+    _muzik = IkiBoyutluKaynak(Object::create("SinematikMuzik", object()));
     _muzik->loop = true;
     _muzik->volume = 0;
     if (klip)
         _muzik->play(klip);
+}
+
+float SinematikKit::MuzikSeviyesi(float seviye)
+{
+    return seviye * MuzikSistemi::MuzikVol();
 }
 
 Sequence SinematikKit::MuzikRampa(float hedef, float sure)
@@ -227,11 +240,11 @@ Sequence SinematikKit::MuzikRampa(float hedef, float sure)
         if (atlandi || RampaDursun())
             co_return;
         if (_muzik)
-            _muzik->volume = lerp(bas, hedef, t / sure);
+            _muzik->volume = lerp(bas, MuzikSeviyesi(hedef), t / sure);
         co_await nextFrame();
     }
     if (_muzik)
-        _muzik->volume = hedef;
+        _muzik->volume = MuzikSeviyesi(hedef);
 }
 
 Sequence SinematikKit::MuzikKis(float oran, float sure)

@@ -109,6 +109,10 @@ protected:
     void AltyaziGoster(std::string_view s);
     void AltyaziGizle();
 
+    /// Sets the level of a voice or an effect through the game's effects mix.
+    static void SesSeviyesi(Ref<AudioSource> kaynak, float seviye);
+    /// A level of the music, under the player's music setting.
+    static float MuzikSeviyesi(float seviye);
     /// The looping music source, silent until a ramp raises it.
     void MuzikKur(const Shared<AudioClip>& klip);
     /// Linear ramps of the music's volume; they run their time without a source.

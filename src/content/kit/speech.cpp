@@ -179,6 +179,7 @@ Sound speak(std::string_view script, const Speaker& speaker)
     const std::vector<Step> steps = schedule(script);
     const float length = steps.empty() ? 0 : steps.back().start + steps.back().seconds + 0.25f;
     Sound sound(length);
+    Sound hissed(length);
 
     synth::Oscillator throat(Wave::Saw, sampleRate);
     synth::Oscillator wander(Wave::Sine, sampleRate);
@@ -195,6 +196,7 @@ Sound speak(std::string_view script, const Speaker& speaker)
 
     // Each parameter glides towards its target, so that one sound runs into the next.
     Shape now;
+    float lastVoiced = 0;
     size_t step = 0;
     constexpr float glide = 0.0035f;
     constexpr float levelGlide = 0.006f;
@@ -221,9 +223,14 @@ Sound speak(std::string_view script, const Speaker& speaker)
         for (int f = 0; f < 3; ++f)
             voiced = mouth[f](voiced, now.formants[f], widths[f]);
         voiced = mouth[3](voiced, 3400 / speaker.size, widths[3]);
-        sound.samples[i] = voiced * 6 + hiss(noise()) * now.noise;
+        // The lips radiate the highs more than the lows: without this lift the voice is muffled.
+        const float radiated = voiced - 0.92f * lastVoiced;
+        lastVoiced = voiced;
+        sound.samples[i] = radiated;
+        hissed.samples[i] = hiss(noise()) * now.noise;
     }
-    return sound.fade(0.01f, 0.05f).normalise();
+    // The throat's path and the hiss differ in gain by far more than a voice's sounds do.
+    return sound.normalise().add(hissed, 1.6f).fade(0.01f, 0.05f).normalise();
 }
 
 }  // namespace sfx

@@ -144,6 +144,10 @@ void addWeaponWheel(Ref<Object> canvas, Ref<WeaponSystem> guns)
     const Ref<WeaponWheel> wheel = ui::node(canvas, "WeaponWheelSystem").with<WeaponWheel>();
     wheel->weaponSystem = guns;
     wheel->canvas = canvas->get<Canvas>();
+    // Wide enough, and the slices small enough, that all thirteen weapons stand apart and clear
+    // of the slot strip below.
+    wheel->yaricap = 186;
+    wheel->dilimBoyut = 64;
 
     const Ref<PointerRelay> button = ui::image(canvas, "CarkButonu").with<PointerRelay>();
     button->pressed.subscribe(wheel, [wheel](const PointerEvent&) { wheel->CarkAc(); });

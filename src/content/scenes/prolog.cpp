@@ -129,6 +129,35 @@ Ref<Object> place(const Solid& solid, std::string name, Vec3 at, Ref<Object> par
     return object;
 }
 
+/// Racks along the side walls, their indicator lamps lit at random.
+void addCabinets()
+{
+    Random dice(4211);
+    Solid racks;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (int rack = 0; rack < 3; ++rack) {
+            const float z = -2.2f + 1.35f * float(rack);
+            const float x = side * 2.62f;
+            racks += box({0.5f, 2.1f, 1.1f}).at(x, 1.05f, z).painted(gunmetal) +
+                     box({0.04f, 1.7f, 0.9f}).at(x - side * 0.26f, 1.15f, z).painted(darkSteel);
+            for (int row = 0; row < 9; ++row) {
+                for (int column = 0; column < 5; ++column) {
+                    const float roll = dice.value();
+                    const Paint lamp = roll < 0.18f   ? Paint{amber, 2}
+                                       : roll < 0.3f  ? Paint{teal, 2}
+                                       : roll < 0.34f ? Paint{Color{1, 0.25f, 0.15f}, 2}
+                                                      : Paint{rubber};
+                    racks += box({0.02f, 0.05f, 0.09f}, 0)
+                                 .at(x - side * 0.285f, 0.55f + 0.16f * float(row),
+                                     z - 0.3f + 0.15f * float(column))
+                                 .painted(lamp);
+                }
+            }
+        }
+    }
+    place(racks.weathered(), "Dolaplar", {}, {}, Material::lit());
+}
+
 void addRoom(const Shared<Material>& walls, const Shared<Material>& floor)
 {
     place(box({8, 0.1f, 8}, 0).at(0, -0.05f, 0).painted(gunmetal), "Zemin", {}, {}, floor, 0.5f);
@@ -150,6 +179,7 @@ void addRoom(const Shared<Material>& walls, const Shared<Material>& floor)
     for (const float y : {0.8f, 1.6f, 2.4f})
         ribs += kit::ring(0.09f, 0.03f, 8).at(-2.75f, y, 2.0f).painted(brass);
     place(ribs.weathered(), "Iskelet", {}, {}, Material::lit());
+    addCabinets();
 }
 
 /// The coils of the machine: a great ring behind the console, its gap glowing.
@@ -157,7 +187,9 @@ void addMachineRing()
 {
     const Ref<Object> ring = Object::create("ZamanHalkasi");
     ring->setLocalPosition({0, 1.75f, 1.75f});
-    Solid coils = kit::ring(1.35f, 0.16f, 24).painted(darkSteel);
+    Solid coils = kit::ring(1.35f, 0.2f, 24).painted(gunmetal) +
+                  kit::ring(1.56f, 0.05f, 24).painted(copper) +
+                  kit::ring(1.2f, 0.06f, 24).at(0, 0.06f, 0).painted(brass);
     for (int i = 0; i < 12; ++i) {
         const float angle = 360.0f * float(i) / 12;
         coils += box({0.3f, 0.34f, 0.22f}).at(1.35f, 0, 0).painted(brass).turned(0, angle, 0);
@@ -165,6 +197,23 @@ void addMachineRing()
     place(coils.turned(90, 0, 0).weathered(), "Bobinler", {}, ring, Material::lit());
     place(kit::ring(1.12f, 0.03f, 24).turned(90, 0, 0).painted({teal, 2.2f}), "IcHalka", {}, ring,
           Material::lit(colors::white, 1));
+    // Feet that hold it off the floor, and the cables that feed it from the console.
+    Solid stand;
+    for (const float side : {-1.0f, 1.0f})
+        stand += beam({side * 0.85f, -1.75f, 0}, {side * 0.95f, -0.95f, 0}, {0.32f, 0.4f})
+                     .painted(darkSteel) +
+                 box({0.7f, 0.12f, 0.7f}).at(side * 0.85f, -1.7f, 0).painted(gunmetal) +
+                 box({0.5f, 0.04f, 0.5f}).at(side * 0.85f, -1.63f, -0.36f).painted({amber, 1});
+    for (int i = 0; i < 3; ++i) {
+        const float x = -0.3f + 0.3f * float(i);
+        stand += loft({{{x, -1.05f, -0.1f}, 0.035f},
+                       {{x * 1.3f, -1.55f, -0.45f}, 0.035f},
+                       {{x * 0.8f, -1.72f, -0.9f}, 0.035f},
+                       {{x * 0.6f, -0.95f, -1.25f}, 0.035f}},
+                      6)
+                     .painted(rubber);
+    }
+    place(stand.weathered(), "Ayaklar", {}, ring, Material::lit());
     const Ref<Light> glow = addPointLight(Object::create("HalkaIsik", ring), teal, 1.4f, 5);
     glow->object()->setLocalPosition({0, 0, -0.3f});
     createParticles("HalkaKivilcim", ring, Material::particle(Blend::Additive),
@@ -187,12 +236,12 @@ Ref<Object> addConsole(Ref<PrologSinematik> scene, Ref<Object> eyes)
         box({1.62f, 0.08f, 0.62f}).at(0, 0.94f, 0.52f).painted(darkSteel) +
         box({1.5f, 0.06f, 0.02f}).at(0, 0.84f, 0.28f).painted({amber, 1.5f}) +
         box({1.3f, 0.1f, 0.22f}).turned(-28, 0, 0).at(0, 1.03f, 0.72f).painted(darkSteel) +
-        box({0.42f, 0.05f, 0.2f}).turned(-8, 0, 0).at(0.1f, 1.04f, 0.36f).painted(darkSteel);
+        box({0.42f, 0.05f, 0.2f}).turned(-8, 0, 0).at(0.1f, 1.04f, 0.475f).painted(darkSteel);
     Solid keys;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 7; ++column)
             keys += box({0.045f, 0.025f, 0.045f})
-                        .at(-0.05f + 0.052f * float(column), 1.075f, 0.3f + 0.055f * float(row))
+                        .at(-0.05f + 0.052f * float(column), 1.075f, 0.42f + 0.055f * float(row))
                         .painted(row == 0 && column == 6 ? Paint{amber, 1.4f} : Paint{rubber});
     Solid gauges;
     for (int i = 0; i < 4; ++i)
@@ -263,7 +312,7 @@ void addScreen(Ref<PrologSinematik> scene, Ref<Object> console)
                            .pin(ui::top)
                            .at(0, -120)
                            .size(680, 320)
-                           .fontSize(22)
+                           .fontSize(26)
                            .align(ui::top)
                            .lineSpacing(1.3f)
                            .color({1, 0.42f, 0.3f});

@@ -6,6 +6,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
+#include "shell/main_menu_controller.h"
+#include "shell/progress_manager.h"
 #include "support/frames.h"
 
 #include <gmock/gmock.h>
@@ -188,4 +190,32 @@ TEST_F(Prologue, TheCutShowsTheBodyHidesTheArmsAndMovesTheCamera)
     EXPECT_FALSE(camera->parent());
     EXPECT_LT(distance(camera->position(), {1, 2, -1}), 0.05f);
     EXPECT_NEAR(scene->kolPivot->localEuler().x, 62, 0.5f);
+}
+
+TEST(NewCampaign, PlaysThePrologueUntilItIsSeenAndAgainOnceItIsReset)
+{
+    scenes::add("MainMenu", [] { Object::create("Menu")->add<MainMenuController>(); });
+    for (const char* scene : {"Prolog", "Tutorial", "Level1_Vitrin"})
+        scenes::add(scene, [] {});
+    const auto newGame = [](bool prologue = true) {
+        scenes::load("MainMenu");
+        runFrames();
+        const Ref<MainMenuController> menu = findFirst<MainMenuController>();
+        menu->prologAktif = prologue;
+        menu->YeniOyun();
+        runFrames();
+        return scenes::currentName();
+    };
+
+    ProgressManager::SetLastPlayedLevel(3);
+    EXPECT_EQ(newGame(), "Prolog");
+    EXPECT_EQ(ProgressManager::LastPlayedLevel(), 1);
+    prefs::setInt(PrologSinematik::ANAHTAR_IZLENDI, 1);
+    EXPECT_EQ(newGame(), "Level1_Vitrin");
+    scenes::load("MainMenu");
+    runFrames();
+    findFirst<MainMenuController>()->ProloguSifirla();
+    EXPECT_FALSE(prefs::has(PrologSinematik::ANAHTAR_IZLENDI));
+    EXPECT_EQ(newGame(), "Prolog");
+    EXPECT_EQ(newGame(false), "Level1_Vitrin");
 }

@@ -53,13 +53,14 @@ TEST(CinematicKit, AFurtherEffectCutsOffTheOldestVoice)
     runFrames();
     const Shared<AudioClip> clip = longClip();
     const Ref<AudioSource> first = kit->FxCal(clip, 1, 1);
+    const float fullLevel = first->volume;
     const Ref<AudioSource> second = kit->FxCal(clip, 1, 1);
     kit->FxCal(clip, 1, 1);
     EXPECT_NE(first, second);
     const Shared<AudioClip> late = longClip();
     EXPECT_EQ(kit->FxCal(late, 0.5f, 1.2f), first);
     EXPECT_EQ(first->clip, late);
-    EXPECT_FLOAT_EQ(first->volume, 0.5f * kit->efektSes);
+    EXPECT_FLOAT_EQ(first->volume, 0.5f * fullLevel);
     EXPECT_TRUE(second->isPlaying());
     EXPECT_FALSE(kit->FxCal({}, 1, 1));
 }
