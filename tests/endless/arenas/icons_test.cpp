@@ -1,6 +1,8 @@
 #include "endless/arenas/sonsuz_ikonlar.h"
 #include "endless/arenas/sonsuz_oto_ikon.h"
+#include "endless/autoweapons/sonsuz_oto_silah.h"
 #include "endless/core/sonsuz_esya_veri.h"
+#include "endless/core/sonsuz_yukseltmeler.h"
 #include "endless/core/sonsuz_yuzuk.h"
 #include "endless/loot/sonsuz_karakter.h"
 #include "platform/render/texture.h"
@@ -12,12 +14,18 @@
 using SonsuzOtoIkon::Al;
 using SonsuzOtoIkon::PasifIkon;
 
-TEST(Icons, EveryItemAndRingHasOne)
+TEST(Icons, EveryCardItemAndRingHasOne)
 {
     for (const auto& item : SonsuzEsyaVeri::Tumu())
         EXPECT_TRUE(Al(item.ikonId())) << item.id;
     for (const auto& ring : SonsuzYuzuk::Tumu())
         EXPECT_TRUE(Al(ring.ikonId)) << ring.id;
+    for (const auto& weapon : SonsuzOtoSilah::Tumu())
+        EXPECT_TRUE(Al(weapon.id)) << weapon.id;
+    SonsuzYukseltmeler::Sifirla();
+    for (const auto* passives : {&SonsuzYukseltmeler::LimitPasifler, &SonsuzYukseltmeler::EvrimPasifler})
+        for (const auto& passive : *passives)
+            EXPECT_TRUE(PasifIkon(passive.id)) << passive.id;
     EXPECT_FALSE(Al("unknown"));
 }
 
