@@ -91,8 +91,11 @@ TEST_F(ArenaRun, LavaBurnsTwiceASecond)
 
 TEST_F(ArenaRun, TheForgeShowsItsRingFromAboveAndRaisesDamageForTwentySeconds)
 {
-    const Ref<Object> ring = buildArena(2)->findInTree("OdulHalka_Ocak");
-    EXPECT_EQ(ring->get<MeshRenderer>()->material()->cull, Cull::None);
+    const Ref<Object> arena = buildArena(2);
+    // The flat ring faces down: opaque, it shows only when drawn from both sides.
+    for (const char* zone : {"OdulHalka_Ocak", "OdulHalka_Sunak", "OdulHalka_Hazine"})
+        EXPECT_EQ(arena->findInTree(zone)->get<MeshRenderer>()->material()->cull, Cull::None);
+    const Ref<Object> ring = arena->findInTree("OdulHalka_Ocak");
     const float before = SonsuzStat::Al(SonsuzStat::Kanal::Hasar);
     player->setPosition(ring->position());
     runSeconds(19);
