@@ -27,7 +27,8 @@ void HudGizle(bool gizle)
 {
     if (const Ref<Object> hud = findObject("SonsuzHUD_Canvas"))
         hud->get<Canvas>()->setEnabled(!gizle);
-    const Ref<WeaponSystem> guns = findFirst<WeaponSystem>();
+    const Ref<Object> player = findByTag("Player");
+    const Ref<WeaponSystem> guns = player ? player->get<WeaponSystem>() : nullptr;
     if (const WeaponData* gun = guns ? guns->CurrentWeapon() : nullptr; gun && gun->viewModel)
         gun->viewModel->setActive(!gizle);
 }
