@@ -46,15 +46,18 @@ TEST_P(RunSetUp, TheChosenMapTierCharacterAndCursesAreTheRunThatStarts)
     driver();
     run(fmt::format(R"(
         load SonsuzMod
-        tap Hucre2
         tap Onayla
-        tap H{}
-        tap KatOk_1
-        tap KatOk_1
         tap LanetButon
         tap Lanet_KÖR ÖFKE
         tap Lanet_DAR ZIHIN
         tap Kapat
+        tap Degistir
+        tap Hucre2
+        tap Onayla
+        expect text CURSES   2 SELECTED
+        tap H{}
+        tap KatOk_1
+        tap KatOk_1
         tap BaslaBtn
         wait 0.2
         expect scene == SonsuzMod
