@@ -4,6 +4,7 @@
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
 #include "content/props/campaign_props.h"
+#include "content/props/chain_resource.h"
 #include "content/props/pickups.h"
 #include "content/sounds/sounds.h"
 #include "content/textures/arena_materials.h"
@@ -34,4 +35,5 @@ void registerContent()
     registerPickups();
     registerPortalTextures();
     registerCampaignProps();
+    registerChainResource();
 }

@@ -1,6 +1,7 @@
 #include "campaign/chapter1_2/boss_ai.h"
 
 #include "campaign/chapter1_2/goz_boss_anim.h"
+#include "campaign/story/boss_giris.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/sound/audio_manager.h"
 #include "platform/navigation/nav_agent.h"
@@ -12,6 +13,7 @@
 #include "player/camera_shake.h"
 #include "player/health_system.h"
 #include "player/projectile.h"
+#include "shell/dil.h"
 
 namespace {
 
@@ -216,12 +218,8 @@ void BossAI::GirisBaslat()
         _oyuncuEskiDokunulmaz = playerHealth->invulnerable;
         playerHealth->invulnerable = true;
     }
-    GirisKarti();
+    BossGiris::Oynat(object(), "I N F E R N A L   E Y E", Dil::T("GÖZE GÖZ... DİŞE DİŞ."));
 }
-
-/// The boss's card: "I N F E R N A L   E Y E", and below it "GÖZE GÖZ... DİŞE DİŞ.". It shows once
-/// the card itself is part of the game.
-void BossAI::GirisKarti() {}
 
 void BossAI::SaldiriBekcisi()
 {

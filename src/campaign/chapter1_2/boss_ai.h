@@ -160,7 +160,6 @@ private:
 
     bool GirisSuruyor();
     void GirisBaslat();
-    void GirisKarti();
     void SaldiriBekcisi();
     bool Yakinda(float d);
     void MinyonSayaci();

@@ -37,6 +37,8 @@ protected:
 struct Beam {
     const char* name;
     Sequence (BossAI::*attack)();
+    const char* warning;  ///< What shows before it fires,
+    float warningTime;    ///< and for how long.
     int perHit;
     int leastHits;  ///< In the open.
     int mostHits;
@@ -46,17 +48,24 @@ class EyeBeams : public EyeAttacks, public testing::WithParamInterface<Beam> {};
 
 // The focus laser ticks at most every 0.25 s for 2.4 s; each wave of radial beams hurts once.
 const Beam beams[] = {
-    {"FocusLazer", &BossAI::FocusLazer, 6, 9, 10},
-    {"ChargeIsin", &BossAI::ChargeIsin, 18, 1, 1},
-    {"RadyalIsin", &BossAI::RadyalIsin, 20, 2, 2},
+    {"FocusLazer", &BossAI::FocusLazer, "BossFocusLazer", 1.5f, 6, 9, 10},
+    {"ChargeIsin", &BossAI::ChargeIsin, "BossNisanCizgisi", 1.55f, 18, 1, 1},
+    {"RadyalIsin", &BossAI::RadyalIsin, "RadyalTelegraph", 1.2f, 20, 2, 2},
 };
 
 }  // namespace
 
-TEST_P(EyeBeams, HurtInTheOpenButNotThroughAWall)
+TEST_P(EyeBeams, WarnFirstThenHurtInTheOpenButNotThroughAWall)
 {
     boss->mermiHasari = 0;
     const Beam& beam = GetParam();
+    boss->start((*boss.get().*beam.attack)());
+    runSeconds(beam.warningTime - 0.1f);
+    EXPECT_TRUE(findObject(beam.warning));
+    EXPECT_EQ(lost(health), 0);
+    runUntil([&] { return !boss->OzelSaldirida(); });
+    health->currentHealth = health->maxHealth;
+
     const int open = play((*boss.get().*beam.attack)());
     EXPECT_EQ(open % beam.perHit, 0);
     EXPECT_GE(open / beam.perHit, beam.leastHits);

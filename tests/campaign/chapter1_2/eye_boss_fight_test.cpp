@@ -1,5 +1,6 @@
 #include "campaign/chapter1_2/boss_fight.h"
 #include "campaign/chapter1_2/eye_boss.h"
+#include "campaign/story/boss_giris.h"
 #include "enemies/finishers/execution.h"
 #include "platform/ui/builder.h"
 #include "shell/game_manager.h"
@@ -71,6 +72,7 @@ TEST_F(EyeFight, TheIntroductionHoldsEveryoneStillAndShieldsThePlayer)
     const Ref<EnemyAI> far = addEnemy({0, 0, 70});
     boss->savasAktif = true;
     runSeconds(1);
+    EXPECT_TRUE(BossGiris::Oynatildi());
     EXPECT_FALSE(near->isEnabled());
     EXPECT_TRUE(far->isEnabled());
     EXPECT_TRUE(health->invulnerable);
