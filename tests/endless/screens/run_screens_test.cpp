@@ -87,3 +87,17 @@ TEST_F(RunScreens, TheStatisticsColumnGrowsToHoldEveryLine)
     }
     EXPECT_EQ(lines, 25) << "every line that may appear";
 }
+
+TEST(EnemyNames, DropAShortPrefixSplitWordsAndUseInvariantCapitals)
+{
+    for (const auto& [key, shown] : {
+             std::pair{"Z_HizliZombi", "HIZLI ZOMBI"},
+             {"ZombieBoss_2", "ZOMBIE BOSS 2"},
+             {"Ceh_EmberRunner", "EMBER RUNNER"},
+             {"KulMuhafizi", "KUL MUHAFIZI"},
+             {"Z_bir", "BIR"},
+             {"ELIT_Col_IskeletSovalye", "ELIT COL ISKELET SOVALYE"},
+             {"", "?"},
+         })
+        EXPECT_EQ(SonsuzKosuOzeti::Guzellestir(key), shown) << key;
+}
