@@ -99,7 +99,8 @@ auto isNearColour(std::vector<float> expected)
 TEST(PikselDoku, AMarkedMaterialGetsOneBrightenedCopyForEachKind)
 {
     for (const char* name : {"PD_Tas", "PD_Kaya", "PD_Run", "PD_Run_E"})
-        resources::add<Texture>(std::string("PikselDoku/") + name, [] { return Texture::create(2, 2); });
+        resources::add<Texture>(std::string("PikselDoku/") + name,
+                                [] { return Texture::create(2, 2); });
     const Shared<Material> stone = Material::lit({0.9f, 0.5f, 0.2f, 0.7f});
     stone->name = "tas";
     EXPECT_EQ(PikselDoku::Malzeme(stone), stone) << "unmarked";
@@ -130,8 +131,8 @@ TEST(PikselDoku, ProjectsEachVertexAlongTheAxisItFacesMost)
 {
     constexpr Vec3 at{2, 4, 6};
     const std::pair<Vec3, Vec2> cases[] = {
-        {{1, 0, 0}, {-3, 2}},         {{-1, 0, 0}, {3, 2}},  {{0, 1, 0}, {1, 3}},
-        {{0, -1, 0}, {1, -3}},        {{0, 0, 1}, {1, 2}},   {{0, 0, -1}, {-1, 2}},
+        {{1, 0, 0}, {-3, 2}},          {{-1, 0, 0}, {3, 2}}, {{0, 1, 0}, {1, 3}},
+        {{0, -1, 0}, {1, -3}},         {{0, 0, 1}, {1, 2}},  {{0, 0, -1}, {-1, 2}},
         {{0.6f, 0.1f, 0.6f}, {-3, 2}},  // a tie goes to x
         {{0.1f, 0.6f, 0.6f}, {1, 3}},   // and then to y
     };
@@ -161,7 +162,8 @@ TEST(PropBirlestir, GivesEachMaterialOneSubMeshAndKindsShareTheFirstLayout)
     };
 
     const auto [first, firstParts] = prop(0);
-    const Ref<MeshRenderer> merged = PropBirlestir::Birlestir(first, firstParts, "KasaGovde", "kasa");
+    const Ref<MeshRenderer> merged =
+        PropBirlestir::Birlestir(first, firstParts, "KasaGovde", "kasa");
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->object()->name, "KasaGovde");
     EXPECT_EQ(merged->mesh->name, "PB_kasa");
@@ -171,7 +173,8 @@ TEST(PropBirlestir, GivesEachMaterialOneSubMeshAndKindsShareTheFirstLayout)
     EXPECT_EQ(countOf(first->children()), 1);
 
     const auto [second, secondParts] = prop(5);
-    EXPECT_EQ(PropBirlestir::Birlestir(second, secondParts, "KasaGovde", "kasa")->mesh, merged->mesh);
+    EXPECT_EQ(PropBirlestir::Birlestir(second, secondParts, "KasaGovde", "kasa")->mesh,
+              merged->mesh);
     const auto [third, thirdParts] = prop(5);
     const Ref<MeshRenderer> own = PropBirlestir::Birlestir(third, thirdParts, "SunakGovde");
     EXPECT_EQ(own->mesh->name, "PB_SunakGovde");

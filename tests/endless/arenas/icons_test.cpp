@@ -24,7 +24,8 @@ TEST(Icons, EveryCardItemAndRingHasOne)
     for (const auto& weapon : SonsuzOtoSilah::Tumu())
         EXPECT_TRUE(Al(weapon.id)) << weapon.id;
     SonsuzYukseltmeler::Sifirla();
-    for (const auto* passives : {&SonsuzYukseltmeler::LimitPasifler, &SonsuzYukseltmeler::EvrimPasifler})
+    for (const auto* passives :
+         {&SonsuzYukseltmeler::LimitPasifler, &SonsuzYukseltmeler::EvrimPasifler})
         for (const auto& passive : *passives)
             EXPECT_TRUE(PasifIkon(passive.id)) << passive.id;
     EXPECT_FALSE(Al("unknown"));
@@ -95,11 +96,17 @@ TEST(Icons, ShapesAreClippedAndIncludeTheirBounds)
         {"corner box", [](IconCanvas& px) { px.Kutu(60, 60, 70, 70, c); }, 16, {{63, 63}}},
         {"inside-out box", [](IconCanvas& px) { px.Kutu(10, 10, 5, 20, c); }, 0, {}},
         {"dot", [](IconCanvas& px) { px.Daire(10, 10, 0, c); }, 1, {{10, 10}}},
-        {"half-pixel disc", [](IconCanvas& px) { px.Daire(10.5f, 10, 0.5f, c); }, 2, {{10, 10}, {11, 10}}},
+        {"half-pixel disc",
+         [](IconCanvas& px) { px.Daire(10.5f, 10, 0.5f, c); },
+         2,
+         {{10, 10}, {11, 10}}},
         {"disc of three", [](IconCanvas& px) { px.Daire(32, 32, 3, c); }, 29, {{35, 32}, {32, 29}}},
         {"point line", [](IconCanvas& px) { px.Cizgi(0, 0, 0, 0, 0, c); }, 1, {{0, 0}}},
         {"thick point", [](IconCanvas& px) { px.Cizgi(5, 5, 5, 5, 2, c); }, 25, {{3, 3}, {7, 7}}},
-        {"diagonal", [](IconCanvas& px) { px.Cizgi(0, 0, 63, 63, 0, c); }, 64, {{31, 31}, {63, 63}}},
+        {"diagonal",
+         [](IconCanvas& px) { px.Cizgi(0, 0, 63, 63, 0, c); },
+         64,
+         {{31, 31}, {63, 63}}},
         {"no flame", [](IconCanvas& px) { px.Alev(32, 10, 0, 4, c, c); }, 0, {}},
         {"inverted ring", [](IconCanvas& px) { px.Halka(32, 32, 4, 6, c); }, 0, {}},
     };
@@ -129,7 +136,8 @@ TEST(Icons, CutOutsAndHatchingStayTransparent)
     EXPECT_EQ(alpha("y_cekim", 26, 45), 0);
     // The tornado's bars, 6 to 24 pixels either side of the middle, each outlined.
     const Texture& tornado = *Al("hortum")->texture;
-    for (const auto [row, halfWidth] : {std::pair{14, 6}, {22, 10}, {30, 13}, {38, 17}, {46, 20}, {54, 24}}) {
+    for (const auto [row, halfWidth] :
+         {std::pair{14, 6}, {22, 10}, {30, 13}, {38, 17}, {46, 20}, {54, 24}}) {
         EXPECT_GT(tornado.pixel(32 + halfWidth, row).a, 0) << row;
         EXPECT_EQ(tornado.pixel(33 + halfWidth, row).a, 0) << row;
     }
