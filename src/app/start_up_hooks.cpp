@@ -1,5 +1,6 @@
 #include "app/start_up_hooks.h"
 
+#include "campaign/story/boss_giris.h"
 #include "campaign/story/kalkan_ipucu.h"
 #include "endless/arenas/kisa_omur.h"
 #include "endless/arenas/prop_birlestir.h"
@@ -70,6 +71,7 @@ const std::vector<scenes::Hook> registration = {
     PropBirlestir::Sifirla,
     SonsuzVaryant::Sifirla,
     KalkanIpucu::Sifirla,
+    BossGiris::_BayrakSifirla,
 };
 
 /// These start the services that the first scene already needs.

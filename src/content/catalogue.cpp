@@ -1,7 +1,10 @@
 #include "content/catalogue.h"
 
+#include "content/bosses/burning_eye.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
+#include "content/props/campaign_props.h"
+#include "content/props/chain_resource.h"
 #include "content/props/pickups.h"
 #include "content/sounds/sounds.h"
 #include "content/textures/arena_materials.h"
@@ -9,6 +12,7 @@
 #include "content/textures/effect_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
+#include "content/textures/portal_textures.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gun_grain.h"
 #include "endless/arenas/sonsuz_oto_ikon.h"
@@ -21,6 +25,7 @@ void registerContent()
     SonsuzOtoIkon::registerSprites();
     registerModeCovers();
     registerCreatures();
+    registerBurningEye();
     registerWeapons();
     registerGunGrain();
     registerEffectMaterials();
@@ -28,4 +33,7 @@ void registerContent()
     registerCampaignMaterials();
     registerArenaProps();
     registerPickups();
+    registerPortalTextures();
+    registerCampaignProps();
+    registerChainResource();
 }

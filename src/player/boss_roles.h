@@ -31,6 +31,14 @@ public:
     virtual Ref<Object> FlinchModel() const = 0;
 };
 
+/// A boss brain that an execution silences: it is switched off when the execution takes hold of
+/// the boss, and nobody switches it on again, since the execution ends in the boss's death.
+class IExecutionSilenced {
+public:
+    virtual ~IExecutionSilenced() = default;
+    virtual void InfazdaSustur() = 0;
+};
+
 /// A sword duel with a boss, run by a component on the player.
 class ISwordDuel {
 public:

@@ -45,6 +45,16 @@ TEST_F(DriveTool, TapsByNamePathOrLabelButNeverThroughACover)
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(DriveTool, AFingerHoldsAButtonByNameUntilItLifts)
+{
+    loadMenu();
+    run("touch 1 down Play\nwait 0.5");
+    EXPECT_EQ(clicks, 0);
+    run("touch 1 up Play");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(failureOf("touch 1 down Nothing"), HasSubstr("no active UI object"));
+}
+
 TEST_F(DriveTool, AFailureNamesItsLineAndItsCause)
 {
     loadMenu();

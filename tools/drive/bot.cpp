@@ -13,7 +13,9 @@
 #include "platform/ui/pointer.h"
 #include "player/health_system.h"
 #include "player/mobile_look_controller.h"
+#include "player/pickup_system.h"
 #include "player/virtual_joystick.h"
+#include "player/weapon_system.h"
 #include "shell/game_manager.h"
 #include "tools/drive/aim.h"
 #include "tools/drive/arguments.h"
@@ -135,6 +137,87 @@ std::optional<Vec2> findAnswer()
 /// The route being walked, and how far along it, outlive one `autoplay`.
 Ref<Route> walkedRoute;
 std::size_t walkedTo = 0;
+int walkedSince = 0;  ///< When it set out for that waypoint, on the clock below.
+int routeClock = 0;   ///< Frames played on the route, over every `autoplay`.
+
+bool isHurt()
+{
+    constexpr float hurt = 0.6f;
+    const Ref<HealthSystem> health = playerPart<HealthSystem>();
+    return health && health->currentHealth < health->maxHealth * hurt;
+}
+
+/// Whether the gun in hand has less than a magazine left in its pool.
+bool isShort()
+{
+    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
+    const WeaponData* gun = guns ? guns->CurrentWeapon() : nullptr;
+    return gun && guns->GetAmmo(gun->ammoType) < std::max(gun->sarjorKapasite, 6);
+}
+
+bool feedsAGun(AmmoType type)
+{
+    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
+    return guns && std::ranges::any_of(guns->weapons, [&](const WeaponData& gun) {
+               return gun.unlocked && gun.ammoType == type;
+           });
+}
+
+/// The nearest health when the bot is hurt, or ammunition when its gun runs short: a player picks
+/// up what he needs.
+std::optional<Vec3> neededSupply(Vec3 body)
+{
+    constexpr float reach = 24;
+    const bool hurt = isHurt();
+    const bool shortOfAmmo = isShort();
+    if (!hurt && !shortOfAmmo)
+        return std::nullopt;
+    std::optional<Vec3> best;
+    float nearest = reach;
+    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>()) {
+        using Type = PickupSystem::PickupType;
+        const bool wanted =
+            (hurt && (pickup->type == Type::Health || pickup->type == Type::Armor)) ||
+            (shortOfAmmo && pickup->type == Type::Ammo && feedsAGun(pickup->ammoType));
+        const float range = distance(pickup->position(), body);
+        if (wanted && range < nearest && std::abs(pickup->position().y - body.y) < 2) {
+            nearest = range;
+            best = pickup->position();
+        }
+    }
+    return best;
+}
+
+/// Whether a gun has a shot in its magazine or its pool.
+bool isLoaded(const WeaponSystem& guns, const WeaponData& gun)
+{
+    return gun.sarjorda > 0 || guns.GetAmmo(gun.ammoType) > 0;
+}
+
+/// The slot of a gun that can still fire, when the one in hand cannot.
+std::optional<int> loadedSlot()
+{
+    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
+    const WeaponData* inHand = guns ? guns->CurrentWeapon() : nullptr;
+    if (!inHand || isLoaded(*guns, *inHand))
+        return std::nullopt;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int index = guns->SlotIndex(slot);
+        if (index >= 0 && index < countOf(guns->weapons) && isLoaded(*guns, guns->weapons[index]))
+            return slot;
+    }
+    return std::nullopt;
+}
+
+/// The interact button, or the chain button that a chain post shows in its place.
+std::optional<Vec2> findInteraction()
+{
+    for (const std::string_view button : {"AcButton", "ZincirButonu"}) {
+        if (const std::optional<Vec2> point = findTapPoint(button))
+            return point;
+    }
+    return std::nullopt;
+}
 
 bool isOver()
 {
@@ -150,7 +233,8 @@ void Bot::play(float seconds, const std::function<void()>& step)
         failCommand("this scene has no player");
     const int frames = roundToInt(seconds * Driver::framesPerSecond);
     waypoint_ = walkedTo;
-    for (frame_ = 0; frame_ < frames && !isOver(); ++frame_) {
+    waypointFrame_ = walkedSince;
+    for (frame_ = 0; frame_ < frames && !isOver(); ++frame_, ++routeClock) {
         lift(Tap);
         if (clocks::scale() > 0)
             act();
@@ -159,6 +243,7 @@ void Bot::play(float seconds, const std::function<void()>& step)
         step();
     }
     walkedTo = waypoint_;
+    walkedSince = waypointFrame_;
     liftAll();
 }
 
@@ -174,18 +259,22 @@ void Bot::act()
     const std::vector<Ref<Object>> enemies = livingEnemies();
     const std::optional<Vec3> target = chooseTarget(eye, enemies);
 
+    lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
     const Vec3 heading = onRoute ? *onRoute : avoidWalls(eye, chooseHeading(body, enemies, target));
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
 
-    const Vec3 gaze = target ? *target - eye : heading;
+    // A target in sight comes first; then whatever the route wants faced.
+    const Vec3 gaze = target ? *target - eye : lookAt_ ? *lookAt_ - eye : heading;
     if (gaze != Vec3(0))
         turn(*player, anglesOf(gaze));
     if (!SonsuzMod::Aktif())
         holdTrigger(target && length(turnTo(*player, anglesOf(gaze))) < firingCone);
     if (target && flatDistance(body, *target) < dashRange && frame_ % tapPeriod == 0)
         tap(findTapPoint("AtilButonu"));
+    if (const std::optional<int> slot = loadedSlot(); slot && frame_ % tapPeriod == 0)
+        tap(findTapPoint(fmt::format("Slot{}", *slot)));
 }
 
 std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> enemies,
@@ -199,7 +288,7 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
     const Route::Waypoint& goal = route->waypoints[waypoint_];
     const float away = flatDistance(body, goal.position);
     const bool there = away < arrival && std::abs(body.y - goal.position.y) < 1.5f;
-    const int spent = frame_ - waypointFrame_;
+    const int spent = routeClock - waypointFrame_;
 
     if (frame_ % stuckPeriod == 0) {
         if (distance(body, lastSpot_) < 1 && !there) {
@@ -211,6 +300,9 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
         lastSpot_ = body;
     }
 
+    if (const std::optional<Vec3> supply = neededSupply(body))
+        return steerTo(body, *supply);
+
     Vec3 heading{0};
     switch (goal.act) {
     case Route::Act::Walk:
@@ -219,20 +311,26 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
             nextWaypoint();
             return Vec3(0);
         }
-        heading = goal.act == Route::Act::Jump ? normalized(flat(goal.position - body))
-                                               : steerTo(body, goal.position);
-        if (goal.act == Route::Act::Jump)
+        // Once fallen short of a jump, the way round is over the mesh.
+        if (goal.act == Route::Act::Jump && body.y > goal.position.y - 1) {
+            heading = normalized(flat(goal.position - body));
             leapGaps(body, heading, away);
+        } else {
+            heading = steerTo(body, goal.position);
+        }
         break;
     case Route::Act::Interact:
         if (goal.done && goal.done()) {
             nextWaypoint();
             return Vec3(0);
         }
-        if (away > interactReach)
+        if (away > interactReach) {
             heading = steerTo(body, goal.position);
-        else if (frame_ % tapPeriod == 0)
-            tap(findTapPoint("AcButton"));
+        } else {
+            lookAt_ = goal.position + axis::up * 1.2f;
+            if (frame_ % tapPeriod == 0)
+                tap(findInteraction());
+        }
         break;
     case Route::Act::Fight: {
         const bool awake = std::ranges::any_of(enemies, [](const Ref<Object>& enemy) {
@@ -300,6 +398,7 @@ void Bot::startRoute(Ref<Route> route, Vec3 body)
     constexpr float offTheStart = 20;
     walkedRoute = route;
     waypoint_ = 0;
+    waypointFrame_ = routeClock;
     const std::vector<Route::Waypoint>& waypoints = route->waypoints;
     if (waypoints.empty() || distance(body, waypoints[0].position) < offTheStart)
         return;
@@ -311,7 +410,7 @@ void Bot::startRoute(Ref<Route> route, Vec3 body)
 void Bot::nextWaypoint()
 {
     ++waypoint_;
-    waypointFrame_ = frame_;
+    waypointFrame_ = routeClock;
     pathFrame_ = -1000;
 }
 

@@ -50,7 +50,8 @@ private:
     std::vector<Vec3> path_;
     int pathFrame_ = -1000;
     Vec3 pathGoal_{0};
-    Vec3 lastSpot_{0};  ///< Where it was at the last check for being stuck.
+    Vec3 lastSpot_{0};            ///< Where it was at the last check for being stuck.
+    std::optional<Vec3> lookAt_;  ///< What the route wants faced this frame.
     int swerveUntil_ = 0;
     float swerve_ = 0;
 };

@@ -11,6 +11,8 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
+#include "player/mobile_look_controller.h"
+#include "tools/drive/aim.h"
 #include "tools/drive/bot.h"
 #include "tools/drive/contact_sheet.h"
 #include "tools/drive/driver.h"
@@ -21,6 +23,8 @@
 #include "tools/drive/short_cuts.h"
 
 #include <fmt/ranges.h>
+
+#include <cctype>
 
 namespace {
 
@@ -47,13 +51,28 @@ void tap(Driver& driver, Arguments& arguments)
     driver.tap(*point);
 }
 
+/// Fractions from the bottom left, or the place of a UI object as `tap` finds it.
+Vec2 touchPoint(Arguments& arguments)
+{
+    const std::string rest = arguments.text();
+    if (!rest.empty() &&
+        (std::isdigit(static_cast<unsigned char>(rest[0])) || rest[0] == '.' || rest[0] == '-')) {
+        Arguments numbers(rest);
+        return numbers.vec2() * screen::size();
+    }
+    const std::optional<Vec2> point = findTapPoint(rest);
+    if (!point)
+        failCommand("{}", whyNotTappable(rest));
+    return *point;
+}
+
 void touch(Driver& driver, Arguments& arguments)
 {
     const int finger = arguments.integer();
     const std::string action = arguments.word();
-    const Vec2 point = arguments.vec2() * screen::size();
     if (finger < 0 || (action != "down" && action != "move" && action != "up"))
         failCommand("expected an id from 0, then down, move or up");
+    const Vec2 point = touchPoint(arguments);
 
     if (action == "down")
         inject::press(finger, point);
@@ -62,6 +81,42 @@ void touch(Driver& driver, Arguments& arguments)
     if (action == "up")
         inject::release(finger);
     driver.step();
+}
+
+/// As a thumb swipes the look area: strokes of a few frames each, until the view points at these
+/// angles. Sticky aim near an enemy shortens a stroke, so it looks again after each one.
+void turn(Driver& driver, Arguments& arguments)
+{
+    constexpr int finger = 9;
+    constexpr int mostStrokes = 12;
+    constexpr float longestStroke = 300;
+    constexpr float pixelsPerFrame = 40;
+    constexpr float closeEnough = 0.5f;
+    const Vec2 angles = arguments.vec2();
+    const Ref<MobileLookController> look = playerPart<MobileLookController>();
+    if (!look)
+        failCommand("this scene has no player");
+
+    const Vec2 start = screen::size() * Vec2(0.75f, 0.5f);
+    for (int stroke = 0; stroke < mostStrokes; ++stroke) {
+        const Vec2 left = turnTo(*look, angles);
+        if (length(left) < closeEnough)
+            return;
+        Vec2 drag = dragFor(*look, left);
+        if (length(drag) > longestStroke)
+            drag *= longestStroke / length(drag);
+        const int frames = std::max(1, ceilToInt(length(drag) / pixelsPerFrame));
+        inject::press(finger, start);
+        driver.step();
+        for (int i = 1; i <= frames; ++i) {
+            inject::move(finger, start + drag * (float(i) / float(frames)));
+            driver.step();
+        }
+        inject::release(finger);
+        driver.step();
+    }
+    const Vec2 off = turnTo(*look, angles);
+    failCommand("the view stays {:.1f}, {:.1f} degrees off", off.x, off.y);
 }
 
 void key(Driver& driver, Arguments& arguments)
@@ -232,7 +287,8 @@ constexpr Command table[] = {
     {"load",    "SCENE",                 "Loads a scene", load},
     {"wait",    "SECONDS",               "Steps that much real time", waitFor},
     {"tap",     "NAME",                  "Touches the UI object with that name or label", tap},
-    {"touch",   "ID down|move|up X Y",   "X and Y are fractions from the bottom left", touch},
+    {"touch",   "ID down|move|up X Y|NAME", "X and Y are fractions from the bottom left", touch},
+    {"turn",    "YAW PITCH",             "Swipes the look area until the view points there", turn},
     {"key",     "NAME down|up",          "w, space, shift, escape, mouse-left and so on", key},
     {"mouse",   "DX DY",                 "Moves the mouse by pixels, y up", mouse},
     {"type",    "TEXT",                  "Types into the open text field", type},

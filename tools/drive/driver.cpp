@@ -1,5 +1,6 @@
 #include "tools/drive/driver.h"
 
+#include "content/scenes/eye_arena_trial.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/host/device.h"
@@ -64,8 +65,9 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     for (const std::string& assignment : options.prefs)
         storePreference(assignment);
     game::start();
-    // Added only now, so that it is never the scene that the game starts in.
+    // Added only now, so that neither is ever the scene that the game starts in.
     scenes::add("ProvingGround", buildProvingGround);
+    scenes::add("GozArenasi", buildEyeArenaTrial);
     step();
 }
 

@@ -17,12 +17,6 @@ constexpr float taramaAraligi = 0.25f;
 constexpr float finisherIpucuSuresi = 3;
 constexpr std::string_view finisherIpucu = "DÜŞMAN SENDELEDİ!\nPARÇALA butonuna bas";
 
-float Yaw(const Object& o)
-{
-    const Vec3 ileri = o.forward();
-    return std::atan2(ileri.x, ileri.z) / degToRad;
-}
-
 /// Brains that think now. A stretcher zombie keeps its own sleep, so it is left alone.
 std::vector<Ref<EnemyAI>> UyananBeyinler()
 {
@@ -85,7 +79,7 @@ Sequence OnboardingSystem::Baslangic()
             [this] { return !player || flatDistance(player->position(), adimBasPoz) > 2.5f; }, 7);
         toplamDonus = 0;
         if (player)
-            sonYaw = Yaw(*player);
+            sonYaw = TutorialYonetici::Yaw(*player);
         co_await EylemBekle(
             Dil::T("SAĞ TARAFTA SÜRÜKLE: ETRAFA BAK"), [this] { return Dondu(); }, 7);
         prefs::setInt(OGRENILDI, 1);
@@ -114,7 +108,7 @@ bool OnboardingSystem::Dondu()
 {
     if (!player)
         return true;
-    const float yaw = Yaw(*player);
+    const float yaw = TutorialYonetici::Yaw(*player);
     toplamDonus += std::abs(TutorialYonetici::YawFarki(sonYaw, yaw));
     sonYaw = yaw;
     return toplamDonus > 70;

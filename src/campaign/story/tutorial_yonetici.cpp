@@ -27,18 +27,18 @@ constexpr float atlaOnaySuresi = 2.5f;
 constexpr float karartmaSuresi = 0.5f;
 constexpr std::string_view anaMenu = "MainMenu";
 
-float Yaw(const Object& o)
-{
-    const Vec3 ileri = o.forward();
-    return std::atan2(ileri.x, ileri.z) / degToRad;
-}
-
 }  // namespace
 
 std::string TutorialYonetici::PrologSonrasi(std::string_view varsayilan)
 {
     MenudenAcildi = false;
     return std::string(scenes::exists(SAHNE) ? SAHNE : varsayilan);
+}
+
+float TutorialYonetici::Yaw(const Object& o)
+{
+    const Vec3 ileri = o.forward();
+    return std::atan2(ileri.x, ileri.z) / degToRad;
 }
 
 float TutorialYonetici::YawFarki(float onceki, float simdi)

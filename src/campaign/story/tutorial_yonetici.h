@@ -61,6 +61,8 @@ public:
     /// The skip button: one tap asks, a second within 2.5 s leaves.
     void AtlaBasildi();
 
+    /// Where an object faces on the ground, in degrees clockwise from +z.
+    static float Yaw(const Object& o);
     /// A turn in degrees, from -180 to 180.
     static float YawFarki(float onceki, float simdi);
     /// Dead, gone or switched off in the scene.

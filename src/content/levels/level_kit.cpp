@@ -1,8 +1,10 @@
 #include "content/levels/level_kit.h"
 
+#include "campaign/story/bolge_uyandirici.h"
 #include "content/kit/pixels.h"
 #include "content/kit/shapes.h"
 #include "content/levels/karsilasma.h"
+#include "content/props/campaign_props.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapon_records.h"
@@ -15,6 +17,7 @@
 #include "platform/render/shapes.h"
 #include "platform/render/static_batch.h"
 #include "platform/scene/resources.h"
+#include "player/health_system.h"
 #include "player/pickup_system.h"
 #include "shell/kontrol_noktasi_alani.h"
 #include "shell/level_exit.h"
@@ -196,6 +199,13 @@ void applyAtmosphere(const Atmosphere& atmosphere)
     };
 }
 
+std::string_view supplyPath(Supply kind)
+{
+    static constexpr std::string_view paths[] = {"Pickups/Health", "Pickups/Armor", "Pickups/Slug",
+                                                 "Pickups/Cell",   "Pickups/Bore",  "Pickups/Rift"};
+    return paths[static_cast<int>(kind)];
+}
+
 int weaponIndex(std::string_view gunName)
 {
     const std::vector<WeaponData> records = weaponRecords();
@@ -226,9 +236,14 @@ Shared<Material> material(Surface surface)
 Encounter& Encounter::enemy(std::string_view kind, Vec3 feet, float yaw)
 {
     const Ref<Object> enemy = clone(resources::loadTemplate(kind), feet, euler(0, yaw, 0));
-    enemy->setParent(group_->object());
+    if (inAmbush_) {
+        enemy->setParent(group_->object());
+        group_->pusu.push_back(enemy);
+        return *this;
+    }
     if (group_->dalgalar.empty())
         group_->dalgalar.emplace_back();
+    enemy->setParent(group_->dalgalar.size() == 1 ? zone_ : group_->object());
     group_->dalgalar.back().push_back(enemy);
     return *this;
 }
@@ -243,15 +258,53 @@ Encounter& Encounter::ring(std::string_view kind, Vec3 centre, float radius, int
     return *this;
 }
 
+Encounter& Encounter::drops(Supply supply)
+{
+    const std::vector<Ref<Object>>& added =
+        inAmbush_ ? group_->pusu
+                  : (group_->dalgalar.empty() ? group_->pusu : group_->dalgalar.back());
+    if (added.empty())
+        throw std::logic_error("An encounter's drop needs an enemy to carry it");
+    if (const Ref<HealthSystem> health = added.back()->get<HealthSystem>())
+        health->dropOnDeath = resources::loadTemplate(supplyPath(supply));
+    return *this;
+}
+
 Encounter& Encounter::wave()
 {
     group_->dalgalar.emplace_back();
     return *this;
 }
 
+Encounter& Encounter::ambush()
+{
+    inAmbush_ = true;
+    return *this;
+}
+
 std::function<bool()> Encounter::cleared() const
 {
     return [group = group_] { return !group || group->Temizlendi(); };
+}
+
+std::function<bool()> Encounter::ambushCleared() const
+{
+    return [group = group_] { return !group || group->PusuTemizlendi(); };
+}
+
+std::vector<Ref<HealthSystem>> Encounter::guards() const
+{
+    std::vector<Ref<HealthSystem>> guards;
+    for (const std::vector<Ref<Object>>& wave : group_->dalgalar) {
+        for (const Ref<Object>& enemy : wave)
+            guards.push_back(enemy->get<HealthSystem>());
+    }
+    return guards;
+}
+
+std::vector<Ref<Object>> Encounter::ambushers() const
+{
+    return group_->pusu;
 }
 
 // The kit
@@ -280,6 +333,20 @@ Ref<Object> LevelKit::floor(Vec2 min, Vec2 max, float top, Surface surface)
     return solid("Floor", {middle.x, top - 0.5f, middle.y}, {size.x, 1, size.y}, surface, 0, 0);
 }
 
+void LevelKit::inlay(Vec2 min, Vec2 max, float top, Surface surface, float width)
+{
+    constexpr float rise = 0.03f;
+    const float y = top + rise / 2;
+    const Vec2 size = glm::abs(max - min);
+    const Vec2 middle = (min + max) / 2.0f;
+    solid("Inlay", {middle.x, y, min.y + width / 2}, {size.x, rise, width}, surface, 0, 0);
+    solid("Inlay", {middle.x, y, max.y - width / 2}, {size.x, rise, width}, surface, 0, 0);
+    solid("Inlay", {min.x + width / 2, y, middle.y}, {width, rise, size.y - 2 * width}, surface, 0,
+          0);
+    solid("Inlay", {max.x - width / 2, y, middle.y}, {width, rise, size.y - 2 * width}, surface, 0,
+          0);
+}
+
 Ref<Object> LevelKit::block(Vec3 base, Vec3 size, Surface surface, float yaw)
 {
     return solid("Block", base + axis::up * (size.y / 2), size, surface, yaw, 0.06f);
@@ -301,6 +368,11 @@ void LevelKit::wall(Vec3 from, Vec3 to, float height, Surface surface,
         const Vec3 centre =
             from + direction * ((start + end) / 2) + axis::up * ((bottom + top) / 2);
         solid("Wall", centre, {thickness, top - bottom, end - start}, surface, yaw, 0.04f);
+        if (bottom == 0) {
+            const Vec3 foot = from + direction * ((start + end) / 2) + axis::up * 0.3f;
+            solid("Skirting", foot, {thickness + 0.24f, 0.6f, end - start}, Surface::Basalt, yaw,
+                  0.04f);
+        }
     };
 
     std::ranges::sort(openings, {}, &Opening::at);
@@ -514,16 +586,15 @@ Encounter LevelKit::encounter(std::string name, Vec3 centre, float wakeRadius)
     const Ref<Object> object = Object::create(std::move(name));
     object->setPosition(centre);
     const Ref<Karsilasma> group = object->add<Karsilasma>();
-    group->uyanmaYaricapi = wakeRadius;
-    return Encounter(group);
+    const Ref<Object> zone = addWakeZone(centre, wakeRadius)->object();
+    zone->setParent(object);
+    return {group, zone};
 }
 
 void LevelKit::supply(Supply kind, Vec3 base)
 {
-    static constexpr std::string_view paths[] = {"Pickups/Health", "Pickups/Armor", "Pickups/Slug",
-                                                 "Pickups/Cell",   "Pickups/Bore",  "Pickups/Rift"};
-    const Ref<Object> pickup = clone(resources::loadTemplate(paths[static_cast<int>(kind)]),
-                                     base + axis::up * 0.6f, Quat(1, 0, 0, 0));
+    const Ref<Object> pickup =
+        clone(resources::loadTemplate(supplyPath(kind)), base + axis::up * 0.6f, Quat(1, 0, 0, 0));
     pickup->setParent(pickups_);
 }
 

@@ -42,7 +42,8 @@ Ref<DalgaKapisi> addWaveGate(Vec3 position, float yaw, float width,
                              std::vector<Ref<Object>> alsoShown = {});
 
 /// A stone slab of `size` whose middle is at `position` (its top at y + size.y / 2), with a trigger
-/// over it: when the player steps on, it shakes, sinks and is gone.
+/// over it: when the player steps on, it shakes, sinks and is gone. The slab moves, so it is not
+/// static: list `bridge->segment` in the scene's `NavSurface::included` for enemies to cross it.
 Ref<KopruCokusu> addCollapsingBridge(Vec3 position, float yaw, Vec3 size = {3, 0.5f, 4});
 
 /// A pulsing column of light that leads the way. With `fadeDistance` above 0 it fades away as the

@@ -7,6 +7,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
+#include "player/boss_roles.h"
 #include "player/health_system.h"
 #include "player/hell_gauntlet.h"
 #include "shell/zaman_yonetici.h"
@@ -91,6 +92,8 @@ void freezePose(EnemyAI& enemy)
 void freeze(EnemyAI& enemy)
 {
     enemy.setEnabled(false);
+    if (const Ref<IExecutionSilenced> brain = enemy.get<IExecutionSilenced>())
+        brain->InfazdaSustur();
     switchOff(enemy.get<NavAgent>());
     freezePose(enemy);
 }

@@ -75,7 +75,7 @@ bool isGiant(const EnemyAI& enemy);
 
 /// Stops the animator and the feet, so that the body can be posed.
 void freezePose(EnemyAI& enemy);
-/// Stops its brain and its navigation too.
+/// Stops its brains, a boss's own included, and its navigation too.
 void freeze(EnemyAI& enemy);
 void hideBody(EnemyAI& enemy);
 void forfeitDrop(EnemyAI& enemy);

@@ -1,0 +1,121 @@
+#include "campaign/story/boss_giris.h"
+
+#include "feedback/sound/zombi_ses.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/text.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/builder.h"
+#include "shell/dil.h"
+#include "shell/zivo_font.h"
+
+namespace {
+
+constexpr float BantBoyu = 90;
+constexpr float BantGiris = 0.4f;
+constexpr float YaziGiris = 0.5f;
+constexpr float Bekleme = 1.3f;
+constexpr float Cikis = 0.5f;
+constexpr float AltYaziOpakligi = 0.9f;
+constexpr Color IsimRengi{0.9f, 0.15f, 0.12f, 0};
+constexpr Color AltRengi{0.8f, 0.8f, 0.8f, 0};
+
+ui::Builder<Image> Bant(Ref<Object> canvas, std::string ad, Vec2 kenar)
+{
+    return ui::image(canvas, std::move(ad), {0, 0, 0, 0.92f})
+        .anchors({0, kenar.y}, {1, kenar.y})
+        .pivot(kenar)
+        .size(0, 0)
+        .untouchable();
+}
+
+/// A clock in game time: each call adds the frame's length and tells the new total.
+float Ilerle(float& saat)
+{
+    return saat += clocks::delta();
+}
+
+}  // namespace
+
+int BossGiris::IsimBoyutu(std::string_view isim)
+{
+    const int uzunluk = text::length(isim);
+    return uzunluk > 12 ? std::max(46, 108 - 3 * uzunluk) : 72;
+}
+
+void BossGiris::Oynat(Ref<Object> /*boss*/, std::string isim, std::string altYazi)
+{
+    if (std::exchange(oynatildi, true))
+        return;
+    const Ref<BossGiris> kart = I();
+    kart->start(kart->Sekans(std::move(isim), std::move(altYazi)));
+}
+
+Ref<BossGiris> BossGiris::I()
+{
+    if (!ins)
+        ins = Object::create("BossGiris")->add<BossGiris>();
+    return ins;
+}
+
+void BossGiris::_BayrakSifirla()
+{
+    ins = {};
+    oynatildi = false;
+    scenes::loaded.subscribe(&BossGiris::_SahneYuklendi);
+}
+
+void BossGiris::_SahneYuklendi(const std::string& /*sahne*/)
+{
+    ins = {};
+    oynatildi = false;
+}
+
+Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
+{
+    const Ref<Object> canvas = ui::overlay("BossGirisCanvas", 500);
+    const Ref<UiRect> ust = Bant(canvas, "BantUst", ui::top).rect();
+    const Ref<UiRect> alt = Bant(canvas, "BantAlt", ui::bottom).rect();
+    const auto ad = ui::label(canvas, "BossIsim", isim)
+                        .size(900, 120)
+                        .font(ZivoFont::Baslik(), IsimBoyutu(isim))
+                        .bold()
+                        .noWrap()
+                        .color(IsimRengi);
+    const auto alti =
+        ui::label(canvas, "BossAlt", altYazi.empty() ? Dil::T("- ÖL YA DA ÖLDÜR -") : altYazi)
+            .at(0, -55)
+            .size(900, 40)
+            .font(ZivoFont::Baslik(), 24)
+            .color(AltRengi);
+    const auto bantlar = [=](float boy) { ust->sizeDelta.y = alt->sizeDelta.y = boy; };
+
+    float saat = 0;
+    do {
+        bantlar(BantBoyu * clamp01(Ilerle(saat) / BantGiris));
+        co_await nextFrame();
+    } while (saat < BantGiris);
+
+    object()->getOrAdd<AudioSource>()->playOneShot(ZombiSes::Ciglik(), 0.9f);
+
+    saat = 0;
+    do {
+        const float k = clamp01(Ilerle(saat) * 2);
+        ad->color.a = k;
+        ad.at(0, lerp(-30.0f, 10.0f, k));
+        alti->color.a = AltYaziOpakligi * k;
+        co_await nextFrame();
+    } while (saat < YaziGiris);
+
+    co_await seconds(Bekleme);
+
+    saat = 0;
+    do {
+        const float k = clamp01(Ilerle(saat) * 2);
+        ad->color.a = 1 - k;
+        alti->color.a = AltYaziOpakligi * (1 - k);
+        bantlar(BantBoyu * (1 - k));
+        co_await nextFrame();
+    } while (saat < Cikis);
+
+    destroy(canvas);
+}

@@ -1,0 +1,430 @@
+#include "campaign/story/zincir_diregi.h"
+
+#include "campaign/story/bolge_uyandirici.h"
+#include "campaign/story/zincir_kapisi.h"
+#include "campaign/story/zincir_sesleri.h"
+#include "enemies/finishers/finisher_system.h"
+#include "feedback/effects/efektler.h"
+#include "feedback/sound/audio_manager.h"
+#include "feedback/sound/ses_3d.h"
+#include "hud/ui_manager.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/post_volume.h"
+#include "platform/render/ribbon.h"
+#include "player/camera_shake.h"
+#include "player/mobile_look_controller.h"
+#include "player/player_controller.h"
+#include "shell/dil.h"
+#include "shell/zaman_yonetici.h"
+
+namespace {
+
+constexpr int EnCokKare = 300;
+constexpr float EnKisaKare = 0.004f;
+constexpr float VarsayilanFov = 60;
+constexpr float DarbeOlcegi = 0.02f;
+constexpr float TakipSuresi = 0.1f;
+constexpr Color KivilcimRengi{1, 0.55f, 0.15f, 1};
+constexpr Color SonukGovde{0.16f, 0.15f, 0.15f, 1};
+constexpr Color SogukZincir{0.2f, 0.19f, 0.18f};
+constexpr float CehennemSuresi = 2.2f;
+constexpr float FiltrePayi = 0.45f;
+/// Every layer but the player's and the enemies'.
+constexpr LayerMask DunyaMaskesi = layers::allBut(layers::player, layers::enemy);
+
+float Yumusak(float f)
+{
+    return f * f * (3 - 2 * f);
+}
+
+float Cikis(float f)
+{
+    return 1 - square(1 - f);
+}
+
+void Goster(const Ref<Object>& nesne, bool gorunur)
+{
+    if (nesne)
+        nesne->setActive(gorunur);
+}
+
+void Etkinlestir(const Ref<Component>& parca, bool acik)
+{
+    if (parca)
+        parca->setEnabled(acik);
+}
+
+Vec3 Bezier(Vec3 a, Vec3 kontrol, Vec3 b, float u)
+{
+    return square(1 - u) * a + 2 * u * (1 - u) * kontrol + square(u) * b;
+}
+
+/// The break's shake takes the leaning camera as its rest; it must settle where the camera is put
+/// back, or it would leave the view leaning.
+void ShakeBaseAt(const Ref<Object>& kamera)
+{
+    if (const Ref<CameraShake> sarsinti = kamera->get<CameraShake>())
+        sarsinti->TabaniTazele();
+}
+
+Ref<PostVolume> CehennemFiltresi(Color renk)
+{
+    const Ref<PostVolume> filtre = Object::create("CehennemRenkFiltresi")->add<PostVolume>();
+    filtre->weight = 0;
+    filtre->priority = 50;
+    filtre->colorFilter = Color{1 + (renk.r - 1) * FiltrePayi, 1 + (renk.g - 1) * FiltrePayi,
+                                1 + (renk.b - 1) * FiltrePayi, 1};
+    return filtre;
+}
+
+}  // namespace
+
+/// The pull's working values, shared by its steps.
+struct ZincirDiregi::Cekim {
+    bool bakisAcikti = false;
+    bool hareketAcikti = false;
+    bool infazAcikti = false;
+    Ref<Object> balta;
+    Ref<Object> silahTutucu;
+
+    Quat govdeEski, govdeHedef, govdeSon;
+    Quat kamRotEski, kamRotHedef, kamRotSon;
+    Vec3 kamPosEski{0}, kamPosHedef{0}, kamPosSon{0};
+    float fovEski = 0, fovHedef = 0, fovSon = 0;
+
+    Vec3 baltaBas{0.38f, -0.46f, 0.6f};
+    Quat baltaBasR = euler(12, -18, -10);
+    Vec3 baltaKalkis{0.5f, 0.22f, 0.5f};
+    Quat baltaKalkisR = AgizRotasyonu({0.62f, 0.52f, -0.5f}, {-0.55f, -0.78f, 0.3f});
+    Vec3 bezA{0}, kontrol{0}, baltaVurus{0}, baltaSon{0};
+    Quat baltaVurusR;
+};
+
+Quat ZincirDiregi::AgizRotasyonu(Vec3 sap, Vec3 kesim)
+{
+    const Vec3 ileri = normalized(sap);
+    const Vec3 kenar = normalized(kesim - ileri * dot(kesim, ileri));
+    return lookRotation(ileri, cross(kenar, ileri));
+}
+
+Sequence ZincirDiregi::Gecis(float sure, std::function<void(float)> adim)
+{
+    float t = 0;
+    for (int kare = 0; t < sure && kare < EnCokKare; ++kare) {
+        t += std::max(clocks::realDelta(), EnKisaKare);
+        adim(clamp01(t / sure));
+        co_await nextFrame();
+    }
+    adim(1);
+}
+
+void ZincirDiregi::onStart()
+{
+    KamerayiTazele();
+    if (zincir) {
+        zincirMat = zincir->ownMaterial();
+        zincirTaban = zincir->points;
+    }
+    if (!kopmaKlip)
+        kopmaKlip = ZincirSesleri::SentezKopma();
+}
+
+void ZincirDiregi::KamerayiTazele()
+{
+    if (!oyuncu)
+        oyuncu = findByTag("Player");
+    kam = oyuncu ? oyuncu->getInChildren<Camera>() : Ref<Camera>{};
+    if (!kam)
+        kam = Camera::main();
+    kamPivot = kam ? kam->object() : Ref<Object>{};
+}
+
+bool ZincirDiregi::VurulabilirMi()
+{
+    if (kirildi || cekimAktif || !isEnabled() || !oyuncu || !zincirUcu)
+        return false;
+    const Vec3 yon = flat(position() - oyuncu->position());
+    if (length(yon) > etkilesimMenzili)
+        return false;
+    if (!kamPivot)
+        KamerayiTazele();
+    if (!kamPivot)
+        return true;
+    return dot(normalized(flat(kamPivot->forward())), normalized(yon)) > bakisEsigi;
+}
+
+float ZincirDiregi::OyuncuyaMesafe() const
+{
+    return oyuncu ? distance(position(), oyuncu->position()) : std::numeric_limits<float>::max();
+}
+
+void ZincirDiregi::BaltayiSavur()
+{
+    if (VurulabilirMi())
+        start(BaltaCekimi());
+}
+
+void ZincirDiregi::KontrolleriAl(Cekim& c)
+{
+    bakis = oyuncu->get<MobileLookController>();
+    hareket = oyuncu->get<PlayerController>();
+    infaz = oyuncu->get<FinisherSystem>();
+    c.bakisAcikti = bakis && bakis->isEnabled();
+    c.hareketAcikti = hareket && hareket->isEnabled();
+    c.infazAcikti = infaz && infaz->isEnabled();
+    Etkinlestir(bakis, false);
+    Etkinlestir(hareket, false);
+    Etkinlestir(infaz, false);
+    if (infaz) {
+        c.balta = infaz->axeRig;
+        c.silahTutucu = infaz->weaponHolder;
+        Goster(infaz->finisherButton, false);
+    }
+}
+
+void ZincirDiregi::KontrolleriVer(const Cekim& c) const
+{
+    Etkinlestir(bakis, c.bakisAcikti);
+    Etkinlestir(hareket, c.hareketAcikti);
+    Etkinlestir(infaz, c.infazAcikti);
+}
+
+Sequence ZincirDiregi::BaltaCekimi()
+{
+    KamerayiTazele();
+    if (!oyuncu || !kamPivot || !zincirUcu) {
+        logWarning("[ZincirDiregi] Kamera/hedef bulunamadi, cekim iptal: {}", direkAdi);
+        co_return;
+    }
+    cekimAktif = true;
+    cekimBaslangic = clocks::realNow();
+    if (kapi)
+        kapi->ButonuGizle();
+
+    Cekim c;
+    KontrolleriAl(c);
+    c.govdeEski = oyuncu->rotation();
+    c.kamRotEski = kamRotBas = kamPivot->localRotation();
+    c.kamPosEski = kamPosBas = kamPivot->localPosition();
+    c.fovEski = fovBas = kam ? kam->fieldOfView : VarsayilanFov;
+    Goster(c.silahTutucu, false);
+    Goster(c.balta, true);
+    ZamanYonetici::AraDegerYaz(yavaslatma);
+
+    const Vec3 uc = zincirUcu->position();
+    Vec3 yon = flat(uc - oyuncu->position());
+    yon = length(yon) < 0.1f ? normalized(flat(oyuncu->forward())) : normalized(yon);
+    c.govdeHedef = lookRotation(yon) * euler(0, kameraYaw, 0);
+    c.kamRotHedef = euler(kameraPitch, 0, kameraRoll);
+    c.kamPosHedef = c.kamPosEski + kameraOfset;
+    c.fovHedef = c.fovEski + fovDelta;
+    const auto kamera = [&](Quat rot, Vec3 pos, float fov) {
+        kamPivot->setLocalPose(pos, rot);
+        if (kam)
+            kam->fieldOfView = fov;
+    };
+    const auto baltaKoy = [&](Vec3 pos, Quat rot) {
+        if (c.balta)
+            c.balta->setLocalPose(pos, rot);
+    };
+    baltaKoy(c.baltaBas, c.baltaBasR);
+
+    co_await Gecis(kameraYerlesme, [&](float f) {
+        const float s = Yumusak(f);
+        oyuncu->setRotation(slerpUnclamped(c.govdeEski, c.govdeHedef, s));
+        kamera(slerpUnclamped(c.kamRotEski, c.kamRotHedef, s),
+               lerpUnclamped(c.kamPosEski, c.kamPosHedef, s),
+               c.fovEski + clamp01(s) * (c.fovHedef - c.fovEski));
+        baltaKoy(lerpUnclamped(c.baltaBas, c.baltaKalkis, s),
+                 slerpUnclamped(c.baltaBasR, c.baltaKalkisR, s));
+    });
+
+    if (const Ref<AudioManager> ses = AudioManager::Instance())
+        AudioManager::PlaySound(ses->axeSwing, 0.9f);
+    const Vec3 ekran = kam ? kam->worldToViewport(uc) : Vec3(0);
+    float a = 0.86f;
+    float b = -0.12f;
+    if (kam && ekran.z > 0) {
+        a = std::clamp(ekran.z * 0.3f, 0.62f, 1.1f);
+        b = std::clamp((ekran.y - 0.5f) * 1.1f, -0.4f, 0.34f);
+    }
+    c.baltaVurus = {-0.1f, b - 0.06f, a};
+    c.kontrol = c.baltaVurus + Vec3(0.3f, 0.5f, -0.24f);
+    c.baltaVurusR =
+        AgizRotasyonu(normalized(Vec3(0.1f, -0.4f, 0.91f)), normalized(c.baltaVurus - c.kontrol));
+    c.bezA = c.balta ? c.balta->localPosition() : Vec3(0);
+
+    co_await Gecis(savurmaSuresi, [&](float f) {
+        const float u = f * f;
+        baltaKoy(Bezier(c.bezA, c.kontrol, c.baltaVurus, u),
+                 slerpUnclamped(c.baltaKalkisR, c.baltaVurusR, u));
+        if (kam)
+            kam->fieldOfView = c.fovHedef - 3 * std::min(u, 1.0f);
+    });
+
+    Kir();
+    ZamanYonetici::AraDegerYaz(DarbeOlcegi);
+    co_await realSeconds(darbeDonmasi);
+
+    ZamanYonetici::AraDegerYaz(yavaslatma);
+    c.baltaSon = c.baltaVurus + Vec3(-0.16f, -0.1f, 0.02f);
+    co_await Gecis(TakipSuresi, [&](float f) {
+        baltaKoy(lerpUnclamped(c.baltaVurus, c.baltaSon, Cikis(f)), c.baltaVurusR);
+    });
+
+    c.govdeSon = oyuncu->rotation();
+    c.kamRotSon = kamPivot->localRotation();
+    c.kamPosSon = kamPivot->localPosition();
+    c.fovSon = kam ? kam->fieldOfView : c.fovEski;
+    co_await Gecis(geriDonus, [&](float f) {
+        const float e = Cikis(f);
+        oyuncu->setRotation(slerpUnclamped(c.govdeSon, c.govdeEski, e));
+        kamera(slerpUnclamped(c.kamRotSon, c.kamRotEski, e),
+               lerpUnclamped(c.kamPosSon, c.kamPosEski, e),
+               c.fovSon + clamp01(e) * (c.fovEski - c.fovSon));
+        baltaKoy(lerpUnclamped(c.baltaSon, c.baltaBas, e), c.baltaVurusR);
+    });
+
+    oyuncu->setRotation(c.govdeEski);
+    kamera(c.kamRotEski, c.kamPosEski, c.fovEski);
+    ShakeBaseAt(kamPivot);
+    Goster(c.balta, false);
+    Goster(c.silahTutucu, true);
+    ZamanYonetici::AraDegerYaz(1);
+    KontrolleriVer(c);
+    cekimAktif = false;
+}
+
+void ZincirDiregi::onUpdate()
+{
+    if (cekimAktif && clocks::realNow() - cekimBaslangic > TakilmaSuresi)
+        ZorlaToparla();
+}
+
+void ZincirDiregi::ZorlaToparla()
+{
+    stopAllSequences();
+    cekimAktif = false;
+    ZamanYonetici::AraDegerYaz(1);
+    if (kamPivot) {
+        kamPivot->setLocalPose(kamPosBas, kamRotBas);
+        ShakeBaseAt(kamPivot);
+    }
+    if (kam && fovBas > 1)
+        kam->fieldOfView = fovBas;
+    Etkinlestir(bakis, true);
+    Etkinlestir(hareket, true);
+    Etkinlestir(infaz, true);
+    if (infaz) {
+        Goster(infaz->weaponHolder, true);
+        Goster(infaz->axeRig, false);
+    }
+    logWarning("[ZincirDiregi] Cekim takildi, kontroller zorla geri acildi: {}", direkAdi);
+}
+
+void ZincirDiregi::Kir()
+{
+    if (std::exchange(kirildi, true))
+        return;
+    const Vec3 nokta = zincirUcu ? zincirUcu->position() : position() + axis::up * 2.0f;
+    Efektler::IsabetKivilcimi(nokta, axis::up);
+    Efektler::EnerjiPatlamasi(nokta, KivilcimRengi, 1.4f);
+    CameraShake::Request(0.35f, 0.16f);
+    Ses3D::Cal(kopmaKlip, nokta, 1);
+    if (const Ref<AudioManager> ses = AudioManager::Instance())
+        AudioManager::PlaySound(ses->finisherHit, 0.85f);
+
+    if (akkorIsik)
+        start(AkkorSon(akkorIsik));
+    if (govdeRenderer) {
+        const Shared<Material> govde = govdeRenderer->ownMaterial();
+        govde->set(Property::emissionColor, colors::black);
+        govde->setColor(SonukGovde);
+    }
+    for (const Ref<Object>& pusu : pusuDusmanlari)
+        Goster(pusu, true);
+    if (cehennemUyansin)
+        CehennemiUyandir();
+    if (zincir)
+        start(ZinciriDusur());
+    if (kapi)
+        kapi->ZincirKirildi(this);
+}
+
+Sequence ZincirDiregi::AkkorSon(Ref<Light> isik)
+{
+    const float bas = isik->intensity;
+    co_await realTween(0.5f, [&](float t) { isik->intensity = lerp(bas, 0.0f, t); });
+    isik->setEnabled(false);
+}
+
+void ZincirDiregi::CehennemiUyandir()
+{
+    for (const Ref<Object>& dalga : cehennemDalgasi)
+        Goster(dalga, true);
+    for (const Ref<BolgeUyandirici>& bolge : findAll<BolgeUyandirici>())
+        bolge->ZorlaUyandir();
+    start(CehennemIsigi());
+    CameraShake::Request(1.1f, 0.28f);
+    if (UIManager::Instance)
+        UIManager::Instance->ShowMessage(Dil::T("CEHENNEM UYANDI"));
+}
+
+Sequence ZincirDiregi::CehennemIsigi()
+{
+    struct Eski {
+        Ref<Light> isik;
+        Color renk;
+    };
+    std::vector<Eski> isiklar;
+    for (const Ref<Light>& isik : findAll<Light>())
+        isiklar.push_back({isik, isik->color});
+    const Ref<PostVolume> filtre = CehennemFiltresi(cehennemRengi);
+    const Color hedef = cehennemRengi;
+    co_await tween(CehennemSuresi, [&](float k) {
+        filtre->weight = k;
+        for (const auto& [isik, renk] : isiklar) {
+            if (isik && isik->type != LightType::Directional)
+                isik->color = lerp(renk, hedef, clamp01(0.85f * k));
+        }
+    });
+}
+
+Sequence ZincirDiregi::ZinciriDusur()
+{
+    if (zincir->points.size() != zincirTaban.size())
+        zincirTaban = zincir->points;
+    const int n = countOf(zincirTaban);
+    std::vector<float> zemin(n);
+    for (int i = 0; i < n; ++i) {
+        const auto isabet = physics::raycast(zincirTaban[i] + axis::up * 3.0f, -axis::up, 60,
+                                             DunyaMaskesi, Triggers::Ignore);
+        zemin[i] = (isabet ? isabet->point.y : 0) + 0.06f;
+    }
+
+    co_await tween(dusmeSuresi, [&](float oran) {
+        for (int i = 0; i < n; ++i) {
+            const float b = static_cast<float>(i) / std::max(1, n - 1);
+            const float d = 0.45f * (1 - b);
+            const float u = square(clamp01((oran - d) / std::max(0.01f, 1 - d)));
+            const Vec3 p = zincirTaban[i];
+            zincir->points[i] = {p.x + 0.25f * u * std::sin(9 * b), p.y + u * (zemin[i] - p.y),
+                                 p.z + 0.25f * u * std::cos(7 * b)};
+        }
+    });
+
+    if (!zincirMat) {
+        zincir->setEnabled(false);
+        co_return;
+    }
+    const Color bas = zincirMat->color();
+    const Color soguk = SogukZincir.withAlpha(bas.a);
+    co_await tween(0.6f, [&](float t) { zincirMat->setColor(lerp(bas, soguk, t)); });
+    zincir->widthScale *= 0.8f;
+    co_await seconds(yerdeKalmaSuresi);
+    co_await tween(sonmeSuresi,
+                   [&](float t) { zincirMat->setColor(soguk.withAlpha(lerp(bas.a, 0.0f, t))); });
+    zincir->setEnabled(false);
+}

@@ -1,0 +1,223 @@
+#include "campaign/story/zincir_kapisi.h"
+
+#include "campaign/story/door_and_key_system.h"
+#include "campaign/story/zincir_diregi.h"
+#include "campaign/story/zincir_rehberi.h"
+#include "campaign/story/zincir_sesleri.h"
+#include "hud/ui_manager.h"
+#include "platform/audio/audio.h"
+#include "platform/navigation/nav_obstacle.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/ui/button.h"
+#include "player/camera_shake.h"
+#include "shell/dil.h"
+
+namespace {
+
+constexpr float VarisPayi = 0.005f;
+constexpr float YakinUyari = 5;
+constexpr float YakinAralik = 2.5f;
+constexpr float UzakAralik = 6;
+constexpr float KirilmaSessizligi = 6;
+constexpr float EtkilesimSessizligi = 1.5f;
+constexpr float KilitKutlesi = 12;
+
+constexpr std::string_view yonler[] = {"KUZEY", "KUZEYDOGU", "DOGU", "GUNEYDOGU",
+                                       "GUNEY", "GUNEYBATI", "BATI", "KUZEYBATI"};
+
+Ref<ZincirDiregi> EnYakin(const std::vector<Ref<ZincirDiregi>>& direkler, Vec3 nokta, auto&& uygun)
+{
+    Ref<ZincirDiregi> enYakin;
+    float enKisa = infinity;
+    for (const Ref<ZincirDiregi>& direk : direkler) {
+        if (!direk || direk->Kirildi() || !uygun(*direk))
+            continue;
+        const float uzaklik = distance(direk->position(), nokta);
+        if (uzaklik < enKisa) {
+            enKisa = uzaklik;
+            enYakin = direk;
+        }
+    }
+    return enYakin;
+}
+
+void Firlat(Ref<Object> kilit)
+{
+    kilit->setParent({}, Keep::WorldPose);
+    const Ref<RigidBody> govde = kilit->getOrAdd<RigidBody>();
+    govde->isKinematic = false;
+    govde->mass = KilitKutlesi;
+    Random& r = rng();
+    govde->velocity = {r.range(-1.2f, 1.2f), 0.6f, r.range(-2.2f, -0.8f)};
+    govde->angularVelocity = {r.range(-6.0f, 6.0f), r.range(-6.0f, 6.0f), r.range(-6.0f, 6.0f)};
+    if (!kilit->get<Collider>())
+        kilit->add<BoxCollider>();
+}
+
+}  // namespace
+
+std::string_view ZincirKapisi::YonAdi(float dx, float /*dy*/, float dz)
+{
+    float aci = std::atan2(dx, dz) / degToRad;
+    if (aci < 0)
+        aci += 360;
+    return yonler[roundToInt(aci / 45) % 8];
+}
+
+void ZincirKapisi::onStart()
+{
+    hedefY = kapaliY;
+    object()->setLocalPosition(withY(object()->localPosition(), kapaliY));
+    oyuncu = findByTag("Player");
+    if (zincirButonu) {
+        if (const Ref<Button> buton = zincirButonu->get<Button>()) {
+            buton->clicked.clear();
+            buton->clicked.subscribe(this, &ZincirKapisi::ButonaBasildi);
+        }
+        ButonuGoster(false);
+    }
+    if (!grindKlip)
+        grindKlip = ZincirSesleri::SentezGrind();
+    if (!kilitKlip)
+        kilitKlip = ZincirSesleri::SentezKilit();
+    if (const Ref<DoorAndKeySystem> kapi = get<DoorAndKeySystem>())
+        kapi->setEnabled(false);
+    if (rehber)
+        rehber->HedefiYenile();
+}
+
+void ZincirKapisi::onUpdate()
+{
+    Yuksel();
+    if (TamamenAcik()) {
+        ButonuGoster(false);
+        return;
+    }
+    aktifDirek = VurulabilirEnYakin();
+    ButonuGoster(static_cast<bool>(aktifDirek));
+
+    if (!oyuncu || clocks::now() <= uyariBitis)
+        return;
+    const float uzaklik = distance(oyuncu->position(), position());
+    if (uzaklik >= uyariMesafesi)
+        return;
+    uyariBitis = clocks::now() + (uzaklik < YakinUyari ? YakinAralik : UzakAralik);
+    Uyar();
+}
+
+void ZincirKapisi::Yuksel()
+{
+    const Vec3 yerel = object()->localPosition();
+    if (std::abs(yerel.y - hedefY) > VarisPayi)
+        object()->setLocalPosition(
+            withY(yerel, moveTowards(yerel.y, hedefY, acilmaHizi * clocks::delta())));
+}
+
+void ZincirKapisi::ButonuGoster(bool gorunur)
+{
+    if (zincirButonu && gorunur != std::exchange(butonGorunur, gorunur))
+        zincirButonu->setActive(gorunur);
+}
+
+void ZincirKapisi::ButonuGizle()
+{
+    ButonuGoster(false);
+}
+
+Ref<ZincirDiregi> ZincirKapisi::VurulabilirEnYakin() const
+{
+    if (!oyuncu)
+        return {};
+    return EnYakin(direkler, oyuncu->position(),
+                   [](ZincirDiregi& direk) { return direk.VurulabilirMi(); });
+}
+
+Ref<ZincirDiregi> ZincirKapisi::EnYakinKirilmamis(Vec3 nokta) const
+{
+    return EnYakin(direkler, nokta, [](const ZincirDiregi&) { return true; });
+}
+
+void ZincirKapisi::Uyar() const
+{
+    if (!UIManager::Instance)
+        return;
+    std::string metin =
+        fmt::format("{}   {} / {}", Dil::T(kilitliMetni), kirilanSayisi, ToplamDirek());
+    if (const Ref<ZincirDiregi> direk = oyuncu ? EnYakinKirilmamis(oyuncu->position()) : nullptr) {
+        const Vec3 fark = flat(direk->position() - oyuncu->position());
+        metin += "\n" + Dil::T("{0} YONUNDE - {1} m", Dil::T(YonAdi(fark.x, 0, fark.z)),
+                               roundToInt(length(fark)));
+    }
+    UIManager::Instance->ShowMessage(metin);
+}
+
+void ZincirKapisi::ButonaBasildi()
+{
+    if (aktifDirek)
+        aktifDirek->BaltayiSavur();
+}
+
+void ZincirKapisi::ZincirKirildi(Ref<ZincirDiregi> direk)
+{
+    kirilanSayisi = std::min(kirilanSayisi + 1, ToplamDirek());
+    // A scene with no curve rises evenly.
+    const float oran =
+        acilmaEgrisi.empty()
+            ? static_cast<float>(kirilanSayisi) / std::max(1, ToplamDirek())
+            : clamp01(acilmaEgrisi[std::clamp(kirilanSayisi - 1, 0, countOf(acilmaEgrisi) - 1)]);
+    hedefY = kapaliY + (tamAcikY - kapaliY) * oran;
+    start(KilidiDusur(direk ? direk->sira : kirilanSayisi));
+
+    if (UIManager::Instance) {
+        std::string metin =
+            fmt::format("{}{} / {}", Dil::T("ZİNCİR KOPTU   "), kirilanSayisi, ToplamDirek());
+        if (direk && !direk->kirilmaMesaji.empty())
+            metin += "  -  " + Dil::T(direk->kirilmaMesaji);
+        UIManager::Instance->ShowMessage(metin);
+    }
+    uyariBitis = clocks::now() + KirilmaSessizligi;
+    if (rehber)
+        rehber->HedefiYenile();
+    if (TamamenAcik())
+        start(TamAcilis());
+}
+
+Sequence ZincirKapisi::KilidiDusur(int sira)
+{
+    co_await realSeconds(0.25f);
+    if (kilitler.empty())
+        co_return;
+    const Ref<Object> kilit = kilitler[std::clamp(sira - 1, 0, countOf(kilitler) - 1)];
+    if (!kilit)
+        co_return;
+    Firlat(kilit);
+    audio::playAt(kilitKlip, kilit->position(), 0.9f);
+    audio::playAt(grindKlip, position(), 0.7f);
+    CameraShake::Request(0.25f, 0.09f);
+    co_await seconds(kilitDusmeSuresi);
+    if (kilit)
+        kilit->get<RigidBody>()->isKinematic = true;
+}
+
+Sequence ZincirKapisi::TamAcilis()
+{
+    co_await realSeconds(0.4f);
+    audio::playAt(grindKlip, position(), 1);
+    CameraShake::Request(0.8f, 0.2f);
+    if (UIManager::Instance)
+        UIManager::Instance->ShowMessage(Dil::T("MÜHÜR KIRILDI - ARENA AÇIK"));
+    if (rehber)
+        rehber->KapiyiGoster();
+    if (const Ref<NavObstacle> engel = get<NavObstacle>())
+        engel->setEnabled(false);
+}
+
+void ZincirKapisi::Interact(Ref<Object> /*interactor*/)
+{
+    if (TamamenAcik())
+        return;
+    Uyar();
+    uyariBitis = clocks::now() + EtkilesimSessizligi;
+    audio::playAt(kilitKlip, position(), 0.45f);
+    CameraShake::Request(0.12f, 0.035f);
+}

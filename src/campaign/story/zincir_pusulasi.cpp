@@ -1,0 +1,107 @@
+#include "campaign/story/zincir_pusulasi.h"
+
+#include "campaign/story/zincir_diregi.h"
+#include "platform/render/camera.h"
+#include "platform/ui/builder.h"
+#include "shell/zivo_font.h"
+
+namespace {
+
+constexpr int OkBoyu = 32;
+constexpr float SolmaHizi = 4;
+constexpr float GorunmeEsigi = 0.01f;
+
+Color OkPikseli(int x, int y)
+{
+    const float yukseklik = static_cast<float>(y) / OkBoyu;
+    const bool icinde = std::abs(x - OkBoyu / 2.0f) / (OkBoyu / 2.0f) < 0.95f * (1 - yukseklik) &&
+                        yukseklik > 0.12f;
+    return Color::grey(1, icinde ? 1 : 0);
+}
+
+}  // namespace
+
+Shared<Sprite> ZincirPusulasi::OkSprite()
+{
+    static const Shared<Sprite> sprite = [] {
+        const Shared<Texture> resim = Texture::paint(OkBoyu, OkBoyu, OkPikseli);
+        resim->filter = Filter::Bilinear;
+        resim->wrap = Wrap::Clamp;
+        return Sprite::create(resim);
+    }();
+    return sprite;
+}
+
+void ZincirPusulasi::onStart()
+{
+    oyuncu = findByTag("Player");
+    const Ref<Object> canvas = findObject("Canvas");
+    if (!oyuncu || !canvas) {
+        setEnabled(false);
+        return;
+    }
+    if (direkler.empty())
+        direkler = findAll<ZincirDiregi>(Search::IncludeInactive);
+    Kur(canvas);
+}
+
+void ZincirPusulasi::Kur(Ref<Object> canvas)
+{
+    const auto kutu = ui::node(canvas, "ZincirPusulasi").pin(ui::top).at(0, -46).size(220, 60);
+    grup = kutu.group(1, false).set(&UiGroup::interactable, false);
+    ok = ui::image(kutu, "Ok", OkSprite(), {1, 0.55f, 0.15f, 0.95f})
+             .at(-72, -16)
+             .size(34, 34)
+             .untouchable();
+    okRT = ok->object();
+    yazi = ui::label(kutu, "Mesafe")
+               .at(20, -16)
+               .size(170, 34)
+               .font(ZivoFont::Baslik(), 20)
+               .align(ui::left)
+               .color({1, 0.72f, 0.35f, 0.95f});
+}
+
+Ref<Object> ZincirPusulasi::Hedef() const
+{
+    Ref<ZincirDiregi> enYakin;
+    float enKisa = infinity;
+    for (const Ref<ZincirDiregi>& direk : direkler) {
+        if (!direk || direk->Kirildi())
+            continue;
+        const float uzaklik = distance(direk->position(), oyuncu->position());
+        if (uzaklik < enKisa) {
+            enKisa = uzaklik;
+            enYakin = direk;
+        }
+    }
+    return enYakin ? enYakin->object() : kapi;
+}
+
+void ZincirPusulasi::onUpdate()
+{
+    if (!grup || !oyuncu)
+        return;
+    if (!kam)
+        kam = Camera::main();
+    if (!kam)
+        return;
+    const Ref<Object> hedef = Hedef();
+    if (!hedef) {
+        grup->alpha = 0;
+        return;
+    }
+    const float d = flatDistance(oyuncu->position(), hedef->position());
+    grup->alpha =
+        moveTowards(grup->alpha, d < gizlenmeMesafesi ? 0.0f : 1.0f, SolmaHizi * clocks::delta());
+    if (grup->alpha <= GorunmeEsigi)
+        return;
+    const float aci =
+        signedAngle(normalized(flat(kam->forward())),
+                    normalized(flat(hedef->position() - oyuncu->position())), axis::up);
+    ui::edit(okRT).angle(-aci);
+    if (const int metre = roundToInt(d); metre != _sonMetre) {
+        _sonMetre = metre;
+        yazi->text = fmt::format("{}m", metre);
+    }
+}

@@ -1,0 +1,36 @@
+/// Chain compass: a small arrow at the top of the HUD that turns toward the nearest intact post, or
+/// the gate once none is left, with the distance in metres. It fades out close to its target.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class Camera;
+class Image;
+class Label;
+struct Sprite;
+class UiGroup;
+class ZincirDiregi;
+
+class ZincirPusulasi : public Component {
+public:
+    std::vector<Ref<ZincirDiregi>> direkler;  ///< When empty, every post of the scene.
+    Ref<Object> kapi;                         ///< Pointed at once every post is broken.
+    float gizlenmeMesafesi = 7;
+
+    /// An arrow pointing up, drawn once.
+    static Shared<Sprite> OkSprite();
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    void Kur(Ref<Object> canvas);
+    Ref<Object> Hedef() const;
+
+    Ref<Object> oyuncu;
+    Ref<Camera> kam;
+    Ref<Object> okRT;
+    Ref<Image> ok;
+    Ref<Label> yazi;
+    Ref<UiGroup> grup;
+    int _sonMetre = -1;
+};

@@ -1,0 +1,66 @@
+#include "campaign/chapter1_2/boss_ai.h"
+#include "campaign/chapter1_2/boss_fight.h"
+#include "enemies/enemy_ai.h"
+#include "player/health_system.h"
+#include "shell/game_manager.h"
+#include "support/driven_game.h"
+
+namespace {
+
+class EyeArena : public DrivenGame {
+protected:
+    /// Walks in until the fight begins, and waits out the introduction.
+    void enter()
+    {
+        run("load GozArenasi\ninvulnerable on\nkey w down\nwait 2.1\nkey w up\nwait 3.5");
+        boss = findFirst<BossAI>();
+        ASSERT_TRUE(boss);
+    }
+
+    Ref<BossAI> boss;
+};
+
+}  // namespace
+
+TEST_F(EyeArena, ShutsThePlayerInWithTheEye)
+{
+    enter();
+    EXPECT_TRUE(findFirst<BossFight>()->Basladi());
+    EXPECT_TRUE(findObject("BossArena/ArenaKapi_Giris"));
+    EXPECT_TRUE(findObject("BossArena/ArenaKapi_Kuzey"));
+    EXPECT_THAT(run("texts"), testing::HasSubstr("INFERNAL EYE"));
+}
+
+TEST_F(EyeArena, AStaggeredEyeIsExecutedAndTheLevelEnds)
+{
+    enter();
+    const Ref<HealthSystem> eye = boss->get<HealthSystem>();
+    eye->currentHealth = 300;
+    eye->TakeDamage(10);
+    run("wait 0.1");
+    ASSERT_TRUE(boss->get<EnemyAI>()->IsStaggered());
+    const Vec3 at = boss->position();
+    run(fmt::format("teleport {} 0 {}\nlook 0 -10\nwait 0.3\ntap FinisherButton\nwait 2", at.x,
+                    at.z - 4.5f));
+    EXPECT_TRUE(eye->IsDead());
+    EXPECT_FALSE(boss->isEnabled());
+    run("wait 4");
+    EXPECT_TRUE(GameManager::Instance->Bitti());
+    EXPECT_FALSE(findObject("BossArena/ArenaKapi_Kuzey"));
+}
+
+TEST_F(EyeArena, AWholeFightUnderSteadyFireGoesThroughBothPhasesToTheLevelsEnd)
+{
+    enter();
+    const Ref<HealthSystem> eye = boss->get<HealthSystem>();
+    bool secondPhase = false;
+    for (int second = 0; second < 120 && eye && !eye->IsDead(); ++second) {
+        eye->TakeDamage(25);
+        run("wait 1");
+        secondPhase = secondPhase || boss->Faz2();
+    }
+    EXPECT_TRUE(secondPhase);
+    EXPECT_TRUE(eye->IsDead());
+    run("wait 4");
+    EXPECT_TRUE(GameManager::Instance->Bitti());
+}

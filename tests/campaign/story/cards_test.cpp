@@ -1,0 +1,132 @@
+#include "campaign/story/bolum_cikis_karti.h"
+#include "campaign/story/boss_giris.h"
+#include "hud/ui_manager.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/builder.h"
+#include "shell/dil.h"
+#include "shell/game_manager.h"
+#include "shell/zaman_yonetici.h"
+#include "support/frames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Cards : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dil::SetKod(1);
+        BossGiris::_BayrakSifirla();
+        runFrames();
+    }
+
+    static int cardsShown(std::string_view canvas)
+    {
+        return static_cast<int>(std::ranges::count_if(
+            rootObjects(), [&](const Ref<Object>& it) { return it->name == canvas; }));
+    }
+
+    static Ref<Label> text(std::string_view path) { return findObject(path)->get<Label>(); }
+};
+
+}  // namespace
+
+TEST_F(Cards, TheBossCardShowsOncePerSceneUnlessReset)
+{
+    BossGiris::Oynat({}, "INFERNAL EYE", "");
+    runSeconds(1);
+    BossGiris::Oynat({}, "INFERNAL EYE", "");
+    EXPECT_EQ(cardsShown("BossGirisCanvas"), 1);
+    EXPECT_EQ(text("BossGirisCanvas/BossAlt")->text, "- KILL OR BE KILLED -");
+
+    BossGiris::Sifirla();
+    BossGiris::Oynat({}, "IRONMAW", "THE STONE GIANT");
+    EXPECT_EQ(cardsShown("BossGirisCanvas"), 2);
+    runSeconds(3);
+    EXPECT_EQ(cardsShown("BossGirisCanvas"), 0);
+
+    BossGiris::Oynat({}, "INFERNAL EYE", "");
+    EXPECT_EQ(cardsShown("BossGirisCanvas"), 0);
+    scenes::loaded.raise("Level1_Vitrin");
+    BossGiris::Oynat({}, "INFERNAL EYE", "");
+    EXPECT_EQ(cardsShown("BossGirisCanvas"), 1);
+}
+
+TEST_F(Cards, TheBossCardRunsInGameTimeAndStandsStillWhilePaused)
+{
+    BossGiris::Oynat({}, "INFERNAL EYE", "");
+    const Ref<UiRect> bar = findObject("BossGirisCanvas/BantUst")->get<UiRect>();
+    const Ref<Label> name = text("BossGirisCanvas/BossIsim");
+    runSeconds(0.2f);
+    EXPECT_NEAR(bar->sizeDelta.y, 90 * (13.0f / 60) / 0.4f, 1e-3f);  // the first step came at once
+    runSeconds(0.7f);
+    EXPECT_EQ(bar->sizeDelta.y, 90);
+    EXPECT_EQ(name->color.a, 1);
+    EXPECT_NEAR(name->object()->get<UiRect>()->anchoredPosition.y, 10, 1e-3f);
+
+    ZamanYonetici::Durdur("test", true);
+    runSeconds(10);
+    EXPECT_EQ(name->color.a, 1);
+    ZamanYonetici::Durdur("test", false);
+    runSeconds(2);
+    EXPECT_EQ(cardsShown("BossGirisCanvas"), 0);
+}
+
+TEST(BossCardName, LongNamesGetSmallerDownToAFloor)
+{
+    const std::pair<int, int> sizes[] = {{12, 72}, {13, 69}, {20, 48}, {21, 46}, {30, 46}};
+    for (const auto [length, size] : sizes)
+        EXPECT_EQ(BossGiris::IsimBoyutu(std::string(length, 'A')), size) << length;
+    EXPECT_EQ(BossGiris::IsimBoyutu("ÖĞÜŞİÇÖĞÜŞİÇ"), 72);  // letters, not bytes
+}
+
+TEST_F(Cards, TheExitCardPlaysInRealTimeBeforeTheSummary)
+{
+    const Ref<Object> canvas = ui::overlay("Canvas", 0);
+    const Ref<Object> summary = ui::node(canvas, "Ozet");
+    canvas->add<UIManager>([&](UIManager& hud) { hud.levelCompletePanel = summary; });
+    const Ref<GameManager> game = Object::create("GameManager")->add<GameManager>();
+    Object::create("CikisKarti")->add<BolumCikisKarti>([](BolumCikisKarti& card) {
+        card.metin = "Zincirler koptu. Kapinin ardinda ne vardi, bakmadim.\\nKadrani cevirdim.";
+    });
+    runFrames();
+
+    game->OnLevelComplete();
+    EXPECT_EQ(clocks::scale(), 0);
+    runSeconds(0.6f);
+    EXPECT_EQ(findObject("CikisKartiCanvas/Perde")->get<Image>()->color.a, 1);
+    EXPECT_EQ(text("CikisKartiCanvas/Kart")->text,
+              "The chains snapped. I didn't look at what was behind the gate.\nI turned the dial.");
+    runSeconds(4.4f);
+    EXPECT_FALSE(summary->isActive());
+    runSeconds(0.3f);
+    EXPECT_TRUE(summary->isActive());
+    EXPECT_EQ(cardsShown("CikisKartiCanvas"), 0);
+}
+
+TEST_F(Cards, WithoutAnEnabledExitCardTheSummaryOpensAtOnce)
+{
+    const Ref<Object> canvas = ui::overlay("Canvas", 0);
+    const Ref<Object> summary = ui::node(canvas, "Ozet");
+    canvas->add<UIManager>([&](UIManager& hud) { hud.levelCompletePanel = summary; });
+    const Ref<GameManager> game = Object::create("GameManager")->add<GameManager>();
+    Object::create("CikisKarti")->add<BolumCikisKarti>()->setEnabled(false);
+    runFrames();
+
+    game->OnLevelComplete();
+    EXPECT_TRUE(summary->isActive());
+    EXPECT_EQ(cardsShown("CikisKartiCanvas"), 0);
+}
+
+TEST(ExitCardLines, EachChapterHasItsLineAndTheRestShareOne)
+{
+    Dil::SetKod(0);
+    const std::string shared = "Kadran yine dondu.\nFarketmez.";
+    EXPECT_EQ(BolumCikisKarti::Varsayilan(2),
+              "Vizite bitti.\nKadran zaten kendi kendine donuyordu.");
+    EXPECT_EQ(BolumCikisKarti::Varsayilan(6),
+              "Kolam ısındı. Zincir bende kaldı.\nBekçiler bunu unutmayacak.");
+    for (const int level : {0, 5, 7})
+        EXPECT_EQ(BolumCikisKarti::Varsayilan(level), shared) << level;
+}

@@ -1,0 +1,302 @@
+#include "campaign/story/bolge_uyandirici.h"
+#include "campaign/story/direk_kosulu.h"
+#include "campaign/story/zincir_diregi.h"
+#include "campaign/story/zincir_kapisi.h"
+#include "campaign/story/zincir_pusulasi.h"
+#include "campaign/story/zincir_rehberi.h"
+#include "content/props/campaign_props.h"
+#include "hud/ui_manager.h"
+#include "platform/navigation/nav_obstacle.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/light.h"
+#include "platform/render/post_volume.h"
+#include "platform/render/ribbon.h"
+#include "platform/ui/builder.h"
+#include "shell/dil.h"
+#include "support/bare_player.h"
+
+namespace {
+
+/// The gate stands 20 m ahead of the player; the posts go where each test wants them.
+class ChainGate : public BarePlayer {
+protected:
+    void addControls() override
+    {
+        BarePlayer::addControls();
+        Dil::SetKod(0);
+        const Ref<Object> canvas = ui::overlay("Canvas", 0);
+        message = ui::label(canvas, "Mesaj");
+        canvas->add<UIManager>([&](UIManager& hud) { hud.messageText = message; });
+        gate = addChainGate({0, 0, 20});
+    }
+
+    Ref<ZincirDiregi> addPost(Vec3 position, ChainPostSetup setup = {})
+    {
+        setup.sira = countOf(gate->direkler) + 1;
+        return addChainPost(gate, position, setup);
+    }
+
+    void face(Vec3 point) const
+    {
+        player->setRotation(lookRotation(flat(point - player->position())));
+    }
+
+    Ref<Object> button() const
+    {
+        return findObject("Canvas/ZincirButonu", Search::IncludeInactive);
+    }
+
+    Ref<Label> message;
+    Ref<ZincirKapisi> gate;
+};
+
+}  // namespace
+
+TEST_F(ChainGate, APostIsStruckFromWithinReachOnTheGroundAndOnlyWhenFaced)
+{
+    struct Case {
+        Vec3 post;
+        float yawAway;  ///< Degrees between the view and the post's bearing.
+        bool strikeable;
+    };
+    const Case cases[] = {
+        {{0, 5, 3.3f}, 0, true},   // 5 m up, but its reach is measured on the ground
+        {{0, 0, 3.5f}, 0, false},  // out of reach
+        {{0, 0, 3}, 65, true},
+        {{0, 0, 3}, 70, false},  // a cosine of 0.34
+    };
+    for (const Case& c : cases) {
+        const Ref<ZincirDiregi> post = addPost(c.post);
+        player->setRotation(euler(0, c.yawAway, 0));
+        runFrames(2);
+        EXPECT_EQ(post->VurulabilirMi(), c.strikeable) << c.post.z << " m, " << c.yawAway << "°";
+        destroyNow(post->object());
+        gate->direkler.clear();
+    }
+}
+
+TEST_F(ChainGate, TheButtonPullsTheFacedPostOnceAndGivesTheControlsBack)
+{
+    const Ref<ZincirDiregi> post = addPost({1, 0, 2.5f});
+    addPost({-40, 0, 40});
+    face(post->position());
+    const Quat view = player->rotation();
+    const Vec3 eyeAt = eye->localPosition();
+    runFrames(2);
+    ASSERT_TRUE(button()->isActive());
+
+    button()->get<Button>()->clicked.raise();
+    button()->get<Button>()->clicked.raise();
+    EXPECT_TRUE(post->CekimAktif());
+    EXPECT_FALSE(button()->isActive());
+    EXPECT_FALSE(body->isEnabled());
+    runSeconds(0.1f);
+    EXPECT_FLOAT_EQ(clocks::scale(), 0.45f);
+
+    // About a second of real time, whatever the slow motion.
+    runSeconds(0.95f);
+    EXPECT_TRUE(post->Kirildi());
+    runSeconds(0.2f);
+    EXPECT_FALSE(post->CekimAktif());
+    EXPECT_EQ(clocks::scale(), 1);
+    EXPECT_TRUE(body->isEnabled() && look->isEnabled());
+    EXPECT_LT(angleBetween(player->rotation(), view), 0.01f);
+    EXPECT_NEAR(distance(eye->localPosition(), eyeAt), 0, 1e-4f);
+    EXPECT_EQ(camera->fieldOfView, 60);
+    EXPECT_EQ(gate->KirilanSayisi(), 1);
+    EXPECT_EQ(message->text, "ZİNCİR KOPTU   1 / 2");
+}
+
+TEST_F(ChainGate, EachBrokenPostRaisesTheGateAlongItsCurveAndDropsItsLock)
+{
+    std::vector<Ref<ZincirDiregi>> posts;
+    for (int i = 0; i < 4; ++i)
+        posts.push_back(addPost({-30.0f + 20 * i, 0, 40}));
+    runFrames();
+    const Ref<Object> thirdLock = gate->kilitler[2];
+
+    const float heights[] = {1.942f, 2.418f, 2.996f, 4.9f};
+    // Broken out of order: the lock that falls is the post's own.
+    const int order[] = {0, 1, 3, 2};
+    for (int k = 0; k < 4; ++k) {
+        posts[order[k]]->Kir();
+        EXPECT_NEAR(gate->HedefY(), heights[k], 1e-3f) << k + 1 << " broken";
+    }
+    runSeconds(0.3f);
+    EXPECT_FALSE(thirdLock->parent());
+    EXPECT_FALSE(thirdLock->get<RigidBody>()->isKinematic);
+    runSeconds(3.2f);
+    EXPECT_TRUE(thirdLock->get<RigidBody>()->isKinematic);
+    EXPECT_NEAR(gate->object()->localPosition().y, 4.9f, 0.01f);
+}
+
+TEST_F(ChainGate, TheLastOfThreePostsOpensItFullyAtTheCurvesThirdStep)
+{
+    std::vector<Ref<ZincirDiregi>> posts;
+    for (const float x : {-20.0f, 0.0f, 20.0f})
+        posts.push_back(addPost({x, 0, 40}));
+    runFrames();
+    const Ref<ZincirRehberi> guide = gate->rehber;
+    for (const Ref<ZincirDiregi>& post : posts)
+        post->Kir();
+    EXPECT_TRUE(gate->TamamenAcik());
+    EXPECT_NEAR(gate->HedefY(), 2.996f, 1e-3f);
+    EXPECT_EQ(guide->Hedef(), gate->object());
+    EXPECT_TRUE(gate->get<NavObstacle>()->isEnabled());
+    runSeconds(0.5f);
+    EXPECT_FALSE(gate->get<NavObstacle>()->isEnabled());
+    EXPECT_EQ(message->text, "MÜHÜR KIRILDI - ARENA AÇIK");
+
+    const std::string before = message->text;
+    gate->Interact(player);
+    EXPECT_EQ(message->text, before);
+}
+
+TEST_F(ChainGate, TheReminderRepeatsFasterCloseToTheGateAndTellsWhereTheNearestPostIs)
+{
+    addPost({30, 0, 30});
+    struct Case {
+        float distance;
+        int reminders;  ///< In 12 s.
+    };
+    const Case cases[] = {{4, 5}, {7, 2}, {10.5f, 0}};
+    for (const Case& c : cases) {
+        player->setPosition({0, 0, 20 - c.distance});
+        int heard = 0;
+        for (int frame = 0; frame < 12 * 60; ++frame) {
+            message->text.clear();
+            runFrames();
+            heard += message->text.starts_with("ZİNCİRLERİ KIR");
+        }
+        EXPECT_EQ(heard, c.reminders) << c.distance << " m";
+        runSeconds(7);
+    }
+    player->setPosition({0, 0, 16});
+    runSeconds(3);
+    gate->Interact(player);
+    // North-east of the player, 33.1 m away on the ground.
+    EXPECT_EQ(message->text, "ZİNCİRLERİ KIR   0 / 1\nKUZEYDOGU YONUNDE - 33 m");
+}
+
+TEST(ChainGateBearing, NamesTheEightDirectionsWithHalvesToEven)
+{
+    struct Case {
+        float dx;
+        float dz;
+        std::string_view name;
+    };
+    const Case cases[] = {
+        {0, 1, "KUZEY"},
+        {1, 1, "KUZEYDOGU"},
+        {1, 0, "DOGU"},
+        {1, -1, "GUNEYDOGU"},
+        {0, -1, "GUNEY"},
+        {-1, -1, "GUNEYBATI"},
+        {-1, 0, "BATI"},
+        {-1, 1, "KUZEYBATI"},
+        // 22.5° lies halfway: it goes to the even index, north.
+        {std::tan(22.5f * degToRad), 1, "KUZEY"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZincirKapisi::YonAdi(c.dx, 5, c.dz), c.name) << c.dx << ", " << c.dz;
+}
+
+TEST_F(ChainGate, ABrokenPostGoesDarkLetsItsChainFallAndWakesHellOnce)
+{
+    const Ref<Object> ambush = Object::create("Pusu");
+    ambush->setActive(false);
+    const Ref<BolgeUyandirici> zone = addWakeZone({50, 0, 50}, 1);
+    const Ref<Light> lamp = addPointLight(Object::create("Lamba"), colors::white, 1, 5);
+    const Ref<ZincirDiregi> post =
+        addPost({5, 0, 5}, {.pusuDusmanlari = {ambush}, .cehennemUyansin = true});
+    runFrames();
+
+    post->Kir();
+    post->Kir();
+    EXPECT_TRUE(ambush->isActive());
+    EXPECT_TRUE(zone->Uyandi());
+    EXPECT_EQ(findAll<PostVolume>().size(), 1u);
+    EXPECT_EQ(post->govdeRenderer->material()->emission(), colors::black);
+    runSeconds(2.3f);
+    EXPECT_FALSE(post->akkorIsik->isEnabled());
+    EXPECT_NEAR(findFirst<PostVolume>()->weight, 1, 1e-4f);
+    EXPECT_NEAR(lamp->color.g, lerp(1.0f, 0.22f, 0.85f), 0.01f);
+    // Its ends lie on the post and the gate; all between reaches the floor.
+    const std::vector<Vec3>& chain = post->zincir->points;
+    for (int i = 2; i < countOf(chain) - 2; ++i)
+        EXPECT_NEAR(chain[i].y, 0.06f, 1e-3f) << "point " << i;
+    runSeconds(6);
+    EXPECT_FALSE(post->zincir->isEnabled());
+}
+
+TEST_F(ChainGate, AGuardedPostStaysLockedUntilItsGuardsAreDead)
+{
+    const Ref<HealthSystem> guard = addDummy({10, 0, 0}, 10);
+    const Ref<HealthSystem> fallen = addDummy({12, 0, 0}, 10);
+    fallen->TakeDamage(99);
+    const Ref<ZincirDiregi> post = addPost({0, 0, 2}, {.muhafizlar = {guard, fallen}});
+    const Ref<ZincirDiregi> free = addPost({-6, 0, 2}, {.muhafizlar = {fallen}});
+    runFrames(2);
+    EXPECT_TRUE(free->isEnabled());
+    EXPECT_FALSE(post->VurulabilirMi());
+    EXPECT_EQ(post->akkorIsik->color, (Color{0.25f, 0.28f, 0.35f, 1}));
+    EXPECT_EQ(message->text, "ÖNCE MUHAFIZLARI TEMİZLE");
+
+    guard->TakeDamage(99);
+    runFrames();
+    EXPECT_TRUE(post->get<DirekKosulu>()->Acildi());
+    EXPECT_TRUE(post->VurulabilirMi());
+    EXPECT_EQ(message->text, "MÜHÜR ZAYIFLADI");
+}
+
+TEST_F(ChainGate, AStuckPullIsUndoneAfterSixSeconds)
+{
+    const Ref<ZincirDiregi> post = addPost({0, 0, 2.5f});
+    face(post->position());
+    runFrames();
+    post->BaltayiSavur();
+    post->stopAllSequences();  // as when its sequence is lost
+    runSeconds(5.5f);
+    EXPECT_FALSE(body->isEnabled());
+    runSeconds(0.6f);
+    EXPECT_FALSE(post->CekimAktif());
+    EXPECT_TRUE(body->isEnabled() && look->isEnabled());
+    EXPECT_EQ(clocks::scale(), 1);
+    EXPECT_TRUE(post->VurulabilirMi());
+}
+
+TEST_F(ChainGate, TheGuideGlidesOverTheNearestPostAndTheCompassFadesNearIt)
+{
+    const Ref<ZincirDiregi> near = addPost({0, 0, 12.5f});
+    const Ref<ZincirDiregi> far = addPost({-20, 0, 0});
+    // The guide looks again every 0.6 s, and glides for 0.55 s.
+    runSeconds(1.3f);
+    const Ref<ZincirRehberi> guide = gate->rehber;
+    EXPECT_EQ(guide->Hedef(), near->object());
+    EXPECT_NEAR(flatDistance(guide->position(), near->position()), 0, 1e-3f);
+    EXPECT_NEAR(guide->position().y, 3.4f, 0.36f);
+
+    const Ref<Object> compass = findObject("Canvas/ZincirPusulasi");
+    const Ref<Label> metres = compass->findChild("Mesafe")->get<Label>();
+    EXPECT_EQ(metres->text, "12m");  // 12.5 goes to the even neighbour
+    player->setPosition({0, 0, -1});
+    runFrames(2);
+    EXPECT_EQ(metres->text, "14m");
+    player->setPosition({0, 0, 12.5f - 6.9f});
+    runSeconds(0.5f);
+    EXPECT_EQ(compass->get<UiGroup>()->alpha, 0);
+    player->setPosition({0, 0, 12.5f - 7});
+    runSeconds(0.5f);
+    EXPECT_EQ(compass->get<UiGroup>()->alpha, 1);
+    // The near post lies straight ahead; the arrow turns right as the player turns left.
+    player->setRotation(euler(0, -90, 0));
+    runFrames();
+    EXPECT_NEAR(compass->findChild("Ok")->localEuler().z, 270, 0.1f);
+
+    near->Kir();
+    EXPECT_EQ(guide->Hedef(), far->object());
+    EXPECT_TRUE(guide->Kayiyor());
+    runSeconds(0.6f);
+    EXPECT_FALSE(guide->Kayiyor());
+    EXPECT_NEAR(flatDistance(guide->position(), far->position()), 0, 1e-3f);
+}

@@ -1,0 +1,178 @@
+#include "campaign/story/tutorial_kapi.h"
+#include "campaign/story/tutorial_yonetici.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/inspection.h"
+#include "support/bare_player.h"
+#include "support/driven_game.h"
+
+namespace {
+
+struct YawCase {
+    float onceki;
+    float simdi;
+    float fark;
+};
+
+struct DistanceCase {
+    float istenen;
+    float bos;
+    float mesafe;
+};
+
+struct SkipPlaceCase {
+    Vec2 kose;
+    Vec2 konum;
+};
+
+/// The real warm-up, from a fresh profile, in English.
+class Tutorial : public DrivenGame {
+protected:
+    void SetUp() override { run("load Tutorial"); }
+
+    static std::vector<std::string> shown() { return ui::visibleTexts(); }
+
+    static bool showing(std::string_view part)
+    {
+        return std::ranges::any_of(
+            shown(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
+    }
+};
+
+}  // namespace
+
+TEST(TutorialRules, TurnsWrapToTheShortWayRound)
+{
+    const YawCase cases[] = {
+        {0, 30, 30}, {30, 0, -30}, {350, 10, 20}, {10, 350, -20}, {-170, 170, -20}, {0, 180, 180},
+    };
+    for (const YawCase& c : cases)
+        EXPECT_NEAR(TutorialYonetici::YawFarki(c.onceki, c.simdi), c.fark, 1e-3f)
+            << c.onceki << " to " << c.simdi;
+}
+
+TEST(TutorialRules, SpawnsKeepOffTheWallButNeverComeCloserThanTwoAndAHalfMetres)
+{
+    const DistanceCase cases[] = {
+        {12, 14, 12},   // open ground: as far as asked
+        {12, 9.5f, 8},  // a wall ahead: 1.5 m short of it
+        {12, 3, 2.5f},  // a wall close by: never nearer than 2.5 m
+        {2.8f, 4.8f, 2.8f},
+    };
+    for (const DistanceCase& c : cases)
+        EXPECT_FLOAT_EQ(TutorialYonetici::DogumMesafesi(c.istenen, c.bos), c.mesafe)
+            << c.istenen << " with " << c.bos << " free";
+}
+
+TEST(TutorialRules, TheSkipButtonHangsUnderTheMinimapButStaysOnScreen)
+{
+    const Vec2 root{1920, 1080};
+    const SkipPlaceCase cases[] = {
+        {{-932, 200}, {28, -358}},   // under a minimap frame whose corner is 340 from the top
+        {{-1000, 200}, {20, -358}},  // a frame at the far left
+        {{-932, 500}, {28, -200}},   // a frame high up
+    };
+    for (const SkipPlaceCase& c : cases)
+        EXPECT_EQ(TutorialYonetici::AtlaKonumu(c.kose, root), c.konum)
+            << c.kose.x << ", " << c.kose.y;
+}
+
+TEST_F(BarePlayer, TheTutorialDoorOpensOnceAndRisesClear)
+{
+    const Ref<Object> door = addBlock({0, 1.8f, 3}, {3.4f, 3.6f, 0.35f})->object();
+    door->isStatic = false;
+    const Ref<TutorialKapi> kapi = door->add<TutorialKapi>();
+    int opened = 0;
+    kapi->acildi = [&] { ++opened; };
+
+    kapi->Interact(player);
+    runSeconds(0.35f);
+    const float halfway = door->position().y;
+    kapi->Interact(player);
+    runSeconds(0.5f);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(kapi->Acik());
+    EXPECT_GT(halfway, 1.8f);
+    EXPECT_LT(halfway, 1.8f + TutorialKapi::ACILMA_YUKSEKLIGI);
+    EXPECT_FLOAT_EQ(door->position().y, 1.8f + TutorialKapi::ACILMA_YUKSEKLIGI);
+}
+
+TEST_F(Tutorial, ALessonLeftAloneEndsAtItsCapWithoutPraise)
+{
+    run("wait 4");
+    ASSERT_TRUE(showing("1/13  MOVE"));
+    // The walk lesson allows 40 s; then a short pause without praise, and the next lesson.
+    run("wait 39.2");
+    EXPECT_TRUE(showing("1/13  MOVE"));
+    run("wait 0.6");
+    EXPECT_FALSE(showing("NICE!"));
+    run("wait 0.4");
+    EXPECT_TRUE(showing("2/13  LOOK AROUND"));
+    EXPECT_FALSE(showing("NICE!"));
+}
+
+TEST_F(Tutorial, APlayerWhoDoesNothingIsStillTakenThroughEveryLessonToChapterOne)
+{
+    // The caps add up to 955 s, with the opening card, the pauses between lessons and the last
+    // card on top.
+    run("wait 960");
+    EXPECT_TRUE(showing("13/13  EXIT"));
+    run("wait 16");
+    EXPECT_EQ(scenes::currentName(), "Level1_Vitrin");
+    EXPECT_EQ(prefs::getInt(TutorialYonetici::KEY_BITTI), 1);
+    EXPECT_EQ(prefs::getInt(TutorialYonetici::KEY_KONTROL), 1);
+}
+
+TEST_F(Tutorial, ThePauseMenuHoldsTheOpeningCardAndTheLessonsWait)
+{
+    run("wait 1\ntap DuraklatButonu\nwait 6");
+    EXPECT_TRUE(showing("WARM-UP"));
+    EXPECT_FALSE(showing("1/13"));
+    // 2.2 s of the card and the 0.35 s wait are left, counted only once the game runs again.
+    run("tap CONTINUE\nwait 2.3");
+    EXPECT_FALSE(showing("1/13"));
+    run("wait 0.6");
+    EXPECT_TRUE(showing("1/13  MOVE"));
+}
+
+TEST_F(Tutorial, ASecondSkipTapLeavesOnlyWithinTwoAndAHalfSeconds)
+{
+    TutorialYonetici::MenudenAcildi = true;
+    run("wait 1\ntap TutorialAtla");
+    EXPECT_TRUE(showing("SURE? TAP AGAIN"));
+    run("wait 2.6");
+    EXPECT_TRUE(showing("SKIP >>"));
+    run("tap TutorialAtla\nwait 2.4\ntap TutorialAtla\nwait 0.6");
+
+    EXPECT_EQ(scenes::currentName(), "MainMenu");
+    EXPECT_FALSE(TutorialYonetici::MenudenAcildi);
+    EXPECT_FALSE(TutorialYonetici::Aktif());
+    EXPECT_EQ(prefs::getInt(TutorialYonetici::KEY_BITTI), 1);
+    // Skipped, the controls are not taken as learned.
+    EXPECT_FALSE(prefs::has(TutorialYonetici::KEY_KONTROL));
+}
+
+TEST_F(Tutorial, ThePrologueSendsANewCampaignThroughTheTutorial)
+{
+    TutorialYonetici::MenudenAcildi = true;
+    EXPECT_EQ(TutorialYonetici::PrologSonrasi("Level1_Vitrin"), "Tutorial");
+    EXPECT_FALSE(TutorialYonetici::MenudenAcildi);
+    EXPECT_TRUE(TutorialYonetici::Aktif());
+}
+
+TEST_F(Tutorial, AWarmUpLeftThroughThePauseMenuDoesNotTurnTheNextCampaignBack)
+{
+    run("load MainMenu\nwait 1\ntap BolumSec\ntap IsinmaTuruButonu\nwait 1");
+    ASSERT_EQ(scenes::currentName(), "Tutorial");
+    EXPECT_TRUE(TutorialYonetici::MenudenAcildi);
+    run("tap DuraklatButonu\ntap MAIN MENU\nwait 1");
+    ASSERT_EQ(scenes::currentName(), "MainMenu");
+
+    // A first campaign: the prologue, skipped, then the warm-up, skipped, then chapter 1.
+    run("tap YeniOyun\nwait 1.5");
+    ASSERT_EQ(scenes::currentName(), "Prolog");
+    run("tap Atla\nwait 1.5");
+    ASSERT_EQ(scenes::currentName(), "Tutorial");
+    run("tap TutorialAtla\nwait 0.5\ntap TutorialAtla\nwait 0.7");
+    EXPECT_EQ(scenes::currentName(), "Level1_Vitrin");
+}
