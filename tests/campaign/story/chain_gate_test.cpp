@@ -7,6 +7,7 @@
 #include "content/props/campaign_props.h"
 #include "hud/ui_manager.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/light.h"
 #include "platform/render/post_volume.h"
@@ -125,6 +126,9 @@ TEST_F(ChainGate, EachBrokenPostRaisesTheGateAlongItsCurveAndDropsItsLock)
     runSeconds(0.3f);
     EXPECT_FALSE(thirdLock->parent());
     EXPECT_FALSE(thirdLock->get<RigidBody>()->isKinematic);
+    // Its box is its own size, not a cube of a metre.
+    const Vec3 box = thirdLock->get<BoxCollider>()->size();
+    EXPECT_LT(std::max({box.x, box.y, box.z}), 0.9f);
     runSeconds(3.2f);
     EXPECT_TRUE(thirdLock->get<RigidBody>()->isKinematic);
     EXPECT_NEAR(gate->object()->localPosition().y, 4.9f, 0.01f);
