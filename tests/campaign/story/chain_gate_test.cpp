@@ -233,6 +233,23 @@ TEST_F(ChainGate, ABrokenPostGoesDarkLetsItsChainFallAndWakesHellOnce)
     EXPECT_FALSE(post->zincir->isEnabled());
 }
 
+TEST_F(ChainGate, AChainIsSlungOverTheWallsOnItsWayAndSagsBetweenThem)
+{
+    const Vec3 wallTop{10, 6, 40};
+    const Ref<ZincirDiregi> post = addPost({20, 0, 60}, {.zincirYolu = {wallTop}});
+    const std::vector<Vec3>& chain = post->zincir->points;
+    ASSERT_GE(chain.size(), 16u);
+    EXPECT_EQ(chain.front(), post->zincirUcu->position());
+    EXPECT_EQ(chain.back(), gate->zincirKanca->position());
+    const auto onWall = std::ranges::find(chain, wallTop);
+    ASSERT_NE(onWall, chain.end());
+    // Each span hangs well below the straight line between its two supports.
+    const auto middle = [](Vec3 a, Vec3 b) { return (a.y + b.y) / 2; };
+    const auto wall = onWall - chain.begin();
+    EXPECT_LT(chain[wall / 2].y, middle(chain.front(), wallTop) - 0.5f);
+    EXPECT_LT(chain[(wall + countOf(chain) - 1) / 2].y, middle(wallTop, chain.back()) - 0.5f);
+}
+
 TEST_F(ChainGate, AGuardedPostStaysLockedUntilItsGuardsAreDead)
 {
     const Ref<HealthSystem> guard = addDummy({10, 0, 0}, 10);
