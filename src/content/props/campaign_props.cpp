@@ -46,8 +46,8 @@ constexpr Color coreShine{1.8f, 0.55f, 0.12f};
 constexpr Color chainHot{0.78f, 0.44f, 0.3f, 1};
 constexpr float chainWidth = 0.2f;
 constexpr float linkLength = 0.32f;  ///< Metres of chain that one repeat of its picture covers.
-constexpr float chainStep = 2.5f;  ///< Metres between two points of a chain's line.
-constexpr int minSpanPoints = 8;   ///< Points of the shortest span between two supports.
+constexpr float chainStep = 2.5f;    ///< Metres between two points of a chain's line.
+constexpr int minSpanPoints = 8;     ///< Points of the shortest span between two supports.
 
 /// The post's chain leaves from this point of its model.
 constexpr Vec3 postChainEye{0, 3.45f, 0};
