@@ -126,10 +126,17 @@ TEST_F(Tutorial, APlayerWhoDoesNothingIsStillTakenThroughEveryLessonToChapterOne
 TEST_F(Tutorial, ThePauseMenuHoldsTheOpeningCardAndTheLessonsWait)
 {
     run("wait 1\ntap DuraklatButonu\nwait 6");
-    EXPECT_TRUE(showing("WARM-UP"));
+    // The pause screen is on top: the card and the skip button wait out of sight, and the skip
+    // button cannot be tapped through it.
+    EXPECT_FALSE(showing("WARM-UP"));
+    EXPECT_FALSE(showing("SKIP >>"));
+    EXPECT_ANY_THROW(run("tap TutorialAtla"));
     EXPECT_FALSE(showing("1/13"));
     // 2.2 s of the card and the 0.35 s wait are left, counted only once the game runs again.
-    run("tap CONTINUE\nwait 2.3");
+    run("tap CONTINUE\nwait 0.1");
+    EXPECT_TRUE(showing("WARM-UP"));
+    EXPECT_TRUE(showing("SKIP >>"));
+    run("wait 2.2");
     EXPECT_FALSE(showing("1/13"));
     run("wait 0.6");
     EXPECT_TRUE(showing("1/13  MOVE"));
