@@ -2,6 +2,7 @@
 #include "campaign/story/tutorial_yonetici.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/inspection.h"
 #include "support/bare_player.h"
 #include "support/driven_game.h"
@@ -140,6 +141,23 @@ TEST_F(Tutorial, ThePauseMenuHoldsTheOpeningCardAndTheLessonsWait)
     EXPECT_FALSE(showing("1/13"));
     run("wait 0.6");
     EXPECT_TRUE(showing("1/13  MOVE"));
+}
+
+TEST_F(Tutorial, TheLessonPanelLeavesTheMinimapAndThePauseButtonClearOnEveryScreenShape)
+{
+    const auto bounds = [](std::string_view name) {
+        const Ref<Object> found = findObject(name);
+        return found ? found->get<UiRect>()->screenBounds() : Rect{};
+    };
+    run("wait 4");
+    ASSERT_TRUE(showing("1/13  MOVE"));
+    for (const char* size : {"1024 768", "1280 1024", "1280 720", "2520 1080"}) {
+        run(fmt::format("resize {}\nwait 0.3", size));
+        const Rect panel = bounds("BaslikBandi");
+        ASSERT_GT(panel.width, 0) << size;
+        EXPECT_FALSE(panel.overlaps(bounds("MinimapFrame"))) << size;
+        EXPECT_FALSE(panel.overlaps(bounds("DuraklatButonu"))) << size;
+    }
 }
 
 TEST_F(Tutorial, ASecondSkipTapLeavesOnlyWithinTwoAndAHalfSeconds)
