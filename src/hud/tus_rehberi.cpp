@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view KILIT = "rehber";
 constexpr float BALON_G = 480;
 constexpr float BALON_Y = 116;
-constexpr float ARA = 14;     ///< Between stacked balloons.
-constexpr float KENAR = 20;   ///< From the screen's edges.
-constexpr float MESAFE = 64;  ///< Between a column of rings and its balloons.
+constexpr float ARA = 14;       ///< Between stacked balloons.
+constexpr float KENAR = 20;     ///< From the screen's edges.
+constexpr float MESAFE = 64;    ///< Between a column of rings and its balloons.
 constexpr float BANT_G = 1120;  ///< The title band's width, where the corners leave room.
 constexpr float BANT_EN_AZ = 640;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.

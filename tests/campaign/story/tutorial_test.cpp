@@ -2,8 +2,8 @@
 #include "campaign/story/tutorial_yonetici.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
-#include "platform/ui/ui_rect.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/ui_rect.h"
 #include "support/bare_player.h"
 #include "support/driven_game.h"
 
