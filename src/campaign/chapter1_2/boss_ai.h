@@ -173,8 +173,12 @@ private:
     Sequence SpawnFlas(Vec3 nokta);
     Sequence Phase2Gecis();
 
+    /// Stops the agent and holds the common brain from walking it on; `AjanDevam` lets both go.
     void AjanDur();
     void AjanDevam();
+    void TutmayiBirak();
+    /// Whether it still lives, for the attacks that move its body to end once it has fallen.
+    bool Canli() const;
     Ref<HealthSystem> OyuncuCani() const;
     static void Cal(Shared<AudioClip> AudioManager::* klip, float ses);
     void Hasar(int miktar) const;

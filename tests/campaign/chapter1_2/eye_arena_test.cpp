@@ -64,3 +64,22 @@ TEST_F(EyeArena, AWholeFightUnderSteadyFireGoesThroughBothPhasesToTheLevelsEnd)
     run("wait 4");
     EXPECT_TRUE(GameManager::Instance->Bitti());
 }
+
+TEST_F(EyeArena, TheCommonBrainDoesNotWalkTheEyeThroughAttacksThatHoldItStill)
+{
+    enter();
+    for (Sequence (BossAI::*attack)() :
+         {&BossAI::FocusLazer, &BossAI::RadyalIsin, &BossAI::DonenSupurge}) {
+        for (int i = 0; i < 100 && boss->OzelSaldirida(); ++i)
+            run("wait 0.1");
+        ASSERT_FALSE(boss->OzelSaldirida());
+        // Far enough that the common brain would chase him.
+        const Vec3 from = boss->position();
+        run(fmt::format("teleport {} 0 {}", from.x, from.z - 17));
+        boss->start((*boss.get().*attack)());
+        run("wait 0.1");
+        const Vec3 at = boss->position();
+        for (run("wait 0.5"); boss->OzelSaldirida(); run("wait 0.5"))
+            EXPECT_LT(flatDistance(boss->position(), at), 0.05f);
+    }
+}
