@@ -137,6 +137,8 @@ std::optional<Vec2> findAnswer()
 /// The route being walked, and how far along it, outlive one `autoplay`.
 Ref<Route> walkedRoute;
 std::size_t walkedTo = 0;
+int walkedSince = 0;  ///< When it set out for that waypoint, on the clock below.
+int routeClock = 0;   ///< Frames played on the route, over every `autoplay`.
 
 bool isHurt()
 {
@@ -186,6 +188,27 @@ std::optional<Vec3> neededSupply(Vec3 body)
     return best;
 }
 
+/// Whether a gun has a shot in its magazine or its pool.
+bool isLoaded(const WeaponSystem& guns, const WeaponData& gun)
+{
+    return gun.sarjorda > 0 || guns.GetAmmo(gun.ammoType) > 0;
+}
+
+/// The slot of a gun that can still fire, when the one in hand cannot.
+std::optional<int> loadedSlot()
+{
+    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
+    const WeaponData* inHand = guns ? guns->CurrentWeapon() : nullptr;
+    if (!inHand || isLoaded(*guns, *inHand))
+        return std::nullopt;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int index = guns->SlotIndex(slot);
+        if (index >= 0 && index < countOf(guns->weapons) && isLoaded(*guns, guns->weapons[index]))
+            return slot;
+    }
+    return std::nullopt;
+}
+
 /// The interact button, or the chain button that a chain post shows in its place.
 std::optional<Vec2> findInteraction()
 {
@@ -210,7 +233,8 @@ void Bot::play(float seconds, const std::function<void()>& step)
         failCommand("this scene has no player");
     const int frames = roundToInt(seconds * Driver::framesPerSecond);
     waypoint_ = walkedTo;
-    for (frame_ = 0; frame_ < frames && !isOver(); ++frame_) {
+    waypointFrame_ = walkedSince;
+    for (frame_ = 0; frame_ < frames && !isOver(); ++frame_, ++routeClock) {
         lift(Tap);
         if (clocks::scale() > 0)
             act();
@@ -219,6 +243,7 @@ void Bot::play(float seconds, const std::function<void()>& step)
         step();
     }
     walkedTo = waypoint_;
+    walkedSince = waypointFrame_;
     liftAll();
 }
 
@@ -248,6 +273,8 @@ void Bot::act()
         holdTrigger(target && length(turnTo(*player, anglesOf(gaze))) < firingCone);
     if (target && flatDistance(body, *target) < dashRange && frame_ % tapPeriod == 0)
         tap(findTapPoint("AtilButonu"));
+    if (const std::optional<int> slot = loadedSlot(); slot && frame_ % tapPeriod == 0)
+        tap(findTapPoint(fmt::format("Slot{}", *slot)));
 }
 
 std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> enemies,
@@ -261,7 +288,7 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
     const Route::Waypoint& goal = route->waypoints[waypoint_];
     const float away = flatDistance(body, goal.position);
     const bool there = away < arrival && std::abs(body.y - goal.position.y) < 1.5f;
-    const int spent = frame_ - waypointFrame_;
+    const int spent = routeClock - waypointFrame_;
 
     if (frame_ % stuckPeriod == 0) {
         if (distance(body, lastSpot_) < 1 && !there) {
@@ -371,6 +398,7 @@ void Bot::startRoute(Ref<Route> route, Vec3 body)
     constexpr float offTheStart = 20;
     walkedRoute = route;
     waypoint_ = 0;
+    waypointFrame_ = routeClock;
     const std::vector<Route::Waypoint>& waypoints = route->waypoints;
     if (waypoints.empty() || distance(body, waypoints[0].position) < offTheStart)
         return;
@@ -382,7 +410,7 @@ void Bot::startRoute(Ref<Route> route, Vec3 body)
 void Bot::nextWaypoint()
 {
     ++waypoint_;
-    waypointFrame_ = frame_;
+    waypointFrame_ = routeClock;
     pathFrame_ = -1000;
 }
 

@@ -17,25 +17,27 @@ bool yasiyor(const Ref<Object>& enemy)
 
 void Karsilasma::onStart()
 {
-    oyuncu = findByTag("Player");
     for (std::size_t i = 1; i < dalgalar.size(); ++i) {
         for (const Ref<Object>& enemy : dalgalar[i]) {
             if (enemy)
                 enemy->setActive(false);
         }
     }
+    for (const Ref<Object>& enemy : pusu) {
+        if (enemy)
+            enemy->setActive(false);
+    }
 }
 
 void Karsilasma::onUpdate()
 {
-    if (dalgalar.empty())
-        return;
-    if (!uyandi) {
-        if (OyuncuYakin() || BiriHasarAldi()) {
-            uyandi = true;
-            DalgayiUyandir(0);
-        }
-        return;
+    // An ambush that has been shown comes for the player at once.
+    for (const Ref<Object>& enemy : pusu) {
+        if (!enemy || !enemy->isActive())
+            continue;
+        pusuGosterildi = true;
+        if (const Ref<EnemyAI> brain = enemy->get<EnemyAI>())
+            brain->ZorlaAggro();
     }
     if (dalga + 1 < static_cast<int>(dalgalar.size()) && DalgaBitti(dalga))
         DalgayiUyandir(++dalga);
@@ -50,28 +52,14 @@ bool Karsilasma::Temizlendi() const
     return true;
 }
 
-bool Karsilasma::OyuncuYakin() const
+bool Karsilasma::PusuTemizlendi() const
 {
-    return oyuncu && distance(oyuncu->position(), position()) < uyanmaYaricapi;
+    return pusuGosterildi && std::ranges::none_of(pusu, yasiyor);
 }
 
 bool Karsilasma::DalgaBitti(int indeks) const
 {
     return std::ranges::none_of(dalgalar[indeks], yasiyor);
-}
-
-/// An enemy that was shot from afar, or saw the player, wakes its whole wave.
-bool Karsilasma::BiriHasarAldi() const
-{
-    for (const Ref<Object>& enemy : dalgalar[0]) {
-        if (!enemy)
-            return true;
-        const Ref<HealthSystem> health = enemy->get<HealthSystem>();
-        const Ref<EnemyAI> brain = enemy->get<EnemyAI>();
-        if ((health && health->currentHealth < health->maxHealth) || (brain && brain->IsAggro()))
-            return true;
-    }
-    return false;
 }
 
 void Karsilasma::DalgayiUyandir(int indeks)

@@ -1,5 +1,6 @@
-/// An encounter: a group of enemies in waves. The first wave sleeps where it was placed until the
-/// player comes near or hurts one; each further wave waits, switched off, for the one before it.
+/// An encounter: a group of enemies in waves, and an ambush held back for something else to show.
+/// The first wave sleeps in its wake zone; each further wave waits, switched off, until the one
+/// before it is dead, and then comes for the player.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -8,25 +9,25 @@
 
 class Karsilasma : public Component {
 public:
-    float uyanmaYaricapi = 12;  ///< From this object's position.
     /// Each wave's enemies. All but the first stay inactive until their turn.
     std::vector<std::vector<Ref<Object>>> dalgalar;
+    /// Inactive enemies that another piece shows, such as a chain post as it breaks. Once shown,
+    /// they come for the player.
+    std::vector<Ref<Object>> pusu;
 
-    bool Uyandi() const { return uyandi; }
     /// True once every enemy of every wave is dead or gone.
     bool Temizlendi() const;
+    /// True once the ambush has been shown and is dead or gone.
+    bool PusuTemizlendi() const;
     int Dalga() const { return dalga; }
 
 private:
     void onStart() override;
     void onUpdate() override;
 
-    bool OyuncuYakin() const;
     bool DalgaBitti(int indeks) const;
-    bool BiriHasarAldi() const;
     void DalgayiUyandir(int indeks);
 
-    Ref<Object> oyuncu;
-    bool uyandi = false;
     int dalga = 0;
+    bool pusuGosterildi = false;
 };

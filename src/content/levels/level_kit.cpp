@@ -1,8 +1,10 @@
 #include "content/levels/level_kit.h"
 
+#include "campaign/story/bolge_uyandirici.h"
 #include "content/kit/pixels.h"
 #include "content/kit/shapes.h"
 #include "content/levels/karsilasma.h"
+#include "content/props/campaign_props.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapon_records.h"
@@ -234,9 +236,14 @@ Shared<Material> material(Surface surface)
 Encounter& Encounter::enemy(std::string_view kind, Vec3 feet, float yaw)
 {
     const Ref<Object> enemy = clone(resources::loadTemplate(kind), feet, euler(0, yaw, 0));
-    enemy->setParent(group_->object());
+    if (inAmbush_) {
+        enemy->setParent(group_->object());
+        group_->pusu.push_back(enemy);
+        return *this;
+    }
     if (group_->dalgalar.empty())
         group_->dalgalar.emplace_back();
+    enemy->setParent(group_->dalgalar.size() == 1 ? zone_ : group_->object());
     group_->dalgalar.back().push_back(enemy);
     return *this;
 }
@@ -253,10 +260,12 @@ Encounter& Encounter::ring(std::string_view kind, Vec3 centre, float radius, int
 
 Encounter& Encounter::drops(Supply supply)
 {
-    if (group_->dalgalar.empty() || group_->dalgalar.back().empty())
+    const std::vector<Ref<Object>>& added =
+        inAmbush_ ? group_->pusu
+                  : (group_->dalgalar.empty() ? group_->pusu : group_->dalgalar.back());
+    if (added.empty())
         throw std::logic_error("An encounter's drop needs an enemy to carry it");
-    const Ref<Object> carrier = group_->dalgalar.back().back();
-    if (const Ref<HealthSystem> health = carrier->get<HealthSystem>())
+    if (const Ref<HealthSystem> health = added.back()->get<HealthSystem>())
         health->dropOnDeath = resources::loadTemplate(supplyPath(supply));
     return *this;
 }
@@ -267,9 +276,35 @@ Encounter& Encounter::wave()
     return *this;
 }
 
+Encounter& Encounter::ambush()
+{
+    inAmbush_ = true;
+    return *this;
+}
+
 std::function<bool()> Encounter::cleared() const
 {
     return [group = group_] { return !group || group->Temizlendi(); };
+}
+
+std::function<bool()> Encounter::ambushCleared() const
+{
+    return [group = group_] { return !group || group->PusuTemizlendi(); };
+}
+
+std::vector<Ref<HealthSystem>> Encounter::guards() const
+{
+    std::vector<Ref<HealthSystem>> guards;
+    for (const std::vector<Ref<Object>>& wave : group_->dalgalar) {
+        for (const Ref<Object>& enemy : wave)
+            guards.push_back(enemy->get<HealthSystem>());
+    }
+    return guards;
+}
+
+std::vector<Ref<Object>> Encounter::ambushers() const
+{
+    return group_->pusu;
 }
 
 // The kit
@@ -551,8 +586,9 @@ Encounter LevelKit::encounter(std::string name, Vec3 centre, float wakeRadius)
     const Ref<Object> object = Object::create(std::move(name));
     object->setPosition(centre);
     const Ref<Karsilasma> group = object->add<Karsilasma>();
-    group->uyanmaYaricapi = wakeRadius;
-    return Encounter(group);
+    const Ref<Object> zone = addWakeZone(centre, wakeRadius)->object();
+    zone->setParent(object);
+    return {group, zone};
 }
 
 void LevelKit::supply(Supply kind, Vec3 base)

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+class HealthSystem;
 class Karsilasma;
 class Material;
 
@@ -73,26 +74,37 @@ struct Atmosphere {
     Vec3 sunAngles{34, -40, 0};
 };
 
-/// One group of enemies. Its first wave sleeps until the player comes within the wake radius or
-/// hurts one of them; each further wave appears when the one before it is dead.
+/// One group of enemies. Its first wave sleeps in a wake zone until the player comes within its
+/// radius or hurts one of them; each further wave appears when the one before it is dead. An
+/// ambush waits, switched off, for something else to show it: a chain post as it breaks.
 class Encounter {
 public:
-    explicit Encounter(Ref<Karsilasma> group) : group_(std::move(group)) {}
+    Encounter(Ref<Karsilasma> group, Ref<Object> zone) : group_(std::move(group)), zone_(zone) {}
 
     /// An enemy of the current wave, by template path ("Creatures/Zombie"), facing `yaw`.
     Encounter& enemy(std::string_view kind, Vec3 feet, float yaw = 180);
-    /// `count` enemies of a kind in a ring of `radius` round `centre`.
+    /// `count` enemies of a kind in a ring of `radius` round `centre`, facing it.
     Encounter& ring(std::string_view kind, Vec3 centre, float radius, int count);
     /// The last enemy added leaves that supply where it dies.
     Encounter& drops(Supply supply);
     /// Starts the next wave: what is added after it waits for the wave before to fall.
     Encounter& wave();
+    /// What is added after it is the ambush.
+    Encounter& ambush();
+
     /// True once every enemy of every wave is dead: the route's fight is done.
     std::function<bool()> cleared() const;
+    /// True once the ambush has been shown and is dead.
+    std::function<bool()> ambushCleared() const;
+    /// The enemies of its waves, who guard a chain post.
+    std::vector<Ref<HealthSystem>> guards() const;
+    std::vector<Ref<Object>> ambushers() const;
     Ref<Karsilasma> group() const { return group_; }
 
 private:
     Ref<Karsilasma> group_;
+    Ref<Object> zone_;  ///< The first wave's sleep.
+    bool inAmbush_ = false;
 };
 
 class LevelKit {

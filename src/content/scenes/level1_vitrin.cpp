@@ -1,18 +1,57 @@
 #include "content/scenes/level1_vitrin.h"
 
 #include "campaign/story/bolum_cikis_karti.h"
+#include "campaign/story/level_intro.h"
 #include "campaign/story/onboarding_system.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
+#include "shell/dil.h"
+
+namespace {
+
+constexpr Vec3 start{0, 0.05f, -26};
+
+/// Over the yard to the hall and the gate, across to the quarry's post, and down to the hero.
+void addIntro()
+{
+    const Ref<LevelIntro> intro = Object::create("LevelIntro")->add<LevelIntro>();
+    intro->oyuncuBaslangic = start;
+    intro->sahneler = {
+        {.basPos = {0, 16, -36},
+         .sonPos = {0, 13, -30},
+         .basBakis = {0, 8, 62},
+         .sonBakis = {0, 7, 62},
+         .sure = 3.2f,
+         .metin = Dil::T("KAYIT #4211 - BİLİNMEYEN BOYUT")},
+        {.basPos = {-18, 10, 8},
+         .sonPos = {-10, 8, 30},
+         .basBakis = {0, 5, 60},
+         .sonBakis = {0, 4, 61},
+         .sure = 3.4f,
+         .metin = "Kadranı rastgele bıraktım. Hep öyle yaparım.\\nKızıl gökyüzü. Demir ve kükürt "
+                  "kokusu."},
+        {.basPos = {-44, 9, 36},
+         .sonPos = {-56, 7, 14},
+         .basBakis = {-70, 3, -12},
+         .sonBakis = {-70, 3, -16},
+         .sure = 3.4f,
+         .metin = "Kapı dört zincirle mühürlenmiş.\\nDört direk, haritanın dört ucunda."},
+        {.basPos = {0, 3.2f, -14},
+         .sonPos = start + Vec3{0, 1.62f, 0},
+         .basBakis = {0, 1.8f, 10},
+         .sonBakis = start + Vec3{0, 1.6f, 12},
+         .sure = 3.2f,
+         .metin = "Canım zaten sıkılıyordu.\\nBakalım burası ne kadar dayanacak."},
+    };
+}
+
+}  // namespace
 
 void buildLevel1Vitrin()
 {
     level::LevelKit kit("Vitrin");
-    vitrin::buildPlan(kit);
-    vitrin::buildFights(kit);
-
     addPlayable({
-        .start = {0, 0.05f, -26},
+        .start = start,
         .startYaw = 0,
         .viewDistance = 320,
         .music = "Muzik/Level1",
@@ -20,5 +59,8 @@ void buildLevel1Vitrin()
     });
     Object::create("BolumCikisKarti")->add<BolumCikisKarti>();
     Object::create("Onboarding")->add<OnboardingSystem>();
+    addIntro();
+    vitrin::buildPlan(kit);
+    vitrin::buildFights(kit);
     kit.finish();
 }

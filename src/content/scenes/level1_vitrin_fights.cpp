@@ -5,8 +5,13 @@
 // a brute on its terrace; a void priest behind spiders, then runners, at the foundry's south post;
 // a brute with a spitter, then a leaper and a priest, on the casting floor.
 
+#include "campaign/story/zincir_diregi.h"
+#include "campaign/story/zincir_kapisi.h"
+#include "content/bosses/eye_boss_arena.h"
 #include "content/levels/level_kit.h"
+#include "content/props/campaign_props.h"
 #include "content/scenes/level1_vitrin.h"
+#include "player/health_system.h"
 
 using namespace level;
 
@@ -21,16 +26,31 @@ constexpr std::string_view leaper = "Creatures/BoneLeaper";
 constexpr std::string_view priest = "Creatures/VoidPriest";
 constexpr std::string_view marksman = "Creatures/Nisanci";
 
-/// Where a chain post stands: its plinth, spikes and chains, the landmark of a wing's end.
-void chainPostSite(LevelKit& kit, Vec3 base)
+/// A chain post on its dais, dressed with spikes, chain and a brazier, holding one of the gate's
+/// chains. Its guards are the encounter's waves, and its ambush the encounter's ambush.
+Ref<ZincirDiregi> chainPost(LevelKit& kit, const Ref<ZincirKapisi>& gate, Vec3 base, int order,
+                            const Encounter& guards, std::vector<Ref<Object>> hellWave = {})
 {
-    kit.block(base, {4, 0.6f, 4}, Surface::Basalt);
-    kit.pillar(base + axis::up * 0.6f, 7, Surface::IronPlate, 1.3f);
-    kit.block(base + axis::up * 7.6f, {0.9f, 0.9f, 0.9f}, Surface::Ember, 45);
-    kit.prop(Prop::ChainPile, base + Vec3{2.6f, 0, 1});
-    kit.prop(Prop::Spikes, base + Vec3{-2.8f, 0, -1.5f});
-    kit.prop(Prop::Spikes, base + Vec3{2.4f, 0, -2.6f}, 70);
+    constexpr float daisHeight = 0.3f;
+    kit.block(base, {5, daisHeight, 5}, Surface::Basalt);
+    kit.prop(Prop::ChainPile, base + Vec3{2.6f, daisHeight, 1});
+    kit.prop(Prop::Spikes, base + Vec3{-3.4f, 0, -1.5f});
+    kit.prop(Prop::Spikes, base + Vec3{3, 0, -3.2f}, 70);
     kit.lamp(base + Vec3{-3.5f, 0, 3.5f}, {1, 0.35f, 0.1f});
+    return addChainPost(gate, base + axis::up * daisHeight,
+                        {.sira = order,
+                         .pusuDusmanlari = guards.ambushers(),
+                         .cehennemUyansin = !hellWave.empty(),
+                         .cehennemDalgasi = std::move(hellWave),
+                         .muhafizlar = guards.guards()});
+}
+
+/// Fights the guards, breaks the post from where the route stands, and fights its ambush.
+void breakPost(LevelKit& kit, const Ref<ZincirDiregi>& post, const Encounter& guards, Vec3 standing)
+{
+    kit.fight(standing, guards.cleared());
+    kit.interact(post->position(), [post] { return !post || post->Kirildi(); });
+    kit.fight(standing, guards.ambushCleared());
 }
 
 void yard(LevelKit& kit)
@@ -65,49 +85,47 @@ void hall(LevelKit& kit)
     kit.walk({24, 0, 12});
 }
 
-void quarryPosts(LevelKit& kit)
+void quarryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
     kit.walk({-28, 0, 28});
     kit.walk({-50, 0, 28});
 
     const Vec3 south{-70, 0, -16};
-    chainPostSite(kit, south);
     Encounter pit = kit.encounter("Ocak_Guney", south + Vec3{0, 0, 12}, 18);
-    pit.enemy(spitter, {-86, 3, -2}, 90)
+    pit.enemy(spitter, {-82.2f, 3, -2}, 90)
         .drops(Supply::Cell)
-        .enemy(spitter, {-56, 3, -20}, 270)
+        .enemy(spitter, {-56, 3, -17.2f}, 0)
         .drops(Supply::Slug)
         .ring(husk, south + Vec3{0, 0, 10}, 3, 3)
-        .wave()
+        .ambush()
         .enemy(leaper, {-82, 0, 20}, 140)
         .enemy(leaper, {-58, 0, 14}, 220);
+    const Ref<ZincirDiregi> first = chainPost(kit, gate, south, 1, pit);
     kit.supply(Supply::Health, south + Vec3{4, 0, -6});
     kit.supply(Supply::Slug, south + Vec3{-4, 0, -6});
     kit.supply(Supply::Bore, south + Vec3{-6, 0, 4});
     kit.weapon("Ash Repeater", {-88, 3, -4});
     kit.walk({-60, 0, 20});
-    kit.fight(south + Vec3{0, 0, 8}, pit.cleared());
-    kit.walk(south + Vec3{0, 0, 3.2f});
+    breakPost(kit, first, pit, south + Vec3{0, 0, 6});
 
     const Vec3 north{-74, 4, 108};
-    chainPostSite(kit, north);
     Encounter terrace = kit.encounter("Ocak_Kuzey", north + Vec3{0, 0, -14}, 20);
     terrace.enemy(marksman, {-80, 4, 96})
         .enemy(marksman, {-64, 4, 98})
         .enemy(walker, {-62, 0, 74}, 0)
         .drops(Supply::Slug)
         .enemy(walker, {-76, 0, 78}, 20)
-        .wave()
-        .enemy(brute, north + Vec3{0, 0, 4})
+        .ambush()
+        .enemy(brute, north + Vec3{0, 0, 5})
         .drops(Supply::Health);
+    const Ref<ZincirDiregi> second = chainPost(kit, gate, north, 2, terrace);
     kit.supply(Supply::Cell, {-56, 0, 70});
     kit.supply(Supply::Health, north + Vec3{6, 0, 6});
     kit.supply(Supply::Armor, north + Vec3{-6, 0, 6});
     kit.walk({-62, 0, 44});
     kit.walk({-60, 0, 76});
     kit.walk({-60, 4, 92});
-    kit.fight(north + Vec3{0, 0, -8}, terrace.cleared());
-    kit.walk(north + Vec3{0, 0, -3.2f});
+    breakPost(kit, second, terrace, north + Vec3{0, 0, -6});
 
     kit.walk({-60, 4, 92});
     kit.walk({-60, 0, 76});
@@ -115,39 +133,47 @@ void quarryPosts(LevelKit& kit)
     kit.walk({0, 1.5f, 28});
 }
 
-void foundryPosts(LevelKit& kit)
+void foundryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
     kit.walk({28, 0, 28});
     kit.walk({50, 0, 28});
 
     const Vec3 south{70, 0, -16};
-    chainPostSite(kit, south);
     Encounter yard = kit.encounter("Dokumhane_Guney", south + Vec3{0, 0, 12}, 18);
     yard.enemy(priest, south + Vec3{0, 0, -10})
         .drops(Supply::Cell)
         .ring(husk, south + Vec3{0, 0, 8}, 4, 4)
-        .wave()
+        .ambush()
         .enemy(runner, {56, 0, 20}, 160)
         .enemy(runner, {84, 0, 20}, 200)
         .enemy(runner, {70, 0, 24})
         .drops(Supply::Slug);
+    const Ref<ZincirDiregi> third = chainPost(kit, gate, south, 3, yard);
     kit.supply(Supply::Slug, {52, 0, 30});
     kit.supply(Supply::Bore, {52, 0, 26});
     kit.supply(Supply::Health, south + Vec3{5, 0, 4});
     kit.supply(Supply::Cell, south + Vec3{-5, 0, 4});
     kit.walk({56, 0, 18});
-    kit.fight(south + Vec3{0, 0, 10}, yard.cleared());
-    kit.walk(south + Vec3{0, 0, 3.2f});
+    breakPost(kit, third, yard, south + Vec3{0, 0, 6});
+
+    // The last post wakes hell: whatever still sleeps comes, and a wave rises in the hall.
+    Encounter hell = kit.encounter("Cehennem_Dalgasi", {0, 0, 46}, 0);
+    hell.ambush()
+        .enemy(runner, {-20, 0, 52}, 150)
+        .enemy(runner, {20, 0, 52}, 210)
+        .ring(husk, {0, 0, 46}, 5, 3)
+        .enemy(spitter, {0, 1.5f, 32})
+        .drops(Supply::Health);
 
     const Vec3 north{76, 3, 108};
-    chainPostSite(kit, north);
     Encounter casting = kit.encounter("Dokumhane_Kuzey", north + Vec3{0, 0, -10}, 20);
     casting.enemy(brute, north + Vec3{-6, 0, 2})
         .drops(Supply::Health)
         .enemy(spitter, {84, 3, 114}, 200)
-        .wave()
+        .ambush()
         .enemy(leaper, {62, 3, 98}, 120)
         .enemy(priest, north + Vec3{0, 0, 6});
+    const Ref<ZincirDiregi> fourth = chainPost(kit, gate, north, 4, casting, hell.ambushers());
     kit.supply(Supply::Health, north + Vec3{-8, 0, -6});
     kit.supply(Supply::Slug, north + Vec3{8, 0, -6});
     kit.supply(Supply::Armor, {60, 3, 84});
@@ -157,34 +183,47 @@ void foundryPosts(LevelKit& kit)
     kit.walk({60, 0, 68});
     kit.walk({60, 3, 84});
     kit.jump({60, 3, 96});
-    kit.fight(north + Vec3{0, 0, -8}, casting.cleared());
-    kit.walk(north + Vec3{0, 0, -3.2f});
+    breakPost(kit, fourth, casting, north + Vec3{0, 0, -6});
 
     kit.walk({83, 3, 94});
     kit.walk({83, 0, 68});
     kit.walk({54, 0, 40});
     kit.walk({50, 0, 28});
-    kit.walk({0, 0, 40});
+    kit.fight({0, 0, 40}, hell.ambushCleared());
 }
 
-void gateAndBoss(LevelKit& kit)
+void gateAndBoss(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
-    Encounter passage = kit.encounter("Gecit", {0, 0, 66}, 10);
+    Encounter passage = kit.encounter("Gecit", {0, 0, 70}, 10);
     passage.enemy(runner, {-3, 0, 76}).enemy(runner, {3, 0, 78}).enemy(walker, {0, 0, 84});
     kit.supply(Supply::Health, {-4, 0, 56});
     kit.supply(Supply::Slug, {4, 0, 56});
-    kit.walk({0, 0, 56});
-    kit.fight({0, 0, 64}, passage.cleared());
+    // Stays by the gate until it has risen all the way.
+    kit.fight({0, 0, 56}, [gate] { return !gate || gate->TamamenAcik(); });
+    kit.fight({0, 0, 66}, passage.cleared());
 
     kit.checkpoint({0, 0, 80}, {10, 4, 4});
     kit.supply(Supply::Health, {-4, 0, 84});
     kit.supply(Supply::Armor, {4, 0, 84});
     kit.walk({0, 0, 80});
-    kit.walk({0, 0, 90});
-    kit.walk({0, 0, 134});
 
-    kit.exit({0, 0, 151}, {6, 5, 3});
-    kit.walk({0, 0, 151});
+    const Ref<Object> arena = addEyeBossArena({0, 0, 112});
+    const Ref<Object> eye = arena->findChild("IronMaw_InfernalGoz");
+    const Ref<HealthSystem> boss = eye ? eye->get<HealthSystem>() : Ref<HealthSystem>();
+    // The eye takes long to bring down: ammunition and health round the arena's rim.
+    constexpr Supply rim[] = {Supply::Slug, Supply::Cell, Supply::Slug, Supply::Health,
+                              Supply::Slug, Supply::Cell, Supply::Bore, Supply::Health};
+    for (int i = 0; i < countOf(rim); ++i) {
+        const float angle = 22.5f + 45.0f * i;
+        kit.supply(rim[i], Vec3{0, 0, 112} + euler(0, angle, 0) * Vec3{0, 0, 16});
+    }
+    kit.supply(Supply::Slug, {-3, 0, 78});
+    kit.supply(Supply::Cell, {3, 0, 78});
+    kit.walk({0, 0, 94});
+    kit.fight({0, 0, 104}, [boss] { return !boss || boss->IsDead(); });
+
+    addExitPortal({0, 0, 150}, 180);
+    kit.walk({0, 0, 147.5f});
 }
 
 }  // namespace
@@ -193,11 +232,13 @@ namespace vitrin {
 
 void buildFights(LevelKit& kit)
 {
+    // The gate's HUD button and compass need the HUD: the player is in place by now.
+    const Ref<ZincirKapisi> gate = addChainGate({0, 0, 60.5f}, 0, 6);
     yard(kit);
     hall(kit);
-    quarryPosts(kit);
-    foundryPosts(kit);
-    gateAndBoss(kit);
+    quarryPosts(kit, gate);
+    foundryPosts(kit, gate);
+    gateAndBoss(kit, gate);
     kit.secret({88.5f, 4.5f, 41});
 }
 

@@ -73,19 +73,17 @@ void greatHall(LevelKit& kit)
     }
 }
 
-/// The frame of the chain gate: two iron towers on either side of the gap in the hall's north
-/// wall. The gate itself hangs between them.
+/// The gap in the hall's north wall where the chain gate stands, between two iron towers.
 void chainGateFrame(LevelKit& kit)
 {
     kit.wall({-30.5f, 0, 60.5f}, {30.5f, 0, 60.5f}, wallHeight, Surface::BloodStone,
-             {{30.5f, 8, 6.5f}});
-    for (const float x : {-6.5f, 6.5f}) {
+             {{30.5f, 7, 7}});
+    for (const float x : {-6, 6}) {
         kit.block({x, 0, 60.5f}, {3, 11, 3}, Surface::IronPlate);
         kit.block({x, 11, 60.5f}, {3.8f, 0.6f, 3.8f}, Surface::Basalt);
         kit.prop(Prop::Spikes, {x, 11.6f, 60.5f});
         kit.lamp({x, 0, 57.5f}, forgeGlow);
     }
-    kit.block({0, 8.5f, 60.5f}, {10, 1.6f, 2.2f}, Surface::IronPlate);
 }
 
 void passage(LevelKit& kit)
@@ -99,24 +97,21 @@ void passage(LevelKit& kit)
     kit.prop(Prop::BoneHeap, {4.5f, 0, 76});
 }
 
-/// The room the eye's arena stands in: 48 m square, open to the sky, with the exit to the north.
-void arenaAndExit(LevelKit& kit)
+/// The square court round the eye's round arena, with the exit to the north. The arena brings its
+/// own floor, walls and gates; the court's walls close the corners round it.
+void arenaCourtAndExit(LevelKit& kit)
 {
-    kit.floor({-24, 88}, {24, 136}, 0.02f, Surface::Basalt);
+    kit.floor({-6, 87}, {6, 93}, 0.02f, Surface::Basalt);
+    kit.floor({-5, 130.5f}, {5, 137}, 0.02f, Surface::Basalt);
     kit.wall({-24.5f, 0, 88}, {24.5f, 0, 88}, 9, Surface::BloodStone, {{24.5f, 6, 5}});
     kit.wall({-24.5f, 0, 136.5f}, {24.5f, 0, 136.5f}, 9, Surface::BloodStone, {{24.5f, 7, 5.5f}});
     kit.wall({-24.5f, 0, 88}, {-24.5f, 0, 136.5f}, 9, Surface::BloodStone);
     kit.wall({24.5f, 0, 88}, {24.5f, 0, 136.5f}, 9, Surface::BloodStone);
-    for (const float x : {-20.0f, 20.0f}) {
-        kit.lamp({x, 0, 92}, forgeGlow);
-        kit.lamp({x, 0, 132}, forgeGlow);
-    }
 
     kit.floor({-8, 137}, {8, 156}, 0.02f, Surface::Basalt);
     kit.wall({-8.5f, 0, 137}, {-8.5f, 0, 156.5f}, wallHeight, Surface::BloodStone);
     kit.wall({8.5f, 0, 137}, {8.5f, 0, 156.5f}, wallHeight, Surface::BloodStone);
     kit.wall({-8.5f, 0, 156.5f}, {8.5f, 0, 156.5f}, wallHeight, Surface::BloodStone);
-    kit.arch({0, 0, 150}, 0, 6, 5.5f, Surface::IronPlate);
     kit.lamp({-6, 0, 141}, sulphurGlow);
     kit.lamp({6, 0, 141}, sulphurGlow);
 }
@@ -153,6 +148,7 @@ void quarry(LevelKit& kit)
 
     // The north terrace, where the second post stands, four metres up.
     kit.block({-73, 0, 105}, {38, 4, 30}, Surface::SulphurRock);
+    kit.floor({-91.5f, 90.5f}, {-54.5f, 119.5f}, 4.03f, Surface::Ash);
     kit.stairs({-60, 0, 80}, {-60, 4, 90}, 4, Surface::Basalt);
     kit.block({-80, 0, 87}, {3, 1.6f, 3}, Surface::SulphurRock);
     kit.block({-83.5f, 0, 87}, {3, 3.2f, 3}, Surface::SulphurRock);
@@ -248,7 +244,7 @@ void buildPlan(LevelKit& kit)
     greatHall(kit);
     chainGateFrame(kit);
     passage(kit);
-    arenaAndExit(kit);
+    arenaCourtAndExit(kit);
     quarry(kit);
     foundry(kit);
     skyline(kit);

@@ -1,6 +1,7 @@
 #include "endless/arenas/arena_uretici.h"
 
 #include "endless/arenas/sonsuz_kit_dagitici.h"
+#include "endless/loot/sonsuz_sunak.h"
 #include "enemies/enemy_ai.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
@@ -15,12 +16,20 @@ constexpr float sinirYaricapi = 190;
 constexpr int duvarSayisi = 24;
 constexpr Vec3 duvarBoyu{52, 40, 2};
 constexpr float sektorYarisi = 32;
+/// How far inside the walls' inner face altars and chests keep, so that one can walk round them.
+constexpr float sinirPayi = 3;
 
 }  // namespace
 
 void ArenaUretici::onDestroy()
 {
     YayiniGeriCek(EnemyAI::SonsuzZemin, yukseklik);
+    YayiniGeriCek(SonsuzSunak::NoktaYasak, SinirDisinda);
+}
+
+bool ArenaUretici::SinirDisinda(Vec3 p)
+{
+    return length(flat(p)) > sinirYaricapi - duvarBoyu.z / 2 - sinirPayi;
 }
 
 void ArenaUretici::YuksekligiYayinla() const
@@ -91,6 +100,9 @@ void ArenaUretici::SinirUret() const
                                        lookRotation(-disari));
         duvar.Nesne()->add<BoxCollider>()->setSize(duvarBoyu);
     }
+    // The ground goes on beyond the walls. An arena with forbidden ground of its own asks this too.
+    if (!SonsuzSunak::NoktaYasak)
+        SonsuzSunak::NoktaYasak = SinirDisinda;
 }
 
 Dekor ArenaUretici::Props()

@@ -12,6 +12,9 @@ public:
     float boyut = 400;          ///< The side of the square ground.
     int cozunurluk = 128;       ///< Its cells a side.
 
+    /// Beyond, or too close to, the ring of walls: no altar or chest stands there.
+    static bool SinirDisinda(Vec3 p);
+
 protected:
     struct Atmosfer {
         Color sis;

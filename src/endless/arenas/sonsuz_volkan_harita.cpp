@@ -137,7 +137,7 @@ bool SonsuzVolkanHarita::KopruMu(Kutup yer)
 
 bool SonsuzVolkanHarita::SunakYasak(Vec3 p)
 {
-    return LavEtkisi(p) > 0.05f || flatDistance(p, obeliskYeri) < 8 ||
+    return SinirDisinda(p) || LavEtkisi(p) > 0.05f || flatDistance(p, obeliskYeri) < 8 ||
            flatDistance(p, yerlesim.krater) < 12;
 }
 

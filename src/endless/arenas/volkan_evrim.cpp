@@ -73,7 +73,7 @@ void VolkanEvrim::onUpdate()
         gecis = std::min(1.0f, gecis + clocks::delta() / GECIS);
         Karistir(ease::smooth(gecis));
     }
-    if (kosu->Oyuncu())
+    if (kul && kosu->Oyuncu())
         kul->object()->setPosition(kosu->Oyuncu()->position());
     if (aktif >= homurtuFazi) {
         patlamaSayac -= clocks::delta();
@@ -101,7 +101,8 @@ void VolkanEvrim::Karistir(float t)
     if (gunes)
         gunes->color = lerp(kaynak.gunes, hedef.gunes, t);
     AgziParlat(lerp(kaynak.agiz, hedef.agiz, t));
-    kul->settings.rate = lerp(kaynak.kul, hedef.kul, t);
+    if (kul)
+        kul->settings.rate = lerp(kaynak.kul, hedef.kul, t);
 }
 
 void VolkanEvrim::Patla()

@@ -39,10 +39,17 @@ void Duyur(std::string_view metin, const auto&... degerler)
         UIManager::Instance->ShowMessage(Dil::T(metin, degerler...));
 }
 
+/// Every forge's anvils share it.
+const Shared<Material>& OrsMat()
+{
+    static const Shared<Material> ors = Material::lit({0.24f, 0.2f, 0.19f});
+    return ors;
+}
+
 void OcakKur(const Dekor& props, Vec3 merkez, Dekor::Mat kor)
 {
     props.SusSilindir("SV_OcakKor", kor, {props.Yerde(merkez, 0.1f), {3.5f, 0.15f, 3.5f}});
-    const Shared<Material> ors = Material::lit({0.24f, 0.2f, 0.19f});
+    const Shared<Material>& ors = OrsMat();
     for (const float aci : {0.0f, 120.0f, 240.0f})
         props.Kutu(
             "SV_Ors", ors,

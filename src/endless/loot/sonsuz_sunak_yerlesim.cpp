@@ -22,6 +22,12 @@ constexpr int walkDirections = 8;
 constexpr int cursedEvery = 3;
 constexpr float altarClearance = 18;
 constexpr float mapMargin = 4;
+/// Half the widest base of what stands on a found point: the altar's steps.
+constexpr float footprint = 1.2f;
+constexpr float clearanceHeight = 1.4f;
+/// How far the ground's mesh may stand above its height function between its vertices.
+constexpr float groundTolerance = 0.3f;
+constexpr LayerMask solids = layers::allBut(layers::ignoreRays, layers::player, layers::enemy);
 
 float ZeminY(Vec3 p)
 {
@@ -58,7 +64,7 @@ public:
         if (!HaritaIcinde(p) || (SonsuzSunak::NoktaYasak && SonsuzSunak::NoktaYasak(p)))
             return {};
         const Vec3 ground = withY(p, ZeminY(p));
-        return Erisilebilir(ground) ? std::optional(ground) : std::nullopt;
+        return Erisilebilir(ground) && Bos(ground) ? std::optional(ground) : std::nullopt;
     }
 
 private:
@@ -68,6 +74,23 @@ private:
     }
 
     bool Alcak(float y) const { return y - tabanY < TABAN_PAY; }
+
+    /// Whether nothing solid but the ground under it stands where an altar or a chest would: the
+    /// height function knows nothing of rocks, ruins and the ring of walls.
+    static bool Bos(Vec3 ground)
+    {
+        const auto floor =
+            physics::raycast(ground + axis::up * 30.0f, axis::down, 60, solids, Triggers::Ignore);
+        if (floor && floor->point.y > ground.y + groundTolerance)
+            return false;
+        std::array<Ref<Collider>, 8> found;
+        for (const Ref<Collider>& other : physics::overlapSphere(
+                 ground + axis::up * clearanceHeight, footprint, found, solids, Triggers::Ignore)) {
+            if (!floor || other != floor->collider)
+                return false;
+        }
+        return true;
+    }
 
     bool Erisilebilir(Vec3 p) const
     {

@@ -5,45 +5,31 @@ namespace {
 
 class Encounter : public Arena {
 protected:
-    /// Blind, so that only the encounter wakes it.
-    static Ref<EnemyAI> addSleeper(Vec3 feet)
+    Ref<Karsilasma> addGroup(std::vector<std::vector<Ref<EnemyAI>>> waves,
+                             std::vector<Ref<EnemyAI>> ambush = {})
     {
-        return addEnemy(feet, [](Object&, EnemyAI& brain) {
-            brain.sightRange = 0.5f;
-            brain.hearRange = 0;
-        });
-    }
-
-    Ref<Karsilasma> addGroup(Vec3 centre, std::vector<std::vector<Ref<EnemyAI>>> waves)
-    {
-        const Ref<Object> object = Object::create("Group");
-        object->setPosition(centre);
-        const Ref<Karsilasma> group = object->add<Karsilasma>();
-        group->uyanmaYaricapi = 8;
+        const Ref<Karsilasma> group = Object::create("Group")->add<Karsilasma>();
         for (const std::vector<Ref<EnemyAI>>& wave : waves) {
             group->dalgalar.emplace_back();
             for (const Ref<EnemyAI>& enemy : wave)
                 group->dalgalar.back().push_back(enemy->object());
         }
+        for (const Ref<EnemyAI>& enemy : ambush)
+            group->pusu.push_back(enemy->object());
         return group;
     }
 
     static void kill(const Ref<EnemyAI>& enemy) { healthOf(enemy)->TakeDamage(100000); }
 };
 
-TEST_F(Encounter, ItsFirstWaveSleepsUntilThePlayerComesNearAndEachWaveFollowsTheFallOfTheLast)
+TEST_F(Encounter, EachWaveComesForThePlayerWhenTheOneBeforeItHasFallen)
 {
-    const Ref<EnemyAI> first = addSleeper({0, 0, 30});
-    const Ref<EnemyAI> second = addSleeper({3, 0, 30});
-    const Ref<EnemyAI> last = addSleeper({-3, 0, 30});
-    const Ref<Karsilasma> group = addGroup({0, 0, 30}, {{first}, {second}, {last}});
-    runSeconds(0.5f);
-    EXPECT_FALSE(first->IsAggro());
-    EXPECT_FALSE(second->object()->isActive());
-
-    player->setPosition({0, 0, 23});
-    runSeconds(0.2f);
-    EXPECT_TRUE(first->IsAggro());
+    const Ref<EnemyAI> first = addEnemy({0, 0, 30});
+    const Ref<EnemyAI> second = addEnemy({3, 0, 30});
+    const Ref<EnemyAI> last = addEnemy({-3, 0, 30});
+    const Ref<Karsilasma> group = addGroup({{first}, {second}, {last}});
+    runSeconds(0.3f);
+    EXPECT_TRUE(first->object()->isActive());
     EXPECT_FALSE(second->object()->isActive());
 
     kill(first);
@@ -61,15 +47,25 @@ TEST_F(Encounter, ItsFirstWaveSleepsUntilThePlayerComesNearAndEachWaveFollowsThe
     EXPECT_TRUE(group->Temizlendi());
 }
 
-TEST_F(Encounter, AShotFromAfarWakesTheWholeWave)
+TEST_F(Encounter, AnAmbushWaitsToBeShownThenAttacksAndIsClearedOnlyOnceItHasBeen)
 {
-    const Ref<EnemyAI> hit = addSleeper({0, 0, 40});
-    const Ref<EnemyAI> beside = addSleeper({4, 0, 40});
-    addGroup({0, 0, 40}, {{hit, beside}});
-    runSeconds(0.3f);
-    healthOf(hit)->TakeDamage(1);
+    const Ref<EnemyAI> guard = addEnemy({0, 0, 30});
+    const Ref<EnemyAI> lurker = addEnemy({4, 0, 30});
+    const Ref<Karsilasma> group = addGroup({{guard}}, {lurker});
     runSeconds(0.2f);
-    EXPECT_TRUE(beside->IsAggro());
+    kill(guard);
+    runSeconds(0.5f);
+    EXPECT_TRUE(group->Temizlendi());
+    EXPECT_FALSE(lurker->object()->isActive());
+    EXPECT_FALSE(group->PusuTemizlendi());
+
+    lurker->object()->setActive(true);
+    runSeconds(0.2f);
+    EXPECT_TRUE(lurker->IsAggro());
+    EXPECT_FALSE(group->PusuTemizlendi());
+    kill(lurker);
+    runSeconds(0.2f);
+    EXPECT_TRUE(group->PusuTemizlendi());
 }
 
 }  // namespace

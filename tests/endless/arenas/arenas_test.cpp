@@ -3,7 +3,10 @@
 #include "endless/arenas/sonsuz_harita_veri.h"
 #include "endless/arenas/sonsuz_volkan_harita.h"
 #include "endless/core/sonsuz_stat.h"
+#include "endless/enemies/sonsuz_spawner.h"
+#include "endless/loot/sonsuz_sandik.h"
 #include "enemies/enemy_ai.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/prefs.h"
 #include "shell/dil.h"
@@ -96,6 +99,89 @@ TEST_F(ArenaRun, TheForgeShowsItsRingFromAboveAndRaisesDamageForTwentySeconds)
     EXPECT_FLOAT_EQ(SonsuzStat::Al(SonsuzStat::Kanal::Hasar), before * 1.3f);
     runSeconds(2);
     EXPECT_FLOAT_EQ(SonsuzStat::Al(SonsuzStat::Kanal::Hasar), before);
+}
+
+/// The volcano with a spawner of harmless walkers, so that its zones can summon.
+class VolcanoRewards : public ArenaRun {
+protected:
+    void SetUp() override
+    {
+        ArenaRun::SetUp();
+        const Ref<Object> walker = Object::createTemplate("Z_Yuruyen");
+        walker->add<HealthSystem>();
+        walker->add<NavAgent>();
+        walker->add<EnemyAI>([](EnemyAI& it) {
+            it.attackDamage = it.touchDamage = 0;
+            it.hareketKilidi = true;
+        });
+        spawner = Object::create("Spawner")->add<SonsuzSpawner>();
+        spawner->dusmanlar = {{.sablonObje = walker}};
+        spawner->setEnabled(false);
+        health->maxHealth = health->currentHealth = 100'000'000;
+        arena = buildArena(2);
+        runFrames(1);
+    }
+
+    /// Stands the player in the middle of a zone's ring.
+    void enter(const char* ring) { player->setPosition(arena->findInTree(ring)->position()); }
+    void leave() { player->setPosition({0, 0, 0}); }
+    int living() const
+    {
+        return int(std::ranges::count_if(spawner->canlilar, [](const Ref<Object>& enemy) {
+            return enemy && !enemy->get<HealthSystem>()->IsDead();
+        }));
+    }
+    static std::vector<Vec3> chests()
+    {
+        std::vector<Vec3> points;
+        for (const Ref<SonsuzSandik>& chest : findAll<SonsuzSandik>())
+            points.push_back(chest->object()->position());
+        return points;
+    }
+
+    Ref<SonsuzSpawner> spawner;
+    Ref<Object> arena;
+};
+
+TEST_F(VolcanoRewards, ThePitPaysAChestForSixSecondsInsideOverTwoVisits)
+{
+    enter("OdulHalka_Hazine");
+    runSeconds(2.5f);
+    EXPECT_EQ(living(), 10);
+    leave();
+    runSeconds(5);
+    EXPECT_TRUE(chests().empty());
+    enter("OdulHalka_Hazine");
+    runSeconds(3.3f);
+    EXPECT_TRUE(chests().empty());
+    runSeconds(0.4f);
+    ASSERT_EQ(countOf(chests()), 1);
+    EXPECT_LT(flatDistance(chests()[0], player->position()), 0.5f);
+    EXPECT_NEAR(arena->findInTree("OdulHalka_Hazine")->localScale().x, 10.2f, 0.01f);
+}
+
+TEST_F(VolcanoRewards, TheAltarsGuardianDropsTwoChestsWhereItFalls)
+{
+    enter("OdulHalka_Sunak");
+    runFrames(2);
+    ASSERT_FALSE(spawner->canlilar.empty());
+    const Ref<Object> guardian = spawner->canlilar.back();
+    EXPECT_EQ(guardian->name, "ELIT_" + Dil::T("KRATER MUHAFIZI"));
+    runSeconds(60);
+    EXPECT_EQ(living(), 1) << "a living guardian keeps the altar busy";
+
+    const Vec3 fell = guardian->position();
+    guardian->get<HealthSystem>()->TakeDamage(10'000'000);
+    runFrames(2);
+    const std::vector<Vec3> drops = chests();
+    ASSERT_EQ(countOf(drops), 2);
+    EXPECT_LT(distance(drops[0], fell), 0.01f);
+    EXPECT_LT(distance(drops[1], fell + Vec3(3, 0, 0)), 0.01f);
+
+    runSeconds(239);
+    EXPECT_EQ(living(), 0);
+    runSeconds(2);
+    EXPECT_EQ(living(), 1) << "ready again 240 s after the guardian's death";
 }
 
 TEST_F(ArenaRun, TheDesertsFogThickensAsTheRunGoesOn)

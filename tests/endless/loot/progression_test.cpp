@@ -1,3 +1,4 @@
+#include "endless/core/sonsuz_istatistik.h"
 #include "endless/loot/sonsuz_gorev.h"
 #include "endless/loot/sonsuz_gorev_toast.h"
 #include "endless/loot/sonsuz_karakter.h"
@@ -126,6 +127,15 @@ TEST_F(RunProgress, TheAlchemistAsksForSilverAndNotGold)
     SonsuzKese::Ekle(3000);
     runSeconds(1.1f);
     EXPECT_TRUE(SonsuzKarakter::Acik(SonsuzKarakter::Bul("simyaci")));
+}
+
+TEST_F(RunProgress, OnlyTheHandGunsKillsCountTowardsTheirUnlock)
+{
+    for (const std::string_view source : {"YUMRUK", "ÇAKILMA", "TWIN FANG"})
+        SonsuzIstatistik::Vur(SonsuzIstatistik::ElSilahi, source, addDummy({20, 0, 0}, 5), 10);
+    EXPECT_EQ(SonsuzSilahGorev::Sayac("Twin Fang"), 1);
+    EXPECT_EQ(SonsuzSilahGorev::Sayac("YUMRUK"), 0);
+    EXPECT_EQ(SonsuzSilahGorev::Sayac("ÇAKILMA"), 0);
 }
 
 }  // namespace
