@@ -457,6 +457,12 @@ Sequence BossAI::Phase2Gecis()
     ozelSaldirida = false;
 }
 
+void BossAI::InfazdaSustur()
+{
+    setEnabled(false);
+    stopAllSequences();
+}
+
 void BossAI::onDisable()
 {
     EfektleriTemizle();

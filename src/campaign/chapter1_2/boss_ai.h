@@ -149,7 +149,8 @@ public:
     Vec3 OyuncuHizi() const { return oyuncuHiz; }
     const std::vector<Ref<Object>>& Minyonlar() const { return minyonlar; }
 
-    void InfazdaSustur() override { setEnabled(false); }
+    /// An execution holds its body from now on: its attacks end where they are.
+    void InfazdaSustur() override;
 
 private:
     void onCreate() override;

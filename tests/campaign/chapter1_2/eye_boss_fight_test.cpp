@@ -177,11 +177,16 @@ TEST_F(EyeFight, AttacksEndCleanlyWhenTheBossOrThePlayerGoesMidway)
     EXPECT_FALSE(findObject("KayaHalka"));
 }
 
-TEST_F(EyeFight, AnExecutionSilencesTheBossBrain)
+TEST_F(EyeFight, AnExecutionSilencesTheBossBrainAndHaltsItsChargeWhereItIs)
 {
-    boss->savasAktif = true;
+    boss->start(boss->BossCharge());
+    runSeconds(1.1f);
     execution::freeze(*boss->get<EnemyAI>());
     EXPECT_FALSE(boss->isEnabled());
+    EXPECT_FALSE(boss->OzelSaldirida());
+    const Vec3 at = boss->position();
+    runSeconds(0.5f);
+    EXPECT_EQ(boss->position(), at);
 }
 
 TEST_F(EyeFight, AnEyeThatFallsMidAttackDiesWhereItIsAndHurtsNoMore)
