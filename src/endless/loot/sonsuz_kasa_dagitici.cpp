@@ -15,6 +15,7 @@ constexpr float firstDelay = 5;
 constexpr float interval = 11;
 constexpr float intervalWhenCrowded = 8;
 constexpr float lastResortDistance = 22;
+constexpr int lastResortHeadings = 8;
 
 int freeChestTier()
 {
@@ -94,9 +95,26 @@ void SonsuzKasaDagitici::YenisiniKoy()
         point = Ara({12, 14});
     }
     if (!point)
-        point = loot::player()->position() + onCircle(rng().range(0, tau), lastResortDistance);
+        point = SonYol();
+    if (!point)
+        return;
     Koy(*point, ilkDogumYapildi ? KademeCek() : 0);
     ilkDogumYapildi = true;
+}
+
+std::optional<Vec3> SonsuzKasaDagitici::SonYol() const
+{
+    // A chest dropped unchecked could stand in lava, in a rock or beyond the walls; when no
+    // heading around the player has room, the chest waits for the next placement.
+    const Vec3 player = loot::player()->position();
+    const float first = rng().range(0, tau);
+    for (int i = 0; i < lastResortHeadings; ++i) {
+        const float heading = first + tau * float(i) / lastResortHeadings;
+        if (const auto ground =
+                SonsuzSunak::Zemin(player, player + onCircle(heading, lastResortDistance)))
+            return ground;
+    }
+    return {};
 }
 
 std::optional<Vec3> SonsuzKasaDagitici::Ara(Arama arama) const

@@ -29,6 +29,8 @@ private:
     void BedavaKoy();
     void YenisiniKoy();
     std::optional<Vec3> Ara(Arama arama) const;
+    /// A point on the ring 22 m round the player, for when the searches have found nothing.
+    std::optional<Vec3> SonYol() const;
     void Koy(Vec3 poz, int kademe, bool bedava = false);
 
     float sonrakiDogum = 0;

@@ -26,6 +26,9 @@ public:
     /// `kacin`. Nothing when `deneme` tries have found none.
     static std::optional<Vec3> KonumBul(Vec3 oyuncuPoz, float minOyuncu, float minAra,
                                         std::span<const Vec3> kacin, int deneme);
+    /// The ground under `nokta`, if a thing may stand there: inside the arena, allowed, free and
+    /// reachable from the player at `oyuncuPoz`.
+    static std::optional<Vec3> Zemin(Vec3 oyuncuPoz, Vec3 nokta);
     /// The altars completed in this run.
     static int AlinanSunak() { return alinanSunak; }
 

@@ -203,3 +203,8 @@ std::optional<Vec3> SonsuzSunak::KonumBul(Vec3 oyuncuPoz, float minOyuncu, float
     }
     return {};
 }
+
+std::optional<Vec3> SonsuzSunak::Zemin(Vec3 oyuncuPoz, Vec3 nokta)
+{
+    return Saha(oyuncuPoz).Yer(withY(nokta, 0));
+}

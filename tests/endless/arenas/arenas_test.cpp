@@ -2,12 +2,15 @@
 #include "endless/arenas/sonsuz_harita.h"
 #include "endless/arenas/sonsuz_harita_veri.h"
 #include "endless/arenas/sonsuz_volkan_harita.h"
+#include "endless/arenas/volkan_evrim.h"
 #include "endless/core/sonsuz_stat.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_sandik.h"
 #include "enemies/enemy_ai.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
 #include "platform/storage/prefs.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
@@ -91,8 +94,11 @@ TEST_F(ArenaRun, LavaBurnsTwiceASecond)
 
 TEST_F(ArenaRun, TheForgeShowsItsRingFromAboveAndRaisesDamageForTwentySeconds)
 {
-    const Ref<Object> ring = buildArena(2)->findInTree("OdulHalka_Ocak");
-    EXPECT_EQ(ring->get<MeshRenderer>()->material()->cull, Cull::None);
+    const Ref<Object> arena = buildArena(2);
+    // The flat ring faces down: opaque, it shows only when drawn from both sides.
+    for (const char* zone : {"OdulHalka_Ocak", "OdulHalka_Sunak", "OdulHalka_Hazine"})
+        EXPECT_EQ(arena->findInTree(zone)->get<MeshRenderer>()->material()->cull, Cull::None);
+    const Ref<Object> ring = arena->findInTree("OdulHalka_Ocak");
     const float before = SonsuzStat::Al(SonsuzStat::Kanal::Hasar);
     player->setPosition(ring->position());
     runSeconds(19);
@@ -182,6 +188,34 @@ TEST_F(VolcanoRewards, TheAltarsGuardianDropsTwoChestsWhereItFalls)
     EXPECT_EQ(living(), 0);
     runSeconds(2);
     EXPECT_EQ(living(), 1) << "ready again 240 s after the guardian's death";
+}
+
+TEST_F(ArenaRun, TheVolcanoDarkensToAPhaseOverEighteenSecondsAndErupts)
+{
+    buildArena(2);
+    run->Sure = 20 * 60;
+    runSeconds(9);
+    const float halfway = environment().fog.density;
+    EXPECT_GT(halfway, 0.0033f);
+    EXPECT_LT(halfway, 0.0063f);
+    runSeconds(9.1f);
+    EXPECT_NEAR(environment().fog.density, 0.0064f, 1e-6f);
+    EXPECT_NEAR(environment().fog.color.r, 0.44f, 1e-4f);
+    EXPECT_NEAR(environment().ambient.sky.g, 0.33f, 1e-4f);
+    if (const Ref<Light> sun = Light::sun())
+        EXPECT_NEAR(sun->color.b, 0.55f, 1e-4f);
+    // The last phase erupts every 9 to 14 seconds, each pulsing the crater's glow.
+    const float glow = 1 * 4.2f * 3;
+    int eruptions = 0;
+    bool pulsing = false;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        runFrames(1);
+        const bool now = VolkanEvrim::agizMat->emission().r > 1.5f * glow;
+        eruptions += now && !pulsing;
+        pulsing = now;
+    }
+    EXPECT_GE(eruptions, 2);
+    EXPECT_LE(eruptions, 4);
 }
 
 TEST_F(ArenaRun, TheDesertsFogThickensAsTheRunGoesOn)

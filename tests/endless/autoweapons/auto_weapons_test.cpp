@@ -1,10 +1,16 @@
+#include "content/creatures/creatures.h"
+#include "content/sounds/sounds.h"
+#include "endless/autoweapons/ates_alani.h"
 #include "endless/autoweapons/buz_donma_etkisi.h"
+#include "endless/autoweapons/oto_zar.h"
 #include "endless/autoweapons/sonsuz_oto_silah.h"
 #include "endless/core/sonsuz_istatistik.h"
 #include "endless/core/sonsuz_oto_ates.h"
+#include "endless/core/sonsuz_stat.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "enemies/enemy_ai.h"
 #include "platform/render/shapes.h"
+#include "platform/scene/resources.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
 
@@ -113,6 +119,288 @@ INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachAutoWeapon,
                              return fmt::format("{}{}", weapons[std::get<0>(test.param)].id,
                                                 std::get<1>(test.param));
                          });
+
+/// Zombies of the first map, made by the spawner as a run makes them, that stay where they are
+/// put.
+class AutoWeaponsInAnArena : public AutoWeapons {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerSounds();
+        registerCreatures();
+    }
+
+    void SetUp() override
+    {
+        AutoWeapons::SetUp();
+        zombie = resources::loadTemplate("Creatures/Zombie");
+        spawner->dusmanlar = {{.sablonObje = zombie}};
+        spawner->miknatisSans = spawner->kalkanSans = spawner->medkitSans = 0;
+    }
+
+    Ref<HealthSystem> addZombie(float z)
+    {
+        const Ref<Object> enemy = spawner->KopyaUret(zombie, {0, 0, z}, 1);
+        EXPECT_TRUE(enemy) << z;
+        const Ref<EnemyAI> brain = enemy->get<EnemyAI>();
+        brain->hareketKilidi = true;
+        brain->attackDamage = brain->touchDamage = 0;
+        const Ref<HealthSystem> health = enemy->get<HealthSystem>();
+        health->maxHealth = health->currentHealth = hitPoints;
+        return health;
+    }
+
+    Ref<Object> zombie;
+};
+
+/// Where an enemy is still found, and where no longer: the base reach times the range factor
+/// of the run's first minutes (1.8) for the searches, the radius for the areas round the player.
+struct Reach {
+    const char* id;
+    int level;
+    int damage;  ///< For the die, a pip's worth.
+    float near;  ///< On the z axis, which the camera looks along.
+    float far;
+    const char* hazard = nullptr;
+};
+
+constexpr Reach reaches[] = {
+    {"taret", 1, 34 + 35, 17.28f - 0.5f, -17.28f - 0.5f},
+    {"taret", 5, 90 + 35, 21.6f - 0.5f, -21.6f - 0.5f},
+    {"cark", 1, 10, 2.56f, 2.56f + 0.85f + 1.5f},
+    {"cark", 5, 22, 3.6f, 3.6f + 0.85f + 1.5f},
+    {"yildirim", 1, 28, 16.2f - 0.5f, -16.2f - 0.5f},
+    {"yildirim", 5, 60, 16.2f - 0.5f, -16.2f - 0.5f},
+    {"bomba", 1, 25, 18 - 0.5f, -18 - 0.5f},
+    {"bomba", 5, 53, 18 - 0.5f, -18 - 0.5f},
+    {"atestopu", 1, 20, 18 - 0.5f, -18 - 0.5f},
+    {"atestopu", 5, 44, 18 - 0.5f, -18 - 0.5f},
+    {"firewalker", 1, 5, 30, -40, "AlevIzi"},
+    {"firewalker", 5, 11, 30, -40, "AlevIzi"},
+    {"kalkan", 1, 34, 3.1f - 0.5f, 3.1f + 1.5f},
+    {"kalkan", 5, 90, 5.1f - 0.5f, 5.1f + 1.5f},
+    {"ok", 1, 16, 19.8f - 0.5f, -19.8f - 0.5f},
+    {"ok", 5, 36, 19.8f - 0.5f, -19.8f - 0.5f},
+    {"aura", 1, 10, 2.7f - 0.5f, 2.7f + 1.5f},
+    {"aura", 5, 26, 4.7f - 0.5f, 4.7f + 1.5f},
+    {"buz", 1, 22, 2.2f - 0.5f, 2.2f + 1.5f},
+    {"buz", 5, 54, 3.8f - 0.5f, 3.8f + 1.5f},
+    {"balta", 1, 23, 1.5f, 7.5f + 1.121f + 1.5f},
+    {"balta", 5, 51, 1.5f, 7.5f + 1.615f + 1.5f},
+    {"kilic", 1, 29, 4.05f - 0.5f, 4.05f + 1.5f},
+    {"kilic", 5, 65, 5.85f - 0.5f, 5.85f + 1.5f},
+    {"zehir", 1, 9, 12.6f - 0.5f, -12.6f - 0.5f},
+    {"zehir", 5, 21, 12.6f - 0.5f, -12.6f - 0.5f},
+    {"mayin", 1, 54, 30, -40, "Mayin"},
+    {"mayin", 5, 134, 30, -40, "Mayin"},
+    {"hortum", 1, 10, 30, -40, "Hortum"},
+    {"hortum", 5, 22, 30, -40, "Hortum"},
+    {"zar", 1, 15, 18 - 0.5f, -18 - 0.5f},
+    {"zar", 5, 39, 18 - 0.5f, -18 - 0.5f},
+    {"kanbuyusu", 1, 23, 16.2f - 0.5f, -16.2f - 0.5f},
+    {"kanbuyusu", 5, 59, 16.2f - 0.5f, -16.2f - 0.5f},
+    {"kemik", 1, 25, 18 - 0.5f, -18 - 0.5f},
+    {"kemik", 5, 61, 18 - 0.5f, -18 - 0.5f},
+    // The hole opens 6 m ahead; its collapse reaches a quarter beyond its radius.
+    {"karadelik", 1, 4, 6 + 3.75f - 0.7f, 6 + 1.25f * 3.75f + 1.5f},
+    {"karadelik", 5, 10, 6 + 5.95f - 0.7f, 6 + 1.25f * 5.95f + 1.5f},
+};
+
+class EachAutoWeaponInAnArena : public AutoWeaponsInAnArena,
+                                public testing::WithParamInterface<Reach> {};
+
+TEST_P(EachAutoWeaponInAnArena, HitsTheZombieWithinItsReachAndNotTheOneBeyond)
+{
+    const Reach& weapon = GetParam();
+    const std::string_view id = weapon.id;
+    const Ref<HealthSystem> inside = addZombie(weapon.near);
+    const Ref<HealthSystem> outside = addZombie(weapon.far);
+    int firstHit = 0;
+    inside->OnDamaged.subscribe(inside, [&] { firstHit = firstHit ? firstHit : lost(inside); });
+
+    grant(id, weapon.level);
+    runFrames(2);
+    if (id == "firewalker")
+        player->move(axis::right);
+    if (id == "kalkan")
+        health->TakeDamage(10);
+    for (int frame = 0; frame < 900 && firstHit == 0; ++frame) {
+        if (const Ref<Object> hazard = weapon.hazard ? findObject(weapon.hazard) : nullptr)
+            inside->object()->setPosition(hazard->position());
+        runFrames(1);
+    }
+
+    ASSERT_GT(firstHit, 0) << "found nobody";
+    const int pips = id == "zar" ? firstHit / weapon.damage : 1;
+    EXPECT_GE(pips, 1);
+    EXPECT_LE(pips, 6);
+    EXPECT_EQ(firstHit, weapon.damage * pips);
+    runSeconds(6);
+    EXPECT_EQ(lost(outside), 0) << "reached " << weapon.far;
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachAutoWeaponInAnArena, testing::ValuesIn(reaches),
+                         [](const auto& test) {
+                             return fmt::format("{}{}", test.param.id, test.param.level);
+                         });
+
+TEST_F(AutoWeapons, SearchesReachTheirRangeTimesTheRunsFactorAndOnlyTheNearestSearchStopsShort)
+{
+    // Early in a run a range of 10 m reaches 18.
+    const Ref<HealthSystem> atTheEdge = addEnemy({0, 0, 18});
+    std::vector<Ref<Object>> picked;
+
+    EXPECT_FALSE(SonsuzOtoSilah::EnYakinDusman({}, 10));
+    EXPECT_EQ(SonsuzOtoSilah::EnKalinDusman({}, 10), atTheEdge->get<EnemyAI>());
+    EXPECT_EQ(SonsuzOtoSilah::EnYogunNokta({}, 10), Vec3(0, 0, 18));
+    SonsuzOtoSilah::RastgeleDusmanlar({}, 10, 3, picked);
+    EXPECT_EQ(picked, std::vector{atTheEdge->object()});
+    EXPECT_EQ(SonsuzOtoSilah::EnYakinDusman({}, 10.01f), atTheEdge->get<EnemyAI>());
+
+    run->Sure = 22 * 60;
+    EXPECT_FALSE(SonsuzOtoSilah::EnKalinDusman({}, 10));
+    EXPECT_FALSE(SonsuzOtoSilah::EnYogunNokta({}, 10));
+    SonsuzOtoSilah::RastgeleDusmanlar({}, 10, 3, picked);
+    EXPECT_TRUE(picked.empty());
+}
+
+TEST_F(AutoWeapons, TheDensestPointIsTheFirstEnemyWithTheMostNeighbours)
+{
+    addEnemy({0, 0, 2});
+    addEnemy({4, 0, 2});
+    addEnemy({8, 0, 2});
+    addEnemy({12, 0, 2});
+    // The second and third each count three within 4.5 m; the second comes first.
+    EXPECT_EQ(SonsuzOtoSilah::EnYogunNokta({}, 10), Vec3(4, 0, 2));
+}
+
+TEST_F(AutoWeapons, ARandomPickIsDrawnFromTheFirstThreeCandidatesForEachOneWanted)
+{
+    std::vector<Ref<Object>> queue;
+    for (int i = 0; i < 10; ++i)
+        queue.push_back(addEnemy({float(i), 0, 3})->object());
+    const std::vector<Ref<Object>> firstSix(queue.begin(), queue.begin() + 6);
+
+    std::vector<Ref<Object>> picked;
+    for (int draw = 0; draw < 40; ++draw) {
+        SonsuzOtoSilah::RastgeleDusmanlar({}, 20, 2, picked);
+        ASSERT_EQ(countOf(picked), 2);
+        EXPECT_NE(picked[0], picked[1]);
+        for (const Ref<Object>& enemy : picked)
+            EXPECT_NE(std::ranges::find(firstSix, enemy), firstSix.end());
+    }
+}
+
+TEST_F(AutoWeapons, TrimmingKeepsTheNearestInTheirOrderAndLeavesWhatFitsAlone)
+{
+    const auto colliderAt = [&](float z) {
+        return Ref<Collider>(addEnemy({0, 0, z})->get<Collider>());
+    };
+    const std::vector<Ref<Collider>> found{colliderAt(5), colliderAt(2), colliderAt(9),
+                                           colliderAt(2), colliderAt(1)};
+    const auto zOf = [](std::span<Ref<Collider>> kept) {
+        std::vector<float> z;
+        for (const Ref<Collider>& collider : kept)
+            z.push_back(collider->position().z);
+        return z;
+    };
+
+    std::vector<Ref<Collider>> buffer = found;
+    EXPECT_EQ(zOf(SonsuzOtoSilah::HedefKirp({}, buffer, 8)), (std::vector<float>{5, 2, 9, 2, 1}));
+    EXPECT_EQ(zOf(SonsuzOtoSilah::HedefKirp({}, buffer, 3)), (std::vector<float>{1, 2, 2}));
+    EXPECT_EQ(buffer[1], found[1]);
+    EXPECT_EQ(buffer[2], found[3]);
+
+    // Without a cap all stay, sorted, and one that is gone sinks to the end.
+    buffer = found;
+    destroyNow(found[4]->object());
+    EXPECT_EQ(countOf(SonsuzOtoSilah::HedefKirp({}, buffer, 0)), 5);
+    EXPECT_FALSE(buffer[4]);
+    buffer.pop_back();
+    EXPECT_EQ(zOf(buffer), (std::vector<float>{2, 2, 5, 9}));
+}
+
+TEST_F(AutoWeapons, AShieldChargeSwallowsOneWholeHitAndReturnsAfterItsRecharge)
+{
+    grant("kalkan", 1);
+    runFrames(2);
+    health->TakeDamage(10);
+    EXPECT_EQ(lost(health), 0);
+    health->TakeDamage(10);
+    EXPECT_EQ(lost(health), 10);
+
+    runSeconds(7.5f);
+    health->TakeDamage(10);
+    EXPECT_EQ(lost(health), 20);
+    runSeconds(0.6f);
+    health->TakeDamage(10);
+    EXPECT_EQ(lost(health), 20);
+
+    // With no charge left, a level brings one of its two.
+    grant("kalkan", 1);
+    health->TakeDamage(10);
+    health->TakeDamage(10);
+    EXPECT_EQ(lost(health), 30);
+}
+
+TEST_F(AutoWeapons, NoMoreThanSixFireAreasBurnAtOnce)
+{
+    for (int i = 0; i < 7; ++i)
+        AtesAlani::Yak({3.0f * i, 0, 10}, 1, 1, 1);
+    EXPECT_EQ(countOf(findAll<AtesAlani>()), 6);
+
+    runSeconds(1.1f);
+    EXPECT_TRUE(findAll<AtesAlani>().empty());
+    AtesAlani::Yak({0, 0, 10}, 1, 1, 1);
+    EXPECT_EQ(countOf(findAll<AtesAlani>()), 1);
+}
+
+TEST_F(AutoWeapons, SixesStopRaisingTheCriticalChanceAtTheCapOfTheLevel)
+{
+    grant("zar", 1);
+    const Ref<OtoZar> dice = player->get<OtoZar>();
+    const float before = SonsuzStat::Al(SonsuzStat::Kanal::KritikSans);
+    for (int i = 0; i < 40; ++i)
+        dice->AltiGeldi();
+    EXPECT_EQ(OtoZar::AtilanAlti, 40);
+    EXPECT_NEAR(OtoZar::BirikenKritik, 0.4f, 1e-5f);
+    EXPECT_NEAR(SonsuzStat::Al(SonsuzStat::Kanal::KritikSans) - before, 0.4f, 1e-5f);
+
+    grant("zar", 1);
+    dice->AltiGeldi();
+    EXPECT_NEAR(OtoZar::BirikenKritik, 0.418f, 1e-5f);
+
+    SonsuzOtoSilah::Sifirla();
+    EXPECT_EQ(OtoZar::AtilanAlti, 0);
+    EXPECT_EQ(OtoZar::BirikenKritik, 0);
+    EXPECT_EQ(SonsuzOtoSilah::Seviye("zar"), 0);
+}
+
+TEST_F(AutoWeapons, ABoneBouncesOnToEnemiesNotYetHitLosingAFifthEachTime)
+{
+    const std::vector<Ref<HealthSystem>> line{addEnemy({0, 0, 3}), addEnemy({0, 0, 6}),
+                                              addEnemy({0, 0, 9})};
+    grant("kemik", 1);
+    runSeconds(1.5f);
+    // One bounce at the first level: two enemies, the second for rhe(0.8 × 25).
+    EXPECT_EQ(lost(line[0]), 25);
+    EXPECT_EQ(lost(line[1]), 20);
+    EXPECT_EQ(lost(line[2]), 0);
+}
+
+TEST_F(AutoWeapons, EnemiesOutsideTheSwordsArcTakeNoPlaceOfThoseWithin)
+{
+    std::vector<Ref<HealthSystem>> behind;
+    for (int i = 0; i < 9; ++i)
+        behind.push_back(addEnemy({-2 + 0.5f * i, 0, -1.5f}));
+    const Ref<HealthSystem> ahead = addEnemy({0, 0, 3.5f});
+    grant("kilic", 1);
+    runSeconds(0.5f);
+    EXPECT_EQ(lost(ahead), 29);
+    for (const Ref<HealthSystem>& enemy : behind)
+        EXPECT_EQ(lost(enemy), 0);
+}
 
 TEST_F(AutoWeapons, CardsPromiseWhatTheSwordAndTheBoneDo)
 {

@@ -2,6 +2,7 @@
 #include "endless/core/sonsuz_stat.h"
 #include "endless/loot/sonsuz_gorev.h"
 #include "endless/loot/sonsuz_kasa.h"
+#include "endless/loot/sonsuz_kasa_dagitici.h"
 #include "endless/loot/sonsuz_kasa_rulet.h"
 #include "endless/loot/sonsuz_kese.h"
 #include "endless/loot/sonsuz_pickup.h"
@@ -176,6 +177,22 @@ TEST_F(Loot, NothingIsPlacedOnCliffsOrForbiddenGround)
         EXPECT_LE(point.x, 60);
         EXPECT_LE(point.z, 100);
     }
+}
+
+TEST_F(Loot, WithNoRoomLeftTheChestPlacerWaitsInsteadOfDroppingOneAnywhere)
+{
+    SonsuzSunak::NoktaYasak = [](Vec3) { return true; };
+    for (const Ref<SonsuzKasa>& chest : std::vector(SonsuzKasa::Aktifler))
+        destroyNow(chest->object());
+    const Ref<SonsuzKasaDagitici> placer = run->get<SonsuzKasaDagitici>();
+    const int failed = placer->YerBulunamadi();
+    runSeconds(20);
+    EXPECT_TRUE(SonsuzKasa::Aktifler.empty());
+    EXPECT_GE(placer->YerBulunamadi(), failed + 2);
+
+    SonsuzSunak::NoktaYasak = nullptr;
+    runSeconds(8.1f);
+    EXPECT_EQ(SonsuzKasa::Aktifler.size(), 1u);
 }
 
 TEST_F(Loot, AnAltarKeepsItsFillAndOffersThreeCards)
