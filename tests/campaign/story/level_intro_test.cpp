@@ -98,6 +98,19 @@ TEST_F(Intro, HoldsThePlayerTheHudAndTheEnemiesForTheWholeFlightThenHandsThemBac
     EXPECT_FALSE(levelMusic->mute);
 }
 
+TEST_F(Intro, EnemiesThatAZonePlacedAfterItPutsToSleepAreNotWokenByTheRelease)
+{
+    const Ref<LevelIntro> intro = addIntro({{.sure = 1}});
+    const Ref<BolgeUyandirici> zone = Object::create("Bolge")->add<BolgeUyandirici>();
+    const Ref<EnemyAI> sleeper = addEnemy("Bolgede");
+    sleeper->object()->setParent(zone->object());
+    zone->object()->setPosition({60, 0, 60});
+    ASSERT_TRUE(runUntil([&] { return !intro; }, 6));
+    EXPECT_TRUE(awake->isEnabled());
+    EXPECT_FALSE(sleeper->isEnabled());
+    EXPECT_FALSE(zone->Uyandi());
+}
+
 TEST_F(Intro, ATapIsRefusedForTheFirstMomentAndLaterCutsTheFlightShort)
 {
     const Ref<LevelIntro> intro = addIntro({{.sure = 8, .metin = "Uzun bir dusunce."}});
