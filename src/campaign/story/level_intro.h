@@ -21,10 +21,6 @@ class UiGroup;
 
 class LevelIntro : public Component {
 public:
-    /// It starts after the scene's other pieces, so that it holds only the enemies still awake:
-    /// those that a wake zone has put to sleep stay asleep when it lets go.
-    static constexpr int executionOrder = 10;
-
     /// One shot of the fly-through.
     struct Sahne {
         Vec3 basPos{0};

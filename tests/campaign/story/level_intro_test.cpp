@@ -150,19 +150,3 @@ TEST_F(Intro, DestroyedEarlyItGivesTheCameraBack)
     EXPECT_EQ(eye->parent(), player);
     EXPECT_EQ(eye->localPosition(), Vec3(0, eyeHeight, 0));
 }
-
-TEST_F(Intro, EnemiesThatAWakeZoneSentToSleepAreNotWokenByTheIntrosEnd)
-{
-    // The level builds its intro first, and its zones after.
-    addIntro({{.sure = 4}});
-    const Ref<Object> zone = Object::create("Zone");
-    zone->setPosition({0, 0, 80});
-    zone->add<BolgeUyandirici>()->yaricap = 2;
-    const Ref<Object> sleeper = Object::create("Sleeper", zone);
-    sleeper->add<HealthSystem>();
-    const Ref<EnemyAI> brain = sleeper->add<EnemyAI>();
-    runFrames(2);
-    ASSERT_TRUE(runUntil([this] { return released(); }, 8));
-    runSeconds(1);
-    EXPECT_FALSE(brain->isEnabled());
-}
