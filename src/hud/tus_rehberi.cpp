@@ -321,7 +321,15 @@ bool TusRehberi::HedefiOlc(Parca& parca) const
     const Rect bounds = parca.hedef->screenBounds();
     const Rect area = Rect::between(kok->toLocal(bounds.min()), kok->toLocal(bounds.max()));
     parca.merkez = area.center() - kok->localRect().center();
-    parca.yaricap = std::max(area.width, area.height) / 2 * 1.22f + 10;
+    // A round control gets a circle. A wide one, such as a labelled button, gets a ring that
+    // hugs it, so as not to spill over the controls above and below it.
+    constexpr float enUzunDaire = 1.6f;
+    if (area.width > enUzunDaire * area.height) {
+        parca.yaricap = area.width / 2 * 1.15f + 10;
+        parca.dikeyYaricap = area.height / 2 * 1.15f + 4;
+    } else {
+        parca.yaricap = parca.dikeyYaricap = std::max(area.width, area.height) / 2 * 1.22f + 10;
+    }
     parca.sagSutun = parca.merkez.x > 0;
     return true;
 }
@@ -359,9 +367,10 @@ void TusRehberi::Ciz(const Parca& parca)
     if (parca.ok)
         return;
 
-    ui::edit(parca.halka).at(parca.merkez).size(Vec2(2 * parca.yaricap));
+    ui::edit(parca.halka).at(parca.merkez).size(2 * parca.yaricap, 2 * parca.dikeyYaricap);
     const Vec2 from = parca.balonPoz + Vec2(parca.merkez.x < parca.balonPoz.x ? -236 : 236, 0);
-    const Vec2 to = parca.merkez + normalized(from - parca.merkez) * 0.9f * parca.yaricap;
+    const Vec2 yon = normalized(from - parca.merkez);
+    const Vec2 to = parca.merkez + yon * 0.9f * Vec2(parca.yaricap, parca.dikeyYaricap);
     CizgiYerlestir(parca.cizgiGolge, from, to, 10);
     CizgiYerlestir(parca.cizgi, from, to, 4);
 }

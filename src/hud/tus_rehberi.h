@@ -48,7 +48,8 @@ private:
         bool sagSutun = false;
         Vec2 merkez{0};
         Vec2 balonPoz{0};
-        float yaricap = 0;
+        float yaricap = 0;  ///< Across; a wide control gets a flattened ring.
+        float dikeyYaricap = 0;
     };
 
     void onUpdate() override;

@@ -143,15 +143,24 @@ TEST_F(Tutorial, ThePauseMenuHoldsTheOpeningCardAndTheLessonsWait)
     EXPECT_TRUE(showing("1/13  MOVE"));
 }
 
-TEST_F(Tutorial, TheLessonPanelLeavesTheMinimapAndThePauseButtonClearOnEveryScreenShape)
+TEST_F(Tutorial, TheLessonPanelAndTheSkipButtonsRingLeaveTheMinimapClearOnEveryScreenShape)
 {
     const auto bounds = [](std::string_view name) {
         const Ref<Object> found = findObject(name);
         return found ? found->get<UiRect>()->screenBounds() : Rect{};
     };
-    run("wait 4");
+    constexpr const char* sizes[] = {"1024 768", "1280 1024", "1280 720", "2520 1080"};
+    // The opening rings the skip button, just under the minimap.
+    run("wait 1");
+    for (const char* size : sizes) {
+        run(fmt::format("resize {}\nwait 0.3", size));
+        for (const Ref<Object>& ring : findObject("Halkalar")->children())
+            EXPECT_FALSE(ring->get<UiRect>()->screenBounds().overlaps(bounds("MinimapFrame")))
+                << size;
+    }
+    run("wait 3");
     ASSERT_TRUE(showing("1/13  MOVE"));
-    for (const char* size : {"1024 768", "1280 1024", "1280 720", "2520 1080"}) {
+    for (const char* size : sizes) {
         run(fmt::format("resize {}\nwait 0.3", size));
         const Rect panel = bounds("BaslikBandi");
         ASSERT_GT(panel.width, 0) << size;
