@@ -45,6 +45,17 @@ TEST_F(Arms, WantAllSixBones)
     }
 }
 
+TEST_F(Arms, TakeTheLastOfTwoBonesOfOneName)
+{
+    const Ref<Object> rig = build(0.3f, 0.3f);
+    const Ref<Object> hand = rig->findInTree("hand.R");
+    const Ref<Object> second = Object::create("hand.R", hand);
+    second->setLocalPosition({0, 0, 0.1f});
+    ASSERT_TRUE(arms.Open(rig, eye, {}));
+    arms.ElYerlestir(ArmsRig::Side::Right, {0.2f, -0.2f, 0.3f}, ArmsRig::IP_R);
+    EXPECT_THAT(second->position(), isNear(eye->toWorldPoint({0.2f, -0.2f, 0.3f}), 0.005f));
+}
+
 TEST_F(Arms, BendTheElbowByTheLawOfCosinesAndNeverStraighten)
 {
     const Ref<Object> rig = build(0.3f, 0.3f);
