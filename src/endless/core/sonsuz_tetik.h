@@ -2,7 +2,7 @@
 /// Every scene load drops all of its subscribers.
 #pragma once
 
-#include "platform/core/event.h"
+#include "endless/core/tetik_olayi.h"
 #include "platform/core/math.h"
 
 class HealthSystem;
@@ -10,14 +10,14 @@ class HealthSystem;
 namespace SonsuzTetik {
 
 /// A kill: where, and whether by a headshot.
-inline Event<Vec3, bool> Oldurme;
-inline Event<Vec3, Ref<HealthSystem>> KafaVurusu;
+inline TetikOlayi<Vec3, bool> Oldurme;
+inline TetikOlayi<Vec3, Ref<HealthSystem>> KafaVurusu;
 /// A hand-gun shot, with its number in the run.
-inline Event<int> Atis;
-inline Event<> Doldurma;
+inline TetikOlayi<int> Atis;
+inline TetikOlayi<> Doldurma;
 /// Damage to the player, and the fraction of health that is left.
-inline Event<int, float> HasarAlindi;
-inline Event<> HasarsizPencere;
+inline TetikOlayi<int, float> HasarAlindi;
+inline TetikOlayi<> HasarsizPencere;
 
 /// Written by the hand gun before each hit, and read by the hit pipeline.
 inline bool SonVurusKafa = false;
