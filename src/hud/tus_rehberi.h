@@ -58,6 +58,7 @@ private:
              std::string_view aciklama);
     void ParcaKur(const Isaret& isaret);
     void Yerlestir();
+    void BantSigdir(Vec2 yarim);
     bool HedefiOlc(Parca& parca) const;
     void Sutun(bool sag, Vec2 yarim);
     static void Ciz(const Parca& parca);
@@ -73,6 +74,7 @@ private:
     Ref<Object> katBalon;
     Ref<UiGroup> grup;
     Ref<Label> dokunYazi;
+    Ref<UiRect> bant;  ///< The title band, when there is a title.
     bool modal = false;
     bool kapaniyor = false;
     bool baslikVar = false;
