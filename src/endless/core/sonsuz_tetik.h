@@ -1,8 +1,8 @@
 /// Triggers: the hub through which combat reaches the item effects without knowing of them.
-/// Every scene load drops all of its subscribers.
+/// Every scene load drops all of its subscribers. A subscriber that throws ends that raise.
 #pragma once
 
-#include "endless/core/tetik_olayi.h"
+#include "platform/core/event.h"
 #include "platform/core/math.h"
 
 class HealthSystem;
@@ -10,14 +10,14 @@ class HealthSystem;
 namespace SonsuzTetik {
 
 /// A kill: where, and whether by a headshot.
-inline TetikOlayi<Vec3, bool> Oldurme;
-inline TetikOlayi<Vec3, Ref<HealthSystem>> KafaVurusu;
+inline Event<Vec3, bool> Oldurme;
+inline Event<Vec3, Ref<HealthSystem>> KafaVurusu;
 /// A hand-gun shot, with its number in the run.
-inline TetikOlayi<int> Atis;
-inline TetikOlayi<> Doldurma;
+inline Event<int> Atis;
+inline Event<> Doldurma;
 /// Damage to the player, and the fraction of health that is left.
-inline TetikOlayi<int, float> HasarAlindi;
-inline TetikOlayi<> HasarsizPencere;
+inline Event<int, float> HasarAlindi;
+inline Event<> HasarsizPencere;
 
 /// Written by the hand gun before each hit, and read by the hit pipeline.
 inline bool SonVurusKafa = false;
