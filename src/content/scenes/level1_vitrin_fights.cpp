@@ -245,15 +245,17 @@ void gateAndBoss(LevelKit& kit, const Ref<ZincirKapisi>& gate)
     const Ref<Object> arena = addEyeBossArena({0, 0, 112});
     const Ref<Object> eye = arena->findChild("IronMaw_InfernalGoz");
     const Ref<HealthSystem> boss = eye ? eye->get<HealthSystem>() : Ref<HealthSystem>();
-    // The eye takes long to bring down: ammunition and health round the arena's rim.
+    // The eye takes long to bring down: ammunition and health round the arena's rim, enough for
+    // the guns that every player carries, with the pump gun's shells left by the checkpoint.
     constexpr Supply rim[] = {Supply::Slug, Supply::Cell, Supply::Slug, Supply::Health,
-                              Supply::Slug, Supply::Cell, Supply::Bore, Supply::Health};
+                              Supply::Slug, Supply::Cell, Supply::Slug, Supply::Health};
     for (int i = 0; i < countOf(rim); ++i) {
         const float angle = 22.5f + 45.0f * i;
         kit.supply(rim[i], Vec3{0, 0, 112} + euler(0, angle, 0) * Vec3{0, 0, 16});
     }
     kit.supply(Supply::Slug, {-3, 0, 78});
     kit.supply(Supply::Cell, {3, 0, 78});
+    kit.supply(Supply::Bore, {0, 0, 76});
     kit.walk({0, 0, 94});
     kit.fight({0, 0, 104}, [boss] { return !boss || boss->IsDead(); });
 
