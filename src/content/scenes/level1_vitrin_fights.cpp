@@ -125,7 +125,7 @@ void quarryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .drops(Supply::Slug)
         .ring(husk, south + Vec3{0, 0, 10}, 3, 3)
         .ambush()
-        .enemy(leaper, {-82, 0, 20}, 140)
+        .enemy(leaper, {-73, 0, 13}, 140)
         .enemy(leaper, {-58, 0, 14}, 220);
     const Ref<ZincirDiregi> first = chainPost(
         kit, gate, south, 1,

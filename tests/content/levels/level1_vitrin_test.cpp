@@ -2,6 +2,7 @@
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
 #include "content/scenes/route.h"
+#include "enemies/enemy_ai.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation.h"
@@ -41,6 +42,22 @@ TEST_F(Level1Vitrin, EveryWaypointCanBeWalkedToFromTheStartOnceTheGatesAreOpen)
         const NavPath path = navigation::findPath(start(), goal);
         ASSERT_EQ(path.status, PathStatus::Complete);
         EXPECT_LT(distance(path.corners.back(), goal), reach);
+    }
+}
+
+/// Every enemy, the ambushers that wait hidden included, stands on the navigation mesh, not in the
+/// rock: the eye floats, and is left out; those that hold a ledge may stay on it.
+TEST_F(Level1Vitrin, EveryEnemyStandsWhereItCanMove)
+{
+    for (const Ref<EnemyAI>& enemy : findAll<EnemyAI>(Search::IncludeInactive)) {
+        if (enemy->object()->name.starts_with("IronMaw"))
+            continue;
+        const Vec3 at = enemy->position();
+        SCOPED_TRACE(testing::Message()
+                     << enemy->object()->name << " at " << at.x << ", " << at.y << ", " << at.z);
+        const std::optional<Vec3> ground = navigation::nearestPoint(at, 2);
+        ASSERT_TRUE(ground);
+        EXPECT_LT(distance(*ground, at), 0.8f);
     }
 }
 
