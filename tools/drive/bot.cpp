@@ -1,6 +1,11 @@
 #include "tools/drive/bot.h"
 
 #include "content/scenes/route.h"
+#include "endless/arenas/sonsuz_harita_veri.h"
+#include "endless/arenas/sonsuz_volkan_harita.h"
+#include "endless/autoweapons/sonsuz_oto_silah.h"
+#include "endless/core/sonsuz_kart_ui.h"
+#include "endless/core/sonsuz_kart_yuzu.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/enemies/sonsuz_elmas.h"
 #include "endless/loot/sonsuz_kasa.h"
@@ -113,14 +118,25 @@ Vec3 chooseHeading(Vec3 from, std::span<const Ref<Object>> enemies, std::optiona
     return normalized(heading);
 }
 
-/// The open way that is closest to `heading`.
+/// Whether a step that way, or the one after it, would be into lava.
+bool burns(Vec3 from, Vec3 way)
+{
+    constexpr float step = 1.5f;
+    constexpr float molten = 0.2f;
+    if (!SonsuzMod::Aktif() || SonsuzHaritaVeri::Secili().id != "volkan")
+        return false;
+    return SonsuzVolkanHarita::LavEtkisi(from + way * step) > molten ||
+           SonsuzVolkanHarita::LavEtkisi(from + way * (2 * step)) > molten;
+}
+
+/// The open way that is closest to `heading`, and does not lead into lava.
 Vec3 avoidWalls(Vec3 from, Vec3 heading)
 {
     if (heading == Vec3(0))
         return heading;
     for (const float swerve : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f}) {
         const Vec3 way = euler(0, swerve, 0) * heading;
-        if (isClear(from, way, feelerLength))
+        if (isClear(from, way, feelerLength) && !burns(from, way))
             return way;
     }
     return -heading;
@@ -138,6 +154,37 @@ std::optional<Vec2> findAnswer()
         }
     }
     return std::nullopt;
+}
+
+/// How much a player who builds up what he has wants a card: evolutions first, then his own
+/// auto-weapons' levels, new ones, rings and the gun's levels; a gun that replaces his own last.
+int appeal(const SonsuzYukseltmeler::Aday& card)
+{
+    if (card.EvrimMi())
+        return 6;
+    if (card.oto)
+        return SonsuzOtoSilah::Seviye(card.oto->id) > 0 ? 5 : 4;
+    if (card.YuzukMi())
+        return 3;
+    if (card.silahYukseltme)
+        return 2;
+    return card.silahMi ? 0 : 1;
+}
+
+/// The button that picks the most wanted card, or confirms it once it is selected.
+std::optional<Vec2> chooseCard()
+{
+    const Ref<SonsuzKartUI> screen = SonsuzKartUI::Instance;
+    if (!screen || !screen->Acik() || screen->Kartlar().empty())
+        return std::nullopt;
+    const auto& cards = screen->Kartlar();
+    const auto best = std::ranges::max_element(
+        cards, {}, [](const SonsuzKartYuzu& face) { return appeal(face.aday); });
+    if (!best->kart || !best->onaySeridi)
+        return std::nullopt;
+    const Ref<Button> button =
+        best->onaySeridi->object()->isActive() ? best->onaySeridi : best->kart;
+    return findTapPoint(button->object()->path());
 }
 
 /// The route being walked, and how far along it, outlive one `autoplay`.
@@ -315,11 +362,13 @@ Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
                std::optional<Vec3> target)
 {
     constexpr float chestReach = 2.6f;
-    const std::optional<Vec3> errand = SonsuzMod::Aktif() ? endlessErrand(body) : std::nullopt;
+    if (!SonsuzMod::Aktif())
+        return avoidWalls(eye, chooseHeading(body, enemies, target));
+    const std::optional<Vec3> errand = endlessErrand(body);
     if (errand && flatDistance(*errand, body) < chestReach && frame_ % tapPeriod == 0)
         tap(findTapPoint("SonsuzKasaTus/Buton"));
     if (frame_ % stuckPeriod == 0) {
-        if (distance(body, lastSpot_) < 1) {
+        if (frame_ > 0 && distance(body, lastSpot_) < 1) {
             tap(findTapPoint("ZiplaButton"));
             swerve_ = swerve_ > 0 ? -100.0f : 100.0f;
             swerveUntil_ = frame_ + 45;
@@ -484,7 +533,7 @@ void Bot::answerScreen()
 {
     liftAll();
     if (frame_ % tapPeriod == 1)
-        tap(findAnswer().value_or(openScreen * screen::size()));
+        tap(chooseCard().value_or(findAnswer().value_or(openScreen * screen::size())));
 }
 
 void Bot::walk(Vec2 deflection)
