@@ -12,9 +12,13 @@ namespace {
 constexpr std::string_view KILIT = "rehber";
 constexpr float BALON_G = 480;
 constexpr float BALON_Y = 116;
-constexpr float ARA = 14;     ///< Between stacked balloons.
-constexpr float KENAR = 20;   ///< From the screen's edges.
-constexpr float MESAFE = 64;  ///< Between a column of rings and its balloons.
+constexpr float ARA = 14;       ///< Between stacked balloons.
+constexpr float KENAR = 20;     ///< From the screen's edges.
+constexpr float MESAFE = 64;    ///< Between a column of rings and its balloons.
+constexpr float BANT_G = 1120;  ///< The title band's width, where the corners leave room.
+constexpr float BANT_EN_AZ = 640;
+/// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
+constexpr std::string_view koseParcalari[] = {"MinimapFrame", "DuraklatButonu"};
 constexpr Color ALTIN{1, 0.8f, 0.32f};
 constexpr Color GOLGE{0.05f, 0.03f, 0.03f, 0.92f};
 constexpr Color bodyColor{0.96f, 0.93f, 0.88f};
@@ -120,12 +124,12 @@ Ref<UiRect> BalonKur(ui::Parent layer, std::string_view baslik, std::string_view
     return balloon;
 }
 
-void BaslikKur(ui::Parent root, std::string_view baslik, std::string_view aciklama)
+Ref<UiRect> BaslikKur(ui::Parent root, std::string_view baslik, std::string_view aciklama)
 {
     const auto band = Img(root, "BaslikBandi", {0.04f, 0.03f, 0.04f, 0.9f})
                           .pin(ui::top)
                           .at(0, -26)
-                          .size(1120, aciklama.empty() ? 84 : 134);
+                          .size(BANT_G, aciklama.empty() ? 84 : 134);
     addFrame(band);
     Yazi(band, "Baslik", baslik, ALTIN)
         .font(ZivoFont::Baslik(), 40)
@@ -138,6 +142,7 @@ void BaslikKur(ui::Parent root, std::string_view baslik, std::string_view acikla
             .anchors(ui::bottomLeft, ui::bottomRight)
             .offsets({24, 12}, {-24, 56});
     }
+    return band.rect();
 }
 
 Ref<UiRect> OkKur(ui::Parent layer)
@@ -208,7 +213,7 @@ void TusRehberi::Kur(const std::vector<Isaret>& isaretler, std::string_view basl
 
     baslikVar = !baslik.empty();
     if (baslikVar)
-        BaslikKur(this, baslik, aciklama);
+        bant = BaslikKur(this, baslik, aciklama);
     if (modal) {
         const std::string prompt =
             Dil::M("DEVAM ETMEK İÇİN DOKUN", "TAP TO CONTINUE", "TOCA PARA CONTINUAR");
@@ -264,10 +269,41 @@ void TusRehberi::Yerlestir()
         parca.balonPoz.x = std::max(std::min(parca.balonPoz.x, farthest), -farthest);
     }
 
+    BantSigdir(yarim);
     Sutun(true, yarim);
     Sutun(false, yarim);
     for (const Parca& parca : parcalar)
         Ciz(parca);
+}
+
+/// Narrows the title band, centred as it is, until it clears the HUD's corner pieces beside it:
+/// on a 4:3 screen the full band would lie over the minimap.
+void TusRehberi::BantSigdir(Vec2 yarim)
+{
+    if (!bant)
+        return;
+    const Rect kendi = kok->localRect();
+    const float ust = yarim.y + bant->anchoredPosition.y;
+    const float alt = ust - bant->size().y;
+    float yariGenislik = std::min(BANT_G / 2, yarim.x - KENAR);
+    for (const std::string_view ad : koseParcalari) {
+        const Ref<Object> parca = findObject(ad);
+        const Ref<UiRect> rt = parca ? parca->get<UiRect>() : nullptr;
+        if (!rt || !parca->isActive())
+            continue;
+        const Rect sinir = rt->screenBounds();
+        const Rect alan = Rect::between(kok->toLocal(sinir.min()), kok->toLocal(sinir.max()));
+        const float altKenar = alan.min().y - kendi.center().y;
+        const float ustKenar = alan.max().y - kendi.center().y;
+        if (altKenar >= ust || ustKenar <= alt)
+            continue;
+        const float solKenar = alan.min().x - kendi.center().x;
+        const float sagKenar = alan.max().x - kendi.center().x;
+        // The nearer side of the piece, seen from the screen's middle.
+        const float bosluk = solKenar > 0 ? solKenar : sagKenar < 0 ? -sagKenar : 0;
+        yariGenislik = std::min(yariGenislik, bosluk - ARA);
+    }
+    ui::edit(bant).size(std::max(2 * yariGenislik, BANT_EN_AZ), bant->size().y);
 }
 
 /// False when the control is missing or cannot be seen.
@@ -285,7 +321,15 @@ bool TusRehberi::HedefiOlc(Parca& parca) const
     const Rect bounds = parca.hedef->screenBounds();
     const Rect area = Rect::between(kok->toLocal(bounds.min()), kok->toLocal(bounds.max()));
     parca.merkez = area.center() - kok->localRect().center();
-    parca.yaricap = std::max(area.width, area.height) / 2 * 1.22f + 10;
+    // A round control gets a circle. A wide one, such as a labelled button, gets a ring that
+    // hugs it, so as not to spill over the controls above and below it.
+    constexpr float enUzunDaire = 1.6f;
+    if (area.width > enUzunDaire * area.height) {
+        parca.yaricap = area.width / 2 * 1.15f + 10;
+        parca.dikeyYaricap = area.height / 2 * 1.15f + 4;
+    } else {
+        parca.yaricap = parca.dikeyYaricap = std::max(area.width, area.height) / 2 * 1.22f + 10;
+    }
     parca.sagSutun = parca.merkez.x > 0;
     return true;
 }
@@ -323,9 +367,10 @@ void TusRehberi::Ciz(const Parca& parca)
     if (parca.ok)
         return;
 
-    ui::edit(parca.halka).at(parca.merkez).size(Vec2(2 * parca.yaricap));
+    ui::edit(parca.halka).at(parca.merkez).size(2 * parca.yaricap, 2 * parca.dikeyYaricap);
     const Vec2 from = parca.balonPoz + Vec2(parca.merkez.x < parca.balonPoz.x ? -236 : 236, 0);
-    const Vec2 to = parca.merkez + normalized(from - parca.merkez) * 0.9f * parca.yaricap;
+    const Vec2 yon = normalized(from - parca.merkez);
+    const Vec2 to = parca.merkez + yon * 0.9f * Vec2(parca.yaricap, parca.dikeyYaricap);
     CizgiYerlestir(parca.cizgiGolge, from, to, 10);
     CizgiYerlestir(parca.cizgi, from, to, 4);
 }

@@ -48,7 +48,8 @@ private:
         bool sagSutun = false;
         Vec2 merkez{0};
         Vec2 balonPoz{0};
-        float yaricap = 0;
+        float yaricap = 0;  ///< Across; a wide control gets a flattened ring.
+        float dikeyYaricap = 0;
     };
 
     void onUpdate() override;
@@ -58,6 +59,7 @@ private:
              std::string_view aciklama);
     void ParcaKur(const Isaret& isaret);
     void Yerlestir();
+    void BantSigdir(Vec2 yarim);
     bool HedefiOlc(Parca& parca) const;
     void Sutun(bool sag, Vec2 yarim);
     static void Ciz(const Parca& parca);
@@ -73,6 +75,7 @@ private:
     Ref<Object> katBalon;
     Ref<UiGroup> grup;
     Ref<Label> dokunYazi;
+    Ref<UiRect> bant;  ///< The title band, when there is a title.
     bool modal = false;
     bool kapaniyor = false;
     bool baslikVar = false;

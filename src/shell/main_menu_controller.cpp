@@ -197,11 +197,14 @@ void MainMenuController::LevelButonuEkle(int level)
     const auto [buton, yazi] =
         SatirEkle(levelButonTemplate, levelButonKapsayici, LevelYazisi(level, sahnesiVar, acik));
     buton->interactable = sahnesiVar && acik;
-    if (!buton->interactable)
-        return;
-    if (ProgressManager::LevelBitirildi(level))
-        BittiIsaretle(*yazi);
-    buton->clicked.subscribe(this, [this, level] { LevelYukle(level); });
+    if (ProgressManager::LevelBitirildi(level)) {
+        // The mark goes with a playable level's number; a finished level is green in any case.
+        if (buton->interactable)
+            yazi->text += "  ✓";
+        yazi->color = BittiRengi;
+    }
+    if (buton->interactable)
+        buton->clicked.subscribe(this, [this, level] { LevelYukle(level); });
 }
 
 void MainMenuController::YeniOyun()

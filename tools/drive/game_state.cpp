@@ -82,6 +82,7 @@ Json gameState()
         {"level", SonsuzSeviye::Instance ? SonsuzSeviye::Instance->seviye : Json()},
         {"gold", Altin::Miktar()},
         {"unlocked", ProgressManager::UnlockedLevel()},
+        {"secrets", GameManager::Instance ? GameManager::Instance->secretsFound : Json()},
         {"objects", objectCount()},
     });
 }

@@ -457,6 +457,12 @@ Sequence BossAI::Phase2Gecis()
     ozelSaldirida = false;
 }
 
+void BossAI::InfazdaSustur()
+{
+    setEnabled(false);
+    stopAllSequences();
+}
+
 void BossAI::onDisable()
 {
     EfektleriTemizle();
@@ -471,6 +477,8 @@ void BossAI::onDestroy()
 
 void BossAI::AjanDur()
 {
+    if (ai)
+        ai->hareketKilidi = true;
     if (agent && agent->isEnabled() && agent->isOnMesh()) {
         agent->isStopped = true;
         agent->setVelocity(Vec3(0));
@@ -479,8 +487,20 @@ void BossAI::AjanDur()
 
 void BossAI::AjanDevam()
 {
+    TutmayiBirak();
     if (agent && agent->isEnabled() && agent->isOnMesh())
         agent->isStopped = false;
+}
+
+void BossAI::TutmayiBirak()
+{
+    if (ai)
+        ai->hareketKilidi = false;
+}
+
+bool BossAI::Canli() const
+{
+    return health && !health->IsDead();
 }
 
 Ref<HealthSystem> BossAI::OyuncuCani() const

@@ -149,7 +149,8 @@ public:
     Vec3 OyuncuHizi() const { return oyuncuHiz; }
     const std::vector<Ref<Object>>& Minyonlar() const { return minyonlar; }
 
-    void InfazdaSustur() override { setEnabled(false); }
+    /// An execution holds its body from now on: its attacks end where they are.
+    void InfazdaSustur() override;
 
 private:
     void onCreate() override;
@@ -173,8 +174,12 @@ private:
     Sequence SpawnFlas(Vec3 nokta);
     Sequence Phase2Gecis();
 
+    /// Stops the agent and holds the common brain from walking it on; `AjanDevam` lets both go.
     void AjanDur();
     void AjanDevam();
+    void TutmayiBirak();
+    /// Whether it still lives, for the attacks that move its body to end once it has fallen.
+    bool Canli() const;
     Ref<HealthSystem> OyuncuCani() const;
     static void Cal(Shared<AudioClip> AudioManager::* klip, float ses);
     void Hasar(int miktar) const;

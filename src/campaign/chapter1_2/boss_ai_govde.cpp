@@ -3,6 +3,7 @@
 
 #include "campaign/chapter1_2/boss_ai.h"
 #include "campaign/chapter1_2/goz_boss_anim.h"
+#include "enemies/enemy_ai.h"
 #include "feedback/sound/audio_manager.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/character_controller.h"
@@ -81,31 +82,36 @@ Sequence BossAI::SuperLeap()
 {
     GozBossAnim::Sinyal("zipla", 0.8f);
     ozelSaldirida = true;
+    if (ai)
+        ai->hareketKilidi = true;
     if (agent)
         agent->setEnabled(false);
     Ref<Object> halka;
     const ScopeGuard temizle([this, &halka] {
         std::erase(_efektler, halka);
         destroy(halka);
-        if (agent && health && !health->IsDead())
+        if (agent && Canli())
             agent->setEnabled(true);
+        TutmayiBirak();
         ozelSaldirida = false;
     });
     const Vec3 baslangic = position();
     const Vec3 tepe = baslangic + axis::up * leapYuksekligi;
     Cal(&AudioManager::riftCannon, 0.7f);
     for (float t = 0; t < yukselis; t += clocks::delta()) {
+        if (!Canli())
+            co_return;
         object()->setPosition(lerp(baslangic, tepe, t / yukselis));
         co_await nextFrame();
     }
-    object()->setPosition(tepe);
-    if (!player)
+    if (!player || !Canli())
         co_return;
+    object()->setPosition(tepe);
 
     halka =
         Efekt(Halka("LeapHalka", withY(player->position(), halkaY), leapEtkiYaricapi, leapRengi));
     for (float t = 0; t < havaSuresi; t += clocks::delta()) {
-        if (!halka || !player)
+        if (!halka || !player || !Canli())
             co_return;
         halka->setPosition(moveTowards(halka->position(), withY(player->position(), halkaY),
                                        halkaTakipHizi * clocks::delta()));
@@ -113,12 +119,12 @@ Sequence BossAI::SuperLeap()
         co_await nextFrame();
     }
     for (float t = 0; t < kilitSuresi; t += clocks::delta()) {
-        if (!halka)
+        if (!halka || !Canli())
             co_return;
         boya(halka, tekMi(t, 12) ? kilitAcik : kilitKoyu);
         co_await nextFrame();
     }
-    if (!halka)
+    if (!halka || !Canli())
         co_return;
 
     const Vec3 inis = halka->position();
@@ -175,6 +181,8 @@ Sequence BossAI::BossCharge()
     Quat yuz = rotation();
 
     for (float t = 0; t < chargeHazirlik; t += clocks::delta()) {
+        if (!Canli())
+            co_return;
         const float k = std::min(t / chargeHazirlik, 1.0f);
         const float s = smoothLerp(0, 1, k);
         yuz = slerp(yuz, lookRotation(yon), 12 * clocks::delta());
@@ -185,7 +193,7 @@ Sequence BossAI::BossCharge()
         co_await nextFrame();
     }
     object()->setLocalScale(olcek0);
-    if (!player)
+    if (!player || !Canli())
         co_return;
     yon = yonBul();
     object()->setRotation(lookRotation(yon) * euler(14, 0, 0));
@@ -194,6 +202,8 @@ Sequence BossAI::BossCharge()
     bool vurdu = false;
     int tozSirasi = -1;
     for (float t = 0; t < chargeSuresi;) {
+        if (!Canli())
+            co_return;
         t += clocks::delta();
         const float adim = chargeHizi * clocks::delta();
         const auto engel = physics::sphereCast(position() + axis::up * 1.2f, 1, yon, adim + 0.6f,
@@ -224,7 +234,7 @@ Sequence BossAI::BossCharge()
         KolonYik(carpilan);
         const Vec3 carpma = position();
         const Vec3 geri = carpma - yon * 3.0f;
-        for (float t = 0; t < geriSekme; t += clocks::delta()) {
+        for (float t = 0; t < geriSekme && Canli(); t += clocks::delta()) {
             object()->setPosition(lerp(carpma, geri, ease::out(t / geriSekme)));
             co_await nextFrame();
         }
@@ -309,9 +319,13 @@ Sequence BossAI::KampCezasi()
         destroy(uyari);
         if (const Ref<Object> govde = object())
             govde->setLocalScale(olcek0);
+        // The agent stays stopped, for the common brain to walk on again.
+        TutmayiBirak();
         ozelSaldirida = false;
     });
     for (float t = 0; t < 0.35f; t += clocks::delta()) {
+        if (!Canli())
+            co_return;
         object()->setLocalScale(olcek0 * (1 + 0.07f * std::min(t / 0.35f, 1.0f)));
         co_await nextFrame();
     }

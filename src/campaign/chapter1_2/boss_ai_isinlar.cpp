@@ -234,6 +234,8 @@ Sequence BossAI::RadyalIsin()
     };
 
     for (int dalga = 0; dalga < dalgalar; ++dalga) {
+        if (!Canli())
+            co_return;
         float taban = rng().range(0, 360.0f / float(n));
         if (player && lengthSquared(flat(player->position() - position())) > 0.001f) {
             const Vec3 fark = player->position() - position();

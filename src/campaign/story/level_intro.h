@@ -32,6 +32,10 @@ public:
         std::string metin;
     };
 
+    /// Starts after the level's other pieces, so that what they put to sleep as they start (a
+    /// wake zone's enemies) is already off when the intro holds the enemies, and stays off after.
+    static constexpr int executionOrder = 100;
+
     static constexpr float atlamaGecikmesi = 0.9f;
 
     Vec3 oyuncuBaslangic{0, 0.2f, -32};

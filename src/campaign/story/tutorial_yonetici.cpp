@@ -54,6 +54,18 @@ void TutorialYonetici::onStart()
     start(Basla());
 }
 
+void TutorialYonetici::onUpdate()
+{
+    // The pause screen lies under this layer: while it is open the layer steps aside, so that the
+    // skip button can neither be seen over the menu nor tapped through it. The black cover of a
+    // departure already under way stays.
+    if (!kok)
+        return;
+    const bool gorunsun = ayriliyor || !PauseMenu::Acik();
+    if (kok->object()->isActiveSelf() != gorunsun)
+        kok->object()->setActive(gorunsun);
+}
+
 void TutorialYonetici::onDestroy()
 {
     aktif = false;

@@ -103,6 +103,7 @@ private:
     static inline bool aktif = false;
 
     void onStart() override;
+    void onUpdate() override;
     void onDestroy() override;
 
     Sequence Basla();

@@ -7,7 +7,9 @@
 #include "hud/ui_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "player/camera_shake.h"
 #include "shell/dil.h"
@@ -41,6 +43,18 @@ Ref<ZincirDiregi> EnYakin(const std::vector<Ref<ZincirDiregi>>& direkler, Vec3 n
     return enYakin;
 }
 
+/// A lock that comes without a collider gets a box round its own model, so that it lands on its
+/// face and not on an unseen metre-wide cube.
+void KilideUydur(BoxCollider& kutu, const Object& kilit)
+{
+    const Ref<MeshRenderer> model = kilit.get<MeshRenderer>();
+    if (!model || !model->mesh)
+        return;
+    const Bounds sinir = model->mesh->bounds();
+    kutu.setCenter(sinir.center);
+    kutu.setSize(max(sinir.size(), Vec3(0.05f)));
+}
+
 void Firlat(Ref<Object> kilit)
 {
     kilit->setParent({}, Keep::WorldPose);
@@ -51,7 +65,7 @@ void Firlat(Ref<Object> kilit)
     govde->velocity = {r.range(-1.2f, 1.2f), 0.6f, r.range(-2.2f, -0.8f)};
     govde->angularVelocity = {r.range(-6.0f, 6.0f), r.range(-6.0f, 6.0f), r.range(-6.0f, 6.0f)};
     if (!kilit->get<Collider>())
-        kilit->add<BoxCollider>();
+        kilit->add<BoxCollider>([&](BoxCollider& kutu) { KilideUydur(kutu, *kilit); });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/render/environment.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/shapes.h"
 #include "platform/render/static_batch.h"
 #include "platform/scene/resources.h"
@@ -529,6 +530,36 @@ void LevelKit::prop(Prop kind, Vec3 base, float yaw)
     const bool solidProp = kind != Prop::ChainPile;
     place(fmt::format("Prop{}", ++parts_), root_, model, Surface::IronPlate, base, euler(0, yaw, 0),
           solidProp ? std::optional(bounds) : std::nullopt);
+}
+
+Ref<Object> LevelKit::terrain(Vec2 min, Vec2 max, float cell,
+                              const std::function<float(float x, float z)>& height, Surface surface)
+{
+    const Int2 cells = glm::max(Int2(glm::ceil((max - min) / cell)), Int2(1));
+    const Vec2 step = (max - min) / Vec2(cells);
+    const float tile = tileOf(surface);
+    const Shared<Mesh> ground = Mesh::create(fmt::format("Terrain{}", ++parts_));
+    for (int j = 0; j <= cells.y; ++j) {
+        for (int i = 0; i <= cells.x; ++i) {
+            const Vec2 at = min + step * Vec2(i, j);
+            ground->positions.push_back({at.x, height(at.x, at.y), at.y});
+            ground->uvs.push_back(at / tile);
+            ground->colors.push_back(colors::white);
+        }
+    }
+    const auto corner = [&](int i, int j) { return j * (cells.x + 1) + i; };
+    for (int j = 0; j < cells.y; ++j) {
+        for (int i = 0; i < cells.x; ++i) {
+            ground->triangles().insert(ground->triangles().end(),
+                                       {corner(i, j), corner(i, j + 1), corner(i + 1, j),
+                                        corner(i + 1, j), corner(i, j + 1), corner(i + 1, j + 1)});
+        }
+    }
+    ground->recomputeNormals();
+    const Ref<Object> object = createModel(ground, ground->name, root_, material(surface));
+    object->isStatic = true;
+    object->add<MeshCollider>()->setMesh(*ground);
+    return object;
 }
 
 void LevelKit::outcrop(Vec3 base, Vec3 size, int seed, Surface surface)

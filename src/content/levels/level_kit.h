@@ -15,6 +15,7 @@
 #include "content/scenes/route.h"
 #include "platform/core/color.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,11 @@ public:
     /// An iron brazier with glowing embers and a point light of that colour.
     void lamp(Vec3 base, Color light = {1, 0.45f, 0.15f}, float height = 1.6f);
     void prop(Prop kind, Vec3 base, float yaw = 0);
+    /// Rolling ground over the rectangle from `min` to `max` (x, z), in cells of about `cell`
+    /// metres, whose height at each point `height(x, z)` gives: solid, and walkable where gentle.
+    /// Keep it at or above the floor it lies on, and at that floor's height along its edges.
+    Ref<Object> terrain(Vec2 min, Vec2 max, float cell,
+                        const std::function<float(float x, float z)>& height, Surface surface);
     /// A rock outcrop of about that size whose foot is at `base`; solid.
     void outcrop(Vec3 base, Vec3 size, int seed, Surface surface = Surface::SulphurRock);
     /// Cliffs along a closed outline, rising `height` above y 0: they hide the world's edge and

@@ -46,7 +46,8 @@ constexpr Color coreShine{1.8f, 0.55f, 0.12f};
 constexpr Color chainHot{0.78f, 0.44f, 0.3f, 1};
 constexpr float chainWidth = 0.2f;
 constexpr float linkLength = 0.32f;  ///< Metres of chain that one repeat of its picture covers.
-constexpr int chainPoints = 28;
+constexpr float chainStep = 2.5f;    ///< Metres between two points of a chain's line.
+constexpr int minSpanPoints = 8;     ///< Points of the shortest span between two supports.
 
 /// The post's chain leaves from this point of its model.
 constexpr Vec3 postChainEye{0, 3.45f, 0};
@@ -284,25 +285,42 @@ Shared<Material> chainMaterial()
     return material;
 }
 
-/// From `from` to `to`, sagging in the middle.
-std::vector<Vec3> chainPath(Vec3 from, Vec3 to)
+/// From `from` over each of `over` to `to`, sagging between each two, with a point every
+/// `chainStep` metres or so.
+std::vector<Vec3> chainPath(Vec3 from, const std::vector<Vec3>& over, Vec3 to)
 {
-    const float sag = std::min(0.06f * distance(from, to), 3.0f);
-    std::vector<Vec3> points;
-    for (int i = 0; i < chainPoints; ++i) {
-        const float u = static_cast<float>(i) / (chainPoints - 1);
-        points.push_back(lerpUnclamped(from, to, u) - axis::up * (4 * u * (1 - u) * sag));
+    std::vector<Vec3> supports{from};
+    supports.insert(supports.end(), over.begin(), over.end());
+    supports.push_back(to);
+    std::vector<Vec3> points{from};
+    for (std::size_t k = 1; k < supports.size(); ++k) {
+        const Vec3 a = supports[k - 1];
+        const Vec3 b = supports[k];
+        const float sag = std::min(0.06f * distance(a, b), 3.0f);
+        const int count = std::max(minSpanPoints, ceilToInt(distance(a, b) / chainStep));
+        for (int i = 1; i <= count; ++i) {
+            const float u = static_cast<float>(i) / static_cast<float>(count);
+            points.push_back(lerpUnclamped(a, b, u) - axis::up * (4 * u * (1 - u) * sag));
+        }
     }
     return points;
 }
 
-Ref<Line> addChain(Ref<Object> post, Vec3 from, Vec3 to)
+float pathLength(const std::vector<Vec3>& points)
+{
+    float total = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        total += distance(points[i - 1], points[i]);
+    return total;
+}
+
+Ref<Line> addChain(Ref<Object> post, Vec3 from, const std::vector<Vec3>& over, Vec3 to)
 {
     const Ref<Line> chain = Object::create("Zincir", post)->add<Line>();
-    chain->points = chainPath(from, to);
+    chain->points = chainPath(from, over, to);
     chain->setWidth(chainWidth);
     chain->setMaterial(chainMaterial());
-    chain->material()->setTiling({distance(from, to) / linkLength, 1});
+    chain->material()->setTiling({pathLength(chain->points) / linkLength, 1});
     return chain;
 }
 
@@ -545,7 +563,8 @@ Ref<ZincirDiregi> addChainPost(Ref<ZincirKapisi> gate, Vec3 position, const Chai
         it.cehennemDalgasi = setup.cehennemDalgasi;
     });
     if (gate) {
-        post->zincir = addChain(root, eye->position(), gate->zincirKanca->position());
+        post->zincir =
+            addChain(root, eye->position(), setup.zincirYolu, gate->zincirKanca->position());
         gate->direkler.push_back(post);
         if (const Ref<ZincirPusulasi> compass = gate->object()->parent()->get<ZincirPusulasi>())
             compass->direkler.push_back(post);

@@ -68,8 +68,12 @@ struct ChainPostSetup {
     std::vector<Ref<Object>> cehennemDalgasi;  ///< Inactive objects shown when hell wakes.
     /// With any, the post stays locked until they are dead.
     std::vector<Ref<HealthSystem>> muhafizlar;
+    /// World points that the chain is slung over on its way to the gate, in order from the post:
+    /// the tops of the walls between, so that it never runs through them. It sags between each two.
+    std::vector<Vec3> zincirYolu;
 };
 
-/// A glowing post that anchors one of `gate`'s chains, which runs from it to the gate.
+/// A glowing post that anchors one of `gate`'s chains, which runs from it to the gate, over the
+/// points of `setup.zincirYolu`.
 Ref<ZincirDiregi> addChainPost(Ref<ZincirKapisi> gate, Vec3 position,
                                const ChainPostSetup& setup = {});

@@ -239,7 +239,7 @@ void buildFights(LevelKit& kit)
     quarryPosts(kit, gate);
     foundryPosts(kit, gate);
     gateAndBoss(kit, gate);
-    kit.secret({88.5f, 4.5f, 41});
+    kit.secret({85, 4.5f, 41});
 }
 
 }  // namespace vitrin

@@ -16,6 +16,16 @@ constexpr float wallHeight = 7;
 constexpr Color sulphurGlow{1, 0.78f, 0.25f};
 constexpr Color forgeGlow{1, 0.4f, 0.12f};
 
+/// A long heap of ash and spoil along the quarry's west side, highest against the cliffs.
+float spoilHeap(float x, float z)
+{
+    const float across = (x + 92) / 26;
+    const float along = (z - 41) / 25;
+    const float rise = std::max(0.0f, 1 - across * across) * std::max(0.0f, 1 - along * along);
+    const float ripple = 0.25f * std::sin(0.7f * z) * std::sin(0.5f * x);
+    return 0.02f + rise * (3.2f + ripple);
+}
+
 void gatehouseYard(LevelKit& kit)
 {
     kit.floor({-12, -32}, {12, -4}, 0.02f, Surface::IronPlate);
@@ -125,7 +135,7 @@ void quarry(LevelKit& kit)
     kit.floor({-45, 25}, {-30, 31}, 0.02f, Surface::IronPlate);
     kit.wall({-45, 0, 24.5f}, {-31, 0, 24.5f}, wallHeight, Surface::BloodStone);
     kit.wall({-45, 0, 31.5f}, {-31, 0, 31.5f}, wallHeight, Surface::BloodStone);
-    kit.lamp({-42, 0, 28}, sulphurGlow);
+    kit.lamp({-42, 0, 25.9f}, sulphurGlow);
 
     // The south pit, round the first post: ledges that spitters hold, steps to climb them.
     kit.block({-86, 0, -2}, {10, 3, 12}, Surface::SulphurRock);
@@ -138,7 +148,9 @@ void quarry(LevelKit& kit)
     kit.prop(Prop::Barrel, {-64.8f, 0, -26.6f});
     kit.rubble({-74, 0, 4}, 3, 10, 4);
 
-    // The middle of the quarry: outcrops to weave between, and lamps along the way.
+    // The middle of the quarry: a spoil heap against the cliffs, outcrops to weave between, and
+    // lamps along the way.
+    kit.terrain({-92, 16}, {-66, 66}, 1.5f, spoilHeap, Surface::Ash);
     kit.outcrop({-58, 0, 46}, {6, 5, 6}, 13);
     kit.outcrop({-84, 0, 54}, {7, 6, 6}, 14);
     kit.outcrop({-70, 0, 66}, {4, 2.5f, 4}, 15);
@@ -166,7 +178,7 @@ void foundry(LevelKit& kit)
     kit.floor({30, 25}, {45, 31}, 0.02f, Surface::IronPlate);
     kit.wall({31, 0, 24.5f}, {45, 0, 24.5f}, wallHeight, Surface::BloodStone);
     kit.wall({31, 0, 31.5f}, {45, 0, 31.5f}, wallHeight, Surface::BloodStone);
-    kit.lamp({42, 0, 28}, forgeGlow);
+    kit.lamp({42, 0, 25.9f}, forgeGlow);
 
     // The south yard, round the third post: anvils and stacked crates for cover.
     for (const Vec3 at : {Vec3{62, 0, -8}, Vec3{78, 0, -4}, Vec3{60, 0, -24}, Vec3{82, 0, -22}})
@@ -188,9 +200,9 @@ void foundry(LevelKit& kit)
         kit.lamp({52, 0, z}, forgeGlow);
 
     // The secret: crates climbing to a ledge in the far corner.
-    kit.block({87, 0, 30}, {3, 1.5f, 3}, Surface::IronPlate);
-    kit.block({89.5f, 0, 33.5f}, {3, 3, 3}, Surface::IronPlate);
-    kit.block({88.5f, 0, 40}, {6, 4.5f, 6}, Surface::Basalt);
+    kit.block({85, 0, 28}, {4, 1.5f, 4}, Surface::IronPlate);
+    kit.block({85, 0, 32.5f}, {4, 3, 5}, Surface::IronPlate);
+    kit.block({85, 0, 39}, {6, 4.5f, 8}, Surface::Basalt);
 
     // The casting floor, three metres up, where the fourth post stands: stairs to a walkway, a gap
     // to jump, and a long ramp round the east side for whoever falls.

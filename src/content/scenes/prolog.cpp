@@ -367,6 +367,24 @@ void addHeroAndRearView(Ref<PrologSinematik> scene)
     hero->setPose({0, 0, -0.05f}, Quat{});
     if (const Ref<Animator> animator = hero->getInChildren<Animator>(Search::IncludeInactive))
         animator->play("Bekle");
+    // Seen from behind, his hands are where the first-person ones were: the right on the dial,
+    // the left on the lever's knob, following it as it is pulled.
+    const Ref<KolUzanma> reach = hero->add<KolUzanma>();
+    const std::pair<const char*, Ref<Object>> holds[] = {{"R", scene->kadranGovde},
+                                                         {"L", scene->kolPivot}};
+    const Vec3 grips[] = {{0, 0.05f, -0.07f}, {0, 0.17f, 0}};
+    for (int i = 0; i < 2; ++i) {
+        const auto [side, holder] = holds[i];
+        if (!holder)
+            continue;
+        const Ref<Object> grip = Object::create(fmt::format("AdamTutus.{}", side), holder);
+        grip->setLocalPosition(grips[i]);
+        reach->kollar[i] = {.omuz = hero->findInTree(fmt::format("UpperArm.{}", side)),
+                            .dirsek = hero->findInTree(fmt::format("Forearm.{}", side)),
+                            .el = hero->findInTree(fmt::format("Hand.{}", side)),
+                            .hedef = grip,
+                            .yan = i == 0 ? 1.0f : -1.0f};
+    }
     hero->setActive(false);
     scene->adam = hero;
 

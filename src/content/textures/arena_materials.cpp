@@ -176,7 +176,7 @@ void registerArenaMaterials()
     addTile("PikselDoku/PD_Run", paleStone, runeStone);
     addTile("PikselDoku/PD_Run_E", glow, runeStrokes);
 
-    addLava("Lav/LavKabuk", {.grain = 0.7f, .flow = 0.12f, .crust = 6});
+    addLava("Lav/LavKabuk", {.grain = 0.7f, .flow = 0.12f, .crust = 3});
     addLava("Lav/LavYuzey", {.grain = 0.15f, .flow = 0.1f, .crust = 3});
     addLava("Lav/LavSelalesi", {.grain = 0.25f, .flow = 0.9f, .crust = 2.5f});
 

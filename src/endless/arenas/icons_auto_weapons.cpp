@@ -75,17 +75,22 @@ void Firewalker(IconCanvas& px)
 
 void Kalkan(IconCanvas& px)
 {
-    for (int y = 8; y <= 52; ++y) {
-        const int w = nearest(3 + 18 * std::pow(float(y - 8) / 44, 0.55f));
-        const float lit = 0.55f * float(w);
-        px.Kutu(32 - w, y, 32 + w, y, KONTUR);
-        px.Kutu(33 - w, y, 31 + w, y, MAVI_O);
-        if (y >= 20 && y <= 48)
-            px.Kutu(32 - nearest(lit), y, 32 - nearest(0.15f * lit), y, MAVI_A);
+    const auto halfWidth = [](int y) {
+        return nearest(3 + 18 * std::pow(float(y - 8) / 44, 0.55f));
+    };
+    for (int y = 8; y <= 52; ++y)
+        px.Kutu(32 - halfWidth(y), y, 32 + halfWidth(y), y, MAVI_O);
+    px.Kutu(11, 48, 53, 52, MAVI_O);
+    for (int y = 20; y <= 48; ++y) {
+        const float lit = 0.55f * float(halfWidth(y));
+        px.Kutu(32 - nearest(lit), y, 32 - nearest(0.15f * lit), y, MAVI_A);
     }
-    px.Kutu(12, 49, 52, 52, MAVI_O);
     px.Kutu(30, 12, 34, 50, CELIK);
     px.Kutu(14, 34, 50, 38, CELIK);
+    for (int y = 8; y <= 52; ++y) {
+        px.N(32 - halfWidth(y), y, KONTUR);
+        px.N(32 + halfWidth(y), y, KONTUR);
+    }
     px.Kutu(11, 52, 53, 53, KONTUR);
 }
 
@@ -95,8 +100,10 @@ void Ok(IconCanvas& px)
     px.Cizgi(12, 12, 44, 44, 1, CELIK);
     for (int k = 0; k < 17; ++k)
         px.Cizgi(55 - 2 * k, 55, 55, 55 - 2 * k, 0, CELIK);
-    px.path({{26, 9}, {12, 12}, {9, 26}}, 1, YESIL);
-    px.path({{31, 14}, {18, 18}, {14, 31}}, 1, YESIL);
+    px.Cizgi(12, 12, 26, 9, 1, YESIL);
+    px.Cizgi(12, 12, 9, 26, 1, YESIL);
+    px.Cizgi(18, 18, 31, 14, 1, YESIL);
+    px.Cizgi(18, 18, 14, 31, 1, YESIL);
 }
 
 void Aura(IconCanvas& px)
@@ -117,7 +124,10 @@ void Buz(IconCanvas& px)
     for (int k = 0; k < 6; ++k) {
         const float angle = float(k) * tau / 6;
         const Int2 fork = polar({32, 32}, 16, angle);
-        px.path({polar(fork, 8, angle - 1.05f), fork, polar(fork, 8, angle + 1.05f)}, 0, ice);
+        for (const float branch : {-1.05f, 1.05f}) {
+            const Int2 end = polar(fork, 8, angle + branch);
+            px.Cizgi(fork.x, fork.y, end.x, end.y, 0, ice);
+        }
     }
     px.Daire(32, 32, 6, rgb(196, 236, 255));
     px.Daire(32, 32, 2.5f, BEYAZ);
@@ -144,7 +154,12 @@ void KaraDelik(IconCanvas& px)
     px.Halka(32, 32, 21, 16, MOR_O);
     px.Halka(32, 32, 15, 12, MOR_A);
     px.Daire(32, 32, 11, rgb(12, 4, 20));
-    px.rays({32, 32}, 5, 0.4f, 30, 22, 0, MOR_A);
+    for (int k = 0; k < 5; ++k) {
+        const float angle = 0.4f + 1.256f * float(k);
+        const Int2 from = polar({32, 32}, 30, angle);
+        const Int2 to = polar({32, 32}, 22, angle);
+        px.Cizgi(from.x, from.y, to.x, to.y, 0, MOR_A);
+    }
 }
 
 void KilicIkon(IconCanvas& px)

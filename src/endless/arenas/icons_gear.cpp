@@ -89,8 +89,13 @@ void AgirKalibre(IconCanvas& px)
     px.Kutu(15, 4, 49, 32, ALTIN_K);
     px.Kutu(18, 7, 46, 32, ALTIN_O);
     px.Kutu(15, 11, 49, 13, ALTIN_K);
-    px.taper(32, 33, 57, [](float t) { return 16 - 14 * t * t; }, CELIK_K);
-    px.Daire(32, 55, 4, CELIK);
+    // A broad pointed nose, lit from the left like the case.
+    for (int y = 33; y <= 56; ++y) {
+        const int w = std::max(2, nearest(15 * std::sqrt(1 - float(y - 33) / 23)));
+        px.Kutu(32 - w, y, 32 + w, y, CELIK_K);
+        px.Kutu(32 - w + 1, y, 32 - w / 3, y, CELIK);
+    }
+    px.Daire(32, 56, 3, CELIK);
     px.Kutu(21, 15, 24, 31, ALTIN_A);
 }
 

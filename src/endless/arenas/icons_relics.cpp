@@ -39,12 +39,25 @@ void KukurtIksiri(IconCanvas& px)
 
 void ZehirliDis(IconCanvas& px)
 {
-    px.ellipse(27, 52, 15, 7, KEMIK);
-    px.taper(27, 8, 52, [](float t) { return 15 * t * (1.6f - 0.6f * t); }, KEMIK);
-    px.wedge(27, 8, 24, 1, 8, YESIL_K);
-    px.ellipse(27, 56, 18, 5, KAN_A);
-    px.Damla(48, 14, 7, 16, YESIL);
-    px.Daire(46, 14, 2, BEYAZ);
+    // A fang hanging from the gum, its tip soaked green and dripping.
+    constexpr Color gum = rgb(150, 40, 56);
+    px.Kutu(6, 46, 58, 59, KONTUR);
+    px.Kutu(7, 47, 57, 58, gum);
+    px.Kutu(7, 47, 57, 48, rgb(96, 20, 34));
+    px.Kutu(11, 55, 53, 56, rgb(196, 78, 96));
+    for (int y = 14; y <= 46; ++y) {
+        const float t = float(y - 14) / 32;  // 0 at the tip, 1 at the gum
+        const int x = 30 + nearest(7 * square(1 - t));
+        const int w = nearest(1 + 9 * std::sqrt(t));
+        const bool soaked = y < 25;
+        px.Kutu(x - w - 1, y, x + w + 1, y, KONTUR);
+        px.Kutu(x - w, y, x + w, y, soaked ? YESIL_K : KEMIK);
+        if (w >= 3)
+            px.Kutu(x - w + 1, y, x - w + 2, y, soaked ? YESIL : BEYAZ);
+    }
+    px.Kutu(36, 13, 38, 13, KONTUR);
+    px.Damla(37, 5, 3.5f, 6, YESIL);
+    px.N(36, 6, BEYAZ);
 }
 
 void crystal(IconCanvas& px, int x, int bottom, int top, float halfWidth, Color body, Color light)

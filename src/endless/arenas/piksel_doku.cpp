@@ -39,7 +39,8 @@ Shared<Material> KopyaYap(const Material& kaynak, Tur tur)
     const Shared<Texture> kaya = resources::load<Texture>("PikselDoku/PD_Kaya");
     const Shared<Texture> run = resources::load<Texture>("PikselDoku/PD_Run");
     const Shared<Texture> runE = resources::load<Texture>("PikselDoku/PD_Run_E");
-    if (!tas)
+    // A shader without a base map or colour cannot wear the skin.
+    if (!tas || !kaynak.has(Property::baseMap) || !kaynak.has(Property::baseColor))
         return nullptr;
 
     const Shared<Material> kopya = kaynak.copy();

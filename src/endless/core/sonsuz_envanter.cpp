@@ -122,7 +122,10 @@ float SonsuzEnvanter::EsyaCarpani()
 
 void SonsuzEnvanter::AcgozlulukGuncelle(int gumus)
 {
-    if (const float greed = level("acgozluluk"); greed > 0)
+    const float greed = level("acgozluluk");
+    if (greed <= 0)
+        SonsuzStat::Kaldir(Kanal::Hasar, "acgozluluk");
+    else
         SonsuzStat::Ayarla(Kanal::Hasar, "acgozluluk",
                            1 + greed * std::min(static_cast<float>(gumus) / 90 * 0.01f, 0.5f));
 }

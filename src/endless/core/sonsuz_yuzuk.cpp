@@ -34,7 +34,8 @@ constexpr ChaosOutcome chaosOutcomes[] = {
 
 std::map<std::string, int, std::less<>> seviyeler;
 std::vector<std::string> takili;
-std::vector<std::string> kaosGecmisi;
+/// The keys of the channels drawn, translated when they are shown.
+std::vector<std::string_view> kaosGecmisi;
 
 void KaosUygula()
 {
@@ -43,15 +44,18 @@ void KaosUygula()
         Ekle(outcome.channel, 0.2f);
     else
         Carp(outcome.channel, 1.22f);
-    kaosGecmisi.push_back(Dil::T(outcome.name));
+    kaosGecmisi.push_back(outcome.name);
 }
 
 std::string describeChaos(int /*seviye*/)
 {
     if (kaosGecmisi.empty())
         return Dil::T("HER SEVİYEDE RASTGELE BİR STATİN ARTAR\nNE ÇIKACAĞI BELLİ OLMAZ");
+    std::vector<std::string> names;
+    for (const std::string_view key : kaosGecmisi)
+        names.push_back(Dil::T(key));
     return Dil::T("HER SEVİYEDE RASTGELE BİR STATİN ARTAR\nŞU ANA KADAR: {0}",
-                  text::join(kaosGecmisi, " + "));
+                  text::join(names, " + "));
 }
 
 std::string power(float factor, int level)

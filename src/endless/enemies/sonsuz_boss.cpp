@@ -26,6 +26,8 @@ constexpr float chestSpacing = 3.5f;
 
 constexpr float ROZET_KAY = 56;
 constexpr float MESAJ_KAY = 68;
+/// The run's milestone countdown lies under the bar too: it goes beneath the moved badge.
+constexpr float ESIK_KAY = 150;
 constexpr float barSpeed = 1.5f;
 constexpr Color barColors[] = {
     {0.85f, 0.12f, 0.1f, 0.95f}, {0.95f, 0.28f, 0.08f, 0.95f}, {1, 0.55f, 0.1f, 0.95f}};
@@ -213,6 +215,7 @@ void SonsuzBoss::BarKur()
         return;
     barKok = ui::node(canvas, "SonsuzBossBar").pin(ui::top).at(0, -54).size(700, 46).object();
     Kaydir(findObject("MutasyonRozet", Search::IncludeInactive), ROZET_KAY);
+    Kaydir(findObject("EsikYazi", Search::IncludeInactive), ESIK_KAY);
     if (UIManager::Instance && UIManager::Instance->messageText)
         Kaydir(UIManager::Instance->messageText->object(), MESAJ_KAY);
 

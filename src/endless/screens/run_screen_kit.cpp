@@ -25,9 +25,11 @@ ui::Builder<Label> fitted(ui::Parent parent, std::string_view content, int size,
 
 void HudGizle(bool gizle)
 {
-    if (const Ref<Object> hud = findObject("SonsuzHUD_Canvas"))
-        hud->get<Canvas>()->setEnabled(!gizle);
-    const Ref<WeaponSystem> guns = findFirst<WeaponSystem>();
+    const Ref<Object> hud = findObject("SonsuzHUD_Canvas");
+    if (const Ref<Canvas> canvas = hud ? hud->get<Canvas>() : nullptr)
+        canvas->setEnabled(!gizle);
+    const Ref<Object> player = findByTag("Player");
+    const Ref<WeaponSystem> guns = player ? player->get<WeaponSystem>() : nullptr;
     if (const WeaponData* gun = guns ? guns->CurrentWeapon() : nullptr; gun && gun->viewModel)
         gun->viewModel->setActive(!gizle);
 }

@@ -108,6 +108,8 @@ void SonsuzHUD::BuildClock()
                    .at(0, -72)
                    .size(340, 26)
                    .outline({1.5f, -1.5f}, black(0.8f));
+    // A boss's health bar moves it by this name.
+    esikYazi->object()->name = "EsikYazi";
 }
 
 void SonsuzHUD::BuildMutationBadge()

@@ -45,7 +45,7 @@ int runLevel(int fallback)
 void Sutun(ui::Parent parent, std::string_view content, float from, float to, Vec2 alignment,
            int size, Color color)
 {
-    fitted(parent, content, size, 8, color).span({from, 0}, {to, 1}).align(alignment).truncate();
+    fitted(parent, content, size, 11, color).span({from, 0}, {to, 1}).align(alignment).truncate();
 }
 
 Ref<Object> Panel(ui::Parent screen, std::string name, float from, float width,
@@ -82,29 +82,51 @@ Ref<Label> Satir(Ref<Object> panel, std::string_view name, std::string_view valu
 }
 
 /// The statistics know a hand weapon only by its name in capitals.
-int sourceLevel(const Kaynak& source)
+const WeaponData* handWeapon(const Kaynak& source)
 {
     const Ref<WeaponSystem> guns = findFirst<WeaponSystem>();
     if (source.id != SonsuzIstatistik::ElSilahi || !guns)
-        return source.Seviye();
-    for (const WeaponData& gun : guns->weapons) {
-        if (text::equalsIgnoreCase(gun.weaponName, source.ad))
-            return std::max(1, SonsuzSilahSeviye::Seviye(gun.weaponName));
+        return nullptr;
+    const auto found = std::ranges::find_if(guns->weapons, [&](const WeaponData& gun) {
+        return text::equalsIgnoreCase(gun.weaponName, source.ad);
+    });
+    return found != guns->weapons.end() ? &*found : nullptr;
+}
+
+/// Blanks become "_" and other signs are dropped; failing that, the name is tried without "_".
+Shared<Sprite> SilahIkonu(std::string_view name)
+{
+    if (name.empty())
+        return nullptr;
+    std::u32string key;
+    for (const char32_t character : text::decode(name)) {
+        if (text::isLetterOrDigit(character))
+            key += character;
+        else if (character == U'_' || character == U' ')
+            key += U'_';
     }
-    return 1;
+    if (auto icon = resources::load<Sprite>("SilahIkon/" + text::encode(key)))
+        return icon;
+    std::erase(key, U'_');
+    return resources::load<Sprite>("SilahIkon/" + text::encode(key));
 }
 
 void addSource(Ref<Object> line, const Kaynak& source)
 {
+    const WeaponData* gun = handWeapon(source);
     const bool byHand = source.id == SonsuzIstatistik::ElSilahi;
-    if (const auto icon = byHand ? run_screen::weaponIcon(source.ad) : SonsuzOtoIkon::Al(source.id))
+    const auto icon = byHand ? SilahIkonu(gun ? std::string_view(gun->weaponName) : source.ad)
+                             : SonsuzOtoIkon::Al(source.id);
+    if (icon)
         ui::image(line, "Ikon", icon).pin(ui::left).at(8, 0).size(30, 30).keepAspect();
 
+    const int level = !byHand ? source.Seviye()
+                      : gun   ? std::max(1, SonsuzSilahSeviye::Seviye(gun->weaponName))
+                              : 1;
     const float perSecond =
         static_cast<float>(source.toplamHasar) / std::max(1.0f, SonsuzIstatistik::Sure());
     Sutun(line, Dil::T(source.ad), 0.11f, 0.52f, ui::left, 17, colors::white);
-    Sutun(line, std::to_string(sourceLevel(source)), 0.53f, 0.63f, ui::center, 17,
-          {0.85f, 0.88f, 0.9f});
+    Sutun(line, std::to_string(level), 0.53f, 0.63f, ui::center, 17, {0.85f, 0.88f, 0.9f});
     Sutun(line, Kisa(source.toplamHasar), 0.63f, 0.8f, ui::right, 17, amber);
     Sutun(line, Kisa(static_cast<long long>(perSecond)), 0.8f, 0.97f, ui::right, 17, ice);
 }
@@ -182,7 +204,7 @@ void SonrakiHedefKutusu(Ref<Object> panel, const SonsuzHedef::Hedef& goal)
 
     const auto words =
         ui::node(box, "Metinler").stretch().offsets({goal.ikon ? 74 : 18, 0}, {-6, 0});
-    row(fitted(words, goal.baslik, 21, 10, {1, 0.86f, 0.45f}).bold().align(ui::left), 30, 26);
+    row(fitted(words, goal.baslik, 21, 13, {1, 0.86f, 0.45f}).bold().align(ui::left), 30, 26);
     row(fitted(words, goal.aciklama, 15, 8, {0.66f, 0.7f, 0.68f}).align(ui::topLeft), 56, 34);
 
     const auto bar = footer(ui::image(box, "CubukArka", {0.04f, 0.06f, 0.05f, 0.95f}), 10, 20);
@@ -289,20 +311,19 @@ void SonsuzKosuOzeti::AddButtons(Ref<Object> panel, int kills, int level)
     strip.scale(std::min(1.0f, panel->get<UiRect>()->width() / fullWidth));
 
     const auto button = [&](const char* name, float x, Color color, std::string_view caption,
-                            int size) {
+                            int size, Vec2 inset) {
         const auto made = ui::button(strip, name, color).at(x, 0).size(170, 68);
-        fitted(made, Dil::T(caption), size, 14).bold().stretch(8, 6);
+        fitted(made, Dil::T(caption), size, 14).bold().stretch(inset.x, inset.y);
         return made;
     };
-    button("AnaMenu", -195, {0.45f, 0.16f, 0.16f, 0.98f}, "ANA MENÜ", 26).onClick(this, [this] {
-        AnaMenuyeDon();
-    });
-    button("Paylas", 195, {0.16f, 0.3f, 0.45f, 0.98f}, "PAYLAŞ", 26).onClick([kills, level] {
-        SonsuzPaylasim::KosuyuPaylas(kills, level, SonsuzIstatistik::Sure());
-    });
-    button("YenidenOyna", 0, {0.55f, 0.1f, 0.06f, 0.98f}, "YENİDEN OYNA", 24).onClick(this, [this] {
-        YenidenOyna();
-    });
+    button("AnaMenu", -195, {0.45f, 0.16f, 0.16f, 0.98f}, "ANA MENÜ", 26, {8, 6})
+        .onClick(this, [this] { AnaMenuyeDon(); });
+    button("Paylas", 195, {0.16f, 0.3f, 0.45f, 0.98f}, "PAYLAŞ", 26, {8, 6})
+        .onClick([kills, level] {
+            SonsuzPaylasim::KosuyuPaylas(kills, level, SonsuzIstatistik::Sure());
+        });
+    button("YenidenOyna", 0, {0.55f, 0.1f, 0.06f, 0.98f}, "YENİDEN OYNA", 24, {0, 0})
+        .onClick(this, [this] { YenidenOyna(); });
 }
 
 void SonsuzKosuOzeti::DoubleGold(Ref<Object> button, int gold)

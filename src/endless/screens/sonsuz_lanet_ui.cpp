@@ -208,7 +208,7 @@ void SonsuzLanetUI::BuildCharacterStrip(Ref<Object> panel)
         .span({0.13f, 0.48f}, {0.66f, 0.94f})
         .align(ui::bottomLeft);
     fitted(strip, Dil::T(character.silah), 16, 10, {0.72f, 0.68f, 0.62f})
-        .span({0.13f, 0.08f}, {0.66f, 0.42f})
+        .span({0.13f, 0.08f}, {0.66f, 0.46f})
         .align(ui::topLeft);
 
     const auto change =
@@ -244,7 +244,8 @@ void SonsuzLanetUI::BuildTierRow(Ref<Object> panel)
         });
     }
     katYazi = fitted(row, "", 38, 18, ember).span({0.14f, 0.4f}, {0.86f, 0.8f});
-    katBilgi = fitted(row, "", 17, 9).span({0.13f, 0.04f}, {0.87f, 0.36f});
+    // Clear of the arrows, on one line that shrinks: a longer translation would wrap beneath them.
+    katBilgi = run_screen::text(row, "", 17).bestFit(9).span({0.13f, 0.04f}, {0.87f, 0.36f});
 }
 
 void SonsuzLanetUI::LanetPaneliKur(Ref<Object> panel)
@@ -264,7 +265,11 @@ void SonsuzLanetUI::LanetPaneliKur(Ref<Object> panel)
 
     const auto opener = choice(panel, "LanetButon", {0.26f, 0.1f, 0.13f, 0.92f})
                             .span({0.05f, 0.165f}, {0.95f, 0.28f});
-    opener.onClick([sheet] { sheet->setActive(!sheet->isActiveSelf()); });
+    opener.onClick([sheet] {
+        sheet->setActive(!sheet->isActiveSelf());
+        if (sheet->isActiveSelf())
+            sheet->moveToLastSibling();
+    });
     lanetButonYazi = fitted(opener, "", 26, 12).stretch(8, 4);
 }
 

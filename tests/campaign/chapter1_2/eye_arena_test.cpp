@@ -64,3 +64,45 @@ TEST_F(EyeArena, AWholeFightUnderSteadyFireGoesThroughBothPhasesToTheLevelsEnd)
     run("wait 4");
     EXPECT_TRUE(GameManager::Instance->Bitti());
 }
+
+TEST_F(EyeArena, TheCommonBrainDoesNotWalkTheEyeThroughAttacksThatHoldItStill)
+{
+    enter();
+    for (Sequence (BossAI::*attack)() :
+         {&BossAI::FocusLazer, &BossAI::RadyalIsin, &BossAI::DonenSupurge}) {
+        for (int i = 0; i < 100 && boss->OzelSaldirida(); ++i)
+            run("wait 0.1");
+        ASSERT_FALSE(boss->OzelSaldirida());
+        // Far enough that the common brain would chase him.
+        const Vec3 from = boss->position();
+        run(fmt::format("teleport {} 0 {}", from.x, from.z - 17));
+        boss->start((*boss.get().*attack)());
+        run("wait 0.1");
+        const Vec3 at = boss->position();
+        for (run("wait 0.5"); boss->OzelSaldirida(); run("wait 0.5"))
+            EXPECT_LT(flatDistance(boss->position(), at), 0.05f);
+    }
+}
+
+TEST_F(EyeArena, APlayerWhoDiesJustAfterTheEyeCanBeRevivedToTheEndOrStartAgain)
+{
+    for (const bool revived : {true, false}) {
+        enter();
+        boss->get<HealthSystem>()->TakeDamage(99'999);
+        // Its victory comes due while he lies dead.
+        run("wait 0.5\ninvulnerable off\nhurt 9999\nwait 4");
+        EXPECT_THAT(run("texts"), testing::HasSubstr("YOU DIED"));
+        EXPECT_THAT(run("state"), testing::HasSubstr(R"("pauses":["olum"])"));
+        if (revived) {
+            run("tap WATCH AD - GET BACK UP\nwait 10");
+            EXPECT_TRUE(GameManager::Instance->Bitti());
+            EXPECT_THAT(run("texts"), testing::HasSubstr("LEVEL COMPLETE"));
+            run("expect pauses == [\"bolumsonu\"]\nexpect unlocked == 2");
+        } else {
+            run("wait 3\ntap RESTART\nwait 2\nexpect scene == GozArenasi\nexpect pauses == []");
+            run("expect timeScale == 1\nexpect health == 100");
+            EXPECT_FALSE(findFirst<BossFight>()->Basladi());
+            EXPECT_FALSE(findFirst<BossAI>()->get<HealthSystem>()->IsDead());
+        }
+    }
+}

@@ -177,9 +177,47 @@ TEST_F(EyeFight, AttacksEndCleanlyWhenTheBossOrThePlayerGoesMidway)
     EXPECT_FALSE(findObject("KayaHalka"));
 }
 
-TEST_F(EyeFight, AnExecutionSilencesTheBossBrain)
+TEST_F(EyeFight, AnExecutionSilencesTheBossBrainAndHaltsItsChargeWhereItIs)
 {
-    boss->savasAktif = true;
+    boss->start(boss->BossCharge());
+    runSeconds(1.1f);
     execution::freeze(*boss->get<EnemyAI>());
     EXPECT_FALSE(boss->isEnabled());
+    EXPECT_FALSE(boss->OzelSaldirida());
+    const Vec3 at = boss->position();
+    runSeconds(0.5f);
+    EXPECT_EQ(boss->position(), at);
+}
+
+TEST_F(EyeFight, AnEyeThatFallsMidAttackDiesWhereItIsAndHurtsNoMore)
+{
+    struct Case {
+        const char* name;
+        Sequence (BossAI::*attack)();
+        float killAt;
+    };
+    // Rising into the leap, running in the charge, and between the waves of radial beams.
+    for (const Case& it : {Case{"SuperLeap", &BossAI::SuperLeap, 0.2f},
+                           Case{"BossCharge", &BossAI::BossCharge, 1.1f},
+                           Case{"RadyalIsin", &BossAI::RadyalIsin, 1.25f}}) {
+        health->currentHealth = health->maxHealth;
+        boss = addBoss({0, 1, 12});
+        runFrames();
+        boss->mermiHasari = 0;
+        boss->start((*boss.get().*it.attack)());
+        runSeconds(it.killAt);
+        bossHealthOf()->invulnerable = false;
+        bossHealthOf()->TakeDamage(99'999);
+        const Vec3 at = boss->position();
+        const int before = health->currentHealth;
+        runSeconds(3);
+        ASSERT_TRUE(boss) << it.name;
+        EXPECT_LT(length(boss->position() - at), 0.01f) << it.name;
+        EXPECT_FALSE(boss->OzelSaldirida()) << it.name;
+        EXPECT_FALSE(findObject("LeapHalka")) << it.name;
+        EXPECT_FALSE(findObject("RadyalTelegraph")) << it.name;
+        EXPECT_EQ(health->currentHealth, before) << it.name;
+        runSeconds(1);
+        EXPECT_FALSE(boss) << it.name;
+    }
 }

@@ -7,6 +7,7 @@
 #include "content/props/campaign_props.h"
 #include "hud/ui_manager.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/light.h"
 #include "platform/render/post_volume.h"
@@ -125,6 +126,9 @@ TEST_F(ChainGate, EachBrokenPostRaisesTheGateAlongItsCurveAndDropsItsLock)
     runSeconds(0.3f);
     EXPECT_FALSE(thirdLock->parent());
     EXPECT_FALSE(thirdLock->get<RigidBody>()->isKinematic);
+    // Its box is its own size, not a cube of a metre.
+    const Vec3 box = thirdLock->get<BoxCollider>()->size();
+    EXPECT_LT(std::max({box.x, box.y, box.z}), 0.9f);
     runSeconds(3.2f);
     EXPECT_TRUE(thirdLock->get<RigidBody>()->isKinematic);
     EXPECT_NEAR(gate->object()->localPosition().y, 4.9f, 0.01f);
@@ -227,6 +231,23 @@ TEST_F(ChainGate, ABrokenPostGoesDarkLetsItsChainFallAndWakesHellOnce)
         EXPECT_NEAR(chain[i].y, 0.06f, 1e-3f) << "point " << i;
     runSeconds(6);
     EXPECT_FALSE(post->zincir->isEnabled());
+}
+
+TEST_F(ChainGate, AChainIsSlungOverTheWallsOnItsWayAndSagsBetweenThem)
+{
+    const Vec3 wallTop{10, 6, 40};
+    const Ref<ZincirDiregi> post = addPost({20, 0, 60}, {.zincirYolu = {wallTop}});
+    const std::vector<Vec3>& chain = post->zincir->points;
+    ASSERT_GE(chain.size(), 16u);
+    EXPECT_EQ(chain.front(), post->zincirUcu->position());
+    EXPECT_EQ(chain.back(), gate->zincirKanca->position());
+    const auto onWall = std::ranges::find(chain, wallTop);
+    ASSERT_NE(onWall, chain.end());
+    // Each span hangs well below the straight line between its two supports.
+    const auto middle = [](Vec3 a, Vec3 b) { return (a.y + b.y) / 2; };
+    const auto wall = onWall - chain.begin();
+    EXPECT_LT(chain[wall / 2].y, middle(chain.front(), wallTop) - 0.5f);
+    EXPECT_LT(chain[(wall + countOf(chain) - 1) / 2].y, middle(wallTop, chain.back()) - 0.5f);
 }
 
 TEST_F(ChainGate, AGuardedPostStaysLockedUntilItsGuardsAreDead)

@@ -1,3 +1,4 @@
+#include "campaign/story/bolge_uyandirici.h"
 #include "campaign/story/level_intro.h"
 #include "enemies/enemy_ai.h"
 #include "platform/audio/audio_source.h"
@@ -95,6 +96,19 @@ TEST_F(Intro, HoldsThePlayerTheHudAndTheEnemiesForTheWholeFlightThenHandsThemBac
     EXPECT_FALSE(findObject("IntroCanvas"));
     EXPECT_FALSE(findObject("IntroMuzikKaynak"));
     EXPECT_FALSE(levelMusic->mute);
+}
+
+TEST_F(Intro, EnemiesThatAZonePlacedAfterItPutsToSleepAreNotWokenByTheRelease)
+{
+    const Ref<LevelIntro> intro = addIntro({{.sure = 1}});
+    const Ref<BolgeUyandirici> zone = Object::create("Bolge")->add<BolgeUyandirici>();
+    const Ref<EnemyAI> sleeper = addEnemy("Bolgede");
+    sleeper->object()->setParent(zone->object());
+    zone->object()->setPosition({60, 0, 60});
+    ASSERT_TRUE(runUntil([&] { return !intro; }, 6));
+    EXPECT_TRUE(awake->isEnabled());
+    EXPECT_FALSE(sleeper->isEnabled());
+    EXPECT_FALSE(zone->Uyandi());
 }
 
 TEST_F(Intro, ATapIsRefusedForTheFirstMomentAndLaterCutsTheFlightShort)

@@ -8,6 +8,7 @@
 #include "platform/ui/builder.h"
 #include "shell/main_menu_controller.h"
 #include "shell/progress_manager.h"
+#include "support/driven_game.h"
 #include "support/frames.h"
 
 #include <gmock/gmock.h>
@@ -190,6 +191,18 @@ TEST_F(Prologue, TheCutShowsTheBodyHidesTheArmsAndMovesTheCamera)
     EXPECT_FALSE(camera->parent());
     EXPECT_LT(distance(camera->position(), {1, 2, -1}), 0.05f);
     EXPECT_NEAR(scene->kolPivot->localEuler().x, 62, 0.5f);
+}
+
+TEST_F(DrivenGame, InTheRearViewTheHerosHandsAreOnTheDialAndTheLever)
+{
+    // Just after the cut, with the lever pulled.
+    run("load Prolog\nwait 12.2");
+    ASSERT_TRUE(findObject("Adam")->isActive());
+    const auto gap = [](std::string_view hand, std::string_view grip) {
+        return distance(findObject(hand)->position(), findObject(grip)->position());
+    };
+    EXPECT_LT(gap("Hand.R", "AdamTutus.R"), 0.1f);
+    EXPECT_LT(gap("Hand.L", "AdamTutus.L"), 0.1f);
 }
 
 TEST(NewCampaign, PlaysThePrologueUntilItIsSeenAndAgainOnceItIsReset)

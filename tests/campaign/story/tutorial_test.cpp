@@ -3,6 +3,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/ui_rect.h"
 #include "support/bare_player.h"
 #include "support/driven_game.h"
 
@@ -126,13 +127,46 @@ TEST_F(Tutorial, APlayerWhoDoesNothingIsStillTakenThroughEveryLessonToChapterOne
 TEST_F(Tutorial, ThePauseMenuHoldsTheOpeningCardAndTheLessonsWait)
 {
     run("wait 1\ntap DuraklatButonu\nwait 6");
-    EXPECT_TRUE(showing("WARM-UP"));
+    // The pause screen is on top: the card and the skip button wait out of sight, and the skip
+    // button cannot be tapped through it.
+    EXPECT_FALSE(showing("WARM-UP"));
+    EXPECT_FALSE(showing("SKIP >>"));
+    EXPECT_ANY_THROW(run("tap TutorialAtla"));
     EXPECT_FALSE(showing("1/13"));
     // 2.2 s of the card and the 0.35 s wait are left, counted only once the game runs again.
-    run("tap CONTINUE\nwait 2.3");
+    run("tap CONTINUE\nwait 0.1");
+    EXPECT_TRUE(showing("WARM-UP"));
+    EXPECT_TRUE(showing("SKIP >>"));
+    run("wait 2.2");
     EXPECT_FALSE(showing("1/13"));
     run("wait 0.6");
     EXPECT_TRUE(showing("1/13  MOVE"));
+}
+
+TEST_F(Tutorial, TheLessonPanelAndTheSkipButtonsRingLeaveTheMinimapClearOnEveryScreenShape)
+{
+    const auto bounds = [](std::string_view name) {
+        const Ref<Object> found = findObject(name);
+        return found ? found->get<UiRect>()->screenBounds() : Rect{};
+    };
+    constexpr const char* sizes[] = {"1024 768", "1280 1024", "1280 720", "2520 1080"};
+    // The opening rings the skip button, just under the minimap.
+    run("wait 1");
+    for (const char* size : sizes) {
+        run(fmt::format("resize {}\nwait 0.3", size));
+        for (const Ref<Object>& ring : findObject("Halkalar")->children())
+            EXPECT_FALSE(ring->get<UiRect>()->screenBounds().overlaps(bounds("MinimapFrame")))
+                << size;
+    }
+    run("wait 3");
+    ASSERT_TRUE(showing("1/13  MOVE"));
+    for (const char* size : sizes) {
+        run(fmt::format("resize {}\nwait 0.3", size));
+        const Rect panel = bounds("BaslikBandi");
+        ASSERT_GT(panel.width, 0) << size;
+        EXPECT_FALSE(panel.overlaps(bounds("MinimapFrame"))) << size;
+        EXPECT_FALSE(panel.overlaps(bounds("DuraklatButonu"))) << size;
+    }
 }
 
 TEST_F(Tutorial, ASecondSkipTapLeavesOnlyWithinTwoAndAHalfSeconds)

@@ -1,14 +1,20 @@
 #include "endless/arenas/sonsuz_atmosfer.h"
+#include "endless/arenas/sonsuz_col_harita.h"
 #include "endless/arenas/sonsuz_harita.h"
 #include "endless/arenas/sonsuz_harita_veri.h"
 #include "endless/arenas/sonsuz_volkan_harita.h"
+#include "endless/arenas/volkan_evrim.h"
 #include "endless/core/sonsuz_stat.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_sandik.h"
 #include "enemies/enemy_ai.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/sprite.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
 
@@ -24,8 +30,22 @@ Ref<Object> buildArena(int map)
     return Object::create("Arena")->add<SonsuzHarita>()->object();
 }
 
+/// A free place between two distances from the centre, in any direction.
+std::optional<Vec3> safePoint(const Object& arena, float minR, float maxR)
+{
+    if (const Ref<SonsuzColHarita> col = arena.get<SonsuzColHarita>())
+        return col->GuvenliNokta(minR, maxR, 0);
+    if (const Ref<SonsuzVolkanHarita> volkan = arena.get<SonsuzVolkanHarita>())
+        return volkan->GuvenliNokta(minR, maxR, 0);
+    return arena.get<SonsuzHarita>()->GuvenliNokta(minR, maxR, 0);
+}
+
 TEST(MapTable, ALockedMapCannotBeChosenAndTheChainEndsAtTheVolcano)
 {
+    // A stored choice of a locked map reads as the first, and is left as it was.
+    prefs::setInt("ZIVO_HARITA", 2);
+    EXPECT_EQ(SonsuzHaritaVeri::SeciliIndex(), 0);
+    EXPECT_EQ(prefs::getInt("ZIVO_HARITA"), 2);
     SonsuzHaritaVeri::SetSeciliIndex(1);
     EXPECT_EQ(SonsuzHaritaVeri::Secili().id, "cehennem");
     for (const int next : {1, 2}) {
@@ -46,6 +66,21 @@ TEST(MapTable, TextsFollowALanguageChange)
     EXPECT_EQ(SonsuzHaritaVeri::Liste()[2].ad, "EMBER VALLEY");
 }
 
+TEST(MapTable, PreviewsKeepTheirColoursAlphaAndTheLockedOneIsADimmedBlurOfIt)
+{
+    const SonsuzHaritaVeri::Harita& hell = SonsuzHaritaVeri::Liste()[0];
+    const Shared<Texture> sharp = SonsuzHaritaVeri::Onizleme(hell)->texture;
+    EXPECT_EQ(SonsuzHaritaVeri::Onizleme(hell)->texture, sharp);
+    EXPECT_NEAR(sharp->pixel(0, 0).a, 0.5f, 0.01f);
+    EXPECT_NEAR(sharp->pixel(5, 31).a, 0.22f, 0.01f);  // The first building.
+    EXPECT_NEAR(sharp->pixel(20, 33).a, 0.5f, 0.01f);  // The horizon.
+
+    const Shared<Texture> locked = SonsuzHaritaVeri::BulanikOnizleme(hell)->texture;
+    // Blurred: the horizon's line and the buildings melt into the sky around them.
+    EXPECT_GT(locked->pixel(5, 31).a, 0.3f);
+    EXPECT_LT(locked->pixel(30, 50).r, sharp->pixel(30, 50).r);
+}
+
 class EveryArena : public testing::TestWithParam<int> {};
 
 TEST_P(EveryArena, HasGroundWallsAndLandmarksThatStaySolidOnceMerged)
@@ -53,6 +88,10 @@ TEST_P(EveryArena, HasGroundWallsAndLandmarksThatStaySolidOnceMerged)
     const Ref<Object> arena = buildArena(GetParam());
     ASSERT_TRUE(EnemyAI::SonsuzZemin);
     EXPECT_EQ(EnemyAI::SonsuzZemin(0, 0), 0);
+    EXPECT_FALSE(safePoint(*arena, 10, 20)) << "the open centre";
+    const std::optional<Vec3> free = safePoint(*arena, 60, 160);
+    ASSERT_TRUE(free);
+    EXPECT_FLOAT_EQ(free->y, EnemyAI::SonsuzZemin(free->x, free->z));
     for (int bearing = 0; bearing < 360; bearing += 5) {
         const Vec3 out = arazi::Yon(float(bearing));
         const Vec3 edge = out * 186.0f;
@@ -91,8 +130,11 @@ TEST_F(ArenaRun, LavaBurnsTwiceASecond)
 
 TEST_F(ArenaRun, TheForgeShowsItsRingFromAboveAndRaisesDamageForTwentySeconds)
 {
-    const Ref<Object> ring = buildArena(2)->findInTree("OdulHalka_Ocak");
-    EXPECT_EQ(ring->get<MeshRenderer>()->material()->cull, Cull::None);
+    const Ref<Object> arena = buildArena(2);
+    // The flat ring faces down: opaque, it shows only when drawn from both sides.
+    for (const char* zone : {"OdulHalka_Ocak", "OdulHalka_Sunak", "OdulHalka_Hazine"})
+        EXPECT_EQ(arena->findInTree(zone)->get<MeshRenderer>()->material()->cull, Cull::None);
+    const Ref<Object> ring = arena->findInTree("OdulHalka_Ocak");
     const float before = SonsuzStat::Al(SonsuzStat::Kanal::Hasar);
     player->setPosition(ring->position());
     runSeconds(19);
@@ -182,6 +224,34 @@ TEST_F(VolcanoRewards, TheAltarsGuardianDropsTwoChestsWhereItFalls)
     EXPECT_EQ(living(), 0);
     runSeconds(2);
     EXPECT_EQ(living(), 1) << "ready again 240 s after the guardian's death";
+}
+
+TEST_F(ArenaRun, TheVolcanoDarkensToAPhaseOverEighteenSecondsAndErupts)
+{
+    buildArena(2);
+    run->Sure = 20 * 60;
+    runSeconds(9);
+    const float halfway = environment().fog.density;
+    EXPECT_GT(halfway, 0.0033f);
+    EXPECT_LT(halfway, 0.0063f);
+    runSeconds(9.1f);
+    EXPECT_NEAR(environment().fog.density, 0.0064f, 1e-6f);
+    EXPECT_NEAR(environment().fog.color.r, 0.44f, 1e-4f);
+    EXPECT_NEAR(environment().ambient.sky.g, 0.33f, 1e-4f);
+    if (const Ref<Light> sun = Light::sun())
+        EXPECT_NEAR(sun->color.b, 0.55f, 1e-4f);
+    // The last phase erupts every 9 to 14 seconds, each pulsing the crater's glow.
+    const float glow = 1 * 4.2f * 3;
+    int eruptions = 0;
+    bool pulsing = false;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        runFrames(1);
+        const bool now = VolkanEvrim::agizMat->emission().r > 1.5f * glow;
+        eruptions += now && !pulsing;
+        pulsing = now;
+    }
+    EXPECT_GE(eruptions, 2);
+    EXPECT_LE(eruptions, 4);
 }
 
 TEST_F(ArenaRun, TheDesertsFogThickensAsTheRunGoesOn)

@@ -1,6 +1,9 @@
+#include "endless/arenas/icon_canvas.h"
 #include "endless/arenas/sonsuz_ikonlar.h"
 #include "endless/arenas/sonsuz_oto_ikon.h"
+#include "endless/autoweapons/sonsuz_oto_silah.h"
 #include "endless/core/sonsuz_esya_veri.h"
+#include "endless/core/sonsuz_yukseltmeler.h"
 #include "endless/core/sonsuz_yuzuk.h"
 #include "endless/loot/sonsuz_karakter.h"
 #include "platform/render/texture.h"
@@ -12,12 +15,19 @@
 using SonsuzOtoIkon::Al;
 using SonsuzOtoIkon::PasifIkon;
 
-TEST(Icons, EveryItemAndRingHasOne)
+TEST(Icons, EveryCardItemAndRingHasOne)
 {
     for (const auto& item : SonsuzEsyaVeri::Tumu())
         EXPECT_TRUE(Al(item.ikonId())) << item.id;
     for (const auto& ring : SonsuzYuzuk::Tumu())
         EXPECT_TRUE(Al(ring.ikonId)) << ring.id;
+    for (const auto& weapon : SonsuzOtoSilah::Tumu())
+        EXPECT_TRUE(Al(weapon.id)) << weapon.id;
+    SonsuzYukseltmeler::Sifirla();
+    for (const auto* passives :
+         {&SonsuzYukseltmeler::LimitPasifler, &SonsuzYukseltmeler::EvrimPasifler})
+        for (const auto& passive : *passives)
+            EXPECT_TRUE(PasifIkon(passive.id)) << passive.id;
     EXPECT_FALSE(Al("unknown"));
 }
 
@@ -49,5 +59,86 @@ TEST(Icons, ALockedPortraitIsSmallAndOpaque)
         const Texture& locked = *SonsuzKarakter::BulanikPortre(&character)->texture;
         EXPECT_EQ(locked.width(), 48);
         EXPECT_EQ(locked.pixel(24, 24).a, 1);
+    }
+}
+
+namespace {
+
+constexpr Color c = colors::white;
+
+std::vector<Int2> painted(const Texture& picture)
+{
+    std::vector<Int2> set;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y).a > 0)
+                set.push_back({x, y});
+    return set;
+}
+
+}  // namespace
+
+TEST(Icons, ShapesAreClippedAndIncludeTheirBounds)
+{
+    const struct {
+        const char* name;
+        std::function<void(IconCanvas&)> draw;
+        int pixels;
+        std::vector<Int2> some;
+    } cases[] = {
+        {"off the canvas",
+         [](IconCanvas& px) {
+             for (const Int2 p : {Int2{-1, 5}, Int2{64, 5}, Int2{5, -1}, Int2{5, 64}})
+                 px.N(p.x, p.y, c);
+         },
+         0,
+         {}},
+        {"corner box", [](IconCanvas& px) { px.Kutu(60, 60, 70, 70, c); }, 16, {{63, 63}}},
+        {"inside-out box", [](IconCanvas& px) { px.Kutu(10, 10, 5, 20, c); }, 0, {}},
+        {"dot", [](IconCanvas& px) { px.Daire(10, 10, 0, c); }, 1, {{10, 10}}},
+        {"half-pixel disc",
+         [](IconCanvas& px) { px.Daire(10.5f, 10, 0.5f, c); },
+         2,
+         {{10, 10}, {11, 10}}},
+        {"disc of three", [](IconCanvas& px) { px.Daire(32, 32, 3, c); }, 29, {{35, 32}, {32, 29}}},
+        {"point line", [](IconCanvas& px) { px.Cizgi(0, 0, 0, 0, 0, c); }, 1, {{0, 0}}},
+        {"thick point", [](IconCanvas& px) { px.Cizgi(5, 5, 5, 5, 2, c); }, 25, {{3, 3}, {7, 7}}},
+        {"diagonal",
+         [](IconCanvas& px) { px.Cizgi(0, 0, 63, 63, 0, c); },
+         64,
+         {{31, 31}, {63, 63}}},
+        {"no flame", [](IconCanvas& px) { px.Alev(32, 10, 0, 4, c, c); }, 0, {}},
+        {"inverted ring", [](IconCanvas& px) { px.Halka(32, 32, 4, 6, c); }, 0, {}},
+    };
+    for (const auto& [name, draw, pixels, some] : cases) {
+        IconCanvas px;
+        draw(px);
+        const std::vector<Int2> set = painted(*px.sprite()->texture);
+        EXPECT_EQ(countOf(set), pixels) << name;
+        for (const Int2 p : some)
+            EXPECT_NE(std::ranges::find(set, p), set.end()) << name << " " << p.x << "," << p.y;
+    }
+
+    IconCanvas px;
+    px.Alev(32, 10, 2.5f, 4, c, c);
+    for (const Int2 p : painted(*px.sprite()->texture))
+        EXPECT_TRUE(p.y >= 10 && p.y <= 12) << p.y;
+}
+
+TEST(Icons, CutOutsAndHatchingStayTransparent)
+{
+    const auto alpha = [](const char* id, int x, int y) { return Al(id)->texture->pixel(x, y).a; };
+    EXPECT_EQ(alpha("aura", 32, 50), 0);
+    EXPECT_GT(alpha("aura", 32, 32), 0);
+    EXPECT_EQ(alpha("ok", 55, 54), 0);
+    EXPECT_EQ(Al("ok")->texture->pixel(55, 55), icon_art::CELIK);
+    EXPECT_EQ(Al("ok")->texture->pixel(54, 54), icon_art::CELIK);
+    EXPECT_EQ(alpha("y_cekim", 26, 45), 0);
+    // The tornado's bars, 6 to 24 pixels either side of the middle, each outlined.
+    const Texture& tornado = *Al("hortum")->texture;
+    for (const auto [row, halfWidth] :
+         {std::pair{14, 6}, {22, 10}, {30, 13}, {38, 17}, {46, 20}, {54, 24}}) {
+        EXPECT_GT(tornado.pixel(32 + halfWidth, row).a, 0) << row;
+        EXPECT_EQ(tornado.pixel(33 + halfWidth, row).a, 0) << row;
     }
 }

@@ -1,7 +1,11 @@
 #include "endless/core/sonsuz_envanter.h"
 
 #include "endless/autoweapons/buz_donma_etkisi.h"
+#include "endless/enemies/sonsuz_elit.h"
+#include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_kese.h"
+#include "endless/loot/sonsuz_nadirlik_veri.h"
+#include "player/silah_hasari.h"
 #include "shell/dil.h"
 #include "support/item_run.h"
 
@@ -315,4 +319,251 @@ TEST_F(Items, DescriptionsRoundHalfToEvenAndFollowTheLanguage)
     };
     std::ranges::for_each(SonsuzEsyaVeri::Tumu(), expectTranslated);
     std::ranges::for_each(SonsuzYuzuk::Tumu(), expectTranslated);
+}
+
+namespace {
+
+/// The hand gun, fired once straight ahead, with no aim help.
+class GunItems : public ItemRun {
+protected:
+    void fire(int damage = 100)
+    {
+        gun->aimAssist = false;
+        gun->isabetAffi = false;
+        gun->playSounds = false;
+        gun->CurrentWeapon()->damage = damage;
+        gun->StartFiring();
+        runFrames();
+        gun->StopFiring();
+        runSeconds(0.5f);
+    }
+
+    /// The eye is 1.6 m up: a target this far below the floor is hit in the head.
+    static constexpr float headLow = -0.2f;
+    static constexpr float bodyHigh = 0.3f;
+};
+
+}  // namespace
+
+TEST_F(GunItems, CounterItemsShapeTheHandGunsHits)
+{
+    constexpr struct {
+        const char* id;
+        int levels;
+        float feet;  ///< Decides between a head and a body hit.
+        int magazine;
+        int damage;
+    } cases[] = {
+        {nullptr, 0, headLow, 12, 100},    {"nisanci", 2, headLow, 12, 220},
+        {"nisanci", 2, bodyHigh, 12, 100}, {"sonmermi", 1, bodyHigh, 2, 100},
+        {"sonmermi", 2, bodyHigh, 1, 300},
+    };
+    for (const auto& [id, levels, feet, magazine, damage] : cases) {
+        dropEverything();
+        if (id)
+            give(id, levels);
+        const Ref<HealthSystem> target = addEnemy({0, feet, 8});
+        runFrames();
+        gun->CurrentWeapon()->sarjorda = magazine;
+        fire();
+        EXPECT_EQ(lost(target), damage) << (id ? id : "none") << " " << feet;
+        destroyNow(target->object());
+    }
+}
+
+TEST_F(GunItems, TheSharpnessRingMakesEveryHandGunHitCriticalFromItsFifthLevel)
+{
+    give("keskinlik", 5);
+    const Ref<HealthSystem> target = addEnemy({0, bodyHigh, 8});
+    runFrames();
+    for (int shot = 0; shot < 6; ++shot) {
+        const int before = lost(target);
+        fire();
+        EXPECT_GE(lost(target) - before, 190) << shot;
+    }
+}
+
+TEST_F(GunItems, ThePiercerCarriesTheBulletIntoOneMoreEnemyALevel)
+{
+    for (const int levels : {0, 1, 2}) {
+        dropEverything();
+        give("delici", levels);
+        std::vector<Ref<HealthSystem>> queue;
+        for (const float z : {6.0f, 9.0f, 12.0f, 15.0f})
+            queue.push_back(addEnemy({0, bodyHigh, z}));
+        runFrames();
+        fire();
+        for (int i = 0; i < countOf(queue); ++i) {
+            const int expected = i == 0 ? 100 : i <= levels ? SilahHasari::Delme(100, i) : 0;
+            EXPECT_EQ(lost(queue[i]), expected) << levels << " levels, enemy " << i;
+            destroyNow(queue[i]->object());
+        }
+    }
+}
+
+TEST_F(Items, CounterItemsShapeAutomaticHitsAndTheHitsTaken)
+{
+    health->maxHealth = 100;
+    give("sogukkanli", 2);
+    const Ref<HealthSystem> enemy = addEnemy({0, 0, 20});
+    health->currentHealth = 30;
+    EXPECT_EQ(hit(enemy, 100, "kalkan"), 100);
+    health->currentHealth = 29;
+    EXPECT_EQ(hit(enemy, 100, "kalkan"), 140);
+
+    dropEverything();
+    give("zincir");
+    kill(6);
+    EXPECT_EQ(hit(enemy, 100, "kalkan"), 120) << "four stacks a level";
+    runSeconds(3.1f);
+    EXPECT_EQ(hit(enemy, 100, "kalkan"), 100);
+
+    dropEverything();
+    health->currentHealth = 100;
+    give("tasderi", 2);
+    hurtPlayer(50);
+    EXPECT_EQ(health->currentHealth, 60);
+    give("tasderi", 9);
+    hurtPlayer(50);
+    EXPECT_EQ(health->currentHealth, 30) << "four levels at most, and never below 0.6";
+}
+
+TEST_F(Items, OnlyTheAxeLetsAWoundedEnemyStaggerInARun)
+{
+    for (const int levels : {0, 1}) {
+        dropEverything();
+        give("balta", levels);
+        const Ref<HealthSystem> enemy = addEnemy({0, 0, 30}, 1000);
+        const Ref<EnemyAI> brain = enemy->get<EnemyAI>();
+        brain->hareketKilidi = true;
+        brain->attackDamage = brain->touchDamage = 0;
+        brain->setEnabled(true);
+        hit(enemy, 800);
+        runFrames(3);
+        EXPECT_EQ(brain->IsStaggered(), levels > 0) << levels;
+        destroyNow(enemy->object());
+    }
+}
+
+TEST_F(Items, LifeStealFeedsOnHandAndAutomaticHitsAlike)
+{
+    constexpr struct {
+        const char* id;
+        int levels;
+    } cases[] = {{"kanvergisi", 1}, {"kan_yuzugu", 2}};
+    for (const auto& [id, levels] : cases) {
+        const auto healedBy = [&](std::string_view source) {
+            dropEverything();
+            give(id, levels);
+            health->maxHealth = 100;
+            health->currentHealth = 20;
+            const Ref<HealthSystem> enemy = addEnemy({0, 0, 20});
+            repeat(5, [&] {
+                hit(enemy, 50, source);
+                runSeconds(1.1f);
+            });
+            return health->currentHealth - 20;
+        };
+        const int byHand = healedBy(SonsuzIstatistik::ElSilahi);
+        const int automatic = healedBy("kalkan");
+        EXPECT_GT(automatic, 0) << id;
+        EXPECT_GT(byHand, automatic) << id;
+    }
+    dropEverything();
+    health->currentHealth = 20;
+    hit(addEnemy({0, 0, 20}), 200);
+    EXPECT_EQ(health->currentHealth, 20) << "no steal without an item";
+}
+
+TEST_F(Items, KillsFeedTheLeechesAndHeadshotKillsPayTheMarksman)
+{
+    health->maxHealth = 100;
+    health->currentHealth = 50;
+    give("sulukler", 2);
+    repeat(3, [] {
+        kill();
+        runSeconds(1.1f);
+    });
+    EXPECT_EQ(health->currentHealth, 56) << "two a kill, as the heal limit allows";
+
+    const auto silverOf = [](bool headshot) {
+        const int before = SonsuzKese::Gumus();
+        kill(40, {0, 0, 3}, headshot);
+        return SonsuzKese::Gumus() - before;
+    };
+    EXPECT_NEAR(silverOf(true), silverOf(false), 1) << "no bounty without the item";
+    give("nisan_egitimi", 2);
+    const float bounty = 2 * std::sqrt(std::max(1.0f, run->HpCarpan()));
+    EXPECT_NEAR(silverOf(true) - silverOf(false), 40 * bounty, 2);
+}
+
+TEST_F(Items, TheUsurersCardRaisesPricesByLevelButLuckByChest)
+{
+    const int price = SonsuzKese::KasaFiyati(Nadirlik::Nadir);
+    give("tefeci_karti", 3);
+    EXPECT_EQ(SonsuzKese::KasaFiyati(Nadirlik::Nadir), roundToInt(float(price) * 1.45f));
+    const float luck = SonsuzStat::Sans();
+    repeat(2, SonsuzEnvanter::KasaAcildi);
+    EXPECT_NEAR(SonsuzStat::Sans(), luck + 0.06f, 1e-4);
+}
+
+namespace {
+
+/// An elite director over a spawner of one harmless walker.
+class EliteItems : public ItemRun {
+protected:
+    void SetUp() override
+    {
+        ItemRun::SetUp();
+        walker = Object::createTemplate("Walker");
+        walker->add<HealthSystem>();
+        walker->add<EnemyAI>([](EnemyAI& it) {
+            it.attackDamage = it.touchDamage = 0;
+            it.hareketKilidi = true;
+        });
+        const Ref<SonsuzSpawner> spawner = Object::create("Spawner")->add<SonsuzSpawner>();
+        spawner->dusmanlar = {{.sablonObje = walker}};
+        spawner->setEnabled(false);
+        Object::create("Elites")->add<SonsuzElit>();
+        runFrames();
+    }
+
+    /// Kills every elite, and says how many there were.
+    static int cullElites()
+    {
+        int elites = 0;
+        for (const Ref<EnemyAI>& enemy : findAll<EnemyAI>()) {
+            const Ref<HealthSystem> health = enemy->get<HealthSystem>();
+            if (SonsuzEnvanter::GucluMu(health)) {
+                ++elites;
+                health->TakeDamage(10'000'000);
+            }
+        }
+        return elites;
+    }
+
+    int elitesAt(float minute)
+    {
+        run->Sure = minute * 60;
+        runFrames();
+        return cullElites();
+    }
+
+    Ref<Object> walker;
+};
+
+}  // namespace
+
+TEST_F(EliteItems, TheVictimsMaskBringsTheNextEliteSooner)
+{
+    // Each elite sets the next one's minute: 5 − 0.15 a minute later, 1.45 times sooner with the
+    // mask.
+    ASSERT_EQ(elitesAt(5), 1);
+    EXPECT_EQ(elitesAt(9.2f), 0);
+    give("kurban_maskesi", 3);
+    EXPECT_EQ(elitesAt(9.3f), 1) << "due at 9.25, as the mask came later";
+
+    const float next = 9.25f + (5 - 0.15f * 9.3f) / 1.45f;
+    EXPECT_EQ(elitesAt(next - 0.05f), 0);
+    EXPECT_EQ(elitesAt(next + 0.05f), 1);
 }

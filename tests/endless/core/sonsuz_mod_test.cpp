@@ -4,7 +4,10 @@
 #include "endless/core/sonsuz_envanter.h"
 #include "endless/core/sonsuz_istatistik.h"
 #include "endless/core/sonsuz_mutasyon.h"
+#include "endless/core/sonsuz_stat.h"
+#include "endless/loot/sonsuz_kese.h"
 #include "shell/altin.h"
+#include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
 #include "support/bare_run.h"
 #include "support/touches.h"
@@ -153,4 +156,51 @@ TEST_F(UpgradeCards, EarnedEvolutionsLeadTheOfferOneAtATime)
     }
     EXPECT_TRUE(SonsuzDavranis::CesetPatlamasi);
     EXPECT_FALSE(SonsuzYukseltmeler::KartAdaylari(gun)[0].EvrimMi());
+}
+
+TEST_F(UpgradeCards, EvolutionsAndLimitBreaksChangeTheRunWhenPicked)
+{
+    using SonsuzStat::Kanal;
+    const auto pick = [&](std::vector<SonsuzYukseltmeler::Pasif>& rows, std::string_view id) {
+        const auto row = std::ranges::find(rows, id, &SonsuzYukseltmeler::Pasif::id);
+        ASSERT_NE(row, rows.end()) << id;
+        Aday{.pasif = &*row}.Uygula(gun);
+    };
+    const auto raisedBy = [&](std::string_view id, Kanal channel) {
+        const float before = SonsuzStat::HamAl(channel);
+        pick(SonsuzYukseltmeler::EvrimPasifler, id);
+        return SonsuzStat::HamAl(channel) - before;
+    };
+    EXPECT_NEAR(raisedBy("ev_firtina", Kanal::HareketHizi), 0.15f, 1e-4);
+    EXPECT_TRUE(SonsuzDavranis::AlevliCark);
+    EXPECT_NEAR(raisedBy("ev_cellat", Kanal::Rejen), 3, 1e-4);
+    EXPECT_TRUE(SonsuzDavranis::CesetPatlamasi);
+    const float fireRate = SonsuzStat::HamAl(Kanal::AtisHizi);
+    EXPECT_NEAR(raisedBy("ev_kiyamet", Kanal::Hasar), 0.4f, 1e-4);
+    EXPECT_NEAR(SonsuzStat::HamAl(Kanal::AtisHizi) - fireRate, 0.2f, 1e-4);
+
+    health->maxHealth = 100;
+    health->currentHealth = 10;
+    const int tiers = SonsuzDavranis::KanVergisi;
+    pick(SonsuzYukseltmeler::EvrimPasifler, "ev_vampir");
+    EXPECT_EQ(SonsuzDavranis::KanVergisi, tiers + 1);
+    EXPECT_EQ(health->maxHealth, 160);
+    EXPECT_EQ(health->currentHealth, 70);
+
+    auto& limits = SonsuzYukseltmeler::LimitPasifler;
+    const auto constitution = std::ranges::find(limits, "lb_bunye", &SonsuzYukseltmeler::Pasif::id);
+    for (const int step : {12, 11, 10}) {
+        EXPECT_EQ(constitution->aciklama(constitution->seviye + 1),
+                  Dil::T("MAKSİMUM CAN +{0} VE ANINDA İYİLEŞ", step));
+        const int maximum = health->maxHealth;
+        const int current = health->currentHealth;
+        pick(limits, "lb_bunye");
+        EXPECT_EQ(health->maxHealth - maximum, step);
+        EXPECT_EQ(health->currentHealth - current, step);
+    }
+    for (const char* pouch : {"lb_hasar", "lb_tetik", "lb_surat", "lb_cekim"}) {
+        const int silver = SonsuzKese::Gumus();
+        pick(limits, pouch);
+        EXPECT_EQ(SonsuzKese::Gumus() - silver, 60) << pouch;
+    }
 }

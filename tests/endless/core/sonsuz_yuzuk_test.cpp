@@ -1,6 +1,12 @@
 #include "endless/core/sonsuz_yuzuk.h"
 
+#include "endless/core/sonsuz_denge.h"
+#include "endless/core/sonsuz_yukseltmeler.h"
+#include "endless/loot/sonsuz_kasa_odul.h"
+#include "shell/dil.h"
 #include "support/item_run.h"
+
+#include <cmath>
 
 using Rings = ItemRun;
 using SonsuzStat::Kanal;
@@ -51,4 +57,43 @@ TEST_F(Rings, ArmourRefillsAQuarterUnderFireAndWhollyInPeace)
     EXPECT_EQ(health->currentArmor, 15);
     runSeconds(3);
     EXPECT_EQ(health->currentArmor, 60);
+}
+
+TEST_F(Rings, ChaosRaisesOneRandomChannelALevelAndListsThemInTheShownLanguage)
+{
+    constexpr Kanal drawn[] = {Kanal::Hasar,    Kanal::AtisHizi, Kanal::HareketHizi, Kanal::Alan,
+                               Kanal::Miknatis, Kanal::OtoHasar, Kanal::Sans};
+    Dil::SetKod(Dil::Turkce);
+    give("kaos_yuzugu", 3);
+    float raised = std::round(SonsuzStat::HamAl(Kanal::KritikSans) / 0.2f);
+    for (const Kanal channel : drawn)
+        raised += std::round(std::log(SonsuzStat::HamAl(channel) / SonsuzDenge::Taban(channel)) /
+                             std::log(1.22f));
+    EXPECT_EQ(raised, 3);
+
+    const auto history = [] {
+        const std::string text = SonsuzYuzuk::Bul("kaos_yuzugu")->aciklama(3);
+        return text.substr(text.rfind(": ") + 2);
+    };
+    const std::string turkish = history();
+    EXPECT_EQ(std::ranges::count(turkish, '+'), 2) << turkish;
+    Dil::SetKod(Dil::Ingilizce);
+    const std::string english = history();
+    Dil::SetKod(Dil::Turkce);
+    EXPECT_NE(english, turkish);
+    for (const std::string_view word : {"HIZI", "ÇEKİM", "ŞANS", "KRİTİK"})
+        EXPECT_EQ(english.find(word), std::string::npos) << english;
+}
+
+TEST_F(Rings, ItemAndRingNamesFollowALanguageChosenLater)
+{
+    const SonsuzYukseltmeler::Aday ringCard{.yuzuk = SonsuzYuzuk::Bul("kiyamet")};
+    const SonsuzKasaOdul::Odul itemReward{.esya = SonsuzEsyaVeri::Bul("kesin_uc")};
+    Dil::SetKod(Dil::Turkce);
+    EXPECT_EQ(ringCard.Baslik(), "KIYAMET");
+    EXPECT_EQ(itemReward.Ad(), "KESKİN UÇ");
+    Dil::SetKod(Dil::Ingilizce);
+    EXPECT_EQ(ringCard.Baslik(), "DOOM");
+    EXPECT_EQ(itemReward.Ad(), "SHARP TIP");
+    Dil::SetKod(Dil::Turkce);
 }

@@ -2,6 +2,7 @@
 #include "endless/enemies/boss_telegraflari.h"
 #include "endless/enemies/sonsuz_boss.h"
 #include "endless/enemies/sonsuz_spawner.h"
+#include "enemies/enemy_ai.h"
 #include "platform/storage/prefs.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
@@ -39,6 +40,30 @@ TEST_F(Bosses, EveryAttackHurtsAPlayerWhoStandsStillAndGoesWithItsBoss)
         runFrames(2);
         EXPECT_EQ(ownedObjects(), 0);
     }
+}
+
+TEST_F(Bosses, ABossKilledInMidAttackTakesItsWarningsWithIt)
+{
+    const Ref<Object> walker = Object::createTemplate("Walker");
+    walker->add<HealthSystem>();
+    walker->add<EnemyAI>([](EnemyAI& it) { it.attackDamage = it.touchDamage = 0; });
+    const Ref<SonsuzSpawner> spawner = run->object()->add<SonsuzSpawner>();
+    spawner->dusmanlar = {{.sablonObje = walker}};
+    spawner->setEnabled(false);
+    run->object()->add<SonsuzBoss>();
+    run->Sure = 8 * 60;
+    Ref<Object> boss;
+    ASSERT_TRUE(runUntil([&] {
+        for (const Ref<Object>& root : rootObjects()) {
+            if (root->name.starts_with("ELIT_"))
+                boss = root;
+        }
+        return bool(boss);
+    }));
+    ASSERT_TRUE(runUntil([] { return ownedObjects() > 0; }));
+    boss->get<HealthSystem>()->TakeDamage(10'000'000);
+    runFrames(2);
+    EXPECT_EQ(ownedObjects(), 0);
 }
 
 TEST_F(Bosses, AnEruptedSandStripStaysRaised)

@@ -124,6 +124,23 @@ TEST_F(Horde, ASplittingMutantLeavesTwoWeakerCopies)
     EXPECT_EQ(spawner->canlilar.back()->get<HealthSystem>()->maxHealth, 20);
 }
 
+TEST_F(Horde, AnExplodingMutantWarnsThenHurtsThePlayerAndEachNeighbourOnce)
+{
+    const Ref<HealthSystem> neighbour = addDummy({2.5f, 0, 0});
+    neighbour->object()->add<SphereCollider>()->setCenter(axis::up * 0.5f);
+    const Ref<Object> mutant = spawner->KopyaUret(walker, {1, 0, 1}, 1);
+    mutant->add<MutantVaryant>()->Kur(MutantVaryant::Tur::Patlayan, mutant->get<EnemyAI>(),
+                                      mutant->get<HealthSystem>(), walker, 1);
+    kill(mutant);
+    runSeconds(0.5f);
+    EXPECT_TRUE(findObject("UyariHalkasi"));
+    EXPECT_EQ(lost(health), 0);
+    runSeconds(0.4f);
+    EXPECT_EQ(lost(health), 18);
+    EXPECT_EQ(lost(neighbour), 200);
+    EXPECT_FALSE(findObject("UyariHalkasi"));
+}
+
 TEST_F(Horde, AFormationFillsOnlyTheRoomUnderTheCap)
 {
     const Ref<SonsuzFormasyon> waves = run->object()->add<SonsuzFormasyon>();

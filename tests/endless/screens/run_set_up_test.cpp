@@ -1,31 +1,96 @@
+#include "endless/arenas/sonsuz_col_harita.h"
 #include "endless/arenas/sonsuz_harita_veri.h"
+#include "endless/arenas/sonsuz_volkan_harita.h"
 #include "endless/core/sonsuz_kat.h"
 #include "endless/enemies/sonsuz_spawner.h"
+#include "endless/loot/sonsuz_karakter.h"
 #include "endless/screens/sonsuz_lanet_ui.h"
-#include "platform/storage/prefs.h"
 #include "support/driven_game.h"
 
-using RunSetUp = DrivenGame;
+namespace {
 
-TEST_F(RunSetUp, AnotherMapAndTierLoadTheirOwnRunAndKeepTheCurses)
+struct MapCase {
+    int row;  ///< Of the map list, which is also the map's index.
+    std::string_view id;
+    std::string_view firstEnemy;
+    bool (*built)();
+};
+
+/// The hell plain's builder is always there, and hands the other maps over to their own.
+template <int Desert, int Volcano>
+bool generators()
 {
-    options.prefs = {"ZIVO_KAT_ACIK=2"};
+    return countOf(findAll<SonsuzColHarita>()) == Desert &&
+           countOf(findAll<SonsuzVolkanHarita>()) == Volcano;
+}
+
+const MapCase maps[] = {
+    {0, "cehennem", "Huskling", generators<0, 0>},
+    {1, "col", "Col_IskeletSovalye", generators<1, 0>},
+    {2, "volkan", "KulMuhafizi", generators<0, 1>},
+};
+
+class RunSetUp : public DrivenGame, public testing::WithParamInterface<MapCase> {};
+using TierRow = DrivenGame;
+
+}  // namespace
+
+// The scene is built from the stored choices before the screen opens, so choosing others reloads
+// it: the map, its enemies, the tier and the character's level rewards must all be the chosen ones.
+TEST_P(RunSetUp, TheChosenMapTierCharacterAndCursesAreTheRunThatStarts)
+{
+    const MapCase& map = GetParam();
+    // Another map is stored, so that choosing this one changes it.
+    options.prefs = {"ZIVO_KAT_ACIK=2", "ZIVO_H_COL=1", "ZIVO_H_VOLKAN=1",
+                     fmt::format("ZIVO_HARITA={}", (map.row + 1) % 3), "ZIVO_K_DEMIRCI=1"};
     driver();
-    prefs::setInt(SonsuzHaritaVeri::Liste()[1].prefsAnahtar, 1);
+    run(fmt::format(R"(
+        load SonsuzMod
+        tap Onayla
+        tap LanetButon
+        tap Lanet_KÖR ÖFKE
+        tap Lanet_DAR ZIHIN
+        tap Kapat
+        tap Degistir
+        tap Hucre2
+        tap Onayla
+        expect text CURSES   2 SELECTED
+        tap H{}
+        tap KatOk_1
+        tap KatOk_1
+        tap BaslaBtn
+        wait 0.2
+        expect scene == SonsuzMod
+        expect pauses == ["kart"]
+        expect weapon == Grave Bore
+    )",
+                    map.row));
+
+    EXPECT_EQ(SonsuzHaritaVeri::Secili().id, map.id);
+    EXPECT_TRUE(map.built());
+    EXPECT_EQ(findFirst<SonsuzSpawner>()->dusmanlar[0].sablonObje->name, map.firstEnemy);
+    EXPECT_EQ(SonsuzKat::Aktif(), 2);
+    EXPECT_EQ(SonsuzKarakter::Secili->id, "demirci");
+    EXPECT_EQ(SonsuzLanetUI::AktifLanet, 2);
+    EXPECT_EQ(SonsuzLanetUI::StatSlotKisintisi, 1);
+    EXPECT_FLOAT_EQ(SonsuzLanetUI::XPCarpan, 1.55f);
+    EXPECT_FALSE(findFirst<SonsuzLanetUI>()) << "the run starts without a second set-up";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMap, RunSetUp, testing::ValuesIn(maps),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+TEST_F(TierRow, TheStartingTierPromisesItsOwnAltarsWhateverTierTheSceneWasBuiltFor)
+{
+    options.prefs = {"ZIVO_KAT_ACIK=2", "ZIVO_KAT_SECIM=2"};
     run(R"(
         load SonsuzMod
         tap Onayla
-        tap H1
-        tap KatOk_1
-        tap LanetButon
-        tap Lanet_CAM BÜNYE
-        tap Kapat
-        tap BaslaBtn
-        wait 0.2
-        expect health == 60
-        expect pauses == ["kart"]
+        expect text ALTARS 6
+        tap KatOk_-1
+        tap KatOk_-1
+        tap KatOk_-1
+        expect text STARTING TIER - ALTARS 10
     )");
-    EXPECT_EQ(SonsuzKat::Aktif(), 1);
-    EXPECT_EQ(SonsuzLanetUI::AktifLanet, 1);
-    EXPECT_EQ(findFirst<SonsuzSpawner>()->dusmanlar[0].sablonObje->name, "Col_IskeletSovalye");
+    EXPECT_EQ(SonsuzKat::Secili(), 0);
 }

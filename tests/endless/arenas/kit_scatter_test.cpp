@@ -1,0 +1,85 @@
+#include "endless/arenas/sonsuz_kit_dagitici.h"
+
+#include "content/textures/arena_materials.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/primitives.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+float flatGround(float, float)
+{
+    return 0;
+}
+
+/// Rises 45 degrees towards +x.
+float steepGround(float x, float)
+{
+    return x;
+}
+
+TEST(KitScatter, APieceOnASteepSlopeLeansFourteenDegreesDownhillWhateverItsYaw)
+{
+    for (const float yaw : {0.0f, 70.0f, 200.0f}) {
+        const Ref<Object> piece = Object::create("Piece");
+        piece->setRotation(euler(0, yaw, 0));
+        SonsuzKitDagitici::EgimeOtur(*piece, steepGround);
+
+        EXPECT_NEAR(angleBetween(piece->up(), axis::up), 14, 0.01f) << yaw;
+        EXPECT_LT(piece->up().x, 0) << yaw;
+        // A pure tilt about the slope's level line: the piece's own heading is kept.
+        const Quat tilt = piece->rotation() * conjugate(euler(0, yaw, 0));
+        EXPECT_LT(distance(tilt * axis::forward, axis::forward), 1e-4f) << yaw;
+    }
+}
+
+TEST(KitScatter, ShadesWhatStandsOnTheGroundAndMergesTheDrawingButKeepsWhatBlocks)
+{
+    registerArenaMaterials();
+    const Ref<Object> arena = Object::create("Arena");
+    const Ref<Object> props = Object::create("SonsuzProps", arena);
+    const Shared<Material> stone = Material::lit(colors::white);
+    const Shared<Material> glow = Material::lit(colors::white, 2);
+    stone->name = "Tas";
+    glow->name = "Kor";
+    const Ref<Object> block = createPrimitive(Shape::Cube, "Blok", props, stone);
+    block->setPosition({0, 0.5f, 0});
+    // Its bottom 0.61 above the ground, and too narrow: neither casts a shadow.
+    createShape(Shape::Cube, "Havada", props, stone)->setPosition({6, 1.11f, 0});
+    const Ref<Object> pebble = createShape(Shape::Cube, "Ufak", props, glow);
+    pebble->setLocalPose({-6, 0.2f, 0}, {}, Vec3(0.45f));
+
+    SonsuzKitDagitici::GolgeEkle(*props, flatGround);
+    const Ref<Object> shadows = arena->findChild("SK_KontakGolge");
+    ASSERT_TRUE(shadows);
+    EXPECT_EQ(shadows->get<MeshRenderer>()->mesh->vertexCount(), 4);
+
+    SonsuzKitDagitici::Birlestir(*props);
+    EXPECT_TRUE(block && block->get<BoxCollider>());
+    EXPECT_FALSE(block->get<MeshRenderer>());
+    EXPECT_FALSE(props->findChild("Havada"));
+    EXPECT_TRUE(props->findChild("SK_Birlesik_Tas"));
+    EXPECT_TRUE(props->findChild("SK_Birlesik_Kor"));
+    EXPECT_TRUE(arena->findChild("SK_KontakGolge"));
+}
+
+TEST(KitScatter, ASearchThatFindsNoFreePlaceLeavesTheRuinsOutButStillMerges)
+{
+    const Ref<Object> props = Object::create("SonsuzProps");
+    const Shared<Material> rock = Material::lit();
+    for (const float x : {0.0f, 3.0f})
+        createShape(Shape::Cube, "Kaya", props, rock)->setPosition({x, 0.5f, 0});
+    int searches = 0;
+    SonsuzKitDagitici::Dagit(props, flatGround,
+                             [&](float, float, float) -> std::optional<Vec3> {
+                                 ++searches;
+                                 return std::nullopt;
+                             },
+                             {Material::lit(), Material::lit(), nullptr},
+                             {.harabe = 1, .revak = 1});
+    EXPECT_EQ(searches, 28);
+    EXPECT_EQ(props->childCount(), 1);
+}
+
+}  // namespace

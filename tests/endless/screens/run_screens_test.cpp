@@ -1,0 +1,103 @@
+#include "endless/core/sonsuz_istatistik.h"
+#include "endless/core/sonsuz_silah_seviye.h"
+#include "endless/core/sonsuz_stat.h"
+#include "endless/screens/run_screen_kit.h"
+#include "endless/screens/sonsuz_build_seridi.h"
+#include "endless/screens/sonsuz_duraklat_ozet.h"
+#include "endless/screens/sonsuz_kosu_ozeti.h"
+#include "platform/ui/label.h"
+#include "support/bare_run.h"
+
+namespace {
+
+using SonsuzStat::Kanal;
+
+/// A run whose character started with the grave bore, raised twice.
+class RunScreens : public BareRun {
+protected:
+    void SetUp() override
+    {
+        BareRun::SetUp();
+        // As a character's starting weapon is equipped: in place, not first in the list.
+        const auto graveBore =
+            std::ranges::find(gun->weapons, "Grave Bore", &WeaponData::weaponName);
+        graveBore->unlocked = true;
+        gun->EquipWeaponIndex(static_cast<int>(graveBore - gun->weapons.begin()));
+        for (int i = 0; i < 2; ++i)
+            SonsuzSilahSeviye::SeviyeVer(*gun->CurrentWeapon(), SonsuzSilahSeviye::Stat::Hasar);
+    }
+
+    static std::vector<std::string> labelsIn(Ref<Object> object)
+    {
+        std::vector<std::string> texts;
+        for (const Ref<Object>& part : object->tree()) {
+            if (const Ref<Label> label = part->get<Label>())
+                texts.push_back(label->text);
+        }
+        return texts;
+    }
+};
+
+}  // namespace
+
+TEST_F(RunScreens, TheStripShowsTheGunInHandWithItsLevelNotTheFirstOfTheList)
+{
+    player->getOrAdd<SonsuzBuildSeridi>();
+    runSeconds(0.5f);
+    const Ref<Object> gunCell = findObject("SonsuzBuildSeridi_Canvas")->child(0)->child(0);
+    ASSERT_EQ(gunCell->name, "Hucre");
+    EXPECT_EQ(labelsIn(gunCell), std::vector<std::string>{"2"});
+}
+
+TEST_F(RunScreens, TheSummaryGivesTheHandWeaponItsOwnLevel)
+{
+    const Ref<HealthSystem> enemy = addDummy({0, 0, 5}, 1000);
+    SonsuzIstatistik::Vur(SonsuzIstatistik::ElSilahi, "GRAVE BORE", enemy, 50);
+    SonsuzKosuOzeti::Goster();
+    const Ref<Object> row = findObject("HasarPanel")->findChild("Satir");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(labelsIn(row), (std::vector<std::string>{"GRAVE BORE", "2", "50", "50"}));
+}
+
+TEST_F(RunScreens, TheStatisticsColumnGrowsToHoldEveryLine)
+{
+    for (const auto [channel, amount] : {std::pair{Kanal::HasarAzaltma, 0.2f},
+                                         {Kanal::Kacinma, 0.1f},
+                                         {Kanal::CanCalma, 1.0f},
+                                         {Kanal::KritikSans, 0.2f},
+                                         {Kanal::KafaHasari, 0.5f},
+                                         {Kanal::Delme, 1.0f},
+                                         {Kanal::DoldurmaHizi, 0.2f},
+                                         {Kanal::Alan, 0.2f},
+                                         {Kanal::Itme, 1.0f}})
+        SonsuzStat::Ekle(channel, amount);
+    const auto panel = ui::node(run_screen::overlay("Duraklat", 10), "Panel").stretch();
+    SonsuzDuraklatOzet::IstatistikPaneli(panel, nullptr);
+    runFrames(1);
+
+    const Ref<Object> column = findObject("Istatistikler");
+    const Rect bounds = column->get<UiRect>()->screenBounds();
+    int lines = 0;
+    for (const Ref<Object>& line : column->children()) {
+        if (line->name != "Satir")
+            continue;
+        ++lines;
+        const Rect strip = line->get<UiRect>()->screenBounds();
+        EXPECT_GE(strip.min().y, bounds.min().y) << "line " << lines << " leaves the column";
+    }
+    EXPECT_EQ(lines, 25) << "every line that may appear";
+}
+
+TEST(EnemyNames, DropAShortPrefixSplitWordsAndUseInvariantCapitals)
+{
+    for (const auto& [key, shown] : {
+             std::pair{"Z_HizliZombi", "HIZLI ZOMBI"},
+             {"ZombieBoss_2", "ZOMBIE BOSS 2"},
+             {"Ceh_EmberRunner", "EMBER RUNNER"},
+             {"KulMuhafizi", "KUL MUHAFIZI"},
+             {"Z_bir", "BIR"},
+             {"ELIT_Col_IskeletSovalye", "ELIT COL ISKELET SOVALYE"},
+             {"", "?"},
+         })
+        EXPECT_EQ(SonsuzKosuOzeti::Guzellestir(key), shown) << key;
+}
