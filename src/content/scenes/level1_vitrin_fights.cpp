@@ -229,8 +229,9 @@ void foundryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 
 void gateAndBoss(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
-    Encounter passage = kit.encounter("Gecit", {0, 0, 70}, 10);
-    passage.enemy(runner, {-3, 0, 76}).enemy(runner, {3, 0, 78}).enemy(walker, {0, 0, 84});
+    // South of the checkpoint, so that a restart there does not wake them round the player.
+    Encounter passage = kit.encounter("Gecit", {0, 0, 64}, 8);
+    passage.enemy(runner, {-3, 0, 62}).enemy(runner, {3, 0, 64}).enemy(walker, {0, 0, 68});
     kit.supply(Supply::Health, {-4, 0, 56});
     kit.supply(Supply::Slug, {4, 0, 56});
     // Stays by the gate until it has risen all the way.
