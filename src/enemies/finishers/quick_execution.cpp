@@ -255,6 +255,8 @@ Sequence HizliInfaz(Execution run)
             run.eye()->setLocalPosition(quick.camPos0);
         }
     });
+    if (run.finisher->axeRig)
+        run.finisher->axeRig->setActive(false);
     ZamanYonetici::AraDegerYaz(0.12f);
     run.arms->Open(run.finisher->finisherArms, run.eye(), ArmsRig::anatomical);
     run.charge(0.6f);
