@@ -27,7 +27,9 @@ float firstGrowlDelay()
 bool takeGrowlTurn()
 {
     static float lastGrowl = -infinity;
-    if (clocks::now() - lastGrowl < growlGap)
+    // A clock that has gone back, as after a restart, does not keep the gate shut.
+    const float since = clocks::now() - lastGrowl;
+    if (since >= 0 && since < growlGap)
         return false;
     lastGrowl = clocks::now();
     return true;

@@ -237,7 +237,7 @@ void EnemyAI::LockOn()
 void EnemyAI::StepLeap(float distance)
 {
     if (OnMesh())
-        agent->setDestination(lerp(leapKilitHedef, player->position(), leapTakipOrani));
+        agent->setDestination(lerp(leapKilitHedef, player->position(), clamp01(leapTakipOrani)));
 
     const bool lands = length(position() - leapBaslangic) >= leapMinYol && distance <= leapHitRange;
     if (lands)

@@ -15,6 +15,11 @@ public:
     bool request(float rate, float now)
     {
         rate = std::max(rate, slowestRate);
+        // The clock has started again, as in a new run: the bucket starts full.
+        if (now < lastRequest) {
+            credit = rate;
+            lastRequest = now;
+        }
         credit = std::min(rate, credit + rate * (now - lastRequest));
         lastRequest = now;
         if (credit < 1)

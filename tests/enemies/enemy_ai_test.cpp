@@ -257,6 +257,10 @@ TEST(FireBudget, GrantsASecondsWorthAtOnceAndGrowsLateInARun)
     EXPECT_EQ(granted, 3);
     EXPECT_FALSE(budget.request(3, 100.3f));
     EXPECT_TRUE(budget.request(3, 100.4f));
+    // A clock that starts again gives a full bucket, not a debt.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(budget.request(3, 2)) << i;
+    EXPECT_FALSE(budget.request(3, 2));
 
     EXPECT_FLOAT_EQ(hordeFireRate(3, 5 * 60), 3);
     EXPECT_FLOAT_EQ(hordeFireRate(3, 21 * 60), 6);

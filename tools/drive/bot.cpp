@@ -1,8 +1,16 @@
 #include "tools/drive/bot.h"
 
 #include "content/scenes/route.h"
+#include "endless/arenas/sonsuz_harita_veri.h"
+#include "endless/arenas/sonsuz_volkan_harita.h"
+#include "endless/autoweapons/sonsuz_oto_silah.h"
+#include "endless/core/sonsuz_kart_ui.h"
+#include "endless/core/sonsuz_kart_yuzu.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/enemies/sonsuz_elmas.h"
+#include "endless/loot/sonsuz_kasa.h"
+#include "endless/loot/sonsuz_kese.h"
+#include "endless/loot/sonsuz_pickup.h"
 #include "enemies/enemy_ai.h"
 #include "platform/host/screen.h"
 #include "platform/input/inject.h"
@@ -79,10 +87,10 @@ std::optional<Vec3> chooseTarget(Vec3 eye, std::span<const Ref<Object>> enemies)
     return target;
 }
 
-Vec3 towardsNearestGem(Vec3 from)
+Vec3 towardsNearestGem(Vec3 from, float range = gemRange)
 {
     Vec3 way{0};
-    float nearest = gemRange;
+    float nearest = range;
     for (const Ref<SonsuzElmas>& gem : SonsuzElmas::Aktifler()) {
         if (gem && flatDistance(from, gem->position()) < nearest) {
             way = flat(gem->position() - from);
@@ -92,12 +100,15 @@ Vec3 towardsNearestGem(Vec3 from)
     return normalized(way);
 }
 
-/// Away from the enemies that are near, round the target so that shots miss, and towards gems.
-Vec3 chooseHeading(Vec3 from, std::span<const Ref<Object>> enemies, std::optional<Vec3> target)
+/// Away from the enemies that are near, round the target so that shots miss, and towards what it
+/// wants: an errand, or else the nearest gem.
+Vec3 chooseHeading(Vec3 from, std::span<const Ref<Object>> enemies, std::optional<Vec3> target,
+                   std::optional<Vec3> errand = std::nullopt)
 {
     constexpr float fear = 3;
     constexpr float circling = 0.5f;
-    Vec3 heading = towardsNearestGem(from);
+    constexpr float eagerness = 1.5f;
+    Vec3 heading = errand ? normalized(flat(*errand - from)) * eagerness : towardsNearestGem(from);
     for (const Ref<Object>& enemy : enemies) {
         const Vec3 away = flat(from - enemy->position());
         heading += normalized(away) * (fear * inverseLerp(waryRange, 0, length(away)));
@@ -107,14 +118,25 @@ Vec3 chooseHeading(Vec3 from, std::span<const Ref<Object>> enemies, std::optiona
     return normalized(heading);
 }
 
-/// The open way that is closest to `heading`.
+/// Whether a step that way, or the one after it, would be into lava.
+bool burns(Vec3 from, Vec3 way)
+{
+    constexpr float step = 1.5f;
+    constexpr float molten = 0.2f;
+    if (!SonsuzMod::Aktif() || SonsuzHaritaVeri::Secili().id != "volkan")
+        return false;
+    return SonsuzVolkanHarita::LavEtkisi(from + way * step) > molten ||
+           SonsuzVolkanHarita::LavEtkisi(from + way * (2 * step)) > molten;
+}
+
+/// The open way that is closest to `heading`, and does not lead into lava.
 Vec3 avoidWalls(Vec3 from, Vec3 heading)
 {
     if (heading == Vec3(0))
         return heading;
     for (const float swerve : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f}) {
         const Vec3 way = euler(0, swerve, 0) * heading;
-        if (isClear(from, way, feelerLength))
+        if (isClear(from, way, feelerLength) && !burns(from, way))
             return way;
     }
     return -heading;
@@ -132,6 +154,37 @@ std::optional<Vec2> findAnswer()
         }
     }
     return std::nullopt;
+}
+
+/// How much a player who builds up what he has wants a card: evolutions first, then his own
+/// auto-weapons' levels, new ones, rings and the gun's levels; a gun that replaces his own last.
+int appeal(const SonsuzYukseltmeler::Aday& card)
+{
+    if (card.EvrimMi())
+        return 6;
+    if (card.oto)
+        return SonsuzOtoSilah::Seviye(card.oto->id) > 0 ? 5 : 4;
+    if (card.YuzukMi())
+        return 3;
+    if (card.silahYukseltme)
+        return 2;
+    return card.silahMi ? 0 : 1;
+}
+
+/// The button that picks the most wanted card, or confirms it once it is selected.
+std::optional<Vec2> chooseCard()
+{
+    const Ref<SonsuzKartUI> screen = SonsuzKartUI::Instance;
+    if (!screen || !screen->Acik() || screen->Kartlar().empty())
+        return std::nullopt;
+    const auto& cards = screen->Kartlar();
+    const auto best = std::ranges::max_element(
+        cards, {}, [](const SonsuzKartYuzu& face) { return appeal(face.aday); });
+    if (!best->kart || !best->onaySeridi)
+        return std::nullopt;
+    const Ref<Button> button =
+        best->onaySeridi->object()->isActive() ? best->onaySeridi : best->kart;
+    return findTapPoint(button->object()->path());
 }
 
 /// The route being walked, and how far along it, outlive one `autoplay`.
@@ -219,6 +272,34 @@ std::optional<Vec2> findInteraction()
     return std::nullopt;
 }
 
+/// What a player of an endless run goes out of his way for: a pickup lying near, or a chest that
+/// he can pay for.
+std::optional<Vec3> endlessErrand(Vec3 body)
+{
+    constexpr float pickupReach = 18;
+    constexpr float chestReach = 70;
+    std::optional<Vec3> best;
+    float nearest = pickupReach;
+    for (const Ref<SonsuzPickup>& pickup : findAll<SonsuzPickup>()) {
+        if (const float range = flatDistance(pickup->position(), body); range < nearest) {
+            nearest = range;
+            best = pickup->position();
+        }
+    }
+    if (best)
+        return best;
+    nearest = chestReach;
+    for (const Ref<SonsuzKasa>& chest : SonsuzKasa::Aktifler) {
+        const bool affordable = chest && (chest->Bedava() || chest->Fiyat() <= SonsuzKese::Gumus());
+        if (const float range = affordable ? flatDistance(chest->position(), body) : infinity;
+            range < nearest) {
+            nearest = range;
+            best = chest->position();
+        }
+    }
+    return best;
+}
+
 bool isOver()
 {
     const Ref<HealthSystem> health = playerPart<HealthSystem>();
@@ -261,7 +342,7 @@ void Bot::act()
 
     lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
-    const Vec3 heading = onRoute ? *onRoute : avoidWalls(eye, chooseHeading(body, enemies, target));
+    const Vec3 heading = onRoute ? *onRoute : roam(body, eye, enemies, target);
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
 
@@ -275,6 +356,39 @@ void Bot::act()
         tap(findTapPoint("AtilButonu"));
     if (const std::optional<int> slot = loadedSlot(); slot && frame_ % tapPeriod == 0)
         tap(findTapPoint(fmt::format("Slot{}", *slot)));
+}
+
+Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
+               std::optional<Vec3> target)
+{
+    constexpr float chestReach = 2.6f;
+    if (!SonsuzMod::Aktif())
+        return avoidWalls(eye, chooseHeading(body, enemies, target));
+    const std::optional<Vec3> errand = endlessErrand(body);
+    if (errand && flatDistance(*errand, body) < chestReach && frame_ % tapPeriod == 0)
+        tap(findTapPoint("SonsuzKasaTus/Buton"));
+    if (frame_ % stuckPeriod == 0) {
+        if (frame_ > 0 && distance(body, lastSpot_) < 1) {
+            tap(findTapPoint("ZiplaButton"));
+            swerve_ = swerve_ > 0 ? -100.0f : 100.0f;
+            swerveUntil_ = frame_ + 45;
+        }
+        lastSpot_ = body;
+    }
+    Vec3 heading = chooseHeading(body, enemies, target, errand);
+    // With nothing near to go for, it looks for gems further off, or else walks the arena.
+    if (length(heading) < 0.2f)
+        heading = towardsNearestGem(body, infinity);
+    if (length(heading) < 0.2f) {
+        constexpr float wanderRadius = 60;
+        constexpr int wanderPeriod = 600;
+        const float bearing = float(routeClock / wanderPeriod) * 2.4f;
+        heading =
+            normalized(flat(Vec3(std::cos(bearing), 0, std::sin(bearing)) * wanderRadius - body));
+    }
+    if (frame_ < swerveUntil_)
+        heading = euler(0, swerve_, 0) * heading;
+    return avoidWalls(eye, heading);
 }
 
 std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> enemies,
@@ -419,7 +533,7 @@ void Bot::answerScreen()
 {
     liftAll();
     if (frame_ % tapPeriod == 1)
-        tap(findAnswer().value_or(openScreen * screen::size()));
+        tap(chooseCard().value_or(findAnswer().value_or(openScreen * screen::size())));
 }
 
 void Bot::walk(Vec2 deflection)

@@ -27,6 +27,10 @@ private:
     /// route's own actions (jump, dash, interact) on the way.
     std::optional<Vec3> followRoute(Vec3 body, std::span<const Ref<Object>> enemies,
                                     std::optional<Vec3> target);
+    /// Where to go with no route: away from the crowd, and after gems; in an endless run also
+    /// after pickups and chests that it can pay for, over the arena, and round what it is stuck on.
+    Vec3 roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
+              std::optional<Vec3> target);
     /// Towards `goal` over the navigation mesh, or straight where there is none.
     Vec3 steerTo(Vec3 body, Vec3 goal);
     void leapGaps(Vec3 body, Vec3 heading, float remaining);

@@ -171,15 +171,20 @@ void shot(Driver&, Arguments& arguments)
     savePicture(*render::screenshot(), arguments.text());
 }
 
+void saveRecording(std::string_view file)
+{
+    const Shared<AudioClip> mix = audio::stopRecording();
+    if (!mix || !mix->saveWav(std::string(file)))
+        failCommand("cannot record to {}", file);
+}
+
 void record(Driver& driver, Arguments& arguments)
 {
     const std::string file = arguments.word();
     const float seconds = arguments.number();
     audio::startRecording();
     driver.wait(seconds);
-    const Shared<AudioClip> mix = audio::stopRecording();
-    if (!mix || !mix->saveWav(file))
-        failCommand("cannot record to {}", file);
+    saveRecording(file);
 }
 
 void state(Driver& driver, Arguments&)
@@ -274,7 +279,13 @@ void gallery(Driver& driver, Arguments& arguments)
 
 void autoplay(Driver& driver, Arguments& arguments)
 {
-    Bot().play(arguments.number(), [&] { driver.step(); });
+    const float seconds = arguments.number();
+    const std::string file = arguments.empty() ? "" : arguments.word();
+    if (!file.empty())
+        audio::startRecording();
+    Bot().play(seconds, [&] { driver.step(); });
+    if (!file.empty())
+        saveRecording(file);
 }
 
 void profile(Driver& driver, Arguments& arguments)
@@ -303,7 +314,7 @@ constexpr Command table[] = {
     {"camera",  "[X Y Z TO-X TO-Y TO-Z]", "Places a free camera, or removes it", camera},
     {"gallery", "SUBJECT DIR [FILTER]",  "creatures, weapons, props, icons, textures or a prefix", gallery},
 
-    {"autoplay",     "SECONDS",        "A bot plays by touch, until death or the level's end", autoplay},
+    {"autoplay",     "SECONDS [FILE.wav]", "A bot plays by touch, until death or the level's end, and records", autoplay},
     {"profile",      "SECONDS",        "Autoplays, and prints the frames' cost as JSON", profile},
     {"teleport",     "X Y Z",          "Moves the player", short_cuts::teleport},
     {"look",         "YAW PITCH",      "Turns the view; a positive pitch looks down", short_cuts::look},

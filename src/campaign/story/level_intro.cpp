@@ -11,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
 #include "shell/kontrol_noktasi.h"
+#include "shell/pause_menu.h"
 #include "shell/zivo_font.h"
 
 namespace {
@@ -83,6 +84,7 @@ void LevelIntro::onStart()
     if (introMuzik)
         start(MuzikBaslat());
     start(Akis());
+    start(DuraklatmayaYerAc());
 }
 
 bool LevelIntro::Kur()
@@ -242,7 +244,7 @@ Sequence LevelIntro::Cekim(Sahne sahne)
 {
     const SequenceHandle metin = start(MetinGoster(sahne.metin, sahne.sure));
     for (float saat = 0; saat < sahne.sure && !atlandi;) {
-        saat += clocks::realDelta();
+        saat += duraklatildi ? 0 : clocks::realDelta();
         const float k = ease::smooth(saat / sahne.sure);
         kamera->setPosition(lerp(sahne.basPos, sahne.sonPos, k));
         kamera->lookAt(lerp(sahne.basBakis, sahne.sonBakis, k), axis::up);
@@ -259,7 +261,8 @@ Sequence LevelIntro::MetinGoster(std::string metin, float sure)
         co_return;
     metinUI->text = storyText(metin);
     co_await Solgunluk(metinUI, 0, 1, 0.35f);
-    for (float t = 0; t < std::max(sure - 1.1f, 0.4f) && !atlandi; t += clocks::realDelta())
+    for (float t = 0; t < std::max(sure - 1.1f, 0.4f) && !atlandi;
+         t += duraklatildi ? 0 : clocks::realDelta())
         co_await nextFrame();
     if (!atlandi)
         co_await Solgunluk(metinUI, 1, 0, 0.35f);
@@ -278,8 +281,26 @@ Sequence LevelIntro::Solgunluk(Ref<Graphic> g, float bas, float son, float sure)
     }
 }
 
+Sequence LevelIntro::DuraklatmayaYerAc()
+{
+    while (introCanvas) {
+        if (PauseMenu::Acik() != duraklatildi) {
+            duraklatildi = PauseMenu::Acik();
+            // The pause panel is on the HUD's canvas, under the intro's overlay and its
+            // full-screen skip button: while it is open the overlay steps aside and the HUD shows.
+            introCanvas->setActive(!duraklatildi);
+            if (hudGrup && !birakildi) {
+                hudGrup->alpha = duraklatildi ? 1.0f : 0.0f;
+                hudGrup->interactable = hudGrup->blocksTouches = duraklatildi;
+            }
+        }
+        co_await nextFrame();
+    }
+}
+
 void LevelIntro::Birak()
 {
+    birakildi = true;
     for (const Ref<Component>& parca : kilitler)
         if (parca)
             parca->setEnabled(true);

@@ -72,6 +72,8 @@ private:
     Sequence AtlamaAc(Ref<Object> atla);
     Sequence MuzikBaslat();
     Sequence MuzikGeriYukle();
+    /// Lets the pause menu be seen and used while it is open, and holds the shots meanwhile.
+    Sequence DuraklatmayaYerAc();
     void Birak();
     void MuzikleriAc();
     void KamerayiGeriTak();
@@ -85,6 +87,8 @@ private:
     Ref<Image> altBant;
     Ref<Image> karartma;
     bool atlandi = false;
+    bool duraklatildi = false;  ///< The pause menu is open.
+    bool birakildi = false;     ///< The player, the HUD and the enemies have been handed back.
     float skipHazir = infinity;
     std::vector<Ref<Component>> kilitler;
     Ref<Object> player;

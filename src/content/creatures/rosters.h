@@ -39,8 +39,8 @@ inline constexpr Roster rosters[] = {
        {"Creatures/KozDevi", 6, 0},
        {"Creatures/KorSicrayici", 7, 2},
        {"Creatures/KulUluyucusu", 3, 3.5f},
-       {"Creatures/CurufKolosu", 3, 6},
-       {"Creatures/KulRuhu", 5, 8}}}},
+       {"Creatures/CurufKolosu", 2, 6},
+       {"Creatures/KulRuhu", 3, 8}}}},
 };
 
 }  // namespace creatures

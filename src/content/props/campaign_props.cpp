@@ -217,6 +217,13 @@ Solid beaconFoot()
 }
 
 /// A ring of dressed stones round the portal, on a stepped plinth.
+/// The two steps up to the portal, each low enough to walk onto.
+struct PortalStep {
+    Vec3 size;
+    float top;
+};
+constexpr PortalStep portalSteps[] = {{{5, 0.3f, 2.4f}, 0.3f}, {{4, 0.3f, 1.8f}, 0.6f}};
+
 Solid portalArch()
 {
     Solid arch;
@@ -227,7 +234,9 @@ Solid portalArch()
     }
     const Solid keystone =
         box({0.8f, 0.9f, 1.1f}).tapered({0, -1, 0}, {0.7f, 1, 1}).at(0, 2.55f, 0);
-    const Solid steps = box({5, 0.3f, 2.4f}).at(0, 0.15f, 0) + box({4, 0.3f, 1.8f}).at(0, 0.45f, 0);
+    Solid steps;
+    for (const PortalStep& step : portalSteps)
+        steps += box(step.size).at(0, step.top - step.size.y / 2, 0);
     return (arch.at(0, 2.4f, 0) + keystone.at(0, 2.4f, 0)).painted(stone) +
            steps.painted(darkStone) +
            ball(0.12f, 6).at(0, 5.05f, -0.55f).painted({{0.5f, 1, 0.4f}, 3});
@@ -477,10 +486,12 @@ Ref<CikisPortali> addExitPortal(Vec3 position, float yaw, bool completesLevel)
     const Ref<Object> root = place("CikisPortali", position, yaw);
     const Ref<Object> arch = show(portalArch(), "PortalKemeri", root);
     arch->isStatic = true;
-    arch->add<BoxCollider>([](BoxCollider& steps) {
-        steps.setCenter({0, 0.3f, 0});
-        steps.setSize({5, 0.6f, 2.4f});
-    });
+    for (const PortalStep& step : portalSteps) {
+        arch->add<BoxCollider>([&](BoxCollider& it) {
+            it.setCenter({0, step.top / 2, 0});
+            it.setSize({step.size.x, step.top, step.size.z});
+        });
+    }
     if (completesLevel) {
         const Ref<Object> exit = Object::create("LevelExit", root);
         exit->setLocalPosition({0, 2.4f, 0});

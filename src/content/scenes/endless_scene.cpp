@@ -91,6 +91,7 @@ void buildEndlessScene()
         .start = {0, 0.1f, 0},
         .viewDistance = 600,
         .music = music,
+        .ambiyans = Ambiyans::Tur::Cehennem,
         .hud = {.mapMin = {-200, -200},
                 .mapSize = 400,
                 .mapCameraHeight = 600,

@@ -55,6 +55,7 @@ void buildLevel1Vitrin()
         .startYaw = 0,
         .viewDistance = 320,
         .music = "Muzik/Level1",
+        .ambiyans = Ambiyans::Tur::Hastane,
         .hud = {.mapMin = {-95, -35}, .mapSize = 195, .mapCameraHeight = 60, .mapWindow = 70},
     });
     Object::create("BolumCikisKarti")->add<BolumCikisKarti>();

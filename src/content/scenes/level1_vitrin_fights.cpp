@@ -26,10 +26,36 @@ constexpr std::string_view leaper = "Creatures/BoneLeaper";
 constexpr std::string_view priest = "Creatures/VoidPriest";
 constexpr std::string_view marksman = "Creatures/Nisanci";
 
+// Where the chains are slung over the walls on their way to the gate: each crossing is the two
+// edges of the wall's coping, the one that the chain comes from first. The south posts' chains
+// cross the corners where a wing's passage meets its wall and the hall's; the north posts' cross
+// their wing's wall near the post, hang over the drop between the buildings, and cross the hall's.
+constexpr float copingTop = 7.45f;
+constexpr float copingEdge = 0.65f;
+
+/// The edges of the coping of a wall that runs along z at `x`, crossed at `z` by a chain from the
+/// `side` (−1 west, +1 east). At a `corner` the chain also crosses, northwards, a wall along x at
+/// `z`.
+std::vector<Vec3> overWall(float x, float z, float side, bool corner = false)
+{
+    const float along = corner ? copingEdge : 0;
+    return {{x + side * copingEdge, copingTop, z - along},
+            {x - side * copingEdge, copingTop, z + along}};
+}
+
+/// Two wall crossings, in order.
+std::vector<Vec3> overWalls(std::vector<Vec3> first, const std::vector<Vec3>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 /// A chain post on its dais, dressed with spikes, chain and a brazier, holding one of the gate's
-/// chains. Its guards are the encounter's waves, and its ambush the encounter's ambush.
+/// chains, which is slung over `chainOver`. Its guards are the encounter's waves, and its ambush
+/// the encounter's ambush.
 Ref<ZincirDiregi> chainPost(LevelKit& kit, const Ref<ZincirKapisi>& gate, Vec3 base, int order,
-                            const Encounter& guards, std::vector<Ref<Object>> hellWave = {})
+                            std::vector<Vec3> chainOver, const Encounter& guards,
+                            std::vector<Ref<Object>> hellWave = {})
 {
     constexpr float daisHeight = 0.3f;
     kit.block(base, {5, daisHeight, 5}, Surface::Basalt);
@@ -42,7 +68,8 @@ Ref<ZincirDiregi> chainPost(LevelKit& kit, const Ref<ZincirKapisi>& gate, Vec3 b
                          .pusuDusmanlari = guards.ambushers(),
                          .cehennemUyansin = !hellWave.empty(),
                          .cehennemDalgasi = std::move(hellWave),
-                         .muhafizlar = guards.guards()});
+                         .muhafizlar = guards.guards(),
+                         .zincirYolu = std::move(chainOver)});
 }
 
 /// Fights the guards, breaks the post from where the route stands, and fights its ambush.
@@ -98,9 +125,11 @@ void quarryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .drops(Supply::Slug)
         .ring(husk, south + Vec3{0, 0, 10}, 3, 3)
         .ambush()
-        .enemy(leaper, {-82, 0, 20}, 140)
+        .enemy(leaper, {-73, 0, 13}, 140)
         .enemy(leaper, {-58, 0, 14}, 220);
-    const Ref<ZincirDiregi> first = chainPost(kit, gate, south, 1, pit);
+    const Ref<ZincirDiregi> first = chainPost(
+        kit, gate, south, 1,
+        overWalls(overWall(-45.5f, 24.5f, -1, true), overWall(-30.5f, 31.5f, -1, true)), pit);
     kit.supply(Supply::Health, south + Vec3{4, 0, -6});
     kit.supply(Supply::Slug, south + Vec3{-4, 0, -6});
     kit.supply(Supply::Bore, south + Vec3{-6, 0, 4});
@@ -118,7 +147,9 @@ void quarryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .ambush()
         .enemy(brute, north + Vec3{0, 0, 5})
         .drops(Supply::Health);
-    const Ref<ZincirDiregi> second = chainPost(kit, gate, north, 2, terrace);
+    const Ref<ZincirDiregi> second =
+        chainPost(kit, gate, north, 2,
+                  overWalls(overWall(-45.5f, 104, -1), overWall(-30.5f, 46, -1)), terrace);
     kit.supply(Supply::Cell, {-56, 0, 70});
     kit.supply(Supply::Health, north + Vec3{6, 0, 6});
     kit.supply(Supply::Armor, north + Vec3{-6, 0, 6});
@@ -148,7 +179,9 @@ void foundryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .enemy(runner, {84, 0, 20}, 200)
         .enemy(runner, {70, 0, 24})
         .drops(Supply::Slug);
-    const Ref<ZincirDiregi> third = chainPost(kit, gate, south, 3, yard);
+    const Ref<ZincirDiregi> third = chainPost(
+        kit, gate, south, 3,
+        overWalls(overWall(45.5f, 24.5f, 1, true), overWall(30.5f, 31.5f, 1, true)), yard);
     kit.supply(Supply::Slug, {52, 0, 30});
     kit.supply(Supply::Bore, {52, 0, 26});
     kit.supply(Supply::Health, south + Vec3{5, 0, 4});
@@ -173,7 +206,9 @@ void foundryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .ambush()
         .enemy(leaper, {62, 3, 98}, 120)
         .enemy(priest, north + Vec3{0, 0, 6});
-    const Ref<ZincirDiregi> fourth = chainPost(kit, gate, north, 4, casting, hell.ambushers());
+    const Ref<ZincirDiregi> fourth =
+        chainPost(kit, gate, north, 4, overWalls(overWall(45.5f, 100, 1), overWall(30.5f, 46, 1)),
+                  casting, hell.ambushers());
     kit.supply(Supply::Health, north + Vec3{-8, 0, -6});
     kit.supply(Supply::Slug, north + Vec3{8, 0, -6});
     kit.supply(Supply::Armor, {60, 3, 84});
@@ -194,8 +229,9 @@ void foundryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 
 void gateAndBoss(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
-    Encounter passage = kit.encounter("Gecit", {0, 0, 70}, 10);
-    passage.enemy(runner, {-3, 0, 76}).enemy(runner, {3, 0, 78}).enemy(walker, {0, 0, 84});
+    // South of the checkpoint, so that a restart there does not wake them round the player.
+    Encounter passage = kit.encounter("Gecit", {0, 0, 64}, 8);
+    passage.enemy(runner, {-3, 0, 62}).enemy(runner, {3, 0, 64}).enemy(walker, {0, 0, 68});
     kit.supply(Supply::Health, {-4, 0, 56});
     kit.supply(Supply::Slug, {4, 0, 56});
     // Stays by the gate until it has risen all the way.
@@ -210,15 +246,17 @@ void gateAndBoss(LevelKit& kit, const Ref<ZincirKapisi>& gate)
     const Ref<Object> arena = addEyeBossArena({0, 0, 112});
     const Ref<Object> eye = arena->findChild("IronMaw_InfernalGoz");
     const Ref<HealthSystem> boss = eye ? eye->get<HealthSystem>() : Ref<HealthSystem>();
-    // The eye takes long to bring down: ammunition and health round the arena's rim.
+    // The eye takes long to bring down: ammunition and health round the arena's rim, enough for
+    // the guns that every player carries, with the pump gun's shells left by the checkpoint.
     constexpr Supply rim[] = {Supply::Slug, Supply::Cell, Supply::Slug, Supply::Health,
-                              Supply::Slug, Supply::Cell, Supply::Bore, Supply::Health};
+                              Supply::Slug, Supply::Cell, Supply::Slug, Supply::Health};
     for (int i = 0; i < countOf(rim); ++i) {
         const float angle = 22.5f + 45.0f * i;
         kit.supply(rim[i], Vec3{0, 0, 112} + euler(0, angle, 0) * Vec3{0, 0, 16});
     }
     kit.supply(Supply::Slug, {-3, 0, 78});
     kit.supply(Supply::Cell, {3, 0, 78});
+    kit.supply(Supply::Bore, {0, 0, 76});
     kit.walk({0, 0, 94});
     kit.fight({0, 0, 104}, [boss] { return !boss || boss->IsDead(); });
 

@@ -72,6 +72,12 @@ void addMusic(std::string_view path)
     music->add<MusicManager>();
 }
 
+void addAmbience(std::optional<Ambiyans::Tur> tur)
+{
+    if (tur)
+        Object::create("Ambiyans")->add<Ambiyans>()->tur = *tur;
+}
+
 }  // namespace
 
 Ref<Object> addPlayable(const PlayableSetup& setup)
@@ -79,6 +85,7 @@ Ref<Object> addPlayable(const PlayableSetup& setup)
     const Ref<Object> player = addPlayer(setup);
     addHud(player, setup.hud);
     addMusic(setup.music);
+    addAmbience(setup.ambiyans);
     Object::create("PushForwardEkonomi")->add<PushForwardEkonomi>();
     Object::create("FinisherPostVolume")->add<PostVolume>()->weight = 0;
     return player;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "content/scenes/hud_template.h"
+#include "feedback/sound/ambiyans.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +12,8 @@ struct PlayableSetup {
     Vec3 start{0};  ///< The player's feet.
     float startYaw = 0;
     float viewDistance = 300;
-    std::string_view music;  ///< A clip's resource path.
+    std::string_view music;                 ///< A clip's resource path.
+    std::optional<Ambiyans::Tur> ambiyans;  ///< The background bed, if the place has one.
     std::vector<int> loadout{0, 1};
     HudOptions hud{};
 };

@@ -28,6 +28,7 @@ void buildTutorial()
         .start = start,
         .viewDistance = 160,
         .music = "Muzik/Tutorial",
+        .ambiyans = Ambiyans::Tur::Hastane,
         .hud = {.mapMin = {-1, 27}, .mapSize = 34, .mapCameraHeight = 40, .revealRadius = 40},
     });
     addDirector(door);

@@ -173,7 +173,11 @@ void Sifirla()
 {
     Nisanci = Delici = SonMermi = Sogukkanli = Zincir = KanVergisi = Balta = Zirh = 0;
     CesetPatlamasi = AlevliCark = false;
-    state() = State();
+    // The heal limiter's second and the special weapons' stolen fraction run on across loads.
+    State fresh;
+    fresh.iyilesmePencere = state().iyilesmePencere;
+    fresh.silahKanBirikim = state().silahKanBirikim;
+    state() = std::move(fresh);
 }
 
 float OtoCarpani()

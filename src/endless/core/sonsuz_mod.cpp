@@ -75,6 +75,8 @@ void SilahlariSifirla(Ref<WeaponSystem> ws, int baslangicIndex)
     if (!ws)
         return;
     ws->testHepsiAcik = false;
+    if (baslangicIndex < 0 || baslangicIndex >= countOf(ws->weapons))
+        baslangicIndex = 0;
     for (int i = 0; i < countOf(ws->weapons); ++i)
         ws->weapons[i].unlocked = i == baslangicIndex;
     ws->EquipWeaponIndex(baslangicIndex);

@@ -26,7 +26,7 @@ void raiseUnlessTooDeep(const auto& event, const auto&... arguments)
     if (state.derinlik >= deepestNesting)
         return;
     ++state.derinlik;
-    event.raise(arguments...);
+    event.raiseUntilFailure(arguments...);
     --state.derinlik;
 }
 
@@ -83,26 +83,26 @@ void GovdeVurusu()
 
 void MermiAtildi()
 {
-    Atis.raise(++state.atisSayaci);
+    Atis.raiseUntilFailure(++state.atisSayaci);
 }
 
 void DoldurmaBitti()
 {
-    Doldurma.raise();
+    Doldurma.raiseUntilFailure();
 }
 
 void OyuncuHasarAldi(int hasar, float canOrani)
 {
     state.sonHasarZamani = clocks::realNow();
     state.hasarsizBildirildi = false;
-    HasarAlindi.raise(hasar, canOrani);
+    HasarAlindi.raiseUntilFailure(hasar, canOrani);
 }
 
 void HasarsizKontrol(float esikSaniye)
 {
     const bool due = esikSaniye > 0 && clocks::realNow() - state.sonHasarZamani >= esikSaniye;
     if (due && !std::exchange(state.hasarsizBildirildi, true))
-        HasarsizPencere.raise();
+        HasarsizPencere.raiseUntilFailure();
 }
 
 }  // namespace SonsuzTetik

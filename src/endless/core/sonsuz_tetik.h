@@ -1,5 +1,5 @@
 /// Triggers: the hub through which combat reaches the item effects without knowing of them.
-/// Every scene load drops all of its subscribers.
+/// Every scene load drops all of its subscribers. A subscriber that throws ends that raise.
 #pragma once
 
 #include "platform/core/event.h"

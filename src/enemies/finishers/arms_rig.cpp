@@ -13,6 +13,17 @@ Vec3 between(Ref<Object> from, Ref<Object> to)
     return normalized(to->position() - from->position());
 }
 
+/// A model may repeat a bone's name; the last of them in the tree is the one that counts.
+Ref<Object> lastNamed(Object& root, std::string_view name)
+{
+    Ref<Object> found;
+    for (const Ref<Object>& node : root.tree()) {
+        if (node->name == name)
+            found = node;
+    }
+    return found;
+}
+
 void curlFinger(std::span<const Ref<Object>> joints, Vec3 knuckles, Vec3 bendAxis)
 {
     for (int j = 0; j < countOf(joints); ++j) {
@@ -33,7 +44,7 @@ bool ArmsRig::Open(Ref<Object> arms, Ref<Object> viewCamera, Alignment wanted)
     if (!arms || !viewCamera)
         return false;
     const Ref<SkinnedRenderer> skin = arms->getInChildren<SkinnedRenderer>(Search::IncludeInactive);
-    cameraBone = arms->findInTree("camera");
+    cameraBone = lastNamed(*arms, "camera");
     const bool byModel = wanted.anatomical && skin && cameraBone;
     const Vec3 up = byModel ? skin->forward() : axis::up;
     boneOffset = byModel ? conjugate(cameraBone->rotation()) *
@@ -43,8 +54,8 @@ bool ArmsRig::Open(Ref<Object> arms, Ref<Object> viewCamera, Alignment wanted)
     for (const Side side : {Side::Right, Side::Left}) {
         const std::string suffix = side == Side::Right ? ".R" : ".L";
         Arm& arm = sides[static_cast<int>(side)];
-        arm = {arms->findInTree("upper_arm" + suffix), arms->findInTree("forearm" + suffix),
-               arms->findInTree("hand" + suffix)};
+        arm = {lastNamed(*arms, "upper_arm" + suffix), lastNamed(*arms, "forearm" + suffix),
+               lastNamed(*arms, "hand" + suffix)};
         if (!arm.upper || !arm.fore || !arm.hand)
             return false;
         arm.upperLength = distance(arm.upper->position(), arm.fore->position());

@@ -71,6 +71,21 @@ public:
         }
     }
 
+    /// Like `raise`, but the first listener that throws ends the raise: its failure is logged
+    /// and the listeners after it are not called.
+    void raiseUntilFailure(Args... args) const
+    {
+        const std::shared_ptr<const List> snapshot = listeners_;
+        if (!snapshot)
+            return;
+        contain("An event listener", [&] {
+            for (const Listener& listener : *snapshot) {
+                if (listener.isLive())
+                    listener.callback(args...);
+            }
+        });
+    }
+
 private:
     struct Listener {
         Ref<const Entity> owner{};

@@ -5,6 +5,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
 #include "shell/kontrol_noktasi.h"
+#include "shell/pause_menu.h"
 #include "support/bare_player.h"
 
 #include <gmock/gmock.h>
@@ -127,6 +128,32 @@ TEST_F(Intro, ATapIsRefusedForTheFirstMomentAndLaterCutsTheFlightShort)
     EXPECT_TRUE(released());
     EXPECT_EQ(findObject("IntroCanvas/Metin")->get<Label>()->color.a, 0);
     EXPECT_TRUE(runUntil([] { return !findObject("Intro"); }, 0.6f + 1 + 0.1f));
+}
+
+/// The pause panel lives on the HUD's canvas, which the intro fades out and covers with its own.
+TEST_F(Intro, PausedMidFlightTheMenuIsSeenAndTouchedAndTheShotsWaitForIt)
+{
+    const Ref<PauseMenu> menu = Object::create("PauseMenu")->add<PauseMenu>();
+    addIntro({{.sure = 2}});
+    runSeconds(1.5f);
+    ASSERT_TRUE(held());
+    menu->Duraklat();
+    runFrames(2);
+    const Ref<UiGroup> group = hud->get<UiGroup>();
+    EXPECT_TRUE(findObject("Canvas/DuraklatPanel"));
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_TRUE(group->interactable && group->blocksTouches);
+    EXPECT_FALSE(findObject("IntroCanvas"));
+    EXPECT_TRUE(findObject("IntroCanvas", Search::IncludeInactive));
+
+    runSeconds(4);
+    EXPECT_FALSE(eye->parent());
+    menu->DevamEt();
+    runFrames(2);
+    EXPECT_TRUE(held());
+    EXPECT_TRUE(findObject("IntroCanvas"));
+    ASSERT_TRUE(runUntil([this] { return released(); }, 3));
+    EXPECT_TRUE(runUntil([] { return !findObject("Intro"); }, 2));
 }
 
 TEST_F(Intro, ALevelResumedFromACheckpointHasNoIntro)

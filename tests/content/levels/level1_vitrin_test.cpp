@@ -1,8 +1,13 @@
 #include "campaign/story/bolum_cikis_karti.h"
+#include "campaign/story/zincir_diregi.h"
+#include "campaign/story/zincir_kapisi.h"
 #include "content/scenes/route.h"
+#include "enemies/enemy_ai.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
+#include "platform/render/ribbon.h"
 #include "player/pickup_system.h"
 #include "shell/game_manager.h"
 #include "shell/kontrol_noktasi_alani.h"
@@ -38,6 +43,72 @@ TEST_F(Level1Vitrin, EveryWaypointCanBeWalkedToFromTheStartOnceTheGatesAreOpen)
         ASSERT_EQ(path.status, PathStatus::Complete);
         EXPECT_LT(distance(path.corners.back(), goal), reach);
     }
+}
+
+/// Every enemy, the ambushers that wait hidden included, stands on the navigation mesh, not in the
+/// rock: the eye floats, and is left out; those that hold a ledge may stay on it.
+TEST_F(Level1Vitrin, EveryEnemyStandsWhereItCanMove)
+{
+    for (const Ref<EnemyAI>& enemy : findAll<EnemyAI>(Search::IncludeInactive)) {
+        if (enemy->object()->name.starts_with("IronMaw"))
+            continue;
+        const Vec3 at = enemy->position();
+        SCOPED_TRACE(testing::Message()
+                     << enemy->object()->name << " at " << at.x << ", " << at.y << ", " << at.z);
+        const std::optional<Vec3> ground = navigation::nearestPoint(at, 2);
+        ASSERT_TRUE(ground);
+        EXPECT_LT(distance(*ground, at), 0.8f);
+    }
+}
+
+/// Each chain runs over the walls and rocks between its post and the gate, never through them.
+TEST_F(Level1Vitrin, NoChainPassesThroughTheScenery)
+{
+    const std::vector<Ref<ZincirDiregi>> posts = findAll<ZincirDiregi>();
+    ASSERT_EQ(posts.size(), 4u);
+    for (const Ref<ZincirDiregi>& post : posts) {
+        SCOPED_TRACE(post->object()->name);
+        ASSERT_TRUE(post->zincir && post->kapi);
+        const std::vector<Vec3>& points = post->zincir->points;
+        const Ref<Object> gateFrame = post->kapi->object()->parent();
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            for (const auto& [from, to] :
+                 {std::pair(points[i - 1], points[i]), std::pair(points[i], points[i - 1])}) {
+                const auto hit =
+                    physics::linecast(from, to, layers::only(layers::world), Triggers::Ignore);
+                if (!hit || hit->object()->isWithin(post->object()) ||
+                    hit->object()->isWithin(gateFrame))
+                    continue;
+                ADD_FAILURE() << "through " << hit->object()->name << " at " << hit->point.x << ", "
+                              << hit->point.y << ", " << hit->point.z;
+            }
+        }
+    }
+}
+
+/// Once the eye is dead its north gate opens, and enemies can then path through it.
+TEST_F(Level1Vitrin, TheArenasNorthGateBlocksPathsOnlyWhileItStands)
+{
+    const Ref<Object> gate = findObject("BossArena/ArenaKapi_Kuzey");
+    ASSERT_TRUE(gate);
+    const auto reachesTheExit = [] {
+        const Vec3 beyond{0, 0, 145};
+        const NavPath path = navigation::findPath({8, 0, 112}, beyond);
+        return path.status == PathStatus::Complete && !path.corners.empty() &&
+               distance(path.corners.back(), beyond) < 1.2f;
+    };
+    run("wait 0.2");
+    EXPECT_FALSE(reachesTheExit());
+    gate->setActive(false);
+    run("wait 0.5");
+    EXPECT_TRUE(reachesTheExit());
+}
+
+TEST_F(Level1Vitrin, TheExitPortalIsWalkedInto)
+{
+    run("wait 1\ntap Atla\nwait 1.5\nteleport 0 0.1 144\nlook 0 0\nkey w down\nwait 3");
+    EXPECT_GT(findByTag("Player")->position().y, 0.5f);
+    EXPECT_TRUE(GameManager::Instance->Bitti());
 }
 
 TEST_F(Level1Vitrin, ItHasAChapterExitCardACheckpointAnExitAndAsManySecretsAsItCounts)

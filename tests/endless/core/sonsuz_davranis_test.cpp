@@ -1,6 +1,8 @@
 #include "endless/core/sonsuz_davranis.h"
 
+#include "endless/core/sonsuz_istatistik.h"
 #include "endless/core/sonsuz_oto_ates.h"
+#include "enemies/enemy_ai.h"
 #include "support/bare_player.h"
 
 namespace {
@@ -22,6 +24,75 @@ TEST_F(Passives, MultipliersStackAndLowHealthIsStrictlyBelowThirtyPercent)
     EXPECT_FLOAT_EQ(SonsuzDavranis::VurusCarpani(true, true), 5.4f);
     health->currentHealth = 29;
     EXPECT_FLOAT_EQ(SonsuzDavranis::VurusCarpani(false, false), 1.4f);
+}
+
+TEST_F(Passives, EachActsOnRealHitsBothWays)
+{
+    using SonsuzIstatistik::Vur;
+    const auto chainOf = [&](int kills) {
+        for (int i = 0; i < kills; ++i)
+            Vur("bomba", "KOR BOMBASI", addDummy({float(i), 0, 9}, 1), 5);
+    };
+    struct Outgoing {
+        const char* passive;
+        int level;
+        int playerHealth;
+        int chainKills;
+        std::string_view source;
+        int dealt;
+    };
+    for (const Outgoing& hit : {
+             Outgoing{"none", 0, 100, 0, "bomba", 100},
+             {"sogukkanli", 2, 25, 0, "bomba", 140},
+             {"sogukkanli", 2, 30, 0, "bomba", 100},
+             {"sogukkanli", 2, 25, 0, SonsuzIstatistik::ElSilahi, 100},
+             {"zincir", 1, 100, 3, "bomba", 115},
+             {"zincir", 1, 100, 6, "bomba", 120},
+             {"zincir", 2, 100, 6, "bomba", 130},
+         }) {
+        SCOPED_TRACE(testing::Message() << hit.passive << " " << hit.level << " " << hit.source);
+        SonsuzDavranis::Sifirla();
+        health->currentHealth = hit.playerHealth;
+        (std::string_view(hit.passive) == "zincir" ? SonsuzDavranis::Zincir
+                                                   : SonsuzDavranis::Sogukkanli) = hit.level;
+        chainOf(hit.chainKills);
+        const Ref<HealthSystem> target = addDummy({0, 0, 5});
+        Vur(hit.source, "RUST PISTOL", target, 100);
+        EXPECT_EQ(lost(target), hit.dealt);
+    }
+
+    for (const auto [armour, taken] : {std::pair{0, 50}, {3, 35}, {5, 30}, {9, 30}}) {
+        SCOPED_TRACE(armour);
+        SonsuzDavranis::Sifirla();
+        SonsuzDavranis::Zirh = armour;
+        health->maxHealth = health->currentHealth = 1000;
+        health->TakeDamage(50);
+        EXPECT_EQ(lost(health), taken);
+    }
+
+    for (const auto [axe, heal] : {std::pair{0, 0}, {1, 0}, {2, 8}, {3, 16}}) {
+        SonsuzDavranis::Balta = axe;
+        EXPECT_EQ(SonsuzDavranis::InfazAcik(), axe > 0);
+        EXPECT_EQ(SonsuzDavranis::InfazCanGeri(), heal);
+    }
+}
+
+TEST_F(Passives, ACorpseBlastStrikesItsNeighboursButTheirDeathsDoNotBlast)
+{
+    SonsuzDavranis::CesetPatlamasi = true;
+    const auto enemy = [&](Vec3 feet, int hitPoints) {
+        const Ref<HealthSystem> target = addDummy(feet, hitPoints);
+        target->object()->add<EnemyAI>([](EnemyAI& brain) { brain.setEnabled(false); });
+        return target;
+    };
+    const Ref<HealthSystem> first = enemy({0, 0, 5}, 10);
+    const Ref<HealthSystem> weak = enemy({2, 0, 5}, 20);
+    const Ref<HealthSystem> strong = enemy({-2, 0, 5}, 100);
+    const Ref<HealthSystem> pastTheWeak = enemy({5, 0, 5}, 100);
+    SonsuzIstatistik::Vur("bomba", "KOR BOMBASI", first, 10);
+    EXPECT_TRUE(weak->IsDead());
+    EXPECT_EQ(lost(strong), 26);
+    EXPECT_EQ(lost(pastTheWeak), 0) << "the weak one's death set off no second blast";
 }
 
 TEST_F(Passives, LifeStealKeepsFractionsAndStopsAtItsBudgetForTheSecond)

@@ -5,12 +5,17 @@
 #include "endless/core/sonsuz_istatistik.h"
 #include "endless/core/sonsuz_mutasyon.h"
 #include "endless/core/sonsuz_stat.h"
+#include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_kese.h"
+#include "enemies/enemy_ai.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
 #include "support/bare_run.h"
 #include "support/touches.h"
+
+#include <map>
+#include <set>
 
 using EndlessRun = BareRun;
 using UpgradeCards = BareRun;
@@ -93,6 +98,51 @@ TEST_F(EndlessRun, MutationsBeginAtMinuteElevenAndNeverRepeat)
         runFrames();
         EXPECT_EQ(SonsuzMutasyon::ElmasCarpan, 1);
     }
+}
+
+TEST_F(EndlessRun, EachMutationChangesTheHordeAsItsRowSays)
+{
+    struct Row {
+        float interval;
+        int extraCap;
+        float health;
+        float speed;
+        float gems;
+    };
+    const std::map<std::string, Row, std::less<>> rows{{"SÜRÜ AKINI", {0.5f, 10, 1, 1, 1.6f}},
+                                                       {"KANLI AY", {1, 0, 1, 1.38f, 2}},
+                                                       {"ZIRHLI DALGA", {1, 0, 1.65f, 1, 2.5f}}};
+    const Ref<SonsuzSpawner> spawner = Object::create("Spawner")->add<SonsuzSpawner>(
+        [](SonsuzSpawner& it) { it.setEnabled(false); });
+    const Ref<Object> walker = addDummy({0, 0, 30})->object();
+    const Ref<EnemyAI> brain = walker->add<EnemyAI>([](EnemyAI& it) { it.setEnabled(false); });
+    spawner->canlilar.push_back(walker);
+    // Past minute 11 the horde's own speed-up has reached its cap of 0.55.
+    constexpr float lateSpeed = 1.55f;
+
+    std::set<std::string> seen;
+    for (int minute = 11; seen.size() < rows.size() && minute < 11 + 3 * 40; minute += 3) {
+        run->Sure = float(minute * 60);
+        runFrames();
+        const auto row = rows.find(SonsuzMutasyon::AktifAd);
+        ASSERT_NE(row, rows.end()) << SonsuzMutasyon::AktifAd;
+        SCOPED_TRACE(row->first);
+        seen.insert(row->first);
+        EXPECT_FLOAT_EQ(SonsuzMutasyon::AralikCarpan, row->second.interval);
+        EXPECT_EQ(SonsuzMutasyon::TavanEk, row->second.extraCap);
+        EXPECT_FLOAT_EQ(SonsuzMutasyon::HpCarpan, row->second.health);
+        EXPECT_FLOAT_EQ(SonsuzMutasyon::HizCarpan, row->second.speed);
+        EXPECT_FLOAT_EQ(SonsuzMutasyon::ElmasCarpan, row->second.gems);
+        if (row->second.speed != 1)
+            EXPECT_NEAR(brain->sonsuzHizBonusu, row->second.speed * lateSpeed, 1e-4);
+        SonsuzMutasyon::Kalan = 0.001f;
+        runFrames();
+        EXPECT_NEAR(brain->sonsuzHizBonusu, lateSpeed, 1e-4);
+        EXPECT_FLOAT_EQ(SonsuzMutasyon::AralikCarpan, 1);
+        EXPECT_EQ(SonsuzMutasyon::TavanEk, 0);
+        EXPECT_FLOAT_EQ(SonsuzMutasyon::HpCarpan, 1);
+    }
+    EXPECT_EQ(seen.size(), rows.size());
 }
 
 TEST_F(UpgradeCards, PendingCardsFollowEachOtherAndOnlyTheLastGrantsProtection)

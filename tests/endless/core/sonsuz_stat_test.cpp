@@ -7,8 +7,10 @@
 #include "endless/core/sonsuz_tetik.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
+#include "support/expected_errors.h"
 #include "support/frames.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -109,6 +111,22 @@ TEST(RunHub, KillsNestOnlyOneLevelDeep)
     EXPECT_EQ(heard, 4);
 }
 
+TEST(RunHub, AFailingListenerEndsItsRaiseButNotTheCombat)
+{
+    const ExpectedErrors errors;
+    const Ref<Object> listener = Object::create("Listener");
+    std::vector<std::string> heard;
+    SonsuzTetik::Oldurme.subscribe(listener, [&](Vec3, bool) {
+        heard.emplace_back("first");
+        throw std::runtime_error("broken effect");
+    });
+    SonsuzTetik::Oldurme.subscribe(listener, [&](Vec3, bool) { heard.emplace_back("second"); });
+    SonsuzTetik::DusmanOldu(Vec3(0), false);
+    SonsuzTetik::DusmanOldu(Vec3(0), false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "first"}))
+        << "the raise stops at the failure, and the depth guard is released";
+}
+
 TEST(RunHub, TheQuietSpellIsAnnouncedOnceUntilTheNextDamage)
 {
     const Ref<Object> listener = Object::create("Listener");
@@ -137,6 +155,33 @@ TEST(RunTiers, OnlyARunOnTheHighestOpenTierUnlocksTheNext)
     }
     prefs::setInt("ZIVO_KAT_ACIK", 7);
     EXPECT_EQ(SonsuzKat::AcikKat(), 2);
+}
+
+TEST(RunTiers, EachTierChangesTheSpawnsAltarsAndGoldButNotTheEnemies)
+{
+    struct Tier {
+        float spawnRate;
+        int extraCap;
+        int altars;
+        float gold;
+    };
+    const std::array tiers{Tier{1, 0, 10, 1}, Tier{1.25f, 10, 8, 1.2f}, Tier{1.5f, 20, 6, 1.4f}};
+    prefs::setInt("ZIVO_KAT_ACIK", 2);
+    for (int tier = 0; tier < 3; ++tier) {
+        SCOPED_TRACE(tier);
+        SonsuzKat::SetSecili(tier);
+        SonsuzKat::KosuBasla();
+        EXPECT_FLOAT_EQ(SonsuzKat::SpawnHizCarpan(), tiers[tier].spawnRate);
+        EXPECT_EQ(SonsuzKat::TavanEk(), tiers[tier].extraCap);
+        EXPECT_EQ(SonsuzKat::SunakSayisi(), tiers[tier].altars);
+        EXPECT_FLOAT_EQ(SonsuzKat::AltinCarpan(), tiers[tier].gold);
+        EXPECT_THAT(SonsuzKat::Ad(tier), testing::EndsWith(std::to_string(tier + 1)));
+        for (const float factor :
+             {SonsuzKat::CanCarpan(), SonsuzKat::HasarCarpan(), SonsuzKat::HizCarpan()})
+            EXPECT_EQ(factor, 1);
+    }
+    EXPECT_EQ(SonsuzKat::Ad(5), SonsuzKat::Ad(2));
+    EXPECT_EQ(SonsuzKat::Ad(-1), SonsuzKat::Ad(0));
 }
 
 TEST(RunTallies, ClonesCountAsTheirTemplateAndTheCommonestComesFirst)

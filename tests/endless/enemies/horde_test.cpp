@@ -1,3 +1,4 @@
+#include "endless/autoweapons/buz_donma_etkisi.h"
 #include "endless/enemies/dalici_varyant.h"
 #include "endless/enemies/mutant_varyant.h"
 #include "endless/enemies/nisanci_varyant.h"
@@ -71,6 +72,10 @@ TEST_F(Horde, APooledEnemyComesBackAsNewAfterItsRest)
     const Ref<Object> first = spawner->KopyaUret(walker, {0, 0, 10}, 0.5f);
     const int fullHealth = first->get<HealthSystem>()->maxHealth;
     first->add<NisanciVaryant>()->Kur(first->get<HealthSystem>(), 1);
+    first->get<EnemyAI>()->hizCarpani = 3;
+    BuzDonmaEtkisi::Uygula(first, 0, 5);
+    runFrames(2);
+    ASSERT_TRUE(BuzDonmaEtkisi::Donmus(first));
     kill(first);
     runSeconds(1);
     EXPECT_NE(spawn(), first);
@@ -81,6 +86,8 @@ TEST_F(Horde, APooledEnemyComesBackAsNewAfterItsRest)
     EXPECT_EQ(first->localScale(), Vec3(1));
     EXPECT_FALSE(first->findChild("NisanLazeri"));
     EXPECT_EQ(SonsuzVaryant::NisanciSayi, 0);
+    EXPECT_FALSE(first->get<BuzDonmaEtkisi>());
+    EXPECT_EQ(first->get<EnemyAI>()->hizCarpani, 1);
     kill(first);
     EXPECT_EQ(run->KillSayisi, 2);
 }

@@ -1,0 +1,56 @@
+#include "campaign/chapter1_2/boss_fight.h"
+#include "feedback/sound/ambiyans.h"
+#include "feedback/sound/ayak_sesi.h"
+#include "feedback/sound/music_manager.h"
+#include "platform/audio/audio_source.h"
+#include "support/driven_game.h"
+
+namespace {
+
+class SceneSound : public DrivenGame {};
+
+struct Place {
+    std::string_view scene;
+    Ambiyans::Tur bed;
+    bool eyeFight;
+};
+
+/// Each place that is played in is heard: steps on the player, its background drone running,
+/// level music playing on an object the mixer leaves to the music setting, and the burning eye's
+/// fight in the chapter that has it.
+TEST_F(SceneSound, EveryPlayedSceneHasStepsAmbienceAndMusicOnceLoaded)
+{
+    constexpr Place places[] = {
+        {"Tutorial", Ambiyans::Tur::Hastane, false},
+        {"Level1_Vitrin", Ambiyans::Tur::Hastane, true},
+        {"SonsuzMod", Ambiyans::Tur::Cehennem, false},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.scene);
+        run("load " + std::string(place.scene) + "\nwait 0.5");
+
+        const Ref<Object> player = findByTag("Player");
+        ASSERT_TRUE(player);
+        EXPECT_TRUE(player->get<AyakSesi>());
+
+        const std::vector<Ref<Ambiyans>> beds = findAll<Ambiyans>();
+        ASSERT_EQ(beds.size(), 1u);
+        EXPECT_EQ(beds[0]->tur, place.bed);
+        bool droning = false;
+        for (const Ref<AudioSource>& source : beds[0]->object()->getAll<AudioSource>())
+            droning |= source->loop && source->isPlaying() && source->clip &&
+                       source->clip->name() == "Drone";
+        EXPECT_TRUE(droning);
+
+        ASSERT_TRUE(MusicManager::Instance);
+        const Ref<Object> music = MusicManager::Instance->object();
+        EXPECT_NE(music->name.find("Music"), std::string::npos);
+        const Ref<AudioSource> track = music->get<AudioSource>();
+        ASSERT_TRUE(track);
+        EXPECT_TRUE(track->isPlaying());
+
+        EXPECT_EQ(bool(findFirst<BossFight>(Search::IncludeInactive)), place.eyeFight);
+    }
+}
+
+}  // namespace
