@@ -81,6 +81,33 @@ TEST(Objects, ACloneKeepsValuesRemapsInnerHandlesAndLeavesTheRestBehind)
     EXPECT_EQ(copy->partner->line, "hi");
 }
 
+TEST(Objects, AHandleStaysAKeyOfItsOwnAfterItsTargetDiesAndTheSlotIsReused)
+{
+    const auto first = Object::create("first");
+    const Ref<Puppet> part = first->add<Puppet>();
+    std::unordered_map<Ref<Object>, int> hashed{{first, 1}};
+    std::map<Ref<Object>, int> ordered{{first, 1}};
+    destroyNow(first);
+
+    Ref<Object> heir;
+    for (int i = 0; i < 1000 && !heir; ++i)
+        if (const auto made = Object::create("heir"); made.key().slot == first.key().slot)
+            heir = made;
+    ASSERT_TRUE(heir) << "a freed slot is taken again";
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(part);
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_NE(first, heir);
+
+    hashed[heir] = 2;
+    ordered[heir] = 2;
+    EXPECT_EQ(hashed.size(), 2u);
+    EXPECT_EQ(ordered.size(), 2u);
+    EXPECT_EQ(hashed.at(first), 1);
+    EXPECT_EQ(ordered.at(first), 1);
+    EXPECT_EQ(hashed.at(heir), 2);
+}
+
 TEST(Resources, AreMadeOnceOnFirstUseWhateverTheCase)
 {
     int builds = 0;
