@@ -13,5 +13,6 @@ void hurt(Driver& driver, Arguments& arguments);
 void clock(Driver& driver, Arguments& arguments);
 void give(Driver& driver, Arguments& arguments);
 void spawn(Driver& driver, Arguments& arguments);
+void crowd(Driver& driver, Arguments& arguments);
 
 }  // namespace short_cuts
