@@ -23,6 +23,7 @@
 #include "endless/screens/sonsuz_tus_rehberi.h"
 #include "enemies/death_burst.h"
 #include "enemies/enemy_ai.h"
+#include "feedback/effects/efekt_isik_butcesi.h"
 #include "feedback/effects/piksel_efekt.h"
 #include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/synthesis.h"
@@ -66,6 +67,7 @@ const std::vector<scenes::Hook> registration = {
     EnemyAI::AktifleriSifirla,
     DeathBurst::HavuzSifirla,
     PikselEfekt::Sifirla,
+    EfektIsikButcesi::Sifirla,
     StilSayaci::Sifirla,
     SonsuzMeshVeri::Sifirla,
     PropBirlestir::Sifirla,

@@ -122,9 +122,11 @@ Sequence TankZombi::Charge()
     co_await Telegraph(yon);
     co_await Run(yon);
     SetAnimationSpeed(1);
-    if (carpti)
+    if (carpti) {
+        if (OnMesh())
+            agent->speed = walkSpeed;
         co_await seconds(pauseAfterHit);
-    else
+    } else
         co_await Tokezle();
 }
 

@@ -49,6 +49,8 @@ constexpr Satir lines[] = {
     {Telif, "© 2013–2022 Niels Lohmann"},
     {Ad, "cpp-httplib"},
     {Telif, "© 2012 Yuji Hirose"},
+    {Ad, "libglvnd"},
+    {Telif, "© 2013–2017 NVIDIA Corporation"},
     {Not, "MIT License"},
     {Ad, "utf8proc"},
     {Telif, "© 2014–2018 Steven G. Johnson, Jiahao Chen, Tony Kelman, Jonas Fonseca"},

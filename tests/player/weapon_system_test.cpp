@@ -64,6 +64,26 @@ TEST_F(Gun, ASwitchCancelsTheReloadAndPutsTheModelBack)
     EXPECT_EQ(gun->weapons[0].sarjorda, 5);
 }
 
+TEST_F(Gun, AfterASwitchAPistolIsReadySoonerThanAHeavyWeapon)
+{
+    struct Case {
+        WeaponData drawn;
+        float ready;  ///< Seconds after the switch.
+    };
+    for (const auto& [drawn, ready] :
+         {Case{{.ammoType = AmmoType::Cell}, 0.1275f},
+          Case{{.ammoType = AmmoType::Cell, .patlamaYaricap = 2}, 0.255f}}) {
+        arm({{}, drawn});
+        gun->weapons[1].viewModel = Object::create("Model", player);
+        gun->EquipSlot(1);
+        gun->StartFiring();
+        runSeconds(ready - 0.02f);
+        EXPECT_EQ(gun->GetAmmo(AmmoType::Cell), 30) << ready;
+        runSeconds(0.04f);
+        EXPECT_EQ(gun->GetAmmo(AmmoType::Cell), 29) << ready;
+    }
+}
+
 TEST_F(Gun, BeingDisabledInMidBurstSpoilsNeitherTheNextBurstNorTheFlash)
 {
     arm({{.burstSayisi = 3}});

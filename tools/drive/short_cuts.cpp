@@ -9,6 +9,7 @@
 #include "platform/scene/resources.h"
 #include "player/health_system.h"
 #include "player/mobile_look_controller.h"
+#include "player/weapon_system.h"
 #include "tools/drive/aim.h"
 #include "tools/drive/arguments.h"
 #include "tools/drive/driver.h"
@@ -110,6 +111,19 @@ void short_cuts::give(Driver& driver, Arguments& arguments)
         !raiseTo(level, SonsuzYuzuk::Bul(id), SonsuzYuzuk::Seviye, SonsuzYuzuk::SeviyeVer) &&
         !raiseTo(level, SonsuzEsyaVeri::Bul(id), SonsuzEnvanter::Seviye, SonsuzEnvanter::SeviyeVer))
         failCommand("no auto-weapon, ring or item has that id");
+    driver.step();
+}
+
+void short_cuts::arm(Driver& driver, Arguments& arguments)
+{
+    const std::string name = arguments.text();
+    const Ref<WeaponSystem> gun = requirePlayerPart<WeaponSystem>();
+    const auto record = std::ranges::find(gun->weapons, name, &WeaponData::weaponName);
+    if (record == gun->weapons.end())
+        failCommand("the player has no weapon of that name");
+    const int index = static_cast<int>(record - gun->weapons.begin());
+    gun->UnlockWeapon(index);
+    gun->EquipWeaponIndex(index);
     driver.step();
 }
 

@@ -12,6 +12,7 @@ void invulnerable(Driver& driver, Arguments& arguments);
 void hurt(Driver& driver, Arguments& arguments);
 void clock(Driver& driver, Arguments& arguments);
 void give(Driver& driver, Arguments& arguments);
+void arm(Driver& driver, Arguments& arguments);
 void spawn(Driver& driver, Arguments& arguments);
 void crowd(Driver& driver, Arguments& arguments);
 

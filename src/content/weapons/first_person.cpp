@@ -40,7 +40,7 @@ Ref<Object> addHiddenModel(std::string_view name, Ref<Object> parent)
 
 void addViewModel(WeaponData& weapon, const Gun& gun, Ref<Object> holder)
 {
-    const Vec3 grip = gun.foreGrip ? longGunGrip : sidearmGrip;
+    const Vec3 grip = (gun.foreGrip ? longGunGrip : sidearmGrip) + gun.hold;
     const Quat aim = lookRotation(aimPoint - grip - axis::up * gun.muzzle.y * viewScale);
     weapon.viewModel = addHiddenModel(weapon.weaponName, holder);
     weapon.viewModel->setLocalPose(grip + aim * gun.origin * viewScale, aim, Vec3(viewScale));

@@ -45,6 +45,9 @@ struct Gun {
     Vec3 muzzle{0};
     const char* muzzleName = "Muzzle";
     Vec3 origin{0};  ///< The point that becomes the view model's own origin.
+    /// Moves the gun in the view from where the firing hand usually is, for a gun that would
+    /// otherwise fill a corner of the screen.
+    Vec3 hold{0};
 
     /// The points for the hands, before `WeaponHands` adds its own corrections for this gun.
     Vec3 grip{0};

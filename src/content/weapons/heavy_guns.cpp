@@ -70,6 +70,8 @@ Gun zivoTube()
             .parts = {{"Fuse", fuse.at(-0.047f, 0, 0)}},
             .muzzle = {0, height, 0.425f},
             .origin = {0, height - 0.01f, 0.2f},
+            // Its open breech would sit under the buttons, a hand's breadth from the eye.
+            .hold = {-0.02f, 0, 0.14f},
             .foreGrip = Vec3(0, 0.062f, 0.28f),
             .socket = {-0.02f, 0.06f, -0.09f}};
 }

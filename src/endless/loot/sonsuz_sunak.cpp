@@ -96,6 +96,9 @@ void SonsuzSunak::GorseliKur()
     kristal = yesilParcalar.back()->object();
     kristal->setLocalRotation(euler(35, 45, 0));
     Boya();
+    // Two seconds of sound: made here, while the arena is built, not in the frame a player steps
+    // on.
+    SonsuzSes::SunakDolumKlibi();
 }
 
 void SonsuzSunak::Boya()

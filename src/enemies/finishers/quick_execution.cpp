@@ -162,13 +162,13 @@ struct QuickExecution : Execution {
 
     Sequence windUp() const
     {
-        if (!Canli(enemy))
-            co_return;
-        if (punch.tut) {
+        if (punch.tut && Canli(enemy)) {
             GauntletSes::Cal(GauntletSes::Catirti(), 0.7f, 0.06f);
             CameraShake::Request(0.08f, 0.04f);
         }
         charge(1);
+        if (!Canli(enemy))
+            co_return;
         const Vec3 cekBas = enemy->position();
         const Vec3 pull = clampLength(gap(), yaricap + 0.7f) - gap();
         co_await phaseWhile(alive(enemy), 0.06f, 16, [&](float t) {
@@ -255,6 +255,8 @@ Sequence HizliInfaz(Execution run)
             run.eye()->setLocalPosition(quick.camPos0);
         }
     });
+    if (run.finisher->axeRig)
+        run.finisher->axeRig->setActive(false);
     ZamanYonetici::AraDegerYaz(0.12f);
     run.arms->Open(run.finisher->finisherArms, run.eye(), ArmsRig::anatomical);
     run.charge(0.6f);

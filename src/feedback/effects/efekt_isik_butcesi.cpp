@@ -33,3 +33,8 @@ void EfektIsikButcesi::Birak(Ref<Light> light)
     if (light)
         light->setEnabled(false);
 }
+
+void EfektIsikButcesi::Sifirla()
+{
+    aktif.clear();
+}

@@ -11,5 +11,7 @@ namespace EfektIsikButcesi {
 void Al(Ref<Light> light);
 /// Gives its place back and switches it off. Both accept a light that is gone.
 void Birak(Ref<Light> light);
+/// Start-up hook, at registration: forgets every light.
+void Sifirla();
 
 }  // namespace EfektIsikButcesi

@@ -3,8 +3,9 @@
 namespace synth {
 namespace {
 
-struct WarmUpList {
-    std::vector<LazyClip*> clips;
+struct Registry {
+    std::vector<LazyClip*> all;
+    std::vector<LazyClip*> toWarm;
 };
 
 }  // namespace
@@ -23,13 +24,17 @@ void normalise(std::span<float> samples, float peak)
 
 LazyClip::LazyClip(std::function<Shared<AudioClip>()> make, Warm warm) : make_(std::move(make))
 {
+    Registry& registry = immortal<Registry>();
+    registry.all.push_back(this);
     if (warm == Warm::WithFirstScene)
-        immortal<WarmUpList>().clips.push_back(this);
+        registry.toWarm.push_back(this);
 }
 
 LazyClip::~LazyClip()
 {
-    std::erase(immortal<WarmUpList>().clips, this);
+    Registry& registry = immortal<Registry>();
+    std::erase(registry.all, this);
+    std::erase(registry.toWarm, this);
 }
 
 const Shared<AudioClip>& LazyClip::operator()()
@@ -41,8 +46,16 @@ const Shared<AudioClip>& LazyClip::operator()()
 
 void warmUp()
 {
-    for (LazyClip* clip : std::exchange(immortal<WarmUpList>().clips, {}))
+    for (LazyClip* clip : std::exchange(immortal<Registry>().toWarm, {}))
         (*clip)();
+}
+
+std::vector<Shared<AudioClip>> everyClip()
+{
+    std::vector<Shared<AudioClip>> clips;
+    for (LazyClip* clip : immortal<Registry>().all)
+        clips.push_back((*clip)());
+    return clips;
 }
 
 }  // namespace synth

@@ -78,4 +78,7 @@ private:
 /// Makes every clip that is `Warm::WithFirstScene`, so that none costs a frame of play.
 void warmUp();
 
+/// Every clip that a `LazyClip` of the process makes, whatever its warmth: made now if need be.
+std::vector<Shared<AudioClip>> everyClip();
+
 }  // namespace synth

@@ -1,5 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
+#include "platform/audio/clip_census.h"
 #include "platform/core/math.h"
 
 #include <fstream>
@@ -50,6 +51,7 @@ Shared<AudioClip> AudioClip::create(std::string name, std::vector<float> samples
     clip->samples_ = std::move(samples);
     clip->sampleRate_ = sampleRate;
     clip->channels_ = channels;
+    audio::clipMade.raise(*clip);
     return clip;
 }
 

@@ -70,7 +70,7 @@ TEST_P(RunSetUp, TheChosenMapTierCharacterAndCursesAreTheRunThatStarts)
     EXPECT_TRUE(map.built());
     EXPECT_EQ(findFirst<SonsuzSpawner>()->dusmanlar[0].sablonObje->name, map.firstEnemy);
     EXPECT_EQ(SonsuzKat::Aktif(), 2);
-    EXPECT_EQ(SonsuzKarakter::Secili->id, "demirci");
+    EXPECT_EQ(std::string_view(SonsuzKarakter::Secili->id), "demirci");
     EXPECT_EQ(SonsuzLanetUI::AktifLanet, 2);
     EXPECT_EQ(SonsuzLanetUI::StatSlotKisintisi, 1);
     EXPECT_FLOAT_EQ(SonsuzLanetUI::XPCarpan, 1.55f);

@@ -1,6 +1,7 @@
 #include "endless/core/sonsuz_davranis.h"
 #include "endless/core/sonsuz_mod.h"
 #include "enemies/finishers/finisher_system.h"
+#include "platform/scene/scenes.h"
 #include "support/arena.h"
 
 namespace {
@@ -66,6 +67,18 @@ TEST_P(Executions, PayNothingForATargetDestroyedMidway)
     destroy(enemy->object());
     expectControlBack();
     EXPECT_EQ(paid(), 0);
+}
+
+TEST_P(Executions, LeaveNoSlowMotionOrErrorAcrossASceneChange)
+{
+    scenes::add("Empty", [] {});
+    runFrames(3);
+    ASSERT_LT(clocks::scale(), 1);
+    scenes::load("Empty");
+    runFrames();
+    EXPECT_FALSE(finisher);
+    runSeconds(1);
+    EXPECT_EQ(clocks::scale(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, Executions,
