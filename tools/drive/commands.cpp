@@ -293,6 +293,11 @@ void profile(Driver& driver, Arguments& arguments)
     driver.print(profilePlay(driver, arguments.number()).dump());
 }
 
+void draw(Driver& driver, Arguments& arguments)
+{
+    driver.print(drawnFrames(driver, arguments.number()).dump());
+}
+
 // clang-format off
 constexpr Command table[] = {
     {"load",    "SCENE",                 "Loads a scene", load},
@@ -316,6 +321,7 @@ constexpr Command table[] = {
 
     {"autoplay",     "SECONDS [FILE.wav]", "A bot plays by touch, until death or the level's end, and records", autoplay},
     {"profile",      "SECONDS",        "Autoplays, and prints the frames' cost as JSON", profile},
+    {"draw",         "SECONDS",        "Steps, drawing every frame, and prints the frames a second", draw},
     {"teleport",     "X Y Z",          "Moves the player", short_cuts::teleport},
     {"look",         "YAW PITCH",      "Turns the view; a positive pitch looks down", short_cuts::look},
     {"invulnerable", "on|off",         "Shields the player from all damage", short_cuts::invulnerable},
@@ -324,6 +330,7 @@ constexpr Command table[] = {
     {"give",         "ID LEVEL",       "Raises an auto-weapon, ring or item to that level", short_cuts::give},
     {"arm",          "NAME",           "Unlocks a hand weapon and takes it up", short_cuts::arm},
     {"spawn",        "TEMPLATE COUNT", "Puts creatures in front of the player", short_cuts::spawn},
+    {"crowd",        "COUNT",          "Lets the endless horde keep that many more alive", short_cuts::crowd},
 };
 // clang-format on
 

@@ -53,3 +53,27 @@ Json profilePlay(Driver& driver, float seconds)
         {"triangles", render::lastCounts().triangles},
     });
 }
+
+Json drawnFrames(Driver& driver, float seconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const int frames = std::max(1, roundToInt(seconds * Driver::framesPerSecond));
+    std::vector<float> frameMs;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        const Clock::time_point began = Clock::now();
+        driver.step();
+        // Reading the picture back waits for the drawing to finish.
+        render::screenshot();
+        frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - began).count());
+    }
+    const float total = std::chrono::duration<float>(Clock::now() - start).count();
+    std::ranges::sort(frameMs);
+    return Json::object({
+        {"framesPerSecond", static_cast<float>(frames) / total},
+        {"meanMs", 1000 * total / static_cast<float>(frames)},
+        {"p99Ms", frameMs[frameMs.size() * 99 / 100]},
+        {"drawCalls", render::lastCounts().drawCalls},
+        {"triangles", render::lastCounts().triangles},
+    });
+}

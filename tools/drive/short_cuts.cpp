@@ -147,3 +147,17 @@ void short_cuts::spawn(Driver& driver, Arguments& arguments)
     }
     driver.step();
 }
+
+void short_cuts::crowd(Driver& driver, Arguments& arguments)
+{
+    requireRun();
+    const Ref<SonsuzSpawner> spawner = findFirst<SonsuzSpawner>();
+    if (!spawner)
+        failCommand("this run has no horde");
+    // Every cap the horde keeps, the early, the steady and the late one, rises by the same count.
+    const int more = arguments.integer();
+    spawner->baslangicTavan += more;
+    spawner->mutlakTavan += more;
+    spawner->GEC_TAVAN += more;
+    driver.step();
+}

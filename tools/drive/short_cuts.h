@@ -14,5 +14,6 @@ void clock(Driver& driver, Arguments& arguments);
 void give(Driver& driver, Arguments& arguments);
 void arm(Driver& driver, Arguments& arguments);
 void spawn(Driver& driver, Arguments& arguments);
+void crowd(Driver& driver, Arguments& arguments);
 
 }  // namespace short_cuts
