@@ -198,28 +198,9 @@ Sequence ZincirDiregi::BaltaCekimi()
         logWarning("[ZincirDiregi] Kamera/hedef bulunamadi, cekim iptal: {}", direkAdi);
         co_return;
     }
-    cekimAktif = true;
-    cekimBaslangic = clocks::realNow();
-    if (kapi)
-        kapi->ButonuGizle();
-
     Cekim c;
-    KontrolleriAl(c);
-    c.govdeEski = oyuncu->rotation();
-    c.kamRotEski = kamRotBas = kamPivot->localRotation();
-    c.kamPosEski = kamPosBas = kamPivot->localPosition();
-    c.fovEski = fovBas = kam ? kam->fieldOfView : VarsayilanFov;
-    Goster(c.silahTutucu, false);
-    Goster(c.balta, true);
-    ZamanYonetici::AraDegerYaz(yavaslatma);
-
     const Vec3 uc = zincirUcu->position();
-    Vec3 yon = flat(uc - oyuncu->position());
-    yon = length(yon) < 0.1f ? normalized(flat(oyuncu->forward())) : normalized(yon);
-    c.govdeHedef = lookRotation(yon) * euler(0, kameraYaw, 0);
-    c.kamRotHedef = euler(kameraPitch, 0, kameraRoll);
-    c.kamPosHedef = c.kamPosEski + kameraOfset;
-    c.fovHedef = c.fovEski + fovDelta;
+    CekimiBaslat(c, uc);
     const auto kamera = [&](Quat rot, Vec3 pos, float fov) {
         kamPivot->setLocalPose(pos, rot);
         if (kam)
@@ -243,18 +224,7 @@ Sequence ZincirDiregi::BaltaCekimi()
 
     if (const Ref<AudioManager> ses = AudioManager::Instance())
         AudioManager::PlaySound(ses->axeSwing, 0.9f);
-    const Vec3 ekran = kam ? kam->worldToViewport(uc) : Vec3(0);
-    float a = 0.86f;
-    float b = -0.12f;
-    if (kam && ekran.z > 0) {
-        a = std::clamp(ekran.z * 0.3f, 0.62f, 1.1f);
-        b = std::clamp((ekran.y - 0.5f) * 1.1f, -0.4f, 0.34f);
-    }
-    c.baltaVurus = {-0.1f, b - 0.06f, a};
-    c.kontrol = c.baltaVurus + Vec3(0.3f, 0.5f, -0.24f);
-    c.baltaVurusR =
-        AgizRotasyonu(normalized(Vec3(0.1f, -0.4f, 0.91f)), normalized(c.baltaVurus - c.kontrol));
-    c.bezA = c.balta ? c.balta->localPosition() : Vec3(0);
+    VurusuNisanla(c, uc);
 
     co_await Gecis(savurmaSuresi, [&](float f) {
         const float u = f * f;
@@ -287,8 +257,59 @@ Sequence ZincirDiregi::BaltaCekimi()
         baltaKoy(lerpUnclamped(c.baltaSon, c.baltaBas, e), c.baltaVurusR);
     });
 
-    oyuncu->setRotation(c.govdeEski);
     kamera(c.kamRotEski, c.kamPosEski, c.fovEski);
+    CekimiBitir(c);
+}
+
+/// Takes the controls, turns the player's body towards the chain's end and lowers the gun for
+/// the axe, and notes where the camera stood, to bring it back there.
+void ZincirDiregi::CekimiBaslat(Cekim& c, Vec3 uc)
+{
+    cekimAktif = true;
+    cekimBaslangic = clocks::realNow();
+    if (kapi)
+        kapi->ButonuGizle();
+
+    KontrolleriAl(c);
+    c.govdeEski = oyuncu->rotation();
+    c.kamRotEski = kamRotBas = kamPivot->localRotation();
+    c.kamPosEski = kamPosBas = kamPivot->localPosition();
+    c.fovEski = fovBas = kam ? kam->fieldOfView : VarsayilanFov;
+    Goster(c.silahTutucu, false);
+    Goster(c.balta, true);
+    ZamanYonetici::AraDegerYaz(yavaslatma);
+
+    Vec3 yon = flat(uc - oyuncu->position());
+    yon = length(yon) < 0.1f ? normalized(flat(oyuncu->forward())) : normalized(yon);
+    c.govdeHedef = lookRotation(yon) * euler(0, kameraYaw, 0);
+    c.kamRotHedef = euler(kameraPitch, 0, kameraRoll);
+    c.kamPosHedef = c.kamPosEski + kameraOfset;
+    c.fovHedef = c.fovEski + fovDelta;
+}
+
+/// Where the blade meets the chain: nearer or farther and higher or lower as the chain's end
+/// stands on the screen, reached along a curve from where the axe was raised.
+void ZincirDiregi::VurusuNisanla(Cekim& c, Vec3 uc) const
+{
+    const Vec3 ekran = kam ? kam->worldToViewport(uc) : Vec3(0);
+    float a = 0.86f;
+    float b = -0.12f;
+    if (kam && ekran.z > 0) {
+        a = std::clamp(ekran.z * 0.3f, 0.62f, 1.1f);
+        b = std::clamp((ekran.y - 0.5f) * 1.1f, -0.4f, 0.34f);
+    }
+    c.baltaVurus = {-0.1f, b - 0.06f, a};
+    c.kontrol = c.baltaVurus + Vec3(0.3f, 0.5f, -0.24f);
+    c.baltaVurusR =
+        AgizRotasyonu(normalized(Vec3(0.1f, -0.4f, 0.91f)), normalized(c.baltaVurus - c.kontrol));
+    c.bezA = c.balta ? c.balta->localPosition() : Vec3(0);
+}
+
+/// Puts the player's body back, the gun in his hands and the time scale to normal, and gives the
+/// controls back.
+void ZincirDiregi::CekimiBitir(const Cekim& c)
+{
+    oyuncu->setRotation(c.govdeEski);
     ShakeBaseAt(kamPivot);
     Goster(c.balta, false);
     Goster(c.silahTutucu, true);

@@ -26,6 +26,11 @@ float speckle(Int2 cell, int seed)
     return float((bits ^ bits >> 16) & 0xffff) / 0xffff;
 }
 
+float grit(Vec2 uv, Int2 size, int seed)
+{
+    return speckle(Int2(uv * Vec2(size)), seed) - 0.5f;
+}
+
 float blotches(Vec2 uv, int count, int seed)
 {
     const Vec2 point = uv * float(count);

@@ -15,6 +15,8 @@ Color shade(const Ramp& ramp, float level, Int2 pixel);
 
 /// A steady random number in 0..1 for each cell.
 float speckle(Int2 cell, int seed = 0);
+/// Noise of one texel of a `size` picture, in -0.5..0.5: the grain laid over a tile's shapes.
+float grit(Vec2 uv, Int2 size, int seed = 0);
 /// Soft blotches in 0..1, `count` to a side, that repeat with the unit square.
 float blotches(Vec2 uv, int count, int seed = 0);
 

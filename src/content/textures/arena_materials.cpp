@@ -25,11 +25,6 @@ constexpr Ramp paleStone{Color::grey(0.48f), Color::grey(0.64f), Color::grey(0.7
 constexpr Ramp glow{colors::black,     Color::grey(0.2f), Color::grey(0.4f),
                     Color::grey(0.6f), Color::grey(0.8f), colors::white};
 
-float grit(Vec2 uv, Int2 size)
-{
-    return speckle(Int2(uv * Vec2(size))) - 0.5f;
-}
-
 /// Plates with a lit and a shaded lip, parted by cracks `crack` of a plate wide.
 float paving(Vec2 uv, int count, float crack)
 {

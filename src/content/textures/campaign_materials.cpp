@@ -10,6 +10,8 @@ namespace {
 
 constexpr Int2 tileSize{32, 32};
 constexpr Int2 groundSize{64, 64};
+/// Keeps the campaign's grain apart from the arenas'.
+constexpr int grainSeed = 5;
 
 constexpr Ramp rustyIron{Color::hex(0x1d1819), Color::hex(0x2c2426), Color::hex(0x3b3030),
                          Color::hex(0x4c3b36), Color::hex(0x5f4a40), Color::hex(0x7d624f)};
@@ -26,11 +28,6 @@ constexpr Ramp bone{Color::hex(0x4a4035), Color::hex(0x655848), Color::hex(0x827
 constexpr Ramp ember{Color::hex(0x2a0804), Color::hex(0x5e1406), Color::hex(0x9b2a08),
                      Color::hex(0xd04a0c), Color::hex(0xf27a18), Color::hex(0xffc040)};
 
-float grit(Vec2 uv, Int2 size)
-{
-    return speckle(Int2(uv * Vec2(size)), 5) - 0.5f;
-}
-
 /// Riveted plates, four to a tile, with a bright upper lip and rust running down from the rivets.
 float ironPlates(Vec2 uv)
 {
@@ -44,7 +41,8 @@ float ironPlates(Vec2 uv)
         return 0.95f;
     const float lip = within.y == plate - 1 ? 0.25f : (within.y == 1 ? -0.15f : 0);
     const float streak = (within.x == 2 || within.x == plate - 2) && within.y < 12 ? -0.12f : 0;
-    return 0.42f + 0.22f * speckle(pixel / plate, 3) + lip + streak + 0.18f * grit(uv, tileSize);
+    return 0.42f + 0.22f * speckle(pixel / plate, 3) + lip + streak +
+           0.18f * grit(uv, tileSize, grainSeed);
 }
 
 /// Crusted rock with bright crystal seams.
@@ -54,7 +52,7 @@ float sulphurRock(Vec2 uv)
     if (plate.inset < 0.05f)
         return 0.95f;
     const float lip = plate.inset < 0.12f ? 0.2f * plate.facing : 0;
-    return 0.3f + 0.3f * plate.tone + lip + 0.25f * grit(uv, tileSize);
+    return 0.3f + 0.3f * plate.tone + lip + 0.25f * grit(uv, tileSize, grainSeed);
 }
 
 /// Loose ash over cinders, with a few embers' worth of brighter grains.
@@ -64,7 +62,7 @@ float ashGround(Vec2 uv)
     const float cinder = speckle(Int2(uv * Vec2(groundSize)), 9) > 0.93f ? 0.35f : 0;
     const Plate slab = plateAt(uv, 4, 2);
     const float crack = slab.inset < 0.04f ? -0.25f : 0;
-    return 0.3f + 0.35f * drift + cinder + crack + 0.2f * grit(uv, groundSize);
+    return 0.3f + 0.35f * drift + cinder + crack + 0.2f * grit(uv, groundSize, grainSeed);
 }
 
 /// Columns of cooled basalt, seen from the side.
@@ -77,7 +75,7 @@ float basaltColumns(Vec2 uv)
         return 0.05f;
     const float lit = pixel.x % 8 == 1 ? 0.25f : 0;
     return 0.38f + 0.25f * speckle({column, (pixel.y + column * 5) / 12}, 6) + lit +
-           0.2f * grit(uv, tileSize);
+           0.2f * grit(uv, tileSize, grainSeed);
 }
 
 /// Big dressed blocks with a worn lit edge.
@@ -90,7 +88,7 @@ float masonry(Vec2 uv)
     if (within.x == 0 || within.y == 0)
         return 0.03f;
     const float lit = within.y == block.y - 1 ? 0.3f : (within.x == 1 ? 0.15f : 0);
-    return 0.35f + 0.3f * speckle(pixel / block, 8) + lit + 0.22f * grit(uv, tileSize);
+    return 0.35f + 0.3f * speckle(pixel / block, 8) + lit + 0.22f * grit(uv, tileSize, grainSeed);
 }
 
 /// Ribs and knuckles packed together.
@@ -98,7 +96,7 @@ float bonePile(Vec2 uv)
 {
     const Plate knuckle = plateAt(uv, 5, 7);
     return 0.25f + 0.55f * clamp01(knuckle.inset * 6) + 0.15f * knuckle.facing +
-           0.15f * grit(uv, tileSize);
+           0.15f * grit(uv, tileSize, grainSeed);
 }
 
 /// Molten cracks between dark crusts.
