@@ -97,6 +97,9 @@ void LevelOzet::LevelOzetKur(int kills, int secrets, int totalSecrets)
     if (!canvas)
         return;
     const Ref<Object> veil = ui::image(canvas, "LevelOzet", {0.02f, 0.01f, 0.01f, 0.94f}).stretch();
+    // The style meter's own layer stands above the HUD's canvas, and would cross the title.
+    if (const Ref<Object> stil = findObject("StilHUD"))
+        stil->setActive(false);
     const Ref<Object> panel = ui::node(veil, "Panel").size(640, 820);
 
     const Ref<LevelOzet> ozet = veil->add<LevelOzet>();
