@@ -97,7 +97,7 @@ struct Aim {
     {
         const Ref<Renderer> skin = run.enemy ? run.enemy->getInChildren<Renderer>() : nullptr;
         const Bounds box = skin ? skin->bounds() : Bounds{};
-        if (run.enemy) {
+        if (run.enemy && run.cam) {
             const Vec3 seen =
                 run.cam->worldToViewport(skin ? box.center : run.enemy->position() + axis::up);
             if (seen.z > 0) {
@@ -106,9 +106,9 @@ struct Aim {
             }
         }
         const Vec3 upperBody = box.center + axis::up * 0.55f * box.extents.y;
-        chest = skin ? glm::clamp(run.eye()->toLocalPoint(upperBody), Vec3(-0.35f, -0.65f, 1.05f),
-                                  Vec3(0.35f, 0.3f, 1.9f))
-                     : Vec3(0.04f, level.y - 0.1f, std::max(level.z, 0.95f));
+        chest = skin && run.cam ? glm::clamp(run.eye()->toLocalPoint(upperBody),
+                                             Vec3(-0.35f, -0.65f, 1.05f), Vec3(0.35f, 0.3f, 1.9f))
+                                : Vec3(0.04f, level.y - 0.1f, std::max(level.z, 0.95f));
     }
 
     Stroke slash() const
@@ -229,7 +229,7 @@ void fellOrdinary(const Execution& run)
     }
     PushForwardEkonomi::FinisherOdulVer(false);
     freezePose(*run.enemy);
-    slay(run, GovdeSiniri(*run.enemy).center, run.cam->forward(), ordinaryPace.reward);
+    slay(run, GovdeSiniri(*run.enemy).center, run.sight(), ordinaryPace.reward);
 }
 
 void drawTogether(const Execution& run, const Pace& pace)
@@ -252,7 +252,7 @@ Sequence DoFinisher(Execution run)
     const bool boss = isGiant(*run.enemy);
     const Pace& pace = boss ? giantPace : ordinaryPace;
     const float slowMotion = boss ? giantSlowMotion : finisher.slowmoScale;
-    const Quat camLocal0 = run.eye()->localRotation();
+    const Quat camLocal0 = run.view();
     // A body that has gone back to its pool is as good as destroyed.
     const auto present = [&] { return run.enemy && run.enemy->object()->isActive(); };
     if (finisher.axeRig)

@@ -34,8 +34,26 @@ void Execution::stepIn(float step) const
         mover->move(ahead * step + axis::down * sinkSpeed * FinisherSystem::Step());
 }
 
+void Execution::setFov(float degrees) const
+{
+    if (cam)
+        cam->fieldOfView = degrees;
+}
+
+Vec3 Execution::sight() const
+{
+    return cam ? cam->forward() : finisher->forward();
+}
+
+Vec3 Execution::toView(Vec3 point, Vec3 fallback) const
+{
+    return cam ? cam->object()->toLocalPoint(point) : fallback;
+}
+
 void Execution::lookAt(Vec3 point, float share) const
 {
+    if (!cam)
+        return;
     const Vec3 sight = point - cam->position();
     if (length(sight) >= 0.01f)
         eye()->setRotation(slerp(cam->rotation(), lookRotation(sight), share));
@@ -135,6 +153,8 @@ Sequence hitStop(float scale, float duration, float resumeScale)
 
 Sequence KameraPunch(Ref<Object> eye)
 {
+    if (!eye)
+        co_return;
     const Quat view = eye->localRotation();
     eye->rotateLocal(euler(-5, 0, 2.5f));
     co_await phase(0.12f, 15, [&](float) {
@@ -145,9 +165,11 @@ Sequence KameraPunch(Ref<Object> eye)
 
 Sequence returnView(Ref<Object> eye, Quat view, float duration, float rate)
 {
-    return phase(duration, 20, [=](float) {
-        eye->setLocalRotation(slerp(eye->localRotation(), view, FinisherSystem::Step() * rate));
-    });
+    return phaseWhile([=] { return static_cast<bool>(eye); }, duration, 20,
+                      [=](float) {
+                          eye->setLocalRotation(
+                              slerp(eye->localRotation(), view, FinisherSystem::Step() * rate));
+                      });
 }
 
 }  // namespace execution

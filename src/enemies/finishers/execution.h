@@ -9,14 +9,27 @@
 class AudioClip;
 class AudioManager;
 
-/// Who performs an execution, and on whom. The enemy may vanish in any frame.
+/// Who performs an execution, and on whom. The enemy may vanish in any frame, and the player may
+/// have no camera: then the view is left alone, and the arms stay hidden.
 struct Execution {
+    /// A camera's field of view, when there is none to read it from.
+    static constexpr float usualFov = 60;
+
     Ref<FinisherSystem> finisher;
     Ref<Camera> cam;
     ArmsRig* arms;  ///< The finisher's own.
     Ref<EnemyAI> enemy;
 
-    Ref<Object> eye() const { return cam->object(); }
+    /// The camera's object, or nothing.
+    Ref<Object> eye() const { return cam ? cam->object() : Ref<Object>{}; }
+    /// The camera's local rotation, or none.
+    Quat view() const { return cam ? cam->object()->localRotation() : Quat(); }
+    float fov() const { return cam ? cam->fieldOfView : usualFov; }
+    void setFov(float degrees) const;
+    /// Where the player looks: along the camera, or else his own forward.
+    Vec3 sight() const;
+    /// A world point in the camera's space, or `fallback` without a camera.
+    Vec3 toView(Vec3 point, Vec3 fallback) const;
     /// The horizontal offset from the player to the enemy.
     Vec3 gap() const { return flat(enemy->position() - finisher->position()); }
 
@@ -85,6 +98,7 @@ Ref<Object> findBone(EnemyAI& enemy, std::string_view name);
 void play(Shared<AudioClip> AudioManager::* clip, float volume);
 /// All but stops time for a moment, and then goes on at `resumeScale`.
 Sequence hitStop(float scale, float duration, float resumeScale);
+/// Both do nothing without an eye.
 Sequence KameraPunch(Ref<Object> eye);
 Sequence returnView(Ref<Object> eye, Quat view, float duration, float rate);
 

@@ -131,7 +131,7 @@ Sequence FinisherSystem::Perform(Sequence execution)
     FinisherKorumaAc();
     show(finisherButton, false);
     show(weaponHolder, false);
-    const ScopeGuard finish([this, view = cam->object()->localRotation()] {
+    const ScopeGuard finish([this, view = cam ? cam->object()->localRotation() : Quat()] {
         if (cam)
             cam->object()->setLocalRotation(view);
         InfazIptal();

@@ -99,7 +99,7 @@ Sequence DoPunchFinisher(Execution run)
 {
     freeze(*run.enemy);
     const PunchExecution punch{run};
-    const Quat camLocal0 = run.eye()->localRotation();
+    const Quat camLocal0 = run.view();
     ZamanYonetici::AraDegerYaz(slowMotion);
     run.arms->Open(run.finisher->finisherArms, run.eye(),
                    {.back = run.finisher->rigGeriOfset, .down = run.finisher->rigAsagiOfset});

@@ -90,9 +90,9 @@ struct QuickExecution : Execution {
     Bounds box = GovdeSiniri(*enemy);
     float boy = clamp(box.max().y - enemy->position().y, 0.5f, 4.5f);
     float yaricap = GovdeYaricap(*enemy, box);
-    Quat camLocal0 = eye()->localRotation();
-    Vec3 camPos0 = eye()->localPosition();
-    float fov0 = cam->fieldOfView;
+    Quat camLocal0 = view();
+    Vec3 camPos0 = cam ? eye()->localPosition() : Vec3(0);
+    float fov0 = fov();
 
     /// Where the blow lands, in the world.
     Vec3 Hedef() const
@@ -111,7 +111,7 @@ struct QuickExecution : Execution {
     /// Where the fist stops, having gone that share of the way in.
     Vec3 VurusCam(float depth) const
     {
-        return glm::clamp(eye()->toLocalPoint(Hedef()) + punch.vurusOfset,
+        return glm::clamp(toView(Hedef(), {0, 0, 0.8f}) + punch.vurusOfset,
                           Vec3(-0.25f, -0.4f, 0.45f), Vec3(0.3f, 0.35f, 1.3f)) +
                axis::forward * depth * punch.delme;
     }
@@ -121,6 +121,8 @@ struct QuickExecution : Execution {
         if (!punch.tut)
             return punch.lHazir;
         const Vec3 throat = (kafa ? kafa->position() : Hedef()) - axis::up * 0.08f * boy;
+        if (!cam)
+            return {-0.1f, 0, 0.7f};
         return glm::clamp(eye()->toLocalPoint(throat), Vec3(-0.42f, -0.38f, 0.4f),
                           Vec3(0.25f, 0.22f, 0.82f));
     }
@@ -154,7 +156,7 @@ struct QuickExecution : Execution {
             const float e = ease::smooth(t);
             squareUp();
             KamKilit();
-            cam->fieldOfView = fov0 + 6 * e;
+            setFov(fov0 + 6 * e);
             placeHands(lerp(ArmsRig::R_ALT, punch.rHazir, e),
                        lerp(ArmsRig::L_ALT, leftHand(), punch.tut ? e * e : e));
         });
@@ -176,7 +178,7 @@ struct QuickExecution : Execution {
             if (punch.tut && yaricap < 0.9f)
                 enemy->object()->setPosition(cekBas + pull * e);
             KamKilit();
-            cam->fieldOfView = fov0 + lerp(6, 2, e);
+            setFov(fov0 + lerp(6, 2, e));
             placeHands(lerp(punch.rHazir, punch.rGeril, e), leftHand());
         });
     }
@@ -208,10 +210,11 @@ struct QuickExecution : Execution {
         const bool lands = Canli(enemy);
         const Vec3 vurusC = lands ? VurusCam(1) : punch.rGeril;
         const Vec3 lSon = lands ? leftHand() : punch.lHazir;
-        const Vec3 yon = cam->forward();
+        const Vec3 yon = sight();
         soundImpact();
-        eye()->rotateLocal(euler(punch.kick));
-        cam->fieldOfView = fov0 - 8;
+        if (cam)
+            eye()->rotateLocal(euler(punch.kick));
+        setFov(fov0 - 8);
         CameraShake::Request(0.3f, 0.15f);
         ZamanYonetici::AraDegerYaz(finisher->hitStopScale);
         if (lands)
@@ -228,7 +231,7 @@ struct QuickExecution : Execution {
         co_await phase(0.07f, 16, [&](float t) {
             const float e = ease::smooth(t);
             placeHands(lerp(right, takip, e), lerp(left, punch.lHazir, e));
-            cam->fieldOfView = lerp(cam->fieldOfView, fov0, closing(10));
+            setFov(lerp(fov(), fov0, closing(10)));
         });
         ZamanYonetici::AraDegerYaz(1);
         discharge();
@@ -236,9 +239,11 @@ struct QuickExecution : Execution {
             const float e = ease::smooth(t);
             const float share = closing(22);
             placeHands(lerp(takip, ArmsRig::R_ALT, e), lerp(punch.lHazir, ArmsRig::L_ALT, e));
-            eye()->setLocalPose(lerp(eye()->localPosition(), camPos0, share),
-                                slerp(eye()->localRotation(), camLocal0, share));
-            cam->fieldOfView = lerp(cam->fieldOfView, fov0, share);
+            if (cam) {
+                eye()->setLocalPose(lerp(eye()->localPosition(), camPos0, share),
+                                    slerp(eye()->localRotation(), camLocal0, share));
+            }
+            setFov(lerp(fov(), fov0, share));
         });
     }
 };

@@ -63,6 +63,13 @@ Color tonguePixel(int column, int row)
                   1.4f * (1 - along) * base * square(body));
 }
 
+/// The smoke's puff: a soft dot, smooth-filtered so that its rim blurs.
+Color puffPixel(int column, int row)
+{
+    const Vec2 at = (Vec2(column, row) - 15.5f) / 16.0f;
+    return Color::grey(1, square(clamp01(1 - length(at))));
+}
+
 Shared<Texture> pixelArt(int width, int height, Color (*pixel)(int, int))
 {
     const Shared<Texture> texture = Texture::paint(width, height, pixel);
@@ -145,16 +152,24 @@ private:
         q2 = effectShape(Shape::Quad, {}, {.name = "IcYildiz", .parent = object()});
         q3 = effectShape(Shape::Quad, {}, {.name = "Dil", .parent = object()});
         isik = addPointLight(object(), colors::white, 0, 7);
-        duman = createParticles("NamluDuman", object(),
-                                Toplamali(effects::softDot(), {0.35f, 0.34f, 0.32f}),
-                                {.playsOnEnable = false,
-                                 .worldSpace = true,
-                                 .maxParticles = 24,
-                                 .lifetime = {0.35f, 0.6f},
-                                 .speed = {0.35f, 0.8f},
-                                 .size = {0.1f, 0.22f},
-                                 .shape = EmitterShape::cone(16, 0.03f),
-                                 .colorOverLife = {.alphaKeys = {{0, 1}, {1, 0}}}});
+        static const Shared<Texture> puff = [] {
+            const Shared<Texture> texture = Texture::paint(32, 32, puffPixel);
+            texture->wrap = Wrap::Clamp;
+            return texture;
+        }();
+        duman = createParticles(
+            "NamluDuman", object(), Toplamali(puff, {0.35f, 0.34f, 0.32f}),
+            {.loops = false,
+             .playsOnEnable = false,
+             .worldSpace = true,
+             .maxParticles = 24,
+             .lifetime = {0.35f, 0.6f},
+             .speed = {0.35f, 0.8f},
+             .size = {0.1f, 0.22f},
+             .color = {0.55f, 0.53f, 0.5f, 0.35f},
+             .shape = EmitterShape::cone(16, 0.03f),
+             .colorOverLife = {.colorKeys = {{0, {0.6f, 0.58f, 0.55f}}, {1, Color::grey(0.4f)}},
+                               .alphaKeys = {{0, 0.35f}, {1, 0}}}});
         // Dying in mid-shot freezes the fade, which must not light the next scene.
         scenes::loaded.subscribe(this, [this](const std::string&) { object()->setActive(false); });
     }

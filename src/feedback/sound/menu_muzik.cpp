@@ -2,28 +2,57 @@
 
 #include "feedback/sound/audio_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/tween.h"
 #include "platform/storage/prefs.h"
+
+namespace {
+
+constexpr std::string_view menuMuzikAnahtari = "ZIVO_MenuMuzikVol";
+constexpr int menuOnceligi = 140;
+/// A slider's change is heard this soon.
+constexpr float okumaAraligi = 0.25f;
+
+}  // namespace
 
 float MenuMuzik::MenuMuzikVol()
 {
-    return clamp01(prefs::getFloat("ZIVO_MenuMuzikVol", 1));
+    return prefs::getFloat(menuMuzikAnahtari, 1);
+}
+
+void MenuMuzik::onCreate()
+{
+    kaynak = object()->getOrAdd<AudioSource>();
+    kaynak->loop = true;
+    kaynak->spatialBlend = 0;
+    kaynak->priority = menuOnceligi;
+    kaynak->volume = 0;
+    AyarlariOku();
 }
 
 void MenuMuzik::onStart()
 {
-    kaynak = object()->getOrAdd<AudioSource>();
-    kaynak->loop = true;
-    kaynak->priority = 140;
-    kaynak->volume = 0;
-    kaynak->play(parca);
-    startedAt = clocks::realNow();
+    kaynak->clip = parca;
+    if (parca)
+        kaynak->play();
 }
 
 void MenuMuzik::onUpdate()
 {
+    const float dt = clocks::realDelta();
+    if (girisIlerleme < 1 && girisSuresi > 0)
+        girisIlerleme = std::min(girisIlerleme + dt / girisSuresi, 1.0f);
+    else
+        girisIlerleme = 1;
+    if ((sayac -= dt) <= 0) {
+        sayac = okumaAraligi;
+        AyarlariOku();
+    }
+    kaynak->volume = master * tabanSes * ease::smooth(girisIlerleme);
+}
+
+void MenuMuzik::AyarlariOku()
+{
     const Ref<AudioManager> manager = AudioManager::Instance();
-    const float master = manager ? manager->masterVolume : prefs::getFloat("masterVolume", 1);
-    const float fade =
-        girisSuresi > 0 ? ease::smooth((clocks::realNow() - startedAt) / girisSuresi) : 1;
-    kaynak->volume = master * MenuMuzikVol() * tabanSes * fade;
+    master =
+        (manager ? manager->masterVolume : prefs::getFloat("masterVolume", 1)) * MenuMuzikVol();
 }

@@ -12,12 +12,17 @@ public:
     float tabanSes = 0.14f;  ///< The level at full settings.
     float girisSuresi = 2.5f;
 
+    /// The stored menu-music setting, which the main menu's slider writes.
     static float MenuMuzikVol();
 
 private:
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void AyarlariOku();
 
     Ref<AudioSource> kaynak;
-    float startedAt = 0;
+    float girisIlerleme = 0;
+    float sayac = 0;   ///< Real seconds until the settings are read again.
+    float master = 1;  ///< The master volume times the menu-music setting, as last read.
 };

@@ -14,6 +14,14 @@ float Zarf(float t, float sure, float sonum)
     return clamp01(90 * t) * std::exp(-sonum * t / sure);
 }
 
+/// The same for a click whose level falls by e in less than 1/90 s. Its rise would outlast its
+/// fall and leave it all but silent, so it rises in a quarter of the time of that fall instead.
+float KisaZarf(float t, float sure, float sonum)
+{
+    const float atak = std::min(1.0f / 90, sure / sonum / 4);
+    return clamp01(t / atak) * std::exp(-sonum * t / sure);
+}
+
 float Gurultu(float x)
 {
     return 2 * hashNoise(x) - 1;
@@ -78,7 +86,7 @@ LazyClip bom([] {
 
 LazyClip zap([] {
     return clip("zap", 0.07f, [](float t) {
-        return 0.5f * Zarf(t, 0.07f, 22) * squareWave(1600 - 700 * ramp(t, 0.07f), t);
+        return 0.5f * KisaZarf(t, 0.07f, 22) * squareWave(1600 - 700 * ramp(t, 0.07f), t);
     });
 });
 
@@ -114,8 +122,8 @@ LazyClip cam([] {
 
 LazyClip tak([] {
     return clip("tak", 0.1f, [](float t) {
-        return 0.6f * Zarf(t, 0.025f, 60) * Gurultu(8200 * t) +
-               Zarf(t, 0.06f, 30) * sine(420 - 250 * ramp(t, 0.1f), t);
+        return 0.6f * KisaZarf(t, 0.025f, 60) * Gurultu(8200 * t) +
+               KisaZarf(t, 0.06f, 30) * sine(420 - 250 * ramp(t, 0.1f), t);
     });
 });
 

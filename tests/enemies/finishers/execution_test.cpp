@@ -10,6 +10,7 @@ struct Case {
     std::string enemy;
     bool endless;
     int reward;
+    bool camera = true;
 };
 
 class Executions : public Arena, public testing::WithParamInterface<Case> {
@@ -22,6 +23,8 @@ protected:
             runFrames(2);
             SonsuzDavranis::Balta = 1;
         }
+        if (!GetParam().camera)
+            destroyNow(camera);
         finisher = player->add<FinisherSystem>();
         finisher->weaponHolder = Object::create("Gun", eye);
         finisher->axeRig = Object::create("Axe", eye);
@@ -44,6 +47,8 @@ protected:
         EXPECT_FALSE(health->invulnerable);
         EXPECT_TRUE(finisher->weaponHolder->isActive());
         EXPECT_FALSE(finisher->axeRig->isActive());
+        if (!camera)
+            return;
         EXPECT_EQ(camera->fieldOfView, 60);
         EXPECT_LT(angleBetween(eye->forward(), axis::forward), 0.5f);
     }
@@ -91,5 +96,12 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, Executions,
                          [](const auto& test) {
                              return test.param.enemy + (test.param.endless ? "ByAxe" : "ByFist");
                          });
+
+// The view is left alone and the arms stay hidden, but the rest of each execution plays.
+INSTANTIATE_TEST_SUITE_P(
+    WithoutACamera, Executions,
+    testing::Values(Case{"Zombi", false, 30, false}, Case{"IronMaw", false, 40, false},
+                    Case{"Zombi", true, 25, false}, Case{"IronMaw", true, 40, false}),
+    [](const auto& test) { return test.param.enemy + (test.param.endless ? "ByAxe" : "ByFist"); });
 
 }  // namespace

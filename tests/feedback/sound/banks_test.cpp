@@ -87,11 +87,9 @@ TEST(SoundBanks, EveryClipIsFiniteAudibleAndOfItsLength)
     for (const Shared<AudioClip>& clip : clips) {
         SCOPED_TRACE(clip->name());
         EXPECT_TRUE(std::ranges::all_of(clip->samples(), [](float s) { return std::isfinite(s); }));
-        // Short clicks are quiet over their whole length: their start must be loud. The recipes
-        // of these two rise for 1/90 s, longer than they take to decay, and never get loud.
-        const bool swallowedByTheAttack = clip->name() == "zap" || clip->name() == "tak";
+        // Short clicks are quiet over their whole length: their start must be loud.
         EXPECT_GT(clip->rms(), 0.005f);
-        EXPECT_GT(clip->peak(), swallowedByTheAttack ? 0.04f : 0.2f);
+        EXPECT_GT(clip->peak(), 0.2f);
         EXPECT_LE(clip->peak(), 1);
         if (clip->name() == endlessFlame.first && clip->sampleCount() == endlessFlame.second) {
             ++flames;

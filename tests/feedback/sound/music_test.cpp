@@ -1,10 +1,13 @@
 #include "feedback/sound/boss_muzik.h"
 #include "feedback/sound/boss_muzik_forge.h"
 #include "feedback/sound/boss_muzik_host.h"
+#include "feedback/sound/menu_muzik.h"
 #include "feedback/sound/music_forge.h"
 #include "feedback/sound/music_manager.h"
 #include "feedback/sound/muzik_sistemi.h"
+#include "platform/storage/prefs.h"
 #include "support/arena.h"
+#include "support/listening.h"
 
 class Music : public Arena {
 protected:
@@ -78,4 +81,23 @@ TEST_F(Music, TheLevelStaysSilentUntilTheLastHostHasGone)
     EXPECT_FALSE(level->isPlaying());
     destroyNow(second->object());
     EXPECT_TRUE(level->isPlaying());
+}
+
+TEST_F(Music, TheMenuTrackFadesInSmoothlyAndHearsItsSliderWithinAQuarterSecond)
+{
+    const Ref<MenuMuzik> menu = Object::create("Muzik")->add<MenuMuzik>();
+    menu->parca = testTone(1);
+    const Ref<AudioSource> track = menu->get<AudioSource>();
+    // Within a frame of the curve 3p² − 2p³.
+    runSeconds(0.625f);
+    EXPECT_NEAR(track->volume, 0.14f * 0.15625f, 0.002f);
+    runSeconds(0.625f);
+    EXPECT_NEAR(track->volume, 0.14f * 0.5f, 0.002f);
+    EXPECT_TRUE(track->isPlaying());
+    runSeconds(1.5f);
+    EXPECT_FLOAT_EQ(track->volume, 0.14f);
+
+    prefs::setFloat("ZIVO_MenuMuzikVol", 0.5f);
+    runSeconds(0.3f);
+    EXPECT_FLOAT_EQ(track->volume, 0.07f);
 }
