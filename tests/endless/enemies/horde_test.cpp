@@ -325,6 +325,16 @@ TEST_F(Horde, AnExplodingMutantWarnsThenHurtsThePlayerAndEachNeighbourOnce)
     EXPECT_EQ(lost(health), 18);
     EXPECT_EQ(lost(neighbour), 200);
     EXPECT_FALSE(findObject("UyariHalkasi"));
+
+    // One who steps out of the ring while it blinks is spared.
+    const Ref<Object> second = spawner->KopyaUret(walker, {1, 0, 1}, 1);
+    second->add<MutantVaryant>()->Kur(MutantVaryant::Tur::Patlayan, second->get<EnemyAI>(),
+                                      second->get<HealthSystem>(), walker, 1);
+    kill(second);
+    runSeconds(0.3f);
+    player->setPosition({1, 0, 5});
+    runSeconds(0.6f);
+    EXPECT_EQ(lost(health), 18);
 }
 
 TEST_F(Horde, AFormationFillsOnlyTheRoomUnderTheCap)
