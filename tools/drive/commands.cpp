@@ -329,7 +329,7 @@ constexpr Command table[] = {
     {"clock",        "MINUTES",        "Sets the endless run's clock", short_cuts::clock},
     {"give",         "ID LEVEL",       "Raises an auto-weapon, ring or item to that level", short_cuts::give},
     {"arm",          "NAME",           "Unlocks a hand weapon and takes it up", short_cuts::arm},
-    {"spawn",        "TEMPLATE COUNT", "Puts creatures in front of the player", short_cuts::spawn},
+    {"spawn",        "TEMPLATE COUNT [VARIANT]", "Puts creatures in front of the player; a variant is sniper, artillery, diver, quick, armoured, splitting or exploding", short_cuts::spawn},
     {"crowd",        "COUNT",          "Lets the endless horde keep that many more alive", short_cuts::crowd},
 };
 // clang-format on

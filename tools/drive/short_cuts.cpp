@@ -4,7 +4,12 @@
 #include "endless/core/sonsuz_envanter.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/core/sonsuz_yuzuk.h"
+#include "endless/enemies/dalici_varyant.h"
+#include "endless/enemies/mutant_varyant.h"
+#include "endless/enemies/nisanci_varyant.h"
 #include "endless/enemies/sonsuz_spawner.h"
+#include "endless/enemies/topcu_varyant.h"
+#include "enemies/enemy_ai.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/resources.h"
 #include "player/health_system.h"
@@ -31,6 +36,34 @@ SonsuzMod& requireRun()
     if (!SonsuzMod::Instance)
         failCommand("this is not an endless run");
     return *SonsuzMod::Instance;
+}
+
+/// Gives a horde enemy the extra behaviour that the horde's own roll might have given it.
+void makeVariant(Object& enemy, std::string_view kind, Ref<Object> original)
+{
+    using enum MutantVaryant::Tur;
+    const Ref<EnemyAI> brain = enemy.get<EnemyAI>();
+    const Ref<HealthSystem> health = enemy.get<HealthSystem>();
+    const float damage = SonsuzMod::Instance ? SonsuzMod::Instance->DusmanHasarCarpan() : 1;
+    const auto mutant = [&](MutantVaryant::Tur trait) {
+        enemy.add<MutantVaryant>()->Kur(trait, brain, health, original, damage);
+    };
+    if (kind == "sniper")
+        enemy.add<NisanciVaryant>()->Kur(health, damage);
+    else if (kind == "artillery")
+        enemy.add<TopcuVaryant>()->Kur(health, damage);
+    else if (kind == "diver")
+        enemy.add<DaliciVaryant>()->Kur(brain, health, damage);
+    else if (kind == "quick")
+        mutant(Cevik);
+    else if (kind == "armoured")
+        mutant(Zirhli);
+    else if (kind == "splitting")
+        mutant(Bolunen);
+    else if (kind == "exploding")
+        mutant(Patlayan);
+    else
+        failCommand("variants are sniper, artillery, diver, quick, armoured, splitting, exploding");
 }
 
 /// False when there is no such upgrade.
@@ -138,12 +171,21 @@ void short_cuts::spawn(Driver& driver, Arguments& arguments)
     const Ref<Object> player = requirePlayerPart<CharacterController>()->object();
     const Ref<SonsuzSpawner> spawner = findFirst<SonsuzSpawner>();
     const int count = arguments.integer();
+    const std::string variant = arguments.empty() ? "" : arguments.word();
+    if (!variant.empty() && !spawner)
+        failCommand("only a horde enemy can be a variant");
     for (int i = 0; i < count; ++i) {
         const Vec3 place = player->position() + player->rotation() * placeInRanks(i);
-        if (!spawner)
+        if (!spawner) {
             clone(original, place, player->rotation() * euler(0, 180, 0))->setActive(true);
-        else if (!spawner->KopyaUret(original, SonsuzSpawner::ZeminHizala(place), 1))
+            continue;
+        }
+        const Ref<Object> enemy =
+            spawner->KopyaUret(original, SonsuzSpawner::ZeminHizala(place), 1);
+        if (!enemy)
             failCommand("the spawner made only {}", i);
+        if (!variant.empty())
+            makeVariant(*enemy, variant, original);
     }
     driver.step();
 }

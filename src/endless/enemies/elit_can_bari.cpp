@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/world_text.h"
 #include "player/health_system.h"
+#include "shell/zivo_font.h"
 
 namespace {
 
@@ -16,6 +17,13 @@ constexpr float barHeight = 0.28f;
 constexpr float fillHeight = 0.74f * barHeight;
 /// Each layer lies this much nearer to the camera than the last.
 constexpr float layerStep = -0.008f;
+/// The percentage is drawn in the pixel font, which stays legible at the world's coarse
+/// resolution where a smooth font of a fifth of a metre melts into a smudge: a line of 0.56 m
+/// is about seven pixels at 18 m on the lowest resolution, where the bar is smallest on screen.
+constexpr int textFontSize = 40;
+constexpr float textCharacterSize = 0.14f;
+/// Its foot stands this far above the bar, times the bar's scale.
+constexpr float textGap = 0.01f;
 /// Beyond this distance the bar grows, up to a limit, to stay readable.
 constexpr float plainSizeDistance = 18;
 constexpr float largestScale = 2.6f;
@@ -74,8 +82,11 @@ void ElitCanBari::Kur()
     centik = layer("Centik", notches(), Material::unlit({0.03f, 0.02f, 0.02f}));
 
     yazi = Object::create("Yuzde", kok)->add<WorldText>();
-    yazi->fontSize = 40;
-    yazi->characterSize = 0.05f;
+    yazi->font = ZivoFont::Baslik();
+    yazi->fontSize = textFontSize;
+    yazi->characterSize = textCharacterSize;
+    yazi->alignment = ui::bottom;
+    yazi->richText = false;
     yazi->color = {1, 0.96f, 0.9f};
     yazi->castsShadows = false;
     kok->setActive(false);
@@ -148,7 +159,7 @@ void ElitCanBari::Yerlestir(float olcek, float oran) const
     stretch(*hayalet, fill, hayaletOran);
     stretch(*on, fill, oran);
     stretch(*centik, fill);
-    yazi->object()->setLocalPose({0, olcek * (0.11f + barHeight / 2), 4 * layerStep}, Quat(),
+    yazi->object()->setLocalPose({0, olcek * (textGap + barHeight / 2), 4 * layerStep}, Quat(),
                                  Vec3(olcek));
 }
 

@@ -98,16 +98,28 @@ constexpr Pattern patterns[] = {
     {"PENSE", "İKİ KOLDAN GELİYORLAR", Pense},
 };
 
-/// The chance of each pattern, in the order of `Desen`.
+/// Where one draw in [0, 1] falls among the patterns: the first whose bound lies above it.
 struct Odds {
     float untilMinute;
-    std::array<float, 4> chances;
+    std::array<std::pair<SonsuzFormasyon::Desen, float>, 4> upTo;
 };
 
 constexpr Odds oddsByTime[] = {
-    {8, {0.45f, 0.2f, 0.35f, 0}},
-    {18, {0.3f, 0.25f, 0.25f, 0.2f}},
-    {infinity, {0.2f, 0.25f, 0.25f, 0.3f}},
+    {8,
+     {{{SonsuzFormasyon::Desen::Kusatma, 0.45f},
+       {SonsuzFormasyon::Desen::Sel, 0.8f},
+       {SonsuzFormasyon::Desen::Duvar, 1},
+       {SonsuzFormasyon::Desen::Pense, 1}}}},
+    {18,
+     {{{SonsuzFormasyon::Desen::Kusatma, 0.3f},
+       {SonsuzFormasyon::Desen::Sel, 0.55f},
+       {SonsuzFormasyon::Desen::Duvar, 0.8f},
+       {SonsuzFormasyon::Desen::Pense, 1}}}},
+    {infinity,
+     {{{SonsuzFormasyon::Desen::Kusatma, 0.2f},
+       {SonsuzFormasyon::Desen::Duvar, 0.45f},
+       {SonsuzFormasyon::Desen::Sel, 0.7f},
+       {SonsuzFormasyon::Desen::Pense, 1}}}},
 };
 
 void Duyur(const Pattern& pattern)
@@ -151,18 +163,18 @@ SonsuzFormasyon::Desen SonsuzFormasyon::SecDesen(float dk)
 {
     const Odds& odds =
         *std::ranges::find_if(oddsByTime, [=](const Odds& it) { return dk < it.untilMinute; });
-    float left = rng().value();
-    for (int i = 0; i < countOf(odds.chances); ++i) {
-        left -= odds.chances[i];
-        if (left < 0)
-            return static_cast<Desen>(i);
-    }
-    return Desen::Kusatma;
+    const float draw = rng().value();
+    // The first bound that reaches 1 also takes a draw of exactly 1.
+    const auto& pick = *std::ranges::find_if(
+        odds.upTo, [=](const auto& it) { return draw < it.second || it.second >= 1; });
+    return pick.first;
 }
 
 Sequence SonsuzFormasyon::Calistir(Desen desen)
 {
     const Pattern& pattern = patterns[static_cast<int>(desen)];
+    if (!SonsuzMod::Instance || !SonsuzMod::Instance->Oyuncu())
+        co_return;
     Duyur(pattern);
     co_await seconds(TELEGRAF);
 

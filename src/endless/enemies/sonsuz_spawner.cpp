@@ -146,8 +146,9 @@ Vec3 SonsuzSpawner::SpawnNoktasi(Vec3 merkez, bool arkaya)
 {
     const float dk = SonsuzMod::Instance ? SonsuzMod::Instance->Dakika() : 0;
     const Ref<Camera> camera = Camera::main();
-    const bool ahead = !arkaya && CanliSayisi() < YON_DOGUM_CANLI_ESIK &&
-                       rng().chance(YonDogumOlasiligi(dk)) && length(OyuncuHiz()) > runningSpeed;
+    const float aheadChance = YonDogumOlasiligi(dk);
+    const bool ahead = !arkaya && CanliSayisi() < YON_DOGUM_CANLI_ESIK && aheadChance > 0 &&
+                       rng().chance(aheadChance) && length(OyuncuHiz()) > runningSpeed;
 
     float bearing = 0;
     if (arkaya && camera)
@@ -172,7 +173,9 @@ Vec3 SonsuzSpawner::ZeminHizala(Vec3 duz)
 
 Vec3 SonsuzSpawner::OyuncuHiz()
 {
-    if (!oyuncuGovde && SonsuzMod::Instance && SonsuzMod::Instance->Oyuncu())
+    // Looked for once: a player without a body of his own never gets one.
+    if (!std::exchange(oyuncuGovdeArandi, true) && SonsuzMod::Instance &&
+        SonsuzMod::Instance->Oyuncu())
         oyuncuGovde = SonsuzMod::Instance->Oyuncu()->get<CharacterController>();
     return oyuncuGovde ? oyuncuGovde->velocity() : Vec3(0);
 }

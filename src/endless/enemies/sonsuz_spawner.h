@@ -127,6 +127,7 @@ private:
     float sayac = 0;  ///< Counts down to the next spawn.
     Ref<SonsuzDusmanHavuzu> havuz;
     Ref<CharacterController> oyuncuGovde;
+    bool oyuncuGovdeArandi = false;
     /// The skins of the enemies that the pool does not know.
     std::unordered_map<Ref<Object>, Skinler> _meshOnbellek;
     float _onbellekSayac = 0;

@@ -1,14 +1,23 @@
 #include "endless/autoweapons/buz_donma_etkisi.h"
 #include "endless/enemies/dalici_varyant.h"
+#include "endless/enemies/elit_can_bari.h"
+#include "endless/enemies/havuzlu_dusman.h"
 #include "endless/enemies/mutant_varyant.h"
 #include "endless/enemies/nisanci_varyant.h"
+#include "endless/enemies/sonsuz_baski_denetci.h"
 #include "endless/enemies/sonsuz_elmas.h"
+#include "endless/enemies/sonsuz_flas.h"
 #include "endless/enemies/sonsuz_formasyon.h"
+#include "endless/enemies/sonsuz_itme.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/enemies/sonsuz_varyant.h"
 #include "endless/enemies/topcu_varyant.h"
 #include "enemies/enemy_ai.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/render/light.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shapes.h"
+#include "platform/ui/world_text.h"
 #include "support/bare_run.h"
 
 namespace {
@@ -55,6 +64,183 @@ TEST_F(Horde, GrowsDenserAndFasterWithTheClock)
         EXPECT_EQ(spawner->Tavan(minute), cap) << minute;
         EXPECT_NEAR(spawner->Aralik(minute), interval, 0.002f) << minute;
     }
+}
+
+TEST_F(Horde, RowsUnlockOnTheirMinuteThenGrowAndTheEarlyOnesFade)
+{
+    const Ref<Object> shooter = Object::createTemplate("Shooter");
+    shooter->add<HealthSystem>();
+    shooter->add<EnemyAI>([](EnemyAI& it) { it.attackRange = 12; });
+    const SonsuzSpawner::Kayit early{.sablonObje = walker};
+    const SonsuzSpawner::Kayit late{.sablonObje = walker, .minDakika = 5};
+    const SonsuzSpawner::Kayit ranged{.sablonObje = shooter};
+    const struct {
+        const SonsuzSpawner::Kayit* row;
+        float minute;
+        float weight;
+    } cases[] = {{&late, 10, 14},
+                 {&early, 30, 10 * 0.22f * 1.6f},
+                 {&ranged, 8, 10 * 1.16f},
+                 {&ranged, 32, 10 * 2.4f * 0.22f * 1.64f}};
+    for (const auto& [row, minute, weight] : cases)
+        EXPECT_NEAR(spawner->EtkinAgirlik(*row, minute), weight, 0.01f) << minute;
+
+    spawner->dusmanlar = {late};
+    EXPECT_EQ(spawner->Sec(4.9f), nullptr);
+    EXPECT_EQ(spawner->Sec(5), &spawner->dusmanlar[0]);
+}
+
+TEST_F(Horde, AKillLeavesAGemByItsBaseHealthRedAndRicherForAHeavy)
+{
+    const struct {
+        int baseHealth;
+        int value;
+        bool red;
+    } cases[] = {{100, 3, false}, {150, 6, true}};
+    for (const auto& [baseHealth, value, red] : cases) {
+        walker->get<HealthSystem>()->maxHealth = baseHealth;
+        kill(spawn());
+        const SonsuzElmas& gem = *SonsuzElmas::Aktifler().back();
+        EXPECT_EQ(gem.deger, value) << baseHealth;
+        EXPECT_EQ(gem.kirmiziMi, red) << baseHealth;
+    }
+}
+
+TEST_F(Horde, AnEliteIsBigUnpooledUnmovedAndPaysSixRedGems)
+{
+    walker->get<HealthSystem>()->maxHealth = 200;
+    const Ref<Object> elite = spawner->ElitUret(16, 1.6f, 1.7f, 0.85f, "SON BEKÇİ");
+    ASSERT_TRUE(elite);
+    EXPECT_EQ(elite->name, "ELIT_SON BEKÇİ");
+    EXPECT_EQ(elite->localScale(), Vec3(1.7f));
+    EXPECT_FALSE(elite->get<HavuzluDusman>());
+    EXPECT_TRUE(elite->get<ElitCanBari>());
+    EXPECT_FALSE(elite->get<EnemyAI>()->canBeStaggered);
+
+    const Vec3 before = elite->position();
+    SonsuzItme::Uygula(elite, axis::right, 10);
+    runSeconds(0.5f);
+    EXPECT_NEAR(distance(elite->position(), before), 0, 0.01f);
+
+    kill(elite);
+    ASSERT_EQ(countOf(SonsuzElmas::Aktifler()), 6);
+    for (const Ref<SonsuzElmas>& gem : SonsuzElmas::Aktifler()) {
+        EXPECT_EQ(gem->deger, 9);
+        EXPECT_TRUE(gem->kirmiziMi);
+    }
+}
+
+TEST_F(Horde, AnEnemyPushedTwiceSlidesAsFarAsOneStrongerPushTakesIt)
+{
+    const Ref<Object> enemy = spawn();
+    const Vec3 start = enemy->position();
+    SonsuzItme::Uygula(enemy, axis::right, 5);
+    SonsuzItme::Uygula(enemy->get<HealthSystem>()->object(), axis::right + axis::up, 5);
+    runSeconds(1.2f);
+    EXPECT_NEAR(flatDistance(enemy->position(), start), 2.3f, 0.15f);
+    EXPECT_FALSE(enemy->get<SonsuzItme>()->isEnabled());
+
+    SonsuzItme::Uygula(enemy, axis::right, 0.3f);
+    runFrames(2);
+    EXPECT_NEAR(flatDistance(enemy->position(), start), 2.3f, 0.15f);
+}
+
+TEST_F(Horde, TheUpkeepDropsTheDeadAndBringsBackAFarEnemyOnlyOnceItIsUnseen)
+{
+    const Ref<Object> seen = Object::createTemplate("Seen");
+    seen->add<HealthSystem>();
+    seen->add<EnemyAI>([](EnemyAI& it) { it.hareketKilidi = true; });
+    seen->add<MeshRenderer>()->mesh = shapeMesh(Shape::Cube);
+    spawner->dusmanlar.push_back({.sablonObje = seen, .minDakika = 99});
+    spawner->dusmanlar[0].minDakika = 99;
+    spawner->setEnabled(true);
+    const Ref<Object> ahead = spawner->KopyaUret(seen, {0, 0, 85}, 1);
+    const Ref<Object> behind = spawner->KopyaUret(seen, {0, 0, -85}, 1);
+    const Ref<Object> dying = spawn();
+    kill(dying);
+    runFrames(4);
+
+    EXPECT_EQ(spawner->CanliSayisi(), 2);
+    EXPECT_NEAR(ahead->position().z, 85, 0.5f);
+    EXPECT_LT(behind->position().z, 0);
+    EXPECT_GE(flatDistance(behind->position(), player->position()), 19.9f);
+    EXPECT_LE(flatDistance(behind->position(), player->position()), 30.1f);
+}
+
+TEST_F(Horde, PressureFollowsTheClockOrElseHowLittleThePlayerIsHurt)
+{
+    const struct {
+        float minute;
+        float rate;
+        int extra;
+    } cases[] = {{9, 1, 0}, {13, 2, 8}, {14.5f, 2.5f, 19}, {18, 3, 45}, {40, 3, 45}};
+    for (const auto& [minute, rate, extra] : cases) {
+        run->Sure = minute * 60;
+        runFrames(1);
+        EXPECT_NEAR(SonsuzBaskiDenetci::SpawnHizEk(), rate, 0.01f) << minute;
+        EXPECT_EQ(SonsuzBaskiDenetci::TavanEk(), extra) << minute;
+    }
+
+    // Unhurt for a whole window, the spawn rate takes the larger of the two steps.
+    SonsuzBaskiDenetci::SabitEgri = false;
+    SonsuzBaskiDenetci::Sifirla();
+    run->Sure = 9 * 60;
+    runSeconds(30.1f);
+    SonsuzBaskiDenetci::SabitEgri = true;
+    EXPECT_NEAR(SonsuzBaskiDenetci::SpawnHizEk(), 1.15f * 1.3f, 0.001f);
+    EXPECT_EQ(SonsuzBaskiDenetci::HasarEk(), 1);
+}
+
+TEST_F(Horde, OnlyThreeFlashesShineAtOnce)
+{
+    const auto lit = [] {
+        int count = 0;
+        for (const Ref<Light>& light : findObject("SonsuzFlaslar")->getAllInChildren<Light>())
+            count += light->isEnabled();
+        return count;
+    };
+    for (int i = 0; i < 4; ++i)
+        SonsuzFlas::Patlama({float(i), 1, 5});
+    SonsuzFlas::Yildirim({0, 0, 8});
+    EXPECT_EQ(lit(), 3);
+    runSeconds(0.25f);
+    EXPECT_EQ(lit(), 0);
+    SonsuzFlas::Patlama({0, 1, 5});
+    EXPECT_EQ(lit(), 1);
+}
+
+TEST_F(Horde, AGemWaitsOutsideTheMagnetUntilEveryGemIsPulled)
+{
+    SonsuzElmas::Olustur({0, 0, 40}, 5);
+    runSeconds(1);
+    ASSERT_EQ(countOf(SonsuzElmas::Aktifler()), 1);
+    SonsuzElmas::HepsiniCek();
+    runSeconds(3.5f);
+    EXPECT_TRUE(SonsuzElmas::Aktifler().empty());
+    EXPECT_EQ(level->xp, 5);
+}
+
+TEST_F(Horde, AnEliteBarKeepsWhatWasLostPaleForAMomentAndHidesBehindTheCamera)
+{
+    const Ref<Object> elite = spawner->ElitUret(1, 1, 1, 1, "ÇÜRÜK DEV");
+    elite->setPosition({0, 0, 10});
+    runFrames(2);
+    const Ref<Object> bar = findObject("ElitCanBari_ELIT_ÇÜRÜK DEV");
+    ASSERT_TRUE(bar);
+    const Ref<HealthSystem> life = elite->get<HealthSystem>();
+    life->maxHealth = life->currentHealth = 100;
+    life->TakeDamage(60);
+    runSeconds(0.25f);
+    const auto width = [&](const char* layer) { return bar->findChild(layer)->localScale().x; };
+    EXPECT_EQ(bar->findChild("Yuzde")->get<WorldText>()->text, "%40");
+    EXPECT_NEAR(width("On"), 0.4f * width("Arka"), 0.05f);
+    EXPECT_NEAR(width("Hayalet"), width("Arka"), 0.05f);
+    runSeconds(1.5f);
+    EXPECT_NEAR(width("Hayalet"), width("On"), 0.05f);
+
+    elite->setPosition({0, 0, -10});
+    runFrames(2);
+    EXPECT_FALSE(bar->isActiveSelf());
 }
 
 TEST_F(Horde, AForcedSpawnWithNoRowFailsAndLeavesNoPlaceBehind)
@@ -139,6 +325,16 @@ TEST_F(Horde, AnExplodingMutantWarnsThenHurtsThePlayerAndEachNeighbourOnce)
     EXPECT_EQ(lost(health), 18);
     EXPECT_EQ(lost(neighbour), 200);
     EXPECT_FALSE(findObject("UyariHalkasi"));
+
+    // One who steps out of the ring while it blinks is spared.
+    const Ref<Object> second = spawner->KopyaUret(walker, {1, 0, 1}, 1);
+    second->add<MutantVaryant>()->Kur(MutantVaryant::Tur::Patlayan, second->get<EnemyAI>(),
+                                      second->get<HealthSystem>(), walker, 1);
+    kill(second);
+    runSeconds(0.3f);
+    player->setPosition({1, 0, 5});
+    runSeconds(0.6f);
+    EXPECT_EQ(lost(health), 18);
 }
 
 TEST_F(Horde, AFormationFillsOnlyTheRoomUnderTheCap)
