@@ -47,13 +47,20 @@ Shared<Material> runMat()
     return mat;
 }
 
+/// A piece of the arena from a mesh that may be shared by the pieces of a ring.
+Ref<Object> parca(Ref<Object> arena, std::string ad, Shared<Mesh> mesh, Shared<Material> mat,
+                  Vec3 yer, float yaw)
+{
+    const Ref<Object> nesne = createModel(std::move(mesh), ad, arena, std::move(mat));
+    nesne->setLocalPose(yer, euler(0, yaw, 0));
+    return nesne;
+}
+
 Ref<Object> parca(Ref<Object> arena, std::string ad, const Solid& sekil, Shared<Material> mat,
                   Vec3 yer, float yaw, float doku = 2)
 {
-    const Ref<Object> nesne =
-        createModel(sekil.weathered().mesh(ad, doku), ad, arena, std::move(mat));
-    nesne->setLocalPose(yer, euler(0, yaw, 0));
-    return nesne;
+    Shared<Mesh> mesh = sekil.weathered().mesh(ad, doku);
+    return parca(arena, std::move(ad), std::move(mesh), std::move(mat), yer, yaw);
 }
 
 void kutuCarpisma(Ref<Object> nesne, Vec3 boyut, Vec3 merkez)
@@ -127,15 +134,18 @@ void duvarlar(Ref<Object> arena)
     const float r = floorRadius + duvarKalinligi / 2;
     const float bosluk = std::asin((gateWidth / 2 + 0.3f) / r) * radToDeg;
     const Shared<Material> mat = tasMat("PikselDoku/PD_Tas", Color::grey(0.9f));
+    const float acik = 180 - 2 * bosluk;
+    const int adet = ceilToInt(acik * degToRad * r / duvarAraligi);
+    const float adim = acik / float(adet);
+    const float boy = 2 * r * std::sin(adim / 2 * degToRad) + 0.2f;
+    // Every piece of the ring is alike, so each shape is weathered once.
+    const Shared<Mesh> duvarMesh = duvarParcasi(boy).weathered().mesh("ArenaDuvar", 2);
+    const Shared<Mesh> payandaMesh = payanda().weathered().mesh("ArenaPayanda", 2);
     for (const float yan : {1.0f, -1.0f}) {
-        const float acik = 180 - 2 * bosluk;
-        const int adet = ceilToInt(acik * degToRad * r / duvarAraligi);
-        const float adim = acik / float(adet);
-        const float boy = 2 * r * std::sin(adim / 2 * degToRad) + 0.2f;
         for (int i = 0; i < adet; ++i) {
             const float aci = yan * (bosluk + adim * (float(i) + 0.5f));
             const Ref<Object> duvar =
-                parca(arena, "ArenaDuvar", duvarParcasi(boy), mat, cemberde(aci, r), aci);
+                parca(arena, "ArenaDuvar", duvarMesh, mat, cemberde(aci, r), aci);
             duvar->isStatic = true;
             kutuCarpisma(duvar, {boy, wallHeight + 0.8f, duvarKalinligi},
                          {0, (wallHeight + 0.8f) / 2, 0});
@@ -143,7 +153,7 @@ void duvarlar(Ref<Object> arena)
         for (int i = 0; i <= adet; ++i) {
             const float aci = yan * (bosluk + adim * float(i));
             const Ref<Object> ayak =
-                parca(arena, "ArenaPayanda", payanda(), mat, cemberde(aci, r + 0.3f), aci);
+                parca(arena, "ArenaPayanda", payandaMesh, mat, cemberde(aci, r + 0.3f), aci);
             ayak->isStatic = true;
             kutuCarpisma(ayak, {1.4f, wallHeight + 1.2f, duvarKalinligi + 1},
                          {0, (wallHeight + 1.2f) / 2, 0});

@@ -161,8 +161,10 @@ Figure emberWretch()
                 .at(sac);
 
     Moves moves = spiderMoves(3, 0.4f);
-    moves.windUp = {{"Body", {8, 0, 0}, {0, -0.1f, 0}}, {"Abdomen", {-35, 0, 0}, {}, Vec3(1.15f)}};
-    moves.strike = {{"Body", {}, {0, 0.04f, -0.1f}}, {"Abdomen", {22, 0, 0}}};
+    // The sac rears far back and swells before it spits, so that the shot is seen coming.
+    moves.windUp = {{"Body", {12, 0, 0}, {0, -0.16f, 0}},
+                    {"Abdomen", {-52, 0, 0}, {}, Vec3(1.32f)}};
+    moves.strike = {{"Body", {-4, 0, 0}, {0, 0.05f, -0.12f}}, {"Abdomen", {30, 0, 0}}};
     return {.meshName = "spider_ember",
             .rig = rig,
             .body = tail.on("Abdomen") + spiderFace(amber, whiteHeat) +

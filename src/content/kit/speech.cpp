@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,47 @@ Shape shapeAt(const Step& step, float t)
     return shape;
 }
 
+/// A slow measure of loudness, looking both ways so that it neither leads nor lags.
+std::vector<float> loudness(std::span<const float> samples, float window)
+{
+    const float follow = 1 / (window * sampleRate);
+    std::vector<float> power(samples.size());
+    float level = 0;
+    for (size_t i = 0; i < samples.size(); ++i)
+        power[i] = level += (samples[i] * samples[i] - level) * follow;
+    level = 0;
+    for (size_t i = samples.size(); i-- > 0;)
+        power[i] = std::sqrt(level += (power[i] - level) * follow);
+    return power;
+}
+
+/// Evens out the loudness of a line's sounds as a phone's small speaker plays them, which is
+/// little below 500 Hz. A rounded vowel such as "u" has most of its strength down there, and
+/// without this the words made of it are heard as their hiss. On a full speaker no sound is let
+/// grow much beyond the line's own level.
+void evenOut(std::vector<float>& samples)
+{
+    constexpr float window = 0.035f;
+    constexpr float mostBoost = 5;
+    constexpr float leastCut = 0.7f;
+    constexpr float fullHeadroom = 1.6f;
+    constexpr float smallSpeakerHz = 500;
+    synth::Filter speaker(Pass::High, sampleRate, smallSpeakerHz);
+    std::vector<float> small(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        small[i] = speaker(samples[i]);
+    const std::vector<float> onPhone = loudness(small, window);
+    const std::vector<float> onFull = loudness(samples, window);
+    const float phoneTarget = std::ranges::max(onPhone) * 0.75f;
+    const float fullTarget = std::ranges::max(onFull) * 0.75f * fullHeadroom;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        // Silence stays silence: nothing quieter than this is raised to the target.
+        const float heard = std::max(onPhone[i], phoneTarget / mostBoost);
+        const float roomLeft = fullTarget / std::max(onFull[i], fullTarget / mostBoost);
+        samples[i] *= std::clamp(std::min(phoneTarget / heard, roomLeft), leastCut, mostBoost);
+    }
+}
+
 }  // namespace
 
 Sound speak(std::string_view script, const Speaker& speaker)
@@ -197,6 +239,10 @@ Sound speak(std::string_view script, const Speaker& speaker)
     // Each parameter glides towards its target, so that one sound runs into the next.
     Shape now;
     float lastVoiced = 0;
+    // A throat never holds its pitch or its strength from one cycle to the next; a steady one
+    // is what makes a synthetic voice sound like a machine.
+    float jitter = 0;
+    float shimmer = 0;
     size_t step = 0;
     constexpr float glide = 0.0035f;
     constexpr float levelGlide = 0.006f;
@@ -216,8 +262,12 @@ Sound speak(std::string_view script, const Speaker& speaker)
         if (i % 16 == 0)
             hiss.tune(target.noiseHz);
 
-        const float hz = speaker.hz * now.pitch * (1 + speaker.tremble * wander(3.1f));
-        const float buzz = glottis(throat(hz)) * (1 - speaker.breath) + noise() * speaker.breath;
+        jitter += (noise() - jitter) * 0.012f;
+        shimmer += (noise() - shimmer) * 0.006f;
+        const float flutter = speaker.tremble * wander(3.1f) + 0.15f * jitter;
+        const float hz = speaker.hz * now.pitch * (1 + flutter);
+        const float buzz = glottis(throat(hz)) * (1 - speaker.breath) * (1 + 2.5f * shimmer) +
+                           noise() * speaker.breath;
         float voiced = buzz * now.voice + noise() * now.aspiration;
         constexpr std::array<float, 4> widths{90, 110, 170, 250};
         for (int f = 0; f < 3; ++f)
@@ -230,7 +280,8 @@ Sound speak(std::string_view script, const Speaker& speaker)
         hissed.samples[i] = hiss(noise()) * now.noise;
     }
     // The throat's path and the hiss differ in gain by far more than a voice's sounds do.
-    return sound.normalise().add(hissed, 1.6f).fade(0.01f, 0.05f).normalise();
+    evenOut(sound.samples);
+    return sound.normalise().add(hissed, 0.9f).fade(0.01f, 0.05f).normalise();
 }
 
 }  // namespace sfx

@@ -23,6 +23,8 @@
 #include "shell/kontrol_noktasi_alani.h"
 #include "shell/level_exit.h"
 
+#include <map>
+
 using namespace kit;
 
 namespace level {
@@ -155,6 +157,17 @@ Solid brazier(float height)
         model += rock({0.28f, 0.18f, 0.28f}, i).at(at).painted({Color::hex(0xff7a22), 2.5f});
     }
     return model;
+}
+
+/// Weathering a model costs more than building it, and a level repeats its lamps and props, so
+/// each kind is weathered once. The result depends on the model alone.
+const Solid& weatheredOnce(const std::string& key, const std::function<Solid()>& model)
+{
+    static std::map<std::string, Solid, std::less<>> done;
+    auto found = done.find(key);
+    if (found == done.end())
+        found = done.emplace(key, model().weathered()).first;
+    return found->second;
 }
 
 Solid propModel(Prop kind, int seed)
@@ -515,9 +528,11 @@ void LevelKit::rubble(Vec3 centre, float radius, int count, int seed)
 
 void LevelKit::lamp(Vec3 base, Color light, float height)
 {
-    const Ref<Object> lamp = place(
-        fmt::format("Lamp{}", ++parts_), root_, brazier(height).weathered(), Surface::IronPlate,
-        base, Quat(1, 0, 0, 0), Bounds::ofSize(axis::up * (height / 2), {0.9f, height, 0.9f}));
+    const Ref<Object> lamp =
+        place(fmt::format("Lamp{}", ++parts_), root_,
+              weatheredOnce(fmt::format("Lamp {}", height), [height] { return brazier(height); }),
+              Surface::IronPlate, base, Quat(1, 0, 0, 0),
+              Bounds::ofSize(axis::up * (height / 2), {0.9f, height, 0.9f}));
     const Ref<Object> flame = Object::create("Flame", lamp);
     flame->setLocalPosition(axis::up * (height + 0.5f));
     addPointLight(flame, light, 2.2f, 11);
@@ -525,7 +540,10 @@ void LevelKit::lamp(Vec3 base, Color light, float height)
 
 void LevelKit::prop(Prop kind, Vec3 base, float yaw)
 {
-    const Solid model = propModel(kind, parts_).weathered();
+    // Only a heap of bones is drawn from its seed.
+    const int seed = kind == Prop::BoneHeap ? parts_ : 0;
+    const Solid& model = weatheredOnce(fmt::format("Prop {} {}", int(kind), seed),
+                                       [kind, seed] { return propModel(kind, seed); });
     const Bounds bounds = model.bounds();
     const bool solidProp = kind != Prop::ChainPile;
     place(fmt::format("Prop{}", ++parts_), root_, model, Surface::IronPlate, base, euler(0, yaw, 0),

@@ -88,12 +88,19 @@ Sound apparition()
         .room(1, 0.3f);
 }
 
+/// Hell's hum. It is played well below its pitch, which puts its root under what a phone can
+/// sound, so the same two notes also ring two octaves up, where a small speaker carries them.
 Sound hellDrone()
 {
     constexpr float seconds = 4.5f;
     return mix({{steady(Wave::Saw, 41, seconds)
                      .add(steady(Wave::Saw, 58, seconds))
                      .filter(Pass::Low, 300, 2)},
+                {steady(Wave::Saw, 164, seconds)
+                     .add(steady(Wave::Saw, 232, seconds))
+                     .filter(Pass::Band, 1100, 0.9f)
+                     .tremolo(0.25f, 0.5f),
+                 2.2f},
                 {hiss({.pass = Pass::Low, .hz = 160, .seconds = seconds, .fall = held}), 1.5f},
                 {hiss({.hz = 620, .q = 12, .seconds = seconds, .fall = held}).tremolo(0.5f, 0.8f),
                  0.9f}})

@@ -55,8 +55,16 @@ Shared<Sprite> ring(int side, const std::function<Color(Vec2 offset)>& inside)
     }));
 }
 
-/// A plate with nicked corners, a dark rim and a bevel. Its face is the plain tint, or nearly.
-Shared<Sprite> plate(float litEdge, float shadedEdge, float face)
+/// The colours of a plate, from its face out to its rim.
+struct PlateColors {
+    Color face;
+    Color litEdge;
+    Color shadedEdge;
+    Color rim = Color::grey(0.3f);
+};
+
+/// A plate with nicked corners, a dark rim and a bevel lit from the top left.
+Shared<Sprite> plate(const PlateColors& colours)
 {
     constexpr int side = 16;
     constexpr int last = side - 1;
@@ -66,12 +74,20 @@ Shared<Sprite> plate(float litEdge, float shadedEdge, float face)
         if (fromSide + fromEnd < 1)
             return colors::clear;
         if (std::min(fromSide, fromEnd) == 0 || fromSide + fromEnd == 2)
-            return Color::grey(0.3f);
+            return colours.rim;
         if (x == 1 || y == last - 1)
-            return Color::grey(litEdge);
-        return Color::grey(x == last - 1 || y == 1 ? shadedEdge : face);
+            return colours.litEdge;
+        return x == last - 1 || y == 1 ? colours.shadedEdge : colours.face;
     };
     return Sprite::create(crisp(side, side, colorAt), Sprite::referencePixelsPerUnit, 3);
+}
+
+/// A grey plate whose face is the plain tint, or nearly, for screens that colour it themselves.
+Shared<Sprite> plate(float litEdge, float shadedEdge, float face)
+{
+    return plate({.face = Color::grey(face),
+                  .litEdge = Color::grey(litEdge),
+                  .shadedEdge = Color::grey(shadedEdge)});
 }
 
 }  // namespace
@@ -80,6 +96,19 @@ void registerUiKit()
 {
     resources::add<Sprite>("UIKit/UI_ButonNotr", [] { return plate(1, 0.58f, 0.88f); });
     resources::add<Sprite>("UIKit/UI_PanelNotr", [] { return plate(1, 0.75f, 0.92f); });
+    // Drawn in their own colours, with a white tint: a dark panel and an ember button.
+    resources::add<Sprite>("UIKit/UI_Panel", [] {
+        return plate({.face = Color::fromBytes(16, 13, 18, 214),
+                      .litEdge = Color::fromBytes(122, 62, 30, 230),
+                      .shadedEdge = Color::fromBytes(8, 6, 9, 230),
+                      .rim = ink});
+    });
+    resources::add<Sprite>("UIKit/UI_Buton", [] {
+        return plate({.face = Color::fromBytes(96, 38, 16, 242),
+                      .litEdge = Color::fromBytes(226, 120, 48),
+                      .shadedEdge = Color::fromBytes(48, 18, 9),
+                      .rim = ink});
+    });
 }
 
 namespace hud_art {

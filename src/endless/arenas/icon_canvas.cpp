@@ -4,6 +4,7 @@
 #include "platform/ui/sprite.h"
 
 #include <cmath>
+#include <vector>
 
 using icon_art::nearest;
 
@@ -165,4 +166,22 @@ void IconCanvas::fillWhere(const std::function<bool(int x, int y)>& inside, Colo
         for (int x = 0; x < side; ++x)
             if (inside(x, y))
                 N(x, y, c);
+}
+
+void IconCanvas::outline(Color c)
+{
+    const int height = texture_->height();
+    const auto drawn = [&](int x, int y) {
+        return x >= 0 && x < side && y >= 0 && y < height && texture_->pixel(x, y).a > 0;
+    };
+    std::vector<Int2> ring;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (!drawn(x, y) &&
+                (drawn(x - 1, y) || drawn(x + 1, y) || drawn(x, y - 1) || drawn(x, y + 1)))
+                ring.push_back({x, y});
+        }
+    }
+    for (const Int2 pixel : ring)
+        N(pixel.x, pixel.y, c);
 }

@@ -46,6 +46,8 @@ public:
     /// `count` spokes between two radii, evenly spread from the angle `first`.
     void rays(Int2 centre, int count, float first, float from, float to, int kalinlik, Color c);
     void fillWhere(const std::function<bool(int x, int y)>& inside, Color c);
+    /// Rings everything drawn so far: each clear pixel beside a drawn one takes `c`.
+    void outline(Color c);
 
 private:
     Shared<Texture> texture_;

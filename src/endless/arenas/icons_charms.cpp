@@ -103,6 +103,7 @@ void Sogukkanli(IconCanvas& px)
         px.Cizgi(18 + 3 * k, 18 + 10 * k, 46 - 3 * k, 10 + 11 * k, 1, rgb(58, 128, 190));
     px.Daire(32, 53, 7, MAVI_A);
     px.Daire(32, 53, 3, BEYAZ);
+    px.outline(KONTUR);
 }
 
 void Kanvergisi(IconCanvas& px)

@@ -5,7 +5,8 @@
 #include "endless/enemies/sonsuz_mesh_veri.h"
 #include "enemies/dusman_ses.h"
 #include "enemies/enemy_animator.h"
-#include "platform/core/text.h"
+#include "enemies/finishers/victim.h"
+#include "feedback/effects/olum_palet_veri.h"
 #include "platform/scene/resources.h"
 #include "player/projectile.h"
 #include "support/arena.h"
@@ -17,41 +18,44 @@ namespace {
 enum class Build { Biped, Spider, Beast, Floater, Giant };
 using enum Build;
 using Style = EnemyAI::AttackStyle;
+using enum InfazTuru;
 
 struct Expected {
     std::string name;
     Build build;
+    std::optional<InfazTuru> death;  ///< None where the kind dies in its own way.
     Style style = Style::Melee;
     std::string meshPrefix{};  ///< Where the mesh's name chooses the way of dying.
+    bool palette = true;       ///< Whether its name keys a palette of death colours.
 };
 
 const Expected enemies[] = {
-    {"Huskling", Spider, Style::Melee, "spider"},
-    {"HuskBrute", Spider, Style::Melee, "spider"},
-    {"Ceh_HuskBrute", Spider, Style::Melee, "spider"},
-    {"EmberWretch", Spider, Style::Ranged, "spider"},
-    {"Ceh_EmberWretch", Spider, Style::Ranged, "spider"},
-    {"EmberRunner", Beast},
-    {"Ceh_EmberRunner", Beast},
-    {"BoneLeaper", Beast, Style::Leap},
-    {"KorSicrayici", Beast},
-    {"KulUluyucusu", Beast, Style::Ranged},
-    {"VoidPriest", Floater, Style::Ranged},
-    {"Ceh_VoidPriest", Floater, Style::Ranged},
-    {"TutsuKesisi", Floater},
-    {"KulRuhu", Floater},
-    {"Zombie", Biped, Style::Melee, "zombie"},
-    {"Kosucu", Biped, Style::Melee, "zombie"},
-    {"Nisanci", Biped, Style::Ranged},
-    {"Col_IskeletSovalye", Biped, Style::Melee, "m_skeleton"},
-    {"Col_IskeletZirhli", Biped, Style::Melee, "m_skeleton"},
-    {"Col_LanetliRahip", Biped, Style::Ranged, "skeleton"},
-    {"ColYagmacisi", Biped},
-    {"KumAkincisi", Biped},
-    {"KulMuhafizi", Biped},
-    {"KozDevi", Biped},
-    {"CurufKolosu", Biped},
-    {"IronMaw", Giant},
+    {"Huskling", Spider, Orumcek, Style::Melee, "spider"},
+    {"HuskBrute", Spider, Orumcek, Style::Melee, "spider"},
+    {"Ceh_HuskBrute", Spider, Orumcek, Style::Melee, "spider"},
+    {"EmberWretch", Spider, Orumcek, Style::Ranged, "spider"},
+    {"Ceh_EmberWretch", Spider, Orumcek, Style::Ranged, "spider"},
+    {"EmberRunner", Beast, Kor},
+    {"Ceh_EmberRunner", Beast, Kor},
+    {"BoneLeaper", Beast, Kor, Style::Leap, "", false},
+    {"KorSicrayici", Beast, Kor},
+    {"KulUluyucusu", Beast, Kor, Style::Ranged},
+    {"VoidPriest", Floater, Bosluk, Style::Ranged},
+    {"Ceh_VoidPriest", Floater, Bosluk, Style::Ranged},
+    {"TutsuKesisi", Floater, Bosluk},
+    {"KulRuhu", Floater, Bosluk},
+    {"Zombie", Biped, Zombi, Style::Melee, "zombie"},
+    {"Kosucu", Biped, Zombi, Style::Melee, "zombie", false},
+    {"Nisanci", Biped, Zombi, Style::Ranged, "", false},
+    {"Col_IskeletSovalye", Biped, Iskelet, Style::Melee, "m_skeleton"},
+    {"Col_IskeletZirhli", Biped, Iskelet, Style::Melee, "m_skeleton"},
+    {"Col_LanetliRahip", Biped, Bosluk, Style::Ranged, "skeleton"},
+    {"ColYagmacisi", Biped, Zombi},
+    {"KumAkincisi", Biped, Zombi},
+    {"KulMuhafizi", Biped, Kor},
+    {"KozDevi", Biped, Kor},
+    {"CurufKolosu", Biped, Kor},
+    {"IronMaw", Giant, std::nullopt},
 };
 
 class Creatures : public Arena {
@@ -73,25 +77,54 @@ protected:
     }
 };
 
+/// A leg as the corpse counts them: six or more turn it onto its back.
+bool countsAsLeg(const Ref<Object>& node)
+{
+    return node->name.find("Leg") != std::string::npos &&
+           node->name.find("IK") == std::string::npos && !node->name.ends_with("_end");
+}
+
+/// Whether some vertex of the skin moves with `bone` or a bone under it.
+bool isSkinnedTo(const SkinnedRenderer& skin, const Ref<Object>& bone)
+{
+    const auto moved = skin.mesh->boneBounds();
+    for (std::size_t i = 0; i < skin.bones.size(); ++i) {
+        if (skin.bones[i]->isWithin(bone) && moved[i])
+            return true;
+    }
+    return false;
+}
+
 void expectBones(Ref<Object> enemy, Build build)
 {
-    const std::vector<Ref<Object>> nodes = enemy->tree();
-    const auto legs = std::ranges::count_if(
-        nodes, [](Ref<Object> node) { return node->name.find("Leg") != std::string::npos; });
-    EXPECT_EQ(legs >= 6, build == Spider);
-    EXPECT_EQ(enemy->getInChildren<Animator>()->isHumanoid(), build == Biped || build == Giant);
-    EXPECT_LE(enemy->getInChildren<SkinnedRenderer>()->bones.size(), 24u);
+    const std::vector<Ref<Object>> nodes = enemy->tree(Search::ActiveOnly);
+    EXPECT_EQ(std::ranges::count_if(nodes, countsAsLeg) >= 6, build == Spider);
+    const Ref<Animator> animator = enemy->getInChildren<Animator>();
+    EXPECT_EQ(animator->isHumanoid(), build == Biped || build == Giant);
+    if (build == Biped) {
+        // The hit shake bends these three; a humanoid without them stands stiff.
+        for (const HumanBone role : {HumanBone::Spine, HumanBone::Chest, HumanBone::Head})
+            EXPECT_TRUE(animator->bone(role)) << int(role);
+    }
+    const Ref<SkinnedRenderer> skin = enemy->getInChildren<SkinnedRenderer>();
+    // Executions that take the head shrink this bone to nothing.
+    const EnemyAI& brain = *enemy->get<EnemyAI>();
+    const Ref<Object> head = KafaKemigiBul(brain, TurBul(brain));
+    EXPECT_EQ(bool(head), build != Spider);
+    if (head)
+        EXPECT_TRUE(isSkinnedTo(*skin, head)) << head->name;
+    EXPECT_LE(skin->bones.size(), 24u);
     if (build == Giant) {
         for (const char* name : {"GolemRock", "Sholder.L", "Sholder.R", "Bone.004", "Bone.004_end"})
             EXPECT_TRUE(enemy->findInTree(name)) << name;
     }
     if (build == Spider)
         return;
-    const auto head = std::ranges::find_if(
-        nodes, [](Ref<Object> node) { return text::containsIgnoreCase(node->name, "head"); });
-    ASSERT_NE(head, nodes.end());
-    EXPECT_EQ((*head)->name, "Head");
-    const Vec3 brow = (*head)->position() + axis::up * 0.15f;
+    ASSERT_TRUE(head);
+    // Without a humanoid map the shake finds the head by name alone.
+    if (build != Giant)
+        EXPECT_EQ(head->name, "Head");
+    const Vec3 brow = head->position() + axis::up * 0.15f;
     EXPECT_LT(distance(enemy->get<Collider>()->closestPoint(brow), brow), 0.01f);
 }
 
@@ -135,6 +168,9 @@ TEST_F(Creatures, EveryTemplateKeepsTheNameBoneColliderAndAnimatorRules)
         ASSERT_TRUE(enemy->get<EnemyAI>() && enemy->get<HealthSystem>() && enemy->get<NavAgent>());
         EXPECT_EQ(enemy->get<EnemyAI>()->attackStyle, expected.style);
         EXPECT_FALSE(enemy->get<DusmanSes>()->olum.empty());
+        if (expected.death)
+            EXPECT_EQ(TurBul(*enemy->get<EnemyAI>()), *expected.death);
+        EXPECT_EQ(OlumPaletVeri::Bul(expected.name).has_value(), expected.palette);
 
         const Ref<SkinnedRenderer> skin = enemy->getInChildren<SkinnedRenderer>();
         EXPECT_EQ(enemy->getAllInChildren<Renderer>().size(), 1u);
