@@ -94,6 +94,7 @@ TEST(SkinnedRenderer, BoundsAndBakedPoseFollowBonesAndShapesWhileInactive)
     limb->bones[1]->setLocalPosition({0, 1, 0});
     EXPECT_THAT(limb->bounds().max(), isNear({11, 4, 1}));
     EXPECT_THAT(limb->bakePose()->bounds().max(), isNear({1, 4, 1}));
+    EXPECT_THAT(limb->bakePose(BakedScale::LeftOut)->bounds().max(), isNear({0.5f, 2, 0.5f}));
 
     limb->mesh->shapeKeys.push_back(
         {"Shift", std::vector(limb->mesh->positions.size(), axis::right)});
