@@ -220,7 +220,8 @@ void placeFigure()
 /// The figure, larger, caught in mid-stride as a plain mesh.
 void placeStatue()
 {
-    const Ref<Object> model = clone(resources::loadTemplate(figurePath), {5, 0, 4}, euler(0, 200, 0));
+    const Ref<Object> model =
+        clone(resources::loadTemplate(figurePath), {5, 0, 4}, euler(0, 200, 0));
     model->setLocalScale(1.4f);
     model->get<Animator>()->graph()->clips().front()->sampleOnto(*model, 0);
     const Ref<SkinnedRenderer> skin = model->get<SkinnedRenderer>();
