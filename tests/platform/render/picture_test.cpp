@@ -65,6 +65,25 @@ TEST_F(Picture, ShowsAuthoredColoursInTheirPlacesMirroredOrNot)
     EXPECT_THAT(seenAt({1, -1, 2}), looksLike(colors::black));
 }
 
+TEST_F(Picture, ASlotsOverridesBeatTheRenderersForThatSlotAlone)
+{
+    const Shared<Mesh> pair = Mesh::create("Pair");
+    pair->append(*shapeMesh(Shape::Quad), placement({-0.6f, 0, 0}), 0);
+    pair->append(*shapeMesh(Shape::Quad), placement({0.6f, 0, 0}), 1);
+    const Shared<Material> shared = Material::unlit();
+    const Ref<Renderer> renderer = createModel(pair, "Pair", {}, shared)->get<Renderer>();
+    renderer->object()->setPosition({0, 0, 2});
+    renderer->materials = {shared, shared};
+    renderer->overrides.set(Property::baseColor, colors::red);
+    renderer->slotOverrides(1).set(Property::baseColor, colors::blue);
+
+    EXPECT_THAT(seenAt({-0.6f, 0, 2}), looksLike(colors::red));
+    EXPECT_THAT(seenAt({0.6f, 0, 2}), looksLike(colors::blue));
+    renderer->slotOverrides(1).clear();
+    EXPECT_THAT(seenAt({0.6f, 0, 2}), looksLike(colors::red));
+    EXPECT_EQ(shared->color(), colors::white);
+}
+
 TEST_F(Picture, FollowsEditsToMeshesAndTextures)
 {
     const Shared<Material> material = Material::unlit();
