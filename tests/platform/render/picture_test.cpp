@@ -280,6 +280,23 @@ TEST_F(Picture, OnlyWhatIsBrighterThanWhiteBloomsAndAVolumeCanStopIt)
     EXPECT_LT(seenAt({0.9f, 0, 4}).r, 0.02f);
 }
 
+TEST_F(Picture, AVolumesColourFilterTintsTheWholePictureByItsWeight)
+{
+    camera->postProcessing = true;
+    put(Shape::Quad, {0, 0, 2}, Material::unlit(Color::grey(0.5f)));
+    const Vec3 plain = ahead();
+    const Ref<PostVolume> tint = Object::create("Tint")->add<PostVolume>();
+    tint->colorFilter = colors::red;
+    EXPECT_NEAR(ahead().r, plain.r, 0.02f);
+    EXPECT_LT(ahead().g, 0.02f);
+
+    tint->weight = 0.5f;
+    EXPECT_GT(ahead().g, 0.2f * plain.g);
+    EXPECT_LT(ahead().g, 0.9f * plain.g);
+    tint->setEnabled(false);
+    EXPECT_THAT(ahead(), isNear(plain, 0.02f));
+}
+
 TEST_F(Picture, ALaterCameraCoversTheScreenAndADisabledOneStillPhotographs)
 {
     const Ref<Camera> second = Object::create("Second")->add<Camera>();
