@@ -217,6 +217,20 @@ void placeFigure()
     patrol->to = {4, 0, -0.3f};
 }
 
+/// The figure, larger, caught in mid-stride as a plain mesh.
+void placeStatue()
+{
+    const Ref<Object> model =
+        clone(resources::loadTemplate(figurePath), {5, 0, 4}, euler(0, 200, 0));
+    model->setLocalScale(1.4f);
+    model->get<Animator>()->graph()->clips().front()->sampleOnto(*model, 0);
+    const Ref<SkinnedRenderer> skin = model->get<SkinnedRenderer>();
+    const Ref<Object> statue = createModel(skin->bakePose(BakedScale::LeftOut), "Statue", {},
+                                           Material::lit({0.78f, 0.76f, 0.7f}));
+    statue->setLocalPose(skin->position(), skin->rotation(), skin->object()->worldScale());
+    destroyNow(model);
+}
+
 Ref<Visitor> buildVisitor()
 {
     const Ref<Object> body = Object::create("Player");
@@ -268,5 +282,6 @@ void buildProvingGround()
     buildHall();
     buildBrazier();
     placeFigure();
+    placeStatue();
     buildHud(buildVisitor());
 }

@@ -67,6 +67,12 @@ private:
     Transient<Ref<StaticBatch>> batch_;
 };
 
+/// What a pose baked into a mesh leaves to the object that shows it.
+enum class BakedScale {
+    Included,  ///< Shown with a scale of 1.
+    LeftOut,   ///< Shown with the world scale of the renderer's object.
+};
+
 /// Bends a mesh with bones. The bones alone place it: its own object's pose does not.
 class SkinnedRenderer : public Renderer {
 public:
@@ -80,9 +86,9 @@ public:
     /// From 0 to 100. A key that was never set weighs 0.
     float shapeWeight(int key) const;
     void setShapeWeight(int key, float weight);
-    /// The present pose as a plain mesh. Shown at this object's position and rotation with a scale
-    /// of 1, it covers what this renderer shows.
-    Shared<Mesh> bakePose() const;
+    /// The present pose as a plain mesh, also while inactive. Shown at this object's position and
+    /// rotation, it covers what this renderer shows.
+    Shared<Mesh> bakePose(BakedScale scale = BakedScale::Included) const;
 
     Bounds bounds() const override;
     Bounds cullingBounds() const override;

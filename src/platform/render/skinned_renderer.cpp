@@ -34,12 +34,13 @@ void SkinnedRenderer::setShapeWeight(int key, float weight)
     shapeWeights_.at(key) = weight;
 }
 
-Shared<Mesh> SkinnedRenderer::bakePose() const
+Shared<Mesh> SkinnedRenderer::bakePose(BakedScale scale) const
 {
     if (!mesh)
         return Mesh::create();
     auto baked = std::make_shared<Mesh>(shapedMesh());
-    const Mat4 fromWorld = inverse(placement(position(), rotation()));
+    const Vec3 shownScale = scale == BakedScale::LeftOut ? object()->worldScale() : Vec3(1);
+    const Mat4 fromWorld = inverse(placement(position(), rotation(), shownScale));
     for (int vertex = 0; vertex < baked->vertexCount(); ++vertex) {
         Mat4 toWorld = object()->worldMatrix();
         if (isSkinned()) {

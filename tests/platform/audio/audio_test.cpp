@@ -161,6 +161,27 @@ TEST(Audio, WithoutADeviceTheGamePlaysSilent)
     runFrames(2);
 }
 
+TEST(Audio, AMissingDeviceIsOneWarningAndTheSystemsOwnWordsGoToTheLog)
+{
+    // No system has a device of this name, so its sound library complains on any machine.
+    const std::string config = testing::TempDir() + fmt::format("alsoft{}.conf", getpid());
+    std::ofstream(config) << "[alsa]\ndevice = mirvane-no-such-device\n";
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    std::vector<std::string> infos;
+    const LogListener listener([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Info)
+            infos.emplace_back(message);
+    });
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(audio::openDevice());
+    const std::string printed = testing::internal::GetCapturedStderr();
+    std::filesystem::remove(config);
+    EXPECT_EQ(printed, "warning: No sound device could be opened: the game plays silent\n");
+    EXPECT_THAT(infos, testing::Contains(testing::HasSubstr("mirvane-no-such-device")));
+}
+
 TEST(Audio, ADeviceLeftOpenIsClosedAtExit)
 {
     setenv("ALSOFT_DRIVERS", "null", 1);

@@ -65,6 +65,25 @@ TEST_F(Picture, ShowsAuthoredColoursInTheirPlacesMirroredOrNot)
     EXPECT_THAT(seenAt({1, -1, 2}), looksLike(colors::black));
 }
 
+TEST_F(Picture, ASlotsOverridesBeatTheRenderersForThatSlotAlone)
+{
+    const Shared<Mesh> pair = Mesh::create("Pair");
+    pair->append(*shapeMesh(Shape::Quad), placement({-0.6f, 0, 0}), 0);
+    pair->append(*shapeMesh(Shape::Quad), placement({0.6f, 0, 0}), 1);
+    const Shared<Material> shared = Material::unlit();
+    const Ref<Renderer> renderer = createModel(pair, "Pair", {}, shared)->get<Renderer>();
+    renderer->object()->setPosition({0, 0, 2});
+    renderer->materials = {shared, shared};
+    renderer->overrides.set(Property::baseColor, colors::red);
+    renderer->slotOverrides(1).set(Property::baseColor, colors::blue);
+
+    EXPECT_THAT(seenAt({-0.6f, 0, 2}), looksLike(colors::red));
+    EXPECT_THAT(seenAt({0.6f, 0, 2}), looksLike(colors::blue));
+    renderer->slotOverrides(1).clear();
+    EXPECT_THAT(seenAt({0.6f, 0, 2}), looksLike(colors::red));
+    EXPECT_EQ(shared->color(), colors::white);
+}
+
 TEST_F(Picture, FollowsEditsToMeshesAndTextures)
 {
     const Shared<Material> material = Material::unlit();
@@ -259,6 +278,23 @@ TEST_F(Picture, OnlyWhatIsBrighterThanWhiteBloomsAndAVolumeCanStopIt)
     EXPECT_GT(seenAt({0.9f, 0, 4}).r, 0.15f);
     camera->object()->add<PostVolume>()->bloomIntensity = 0;
     EXPECT_LT(seenAt({0.9f, 0, 4}).r, 0.02f);
+}
+
+TEST_F(Picture, AVolumesColourFilterTintsTheWholePictureByItsWeight)
+{
+    camera->postProcessing = true;
+    put(Shape::Quad, {0, 0, 2}, Material::unlit(Color::grey(0.5f)));
+    const Vec3 plain = ahead();
+    const Ref<PostVolume> tint = Object::create("Tint")->add<PostVolume>();
+    tint->colorFilter = colors::red;
+    EXPECT_NEAR(ahead().r, plain.r, 0.02f);
+    EXPECT_LT(ahead().g, 0.02f);
+
+    tint->weight = 0.5f;
+    EXPECT_GT(ahead().g, 0.2f * plain.g);
+    EXPECT_LT(ahead().g, 0.9f * plain.g);
+    tint->setEnabled(false);
+    EXPECT_THAT(ahead(), isNear(plain, 0.02f));
 }
 
 TEST_F(Picture, ALaterCameraCoversTheScreenAndADisabledOneStillPhotographs)

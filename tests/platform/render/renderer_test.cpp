@@ -64,6 +64,41 @@ TEST(Renderer, IsVisibleFollowsTheCameraWithoutDrawing)
     EXPECT_FALSE(renderer->isVisible());
 }
 
+TEST(Frustum, HoldsWhatCrossesItsEdgesOrSurroundsTheEyeButNothingBehindOrBeyond)
+{
+    const Ref<Camera> camera = Object::create("Eye")->add<Camera>();
+    camera->farClip = 50;
+    // At 16:9 and 60 degrees high, the view is 10.3 m to either side at 10 m.
+    const struct {
+        Bounds box;
+        bool seen;
+    } cases[] = {
+        {Bounds::ofSize({0, 0, 10}, Vec3(1)), true},
+        {Bounds::ofSize({0, 0, -5}, Vec3(1)), false},
+        {Bounds::ofSize({0, 0, 60}, Vec3(1)), false},
+        {Bounds::ofSize({0, 0, 50.4f}, Vec3(1)), true},
+        {Bounds::ofSize({20, 0, 10}, Vec3(1)), false},
+        {Bounds::ofSize({11, 0, 10}, Vec3(2)), true},
+        {Bounds::ofSize({0, 0, 0}, Vec3(500)), true},
+    };
+    for (const auto& [box, seen] : cases)
+        EXPECT_EQ(camera->frustum().overlaps(box), seen) << box.center.x << ", " << box.center.z;
+}
+
+TEST(Renderer, AMeshWithFixedBoundsIsCulledByThemWhateverItsVertices)
+{
+    Object::create("Eye")->add<Camera>();
+    const Shared<Mesh> strip = std::make_shared<Mesh>(*shapeMesh(Shape::Quad));
+    const Ref<Renderer> renderer = createModel(strip, "Strip")->get<Renderer>();
+    renderer->object()->setPosition({0, 0, 5});
+    ASSERT_TRUE(renderer->isVisible());
+
+    strip->fixedBounds = Bounds::ofSize({0, 0, -20}, Vec3(1));
+    strip->markChanged();
+    EXPECT_FALSE(renderer->isVisible());
+    EXPECT_THAT(renderer->bounds().center, isNear({0, 0, -15}));
+}
+
 TEST(Renderer, CopiesItsOwnMaterialOnceAndACloneCopiesAgain)
 {
     const Shared<Material> shared = Material::lit(colors::red);
@@ -94,6 +129,7 @@ TEST(SkinnedRenderer, BoundsAndBakedPoseFollowBonesAndShapesWhileInactive)
     limb->bones[1]->setLocalPosition({0, 1, 0});
     EXPECT_THAT(limb->bounds().max(), isNear({11, 4, 1}));
     EXPECT_THAT(limb->bakePose()->bounds().max(), isNear({1, 4, 1}));
+    EXPECT_THAT(limb->bakePose(BakedScale::LeftOut)->bounds().max(), isNear({0.5f, 2, 0.5f}));
 
     limb->mesh->shapeKeys.push_back(
         {"Shift", std::vector(limb->mesh->positions.size(), axis::right)});

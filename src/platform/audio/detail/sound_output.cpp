@@ -1,6 +1,7 @@
 #include "platform/audio/detail/sound_output.h"
 
 #include "platform/audio/audio.h"
+#include "platform/core/log.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -8,6 +9,10 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <map>
 
 namespace detail {
@@ -213,10 +218,43 @@ std::vector<ALCint> contextAttributes(SoundOutput::Kind kind)
     return attributes;
 }
 
+/// The system's sound library prints its complaints, such as that there is no sound card, straight
+/// to standard error. Its messages become info lines of our log instead.
+void relaySystemSoundMessage(const char* /*file*/, int /*line*/, const char* function,
+                             int /*error*/, const char* format, ...)
+{
+    std::array<char, 512> message{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message.data(), message.size(), format, arguments);
+    va_end(arguments);
+    logInfo("Sound system: {} ({})", message.data(), function);
+}
+
+/// Leaves the player one clear warning when there is no device, rather than a page of the sound
+/// libraries' own. OpenAL speaks up again when `ALSOFT_LOGLEVEL` asks it to.
+void quietenSoundLibraries()
+{
+    static const bool done = [] {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // OpenAL loads the system's library by itself; loaded here first, it is the same one.
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (void* library = dlopen("libasound.so.2", RTLD_LAZY)) {
+            const auto setHandler =
+                reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"));
+            if (setHandler)
+                setHandler(relaySystemSoundMessage);
+        }
+        return true;
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::open(Kind kind)
 {
+    quietenSoundLibraries();
     ALCdevice* device =
         kind == Kind::Device ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device)
