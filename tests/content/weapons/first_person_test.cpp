@@ -20,6 +20,9 @@ TEST_F(FirstPerson, EveryGunHasMovingPartsAMuzzleAndAnIconAndLiesInTheHand)
 {
     run("load SonsuzMod\nautoplay 3\ninvulnerable on");
     const Ref<WeaponSystem> guns = findFirst<WeaponSystem>();
+    // Scripts that take the gun from the player find both by name under the camera.
+    EXPECT_EQ(guns->hands->viewCamera->findChild("WeaponHands"), guns->hands->object());
+    EXPECT_TRUE(guns->hands->viewCamera->findChild("Weapon Holder"));
     for (int i = 0; i < countOf(guns->weapons); ++i) {
         const WeaponData& gun = guns->weapons[i];
         SCOPED_TRACE(gun.weaponName);
