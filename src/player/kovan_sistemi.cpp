@@ -69,6 +69,8 @@ void KovanSistemi::At(Ref<Object> source, float strength)
     if (!source)
         return;
     Kovan& kovan = kovanlar[std::exchange(siradaki, (siradaki + 1) % HAVUZ)];
+    if (!kovan.tr)
+        return;
     const Vec3 origin = source->toWorldPoint({0.1f, -0.02f, 0.16f});
     const Vec3 toss{rng().range(1.6f, 2.4f), rng().range(1.1f, 1.8f), rng().range(-0.35f, 0.25f)};
     const auto ground =
@@ -89,7 +91,7 @@ void KovanSistemi::onUpdate()
     if (clocks::delta() <= 0)
         return;
     for (Kovan& kovan : kovanlar) {
-        if (!kovan.tr->isActiveSelf())
+        if (!kovan.tr || !kovan.tr->isActiveSelf())
             continue;
         const float left = OMUR - (clocks::now() - kovan.dogum);
         if (left < 0)

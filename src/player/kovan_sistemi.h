@@ -9,7 +9,8 @@ public:
 
     /// The scene's one system, made on first use.
     static Ref<KovanSistemi> Al();
-    /// Throws a casing from beside the muzzle `source`, reusing the oldest.
+    /// Throws a casing from beside the muzzle `source`, reusing the oldest. A casing that someone
+    /// has destroyed is skipped.
     void At(Ref<Object> source, float strength);
 
 private:

@@ -85,7 +85,7 @@ void Savusturma::onStart()
 
 Sequence Savusturma::CreateButton()
 {
-    co_await UltraButon::SablonuBekle();
+    co_await UltraButon::SablonuBekle("YumrukButonu");
     const Ref<Savusturma> self = this;
     UltraButon::Olustur("YumrukButonu", UltraButon::Ikon::Yumruk, [self] { self->Vur(); });
 }

@@ -199,7 +199,9 @@ void SilahMekanik::Sifirla()
     }
     if (magazin.object)
         magazin.object->setActive(true);
-    if (bomba)
+    if (bomba) {
         bomba->setActive(false);
+        bomba->setLocalPose(BOMBA_DIS, bomba->localRotation(), BOMBA_OLCEK);
+    }
     ScaleSpheres(1);
 }

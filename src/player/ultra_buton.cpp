@@ -59,9 +59,9 @@ Ref<Image> childImage(const Object& parent, std::string_view name)
 
 }  // namespace
 
-Sequence UltraButon::SablonuBekle()
+Sequence UltraButon::SablonuBekle(std::string ad)
 {
-    for (int attempt = 1; attempt < templateAttempts && !findJumpButton(); ++attempt)
+    for (int attempt = 1; attempt < templateAttempts && !Bul(ad) && !findJumpButton(); ++attempt)
         co_await realSeconds(1);
 }
 

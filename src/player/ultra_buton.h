@@ -5,6 +5,7 @@
 #include "platform/ui/pointer.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 class Image;
@@ -34,8 +35,9 @@ public:
     void onPress(const PointerEvent& event) override;
     void onRelease(const PointerEvent& event) override;
 
-    /// Waits a while for there to be a button to copy, as a HUD may be built late.
-    static Sequence SablonuBekle();
+    /// Waits a while for the button named `ad`, or a jump button to copy, as a HUD may be built
+    /// late.
+    static Sequence SablonuBekle(std::string ad);
 
 private:
     void onDisable() override;

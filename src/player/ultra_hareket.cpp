@@ -80,7 +80,7 @@ void UltraHareket::onDisable()
 
 Sequence UltraHareket::CreateButtons()
 {
-    co_await UltraButon::SablonuBekle();
+    co_await UltraButon::SablonuBekle("AtilButonu");
     const Ref<UltraHareket> self = this;
     btnAtil = UltraButon::Olustur("AtilButonu", UltraButon::Ikon::Atil, [self] { self->Atil(); });
     btnCakil =

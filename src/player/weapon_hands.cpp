@@ -170,8 +170,10 @@ WeaponHands::Grips WeaponHands::FindGrips(const WeaponData& weapon, const Profil
         return model.toWorldPoint(cila ? cila->NoktaUygula(point) : point);
     };
     const Quat body = model.rotation() * (cila ? cila->OfsetRot() : Quat());
+    const bool twists = t > 0 && lengthSquared(profile.rightAxis) > 1e-5f;
     const Quat twist =
-        rotationBetween(profile.rightAxis, profile.rightAxis + profile.rightAxisDelta * t);
+        twists ? rotationBetween(profile.rightAxis, profile.rightAxis + profile.rightAxisDelta * t)
+               : Quat();
     return {
         .right = place(profile.right, profile.rightDelta),
         .support = place(profile.support, profile.supportDelta),

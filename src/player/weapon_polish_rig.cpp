@@ -59,6 +59,12 @@ Ref<Object> Kopya(const Object& source, Ref<Object> parent)
 void WeaponPolishRig::onCreate()
 {
     oyuncu = getInParents<PlayerController>();
+    RecordRest();
+}
+
+void WeaponPolishRig::RecordRest()
+{
+    restRecorded = true;
     kokPoz = object()->localPosition();
     kokRot = object()->localRotation();
     if (movingUpper)
@@ -211,10 +217,24 @@ void WeaponPolishRig::AddInspection(Offset& offset, float dt)
     if (inceleAgirlik <= 0)
         inspection = Inspection::Waiting;
 
-    offset.turn += Vec3(iPitch.at(inceleT), iYaw.at(inceleT), iRoll.at(inceleT)) * inceleAgirlik;
-    offset.position += Vec3(iX.at(inceleT), iY.at(inceleT), iZ.at(inceleT)) * inceleAgirlik;
+    const Offset look = InspectionAt(inceleT, inceleAgirlik);
+    offset.turn += look.turn;
+    offset.position += look.position;
     if (!reloading && shotTime >= slideTime)
         PlaceSlide(iSurgu.at(inceleT) * inceleAgirlik);
+}
+
+WeaponPolishRig::Offset WeaponPolishRig::InspectionAt(float t, float weight)
+{
+    return {.position = Vec3(iX.at(t), iY.at(t), iZ.at(t)) * weight,
+            .turn = Vec3(iPitch.at(t), iYaw.at(t), iRoll.at(t)) * weight};
+}
+
+void WeaponPolishRig::InceleOnizle(float t)
+{
+    if (!restRecorded)
+        RecordRest();
+    Apply(InspectionAt(t, 1));
 }
 
 void WeaponPolishRig::Apply(const Offset& offset)

@@ -22,6 +22,11 @@ public:
     /// Back to rest.
     void Sifirla();
 
+    /// False for a gun that breaks open, which has none of the motion but its reload clip.
+    bool CilaAcik() const { return !breakAction; }
+    /// Poses the body as the idle inspection has it `t` seconds in, at full weight.
+    void InceleOnizle(float t);
+
     /// How far the body is turned from rest.
     Quat OfsetRot() const;
     /// Carries a point of the view model's space from the rest pose to the present one.
@@ -44,6 +49,7 @@ private:
     };
 
     void onCreate() override;
+    void RecordRest();
     void onLateUpdate() override;
     void onDisable() override;
     void onDestroy() override { destroy(dusen.object); }
@@ -54,6 +60,7 @@ private:
     void AddKick(Offset& offset, float dt);
     void AddImpact(Offset& offset, float dt);
     void AddInspection(Offset& offset, float dt);
+    static Offset InspectionAt(float t, float weight);
     void Apply(const Offset& offset);
     void IncelemeyiBirak();
     void Darbe(float strength);
@@ -61,6 +68,7 @@ private:
     void MoveFallingMagazine(float dt);
 
     Ref<PlayerController> oyuncu;
+    bool restRecorded = false;
     Vec3 kokPoz{0}, upperRest{0}, feedRest{0};
     Quat kokRot, breechRest;
     Offset applied;

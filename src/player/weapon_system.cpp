@@ -254,7 +254,8 @@ void WeaponSystem::Equip(int index)
     if (onceki && onceki != &yeni) {
         TekSesCal(silahDegistirSesi, 0.75f);
         EquipAnimiDurdur();
-        if (const Ref<SilahMekanik> mekanik = SilahMekanik::Al(onceki->viewModel))
+        if (const auto mekanik =
+                onceki->viewModel ? onceki->viewModel->get<SilahMekanik>() : nullptr)
             mekanik->Sifirla();
         equipCo = start(EquipKaldir(index));
     }

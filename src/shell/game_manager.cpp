@@ -113,8 +113,11 @@ void GameManager::BossZaferi(float gecikme)
 Sequence GameManager::ZaferiBekle(float gecikme)
 {
     co_await realSeconds(gecikme);
-    zaferBekliyor = levelEnded;
-    OnLevelComplete();
+    // A dead player's level must not complete behind the death screen: it waits for a revival.
+    if (oyuncuOlu)
+        zaferBekliyor = true;
+    else
+        OnLevelComplete();
 }
 
 void GameManager::OnPlayerDied()
@@ -123,13 +126,14 @@ void GameManager::OnPlayerDied()
         Analitik::Olay("kampanya_olum", "bolum", level);
     if (std::exchange(levelEnded, true))
         return;
+    oyuncuOlu = true;
     ZamanYonetici::Durdur(OlumSebebi, true);
     BulVeyaKur<OlumEkrani>("OlumEkrani")->Goster();
 }
 
 void GameManager::OlumSonrasiDevam()
 {
-    levelEnded = false;
+    levelEnded = oyuncuOlu = false;
     ZamanYonetici::Durdur(OlumSebebi, false);
     if (std::exchange(zaferBekliyor, false))
         OnLevelComplete();

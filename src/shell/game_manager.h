@@ -44,7 +44,8 @@ private:
     void ArkaPlanaGecti() const;
 
     bool levelEnded = false;     ///< Completed, or the player is dead.
-    bool zaferBekliyor = false;  ///< A boss victory fell due too late, and awaits a revival.
+    bool oyuncuOlu = false;      ///< The player lies dead, until a revival.
+    bool zaferBekliyor = false;  ///< A boss victory fell due while he did, and awaits a revival.
     bool sonBolumBitti = false;  ///< The ending comes next.
     float yavasSure = 0;         ///< Real time spent in unbroken slow motion.
 };

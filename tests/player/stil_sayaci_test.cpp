@@ -59,4 +59,20 @@ TEST_F(Style, PointsAreCappedLostToHitsAndDrainByRank)
     EXPECT_NEAR(StilSayaci::Puan(), 1075 - 0.4f * 71, 0.1f);
 }
 
+TEST_F(Style, ARepeatedLabelRefreshesItsLineAndAFifthTakesTheOldest)
+{
+    StilSayaci::Ekle(300, StilSayaci::ETIKET_EZME);
+    StilSayaci::Ekle(1, StilSayaci::ETIKET_EZME);
+    runSeconds(0.4f);
+    EXPECT_EQ(std::ranges::count(ui::visibleTexts(), "+ EZME"), 1);
+
+    for (const std::string_view label : {StilSayaci::ETIKET_YUMRUK, StilSayaci::ETIKET_HAVADA,
+                                         StilSayaci::ETIKET_COKLU, StilSayaci::ETIKET_INFAZ})
+        StilSayaci::Ekle(1, label);
+    runFrames();
+    const std::vector<std::string> shown = ui::visibleTexts();
+    EXPECT_THAT(shown, testing::Not(testing::Contains("+ EZME")));
+    EXPECT_THAT(shown, testing::IsSupersetOf({"+ YUMRUK", "+ HAVADA", "+ ÇOKLU", "+ İNFAZ"}));
+}
+
 }  // namespace

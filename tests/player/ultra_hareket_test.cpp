@@ -1,10 +1,13 @@
 #include "platform/ui/builder.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "player/kampanya_zipla_butonu.h"
 #include "player/savusturma.h"
 #include "player/ultra_buton.h"
 #include "player/ultra_hareket.h"
 #include "shell/zaman_yonetici.h"
 #include "support/bare_player.h"
+#include "support/driven_game.h"
 #include "support/touches.h"
 
 namespace {
@@ -109,6 +112,34 @@ TEST_F(Moves, TheButtonsAreCopiedFromALateJumpButtonAndDoNotJump)
     runSeconds(0.3f);
     tap(jump);
     EXPECT_EQ(jumps, 1);
+}
+
+using EndlessMoves = DrivenGame;
+
+TEST_F(EndlessMoves, TheOneDashOfARunCountsDownItsRefillOnAFadedButton)
+{
+    run("load SonsuzMod\nautoplay 6\ninvulnerable on");
+    const Ref<UltraHareket> moves = UltraHareket::Ornek;
+    // The bot may have dashed.
+    for (int second = 0; second < 46 && moves->Sarj() < 1; ++second)
+        run("wait 1");
+    run("wait 0.1");
+    EXPECT_EQ(moves->Sarj(), 1) << "a run clamps the three charges to one";
+    const Ref<Label> counter = findObject("AtilButonu")->get<UltraButon>()->Sayac;
+    const Ref<Image> frame = findObject("AtilButonu")->findChild("HudCerceve")->get<Image>();
+    ASSERT_TRUE(counter && frame);
+    EXPECT_EQ(counter->text, "");
+    const float lit = frame->color.a;
+
+    moves->Atil(axis::forward);
+    run("wait 0.1");
+    EXPECT_EQ(counter->text, "45");
+    EXPECT_LT(frame->color.a, lit);
+    run("wait 44.5");
+    EXPECT_EQ(counter->text, "1");
+    run("wait 0.5");
+    EXPECT_EQ(counter->text, "");
+    EXPECT_EQ(frame->color.a, lit);
 }
 
 }  // namespace

@@ -85,12 +85,22 @@ TEST(HellGauntlet, SparksAreScaledFromTheAuthoredCountAndTheGlowFadesInRealTime)
 TEST(GauntletSes, BlowsAreLevelAndFreeOfClicks)
 {
     using namespace GauntletSes;
-    for (const auto& clip : {Yumruk(), Catirti(), Bas(), Savusturma(), Sekme()}) {
+    const std::pair<Shared<AudioClip> (*)(), int> blows[] = {
+        {Yumruk, 9600}, {Catirti, 7680}, {Bas, 22400}, {Savusturma, 17600}, {Sekme, 5760}};
+    for (const auto& [make, samples] : blows) {
+        const Shared<AudioClip> clip = make();
         SCOPED_TRACE(clip->name());
-        EXPECT_NEAR(clip->peak(), 0.85f, 0.05f);
+        EXPECT_EQ(make(), clip) << "made once";
+        EXPECT_EQ(clip->sampleCount(), samples);
+        EXPECT_EQ(clip->sampleRate(), 32000);
+        EXPECT_EQ(clip->channels(), 1);
+        // Brought to 0.89 before its ends are faded, which takes a little off the sharpest.
+        EXPECT_THAT(clip->peak(), testing::AllOf(testing::Gt(0.85f), testing::Le(0.89f)));
         EXPECT_EQ(clip->samples().front(), 0);
-        EXPECT_NEAR(clip->samples().back(), 0, 0.004f);
+        EXPECT_LE(std::abs(clip->samples().back()), 0.89f / 240 + 1e-6f);
     }
+    EXPECT_EQ(Ugultu()->sampleCount(), 38400);
+    EXPECT_NEAR(Ugultu()->peak(), 0.8f, 0.001f);
 }
 
 }  // namespace

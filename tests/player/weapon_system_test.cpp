@@ -201,6 +201,30 @@ TEST_F(Gun, DiagnosticsNameTheEnemyThatAMissCameNearestTo)
                 testing::ContainsRegex("HICBIR SEY \\(-\\).*EN YAKIN: Dummy  sapma 45.0 derece"));
 }
 
+TEST_F(Gun, AFlameIgnitesOnceGoesOutOnceAndIsPutOutByAReload)
+{
+    arm({{.fireRate = 12,
+          .sarjorKapasite = 60,
+          .ozelEfekt = OzelEfekt::Yakma,
+          .reloadSesi = testTone(1, 440, 0)}});
+    gun->alevBaslangicSesi = testTone(0.1f, 300);
+    gun->alevBitisSesi = testTone(0.1f, 660);
+    const auto heard = [](float seconds) { return listen(seconds)->peak(); };
+
+    gun->StartFiring();
+    EXPECT_GT(heard(0.15f), 0.03f) << "ignition";
+    EXPECT_LT(heard(0.3f), 0.001f) << "no second ignition while held";
+    gun->StopFiring();
+    EXPECT_GT(heard(0.15f), 0.03f) << "shut-off";
+    EXPECT_LT(heard(0.3f), 0.001f);
+
+    gun->StartFiring();
+    heard(0.3f);
+    gun->ManuelReload();
+    EXPECT_GT(heard(0.15f), 0.03f) << "a reload puts the flame out";
+    EXPECT_LT(heard(0.3f), 0.001f) << "and it stays out while the trigger is held";
+}
+
 TEST_F(Gun, EachOfTheThirteenHasItsSoundsAndKeepsUpItsDamageThroughReloads)
 {
     registerSounds();

@@ -66,10 +66,22 @@ TEST_F(Level, ABossVictoryThatFallsDueWhileDeadCompletesOnRevival)
     manager().OnPlayerDied();
     runSeconds(3);
     EXPECT_EQ(ProgressManager::UnlockedLevel(), 1);
+    EXPECT_FALSE(ZamanYonetici::Kilitli("bolumsonu"));
 
     manager().OlumSonrasiDevam();
     EXPECT_EQ(ProgressManager::UnlockedLevel(), 2);
     EXPECT_TRUE(ZamanYonetici::Kilitli("bolumsonu"));
+}
+
+TEST_F(Level, ABossVictoryAfterARevivalCompletesWhenItFallsDue)
+{
+    manager().BossZaferi(3);
+    manager().OnPlayerDied();
+    runSeconds(1);
+    manager().OlumSonrasiDevam();
+    EXPECT_EQ(ProgressManager::UnlockedLevel(), 1);
+    runSeconds(2.1f);
+    EXPECT_EQ(ProgressManager::UnlockedLevel(), 2);
 }
 
 TEST_F(Level, OnlyAnUnbrokenSlowMotionIsEndedByTheWatchdog)

@@ -170,8 +170,8 @@ void addWeaponSlots(Ref<Object> canvas, Ref<WeaponSystem> guns)
         strip->slotYazilari[slot] = ui::label(button, "SilahAdi")
                                         .font(ZivoFont::Govde(), 13)
                                         .bold()
-                                        .bestFit(8)
-                                        .stretch(4, 2);
+                                        .bestFit(7)
+                                        .stretch(2, 2);
     }
 }
 

@@ -78,6 +78,22 @@ void addAmbience(std::optional<Ambiyans::Tur> tur)
         Object::create("Ambiyans")->add<Ambiyans>()->tur = *tur;
 }
 
+/// What the gauntlet's charge swells towards: a hot, bloomed picture closing in at the edges. It
+/// lies over the map's grading and under the player's brightness.
+void addFinisherGlow()
+{
+    const Ref<PostVolume> glow = Object::create("FinisherPostVolume")->add<PostVolume>();
+    glow->weight = 0;
+    glow->priority = 3;
+    glow->bloomIntensity = 2.4f;
+    glow->bloomThreshold = 0.8f;
+    glow->saturation = 25;
+    glow->contrast = 18;
+    glow->colorFilter = Color(1, 0.82f, 0.72f);
+    glow->vignette = 0.45f;
+    glow->vignetteColor = Color(0.35f, 0.02f, 0);
+}
+
 }  // namespace
 
 Ref<Object> addPlayable(const PlayableSetup& setup)
@@ -87,6 +103,6 @@ Ref<Object> addPlayable(const PlayableSetup& setup)
     addMusic(setup.music);
     addAmbience(setup.ambiyans);
     Object::create("PushForwardEkonomi")->add<PushForwardEkonomi>();
-    Object::create("FinisherPostVolume")->add<PostVolume>()->weight = 0;
+    addFinisherGlow();
     return player;
 }

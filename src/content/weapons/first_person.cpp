@@ -74,7 +74,7 @@ void dressFirstPerson(Ref<Object> camera, WeaponSystem& guns, FinisherSystem& fi
     guns.muzzlePoint = Object::create("MuzzlePoint", holder);
     guns.muzzlePoint->setLocalPosition({0.18f, -0.14f, 0.8f});
 
-    guns.hands = addModel("WeaponHands", holder)->get<WeaponHands>();
+    guns.hands = addModel("WeaponHands", camera)->get<WeaponHands>();
     guns.hands->object()->setLocalScale(viewScale);
     guns.hands->weapons = &guns;
     guns.hands->viewCamera = camera;
