@@ -1,3 +1,6 @@
+#include "endless/core/sonsuz_kart_ui.h"
+#include "endless/enemies/sonsuz_spawner.h"
+#include "enemies/enemy_ai.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -119,6 +122,14 @@ using EndlessMoves = DrivenGame;
 TEST_F(EndlessMoves, TheOneDashOfARunCountsDownItsRefillOnAFadedButton)
 {
     run("load SonsuzMod\nautoplay 6\ninvulnerable on");
+    // A level gained would pause the run and stop the refill's clock: leave nothing to kill.
+    for (int second = 0; second < 10 && findFirst<SonsuzKartUI>()->Acik(); ++second)
+        run("autoplay 1");
+    findFirst<SonsuzSpawner>()->setEnabled(false);
+    for (const Ref<EnemyAI>& enemy : EnemyAI::Aktifler)
+        if (enemy)
+            destroy(enemy->object());
+    ASSERT_FALSE(findFirst<SonsuzKartUI>()->Acik());
     const Ref<UltraHareket> moves = UltraHareket::Ornek;
     // The bot may have dashed.
     for (int second = 0; second < 46 && moves->Sarj() < 1; ++second)
