@@ -2,6 +2,8 @@
 
 #include "feedback/sound/audio_manager.h"
 #include "platform/scene/resources.h"
+#include "content/kit/speech.h"
+#include "feedback/sound/dsp.h"
 #include "support/listening.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +68,37 @@ TEST(Sounds, AFightOverMusicIsLoudButDoesNotClip)
     const Shared<AudioClip> mix = audio::stopRecording();
     EXPECT_GT(mix->rms(), 0.1f);
     EXPECT_LT(mix->peak(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// The loudness, in decibels, of a stretch of a sound as a phone's small speaker plays it.
+float onAPhone(const sfx::Sound& sound, float from, float to)
+{
+    synth::Filter speaker(sfx::Pass::High, sfx::sampleRate, 500);
+    double power = 0;
+    int count = 0;
+    for (size_t i = 0; i < sound.samples.size(); ++i) {
+        const float heard = speaker(sound.samples[i]);
+        const float t = float(i) / sfx::sampleRate;
+        if (t >= from && t < to) {
+            power += heard * heard;
+            ++count;
+        }
+    }
+    return 10 * std::log10(float(power / std::max(count, 1)));
+}
+
+TEST(Speech, SaysARoundVowelAboutAsLoudAsAnOpenOneOnASmallSpeaker)
+{
+    // "u" has its strength low down, where a phone plays almost nothing, and "a" does not.
+    const sfx::Sound line = sfx::speak("'u:3 . . 'a:3", {.hz = 92});
+    const float round = onAPhone(line, 0.1f, 0.35f);
+    const float open = onAPhone(line, 0.9f, 1.15f);
+    EXPECT_NEAR(round, open, 4);
+    EXPECT_LT(onAPhone(line, 0.62f, 0.72f), open - 30) << "the pause between them stays quiet";
 }
 
 }  // namespace
