@@ -1,9 +1,9 @@
 #include "content/sounds/sounds.h"
 
-#include "feedback/sound/audio_manager.h"
-#include "platform/scene/resources.h"
 #include "content/kit/speech.h"
+#include "feedback/sound/audio_manager.h"
 #include "feedback/sound/dsp.h"
+#include "platform/scene/resources.h"
 #include "support/listening.h"
 
 #include <gmock/gmock.h>
