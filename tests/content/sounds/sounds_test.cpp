@@ -1,6 +1,8 @@
 #include "content/sounds/sounds.h"
 
+#include "content/kit/speech.h"
 #include "feedback/sound/audio_manager.h"
+#include "feedback/sound/dsp.h"
 #include "platform/scene/resources.h"
 #include "support/listening.h"
 
@@ -66,6 +68,51 @@ TEST(Sounds, AFightOverMusicIsLoudButDoesNotClip)
     const Shared<AudioClip> mix = audio::stopRecording();
     EXPECT_GT(mix->rms(), 0.1f);
     EXPECT_LT(mix->peak(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// The loudness, in decibels, of a stretch of samples as a phone's small speaker plays them.
+/// Played `pitch` times as fast, a sound reaches the speaker's lowest note from lower down.
+float onAPhone(std::span<const float> samples, float from, float to, float pitch = 1)
+{
+    synth::Filter speaker(sfx::Pass::High, sfx::sampleRate, 500 / pitch);
+    double power = 0;
+    int count = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float heard = speaker(samples[i]);
+        const float t = float(i) / sfx::sampleRate;
+        if (t >= from && t < to) {
+            power += heard * heard;
+            ++count;
+        }
+    }
+    return 10 * std::log10(float(power / std::max(count, 1)));
+}
+
+float everywhere(std::span<const float> samples, float from, float to)
+{
+    return onAPhone(samples, from, to, 1e6f);
+}
+
+TEST(OnAPhone, ASpokenRoundVowelIsAboutAsLoudAsAnOpenOne)
+{
+    // "u" has its strength low down, where a phone plays almost nothing, and "a" does not.
+    const sfx::Sound line = sfx::speak("'u:3 . . 'a:3", {.hz = 92});
+    const float round = onAPhone(line.samples, 0.1f, 0.35f);
+    const float open = onAPhone(line.samples, 0.9f, 1.15f);
+    EXPECT_NEAR(round, open, 4);
+    EXPECT_LT(onAPhone(line.samples, 0.62f, 0.72f), open - 30) << "the pause stays quiet";
+}
+
+TEST(OnAPhone, HellsHumIsStillHeardWhenPlayedLow)
+{
+    registerSounds();
+    constexpr float playedAt = 0.6f;
+    const Shared<AudioClip> hum = resources::load<AudioClip>("Ses/Prolog/ugultu");
+    EXPECT_GT(onAPhone(hum->samples(), 0, 4, playedAt), everywhere(hum->samples(), 0, 4) - 12);
 }
 
 }  // namespace
