@@ -92,9 +92,10 @@ private:
     void pressKey(Driver& driver);
     void releaseKeys(Driver& driver, bool all);
     void loseFocus(Driver& driver);
-    void regainFocus(Driver& driver);
+    void regainFocus();
     void resize();
     void tidyUp(Driver& driver, Int2 size);
+    void checkTimeRuns();
     void remember(std::string move);
     std::string lastMoves() const;
 
@@ -102,6 +103,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Key> keys_;
     int unfocusedFrames_ = 0;
+    int reasonlessStop_ = 0;  ///< Frames for which time has stood still with no pause held.
     int frame_ = 0;
     std::deque<std::string> moves_;
 };
@@ -112,16 +114,16 @@ void checkFinite(Vec3 value, std::string_view what)
         failCommand("{} is ({}, {}, {})", what, value.x, value.y, value.z);
 }
 
-/// Time may stand still for no stated reason during a hit's short stop, never for long.
+/// Time may stand still for no stated reason during a hit's short stop, never for long: nothing
+/// would start it again, and the pause button hides while it stands.
 constexpr int longestReasonlessStop = 3 * Driver::framesPerSecond;
-int reasonlessStop = 0;
 
-void checkTimeRuns()
+void Monkey::checkTimeRuns()
 {
     const bool stopped = clocks::scale() == 0 && ZamanYonetici::Sebepler().empty();
-    reasonlessStop = stopped ? reasonlessStop + 1 : 0;
-    if (reasonlessStop > longestReasonlessStop)
-        failCommand("time has stood still for {} frames, with no pause held", reasonlessStop);
+    reasonlessStop_ = stopped ? reasonlessStop_ + 1 : 0;
+    if (reasonlessStop_ > longestReasonlessStop)
+        failCommand("time has stood still for {} frames, with no pause held", reasonlessStop_);
 }
 
 /// The positions and health that a fault in the sums would spoil first.
@@ -165,7 +167,7 @@ void Monkey::act(Driver& driver)
 {
     if (unfocusedFrames_ > 0) {
         if (--unfocusedFrames_ == 0)
-            regainFocus(driver);
+            regainFocus();
         return;
     }
     moveFingers();
@@ -288,7 +290,7 @@ void Monkey::loseFocus(Driver& driver)
     frame::notifyPause(true);
 }
 
-void Monkey::regainFocus(Driver&)
+void Monkey::regainFocus()
 {
     remember("focus on");
     frame::notifyFocus(true);
@@ -308,7 +310,7 @@ void Monkey::tidyUp(Driver& driver, Int2 size)
         inject::release(finger.id);
     releaseKeys(driver, true);
     if (std::exchange(unfocusedFrames_, 0) > 0)
-        regainFocus(driver);
+        regainFocus();
     screen::resize(size.x, size.y);
     driver.step();
 }
