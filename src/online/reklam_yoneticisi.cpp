@@ -7,6 +7,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
 #include "shell/dil.h"
+#include "shell/zaman_yonetici.h"
 
 #include <deque>
 #include <mutex>
@@ -285,7 +286,7 @@ void ReklamYoneticisi::OdulluyuCoz(OdulluGosterim& gosterim, bool odul)
     reklam = nullptr;
     oynuyor = false;
     OndenYukle();
-    clocks::setScale(gosterim.oncekiTimeScale);
+    ZamanYonetici::GeriKoy(gosterim.oncekiTimeScale);
     SesiKes(false);
     gosterim.bitti(odul);
 }
@@ -364,7 +365,7 @@ void ReklamYoneticisi::GecisiCoz(Shared<GecisGosterimi> gosterim)
         return;
     gecisOynuyor = false;
     gecis = nullptr;
-    clocks::setScale(gosterim->oncekiTS);
+    ZamanYonetici::GeriKoy(gosterim->oncekiTS);
     SesiKes(false);
     GecisYukle();
     gosterim->devam();

@@ -34,6 +34,11 @@ void ZamanYonetici::AraDegerYaz(float deger)
         clocks::setScale(deger);
 }
 
+void ZamanYonetici::GeriKoy(float bulunan)
+{
+    clocks::setScale(Durgun() ? 0 : bulunan > 0 ? bulunan : 1);
+}
+
 bool ZamanYonetici::Durgun()
 {
     return !durduranlar.empty();

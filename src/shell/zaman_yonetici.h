@@ -13,6 +13,10 @@ namespace ZamanYonetici {
 void Durdur(std::string_view sebep, bool acik);
 /// Sets the time scale, as for slow motion, unless a reason is held.
 void AraDegerYaz(float deger);
+/// Puts back a time scale found before something took the screen over, such as an ad: 0 while a
+/// reason is held, else the one found; but never a standstill that no reason holds any longer,
+/// which nothing would ever end.
+void GeriKoy(float bulunan);
 /// Whether any reason is held.
 bool Durgun();
 /// Whether this reason is held.

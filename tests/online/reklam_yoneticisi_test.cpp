@@ -4,6 +4,7 @@
 #include "platform/audio/audio.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspection.h"
+#include "shell/zaman_yonetici.h"
 #include "support/services.h"
 #include "support/touches.h"
 
@@ -87,7 +88,7 @@ TEST_F(AdManager, TheCardPaysAfterThreeSecondsAndRestoresSoundAndTime)
     const auto& events = RecordedAnalytics::install().events;
     Analitik::Baslat();
     audio::setListenerVolume(0.7f);
-    clocks::setScale(0);
+    ZamanYonetici::Durdur("kart", true);
     playRewarded();
     runSeconds(2.9f);
     EXPECT_THAT(ui::visibleTexts(), Contains("1"));
@@ -104,6 +105,30 @@ TEST_F(AdManager, TheCardPaysAfterThreeSecondsAndRestoresSoundAndTime)
     EXPECT_FALSE(audio::isListenerPaused());
     EXPECT_THAT(events, ElementsAre(RecordedAnalytics::Entry{
                             "reklam_sonuc", {{"yer", "dirilme"}, {"basarili", 1}}}));
+}
+
+TEST_F(AdManager, AStandstillThatEndedDuringAnAdIsNotPutBack)
+{
+    startScripted();
+    ZamanYonetici::Durdur("kart", true);
+    playRewarded();
+    runSeconds(1);
+    // The screen that froze the game closed meanwhile, or a scene was loaded.
+    ZamanYonetici::Durdur("kart", false);
+    ads->raise.rewarded();
+    ads->raise.closed();
+    runFrames(3);
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(clocks::scale(), 1);
+
+    ZamanYonetici::Durdur("bolumsonu", true);
+    int continued = 0;
+    ReklamYoneticisi::GecisGoster("bolum_sonu", 1, [&] { ++continued; });
+    ZamanYonetici::Durdur("bolumsonu", false);
+    ads->raise.closed();
+    runFrames(3);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(clocks::scale(), 1);
 }
 
 TEST_F(AdManager, ClosingTheCardEarlyPaysNothingAndNoInterstitialInterruptsByDefault)

@@ -18,6 +18,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery.h"
 #include "tools/drive/game_state.h"
+#include "tools/drive/monkey.h"
 #include "tools/drive/profile.h"
 #include "tools/drive/screen_search.h"
 #include "tools/drive/short_cuts.h"
@@ -320,6 +321,8 @@ constexpr Command table[] = {
     {"gallery", "SUBJECT DIR [FILTER]",  "creatures, weapons, props, icons, textures or a prefix", gallery},
 
     {"autoplay",     "SECONDS [FILE.wav]", "A bot plays by touch, until death or the level's end, and records", autoplay},
+    {"monkey",       "SECONDS",        "Random fingers, keys, back presses, focus losses and sizes, by the seed", monkey::play},
+    {"leave",        "",               "Goes back to the main menu as a player would, by back presses and taps", monkey::leave},
     {"profile",      "SECONDS",        "Autoplays, and prints the frames' cost as JSON", profile},
     {"draw",         "SECONDS",        "Steps, drawing every frame, and prints the frames a second", draw},
     {"teleport",     "X Y Z",          "Moves the player", short_cuts::teleport},

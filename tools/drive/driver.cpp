@@ -50,7 +50,8 @@ void storePreference(std::string_view assignment)
 }  // namespace
 
 Driver::Driver(const DriveOptions& options, std::ostream& output)
-    : output_(output), earlierErrors_(loggedErrorCount()), realTime_(!options.launch.server.empty())
+    : output_(output), earlierErrors_(loggedErrorCount()), seed_(options.launch.seed),
+      realTime_(!options.launch.server.empty())
 {
     LaunchOptions launch = options.launch;
     if (launch.dataFolder.empty())

@@ -40,6 +40,7 @@ public:
 
     void print(std::string_view line);
     DeskListener& desk() { return fingers_; }
+    int seed() const { return seed_; }
 
 private:
     void execute(std::string_view line);
@@ -49,5 +50,6 @@ private:
     std::filesystem::path temporaryFolder_;
     StandInFingers fingers_;
     int earlierErrors_;
+    int seed_;
     bool realTime_;  ///< A server lives in real time, so a game that talks to one must too.
 };

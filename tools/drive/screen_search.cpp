@@ -37,12 +37,17 @@ bool reaches(Vec2 point, Ref<Object> target)
 
 }  // namespace
 
+std::optional<Vec2> tapPointOf(Ref<UiRect> rect)
+{
+    const Vec2 center = rect->screenBounds().center();
+    return reaches(center, rect->object()) ? std::optional(center) : std::nullopt;
+}
+
 std::optional<Vec2> findTapPoint(std::string_view name)
 {
     for (const Ref<UiRect>& rect : candidates(name)) {
-        const Vec2 center = rect->screenBounds().center();
-        if (reaches(center, rect->object()))
-            return center;
+        if (const std::optional<Vec2> point = tapPointOf(rect))
+            return point;
     }
     return std::nullopt;
 }

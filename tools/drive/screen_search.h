@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 
 #include <optional>
 #include <string_view>
@@ -9,6 +10,11 @@
 /// Where a finger would reach the active UI object with this name, path or visible label. Empty
 /// when there is none, or when it is covered or off the screen.
 std::optional<Vec2> findTapPoint(std::string_view name);
+
+class UiRect;
+
+/// Where a finger would reach this one object, when it is on the screen and uncovered.
+std::optional<Vec2> tapPointOf(Ref<UiRect> rect);
 
 /// Why `findTapPoint` found nothing.
 std::string whyNotTappable(std::string_view name);

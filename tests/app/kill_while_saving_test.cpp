@@ -1,0 +1,186 @@
+// The real game saves settings, a level's reward, an endless run's records and the profile's best
+// score, and is killed at random moments while it does. What one save stored must outlive every
+// later kill.
+
+#include "platform/core/random.h"
+#include "platform/storage/detail/prefs_file.h"
+#include "platform/storage/json.h"
+#include "support/temporary_folder.h"
+#include "tools/drive/driver.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using prefs::detail::Value;
+
+constexpr std::string_view settingUp = R"(
+load MainMenu
+tap SETTINGS
+tap GRAPHICS SETTINGS
+tap LOW
+tap 30 FPS
+)";
+
+/// Each pass pays for the first level again, and ends an endless run by death, which stores its
+/// record, its gold, the count of runs and the profile's best score.
+constexpr std::string_view savingPass = R"(
+load Level1_Vitrin
+invulnerable on
+teleport 0 1.2 150
+wait 1
+load SonsuzMod
+autoplay 6
+hurt 100000
+wait 2
+load MainMenu
+)";
+
+/// What must never shrink: gold, progress, counts and bests.
+constexpr std::string_view growing[] = {"ZIVO_Altin", "unlockedLevel", "ZIVO_KOSU_SAYISI",
+                                        "ZIVO_DunyaEnIyi", "ZIVO_ToplamOyunSn"};
+/// The settings chosen once, before any kill.
+const std::map<std::string, Value> settings{{"ZIVO_GrafikKalitesi", 0}, {"ZIVO_FPS", 30}};
+
+struct Saved {
+    prefs::detail::Values prefs;
+    std::set<std::string> runs;  ///< The ids in the table of endless records.
+    int bestRunKills = 0;
+    int profileBest = 0;
+    int boardBest = 0;
+};
+
+float numberOf(const Value& value)
+{
+    if (const int* whole = std::get_if<int>(&value))
+        return static_cast<float>(*whole);
+    const float* number = std::get_if<float>(&value);
+    return number ? *number : -1;
+}
+
+int bestOnBoard(const fs::path& file)
+{
+    sqlite3* board = nullptr;
+    int best = 0;
+    if (sqlite3_open_v2(file.c_str(), &board, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(board, "SELECT MAX(skor) FROM skorlar", -1, &query, nullptr);
+        if (query && sqlite3_step(query) == SQLITE_ROW)
+            best = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(board);
+    return best;
+}
+
+/// Reads the files as the game would on its next start.
+Saved readBack(const fs::path& folder)
+{
+    Saved saved;
+    saved.prefs = prefs::detail::File::openWritable(folder / "prefs.db").read();
+    if (const auto table = saved.prefs.find("ZIVO_SonsuzSkor"); table != saved.prefs.end()) {
+        const Json records = Json::parse(std::get<std::string>(table->second));
+        for (const Json& run : records["liste"].items()) {
+            saved.runs.insert(run["kosuId"].asString());
+            saved.bestRunKills = std::max(saved.bestRunKills, run["kill"].asInt());
+        }
+    }
+    std::ostringstream profile;
+    profile << std::ifstream(folder / "profile.json").rdbuf();
+    saved.profileBest = Json::parse(profile.str())["bestScores"]["high_score"].asInt();
+    saved.boardBest = bestOnBoard(folder / "scores.db");
+    return saved;
+}
+
+/// Plays the script over and over, or once; never returns.
+[[noreturn]] void play(const fs::path& folder, int seed, std::string_view script, bool forever)
+{
+    try {
+        DriveOptions options;
+        options.launch.dataFolder = folder;
+        options.launch.seed = seed;
+        std::ostringstream ignored;
+        Driver driver(options, ignored);
+        do
+            driver.run(script);
+        while (forever);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        _exit(3);
+    }
+    _exit(0);
+}
+
+/// How the game ended: 0 when it finished, or the signal that stopped it.
+int runGame(const fs::path& folder, int seed, std::string_view script,
+            std::optional<std::chrono::microseconds> killAfter)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        play(folder, seed, script, killAfter.has_value());
+    if (killAfter) {
+        std::this_thread::sleep_for(*killAfter);
+        kill(child, SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status) + 1000;
+}
+
+void expectNothingLost(const Saved& before, const Saved& after)
+{
+    for (const auto& [key, value] : before.prefs) {
+        const auto kept = after.prefs.find(key);
+        ASSERT_NE(kept, after.prefs.end()) << key << " is gone";
+        EXPECT_EQ(kept->second.index(), value.index()) << key;
+    }
+    for (const std::string_view key : growing) {
+        if (const auto earlier = before.prefs.find(key); earlier != before.prefs.end())
+            EXPECT_GE(numberOf(after.prefs.find(key)->second), numberOf(earlier->second)) << key;
+    }
+    for (const auto& [key, value] : settings)
+        EXPECT_EQ(after.prefs.find(key)->second, value) << key;
+    EXPECT_GE(after.bestRunKills, before.bestRunKills);
+    EXPECT_GE(after.runs.size(), before.runs.size());
+    EXPECT_GE(after.profileBest, before.profileBest);
+    EXPECT_GE(after.boardBest, before.boardBest);
+}
+
+}  // namespace
+
+TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
+{
+    constexpr int rounds = 16;
+    constexpr int longestLife = 3'500'000;  ///< Microseconds: from the start to a pass or two in.
+    const TemporaryFolder data;
+    ASSERT_EQ(runGame(data.path(), 1, settingUp, std::nullopt), 1000);
+    ASSERT_EQ(runGame(data.path(), 1, savingPass, std::nullopt), 1000);
+    Saved before = readBack(data.path());
+    ASSERT_GT(before.prefs.size(), 10u);
+    ASSERT_EQ(before.runs.size(), 1u);
+    ASSERT_GT(before.profileBest, 0);
+
+    Random moments(7);
+    int grew = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const std::chrono::microseconds life(moments.rangeInt(0, longestLife));
+        ASSERT_EQ(runGame(data.path(), round + 2, savingPass, life), SIGKILL)
+            << "the game stopped by itself";
+        const Saved after = readBack(data.path());
+        SCOPED_TRACE(fmt::format("killed after {} µs", life.count()));
+        expectNothingLost(before, after);
+        grew += after.runs.size() > before.runs.size();
+        before = after;
+    }
+    // The kills also let saves through, or they would test nothing.
+    EXPECT_GT(grew, 2);
+}
