@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(table.liste.size() <= 10, "the table holds at most ten records");
     int previous = INT32_MAX;
     for (const SonsuzSkor::Kayit& record : table.liste) {
-        check(std::isfinite(record.sure), "a record lasted a finite time");
+        check(std::isfinite(record.sure) && record.sure >= 0, "a record lasted a real time");
         check(MakulKosu(record.kill, record.seviye, record.sure),
               "a record is of a run that could have been played");
         check(SonsuzSkor::Puan(record.kill) <= previous, "the best record comes first");

@@ -1,6 +1,8 @@
-/// Rich text: any text, tags or not, is set into a box with finite places, whatever the style.
-/// The first four bytes choose the style and the box; the rest is the text.
+/// Rich text: any text, tags or not, is set into a box and drawn with finite corners, whatever the
+/// style. The first five bytes choose the style, the box and the screen's scale; the rest is the
+/// text. A frame passes after each, as in the game, so that the glyph pages can start afresh.
 #include "fuzz/check.h"
+#include "platform/scene/frame.h"
 #include "platform/ui/detail/text_layout.h"
 
 #include <cmath>
@@ -33,11 +35,13 @@ TextStyle styleOf(uint8_t flags, uint8_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 4)
+    constexpr size_t header = 5;
+    if (size < header)
         return 0;
     const TextStyle style = styleOf(data[0], data[1]);
     const Vec2 box(static_cast<float>(data[2]) * 8, static_cast<float>(data[3]) * 4);
-    const std::string_view source(reinterpret_cast<const char*>(data) + 4, size - 4);
+    const float pixelsPerUnit = 0.25f + static_cast<float>(data[4]) / 32;
+    const std::string_view source(reinterpret_cast<const char*>(data) + header, size - header);
 
     const auto letters = ui::detail::readMarkup(source, style);
     check(letters.size() <= source.size(), "a letter comes from at least one byte");
@@ -48,5 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const ui::detail::PlacedGlyph& glyph : layout.glyphs)
         check(finite(glyph.pen) && std::isfinite(glyph.advance), "every glyph has a place");
     check(finite(ui::detail::measureText(source, style, box.x)), "the text has a size");
+
+    std::vector<ui::detail::Quad> quads;
+    ui::detail::appendGlyphQuads(layout, Vec2(10, 20), colors::white, pixelsPerUnit, quads);
+    check(quads.size() <= layout.glyphs.size(), "a glyph is drawn at most once");
+    for (const ui::detail::Quad& quad : quads) {
+        for (const Vec2 corner : quad.corners)
+            check(finite(corner), "every glyph is drawn in a place");
+    }
+    frame::step(1.0f / 60);
     return 0;
 }

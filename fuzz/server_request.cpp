@@ -67,6 +67,10 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 /// The status of a written answer, and its body.
 std::pair<int, std::string_view> readAnswer(std::string_view written)
 {
+    // A client that asked whether to send its body is told to go on before it is answered.
+    constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+    if (written.starts_with(goOn))
+        written.remove_prefix(goOn.size());
     constexpr std::string_view version = "HTTP/1.1 ";
     check(written.starts_with(version), "every request is answered");
     int status = 0;
