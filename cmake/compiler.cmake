@@ -24,6 +24,12 @@ if(MIRVANE_SANITIZE)
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(MIRVANE_FUZZ)
+    if(NOT MIRVANE_SANITIZE)
+        message(FATAL_ERROR "MIRVANE_FUZZ needs MIRVANE_SANITIZE: cmake --preset fuzz")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 add_link_options(-fuse-ld=mold)
 
 set(PRECOMPILED_HEADERS

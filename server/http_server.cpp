@@ -40,13 +40,18 @@ public:
                                                  files.certificate, files.key));
     }
 
+    bool serveOne(httplib::Stream& stream)
+    {
+        const auto ignoreRanges = [](httplib::Request& request) { request.ranges.clear(); };
+        bool closedByClient = false;
+        return process_request(stream, /*close_connection=*/true, closedByClient, ignoreRanges);
+    }
+
 private:
     bool process_and_close_socket(socket_t socket) override
     {
-        const auto ignoreRanges = [](httplib::Request& request) { request.ranges.clear(); };
         Connection connection(socket, tls_.get());
-        bool closedByClient = false;
-        return process_request(connection, /*close_connection=*/true, closedByClient, ignoreRanges);
+        return serveOne(connection);
     }
 
     std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls_{nullptr, SSL_CTX_free};
@@ -125,6 +130,11 @@ int HttpServer::bind(const std::string& host, int port)
 void HttpServer::run()
 {
     server_->listen_after_bind();
+}
+
+bool HttpServer::serveOne(httplib::Stream& stream)
+{
+    return static_cast<OneRequestServer&>(*server_).serveOne(stream);
 }
 
 /// Runs before the body is read. Only a body of a stated length can be held to the size limit.

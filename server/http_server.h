@@ -6,6 +6,7 @@
 
 namespace httplib {
 class Server;
+class Stream;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -26,6 +27,9 @@ public:
     int bind(const std::string& host, int port);
     /// Serves until the process ends, or returns when the listening socket fails.
     void run();
+    /// Serves the one request that `stream` carries, as `run` does on each connection. False
+    /// when the request could not be read or the answer not written.
+    bool serveOne(httplib::Stream& stream);
 
 private:
     std::optional<services::Response> screen(const httplib::Request& request);

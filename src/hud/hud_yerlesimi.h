@@ -66,6 +66,8 @@ const Tanim* TanimBul(std::string_view id);
 
 /// The stored record, repaired. One that is broken or of another version reads as empty.
 Profil Oku(std::string_view mod);
+/// The stored text of a layout, repaired, which `Oku` reads back.
+std::string Yaz(Profil profil);
 /// Repairs and saves the record, and has the running scene take it up.
 void Kaydet(std::string_view mod, Profil profil);
 /// Brings every field into its range. The id must be in the table.

@@ -10,5 +10,6 @@ constexpr bool MakulKosu(int kill, int seviye, float sure)
     const float dakika = std::max(sure / 60, 0.5f);
     const float enCokKill = 900 * dakika + 300;
     const float enCokSeviye = 12 * dakika + 6;
-    return kill <= enCokKill && seviye <= enCokSeviye && sure <= EN_UZUN_SURE;
+    // A negative time is as impossible as one past the longest.
+    return kill <= enCokKill && seviye <= enCokSeviye && sure >= 0 && sure <= EN_UZUN_SURE;
 }

@@ -5,37 +5,12 @@
 #include "online/sonsuz_skor_online.h"
 #include "platform/core/utility.h"
 #include "platform/host/device.h"
-#include "platform/storage/json.h"
 #include "platform/storage/prefs.h"
 
 namespace SonsuzSkor {
 namespace {
 
 constexpr const char* tableKey = "ZIVO_SonsuzSkor";
-constexpr int tableLength = 10;
-
-Sarmal readTable()
-{
-    const Json stored = Json::parse(prefs::getString(tableKey));
-    Sarmal table;
-    for (const Json& record : stored["liste"].items()) {
-        if (!record.isObject())
-            continue;
-        table.liste.push_back({.kosuId = record["kosuId"].asString(),
-                               .oyuncu = record["oyuncu"].asString(),
-                               .kill = record["kill"].asInt(),
-                               .seviye = record["seviye"].asInt(),
-                               .sure = record["sure"].asFloat(),
-                               .tarih = record["tarih"].asString()});
-    }
-    return table;
-}
-
-void keepBest(std::vector<Kayit>& records, int count)
-{
-    std::ranges::stable_sort(records, std::greater(), [](const Kayit& k) { return Puan(k.kill); });
-    records.resize(std::clamp(count, 0, countOf(records)));
-}
 
 Kayit& recordOf(std::string_view runId)
 {
@@ -54,22 +29,13 @@ Kayit& recordOf(std::string_view runId)
 
 Sarmal& Yukle()
 {
-    static Sarmal table = readTable();
+    static Sarmal table = Oku(prefs::getString(tableKey));
     return table;
 }
 
 void Kaydet()
 {
-    Json records = Json::array();
-    for (const Kayit& k : Yukle().liste) {
-        records.push(Json::object({{"kosuId", k.kosuId},
-                                   {"oyuncu", k.oyuncu},
-                                   {"kill", k.kill},
-                                   {"seviye", k.seviye},
-                                   {"sure", k.sure},
-                                   {"tarih", k.tarih}}));
-    }
-    prefs::setString(tableKey, Json::object({{"liste", records}}).dump());
+    prefs::setString(tableKey, Yaz(Yukle()));
     prefs::save();
 }
 
@@ -82,7 +48,7 @@ void KosuGuncelle(std::string_view kosuId, int kill, int seviye, float sure)
     record.kill = std::max(record.kill, kill);
     record.seviye = std::max(record.seviye, seviye);
     record.sure = std::max(record.sure, sure);
-    keepBest(Yukle().liste, tableLength);
+    EnIyileriTut(Yukle().liste, TabloBoyu);
     Kaydet();
 }
 
@@ -94,13 +60,8 @@ bool MakulMu(int kill, int seviye, float sure)
 std::vector<Kayit> IlkN(int n)
 {
     std::vector<Kayit> records = Yukle().liste;
-    keepBest(records, n);
+    EnIyileriTut(records, n);
     return records;
-}
-
-int Puan(int kill)
-{
-    return std::max(kill, 0);
 }
 
 int EnIyiKill()

@@ -176,7 +176,11 @@ int64_t Json::asInt64(int64_t fallback) const
 
 float Json::asFloat(float fallback) const
 {
-    return static_cast<float>(asDouble(fallback));
+    // A number past the largest float would read as an infinity, which no stored field means.
+    // Below half a step beyond it, a number still rounds to the largest float.
+    constexpr double beyondFloats = 0x1.ffffffp+127;
+    const double number = asDouble(fallback);
+    return std::abs(number) < beyondFloats ? static_cast<float>(number) : fallback;
 }
 
 double Json::asDouble(double fallback) const

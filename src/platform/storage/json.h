@@ -50,6 +50,7 @@ public:
     /// Drops any fraction. A number out of range gives the fallback.
     int asInt(int fallback = 0) const;
     int64_t asInt64(int64_t fallback = 0) const;
+    /// A number beyond the range of a float gives the fallback.
     float asFloat(float fallback = 0) const;
     double asDouble(double fallback = 0) const;
     std::string asString(std::string_view fallback = {}) const;

@@ -106,6 +106,21 @@ TEST(Progression, AMalformedRecordTableStartsEmptyAndKeepsTheTenBest)
     EXPECT_EQ(best.back().kill, 20);
 }
 
+TEST(Progression, AStoredRecordTableKeepsTheTenBestPlausibleRunsAndReadsBackAsWritten)
+{
+    // An edited table: an impossible kill count, an endless time, two of another kind.
+    std::string stored = R"({"liste": [{"kosuId": "fake", "kill": 150000, "sure": 60},
+                                       {"kosuId": "forever", "kill": 3, "sure": 1e300},
+                                       7, {"kosuId": "text", "kill": "12"})";
+    for (int run = 1; run <= 12; ++run)
+        stored += fmt::format(R"(, {{"kosuId": "{}", "kill": {}, "sure": 600}})", run, run * 10);
+    const SonsuzSkor::Sarmal table = SonsuzSkor::Oku(stored + "]}");
+    ASSERT_EQ(table.liste.size(), 10);
+    EXPECT_EQ(table.liste.front().kosuId, "12");
+    EXPECT_EQ(table.liste.back().kill, 30);
+    EXPECT_EQ(SonsuzSkor::Oku(SonsuzSkor::Yaz(table)).liste, table.liste);
+}
+
 using RunProgress = BareRun;
 
 TEST_F(RunProgress, SurvivingPaysMilestonesAndUnlocks)

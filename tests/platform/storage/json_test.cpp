@@ -27,12 +27,15 @@ TEST(Json, NumbersSurviveTheRoundTrip)
 
 TEST(Json, WhatIsMissingOrOfAnotherTypeKeepsTheFallback)
 {
-    const Json record = Json::parse(R"({"name":7,"size":"big","huge":1e30,"wide":4294967296})");
+    const Json record =
+        Json::parse(R"({"name":7,"size":"big","huge":1e30,"wide":4294967296,"far":-8e302})");
     EXPECT_EQ(record["name"].asString("none"), "none");
     EXPECT_EQ(record["name"].asFloat(), 7.0f);
     EXPECT_EQ(record["size"].asFloat(1.5f), 1.5f);
     EXPECT_EQ(record["huge"].asInt(3), 3);
     EXPECT_EQ(record["wide"].asInt(3), 3);
+    EXPECT_EQ(record["far"].asFloat(1.5f), 1.5f);
+    EXPECT_EQ(record["far"].asDouble(), -8e302);
     EXPECT_EQ(record["absent"]["deeper"].asInt(4), 4);
     EXPECT_TRUE(record["name"].items().empty());
     EXPECT_TRUE(record.has("size"));
