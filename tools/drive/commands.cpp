@@ -166,8 +166,15 @@ void resize(Driver& driver, Arguments& arguments)
     driver.step();
 }
 
+void requireDrawing()
+{
+    if (!render::isDrawing())
+        failCommand("drawing is off (--no-drawing)");
+}
+
 void shot(Driver&, Arguments& arguments)
 {
+    requireDrawing();
     savePicture(*render::screenshot(), arguments.text());
 }
 
@@ -295,6 +302,7 @@ void profile(Driver& driver, Arguments& arguments)
 
 void draw(Driver& driver, Arguments& arguments)
 {
+    requireDrawing();
     driver.print(drawnFrames(driver, arguments.number()).dump());
 }
 
