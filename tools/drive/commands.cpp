@@ -167,8 +167,15 @@ void resize(Driver& driver, Arguments& arguments)
     driver.step();
 }
 
+void requireDrawing()
+{
+    if (!render::isDrawing())
+        failCommand("drawing is off (--no-drawing)");
+}
+
 void shot(Driver&, Arguments& arguments)
 {
+    requireDrawing();
     savePicture(*render::screenshot(), arguments.text());
 }
 
@@ -296,6 +303,7 @@ void profile(Driver& driver, Arguments& arguments)
 
 void draw(Driver& driver, Arguments& arguments)
 {
+    requireDrawing();
     driver.print(drawnFrames(driver, arguments.number()).dump());
 }
 

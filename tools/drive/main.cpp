@@ -3,6 +3,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/host/window.h"
+#include "platform/render/render.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"
 
@@ -58,6 +59,9 @@ int main(int argc, char** argv)
         ->allow_extra_args(false);
     program.add_flag_callback(
         "--verbose", [] { setPrintedLogLevel(LogLevel::Info); }, "Print the whole log");
+    program.add_flag_callback(
+        "--no-drawing", [] { render::setDrawing(false); },
+        "Never start the graphics driver, so that its memory stays out of the figures");
     program.add_flag("--play", handOver, "After the script, go on playing in a window");
     program.footer(describeCommands());
     if (const std::optional<int> exitCode = parseCommandLine(program, argc, argv))

@@ -3,6 +3,7 @@
 #include "platform/host/screen.h"
 #include "platform/render/detail/pipeline.h"
 #include "platform/render/detail/running.h"
+#include "platform/render/render.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -88,6 +89,8 @@ Ray Camera::viewportRay(Vec2 point) const
 
 Shared<Texture> Camera::renderToTexture(int width, int height) const
 {
+    if (!render::isDrawing())
+        return render::blankPicture({width, height});
     return gpu::pipeline().photograph(*this, {width, height});
 }
 

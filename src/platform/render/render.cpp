@@ -12,6 +12,7 @@ struct State {
     Quality quality;
     Properties globals;
     Counts counts;
+    bool drawing = true;
 };
 
 Int2 screenSize()
@@ -46,12 +47,18 @@ void drawInstances(Shared<Mesh> mesh, Shared<Material> material, std::span<const
 
 Counts drawFrame()
 {
+    if (!isDrawing())
+        return immortal<State>().counts = {};
     gpu::pipeline().drawToWindow(screenSize());
     return immortal<State>().counts = gpu::tally();
 }
 
 Shared<Texture> screenshot()
 {
+    if (!isDrawing()) {
+        immortal<State>().counts = {};
+        return blankPicture(screenSize());
+    }
     Shared<Texture> picture = gpu::pipeline().drawToTexture(screenSize());
     immortal<State>().counts = gpu::tally();
     return picture;
@@ -60,6 +67,22 @@ Shared<Texture> screenshot()
 Counts lastCounts()
 {
     return immortal<State>().counts;
+}
+
+void setDrawing(bool on)
+{
+    immortal<State>().drawing = on;
+}
+
+bool isDrawing()
+{
+    return immortal<State>().drawing;
+}
+
+Shared<Texture> blankPicture(Int2 size)
+{
+    const Int2 side = glm::max(size, 1);
+    return Texture::create(side.x, side.y, colors::black);
 }
 
 }  // namespace render

@@ -3,6 +3,7 @@
 
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/texture.h"
 
 namespace render {
 
@@ -34,5 +35,14 @@ Counts drawFrame();
 Shared<Texture> screenshot();
 /// Of the last `drawFrame` or `screenshot`.
 Counts lastCounts();
+
+/// With drawing off the graphics driver is never started: frames draw nothing and pictures, from
+/// `screenshot` or a camera, come back black at their size. It leaves the game's own memory to be
+/// measured apart from the driver's.
+void setDrawing(bool on);
+bool isDrawing();
+
+/// The picture that stands in for one drawn while drawing is off.
+Shared<Texture> blankPicture(Int2 size);
 
 }  // namespace render

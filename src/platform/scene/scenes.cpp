@@ -123,6 +123,9 @@ void finishPendingLoad()
         return;
     const int index = std::exchange(list().pending, none);
     leaveScene();
+    // The old scene's memory goes before the new scene takes its own, so that the two never
+    // have to fit in memory together and the next run finds the space the last one left.
+    detail::LifeCycle::instance().freeDestroyed();
     enterScene(index);
     detail::LifeCycle::instance().runStarts();
 }

@@ -1,3 +1,4 @@
+#include "platform/host/graphics_context.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
@@ -326,6 +327,23 @@ TEST_F(Picture, TheOverlayIsClippedToThePixelOverACoarseWorld)
     EXPECT_EQ(shot->pixel(4, 8), colors::white);
     EXPECT_EQ(shot->pixel(5, 8), colors::black);
     EXPECT_EQ(shot->pixel(4, 9), colors::black);
+}
+
+TEST_F(Picture, WithDrawingOffTheDriverNeverStartsAndPicturesComeBackBlackAtTheirSize)
+{
+    render::setDrawing(false);
+    put(Shape::Quad, {0, 0, 2}, Material::unlit(colors::white));
+
+    const Shared<Texture> view = camera->renderToTexture(12, 5);
+    EXPECT_EQ(view->width(), 12);
+    EXPECT_EQ(view->height(), 5);
+    EXPECT_EQ(view->pixel(6, 2), colors::black);
+    EXPECT_EQ(render::screenshot()->width(), 64);
+    EXPECT_EQ(render::drawFrame().drawCalls, 0);
+    EXPECT_FALSE(graphics_context::exists());
+
+    render::setDrawing(true);
+    EXPECT_THAT(ahead(), looksLike(colors::white));
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ public:
     static constexpr int executionOrder = -100;
 };
 
+/// Notes when its memory is given back.
+class Tombstone : public Component {
+public:
+    Tombstone() = default;
+    Tombstone(const Tombstone&) = default;
+    ~Tombstone() override { journal.emplace_back("freed"); }
+};
+
 class Updater : public Component {
 public:
     std::function<void()> action;
@@ -111,11 +119,13 @@ TEST(LifeCycle, ExecutionOrderBeatsArrival)
                                            "plain update", "early late", "plain late"));
 }
 
+// The old scene is freed before the new one is built, so that the two never need memory at once.
 TEST(LifeCycle, ALoadTakesLeaveOfTheOldSceneAndBuildsTheNewOneWhole)
 {
     scenes::add("Room", [] {
         const auto witness = Object::create("a")->add<Witness>();
         witness->neighbour = Object::create("neighbour");
+        witness->neighbour->add<Tombstone>();
     });
     scenes::startUp({});
     const auto keeper = Object::create("keeper");
@@ -129,7 +139,7 @@ TEST(LifeCycle, ALoadTakesLeaveOfTheOldSceneAndBuildsTheNewOneWhole)
     runFrames();
     EXPECT_THAT(takeJournal(),
                 ElementsAre("a update", "a late", "a disable", "a destroy, wired", "unloaded",
-                            "a create, wired", "a enable", "loaded", "a start"));
+                            "freed", "a create, wired", "a enable", "loaded", "a start"));
     EXPECT_EQ(rootObjects().back(), keeper);
     EXPECT_GT(clocks::now(), 0);
     EXPECT_EQ(clocks::sinceSceneLoad(), 0);
