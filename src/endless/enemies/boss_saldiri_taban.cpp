@@ -3,6 +3,7 @@
 #include "endless/arenas/oto_mesh.h"
 #include "endless/core/sonsuz_mod.h"
 #include "enemies/enemy_ai.h"
+#include "feedback/sound/sonsuz_ses.h"
 #include "player/camera_shake.h"
 #include "player/health_system.h"
 
@@ -133,9 +134,16 @@ Sequence BossSaldiriTaban::Bekle(float gecikme)
         co_await seconds(gecikme);
 }
 
-Sequence BossSaldiriTaban::HalkaYay(Ref<Object> halka, Vec3 merkez, Genisleme olcu,
-                                    void (*vurunca)())
+Sequence BossSaldiriTaban::HalkaYay(float gecikme, std::string ad, Shared<Material> mat,
+                                    Genisleme olcu, void (*vurunca)())
 {
+    co_await Bekle(gecikme);
+    if (!oyuncu)
+        co_return;
+    const Vec3 merkez = Zeminde(position());
+    SonsuzSes::Elit();
+    const Ref<Object> halka =
+        YerHalkasi(std::move(ad), OtoMesh::Halka(0.9f, 0.05f), std::move(mat), merkez, 1);
     bool hit = false;
     co_await tween(olcu.sure, [&](float t) {
         const float radius = lerp(ringStartRadius, olcu.yaricap, t);

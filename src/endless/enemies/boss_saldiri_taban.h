@@ -68,8 +68,10 @@ protected:
 
     /// Takes no frame for a delay of 0.
     static Sequence Bekle(float gecikme);
-    /// Grows `halka` about `merkez`, then destroys it. `vurunca`, if any, is played on a hit.
-    Sequence HalkaYay(Ref<Object> halka, Vec3 merkez, Genisleme olcu, void (*vurunca)());
+    /// After `gecikme`, sends a ring named `ad` out from the boss's feet, then destroys it.
+    /// `vurunca`, if any, is played on a hit.
+    Sequence HalkaYay(float gecikme, std::string ad, Shared<Material> mat, Genisleme olcu,
+                      void (*vurunca)());
     /// One frame of a hazard that burns twice a second whoever is within `yaricap`.
     void Yak(float& sayac, Vec3 merkez, float yaricap) const;
 

@@ -78,14 +78,7 @@ void SaldiriIsimsiz::onUpdate()
 
 Sequence SaldiriIsimsiz::Dalga(float gecikme)
 {
-    co_await Bekle(gecikme);
-    if (!oyuncu)
-        co_return;
-    const Vec3 center = Zeminde(position());
-    SonsuzSes::Elit();
-    const Ref<Object> ring =
-        YerHalkasi("SokDalga", OtoMesh::Halka(0.9f, 0.05f), ZamanMat(), center, 1);
-    co_await HalkaYay(ring, center, DALGA, nullptr);
+    return HalkaYay(gecikme, "SokDalga", ZamanMat(), DALGA, nullptr);
 }
 
 Sequence SaldiriIsimsiz::Kirilma()

@@ -310,14 +310,7 @@ void SaldiriVolkanKalbi::onUpdate()
 
 Sequence SaldiriVolkanKalbi::Halka(float gecikme)
 {
-    co_await Bekle(gecikme);
-    if (!oyuncu)
-        co_return;
-    const Vec3 center = Zeminde(position());
-    SonsuzSes::Elit();
-    const Ref<Object> ring =
-        YerHalkasi("ErupsiyonHalka", OtoMesh::Halka(0.9f, 0.05f), KorMat(), center, 1);
-    co_await HalkaYay(ring, center, HALKA, SonsuzSes::Patlama);
+    return HalkaYay(gecikme, "ErupsiyonHalka", KorMat(), HALKA, SonsuzSes::Patlama);
 }
 
 Sequence SaldiriVolkanKalbi::Dalis()
