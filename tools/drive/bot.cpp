@@ -280,7 +280,7 @@ std::optional<Vec3> endlessErrand(Vec3 body)
     constexpr float chestReach = 70;
     std::optional<Vec3> best;
     float nearest = pickupReach;
-    for (const Ref<SonsuzPickup>& pickup : findAll<SonsuzPickup>()) {
+    for (const Ref<SonsuzPickup>& pickup : SonsuzPickup::Aktifler) {
         if (const float range = flatDistance(pickup->position(), body); range < nearest) {
             nearest = range;
             best = pickup->position();
@@ -394,7 +394,7 @@ Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
 std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> enemies,
                                      std::optional<Vec3> target)
 {
-    const Ref<Route> route = findFirst<Route>();
+    const Ref<Route> route = Route::active.empty() ? nullptr : Route::active.front();
     if (route && route != walkedRoute)
         startRoute(route, body);
     if (!route || waypoint_ >= route->waypoints.size())

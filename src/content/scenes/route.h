@@ -19,4 +19,11 @@ public:
     };
 
     std::vector<Waypoint> waypoints;
+
+    /// The routes now live, kept so that the bot need not search the scene for one every frame.
+    static inline std::vector<Ref<Route>> active;
+
+private:
+    void onEnable() override { active.emplace_back(this); }
+    void onDisable() override { std::erase(active, this); }
 };

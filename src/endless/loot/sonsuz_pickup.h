@@ -12,9 +12,14 @@ public:
     /// No more pickups than this carry a light at once.
     static constexpr int PICKUP_ISIK_TAVAN = 6;
 
+    /// The pickups lying in the run, in the order they fell.
+    static inline std::vector<Ref<SonsuzPickup>> Aktifler;
+
     static void Olustur(Vec3 poz, Tur tur);
 
 private:
+    void onEnable() override { Aktifler.emplace_back(this); }
+    void onDisable() override { std::erase(Aktifler, this); }
     void onUpdate() override;
     void onDestroy() override;
 
