@@ -12,6 +12,8 @@
 #include "platform/scene/component.h"
 #include "player/boss_roles.h"
 
+#include <optional>
+
 class AudioClip;
 class AudioManager;
 class CharacterController;
@@ -188,6 +190,13 @@ private:
     Ref<Line> CizgiKur(std::string ad, Ref<Object> parent, Color renk, float bas, float son);
     static float EngeleKadar(Vec3 from, Vec3 yon, float uzunluk);
     void TozAt(Vec3 yon);
+
+    /// The steps of the charge: the wind-up, one frame of the run (which returns what stands in
+    /// its way, if anything), the crash into that, and the landing where it stopped.
+    Sequence ChargeHazirlan(Vec3 yon, Vec3 olcek0);
+    std::optional<Ref<Collider>> ChargeAdimi(Vec3 yon, float t, float zeminY);
+    Sequence ChargeCarpmasi(Ref<Collider> carpilan, Vec3 yon);
+    void ChargeBitir(float zeminY);
     static Ref<Object> Halka(std::string ad, Vec3 merkez, float yaricap, Color renk);
 
     bool _girisOynatildi = false;
