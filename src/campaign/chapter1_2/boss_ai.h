@@ -199,6 +199,12 @@ private:
     void ChargeBitir(float zeminY);
     static Ref<Object> Halka(std::string ad, Vec3 merkez, float yaricap, Color renk);
 
+    /// The steps of a sweep's frame: the ring on the ground, one arm laid along the ground up to
+    /// the first wall (which returns its length), and whether the player stands in that arm.
+    void SupurgeIziniCiz(Ref<Line> iz, float zeminY) const;
+    float SupurgeKolunuCiz(Ref<Line> kol, Vec3 kaynak, Vec3 yon) const;
+    bool SupurgeKolundaMi(Vec3 yon, float uzunluk) const;
+
     bool _girisOynatildi = false;
     float _girisBitis = 0;
     float _ozelBaslangic = 0;

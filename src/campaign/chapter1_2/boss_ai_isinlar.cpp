@@ -328,36 +328,18 @@ Sequence BossAI::DonenSupurge()
         const auto yer = physics::raycast(position() + axis::up * 2.0f, axis::down, 12, engelMask,
                                           Triggers::Ignore);
         const float g = yer ? yer->point.y : position().y;
-        const float y = g + supurgeYuksekligi;
-
-        iz->points.clear();
-        for (int i = 0; i < izNoktasi; ++i) {
-            const float radyan = float(i) / float(izNoktasi) * 2 * pi;
-            iz->points.push_back(withY(position(), g + 0.05f) + onCircle(radyan, izYaricapi));
-        }
+        SupurgeIziniCiz(iz, g);
         boya(k < 1 ? Color{1, 0.8f - 0.5f * k, 0.2f - 0.15f * k, 0.5f + 0.5f * k} : supurgeAtes,
              supurgeIz);
 
         bool vurdu = false;
         for (int i = 0; i < kollar; ++i) {
             const Vec3 yon = onCircle((aci + float(i) * aralik) * degToRad);
-            const Vec3 kaynak = withY(position(), y);
-            const float L = EngeleKadar(kaynak, yon, supurgeMenzili);
-            const Ref<Line> kol = kolCizgileri[size_t(i)];
-            kol->points.clear();
-            for (int j = 0; j < supurgeNoktasi; ++j) {
-                const Vec3 nokta = kaynak + yon * (L * float(j) / float(supurgeNoktasi - 1));
-                kol->points.push_back(withY(nokta, ZeminUstu(nokta) + supurgeYuksekligi));
-            }
+            const Vec3 kaynak = withY(position(), g + supurgeYuksekligi);
+            const float L = SupurgeKolunuCiz(kolCizgileri[size_t(i)], kaynak, yon);
             if (k < 1 || vurdu || !player || clocks::now() - sonVurus <= supurgeAraligi)
                 continue;
-            const Vec3 fark = flat(player->position() - position());
-            const float a = dot(fark, yon);
-            const float yukseklik =
-                player->position().y - ZeminUstu(player->position()) - supurgeYuksekligi;
-            const Vec3 kolda = flat(position()) + yon * a;
-            if (a > 0.6f && a < L && yukseklik > -1 && yukseklik < supurgeKalinlik &&
-                length(flat(player->position()) - kolda) < supurgeKalinlik) {
+            if (SupurgeKolundaMi(yon, L)) {
                 vurdu = true;
                 sonVurus = clocks::now();
                 Hasar(supurgeHasari);
@@ -370,6 +352,37 @@ Sequence BossAI::DonenSupurge()
         if (kok)
             boya(supurgeAtes * Color{1, 1, 1, 1 - u}, supurgeIz * Color{1, 1, 1, 1 - u});
     });
+}
+
+void BossAI::SupurgeIziniCiz(Ref<Line> iz, float zeminY) const
+{
+    iz->points.clear();
+    for (int i = 0; i < izNoktasi; ++i) {
+        const float radyan = float(i) / float(izNoktasi) * 2 * pi;
+        iz->points.push_back(withY(position(), zeminY + 0.05f) + onCircle(radyan, izYaricapi));
+    }
+}
+
+float BossAI::SupurgeKolunuCiz(Ref<Line> kol, Vec3 kaynak, Vec3 yon) const
+{
+    const float L = EngeleKadar(kaynak, yon, supurgeMenzili);
+    kol->points.clear();
+    for (int j = 0; j < supurgeNoktasi; ++j) {
+        const Vec3 nokta = kaynak + yon * (L * float(j) / float(supurgeNoktasi - 1));
+        kol->points.push_back(withY(nokta, ZeminUstu(nokta) + supurgeYuksekligi));
+    }
+    return L;
+}
+
+bool BossAI::SupurgeKolundaMi(Vec3 yon, float uzunluk) const
+{
+    const Vec3 fark = flat(player->position() - position());
+    const float a = dot(fark, yon);
+    const float yukseklik =
+        player->position().y - ZeminUstu(player->position()) - supurgeYuksekligi;
+    const Vec3 kolda = flat(position()) + yon * a;
+    return a > 0.6f && a < uzunluk && yukseklik > -1 && yukseklik < supurgeKalinlik &&
+           length(flat(player->position()) - kolda) < supurgeKalinlik;
 }
 
 void BossAI::UcluTop()
