@@ -199,6 +199,12 @@ private:
     void ChargeBitir(float zeminY);
     static Ref<Object> Halka(std::string ad, Vec3 merkez, float yaricap, Color renk);
 
+    /// The steps of the radial beams: their centre, their bearings, which start from the player's
+    /// when there is one, and the blast, with its orbs and its hit.
+    Vec3 RadyalMerkez();
+    std::vector<Vec3> RadyalYonler(int adet);
+    void RadyalPatlat(const std::vector<Vec3>& yonler);
+
     /// The steps of a sweep's frame: the ring on the ground, one arm laid along the ground up to
     /// the first wall (which returns its length), and whether the player stands in that arm.
     void SupurgeIziniCiz(Ref<Line> iz, float zeminY) const;

@@ -216,11 +216,8 @@ Sequence BossAI::RadyalIsin()
     });
     const int n = std::max(radyalIsinSayisi, 3);
     const int dalgalar = std::max(radyalDalgaSayisi, 1);
-    std::vector<Vec3> yonler(static_cast<size_t>(n));
+    std::vector<Vec3> yonler;
     std::vector<Ref<Line>> cizgiler;
-    const auto merkez = [this] {
-        return withY(position(), player ? HedefNokta().y : position().y + 0.9f);
-    };
     const auto kur = [&](std::string ad, std::string parca, Color renk, float bas, float son) {
         kok = Efekt(Object::create(std::move(ad)));
         cizgiler.clear();
@@ -228,7 +225,7 @@ Sequence BossAI::RadyalIsin()
             cizgiler.push_back(CizgiKur(parca, kok, renk, bas, son));
     };
     const auto cizgileriCek = [&] {
-        const Vec3 o = merkez();
+        const Vec3 o = RadyalMerkez();
         for (size_t i = 0; i < cizgiler.size(); ++i)
             cek(cizgiler[i], o, o + yonler[i] * EngeleKadar(o, yonler[i], radyalUzunluk));
     };
@@ -236,13 +233,7 @@ Sequence BossAI::RadyalIsin()
     for (int dalga = 0; dalga < dalgalar; ++dalga) {
         if (!Canli())
             co_return;
-        float taban = rng().range(0, 360.0f / float(n));
-        if (player && lengthSquared(flat(player->position() - position())) > 0.001f) {
-            const Vec3 fark = player->position() - position();
-            taban = std::atan2(fark.z, fark.x) * radToDeg;
-        }
-        for (int i = 0; i < n; ++i)
-            yonler[size_t(i)] = onCircle((taban + float(i) * 360.0f / float(n)) * degToRad);
+        yonler = RadyalYonler(n);
 
         kur("RadyalTelegraph", "isinUyari", nisanRengi, 0.07f, 0.05f);
         const float uyari = std::max(radyalTelegraph, 0.4f);
@@ -263,26 +254,47 @@ Sequence BossAI::RadyalIsin()
 
         kur("RadyalIsin", "isin", isinRengi, 0.34f, 0.22f);
         cizgileriCek();
-        Cal(&AudioManager::riftCannon, 1);
-        CameraShake::Request(0.3f, 0.2f);
-        const Vec3 onde = HedefNokta() + oyuncuHiz * 0.4f;
-        const Vec3 cikis = position() + axis::up * (agizYuksekligi + 0.6f);
-        for (const float aci : {-16.0f, 0.0f, 16.0f})
-            start(OrbUcur(cikis, yataydaDondur(normalized(onde - cikis), aci), mermiHizi,
-                          mermiHasari));
-        const Vec3 o = merkez();
-        if (OyuncuCani() && !IsinYoluKapali(o)) {
-            const auto vuran = std::ranges::find_if(yonler, [&](Vec3 yon) {
-                return IsinVurur(o, yon, radyalUzunluk, radyalIsinKalinlik);
-            });
-            if (vuran != yonler.end())
-                Hasar(radyalIsinHasari);
-        }
+        RadyalPatlat(yonler);
         co_await BeklePhase(0.2f);
         destroy(std::exchange(kok, {}));
         if (dalga + 1 < dalgalar)
             co_await BeklePhase(0.45f);
     }
+}
+
+Vec3 BossAI::RadyalMerkez()
+{
+    return withY(position(), player ? HedefNokta().y : position().y + 0.9f);
+}
+
+std::vector<Vec3> BossAI::RadyalYonler(int adet)
+{
+    float taban = rng().range(0, 360.0f / float(adet));
+    if (player && lengthSquared(flat(player->position() - position())) > 0.001f) {
+        const Vec3 fark = player->position() - position();
+        taban = std::atan2(fark.z, fark.x) * radToDeg;
+    }
+    std::vector<Vec3> yonler(static_cast<size_t>(adet));
+    for (int i = 0; i < adet; ++i)
+        yonler[size_t(i)] = onCircle((taban + float(i) * 360.0f / float(adet)) * degToRad);
+    return yonler;
+}
+
+void BossAI::RadyalPatlat(const std::vector<Vec3>& yonler)
+{
+    Cal(&AudioManager::riftCannon, 1);
+    CameraShake::Request(0.3f, 0.2f);
+    const Vec3 onde = HedefNokta() + oyuncuHiz * 0.4f;
+    const Vec3 cikis = position() + axis::up * (agizYuksekligi + 0.6f);
+    for (const float aci : {-16.0f, 0.0f, 16.0f})
+        start(OrbUcur(cikis, yataydaDondur(normalized(onde - cikis), aci), mermiHizi, mermiHasari));
+    const Vec3 o = RadyalMerkez();
+    if (!OyuncuCani() || IsinYoluKapali(o))
+        return;
+    const auto vuran = std::ranges::find_if(
+        yonler, [&](Vec3 yon) { return IsinVurur(o, yon, radyalUzunluk, radyalIsinKalinlik); });
+    if (vuran != yonler.end())
+        Hasar(radyalIsinHasari);
 }
 
 Sequence BossAI::DonenSupurge()
