@@ -12,6 +12,8 @@
 #include "platform/scene/component.h"
 #include "player/boss_roles.h"
 
+#include <optional>
+
 class AudioClip;
 class AudioManager;
 class CharacterController;
@@ -188,7 +190,26 @@ private:
     Ref<Line> CizgiKur(std::string ad, Ref<Object> parent, Color renk, float bas, float son);
     static float EngeleKadar(Vec3 from, Vec3 yon, float uzunluk);
     void TozAt(Vec3 yon);
+
+    /// The steps of the charge: the wind-up, one frame of the run (which returns what stands in
+    /// its way, if anything), the crash into that, and the landing where it stopped.
+    Sequence ChargeHazirlan(Vec3 yon, Vec3 olcek0);
+    std::optional<Ref<Collider>> ChargeAdimi(Vec3 yon, float t, float zeminY);
+    Sequence ChargeCarpmasi(Ref<Collider> carpilan, Vec3 yon);
+    void ChargeBitir(float zeminY);
     static Ref<Object> Halka(std::string ad, Vec3 merkez, float yaricap, Color renk);
+
+    /// The steps of the radial beams: their centre, their bearings, which start from the player's
+    /// when there is one, and the blast, with its orbs and its hit.
+    Vec3 RadyalMerkez();
+    std::vector<Vec3> RadyalYonler(int adet);
+    void RadyalPatlat(const std::vector<Vec3>& yonler);
+
+    /// The steps of a sweep's frame: the ring on the ground, one arm laid along the ground up to
+    /// the first wall (which returns its length), and whether the player stands in that arm.
+    void SupurgeIziniCiz(Ref<Line> iz, float zeminY) const;
+    float SupurgeKolunuCiz(Ref<Line> kol, Vec3 kaynak, Vec3 yon) const;
+    bool SupurgeKolundaMi(Vec3 yon, float uzunluk) const;
 
     bool _girisOynatildi = false;
     float _girisBitis = 0;

@@ -176,26 +176,12 @@ Sequence BossAI::BossCharge()
     if (!player)
         co_return;
     const auto yonBul = [this] { return normalized(flat(player->position() - position())); };
-    Vec3 yon = yonBul();
     const Vec3 p0 = position();
-    Quat yuz = rotation();
-
-    for (float t = 0; t < chargeHazirlik; t += clocks::delta()) {
-        if (!Canli())
-            co_return;
-        const float k = std::min(t / chargeHazirlik, 1.0f);
-        const float s = smoothLerp(0, 1, k);
-        yuz = slerp(yuz, lookRotation(yon), 12 * clocks::delta());
-        const float egilme = 9 * std::sin(6 * pi * k) * (1 - 0.4f * k);
-        object()->setPose(p0 - yon * (0.8f * s) + axis::down * (0.3f * s),
-                          yuz * euler(egilme, 0, 0));
-        object()->setLocalScale(olcek0 * (1 + 0.035f * std::sin(8 * pi * k)));
-        co_await nextFrame();
-    }
+    co_await ChargeHazirlan(yonBul(), olcek0);
     object()->setLocalScale(olcek0);
     if (!player || !Canli())
         co_return;
-    yon = yonBul();
+    const Vec3 yon = yonBul();
     object()->setRotation(lookRotation(yon) * euler(14, 0, 0));
 
     Ref<Collider> carpilan;
@@ -205,16 +191,10 @@ Sequence BossAI::BossCharge()
         if (!Canli())
             co_return;
         t += clocks::delta();
-        const float adim = chargeHizi * clocks::delta();
-        const auto engel = physics::sphereCast(position() + axis::up * 1.2f, 1, yon, adim + 0.6f,
-                                               engelMask, Triggers::Ignore);
-        if (engel) {
-            carpilan = engel->collider;
+        if (const std::optional<Ref<Collider>> engel = ChargeAdimi(yon, t, p0.y)) {
+            carpilan = *engel;
             break;
         }
-        object()->move(yon * adim);
-        object()->setRotation(lookRotation(yon) * euler(14, 0, 5 * std::sin(22 * t)));
-        object()->setPosition(withY(position(), p0.y - 0.05f + 0.12f * std::abs(std::sin(16 * t))));
         if (const int sira = floorToInt(t / tozAraligi); sira != tozSirasi) {
             tozSirasi = sira;
             TozAt(yon);
@@ -228,21 +208,61 @@ Sequence BossAI::BossCharge()
         co_await nextFrame();
     }
 
-    if (carpilan) {
-        Cal(&AudioManager::finisherHit, 1);
-        CameraShake::Request(0.45f, 0.3f);
-        KolonYik(carpilan);
-        const Vec3 carpma = position();
-        const Vec3 geri = carpma - yon * 3.0f;
-        for (float t = 0; t < geriSekme && Canli(); t += clocks::delta()) {
-            object()->setPosition(lerp(carpma, geri, ease::out(t / geriSekme)));
-            co_await nextFrame();
-        }
-        co_await BeklePhase(0.8f);
+    if (carpilan)
+        co_await ChargeCarpmasi(carpilan, yon);
+    ChargeBitir(p0.y);
+}
+
+Sequence BossAI::ChargeHazirlan(Vec3 yon, Vec3 olcek0)
+{
+    const Vec3 p0 = position();
+    Quat yuz = rotation();
+    for (float t = 0; t < chargeHazirlik; t += clocks::delta()) {
+        if (!Canli())
+            co_return;
+        const float k = std::min(t / chargeHazirlik, 1.0f);
+        const float s = smoothLerp(0, 1, k);
+        yuz = slerp(yuz, lookRotation(yon), 12 * clocks::delta());
+        const float egilme = 9 * std::sin(6 * pi * k) * (1 - 0.4f * k);
+        object()->setPose(p0 - yon * (0.8f * s) + axis::down * (0.3f * s),
+                          yuz * euler(egilme, 0, 0));
+        object()->setLocalScale(olcek0 * (1 + 0.035f * std::sin(8 * pi * k)));
+        co_await nextFrame();
     }
+}
+
+std::optional<Ref<Collider>> BossAI::ChargeAdimi(Vec3 yon, float t, float zeminY)
+{
+    const float adim = chargeHizi * clocks::delta();
+    const auto engel = physics::sphereCast(position() + axis::up * 1.2f, 1, yon, adim + 0.6f,
+                                           engelMask, Triggers::Ignore);
+    if (engel)
+        return engel->collider;
+    object()->move(yon * adim);
+    object()->setRotation(lookRotation(yon) * euler(14, 0, 5 * std::sin(22 * t)));
+    object()->setPosition(withY(position(), zeminY - 0.05f + 0.12f * std::abs(std::sin(16 * t))));
+    return std::nullopt;
+}
+
+Sequence BossAI::ChargeCarpmasi(Ref<Collider> carpilan, Vec3 yon)
+{
+    Cal(&AudioManager::finisherHit, 1);
+    CameraShake::Request(0.45f, 0.3f);
+    KolonYik(carpilan);
+    const Vec3 carpma = position();
+    const Vec3 geri = carpma - yon * 3.0f;
+    for (float t = 0; t < geriSekme && Canli(); t += clocks::delta()) {
+        object()->setPosition(lerp(carpma, geri, ease::out(t / geriSekme)));
+        co_await nextFrame();
+    }
+    co_await BeklePhase(0.8f);
+}
+
+void BossAI::ChargeBitir(float zeminY)
+{
     if (const Vec3 ileri = flat(forward()); lengthSquared(ileri) > 0.01f)
         object()->setRotation(lookRotation(ileri));
-    object()->setPosition(withY(position(), p0.y));
+    object()->setPosition(withY(position(), zeminY));
     if (agent && agent->isEnabled() && agent->isOnMesh())
         agent->warp(position());
 }

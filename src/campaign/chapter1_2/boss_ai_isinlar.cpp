@@ -216,11 +216,8 @@ Sequence BossAI::RadyalIsin()
     });
     const int n = std::max(radyalIsinSayisi, 3);
     const int dalgalar = std::max(radyalDalgaSayisi, 1);
-    std::vector<Vec3> yonler(static_cast<size_t>(n));
+    std::vector<Vec3> yonler;
     std::vector<Ref<Line>> cizgiler;
-    const auto merkez = [this] {
-        return withY(position(), player ? HedefNokta().y : position().y + 0.9f);
-    };
     const auto kur = [&](std::string ad, std::string parca, Color renk, float bas, float son) {
         kok = Efekt(Object::create(std::move(ad)));
         cizgiler.clear();
@@ -228,7 +225,7 @@ Sequence BossAI::RadyalIsin()
             cizgiler.push_back(CizgiKur(parca, kok, renk, bas, son));
     };
     const auto cizgileriCek = [&] {
-        const Vec3 o = merkez();
+        const Vec3 o = RadyalMerkez();
         for (size_t i = 0; i < cizgiler.size(); ++i)
             cek(cizgiler[i], o, o + yonler[i] * EngeleKadar(o, yonler[i], radyalUzunluk));
     };
@@ -236,13 +233,7 @@ Sequence BossAI::RadyalIsin()
     for (int dalga = 0; dalga < dalgalar; ++dalga) {
         if (!Canli())
             co_return;
-        float taban = rng().range(0, 360.0f / float(n));
-        if (player && lengthSquared(flat(player->position() - position())) > 0.001f) {
-            const Vec3 fark = player->position() - position();
-            taban = std::atan2(fark.z, fark.x) * radToDeg;
-        }
-        for (int i = 0; i < n; ++i)
-            yonler[size_t(i)] = onCircle((taban + float(i) * 360.0f / float(n)) * degToRad);
+        yonler = RadyalYonler(n);
 
         kur("RadyalTelegraph", "isinUyari", nisanRengi, 0.07f, 0.05f);
         const float uyari = std::max(radyalTelegraph, 0.4f);
@@ -263,26 +254,47 @@ Sequence BossAI::RadyalIsin()
 
         kur("RadyalIsin", "isin", isinRengi, 0.34f, 0.22f);
         cizgileriCek();
-        Cal(&AudioManager::riftCannon, 1);
-        CameraShake::Request(0.3f, 0.2f);
-        const Vec3 onde = HedefNokta() + oyuncuHiz * 0.4f;
-        const Vec3 cikis = position() + axis::up * (agizYuksekligi + 0.6f);
-        for (const float aci : {-16.0f, 0.0f, 16.0f})
-            start(OrbUcur(cikis, yataydaDondur(normalized(onde - cikis), aci), mermiHizi,
-                          mermiHasari));
-        const Vec3 o = merkez();
-        if (OyuncuCani() && !IsinYoluKapali(o)) {
-            const auto vuran = std::ranges::find_if(yonler, [&](Vec3 yon) {
-                return IsinVurur(o, yon, radyalUzunluk, radyalIsinKalinlik);
-            });
-            if (vuran != yonler.end())
-                Hasar(radyalIsinHasari);
-        }
+        RadyalPatlat(yonler);
         co_await BeklePhase(0.2f);
         destroy(std::exchange(kok, {}));
         if (dalga + 1 < dalgalar)
             co_await BeklePhase(0.45f);
     }
+}
+
+Vec3 BossAI::RadyalMerkez()
+{
+    return withY(position(), player ? HedefNokta().y : position().y + 0.9f);
+}
+
+std::vector<Vec3> BossAI::RadyalYonler(int adet)
+{
+    float taban = rng().range(0, 360.0f / float(adet));
+    if (player && lengthSquared(flat(player->position() - position())) > 0.001f) {
+        const Vec3 fark = player->position() - position();
+        taban = std::atan2(fark.z, fark.x) * radToDeg;
+    }
+    std::vector<Vec3> yonler(static_cast<size_t>(adet));
+    for (int i = 0; i < adet; ++i)
+        yonler[size_t(i)] = onCircle((taban + float(i) * 360.0f / float(adet)) * degToRad);
+    return yonler;
+}
+
+void BossAI::RadyalPatlat(const std::vector<Vec3>& yonler)
+{
+    Cal(&AudioManager::riftCannon, 1);
+    CameraShake::Request(0.3f, 0.2f);
+    const Vec3 onde = HedefNokta() + oyuncuHiz * 0.4f;
+    const Vec3 cikis = position() + axis::up * (agizYuksekligi + 0.6f);
+    for (const float aci : {-16.0f, 0.0f, 16.0f})
+        start(OrbUcur(cikis, yataydaDondur(normalized(onde - cikis), aci), mermiHizi, mermiHasari));
+    const Vec3 o = RadyalMerkez();
+    if (!OyuncuCani() || IsinYoluKapali(o))
+        return;
+    const auto vuran = std::ranges::find_if(
+        yonler, [&](Vec3 yon) { return IsinVurur(o, yon, radyalUzunluk, radyalIsinKalinlik); });
+    if (vuran != yonler.end())
+        Hasar(radyalIsinHasari);
 }
 
 Sequence BossAI::DonenSupurge()
@@ -328,36 +340,18 @@ Sequence BossAI::DonenSupurge()
         const auto yer = physics::raycast(position() + axis::up * 2.0f, axis::down, 12, engelMask,
                                           Triggers::Ignore);
         const float g = yer ? yer->point.y : position().y;
-        const float y = g + supurgeYuksekligi;
-
-        iz->points.clear();
-        for (int i = 0; i < izNoktasi; ++i) {
-            const float radyan = float(i) / float(izNoktasi) * 2 * pi;
-            iz->points.push_back(withY(position(), g + 0.05f) + onCircle(radyan, izYaricapi));
-        }
+        SupurgeIziniCiz(iz, g);
         boya(k < 1 ? Color{1, 0.8f - 0.5f * k, 0.2f - 0.15f * k, 0.5f + 0.5f * k} : supurgeAtes,
              supurgeIz);
 
         bool vurdu = false;
         for (int i = 0; i < kollar; ++i) {
             const Vec3 yon = onCircle((aci + float(i) * aralik) * degToRad);
-            const Vec3 kaynak = withY(position(), y);
-            const float L = EngeleKadar(kaynak, yon, supurgeMenzili);
-            const Ref<Line> kol = kolCizgileri[size_t(i)];
-            kol->points.clear();
-            for (int j = 0; j < supurgeNoktasi; ++j) {
-                const Vec3 nokta = kaynak + yon * (L * float(j) / float(supurgeNoktasi - 1));
-                kol->points.push_back(withY(nokta, ZeminUstu(nokta) + supurgeYuksekligi));
-            }
+            const Vec3 kaynak = withY(position(), g + supurgeYuksekligi);
+            const float L = SupurgeKolunuCiz(kolCizgileri[size_t(i)], kaynak, yon);
             if (k < 1 || vurdu || !player || clocks::now() - sonVurus <= supurgeAraligi)
                 continue;
-            const Vec3 fark = flat(player->position() - position());
-            const float a = dot(fark, yon);
-            const float yukseklik =
-                player->position().y - ZeminUstu(player->position()) - supurgeYuksekligi;
-            const Vec3 kolda = flat(position()) + yon * a;
-            if (a > 0.6f && a < L && yukseklik > -1 && yukseklik < supurgeKalinlik &&
-                length(flat(player->position()) - kolda) < supurgeKalinlik) {
+            if (SupurgeKolundaMi(yon, L)) {
                 vurdu = true;
                 sonVurus = clocks::now();
                 Hasar(supurgeHasari);
@@ -370,6 +364,37 @@ Sequence BossAI::DonenSupurge()
         if (kok)
             boya(supurgeAtes * Color{1, 1, 1, 1 - u}, supurgeIz * Color{1, 1, 1, 1 - u});
     });
+}
+
+void BossAI::SupurgeIziniCiz(Ref<Line> iz, float zeminY) const
+{
+    iz->points.clear();
+    for (int i = 0; i < izNoktasi; ++i) {
+        const float radyan = float(i) / float(izNoktasi) * 2 * pi;
+        iz->points.push_back(withY(position(), zeminY + 0.05f) + onCircle(radyan, izYaricapi));
+    }
+}
+
+float BossAI::SupurgeKolunuCiz(Ref<Line> kol, Vec3 kaynak, Vec3 yon) const
+{
+    const float L = EngeleKadar(kaynak, yon, supurgeMenzili);
+    kol->points.clear();
+    for (int j = 0; j < supurgeNoktasi; ++j) {
+        const Vec3 nokta = kaynak + yon * (L * float(j) / float(supurgeNoktasi - 1));
+        kol->points.push_back(withY(nokta, ZeminUstu(nokta) + supurgeYuksekligi));
+    }
+    return L;
+}
+
+bool BossAI::SupurgeKolundaMi(Vec3 yon, float uzunluk) const
+{
+    const Vec3 fark = flat(player->position() - position());
+    const float a = dot(fark, yon);
+    const float yukseklik =
+        player->position().y - ZeminUstu(player->position()) - supurgeYuksekligi;
+    const Vec3 kolda = flat(position()) + yon * a;
+    return a > 0.6f && a < uzunluk && yukseklik > -1 && yukseklik < supurgeKalinlik &&
+           length(flat(player->position()) - kolda) < supurgeKalinlik;
 }
 
 void BossAI::UcluTop()

@@ -13,6 +13,16 @@ int icon_art::nearest(float value)
     return int(std::lrint(value));
 }
 
+const IconPainter* icon_art::find(std::initializer_list<std::span<const IconPainter>> tables,
+                                  std::string_view id)
+{
+    for (const std::span<const IconPainter> painters : tables)
+        for (const IconPainter& painter : painters)
+            if (painter.id == id)
+                return &painter;
+    return nullptr;
+}
+
 Int2 icon_art::polar(Int2 centre, float radius, float angle)
 {
     return centre + Int2{nearest(radius * std::cos(angle)), nearest(radius * std::sin(angle))};

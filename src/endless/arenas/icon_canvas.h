@@ -73,6 +73,10 @@ std::span<const IconPainter> gear();
 std::span<const IconPainter> charms();
 std::span<const IconPainter> relics();
 
+/// The painter of `id` in the first of `tables` that has one, or none.
+const IconPainter* find(std::initializer_list<std::span<const IconPainter>> tables,
+                        std::string_view id);
+
 inline constexpr Color SEFFAF = colors::clear;
 inline constexpr Color BEYAZ = colors::white;
 inline constexpr Color KONTUR = Color::fromBytes(14, 10, 12);

@@ -51,15 +51,11 @@ Shared<Sprite> Al(std::string_view id)
 
 bool Ciz(IconCanvas& px, std::string_view id)
 {
-    for (const auto painters : {icon_art::gear(), icon_art::charms(), icon_art::relics()}) {
-        for (const IconPainter& painter : painters) {
-            if (painter.id == id) {
-                painter.paint(px);
-                return true;
-            }
-        }
-    }
-    return false;
+    const IconPainter* painter =
+        icon_art::find({icon_art::gear(), icon_art::charms(), icon_art::relics()}, id);
+    if (painter)
+        painter->paint(px);
+    return painter;
 }
 
 }  // namespace SonsuzEsyaIkon

@@ -28,16 +28,13 @@ Shared<Sprite> authored(std::string_view id)
 
 Shared<Sprite> painted(std::string_view id)
 {
-    for (const auto painters : {icon_art::autoWeapons(), icon_art::boons(), icon_art::rings()}) {
-        for (const IconPainter& painter : painters) {
-            if (painter.id == id) {
-                IconCanvas px;
-                painter.paint(px);
-                return px.sprite();
-            }
-        }
-    }
-    return nullptr;
+    const IconPainter* painter =
+        icon_art::find({icon_art::autoWeapons(), icon_art::boons(), icon_art::rings()}, id);
+    if (!painter)
+        return nullptr;
+    IconCanvas px;
+    painter->paint(px);
+    return px.sprite();
 }
 
 }  // namespace

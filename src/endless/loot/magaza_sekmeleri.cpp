@@ -65,3 +65,14 @@ void MagazaSekmeleriniKur(Ref<Object> sahip, Ref<Object> panel, MagazaSekmesi ak
             SonsuzBildirimNoktasi::Ekle(back.object());
     }
 }
+
+bool MagazaSayfasiniAc(const Ref<Object>& panel, const std::function<void()>& kur)
+{
+    if (!panel)
+        kur();
+    if (!panel)
+        return false;
+    panel->setActive(true);
+    panel->moveToLastSibling();
+    return true;
+}

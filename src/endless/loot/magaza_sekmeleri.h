@@ -3,9 +3,15 @@
 
 #include "platform/ui/builder.h"
 
+#include <functional>
+
 enum class MagazaSekmesi { Silahlar, SonsuzMod, Gorevler };
 
 /// Adds the three tabs to `panel`, which is the page of `aktif` and belongs to `sahip`. Each of the
 /// other two hides the panel and opens its own.
 void MagazaSekmeleriniKur(Ref<Object> sahip, Ref<Object> panel, MagazaSekmesi aktif,
                           Color aktifRenk, const Shared<Font>& font);
+
+/// Brings a shop page to the front, building it with `kur` the first time: `panel` is the page's
+/// own field, which `kur` fills. False when there is still no page, for want of a canvas.
+bool MagazaSayfasiniAc(const Ref<Object>& panel, const std::function<void()>& kur);

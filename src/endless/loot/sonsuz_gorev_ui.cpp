@@ -26,13 +26,8 @@ ui::Builder<Label> caption(ui::Parent parent, std::string_view text, int size)
 
 void SonsuzGorevUI::Ac()
 {
-    if (!panel)
-        Kur();
-    if (!panel)
-        return;
-    panel->setActive(true);
-    panel->moveToLastSibling();
-    Yenile();
+    if (MagazaSayfasiniAc(panel, [this] { Kur(); }))
+        Yenile();
 }
 
 void SonsuzGorevUI::Kapat()

@@ -42,13 +42,8 @@ std::string levelText(const SonsuzMeta::Guc& power, int level)
 
 void SonsuzMagazaUI::Ac()
 {
-    if (!panel)
-        Kur();
-    if (!panel)
-        return;
-    panel->setActive(true);
-    panel->moveToLastSibling();
-    Yenile();
+    if (MagazaSayfasiniAc(panel, [this] { Kur(); }))
+        Yenile();
 }
 
 void SonsuzMagazaUI::Kapat()
