@@ -5,6 +5,7 @@
 #include "campaign/story/onboarding_system.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
+#include "player/silah_pickup_denetci.h"
 #include "shell/dil.h"
 
 namespace {
@@ -55,11 +56,13 @@ void buildLevel1Vitrin()
         .startYaw = 0,
         .viewDistance = 320,
         .music = "Muzik/Level1",
-        .ambiyans = Ambiyans::Tur::Hastane,
+        .ambiyans = Ambiyans::Tur::Cehennem,
         .hud = {.mapMin = {-95, -35}, .mapSize = 195, .mapCameraHeight = 60, .mapWindow = 70},
     });
     Object::create("BolumCikisKarti")->add<BolumCikisKarti>();
     Object::create("Onboarding")->add<OnboardingSystem>();
+    // Weapons bought in the shop lie somewhere in reach, since the level places none of them.
+    Object::create("SilahPickupDenetci")->add<SilahPickupDenetci>();
     addIntro();
     vitrin::buildPlan(kit);
     vitrin::buildFights(kit);
