@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/light.h"
 #include "player/silah_pickup_denetci.h"
+#include "shell/dusman_lod.h"
 #include "support/driven_game.h"
 
 namespace {
@@ -62,6 +63,7 @@ TEST_F(SceneDressing, EachSceneHoldsTheLightsAirAndSoundsItWasDressedWith)
         {"Level1_Vitrin", "ambience sources", soundingNoises, 6},
         {"Level1_Vitrin", "a turning crown", placed<YavasDon>, 1},
         {"Level1_Vitrin", "weapon-pickup auditor", placed<SilahPickupDenetci>, 1, 1},
+        {"Level1_Vitrin", "enemy detail", placed<DusmanLOD>, 1, 1},
     };
     std::string_view loaded;
     for (const Dressing& dressing : dressings) {
