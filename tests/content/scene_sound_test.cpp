@@ -22,7 +22,7 @@ TEST_F(SceneSound, EveryPlayedSceneHasStepsAmbienceAndMusicOnceLoaded)
 {
     constexpr Place places[] = {
         {"Tutorial", Ambiyans::Tur::Hastane, false},
-        {"Level1_Vitrin", Ambiyans::Tur::Hastane, true},
+        {"Level1_Vitrin", Ambiyans::Tur::Cehennem, true},
         {"SonsuzMod", Ambiyans::Tur::Cehennem, false},
     };
     for (const Place& place : places) {

@@ -8,6 +8,10 @@
 #include "content/weapons/armoury.h"
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapon_records.h"
+#include "feedback/lights/isik_lod.h"
+#include "feedback/lights/isik_titreme.h"
+#include "feedback/lights/mesale.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
@@ -526,16 +530,80 @@ void LevelKit::rubble(Vec3 centre, float radius, int count, int seed)
           Surface::Basalt, centre, Quat(1, 0, 0, 0), std::nullopt);
 }
 
-void LevelKit::lamp(Vec3 base, Color light, float height)
+void LevelKit::lamp(Vec3 base, Color light, float height, Fire fire)
 {
-    const Ref<Object> lamp =
-        place(fmt::format("Lamp{}", ++parts_), root_,
-              weatheredOnce(fmt::format("Lamp {}", height), [height] { return brazier(height); }),
-              Surface::IronPlate, base, Quat(1, 0, 0, 0),
-              Bounds::ofSize(axis::up * (height / 2), {0.9f, height, 0.9f}));
-    const Ref<Object> flame = Object::create("Flame", lamp);
-    flame->setLocalPosition(axis::up * (height + 0.5f));
-    addPointLight(flame, light, 2.2f, 11);
+    constexpr float intensity = 2.2f;
+    constexpr float range = 11;
+    ++parts_;
+    place(fmt::format("Lamp{}", parts_), root_,
+          weatheredOnce(fmt::format("Lamp {}", height), [height] { return brazier(height); }),
+          Surface::IronPlate, base, Quat(1, 0, 0, 0),
+          Bounds::ofSize(axis::up * (height / 2), {0.9f, height, 0.9f}));
+
+    // The fire moves, so it stays out of the batched scenery.
+    const Ref<Object> glow = Object::create(fmt::format("Flame{}", parts_), fires());
+    glow->setPosition(base + axis::up * (height + 0.5f));
+    addPointLight(glow, light, intensity, range);
+    const Shared<Mesh> tongue = flameMesh();
+    const Ref<Object> flame = createModel(tongue, "Alev", glow, flameMaterial_);
+    flame->setLocalPosition(axis::up * -0.45f);
+    if (fire == Fire::Wavering) {
+        glow->add<Mesale>([&](Mesale& torch) {
+            torch.tabanSiddet = intensity;
+            torch.tabanMenzil = range;
+        });
+    } else {
+        glow->add<IsikTitreme>();
+        // The flame still licks, but the light is the sputtering one's.
+        flame->add<Mesale>([&](Mesale& torch) { torch.alev = flame; });
+    }
+}
+
+Ref<Object> LevelKit::fires()
+{
+    if (!fires_)
+        fires_ = Object::create("Fires");
+    return fires_;
+}
+
+Shared<Mesh> LevelKit::flameMesh()
+{
+    if (!flame_) {
+        // Tongues of three heights round a hot core, leaning out from the bowl's middle.
+        Solid fire = lathe({{0.2f, 0}, {0.2f, 0.14f}, {0.09f, 0.46f}, {0, 0.78f}}, 5)
+                         .painted({Color::hex(0xffc24a), 4});
+        for (int i = 0; i < 5; ++i) {
+            const float angle = float(i) * 2.4f;
+            const float tall = 0.38f + 0.1f * float(i % 3);
+            const Vec3 foot = onCircle(angle, 0.17f);
+            fire += spike(foot, foot * 1.5f + axis::up * tall, 0.11f, 4)
+                        .painted({Color::hex(i % 2 ? 0xff5a14 : 0xff7a1e), 3});
+        }
+        flame_ = fire.mesh("Alev");
+        flameMaterial_ = Material::lit();
+    }
+    return flame_;
+}
+
+void LevelKit::air(AtmosferVFX::Tip kind, Vec3 at)
+{
+    const Ref<Object> emitter = Object::create(fmt::format("Hava{}", ++parts_), fires());
+    // Steam and sparks leave along +z.
+    emitter->setPose(at, euler(-90, 0, 0));
+    emitter->add<AtmosferVFX>()->tip = kind;
+}
+
+void LevelKit::noise(AmbiyansKaynagi::Tip kind, Vec3 at, float level, float reach)
+{
+    const Ref<Object> source = Object::create(fmt::format("Ses{}", ++parts_), fires());
+    source->setPosition(at);
+    // The mixer keeps the level that the source had when it was placed.
+    source->add<AudioSource>()->volume = level;
+    source->add<AmbiyansKaynagi>([&](AmbiyansKaynagi& it) {
+        it.tip = kind;
+        it.ses = level;
+        it.menzil = reach;
+    });
 }
 
 void LevelKit::prop(Prop kind, Vec3 base, float yaw)
@@ -728,6 +796,9 @@ void LevelKit::fight(Vec3 at, std::function<bool()> done)
 void LevelKit::finish()
 {
     root_->add<StaticBatch>();
+    // Chain posts fade their glow out and switch it off as they break: the budget must not light
+    // it again.
+    Object::create("IsikLOD")->add<IsikLOD>()->korunanlar.push_back("AkkorIsik");
     const Ref<NavSurface> navigation = Object::create("Navigation")->add<NavSurface>();
     navigation->cellSize = 0.3f;
     if (const Ref<Object> cliffs = root_->findChild("Cliffs")) {

@@ -13,6 +13,8 @@
 #pragma once
 
 #include "content/scenes/route.h"
+#include "feedback/ambient/atmosfer_vfx.h"
+#include "feedback/sound/ambiyans_kaynagi.h"
 #include "platform/core/color.h"
 
 #include <functional>
@@ -23,6 +25,7 @@
 class HealthSystem;
 class Karsilasma;
 class Material;
+class Mesh;
 
 namespace level {
 
@@ -61,6 +64,12 @@ enum class Prop {
     BoneHeap,   ///< A heap of bones and skulls.
     ChainPile,  ///< A coil of heavy chain.
     Anvil,      ///< A block of iron on a stump: the foundry's furniture.
+};
+
+/// How a lamp's fire moves.
+enum class Fire {
+    Wavering,    ///< Flame and light swell and flutter together: a torch.
+    Sputtering,  ///< The light wavers and now and then all but goes out: a failing fire.
 };
 
 struct Atmosphere {
@@ -140,8 +149,9 @@ public:
     void pillar(Vec3 base, float height, Surface surface, float width = 1.2f);
     /// Broken blocks strewn round `centre`; small ones only, so that nobody is trapped.
     void rubble(Vec3 centre, float radius, int count, int seed);
-    /// An iron brazier with glowing embers and a point light of that colour.
-    void lamp(Vec3 base, Color light = {1, 0.45f, 0.15f}, float height = 1.6f);
+    /// An iron brazier with glowing embers, a flame and a point light of that colour.
+    void lamp(Vec3 base, Color light = {1, 0.45f, 0.15f}, float height = 1.6f,
+              Fire fire = Fire::Wavering);
     void prop(Prop kind, Vec3 base, float yaw = 0);
     /// Rolling ground over the rectangle from `min` to `max` (x, z), in cells of about `cell`
     /// metres, whose height at each point `height(x, z)` gives: solid, and walkable where gentle.
@@ -155,6 +165,13 @@ public:
     void boundary(const std::vector<Vec2>& outline, float height);
     /// Open ground far beyond the boundary, below every floor, so that no view ends in the void.
     void underlay(float size, Surface surface = Surface::Ash);
+
+    // What is seen and heard in the air.
+
+    /// Dust, steam, sparks or drips round `at`, while the camera is near. Steam and sparks rise.
+    void air(AtmosferVFX::Tip kind, Vec3 at);
+    /// A noise that repeats from `at`, at `level`, falling silent `reach` metres away.
+    void noise(AmbiyansKaynagi::Tip kind, Vec3 at, float level, float reach);
 
     // What the player meets.
 
@@ -180,15 +197,21 @@ public:
     Ref<Object> root() const { return root_; }
     Ref<Route> route() const { return route_; }
 
-    /// Bakes the navigation mesh and batches the scenery. Call it last.
+    /// Bakes the navigation mesh, batches the scenery and puts the lamps under a light budget.
+    /// Call it last.
     void finish();
 
 private:
     Ref<Object> solid(std::string name, Vec3 centre, Vec3 size, Surface surface, float yaw,
                       float bevel);
+    Ref<Object> fires();
+    Shared<Mesh> flameMesh();
 
     Ref<Object> root_;
     Ref<Object> pickups_;
+    Ref<Object> fires_;   ///< What moves among the scenery: flames, emitters, noises.
+    Shared<Mesh> flame_;  ///< One for every lamp, so that they are drawn together.
+    Shared<Material> flameMaterial_;
     Ref<Route> route_;
     int parts_ = 0;
 };

@@ -5,7 +5,11 @@
 #include "campaign/story/onboarding_system.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/resources.h"
+#include "player/silah_pickup_denetci.h"
 #include "shell/dil.h"
+#include "shell/dusman_lod.h"
 
 namespace {
 
@@ -55,11 +59,20 @@ void buildLevel1Vitrin()
         .startYaw = 0,
         .viewDistance = 320,
         .music = "Muzik/Level1",
-        .ambiyans = Ambiyans::Tur::Hastane,
+        .ambiyans = Ambiyans::Tur::Cehennem,
         .hud = {.mapMin = {-95, -35}, .mapSize = 195, .mapCameraHeight = 60, .mapWindow = 70},
     });
     Object::create("BolumCikisKarti")->add<BolumCikisKarti>();
     Object::create("Onboarding")->add<OnboardingSystem>();
+    // Weapons bought in the shop lie somewhere in reach, since the level places none of them.
+    Object::create("SilahPickupDenetci")->add<SilahPickupDenetci>();
+    // Far and unseen enemies plan, avoid, animate and draw more cheaply; the zombie also changes
+    // its body for a lighter one with distance.
+    Object::create("DusmanLOD")->add<DusmanLOD>([](DusmanLOD& lod) {
+        lod.zombiLOD0 = resources::load<Mesh>("Zombi/LOD0");
+        lod.zombiLOD1 = resources::load<Mesh>("Zombi/LOD1");
+        lod.zombiLOD2 = resources::load<Mesh>("Zombi/LOD2");
+    });
     addIntro();
     vitrin::buildPlan(kit);
     vitrin::buildFights(kit);

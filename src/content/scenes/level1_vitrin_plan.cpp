@@ -5,12 +5,16 @@
 #include "content/kit/shapes.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/level1_vitrin.h"
+#include "feedback/ambient/yavas_don.h"
 #include "platform/render/light.h"
 #include "platform/render/shapes.h"
 
 using namespace level;
 
 namespace {
+
+using Air = AtmosferVFX::Tip;
+using Noise = AmbiyansKaynagi::Tip;
 
 constexpr float wallHeight = 7;
 constexpr Color sulphurGlow{1, 0.78f, 0.25f};
@@ -41,6 +45,7 @@ void gatehouseYard(LevelKit& kit)
     kit.prop(Prop::BoneHeap, {7, 0, -25});
     kit.rubble({-6, 0, -24}, 2.5f, 9, 1);
     kit.arch({0, 0, -4}, 0, 6, 5, Surface::BloodStone);
+    kit.air(Air::Toz, {0, 2, -16});
 }
 
 void greatHall(LevelKit& kit)
@@ -81,6 +86,11 @@ void greatHall(LevelKit& kit)
         kit.lamp({x, 0, 24});
         kit.lamp({x, 0, 40});
     }
+    // Dust hangs in the still air under the roofless walls; the dais's fires crackle.
+    for (const Vec3 at :
+         {Vec3{-12, 2, 14}, Vec3{12, 2, 22}, Vec3{0, 3.2f, 28}, Vec3{-12, 2, 42}, Vec3{12, 2, 50}})
+        kit.air(Air::Toz, at);
+    kit.noise(Noise::AtesCitirtisi, {0, 2.5f, 28}, 0.3f, 12);
 }
 
 /// The gap in the hall's north wall where the chain gate stands, between two iron towers.
@@ -94,6 +104,7 @@ void chainGateFrame(LevelKit& kit)
         kit.prop(Prop::Spikes, {x, 11.6f, 60.5f});
         kit.lamp({x, 0, 57.5f}, forgeGlow);
     }
+    kit.noise(Noise::ZincirSalinimi, {0, 5, 59}, 0.35f, 16);
 }
 
 void passage(LevelKit& kit)
@@ -102,9 +113,11 @@ void passage(LevelKit& kit)
     kit.wall({-6.5f, 0, 61}, {-6.5f, 0, 88}, wallHeight, Surface::BloodStone);
     kit.wall({6.5f, 0, 61}, {6.5f, 0, 88}, wallHeight, Surface::BloodStone);
     kit.arch({0, 0, 72}, 0, 5.5f, 4.5f, Surface::BloodStone);
-    kit.lamp({-4.5f, 0, 66});
-    kit.lamp({4.5f, 0, 84});
+    // The last fires before the eye sputter.
+    kit.lamp({-4.5f, 0, 66}, {1, 0.45f, 0.15f}, 1.6f, Fire::Sputtering);
+    kit.lamp({4.5f, 0, 84}, {1, 0.45f, 0.15f}, 1.6f, Fire::Sputtering);
     kit.prop(Prop::BoneHeap, {4.5f, 0, 76});
+    kit.air(Air::Toz, {0, 2, 76});
 }
 
 /// The square court round the eye's round arena, with the exit to the north. The arena brings its
@@ -124,6 +137,7 @@ void arenaCourtAndExit(LevelKit& kit)
     kit.wall({-8.5f, 0, 156.5f}, {8.5f, 0, 156.5f}, wallHeight, Surface::BloodStone);
     kit.lamp({-6, 0, 141}, sulphurGlow);
     kit.lamp({6, 0, 141}, sulphurGlow);
+    kit.noise(Noise::DerinUgultu, {0, 3, 112}, 0.3f, 30);
 }
 
 /// The west wing: a sulphur quarry, its floor cut into ledges, a chain post at each end.
@@ -155,8 +169,13 @@ void quarry(LevelKit& kit)
     kit.outcrop({-84, 0, 54}, {7, 6, 6}, 14);
     kit.outcrop({-70, 0, 66}, {4, 2.5f, 4}, 15);
     kit.rubble({-64, 0, 34}, 2.5f, 8, 5);
+    // Sulphur burns unevenly.
     for (const float z : {12.0f, 40.0f, 72.0f})
-        kit.lamp({-52, 0, z}, sulphurGlow);
+        kit.lamp({-52, 0, z}, sulphurGlow, 1.6f, Fire::Sputtering);
+    // Fumes from cracks in the floor, and the wind over the open pit.
+    kit.air(Air::Buhar, {-60, 0.05f, 26});
+    kit.air(Air::Buhar, {-63, 0.05f, 58});
+    kit.noise(Noise::CehennemRuzgari, {-70, 4, 30}, 0.3f, 34);
 
     // The north terrace, where the second post stands, four metres up.
     kit.block({-73, 0, 105}, {38, 4, 30}, Surface::SulphurRock);
@@ -166,6 +185,7 @@ void quarry(LevelKit& kit)
     kit.block({-83.5f, 0, 87}, {3, 3.2f, 3}, Surface::SulphurRock);
     kit.lamp({-63, 4, 93}, sulphurGlow);
     kit.lamp({-84, 4, 93}, sulphurGlow);
+    kit.noise(Noise::CehennemRuzgari, {-73, 7, 104}, 0.3f, 30);
     kit.prop(Prop::BoneHeap, {-86, 4, 114});
     kit.prop(Prop::Crate, {-60, 4, 114}, 10);
 }
@@ -181,8 +201,11 @@ void foundry(LevelKit& kit)
     kit.lamp({42, 0, 25.9f}, forgeGlow);
 
     // The south yard, round the third post: anvils and stacked crates for cover.
-    for (const Vec3 at : {Vec3{62, 0, -8}, Vec3{78, 0, -4}, Vec3{60, 0, -24}, Vec3{82, 0, -22}})
+    // Sparks fly from the anvils, as if the smiths had only just stepped away.
+    for (const Vec3 at : {Vec3{62, 0, -8}, Vec3{78, 0, -4}, Vec3{60, 0, -24}, Vec3{82, 0, -22}}) {
         kit.prop(Prop::Anvil, at, at.x * 7);
+        kit.air(Air::Kivilcim, at + Vec3{0, 0.92f, 0});
+    }
     kit.block({70, 0, 6}, {8, 1.3f, 1}, Surface::IronPlate);
     kit.block({56, 0, 10}, {1, 1.3f, 6}, Surface::IronPlate);
     kit.prop(Prop::Crate, {86, 0, 8});
@@ -195,7 +218,10 @@ void foundry(LevelKit& kit)
         kit.block({70, 0, z}, {8, 2, 8}, Surface::IronPlate);
         kit.block({70, 2, z}, {6, 0.2f, 6}, Surface::Ember);
         kit.lamp({64.5f, 0, z - 4.5f}, forgeGlow, 1.4f);
+        kit.air(Air::Buhar, {70, 2.25f, z});
+        kit.noise(Noise::LavKaynamasi, {70, 2.4f, z}, 0.3f, 14);
     }
+    kit.air(Air::Toz, {56, 2, 40});
     for (const float z : {14.0f, 44.0f, 72.0f})
         kit.lamp({52, 0, z}, forgeGlow);
 
@@ -229,10 +255,18 @@ void skyline(LevelKit& kit)
     kit::Solid tower = kit::lathe({{16, 0}, {10, 30}, {7, 60}, {9, 66}, {3, 78}, {0, 82}}, 9)
                            .painted(Color::hex(0x2a2226));
     tower += kit::ring(9.5f, 1.2f, 14).at(0, 63, 0).painted({Color::hex(0xff5a18), 2.6f});
-    tower += kit::ball({5, 3, 5}, 8).at(0, 70, -8).painted({Color::hex(0xffb030), 3});
     createModel(tower.mesh("Spire", 4), "Model", spire, material(Surface::Basalt));
-    const Ref<Object> crown = Object::create("Crown", spire);
+    // The burning crown breathes and turns: the spire is alive.
+    const kit::Solid ember = kit::ball({5, 3, 5}, 8).painted({Color::hex(0xffb030), 3});
+    const Ref<Object> crown =
+        createModel(ember.mesh("Crown"), "Crown", spire, material(Surface::Basalt));
     crown->setLocalPosition({0, 70, -8});
+    crown->add<YavasDon>([](YavasDon& turn) {
+        turn.hiz = 10;
+        turn.nefesAl = true;
+        turn.nefesGenlik = 0.06f;
+        turn.nefesHiz = 1.1f;
+    });
     addPointLight(crown, Color::hex(0xff7020), 4, 60);
 }
 
