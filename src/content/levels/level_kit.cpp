@@ -8,6 +8,7 @@
 #include "content/weapons/armoury.h"
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapon_records.h"
+#include "enemies/kalkan_tasiyici.h"
 #include "feedback/lights/isik_lod.h"
 #include "feedback/lights/isik_titreme.h"
 #include "feedback/lights/mesale.h"
@@ -263,15 +264,26 @@ Encounter& Encounter::ring(std::string_view kind, Vec3 centre, float radius, int
     return *this;
 }
 
-Encounter& Encounter::drops(Supply supply)
+Ref<Object> Encounter::lastEnemy() const
 {
     const std::vector<Ref<Object>>& added =
         inAmbush_ ? group_->pusu
                   : (group_->dalgalar.empty() ? group_->pusu : group_->dalgalar.back());
     if (added.empty())
-        throw std::logic_error("An encounter's drop needs an enemy to carry it");
-    if (const Ref<HealthSystem> health = added.back()->get<HealthSystem>())
+        throw std::logic_error("An encounter has no enemy yet to give that to");
+    return added.back();
+}
+
+Encounter& Encounter::drops(Supply supply)
+{
+    if (const Ref<HealthSystem> health = lastEnemy()->get<HealthSystem>())
         health->dropOnDeath = resources::loadTemplate(supplyPath(supply));
+    return *this;
+}
+
+Encounter& Encounter::shielded()
+{
+    lastEnemy()->add<KalkanTasiyici>();
     return *this;
 }
 

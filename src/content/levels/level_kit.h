@@ -97,6 +97,8 @@ public:
     Encounter& ring(std::string_view kind, Vec3 centre, float radius, int count);
     /// The last enemy added leaves that supply where it dies.
     Encounter& drops(Supply supply);
+    /// The last enemy added holds a plate that soaks up hits from the front until it breaks.
+    Encounter& shielded();
     /// Starts the next wave: what is added after it waits for the wave before to fall.
     Encounter& wave();
     /// What is added after it is the ambush.
@@ -112,6 +114,8 @@ public:
     Ref<Karsilasma> group() const { return group_; }
 
 private:
+    Ref<Object> lastEnemy() const;
+
     Ref<Karsilasma> group_;
     Ref<Object> zone_;  ///< The first wave's sleep.
     bool inAmbush_ = false;
