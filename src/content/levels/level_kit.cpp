@@ -787,12 +787,19 @@ void LevelKit::fight(Vec3 at, std::function<bool()> done)
         {.position = at, .act = Route::Act::Fight, .done = std::move(done)});
 }
 
+void LevelKit::keepLit(std::string name)
+{
+    alwaysLit_.push_back(std::move(name));
+}
+
 void LevelKit::finish()
 {
     root_->add<StaticBatch>();
     // Chain posts fade their glow out and switch it off as they break: the budget must not light
     // it again.
-    Object::create("IsikLOD")->add<IsikLOD>()->korunanlar.push_back("AkkorIsik");
+    keepLit("AkkorIsik");
+    std::ranges::copy(alwaysLit_,
+                      std::back_inserter(Object::create("IsikLOD")->add<IsikLOD>()->korunanlar));
     const Ref<NavSurface> navigation = Object::create("Navigation")->add<NavSurface>();
     navigation->cellSize = 0.3f;
     if (const Ref<Object> cliffs = root_->findChild("Cliffs")) {

@@ -201,6 +201,9 @@ public:
     Ref<Object> root() const { return root_; }
     Ref<Route> route() const { return route_; }
 
+    /// Leaves the lights whose name contains `name` out of the lamp budget: they always burn.
+    void keepLit(std::string name);
+
     /// Bakes the navigation mesh, batches the scenery and puts the lamps under a light budget.
     /// Call it last.
     void finish();
@@ -213,6 +216,7 @@ private:
 
     Ref<Object> root_;
     Ref<Object> pickups_;
+    std::vector<std::string> alwaysLit_;
     Ref<Object> fires_;   ///< What moves among the scenery: flames, emitters, noises.
     Shared<Mesh> flame_;  ///< One for every lamp, so that they are drawn together.
     Shared<Material> flameMaterial_;
