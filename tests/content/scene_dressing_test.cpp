@@ -1,3 +1,4 @@
+#include "enemies/kalkan_tasiyici.h"
 #include "feedback/ambient/atmosfer_vfx.h"
 #include "feedback/ambient/yavas_don.h"
 #include "feedback/lights/isik_lod.h"
@@ -64,6 +65,7 @@ TEST_F(SceneDressing, EachSceneHoldsTheLightsAirAndSoundsItWasDressedWith)
         {"Level1_Vitrin", "a turning crown", placed<YavasDon>, 1},
         {"Level1_Vitrin", "weapon-pickup auditor", placed<SilahPickupDenetci>, 1, 1},
         {"Level1_Vitrin", "enemy detail", placed<DusmanLOD>, 1, 1},
+        {"Level1_Vitrin", "shield carriers", placed<KalkanTasiyici>, 1},
     };
     std::string_view loaded;
     for (const Dressing& dressing : dressings) {

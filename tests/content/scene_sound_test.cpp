@@ -1,4 +1,5 @@
 #include "campaign/chapter1_2/boss_fight.h"
+#include "feedback/sound/adim_sesi.h"
 #include "feedback/sound/ambiyans.h"
 #include "feedback/sound/ayak_sesi.h"
 #include "feedback/sound/music_manager.h"
@@ -13,16 +14,29 @@ struct Place {
     std::string_view scene;
     Ambiyans::Tur bed;
     bool eyeFight;
+    bool surfaceSteps = false;
 };
 
-/// Each place that is played in is heard: steps on the player, its background drone running,
-/// level music playing on an object the mixer leaves to the music setting, and the burning eye's
-/// fight in the chapter that has it.
+/// Steps that change with the ground need a clip in each set that the ground can choose.
+void expectStepSets(const AdimSesi& steps)
+{
+    for (const AdimSesi::Clips* set : {&steps.fayans, &steps.toprak, &steps.tas}) {
+        ASSERT_GE(set->size(), 2u);
+        for (const Shared<AudioClip>& clip : *set) {
+            ASSERT_TRUE(clip);
+            EXPECT_GT(clip->sampleCount(), 0);
+        }
+    }
+}
+
+/// Each place that is played in is heard: steps on the player (the fort's change with the ground),
+/// its background drone running, level music playing on an object the mixer leaves to the music
+/// setting, and the burning eye's fight in the chapter that has it.
 TEST_F(SceneSound, EveryPlayedSceneHasStepsAmbienceAndMusicOnceLoaded)
 {
     constexpr Place places[] = {
         {"Tutorial", Ambiyans::Tur::Hastane, false},
-        {"Level1_Vitrin", Ambiyans::Tur::Cehennem, true},
+        {"Level1_Vitrin", Ambiyans::Tur::Cehennem, true, true},
         {"SonsuzMod", Ambiyans::Tur::Cehennem, false},
     };
     for (const Place& place : places) {
@@ -31,7 +45,11 @@ TEST_F(SceneSound, EveryPlayedSceneHasStepsAmbienceAndMusicOnceLoaded)
 
         const Ref<Object> player = findByTag("Player");
         ASSERT_TRUE(player);
-        EXPECT_TRUE(player->get<AyakSesi>());
+        EXPECT_NE(bool(player->get<AyakSesi>()), place.surfaceSteps);
+        const Ref<AdimSesi> surfaceSteps = player->get<AdimSesi>();
+        EXPECT_EQ(bool(surfaceSteps), place.surfaceSteps);
+        if (surfaceSteps)
+            expectStepSets(*surfaceSteps);
 
         const std::vector<Ref<Ambiyans>> beds = findAll<Ambiyans>();
         ASSERT_EQ(beds.size(), 1u);

@@ -8,6 +8,7 @@
 #include "content/weapons/armoury.h"
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapon_records.h"
+#include "enemies/kalkan_tasiyici.h"
 #include "feedback/lights/isik_lod.h"
 #include "feedback/lights/isik_titreme.h"
 #include "feedback/lights/mesale.h"
@@ -276,15 +277,26 @@ Encounter& Encounter::ring(std::string_view kind, Vec3 centre, float radius, int
     return *this;
 }
 
-Encounter& Encounter::drops(Supply supply)
+Ref<Object> Encounter::lastEnemy() const
 {
     const std::vector<Ref<Object>>& added =
         inAmbush_ ? group_->pusu
                   : (group_->dalgalar.empty() ? group_->pusu : group_->dalgalar.back());
     if (added.empty())
-        throw std::logic_error("An encounter's drop needs an enemy to carry it");
-    if (const Ref<HealthSystem> health = added.back()->get<HealthSystem>())
+        throw std::logic_error("An encounter has no enemy yet to give that to");
+    return added.back();
+}
+
+Encounter& Encounter::drops(Supply supply)
+{
+    if (const Ref<HealthSystem> health = lastEnemy()->get<HealthSystem>())
         health->dropOnDeath = resources::loadTemplate(supplyPath(supply));
+    return *this;
+}
+
+Encounter& Encounter::shielded()
+{
+    lastEnemy()->add<KalkanTasiyici>();
     return *this;
 }
 
@@ -793,12 +805,19 @@ void LevelKit::fight(Vec3 at, std::function<bool()> done)
         {.position = at, .act = Route::Act::Fight, .done = std::move(done)});
 }
 
+void LevelKit::keepLit(std::string name)
+{
+    alwaysLit_.push_back(std::move(name));
+}
+
 void LevelKit::finish()
 {
     root_->add<StaticBatch>();
     // Chain posts fade their glow out and switch it off as they break: the budget must not light
     // it again.
-    Object::create("IsikLOD")->add<IsikLOD>()->korunanlar.push_back("AkkorIsik");
+    keepLit("AkkorIsik");
+    std::ranges::copy(alwaysLit_,
+                      std::back_inserter(Object::create("IsikLOD")->add<IsikLOD>()->korunanlar));
     const Ref<NavSurface> navigation = Object::create("Navigation")->add<NavSurface>();
     navigation->cellSize = 0.3f;
     if (const Ref<Object> cliffs = root_->findChild("Cliffs")) {

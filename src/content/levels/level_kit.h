@@ -97,6 +97,8 @@ public:
     Encounter& ring(std::string_view kind, Vec3 centre, float radius, int count);
     /// The last enemy added leaves that supply where it dies.
     Encounter& drops(Supply supply);
+    /// The last enemy added holds a plate that soaks up hits from the front until it breaks.
+    Encounter& shielded();
     /// Starts the next wave: what is added after it waits for the wave before to fall.
     Encounter& wave();
     /// What is added after it is the ambush.
@@ -112,6 +114,8 @@ public:
     Ref<Karsilasma> group() const { return group_; }
 
 private:
+    Ref<Object> lastEnemy() const;
+
     Ref<Karsilasma> group_;
     Ref<Object> zone_;  ///< The first wave's sleep.
     bool inAmbush_ = false;
@@ -197,6 +201,9 @@ public:
     Ref<Object> root() const { return root_; }
     Ref<Route> route() const { return route_; }
 
+    /// Leaves the lights whose name contains `name` out of the lamp budget: they always burn.
+    void keepLit(std::string name);
+
     /// Bakes the navigation mesh, batches the scenery and puts the lamps under a light budget.
     /// Call it last.
     void finish();
@@ -209,6 +216,7 @@ private:
 
     Ref<Object> root_;
     Ref<Object> pickups_;
+    std::vector<std::string> alwaysLit_;
     Ref<Object> fires_;   ///< What moves among the scenery: flames, emitters, noises.
     Shared<Mesh> flame_;  ///< One for every lamp, so that they are drawn together.
     Shared<Material> flameMaterial_;

@@ -60,6 +60,7 @@ void buildLevel1Vitrin()
         .viewDistance = 320,
         .music = "Muzik/Level1",
         .ambiyans = Ambiyans::Tur::Cehennem,
+        .surfaceSteps = true,
         .hud = {.mapMin = {-95, -35}, .mapSize = 195, .mapCameraHeight = 60, .mapWindow = 70},
     });
     Object::create("BolumCikisKarti")->add<BolumCikisKarti>();

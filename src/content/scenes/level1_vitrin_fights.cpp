@@ -1,9 +1,10 @@
 // Who waits where, what is left for the player after each fight, and the way through.
 //
-// The fights grow and mix: sleepers in the yard; spiders and walkers, then runners and a spitter,
-// in the hall; spitters on ledges and leapers from ambush at the quarry's south post; marksmen and
-// a brute on its terrace; a void priest behind spiders, then runners, at the foundry's south post;
-// a brute with a spitter, then a leaper and a priest, on the casting floor.
+// The fights grow and mix: sleepers in the yard; spiders and walkers, one behind a shield, then
+// runners and a spitter, in the hall; spitters on ledges and leapers from ambush at the quarry's
+// south post; marksmen and a brute on its terrace; a void priest behind spiders, then runners, at
+// the foundry's south post; a brute with a spitter, then a leaper and a priest, on the casting
+// floor.
 
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
@@ -98,6 +99,7 @@ void hall(LevelKit& kit)
         .drops(Supply::Slug)
         .enemy(walker, {14, 0, 30}, 270)
         .enemy(walker, {0, 0, 50})
+        .shielded()
         .wave()
         .enemy(runner, {-24, 0, 50}, 150)
         .enemy(runner, {24, 0, 50}, 210)

@@ -3,6 +3,7 @@
 #include "campaign/story/key_inventory.h"
 #include "content/weapons/first_person.h"
 #include "enemies/finishers/finisher_system.h"
+#include "feedback/sound/adim_sesi.h"
 #include "feedback/sound/ayak_sesi.h"
 #include "feedback/sound/music_manager.h"
 #include "platform/audio/audio_source.h"
@@ -37,6 +38,24 @@ Ref<Object> addEye(Ref<Object> player, float viewDistance)
     return eye;
 }
 
+AdimSesi::Clips stepsOf(std::string_view set)
+{
+    AdimSesi::Clips steps;
+    for (int i = 1; i <= 4; ++i)
+        steps.push_back(resources::load<AudioClip>(fmt::format("Ses/Adim/{}{}", set, i)));
+    return steps;
+}
+
+/// Iron plate, and whatever ground has no set of its own, rings; ash crunches; rock clicks.
+void addSurfaceSteps(Ref<Object> player)
+{
+    player->add<AdimSesi>([](AdimSesi& steps) {
+        steps.fayans = stepsOf("Demir");
+        steps.toprak = stepsOf("Kul");
+        steps.tas = stepsOf("Kaya");
+    });
+}
+
 Ref<Object> addPlayer(const PlayableSetup& setup)
 {
     const Ref<Object> player = Object::create("Player");
@@ -54,7 +73,10 @@ Ref<Object> addPlayer(const PlayableSetup& setup)
     player->add<MobileLookController>();
     player->add<HealthSystem>()->isPlayer = true;
     player->add<KeyInventory>();
-    player->add<AyakSesi>();
+    if (setup.surfaceSteps)
+        addSurfaceSteps(player);
+    else
+        player->add<AyakSesi>();
     const Ref<WeaponSystem> guns = player->add<WeaponSystem>();
     dressFirstPerson(eye, *guns, *player->add<FinisherSystem>());
     guns->loadout = setup.loadout;

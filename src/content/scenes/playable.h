@@ -14,6 +14,7 @@ struct PlayableSetup {
     float viewDistance = 300;
     std::string_view music;                 ///< A clip's resource path.
     std::optional<Ambiyans::Tur> ambiyans;  ///< The background bed, if the place has one.
+    bool surfaceSteps = false;  ///< Whether the footsteps change with the ground underfoot.
     std::vector<int> loadout{0, 1};
     HudOptions hud{};
 };

@@ -36,6 +36,7 @@ constexpr Color targetRed{0.78f, 0.12f, 0.08f};
 constexpr Color targetBone{0.9f, 0.85f, 0.72f};
 constexpr Color wood{0.45f, 0.3f, 0.18f};
 constexpr Color lampGlow{1, 0.62f, 0.25f};
+constexpr std::string_view exitLight = "CikisIsigi";
 constexpr Color bannerRed{0.42f, 0.06f, 0.05f};
 
 constexpr level::Atmosphere dusk{
@@ -69,9 +70,10 @@ Ref<Object> block(const std::string& name, Vec3 centre, Vec3 size, Ref<Object> p
     return object;
 }
 
-void addLight(Ref<Object> parent, Vec3 position, Color color, float intensity, float range)
+void addLight(Ref<Object> parent, Vec3 position, Color color, float intensity, float range,
+              std::string name = "Isik")
 {
-    const Ref<Object> bulb = Object::create("Isik", parent);
+    const Ref<Object> bulb = Object::create(std::move(name), parent);
     bulb->setLocalPosition(position);
     const Ref<Light> light = bulb->add<Light>();
     light->color = color;
@@ -187,7 +189,7 @@ Ref<Object> addDoor(Ref<Object> parent)
               {1, wallHeight, 3.8f}, frame, Surface::BloodStone);
     place(box({doorWidth, wallHeight, 0.2f}).painted({exitGlow, 2}), "GecitIsigi",
           {doorCentre, wallHeight / 2, north + 4.6f}, frame, Material::lit());
-    addLight(frame, {doorCentre, 2, north + 3}, exitGlow, 2, 6);
+    addLight(frame, {doorCentre, 2, north + 3}, exitGlow, 2, 6, std::string(exitLight));
 
     const Ref<Object> door = Object::create("CikisKapisi", parent);
     door->setPosition({doorCentre, doorHeight / 2, north + 0.2f});
@@ -224,6 +226,8 @@ Ref<Object> addTrainingArena(Vec3 start)
     addWallDressing(yard.root());
     addStartMark(yard.root(), start);
     const Ref<Object> door = addDoor(yard.root());
+    // The way out is lit from the start, wherever the lessons are.
+    yard.keepLit(std::string(exitLight));
     yard.finish();
     return door;
 }

@@ -16,6 +16,7 @@ void add(const std::string& path, std::function<sfx::Sound()> recipe, float peak
 void registerEffects();
 void registerGuns();
 void registerPrologue();
+void registerSteps();
 void registerVoices();
 
 }  // namespace sounds

@@ -63,6 +63,7 @@ void registerSounds()
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerPrologue();
+    sounds::registerSteps();
     sounds::registerVoices();
 }
 
