@@ -7,6 +7,8 @@
 #include "endless/core/sonsuz_kart_ui.h"
 #include "endless/core/sonsuz_kart_yuzu.h"
 #include "endless/core/sonsuz_mod.h"
+#include "endless/core/sonsuz_yukseltmeler.h"
+#include "endless/enemies/elit_can_bari.h"
 #include "endless/enemies/sonsuz_elmas.h"
 #include "endless/loot/sonsuz_kasa.h"
 #include "endless/loot/sonsuz_kese.h"
@@ -17,11 +19,13 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
+#include "platform/render/ribbon.h"
 #include "platform/ui/button.h"
 #include "platform/ui/pointer.h"
 #include "player/health_system.h"
 #include "player/mobile_look_controller.h"
 #include "player/pickup_system.h"
+#include "player/ultra_hareket.h"
 #include "player/virtual_joystick.h"
 #include "player/weapon_system.h"
 #include "shell/game_manager.h"
@@ -45,6 +49,8 @@ constexpr int gripPeriod = 60;
 
 constexpr float sightRange = 40;
 constexpr float waryRange = 7;  ///< Enemies within it push the bot away.
+/// Elites and bosses, whose floating bar marks them, reach far and hit hard: kept further off.
+constexpr float giantRange = 13;
 constexpr float dashRange = 2.2f;
 constexpr float gemRange = 25;
 constexpr float feelerLength = 2;
@@ -100,19 +106,27 @@ Vec3 towardsNearestGem(Vec3 from, float range = gemRange)
     return normalized(way);
 }
 
-/// Away from the enemies that are near, round the target so that shots miss, and towards what it
-/// wants: an errand, or else the nearest gem.
+/// Away from the enemies that are near, elites and bosses from further off, round the target so
+/// that shots miss, and towards what it wants: an errand, or else the nearest gem, unless a giant
+/// is near.
 Vec3 chooseHeading(Vec3 from, std::span<const Ref<Object>> enemies, std::optional<Vec3> target,
                    std::optional<Vec3> errand = std::nullopt)
 {
     constexpr float fear = 3;
     constexpr float circling = 0.5f;
     constexpr float eagerness = 1.5f;
-    Vec3 heading = errand ? normalized(flat(*errand - from)) * eagerness : towardsNearestGem(from);
+    constexpr float awe = 4;
+    Vec3 heading{0};
+    bool hunted = false;  ///< A giant is near: no gem or chest is worth going closer.
     for (const Ref<Object>& enemy : enemies) {
         const Vec3 away = flat(from - enemy->position());
-        heading += normalized(away) * (fear * inverseLerp(waryRange, 0, length(away)));
+        const bool giant = bool(enemy->get<ElitCanBari>());
+        const float range = giant ? giantRange : waryRange;
+        heading += normalized(away) * ((giant ? awe : fear) * inverseLerp(range, 0, length(away)));
+        hunted = hunted || (giant && length(away) < range);
     }
+    if (!hunted)
+        heading += errand ? normalized(flat(*errand - from)) * eagerness : towardsNearestGem(from);
     if (target)
         heading += cross(axis::up, normalized(flat(*target - from))) * circling;
     return normalized(heading);
@@ -129,15 +143,199 @@ bool burns(Vec3 from, Vec3 way)
            SonsuzVolkanHarita::LavEtkisi(from + way * (2 * step)) > molten;
 }
 
-/// The open way that is closest to `heading`, and does not lead into lava.
-Vec3 avoidWalls(Vec3 from, Vec3 heading)
+/// How a warning on the ground shows its extent.
+enum class Outline {
+    Ring,  ///< A ring mesh, whose radius is its scale.
+    Disc,  ///< A cylinder, as wide as its scale.
+    Box,   ///< A cube, as wide and as long as its scale.
+};
+
+/// A mark that a player learns to keep out of: a strike about to land, or a patch that burns.
+struct Warning {
+    std::string_view name;  ///< Of the object at the scene's root.
+    Outline outline;
+    std::string_view sizedBy;  ///< The child whose scale shows the extent; none for the object.
+    bool strike;               ///< It lands once, so a dash out of it is worth a charge.
+};
+
+constexpr Warning warnings[] = {
+    {"BossCarpma", Outline::Ring, "Sinir", true},
+    {"DaireTelegraf", Outline::Ring, "Sinir", true},
+    {"KumSerit", Outline::Box, "Sinir", true},
+    {"Gol", Outline::Ring, "", true},
+    {"HucumYolu", Outline::Box, "", true},
+    {"KulIzi", Outline::Box, "", true},
+    {"KulDuvari", Outline::Box, "", true},
+    {"ZehirGol", Outline::Disc, "", false},
+    {"KorGolu", Outline::Disc, "", false},
+    {"KulBulutu", Outline::Disc, "", false},
+    {"Isin", Outline::Box, "", false},
+};
+
+/// Where a warning lies on the ground, as a player sees it.
+struct Hazard {
+    Vec3 centre;
+    Quat facing;
+    Vec2 half;  ///< Across and along; a round one has its radius in both.
+    bool round;
+    bool strike;
+};
+
+/// A ring drawn round where a blast will land, as the horde's divers and bombs draw it.
+std::optional<Hazard> ringOfLine(const Object& root)
+{
+    const Ref<Line> line = root.get<Line>();
+    if (!line || !line->isEnabled() || line->points.size() < 3)
+        return std::nullopt;
+    Vec3 centre{0};
+    for (const Vec3 point : line->points)
+        centre += point;
+    centre /= float(line->points.size());
+    return Hazard{centre, Quat(), Vec2(flatDistance(centre, line->points[0])), true, true};
+}
+
+/// The lane of a marksman's laser while it shows: it goes on past its mark, so the way out is to
+/// the side.
+std::optional<Hazard> laserLane(const Object& enemy)
+{
+    constexpr float halfWidth = 1.2f;
+    constexpr float beyondMark = 6;
+    const Ref<Object> laser = enemy.findChild("NisanLazeri");
+    const Ref<Line> line = laser ? laser->get<Line>() : nullptr;
+    if (!line || !line->isEnabled() || line->points.size() != 2)
+        return std::nullopt;
+    const Vec3 from = line->points[0];
+    const Vec3 along = flat(line->points[1] - from);
+    if (along == Vec3(0))
+        return std::nullopt;
+    const float half = length(along) / 2 + beyondMark / 2;
+    const Vec3 middle = from + normalized(along) * half;
+    return Hazard{middle, lookRotation(along), {halfWidth, half}, false, false};
+}
+
+std::vector<Hazard> visibleHazards(std::span<const Ref<Object>> enemies)
+{
+    std::vector<Hazard> hazards;
+    if (!SonsuzMod::Aktif())
+        return hazards;
+    for (const Ref<Object>& enemy : enemies) {
+        if (const std::optional<Hazard> lane = laserLane(*enemy))
+            hazards.push_back(*lane);
+    }
+    for (const Ref<Object>& root : rootObjects()) {
+        if (!root->isActive())
+            continue;
+        if (root->name == "UyariHalkasi") {
+            if (const std::optional<Hazard> ring = ringOfLine(*root))
+                hazards.push_back(*ring);
+            continue;
+        }
+        const auto warning = std::ranges::find(warnings, root->name, &Warning::name);
+        if (warning == std::end(warnings))
+            continue;
+        const Ref<Object> sized =
+            warning->sizedBy.empty() ? root : root->findChild(warning->sizedBy);
+        if (!sized)
+            continue;
+        const Vec3 scale = sized->worldScale();
+        const bool round = warning->outline != Outline::Box;
+        const Vec2 half = warning->outline == Outline::Ring ? Vec2(scale.x)
+                          : round                           ? Vec2(scale.x / 2)
+                                                            : Vec2(scale.x, scale.z) / 2.0f;
+        hazards.push_back({sized->position(), sized->rotation(), half, round, warning->strike});
+    }
+    return hazards;
+}
+
+/// The hazard's own frame, flat: across along x, along it along z.
+Vec3 onHazard(const Hazard& hazard, Vec3 point)
+{
+    return flat(conjugate(hazard.facing) * (point - hazard.centre));
+}
+
+bool covers(const Hazard& hazard, Vec3 point, float margin)
+{
+    if (hazard.round)
+        return flatDistance(hazard.centre, point) < hazard.half.x + margin;
+    const Vec3 local = onHazard(hazard, point);
+    return std::abs(local.x) < hazard.half.x + margin && std::abs(local.z) < hazard.half.y + margin;
+}
+
+/// The shortest way out of a hazard, and how far it is to its edge.
+std::pair<Vec3, float> wayOut(const Hazard& hazard, Vec3 point)
+{
+    if (hazard.round) {
+        const Vec3 away = flat(point - hazard.centre);
+        const Vec3 way = away == Vec3(0) ? hazard.facing * axis::right : normalized(away);
+        return {way, hazard.half.x - length(away)};
+    }
+    const Vec3 local = onHazard(hazard, point);
+    const float across = hazard.half.x - std::abs(local.x);
+    const float along = hazard.half.y - std::abs(local.z);
+    const Vec3 side =
+        across < along ? Vec3(local.x < 0 ? -1 : 1, 0, 0) : Vec3(0, 0, local.z < 0 ? -1 : 1);
+    return {normalized(flat(hazard.facing * side)), std::min(across, along)};
+}
+
+constexpr float hazardMargin = 1;
+
+/// Whether an elite or a boss has come within a few steps, as close as its blows reach.
+bool isCornered(Vec3 body, std::span<const Ref<Object>> enemies)
+{
+    constexpr float reach = 5;
+    return std::ranges::any_of(enemies, [&](const Ref<Object>& enemy) {
+        return enemy->get<ElitCanBari>() && flatDistance(body, enemy->position()) < reach;
+    });
+}
+
+struct Escape {
+    Vec3 way;
+    bool dash;  ///< A strike is about to land, and its edge is further than a few steps.
+};
+
+/// Out of every hazard that the bot stands in, the nearest edge first.
+std::optional<Escape> escape(Vec3 body, std::span<const Hazard> hazards)
+{
+    constexpr float stepsToEdge = 1.5f;
+    Vec3 way{0};
+    bool deep = false;
+    for (const Hazard& hazard : hazards) {
+        if (!covers(hazard, body, hazardMargin))
+            continue;
+        const auto [out, edge] = wayOut(hazard, body);
+        way += out / std::max(edge + hazardMargin, 0.5f);
+        deep = deep || (hazard.strike && edge > stepsToEdge);
+    }
+    if (way == Vec3(0))
+        return std::nullopt;
+    return Escape{normalized(way), deep};
+}
+
+/// Whether a step that way, or the one after it, would be into a hazard that the bot is not
+/// already in.
+bool entersHazard(Vec3 from, Vec3 way, std::span<const Hazard> hazards)
+{
+    constexpr float step = 1.5f;
+    return std::ranges::any_of(hazards, [&](const Hazard& hazard) {
+        return !covers(hazard, from, hazardMargin) &&
+               (covers(hazard, from + way * step, hazardMargin) ||
+                covers(hazard, from + way * (2 * step), hazardMargin));
+    });
+}
+
+/// The open way that is closest to `heading`, and leads into neither lava nor a hazard.
+Vec3 avoidWalls(Vec3 from, Vec3 heading, std::span<const Hazard> hazards = {})
 {
     if (heading == Vec3(0))
         return heading;
-    for (const float swerve : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f}) {
-        const Vec3 way = euler(0, swerve, 0) * heading;
-        if (isClear(from, way, feelerLength) && !burns(from, way))
-            return way;
+    constexpr float swerves[] = {0, 45, -45, 90, -90, 135, -135, 180};
+    for (const bool heedHazards : {true, false}) {
+        for (const float swerve : swerves) {
+            const Vec3 way = euler(0, swerve, 0) * heading;
+            if (isClear(from, way, feelerLength) && !burns(from, way) &&
+                !(heedHazards && entersHazard(from, way, hazards)))
+                return way;
+        }
     }
     return -heading;
 }
@@ -156,19 +354,39 @@ std::optional<Vec2> findAnswer()
     return std::nullopt;
 }
 
+/// Damage a second, as the armoury's card of a gun tells it.
+float firepower(const WeaponData& gun)
+{
+    constexpr float splashWorth = 2;
+    const float perShot = float(gun.damage * std::max(gun.pellets, 1));
+    return perShot * gun.fireRate * (gun.patlamaYaricap > 0 ? splashWorth : 1);
+}
+
+/// Whether the gun that a card offers hits much harder than the one in hand, which it replaces.
+bool isBetterGun(const SonsuzYukseltmeler::Aday& card)
+{
+    constexpr float worthSwitching = 1.4f;
+    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
+    const WeaponData* inHand = guns ? guns->CurrentWeapon() : nullptr;
+    if (!inHand || card.silahIndex < 0 || card.silahIndex >= countOf(guns->weapons))
+        return false;
+    return firepower(guns->weapons[card.silahIndex]) > worthSwitching * firepower(*inHand);
+}
+
 /// How much a player who builds up what he has wants a card: evolutions first, then his own
-/// auto-weapons' levels, new ones, rings and the gun's levels; a gun that replaces his own last.
+/// auto-weapons' levels, a gun much stronger than his own, new auto-weapons, rings and the gun's
+/// levels; a gun no better than his own last.
 int appeal(const SonsuzYukseltmeler::Aday& card)
 {
     if (card.EvrimMi())
         return 6;
     if (card.oto)
         return SonsuzOtoSilah::Seviye(card.oto->id) > 0 ? 5 : 4;
+    if (card.silahMi)
+        return isBetterGun(card) ? 5 : 0;
     if (card.YuzukMi())
         return 3;
-    if (card.silahYukseltme)
-        return 2;
-    return card.silahMi ? 0 : 1;
+    return card.silahYukseltme ? 2 : 1;
 }
 
 /// The button that picks the most wanted card, or confirms it once it is selected.
@@ -352,10 +570,43 @@ void Bot::act()
         turn(*player, anglesOf(gaze));
     if (!SonsuzMod::Aktif())
         holdTrigger(target && length(turnTo(*player, anglesOf(gaze))) < firingCone);
-    if (target && flatDistance(body, *target) < dashRange && frame_ % tapPeriod == 0)
+    // A charge is kept for the strikes that it dodges.
+    const Ref<UltraHareket> moves = UltraHareket::Ornek;
+    const bool spare = !SonsuzMod::Aktif() || (moves && moves->Sarj() >= 2);
+    if (spare && target && flatDistance(body, *target) < dashRange && frame_ % tapPeriod == 0)
         tap(findTapPoint("AtilButonu"));
     if (const std::optional<int> slot = loadedSlot(); slot && frame_ % tapPeriod == 0)
         tap(findTapPoint(fmt::format("Slot{}", *slot)));
+}
+
+/// Out of the way of a giant that lunges at the bot, which it sees by how fast it comes.
+std::optional<Vec3> Bot::sidestep(Vec3 body, std::span<const Ref<Object>> enemies)
+{
+    constexpr float lungeSpeed = 8;
+    constexpr float lungeReach = 14;
+    constexpr float headOn = 0.7f;
+    std::map<Ref<Object>, Vec3> seen;
+    std::optional<Vec3> aside;
+    const float elapsed = clocks::delta();
+    for (const Ref<Object>& enemy : enemies) {
+        if (!enemy->get<ElitCanBari>())
+            continue;
+        const Vec3 now = enemy->position();
+        seen[enemy] = now;
+        const auto before = giantsSeen_.find(enemy);
+        if (before == giantsSeen_.end() || elapsed <= 0)
+            continue;
+        const Vec3 velocity = flat(now - before->second) / elapsed;
+        const Vec3 toBot = flat(body - now);
+        const bool lunging = length(velocity) > lungeSpeed && length(toBot) < lungeReach &&
+                             dot(normalized(velocity), normalized(toBot)) > headOn;
+        if (!lunging)
+            continue;
+        const Vec3 side = cross(axis::up, normalized(velocity));
+        aside = dot(side, toBot) >= 0 ? side : -side;
+    }
+    giantsSeen_ = std::move(seen);
+    return aside;
 }
 
 Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
@@ -388,7 +639,20 @@ Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
     }
     if (frame_ < swerveUntil_)
         heading = euler(0, swerve_, 0) * heading;
-    return avoidWalls(eye, heading);
+    const std::vector<Hazard> hazards = visibleHazards(enemies);
+    bool dash = isCornered(body, enemies);
+    if (const std::optional<Vec3> aside = sidestep(body, enemies)) {
+        heading = *aside;
+        dash = true;
+    }
+    if (const std::optional<Escape> out = escape(body, hazards)) {
+        heading = out->way;
+        dash = dash || out->dash;
+    }
+    const Ref<UltraHareket> moves = UltraHareket::Ornek;
+    if (dash && moves && moves->Sarj() >= 1 && frame_ % tapPeriod == 0)
+        tap(findTapPoint("AtilButonu"));
+    return avoidWalls(eye, heading, hazards);
 }
 
 std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> enemies,

@@ -31,6 +31,8 @@ private:
     /// after pickups and chests that it can pay for, over the arena, and round what it is stuck on.
     Vec3 roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
               std::optional<Vec3> target);
+    /// Across the path of an elite or a boss that lunges at the bot, if one does.
+    std::optional<Vec3> sidestep(Vec3 body, std::span<const Ref<Object>> enemies);
     /// Towards `goal` over the navigation mesh, or straight where there is none.
     Vec3 steerTo(Vec3 body, Vec3 goal);
     void leapGaps(Vec3 body, Vec3 heading, float remaining);
@@ -58,4 +60,5 @@ private:
     std::optional<Vec3> lookAt_;  ///< What the route wants faced this frame.
     int swerveUntil_ = 0;
     float swerve_ = 0;
+    std::map<Ref<Object>, Vec3> giantsSeen_;  ///< Where each elite and boss was the frame before.
 };
