@@ -1,6 +1,7 @@
 #include "hud/level_ozet.h"
 
 #include "feedback/sound/audio_manager.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/builder.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
@@ -40,7 +41,7 @@ std::string plainly(int shown, const LevelSonucu&)
 
 std::string asClock(int shown, const LevelSonucu&)
 {
-    return fmt::format("{:02}:{:02}", shown / 60, shown % 60);
+    return text::clock(shown);
 }
 
 std::string ofAllSecrets(int shown, const LevelSonucu& result)

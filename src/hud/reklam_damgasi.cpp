@@ -1,6 +1,7 @@
 #include "hud/reklam_damgasi.h"
 
 #include "platform/core/math.h"
+#include "platform/core/number_format.h"
 #include "platform/core/text.h"
 #include "platform/host/device.h"
 #include "platform/storage/prefs.h"
@@ -30,6 +31,5 @@ void ReklamDamgasi::OdulVer(int altin)
 
 std::string ReklamDamgasi::SureMetni(float saniye)
 {
-    const int whole = floorToInt(saniye);
-    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+    return text::clock(floorToInt(saniye));
 }

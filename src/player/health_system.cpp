@@ -21,7 +21,9 @@
 
 namespace {
 
-constexpr int frozenDamageFactor = 2;
+/// Whole, so that the product of whole damage stays exact.
+constexpr int frozenDamageFactor = static_cast<int>(BuzDonmaEtkisi::DONMUS_CARPAN);
+static_assert(frozenDamageFactor == BuzDonmaEtkisi::DONMUS_CARPAN);
 /// Enough to kill through any shield or armour.
 constexpr int scriptedKillFactor = 10;
 

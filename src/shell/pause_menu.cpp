@@ -21,13 +21,6 @@ constexpr Color ButonRengi{0.2f, 0.22f, 0.26f, 0.95f};
 
 bool acik = false;
 
-Shared<Font> HudFontu()
-{
-    const Ref<Object> silahAdi = findObject("WeaponName");
-    const Ref<Label> yazi = silahAdi ? silahAdi->get<Label>() : nullptr;
-    return yazi && yazi->font ? yazi->font : ZivoFont::Govde();
-}
-
 }  // namespace
 
 bool PauseMenu::Acik()
@@ -42,7 +35,7 @@ void PauseMenu::onStart()
         setEnabled(false);
         return;
     }
-    hudFont = HudFontu();
+    hudFont = ZivoFont::Hud(ZivoFont::Govde());
     ButonKur();
 }
 

@@ -1,6 +1,8 @@
 #include "shell/zivo_font.h"
 
+#include "platform/scene/object.h"
 #include "platform/ui/font.h"
+#include "platform/ui/label.h"
 
 // Both fonts are built into the executable, so neither can be missing.
 
@@ -12,4 +14,12 @@ Shared<Font> ZivoFont::Baslik()
 Shared<Font> ZivoFont::Govde()
 {
     return Font::standard();
+}
+
+Shared<Font> ZivoFont::Hud(Shared<Font> yedek)
+{
+    if (const Ref<Object> ad = findObject("WeaponName"))
+        if (const Ref<Label> yazi = ad->get<Label>(); yazi && yazi->font)
+            return yazi->font;
+    return yedek;
 }

@@ -11,5 +11,8 @@ namespace ZivoFont {
 Shared<Font> Baslik();
 /// The font of longer texts.
 Shared<Font> Govde();
+/// The font of the HUD's weapon name, so that what is added to a scene matches its HUD; `yedek`
+/// where the scene has none.
+Shared<Font> Hud(Shared<Font> yedek);
 
 }  // namespace ZivoFont

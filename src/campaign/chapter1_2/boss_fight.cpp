@@ -17,13 +17,6 @@ constexpr float yakalama = 9;    ///< Of the gap to the health, a second.
 constexpr float enAzHiz = 0.9f;  ///< Of the whole bar, a second.
 constexpr float bosalmaHizi = 1.6f;
 
-Shared<Font> hudYazisi()
-{
-    const Ref<Object> ad = findObject("WeaponName");
-    const Ref<Label> yazi = ad ? ad->get<Label>() : nullptr;
-    return yazi && yazi->font ? yazi->font : ZivoFont::Baslik();
-}
-
 }  // namespace
 
 void BossFight::onStart()
@@ -57,7 +50,7 @@ void BossFight::KurBar()
                   .untouchable()
                   .ref();
     ui::label(barKok, "Label", bossAdi)
-        .font(hudYazisi(), 18)
+        .font(ZivoFont::Hud(ZivoFont::Baslik()), 18)
         .bold()
         .align(ui::center)
         .noWrap()

@@ -26,14 +26,6 @@ constexpr int muzikDenemeleri = 6;
 constexpr float harfBasina = 0.048f;
 constexpr float okumaPayi = 1.5f + 1.1f;
 
-Shared<Font> HudFontu()
-{
-    if (const Ref<Object> ad = findObject("WeaponName"))
-        if (const Ref<Label> yazi = ad->get<Label>(); yazi && yazi->font)
-            return yazi->font;
-    return ZivoFont::Baslik();
-}
-
 }  // namespace
 
 std::vector<LevelIntro::Sahne> LevelIntro::VarsayilanSahneler()
@@ -108,7 +100,7 @@ bool LevelIntro::Kur()
     if (silahTutucu)
         silahTutucu->setActive(false);
     DusmanlariTut();
-    hudFont = HudFontu();
+    hudFont = ZivoFont::Hud(ZivoFont::Baslik());
     UIKur();
     HudGizle();
     if (const Ref<Object> harita = findObject("MinimapCamera"))

@@ -15,15 +15,6 @@ namespace {
 constexpr Color atlaRengi = Color::grey(0.6f);
 constexpr float parilti = 1.1f;  ///< The screen glow's intensity when it has no light.
 
-/// The HUD's font when the scene has a HUD, else the title font.
-Shared<Font> SahneFontu()
-{
-    if (const Ref<Object> ad = findObject("WeaponName"))
-        if (const Ref<Label> yazi = ad->get<Label>(); yazi && yazi->font)
-            return yazi->font;
-    return ZivoFont::Baslik();
-}
-
 Ref<AudioSource> IkiBoyutluKaynak(Ref<Object> sahibi)
 {
     return sahibi->add<AudioSource>([](AudioSource& kaynak) {
@@ -75,7 +66,7 @@ void SinematikKit::BitirBirKez()
 
 void SinematikKit::UIKur()
 {
-    fnt = SahneFontu();
+    fnt = ZivoFont::Hud(ZivoFont::Baslik());
     uiKok = ui::overlay(ayar.canvasAdi, 800, {1280, 720}).touchable();
     if (ayar.kizilFlas)
         kizilFlas = TamEkranImage("KizilFlas", Color(0.75f, 0.05f, 0.02f, 0));

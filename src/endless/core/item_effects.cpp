@@ -6,7 +6,6 @@
 #include "endless/enemies/sonsuz_flas.h"
 #include "endless/enemies/sonsuz_itme.h"
 #include "enemies/enemy_ai.h"
-#include "hud/ui_manager.h"
 #include "platform/physics/physics.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
@@ -72,12 +71,6 @@ Ref<HealthSystem> livingPlayer()
     const Ref<Object> player = SonsuzMod::Instance ? SonsuzMod::Instance->Oyuncu() : nullptr;
     const Ref<HealthSystem> health = player ? player->get<HealthSystem>() : nullptr;
     return health && !health->IsDead() ? health : nullptr;
-}
-
-void announce(std::string_view message)
-{
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(message);
 }
 
 int itemDamage(float base)

@@ -68,7 +68,6 @@ inline constexpr float ZAMAN_OLCEK = 0.5f;
 float level(std::string_view id);
 /// The run's player, if he is alive.
 Ref<HealthSystem> livingPlayer();
-void announce(std::string_view message);
 /// Base damage, scaled as items' strikes are.
 int itemDamage(float base);
 

@@ -4,6 +4,7 @@
 #include "endless/core/sonsuz_silah_seviye.h"
 #include "endless/core/sonsuz_tetik.h"
 #include "endless/core/sonsuz_yuzuk.h"
+#include "endless/loot/loot_kit.h"
 #include "endless/loot/sonsuz_kese.h"
 #include "player/camera_shake.h"
 #include "player/health_system.h"
@@ -53,7 +54,7 @@ void ZamanPatlamasi()
     AlanHasari(player->position(), 9, itemDamage(50 * rift + 70),
                {"zaman_yirtigi", "ZAMAN YIRTIĞI"}, 18);
     CameraShake::Request(0.25f, 0.45f);
-    announce("ZAMAN YIRTIĞI");
+    loot::announce("ZAMAN YIRTIĞI");
 }
 
 }  // namespace

@@ -186,8 +186,7 @@ std::string Kisa(long long n)
 
 std::string SureMetni(float saniye)
 {
-    const int whole = floorToInt(saniye);
-    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+    return text::clock(floorToInt(saniye));
 }
 
 }  // namespace SonsuzIstatistik

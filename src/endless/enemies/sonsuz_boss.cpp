@@ -7,6 +7,7 @@
 #include "endless/enemies/col_saldirilari.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/enemies/volkan_saldirilari.h"
+#include "endless/loot/loot_kit.h"
 #include "endless/loot/sonsuz_gorev.h"
 #include "endless/loot/sonsuz_sandik.h"
 #include "feedback/sound/sonsuz_ses.h"
@@ -96,12 +97,6 @@ int phaseAt(float healthShare)
     return healthShare > 0.66f ? 0 : healthShare > 0.33f ? 1 : 2;
 }
 
-void Duyur(std::string_view metin)
-{
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(metin);
-}
-
 }  // namespace
 
 std::string SonsuzBoss::AktifAd() const
@@ -139,7 +134,7 @@ Sequence SonsuzBoss::BossCagir()
     aktifIsim = chosenMap().bosses[index].name;
     ++bossSayisi;
     SonsuzSes::Elit();
-    Duyur(Dil::T("CEHENNEM KAPISI AÇILIYOR..."));
+    loot::announce(Dil::T("CEHENNEM KAPISI AÇILIYOR..."));
     CameraShake::Request(1.2f, 0.5f);
     co_await seconds(announcementTime);
 
@@ -165,7 +160,7 @@ void SonsuzBoss::SavasiBaslat(Ref<Object> boss, int sira)
     saldiri = SaldiriTak(boss, sira);
     saldiri->tabanHasar = 14 + 6 * bossSayisi;
     BarKur();
-    Duyur(Dil::T("{0} GELDİ", AktifAd()));
+    loot::announce(Dil::T("{0} GELDİ", AktifAd()));
     SonsuzSes::Elit();
     if (aktifCan)
         aktifCan->OnDeath.subscribe(this, [this, boss] { start(BossOldu(boss)); });
@@ -181,7 +176,7 @@ Sequence SonsuzBoss::BossOldu(Ref<Object> boss)
     SonsuzGorev::BossYenildi();
     BarKapat();
     CameraShake::Request(1, 0.6f);
-    Duyur(Dil::T("{0} DÜŞTÜ!", AktifAd()));
+    loot::announce(Dil::T("{0} DÜŞTÜ!", AktifAd()));
     SonsuzSes::Sandik();
 
     co_await seconds(0.5f);
@@ -202,7 +197,7 @@ void SonsuzBoss::FazKontrol(float canOrani)
     sonFaz = phase;
     CameraShake::Request(0.6f, 0.45f);
     SonsuzSes::Elit();
-    Duyur(Dil::T(phase == 1 ? "{0} ÖFKELENDİ" : "{0} SON NEFESİNDE", AktifAd()));
+    loot::announce(Dil::T(phase == 1 ? "{0} ÖFKELENDİ" : "{0} SON NEFESİNDE", AktifAd()));
     for (int i = 0; i < reinforcementsPerPhase; ++i)
         spawner->ZorlaSpawn();
 }

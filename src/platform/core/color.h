@@ -20,8 +20,6 @@ struct Color {
     /// From 0xRRGGBB.
     static constexpr Color hex(int rgb) { return fromBytes(rgb >> 16, rgb >> 8 & 255, rgb & 255); }
     static constexpr Color grey(float level, float a = 1) { return {level, level, level, a}; }
-    /// All three in 0..1; the hue wraps.
-    static Color fromHsv(float hue, float saturation, float value);
 
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color scaledRgb(float factor) const
@@ -32,8 +30,6 @@ struct Color {
     constexpr float luminance() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     Vec3 rgb() const { return {r, g, b}; }
     Vec4 rgba() const { return {r, g, b, a}; }
-    /// Hue, saturation and value, each in 0..1.
-    Vec3 toHsv() const;
 
     bool operator==(const Color&) const = default;
 };

@@ -87,17 +87,6 @@ float deltaAngle(float from, float to)
     return turn > 180 ? turn - 360 : turn;
 }
 
-float lerpAngle(float from, float to, float t)
-{
-    return from + deltaAngle(from, to) * clamp01(t);
-}
-
-float moveTowardsAngle(float from, float to, float maxStep)
-{
-    const float turn = deltaAngle(from, to);
-    return std::abs(turn) < maxStep ? to : moveTowards(from, from + turn, maxStep);
-}
-
 float smoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime)
 {
     return dampedSpring(from, to, velocity, smoothTime, deltaTime);

@@ -96,8 +96,6 @@ float repeat(float value, float period);
 float pingPong(float value, float peak);
 /// The shortest turn from one heading to another, in −180..180.
 float deltaAngle(float from, float to);
-float lerpAngle(float from, float to, float t);
-float moveTowardsAngle(float from, float to, float maxStep);
 /// A critically damped spring that arrives in about `smoothTime`. The caller keeps `velocity`.
 float smoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
 Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);

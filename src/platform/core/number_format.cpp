@@ -179,4 +179,9 @@ std::string formatList(std::string_view composite, std::span<const Argument> arg
     return result;
 }
 
+std::string clock(int seconds)
+{
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
 }  // namespace text

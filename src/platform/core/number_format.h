@@ -78,6 +78,9 @@ private:
 std::string formatList(std::string_view composite, std::span<const Argument> arguments,
                        Culture culture = culture::current());
 
+/// Minutes and seconds, of two digits each at least, as a clock shows them: 03:07, 125:00.
+std::string clock(int seconds);
+
 /// Fills "{0}", "{1:00}" and so on in the current culture; what follows a colon is a pattern of
 /// `number`. "{{" and "}}" give braces. A placeholder without an argument stays as written.
 template <class... Arguments>

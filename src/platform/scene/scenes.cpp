@@ -79,11 +79,6 @@ bool exists(std::string_view name)
     return indexOf(name) != none;
 }
 
-std::string nameAt(int index)
-{
-    return isListed(index) ? list().scenes[index].name : std::string();
-}
-
 const std::string& currentName()
 {
     return list().currentName;

@@ -15,8 +15,6 @@ void add(std::string name, std::function<void()> build);
 
 int count();
 bool exists(std::string_view name);
-/// Empty when there is no such scene.
-std::string nameAt(int index);
 /// Empty and −1 before the first load.
 const std::string& currentName();
 int currentIndex();
