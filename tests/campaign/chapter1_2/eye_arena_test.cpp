@@ -106,3 +106,23 @@ TEST_F(EyeArena, APlayerWhoDiesJustAfterTheEyeCanBeRevivedToTheEndOrStartAgain)
         }
     }
 }
+
+/// The eye's victory falls due in real time: a pause menu, or its settings, still open then must
+/// give way to the summary, which alone takes touches, and the back key must not bring it back.
+TEST_F(EyeArena, APauseHeldWhenTheVictoryFallsDueGivesWayToTheSummary)
+{
+    for (const bool inSettings : {false, true}) {
+        SCOPED_TRACE(inSettings ? "in the settings" : "in the pause menu");
+        enter();
+        boss->get<HealthSystem>()->TakeDamage(99'999);
+        run("wait 0.5\ntap DuraklatButonu\nwait 0.3\nexpect text PAUSED");
+        if (inSettings)
+            run("tap SETTINGS\nwait 0.3\nexpect no-text RESTART");
+        run("wait 6\nexpect text LEVEL COMPLETE\nexpect pauses == [\"bolumsonu\"]");
+        run("key escape down\nkey escape up\nwait 0.3");
+        for (const char* gone : {"PAUSED", "RESTART", "MAIN MENU", "SETTINGS", "Music"})
+            run(fmt::format("expect no-text {}", gone));
+        EXPECT_FALSE(findObject("DuraklatButonu", Search::IncludeInactive)->isActive());
+        run("tap CONTINUE\nwait 1\nexpect scene == MainMenu");
+    }
+}
