@@ -92,6 +92,10 @@ void GameManager::OnLevelComplete()
     Analitik::Olay("kampanya_bolum_bitti", "bolum", level, "kill", enemiesKilled);
     ZamanYonetici::Durdur(BolumSonuSebebi, true);
     sonBolumBitti = level == FinalLeveli;
+    // A boss's victory falls due in real time, so the player may have paused meanwhile: the card
+    // and the summary are then the only screens, and the time stays stopped by the level's end.
+    if (const Ref<PauseMenu> menu = findFirst<PauseMenu>(); menu && PauseMenu::Acik())
+        menu->DevamEt();
 
     if (const Ref<BolumCikisKarti> kart = BolumCikisKarti::Instance; kart && kart->isRunning())
         start(kart->Goster(level, [this] { OzetiGoster(); }));

@@ -78,7 +78,9 @@ void PauseMenu::DevamEt()
 {
     duraklatildi = acik = false;
     ZamanYonetici::Durdur(DuraklatSebebi, false);
+    // Its settings go with it, or they would stay open over a running game.
     AyarlarMenu::KapandiOlayi = nullptr;
+    AyarlarMenu::PanelKapat();
     destroy(panel);
 }
 

@@ -196,6 +196,11 @@ private:
     Sequence ChargeHazirlan(Vec3 yon, Vec3 olcek0);
     std::optional<Ref<Collider>> ChargeAdimi(Vec3 yon, float t, float zeminY);
     Sequence ChargeCarpmasi(Ref<Collider> carpilan, Vec3 yon);
+    /// After a leap that came down on the player: throws him out from under its body, or settles
+    /// beside him where a wall stops the throw.
+    Sequence AltindanIt();
+    /// How near the player's middle may come to its own, across, before he is inside its body.
+    float GovdeMesafesi() const;
     void ChargeBitir(float zeminY);
     static Ref<Object> Halka(std::string ad, Vec3 merkez, float yaricap, Color renk);
 

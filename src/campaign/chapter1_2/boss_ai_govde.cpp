@@ -144,6 +144,41 @@ Sequence BossAI::SuperLeap()
         if (const std::optional<Vec3> zemin = navigation::nearestPoint(inis, ajanArama))
             agent->warp(*zemin);
     }
+    if (player && flatDistance(player->position(), position()) < GovdeMesafesi())
+        start(AltindanIt());
+}
+
+float BossAI::GovdeMesafesi() const
+{
+    const Ref<SphereCollider> govde = get<SphereCollider>();
+    const Vec3 olcek = object()->worldScale();
+    const float kendi = govde ? govde->radius() * std::max({olcek.x, olcek.y, olcek.z}) : 1;
+    const Ref<CharacterController> cc = player ? player->get<CharacterController>() : nullptr;
+    return kendi + (cc ? cc->radius() : 0) + 0.1f;
+}
+
+// The ring follows the player, so a leap that he stands still for comes down on his head. A
+// player inside its body would fire from within its collider, and every shot would miss.
+Sequence BossAI::AltindanIt()
+{
+    const Ref<CharacterController> cc = player ? player->get<CharacterController>() : nullptr;
+    if (!cc)
+        co_return;
+    Vec3 yon = normalized(flat(player->position() - position()));
+    // Square under it: thrown backwards, so that he still faces what hit him.
+    if (yon == Vec3(0))
+        yon = normalized(flat(-player->forward()));
+    co_await Savrulma(cc, yon);
+    if (!player || !Canli() || ozelSaldirida || !agent || !agent->isEnabled())
+        co_return;
+    const Vec3 ayrilik = flat(position() - player->position());
+    if (length(ayrilik) >= GovdeMesafesi())
+        co_return;
+    // A wall stopped him: it moves off him instead, to the side that it already leans to.
+    const Vec3 kenara = length(ayrilik) > 0.01f ? normalized(ayrilik) : -yon;
+    const Vec3 hedef = player->position() + kenara * (GovdeMesafesi() + 0.3f);
+    if (const std::optional<Vec3> zemin = navigation::nearestPoint(hedef, ajanArama))
+        agent->warp(*zemin);
 }
 
 Sequence BossAI::SokDalgasi(Vec3 merkez)

@@ -295,7 +295,8 @@ Shared<Material> chainMaterial()
 }
 
 /// From `from` over each of `over` to `to`, sagging between each two, with a point every
-/// `chainStep` metres or so.
+/// `chainStep` metres or so. The chains hold a gate shut, so they hang taut: a slack one would
+/// come down to head height between a low post and a high wall.
 std::vector<Vec3> chainPath(Vec3 from, const std::vector<Vec3>& over, Vec3 to)
 {
     std::vector<Vec3> supports{from};
@@ -305,7 +306,7 @@ std::vector<Vec3> chainPath(Vec3 from, const std::vector<Vec3>& over, Vec3 to)
     for (std::size_t k = 1; k < supports.size(); ++k) {
         const Vec3 a = supports[k - 1];
         const Vec3 b = supports[k];
-        const float sag = std::min(0.06f * distance(a, b), 3.0f);
+        const float sag = std::min(0.035f * distance(a, b), 2.0f);
         const int count = std::max(minSpanPoints, ceilToInt(distance(a, b) / chainStep));
         for (int i = 1; i <= count; ++i) {
             const float u = static_cast<float>(i) / static_cast<float>(count);

@@ -44,10 +44,17 @@ std::vector<Vec3> overWall(float x, float z, float side, bool corner = false)
             {x - side * copingEdge, copingTop, z + along}};
 }
 
-/// Two wall crossings, in order.
+// The gate's frame stands at z 60.5, 6 m wide, its piers 1.2 m wide and 1.4 m deep, its lintel
+// 7.6 m up. Each chain comes over the top of the pier on its own side and drops down the gate's
+// face to the hook, so that it crosses the hall high, not at the head height of the hook.
+constexpr Vec3 gatePierTop{3.6f, 8.1f, 58.6f};
+
+/// Two wall crossings, in order, and then the gate's pier on their side.
 std::vector<Vec3> overWalls(std::vector<Vec3> first, const std::vector<Vec3>& second)
 {
     first.insert(first.end(), second.begin(), second.end());
+    const float side = first.back().x < 0 ? -1 : 1;
+    first.push_back({side * gatePierTop.x, gatePierTop.y, gatePierTop.z});
     return first;
 }
 

@@ -111,8 +111,9 @@ TEST_F(EyeAttacks, TheSweepSparesTheFirstSecondAndAJumpOverIt)
 
 TEST_F(EyeAttacks, TheLeapLandsOnAStandingPlayerButAFastOneOutrunsItsRing)
 {
+    const Vec3 stood = player->position();
     EXPECT_EQ(play(boss->SuperLeap()), boss->leapHasari);
-    EXPECT_NEAR(flatDistance(boss->position(), player->position()), 0, 0.01f);
+    EXPECT_NEAR(flatDistance(boss->position(), stood), 0, 0.01f);
     // It comes down a metre above its ring.
     EXPECT_NEAR(boss->position().y, 1.06f, 0.01f);
     EXPECT_EQ(playRunning(boss->SuperLeap(), 8), 0);

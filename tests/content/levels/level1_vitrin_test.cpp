@@ -86,6 +86,38 @@ TEST_F(Level1Vitrin, NoChainPassesThroughTheScenery)
     }
 }
 
+/// A chain hangs well over the head of a player who walks beneath it, wherever the ground under
+/// it can be walked to; only where it drops down the gate's face to its hook may it come lower.
+TEST_F(Level1Vitrin, NoChainHangsAtHeadHeightOverGroundThatCanBeWalkedTo)
+{
+    constexpr float headroom = 2.5f;  // Well over a standing player's 1.8 m.
+    const auto walkedTo = [from = start()](Vec3 ground) {
+        const NavPath path = navigation::findPath(from, ground);
+        return path.status == PathStatus::Complete && distance(path.corners.back(), ground) < 0.3f;
+    };
+    for (const Ref<ZincirDiregi>& post : findAll<ZincirDiregi>()) {
+        SCOPED_TRACE(post->object()->name);
+        const std::vector<Vec3>& points = post->zincir->points;
+        const Vec3 hook = post->kapi->zincirKanca->position();
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            for (float u = 0; u < 1; u += 0.25f) {
+                const Vec3 at = lerp(points[i - 1], points[i], u);
+                if (std::abs(at.z - hook.z) < 1.5f && std::abs(at.x - hook.x) < 5)
+                    continue;
+                const auto below = physics::raycast(at, axis::down, 30, layers::only(layers::world),
+                                                    Triggers::Ignore);
+                if (!below)
+                    continue;
+                const std::optional<Vec3> ground = navigation::nearestPoint(below->point, 0.4f);
+                if (ground && flatDistance(*ground, below->point) < 0.3f && walkedTo(*ground))
+                    EXPECT_GE(at.y - below->point.y, headroom)
+                        << "over " << below->object()->name << " at " << at.x << ", " << at.y
+                        << ", " << at.z;
+            }
+        }
+    }
+}
+
 /// Once the eye is dead its north gate opens, and enemies can then path through it.
 TEST_F(Level1Vitrin, TheArenasNorthGateBlocksPathsOnlyWhileItStands)
 {
