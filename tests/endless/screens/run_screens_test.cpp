@@ -6,6 +6,7 @@
 #include "endless/screens/sonsuz_duraklat_ozet.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "platform/ui/label.h"
+#include "shell/dil.h"
 #include "support/bare_run.h"
 
 namespace {
@@ -86,6 +87,19 @@ TEST_F(RunScreens, TheStatisticsColumnGrowsToHoldEveryLine)
         EXPECT_GE(strip.min().y, bounds.min().y) << "line " << lines << " leaves the column";
     }
     EXPECT_EQ(lines, 25) << "every line that may appear";
+}
+
+TEST_F(RunScreens, ThePercentSignStandsWhereEachLanguageWritesIt)
+{
+    SonsuzStat::Ekle(Kanal::Kacinma, 0.1f);
+    for (const auto& [language, shown] :
+         {std::pair{Dil::Turkce, "%10"}, {Dil::Ingilizce, "10%"}, {Dil::Ispanyolca, "10%"}}) {
+        Dil::SetKod(language);
+        const auto panel = ui::node(run_screen::overlay("Duraklat", 10), "Panel").stretch();
+        SonsuzDuraklatOzet::IstatistikPaneli(panel, nullptr);
+        EXPECT_THAT(labelsIn(findObject("Istatistikler")), testing::Contains(shown)) << language;
+        destroyNow(findObject("Duraklat"));
+    }
 }
 
 TEST(EnemyNames, DropAShortPrefixSplitWordsAndUseInvariantCapitals)
