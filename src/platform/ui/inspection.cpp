@@ -16,8 +16,10 @@ constexpr float faintestLegibleAlpha = 0.02f;
 constexpr float coveringAlpha = 0.6f;
 /// A text stays on a panel or button that is at least this opaque.
 constexpr float seenPanelAlpha = 0.3f;
-/// Lines may touch by the font's own leading; a crossing this deep in pixels is seen.
+/// Lines may touch by the font's own leading and descent; a crossing is seen when it is this many
+/// pixels wide and this share of the lower text's height deep.
 constexpr float seenCrossing = 3;
+constexpr float seenCrossingShare = 0.3f;
 
 bool isVisible(const Label& label, const detail::Surroundings& here)
 {
@@ -53,10 +55,16 @@ std::vector<Drawn> drawnGraphics()
 {
     std::vector<Drawn> drawn;
     std::unordered_map<const Object*, Rect> panels;
-    const auto panelAbove = [&](const Object& object) -> std::optional<Rect> {
-        for (Ref<Object> above = object.parent(); above; above = above->parent()) {
-            if (const auto found = panels.find(above.get()); found != panels.end())
+    // A label set beside its parent, as a caption is beside a bar, has no panel to stay on.
+    const auto panelAround = [&](const Label& label,
+                                 const detail::Surroundings& here) -> std::optional<Rect> {
+        for (Ref<Object> above = label.object()->parent(); above; above = above->parent()) {
+            const auto found = panels.find(above.get());
+            if (found == panels.end())
+                continue;
+            if (within(here.placement.toScreen(here.placement.area), found->second))
                 return found->second;
+            return std::nullopt;
         }
         return std::nullopt;
     };
@@ -69,7 +77,7 @@ std::vector<Drawn> drawnGraphics()
                 bounds = intersection(bounds, *here.clip);
             const float alpha = graphic.color.a * graphic.tint.a * here.alpha;
             if (label && isVisible(*label, here))
-                drawn.push_back({bounds, label, panelAbove(*label->object())});
+                drawn.push_back({bounds, label, panelAround(*label, here)});
             else if (!label && alpha >= seenPanelAlpha)
                 panels[graphic.object().get()] = bounds;
             if (!label && alpha >= coveringAlpha)
@@ -82,7 +90,9 @@ std::vector<Drawn> drawnGraphics()
 bool crosses(const Rect& a, const Rect& b)
 {
     const Rect both = intersection(a, b);
-    return both.width >= seenCrossing && both.height >= seenCrossing;
+    const float deepEnough =
+        std::max(seenCrossing, seenCrossingShare * std::min(a.height, b.height));
+    return both.width >= seenCrossing && both.height >= deepEnough;
 }
 
 /// Whether something opaque drawn between the two texts hides where they cross.
