@@ -1,9 +1,11 @@
 #include "endless/core/sonsuz_istatistik.h"
 #include "endless/core/sonsuz_silah_seviye.h"
 #include "endless/core/sonsuz_stat.h"
+#include "endless/loot/sonsuz_gorev.h"
 #include "endless/screens/run_screen_kit.h"
 #include "endless/screens/sonsuz_build_seridi.h"
 #include "endless/screens/sonsuz_duraklat_ozet.h"
+#include "endless/screens/sonsuz_hedef.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
@@ -100,6 +102,20 @@ TEST_F(RunScreens, ThePercentSignStandsWhereEachLanguageWritesIt)
         EXPECT_THAT(labelsIn(findObject("Istatistikler")), testing::Contains(shown)) << language;
         destroyNow(findObject("Duraklat"));
     }
+}
+
+TEST_F(RunScreens, AQuestReachedInThisRunIsNoLongerTheNextGoal)
+{
+    SonsuzGorev::Gorev* quest = SonsuzGorev::Bul("gr_kalkan");
+    ASSERT_TRUE(quest);
+    SonsuzGorev::Ilerlet(quest, 290);
+    ASSERT_TRUE(SonsuzHedef::Sirada());
+    EXPECT_EQ(SonsuzHedef::Sirada()->sayac, "290 / 300");
+
+    SonsuzGorev::Ilerlet(quest, 1377);
+    ASSERT_TRUE(SonsuzGorev::Bekliyor("gr_kalkan"));
+    const std::optional<SonsuzHedef::Hedef> next = SonsuzHedef::Sirada();
+    EXPECT_TRUE(!next || next->baslik != quest->ad()) << next->sayac;
 }
 
 TEST(EnemyNames, DropAShortPrefixSplitWordsAndUseInvariantCapitals)
