@@ -58,7 +58,10 @@ bool AyarlarMenu::PanelAc()
 {
     if (!ins || !ins->panel)
         return false;
-    ins->panel->moveToLastSibling();
+    // On top of its own siblings and of whatever the HUD canvas built after the menu's object,
+    // such as a compass that a level adds when it starts.
+    for (Ref<Object> above = ins->panel; above && !above->get<Canvas>(); above = above->parent())
+        above->moveToLastSibling();
     ins->panel->setActive(true);
     return true;
 }

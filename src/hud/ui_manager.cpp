@@ -12,8 +12,9 @@ constexpr float hitMarkerDuration = 0.09f;
 constexpr float missingKeyAlpha = 0.15f;
 constexpr Color lowHealthColor{1, 0.25f, 0.25f};
 constexpr Color weaponNameColor{0.74f, 0.79f, 0.83f};
+constexpr int smallestWeaponName = 12;
 
-void HudNumber(Ref<Label> text, Vec2 position, Vec2 size, int fontSize)
+void HudNumber(Ref<Label> text, Vec2 position, Vec2 size, int fontSize, int smallest)
 {
     if (!text)
         return;
@@ -21,7 +22,7 @@ void HudNumber(Ref<Label> text, Vec2 position, Vec2 size, int fontSize)
         .font(ZivoFont::Govde(), fontSize)
         .bold()
         .align(ui::left)
-        .bestFit(fontSize - 5)
+        .bestFit(smallest)
         .truncate()
         .untouchable()
         .anchor(ui::bottom)
@@ -77,10 +78,11 @@ void UIManager::onCreate()
 
 void UIManager::ApplyHudStyle()
 {
-    HudNumber(healthText, {-150, 44}, {126, 48}, 40);
-    HudNumber(armorText, {-165, 83}, {100, 32}, 25);
-    HudNumber(ammoText, {90, 44}, {190, 48}, 38);
-    HudNumber(weaponNameText, {95, 83}, {210, 28}, 19);
+    HudNumber(healthText, {-150, 44}, {126, 48}, 40, 35);
+    HudNumber(armorText, {-165, 83}, {100, 32}, 25, 20);
+    HudNumber(ammoText, {90, 44}, {190, 48}, 38, 33);
+    // The longest name with the Spanish reload mark needs this size to stay on its one line.
+    HudNumber(weaponNameText, {95, 83}, {210, 28}, 19, smallestWeaponName);
     if (weaponNameText)
         weaponNameText->color = weaponNameColor;
 }

@@ -50,6 +50,18 @@ TEST_F(Readouts, AmmunitionWarnsOfAnEmptyMagazineAndAnEmptyPool)
     }
 }
 
+TEST_F(Readouts, EveryWeaponNameKeepsItsReloadMarkOnItsLineInEveryLanguage)
+{
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        Dil::SetKod(language);
+        for (const WeaponData& weapon : weaponRecords()) {
+            const std::string name = Dil::Silah(weapon.weaponName) + Dil::T("  [RELOAD...]");
+            hud.manager->UpdateWeaponInfo(name, 0, 10);
+            EXPECT_TRUE(hud.manager->weaponNameText->fits()) << name;
+        }
+    }
+}
+
 TEST_F(Readouts, LowHealthTurnsTheNumberRedAndPulsesOnlyWhileAlive)
 {
     constexpr Color red{1, 0.25f, 0.25f};

@@ -1,3 +1,4 @@
+#include "hud/ayarlar_menu.h"
 #include "hud/dil_uygulayici.h"
 #include "hud/goruntu_ayar_paneli.h"
 #include "hud/hud_yerlesim_editor.h"
@@ -73,6 +74,19 @@ TEST_F(Menus, ADraggedControlIsStoredOnlyOnSaveAndOnlyForItsMode)
     }
     EXPECT_GT(HudYerlesimi::Oku(HudYerlesimi::Hikaye).ogeler[0].x, stick.konum.x + 0.1f);
     EXPECT_TRUE(HudYerlesimi::Oku(HudYerlesimi::Sonsuz).ogeler.empty());
+}
+
+TEST_F(Menus, TheSettingsPanelCoversWhatTheHudBuiltAfterIt)
+{
+    const auto canvas = ui::overlay("Canvas", 0);
+    ui::node(canvas, "Menu").with<AyarlarMenu>();
+    runFrames();
+    // A level's compass, made when the level starts, where the panel has its title.
+    ui::label(canvas, "Mesafe", "65m").at(0, 260).size(170, 34);
+    ASSERT_TRUE(AyarlarMenu::PanelAc());
+    runFrames();
+    EXPECT_THAT(ui::visibleTexts(), Contains("65m"));
+    EXPECT_THAT(ui::textFaults(), testing::IsEmpty());
 }
 
 TEST_F(Menus, TheEditorSavesEveryControlWithItsWholeBodyInside)

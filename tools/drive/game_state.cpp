@@ -7,6 +7,7 @@
 #include "platform/scene/clocks.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/inspection.h"
 #include "player/health_system.h"
 #include "player/weapon_system.h"
 #include "shell/altin.h"
@@ -68,6 +69,7 @@ Json gameState()
     const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
     const WeaponData* weapon = guns ? guns->CurrentWeapon() : nullptr;
     const std::vector<std::string> pauses = ZamanYonetici::Sebepler();
+    const std::vector<std::string> faults = ui::textFaults();
     return Json::object({
         {"scene", scenes::currentName()},
         {"timeScale", clocks::scale()},
@@ -84,6 +86,7 @@ Json gameState()
         {"unlocked", ProgressManager::UnlockedLevel()},
         {"secrets", GameManager::Instance ? GameManager::Instance->secretsFound : Json()},
         {"objects", objectCount()},
+        {"textFaults", Json::array({faults.begin(), faults.end()})},
     });
 }
 

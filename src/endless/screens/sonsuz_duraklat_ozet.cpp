@@ -156,9 +156,10 @@ std::string times(float factor)
     return Dil::Sayi(factor, "0.00") + "x";
 }
 
+/// Turkish puts the sign before the number; the other languages after it.
 std::string percent(float share)
 {
-    return fmt::format("%{}", roundToInt(share * 100));
+    return Dil::T("%{0}", roundToInt(share * 100));
 }
 
 std::string markIf(bool marked, std::string_view mark = "TAVAN")

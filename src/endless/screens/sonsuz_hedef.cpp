@@ -37,7 +37,9 @@ void addWeaponUnlocks(std::vector<Hedef>& goals)
 void addQuests(std::vector<Hedef>& goals)
 {
     for (const auto& quest : SonsuzGorev::Tumu()) {
-        if (SonsuzGorev::Tamamlandi(quest.id) || quest.hedef <= 0)
+        // One whose reward already waits in the shop is reached, not a goal still ahead.
+        if (SonsuzGorev::Tamamlandi(quest.id) || SonsuzGorev::Bekliyor(quest.id) ||
+            quest.hedef <= 0)
             continue;
         goals.push_back({
             .baslik = quest.ad(),

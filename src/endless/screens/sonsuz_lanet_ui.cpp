@@ -243,7 +243,8 @@ void SonsuzLanetUI::BuildTierRow(Ref<Object> panel)
             KatYenile();
         });
     }
-    katYazi = fitted(row, "", 38, 18, ember).span({0.14f, 0.4f}, {0.86f, 0.8f});
+    // One line that shrinks: a wrapped name leaves its floor's number alone beneath it.
+    katYazi = fitted(row, "", 38, 18, ember).noWrap().span({0.14f, 0.4f}, {0.86f, 0.8f});
     // Clear of the arrows, on one line that shrinks: a longer translation would wrap beneath them.
     katBilgi = run_screen::text(row, "", 17).bestFit(9).span({0.13f, 0.04f}, {0.87f, 0.36f});
 }

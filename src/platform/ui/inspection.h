@@ -11,4 +11,8 @@ std::vector<Ref<Label>> visibleLabels();
 /// Their plain texts.
 std::vector<std::string> visibleTexts();
 
+/// What a player would call a broken text, one sentence each: a visible label that is cut, that
+/// leaves the screen, or whose lines cross another's with nothing opaque drawn between the two.
+std::vector<std::string> textFaults();
+
 }  // namespace ui

@@ -47,6 +47,11 @@ bool Label::fits() const
     return layoutFor(rect()->size()).fits;
 }
 
+bool Label::isCut() const
+{
+    return layoutFor(rect()->size()).cut;
+}
+
 void Label::appendQuads(Rect area, float pixelsPerUnit, std::vector<ui::detail::Quad>& quads) const
 {
     ui::detail::appendGlyphQuads(layoutFor(area.size()), area.min(), color, pixelsPerUnit, quads);

@@ -28,6 +28,8 @@ public:
     Rect textBounds() const;
     /// False when lines are left out, a word is broken or the text leaves the rectangle.
     bool fits() const;
+    /// True when lines are left out or a word is broken, wherever the text ends up.
+    bool isCut() const;
 
     void appendQuads(Rect area, float pixelsPerUnit,
                      std::vector<ui::detail::Quad>& quads) const override;

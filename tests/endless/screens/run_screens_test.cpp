@@ -1,11 +1,14 @@
 #include "endless/core/sonsuz_istatistik.h"
 #include "endless/core/sonsuz_silah_seviye.h"
 #include "endless/core/sonsuz_stat.h"
+#include "endless/loot/sonsuz_gorev.h"
 #include "endless/screens/run_screen_kit.h"
 #include "endless/screens/sonsuz_build_seridi.h"
 #include "endless/screens/sonsuz_duraklat_ozet.h"
+#include "endless/screens/sonsuz_hedef.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "platform/ui/label.h"
+#include "shell/dil.h"
 #include "support/bare_run.h"
 
 namespace {
@@ -86,6 +89,33 @@ TEST_F(RunScreens, TheStatisticsColumnGrowsToHoldEveryLine)
         EXPECT_GE(strip.min().y, bounds.min().y) << "line " << lines << " leaves the column";
     }
     EXPECT_EQ(lines, 25) << "every line that may appear";
+}
+
+TEST_F(RunScreens, ThePercentSignStandsWhereEachLanguageWritesIt)
+{
+    SonsuzStat::Ekle(Kanal::Kacinma, 0.1f);
+    for (const auto& [language, shown] :
+         {std::pair{Dil::Turkce, "%10"}, {Dil::Ingilizce, "10%"}, {Dil::Ispanyolca, "10%"}}) {
+        Dil::SetKod(language);
+        const auto panel = ui::node(run_screen::overlay("Duraklat", 10), "Panel").stretch();
+        SonsuzDuraklatOzet::IstatistikPaneli(panel, nullptr);
+        EXPECT_THAT(labelsIn(findObject("Istatistikler")), testing::Contains(shown)) << language;
+        destroyNow(findObject("Duraklat"));
+    }
+}
+
+TEST_F(RunScreens, AQuestReachedInThisRunIsNoLongerTheNextGoal)
+{
+    SonsuzGorev::Gorev* quest = SonsuzGorev::Bul("gr_kalkan");
+    ASSERT_TRUE(quest);
+    SonsuzGorev::Ilerlet(quest, 290);
+    ASSERT_TRUE(SonsuzHedef::Sirada());
+    EXPECT_EQ(SonsuzHedef::Sirada()->sayac, "290 / 300");
+
+    SonsuzGorev::Ilerlet(quest, 1377);
+    ASSERT_TRUE(SonsuzGorev::Bekliyor("gr_kalkan"));
+    const std::optional<SonsuzHedef::Hedef> next = SonsuzHedef::Sirada();
+    EXPECT_TRUE(!next || next->baslik != quest->ad()) << next->sayac;
 }
 
 TEST(EnemyNames, DropAShortPrefixSplitWordsAndUseInvariantCapitals)

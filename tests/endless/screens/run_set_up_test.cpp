@@ -5,6 +5,8 @@
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_karakter.h"
 #include "endless/screens/sonsuz_lanet_ui.h"
+#include "platform/ui/label.h"
+#include "shell/dil.h"
 #include "support/driven_game.h"
 
 namespace {
@@ -93,4 +95,28 @@ TEST_F(TierRow, TheStartingTierPromisesItsOwnAltarsWhateverTierTheSceneWasBuiltF
         expect text STARTING TIER - ALTARS 10
     )");
     EXPECT_EQ(SonsuzKat::Secili(), 0);
+}
+
+TEST_F(TierRow, EachTierNameStaysOnOneLineInsideItsRowInEveryLanguage)
+{
+    options.prefs = {"ZIVO_KAT_ACIK=2"};
+    run("resize 1024 768\nload SonsuzMod\ntap Onayla");
+    const Ref<Object> row = findObject("KatSecici");
+    ASSERT_TRUE(row);
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        Dil::SetKod(language);
+        for (const int tier : {0, 1, 2}) {
+            run(fmt::format("tap KatOk_{}", tier == 0 ? -1 : 1));
+            const std::vector<Ref<Label>> labels = row->getAllInChildren<Label>();
+            const auto found =
+                std::ranges::find(labels, SonsuzKat::Ad(SonsuzKat::Secili()), &Label::plainText);
+            ASSERT_NE(found, labels.end()) << SonsuzKat::Ad(SonsuzKat::Secili());
+            const Ref<Label> name = *found;
+            constexpr float belowTwoLines = 1.6f;
+            EXPECT_LT(name->textBounds().height,
+                      belowTwoLines * static_cast<float>(name->drawnSize()))
+                << name->text;
+            EXPECT_TRUE(name->fits()) << name->text;
+        }
+    }
 }

@@ -85,6 +85,33 @@ TEST(Inspection, ListsOnlyTheTextsThatCanBeSeen)
     EXPECT_THAT(ui::visibleTexts(), testing::ElementsAre("shown"));
 }
 
+TEST(Inspection, NamesTheTextsThatAreCutCrossedOrAstray)
+{
+    const auto canvas = ui::overlay("Canvas", 0);
+    const auto text = [](ui::Parent parent, std::string_view shown, Vec2 at, Vec2 size) {
+        return ui::label(parent, "Label", shown).font(Font::pixel(), 10).at(at).size(size);
+    };
+    // Fine: a text that runs past its rectangle but stays on its panel, a caption set beside its
+    // bar, and one hidden by a panel drawn over the text that it would cross.
+    text(ui::image(canvas, "Panel").at(-400, 200).size(200, 100), "RUNS ON", {0, 0}, {20, 10})
+        .noWrap();
+    text(ui::image(canvas, "Bar").at(-400, -200).size(200, 10), "LV 1", {-130, 0}, {50, 10});
+    text(canvas, "UNDER", {-400, 0}, {100, 10});
+    const auto cover = ui::image(canvas, "Cover").at(-400, 0).size(120, 40);
+    text(cover, "OVER", {0, 0}, {100, 10});
+    // Faults.
+    text(canvas, "FIRST", {0, 0}, {100, 10});
+    text(canvas, "SECOND", {20, 0}, {100, 10});
+    text(canvas, "ABCDEFGHIJ", {0, 200}, {50, 100});
+    text(canvas, "EDGE", {950, -300}, {100, 10});
+    text(ui::image(canvas, "Button").at(300, 200).size(40, 20), "WIDE LABEL", {0, 0}, {40, 10})
+        .noWrap();
+    EXPECT_THAT(ui::textFaults(),
+                testing::UnorderedElementsAre("\"FIRST\" overlaps \"SECOND\"",
+                                              "\"ABCDEFGHIJ\" is cut", "\"EDGE\" leaves the screen",
+                                              "\"WIDE LABEL\" leaves its panel"));
+}
+
 TEST(WorldText, IsATenthOfAMetreForEachFontUnit)
 {
     const Ref<WorldText> sign = Object::create("Sign")->add<WorldText>();

@@ -56,7 +56,8 @@ public:
                           .bounds = Rect::between(corner, corner + block),
                           .fontSize = fontSize_,
                           .fits =
-                              whole && !brokeWord_ && all(lessThanEqual(block, box + tolerance))};
+                              whole && !brokeWord_ && all(lessThanEqual(block, box + tolerance)),
+                          .cut = !whole || brokeWord_};
         float top = corner.y + block.y;
         for (const Line& line : lines_) {
             Vec2 pen((box.x - line.width) * style.alignment.x,

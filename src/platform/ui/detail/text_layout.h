@@ -20,6 +20,7 @@ struct TextLayout {
     Rect bounds;
     int fontSize = 0;
     bool fits = true;
+    bool cut = false;  ///< Lines were left out or a word was broken.
 };
 
 TextLayout layOutText(std::string_view source, const TextStyle& style, Vec2 box);
