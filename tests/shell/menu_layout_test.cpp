@@ -29,12 +29,40 @@ std::string tourOfPanels()
                        Dil::T("GERİ"), Dil::T("GÖREVLER"), Dil::T("SONSUZ MOD"));
 }
 
+/// A chapter's own screens: its opening, the HUD in play, the pause menu, the settings over it,
+/// and death.
+std::string tourOfAChapter()
+{
+    constexpr const char* tidy = "expect textFaults == []\n";
+    return fmt::format("load Level1_Vitrin\nwait 1.2\ntap Atla\nwait 2\n{0}"
+                       "tap DuraklatButonu\nwait 0.3\n{0}"
+                       "tap Btn_{1}\nwait 0.3\n{0}"
+                       "tap AyarPanel/Kapat\ntap Btn_{2}\n"
+                       "hurt 9999\nwait 6.5\n{0}",
+                       tidy, Dil::T("AYARLAR"), Dil::T("DEVAM ET"));
+}
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+constexpr ScreenSize sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+
+TEST_F(MenuLayout, AChaptersPauseSettingsAndDeathAreTidyInEveryLanguageAndShape)
+{
+    for (const auto& size : sizes) {
+        for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+            SCOPED_TRACE(fmt::format("{}x{}, language {}", size.width, size.height, language));
+            Dil::SetKod(language);
+            run(fmt::format("resize {} {}", size.width, size.height));
+            EXPECT_NO_THROW(run(tourOfAChapter()));
+        }
+    }
+}
+
 TEST_F(MenuLayout, EveryPanelIsTidyInEveryLanguageFromFourThirdsToATallPhone)
 {
-    const struct {
-        int width;
-        int height;
-    } sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
     for (const auto& size : sizes) {
         for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
             SCOPED_TRACE(fmt::format("{}x{}, language {}", size.width, size.height, language));

@@ -1,0 +1,44 @@
+#include "shell/dil.h"
+#include "support/driven_game.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using RunLayout = DrivenGame;
+
+/// A run's screens as a player meets them: the character picker, the set-up, the first cards,
+/// the run with its pause panel, and death.
+std::string tourOfARun()
+{
+    constexpr const char* tidy = "expect textFaults == []\n";
+    return fmt::format("load SonsuzMod\nwait 0.5\n{0}"
+                       "tap Onayla\nwait 0.5\n{0}"
+                       "tap {1}\nwait 1\n{0}"
+                       "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\n"
+                       "tap OnaySeridi\nwait 3\n"
+                       "touch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\n"
+                       "wait 2\n{0}"
+                       "tap DuraklatButonu\nwait 0.5\n{0}"
+                       "tap Btn_{2}\nwait 0.5\n"
+                       "hurt 9999\nwait 1.5\n{0}",
+                       tidy, Dil::T("ONAYLA"), Dil::T("DEVAM ET"));
+}
+
+TEST_F(RunLayout, EveryScreenOfARunIsTidyInEveryLanguageFromFourThirdsToATallPhone)
+{
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+    for (const auto& size : sizes) {
+        for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+            SCOPED_TRACE(fmt::format("{}x{}, language {}", size.width, size.height, language));
+            Dil::SetKod(language);
+            run(fmt::format("resize {} {}", size.width, size.height));
+            EXPECT_NO_THROW(run(tourOfARun()));
+        }
+    }
+}
+
+}  // namespace
