@@ -1,6 +1,7 @@
 #include "campaign/story/tutorial_kapi.h"
 #include "campaign/story/tutorial_yonetici.h"
 #include "hud/tus_rehberi.h"
+#include "platform/navigation/navigation.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/button.h"
@@ -280,4 +281,19 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
             }
         }
     }
+}
+
+/// The passage behind the exit door is no way for an enemy until the door has risen.
+TEST_F(Tutorial, TheExitDoorKeepsEnemiesOutOfThePassageUntilItRises)
+{
+    const auto intoThePassage = [] {
+        const Vec3 passage{16, 0, 58};
+        const NavPath path = navigation::findPath({16, 0, 50}, passage);
+        return path.status == PathStatus::Complete && distance(path.corners.back(), passage) < 0.5f;
+    };
+    run("wait 0.5");
+    EXPECT_FALSE(intoThePassage());
+    findObject("CikisKapisi")->getOrAdd<TutorialKapi>()->Interact(findByTag("Player"));
+    run("wait 1.5");
+    EXPECT_TRUE(intoThePassage());
 }
