@@ -3,6 +3,7 @@
 #include "hud/hud_stil.h"
 #include "platform/render/texture.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/button.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
@@ -19,6 +20,13 @@ constexpr float BANT_G = 1120;  ///< The title band's width, where the corners l
 constexpr float BANT_EN_AZ = 640;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
 constexpr std::string_view koseParcalari[] = {"MinimapFrame", "DuraklatButonu"};
+/// The controls that no balloon may cover, for the player may want any of them next: the HUD's
+/// (besides its plain buttons, such as the weapon slots), and the tutorial's skip button.
+constexpr std::string_view kontroller[] = {
+    "DuraklatButonu", "ZiplaButton",  "AtilButonu",   "CakilButonu",    "FireButton",
+    "ReloadButton",   "CarkButonu",   "YumrukButonu", "FinisherButton", "AcButton",
+    "Joystickbg",     "MinimapFrame", "TutorialAtla",
+};
 constexpr Color ALTIN{1, 0.8f, 0.32f};
 constexpr Color GOLGE{0.05f, 0.03f, 0.03f, 0.92f};
 constexpr Color bodyColor{0.96f, 0.93f, 0.88f};
@@ -272,8 +280,93 @@ void TusRehberi::Yerlestir()
     BantSigdir(yarim);
     Sutun(true, yarim);
     Sutun(false, yarim);
+    std::vector<Rect> engeller = KontrolAlanlari();
+    const Vec2 enUzak{farthest, yarim.y - KENAR - BALON_Y / 2};
+    for (Parca& parca : parcalar) {
+        if (parca.gorunur && !parca.ok)
+            Kacin(parca, engeller, enUzak);
+    }
     for (const Parca& parca : parcalar)
         Ciz(parca);
+}
+
+/// Where the controls that can be seen lie, measured from the middle of the screen.
+std::vector<Rect> TusRehberi::KontrolAlanlari() const
+{
+    std::vector<Ref<UiRect>> kontrolRt;
+    for (const std::string_view ad : kontroller) {
+        if (const Ref<Object> kontrol = findObject(ad))
+            kontrolRt.push_back(kontrol->get<UiRect>());
+    }
+    if (const Ref<Object> hud = findObject("Canvas")) {
+        for (const Ref<Button>& buton : hud->getAllInChildren<Button>())
+            kontrolRt.push_back(buton->get<UiRect>());
+    }
+    std::vector<Rect> alanlar;
+    const Vec2 orta = kok->localRect().center();
+    for (const Ref<UiRect>& rt : kontrolRt) {
+        if (!rt)
+            continue;
+        if (const Ref<UiGroup> group = rt->get<UiGroup>(); group && group->alpha <= 0.1f)
+            continue;
+        const Rect sinir = rt->screenBounds();
+        const Rect alan = Rect::between(kok->toLocal(sinir.min()), kok->toLocal(sinir.max()));
+        alanlar.push_back(Rect::between(alan.min() - orta, alan.max() - orta));
+    }
+    return alanlar;
+}
+
+namespace {
+
+struct Kacis {
+    const std::vector<Rect>& engeller;
+    Vec2 yari;    ///< Half the balloon, with the gap that it keeps.
+    Vec2 enUzak;  ///< The farthest that its middle may go from the screen's.
+    float yon;    ///< Away from its ring, along x.
+    Vec2 ilk;
+    std::optional<Vec2> enIyi;
+    float enAz = infinity;
+
+    /// From `yer`, moves past what is in the way there, either sideways or up: both ways only go
+    /// on, so the search ends. Keeps the free place nearest to the first.
+    void Ara(Vec2 yer, int derinlik)
+    {
+        const float bedel = std::abs(yer.x - ilk.x) + std::abs(yer.y - ilk.y);
+        if (bedel >= enAz || derinlik > 12)
+            return;
+        const Rect balon = Rect::between(yer - yari, yer + yari);
+        const auto engel =
+            std::ranges::find_if(engeller, [&](const Rect& alan) { return alan.overlaps(balon); });
+        if (engel == engeller.end()) {
+            enIyi = yer;
+            enAz = bedel;
+            return;
+        }
+        const float x = (yon < 0 ? engel->min().x : engel->max().x) + yon * yari.x;
+        if (std::abs(x) <= enUzak.x)
+            Ara({x, yer.y}, derinlik + 1);
+        const float y = engel->max().y + yari.y;
+        if (y <= enUzak.y)
+            Ara({yer.x, y}, derinlik + 1);
+    }
+};
+
+}  // namespace
+
+/// Moves a balloon off every control, and every balloon placed before it, that it would cover:
+/// away from its ring or up, as little as it can. Where no place is free, it stays.
+void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak)
+{
+    Kacis kacis{.engeller = engeller,
+                .yari = Vec2(BALON_G, BALON_Y) / 2.0f + ARA,
+                .enUzak = enUzak,
+                .yon = parca.sagSutun ? -1.0f : 1.0f,
+                .ilk = parca.balonPoz};
+    kacis.Ara(parca.balonPoz, 0);
+    if (kacis.enIyi)
+        parca.balonPoz = *kacis.enIyi;
+    const Vec2 boyut = Vec2(BALON_G, BALON_Y) / 2.0f;
+    engeller.push_back(Rect::between(parca.balonPoz - boyut, parca.balonPoz + boyut));
 }
 
 /// Narrows the title band, centred as it is, until it clears the HUD's corner pieces beside it:

@@ -62,6 +62,8 @@ private:
     void BantSigdir(Vec2 yarim);
     bool HedefiOlc(Parca& parca) const;
     void Sutun(bool sag, Vec2 yarim);
+    std::vector<Rect> KontrolAlanlari() const;
+    void Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak);
     static void Ciz(const Parca& parca);
     void Canlandir();
     void Dokunuldu();

@@ -401,6 +401,8 @@ Ref<DoorAndKeySystem> addDoor(Vec3 position, float yaw, Vec2 size, KeyType key, 
     const Ref<Object> door = place("Kapi", position + axis::up * (size.y / 2), yaw, root);
     show(doorSlab(size, {keyColor(key), key == KeyType::None ? 0.6f : 2.2f}), "Model", door);
     door->add<BoxCollider>()->setSize({size.x, size.y, 0.3f});
+    // Rises with the door: shut, it cuts the way through; open, it hangs clear of the floor.
+    door->add<NavObstacle>([&](NavObstacle& it) { it.size = {size.x, size.y, 0.8f}; });
     return door->add<DoorAndKeySystem>([&](DoorAndKeySystem& it) {
         it.requiredKey = key;
         it.isExitDoor = isExitDoor;

@@ -5,6 +5,7 @@
 #include "content/kit/shapes.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/tutorial.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -191,7 +192,9 @@ Ref<Object> addDoor(Ref<Object> parent)
           {doorCentre, wallHeight / 2, north + 4.6f}, frame, Material::lit());
     addLight(frame, {doorCentre, 2, north + 3}, exitGlow, 2, 6, std::string(exitLight));
 
-    const Ref<Object> door = Object::create("CikisKapisi", parent);
+    // Not under the static arena, whose walls are baked into the navigation mesh: the door would
+    // be baked with them, and bar the passage for good.
+    const Ref<Object> door = Object::create("CikisKapisi");
     door->setPosition({doorCentre, doorHeight / 2, north + 0.2f});
     Solid slab = box({doorWidth, doorHeight, 0.35f}).painted(iron);
     for (const float y : {-1.2f, 0.0f, 1.2f})
@@ -205,6 +208,8 @@ Ref<Object> addDoor(Ref<Object> parent)
     renderer->mesh = slab.weathered().mesh("CikisKapisi", 1);
     renderer->setMaterial(Material::lit());
     door->add<BoxCollider>()->setSize({doorWidth, doorHeight, 0.35f});
+    // Enemies keep out of the passage until the door has risen clear of it.
+    door->add<NavObstacle>([](NavObstacle& it) { it.size = {doorWidth, doorHeight, 0.8f}; });
     return door;
 }
 

@@ -1,11 +1,13 @@
 #include "campaign/story/bolge_uyandirici.h"
 #include "campaign/story/dalga_kapisi.h"
+#include "campaign/story/door_and_key_system.h"
 #include "campaign/story/guide_beacon.h"
 #include "campaign/story/kopru_cokusu.h"
 #include "content/props/campaign_props.h"
 #include "enemies/sedye_zombi.h"
 #include "hud/ui_manager.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "platform/navigation/navigation.h"
 #include "platform/render/light.h"
 #include "platform/ui/builder.h"
 #include "shell/dil.h"
@@ -172,4 +174,26 @@ TEST_F(LevelProps, ABeaconPulsesAndFadesAwayNearThePlayer)
         EXPECT_NEAR(beam->material()->color().a, c.visible * lerp(0.16f, 0.34f, pulse), 0.01f);
         EXPECT_EQ(beam->isEnabled(), c.visible > 0);
     }
+}
+
+/// A shut door stands in the enemies' way as it stands in the player's; once it has risen, they
+/// walk through.
+TEST_F(LevelProps, EnemiesPathThroughADoorOnlyOnceItIsOpen)
+{
+    // A wall across the floor, with the door in its only gap.
+    addBlock({-16.5f, 2, 0}, {30, 4, 0.5f});
+    addBlock({16.5f, 2, 0}, {30, 4, 0.5f});
+    const Ref<DoorAndKeySystem> door = addDoor({0, 0, 0}, 0);
+    bakeMesh();
+    runFrames(2);
+    const auto throughTheDoor = [] {
+        const Vec3 beyond{0, 0, 8};
+        const NavPath path = navigation::findPath({0, 0, -8}, beyond);
+        return path.status == PathStatus::Complete && distance(path.corners.back(), beyond) < 0.5f;
+    };
+    EXPECT_FALSE(throughTheDoor());
+    door->Interact(player);
+    runSeconds(3);
+    ASSERT_GT(door->position().y, 4);
+    EXPECT_TRUE(throughTheDoor());
 }

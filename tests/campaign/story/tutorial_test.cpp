@@ -1,7 +1,11 @@
 #include "campaign/story/tutorial_kapi.h"
 #include "campaign/story/tutorial_yonetici.h"
+#include "hud/tus_rehberi.h"
+#include "platform/navigation/navigation.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/ui_rect.h"
 #include "support/bare_player.h"
@@ -209,4 +213,87 @@ TEST_F(Tutorial, AWarmUpLeftThroughThePauseMenuDoesNotTurnTheNextCampaignBack)
     ASSERT_EQ(scenes::currentName(), "Tutorial");
     run("tap TutorialAtla\nwait 0.5\ntap TutorialAtla\nwait 0.7");
     EXPECT_EQ(scenes::currentName(), "Level1_Vitrin");
+}
+
+namespace {
+
+/// The controls that a lesson's balloon must leave in view.
+constexpr const char* hudControls[] = {
+    "DuraklatButonu", "ZiplaButton",  "AtilButonu",   "CakilButonu",    "FireButton",
+    "ReloadButton",   "CarkButonu",   "YumrukButonu", "FinisherButton", "AcButton",
+    "Joystickbg",     "MinimapFrame", "TutorialAtla",
+};
+
+}  // namespace
+
+/// Each lesson's balloon points at its control from beside it, and covers neither another balloon
+/// nor any control that the player may want next: on every screen shape, the marks of each lesson.
+TEST_F(Tutorial, NoLessonBalloonCoversAControl)
+{
+    const std::vector<std::vector<std::string>> lessons = {
+        {"DuraklatButonu", "TutorialAtla"},
+        {"ZiplaButton"},
+        {"AtilButonu"},
+        {"ZiplaButton", "CakilButonu"},
+        {"FireButton"},
+        {"ReloadButton"},
+        {"CarkButonu"},
+        {"YumrukButonu"},
+        {"FinisherButton"},
+        {"AcButton"},
+    };
+    // The director would replace these marks with its own lessons'.
+    run("wait 1");
+    destroy(findFirst<TutorialYonetici>()->object());
+    for (const char* size : {"1280 720", "1024 768", "2520 1080", "1280 1024"}) {
+        run(fmt::format("resize {}\nwait 0.1", size));
+        for (const std::vector<std::string>& targets : lessons) {
+            std::vector<TusRehberi::Isaret> marks;
+            for (const std::string& target : targets)
+                marks.push_back({target, "TITLE", "A line under it"});
+            // Shown for the lesson, as the tutorial shows it when its time comes.
+            findObject("FinisherButton", Search::IncludeInactive)->setActive(true);
+            TusRehberi::Ac(marks, "1/13  LESSON", "What to do", false, {});
+            run("wait 0.4");
+            std::vector<Ref<Object>> controls;
+            for (const char* name : hudControls) {
+                if (const Ref<Object> found = findObject(name))
+                    controls.push_back(found);
+            }
+            for (const Ref<Button>& button : findObject("Canvas")->getAllInChildren<Button>())
+                controls.push_back(button->object());
+            std::vector<Rect> balloons;
+            for (const Ref<Object>& balloon : findObject("Balonlar")->children()) {
+                if (!balloon->isActive())
+                    continue;
+                const Rect area = balloon->get<UiRect>()->screenBounds();
+                for (const Rect& other : balloons)
+                    EXPECT_FALSE(other.overlaps(area)) << size << ": two balloons overlap";
+                balloons.push_back(area);
+                for (const Ref<Object>& control : controls) {
+                    const Ref<UiGroup> fades = control->get<UiGroup>();
+                    if (fades && fades->alpha <= 0.1f)
+                        continue;
+                    if (control->get<UiRect>()->screenBounds().overlaps(area))
+                        ADD_FAILURE() << size << ": the balloon for " << targets.front()
+                                      << " covers " << control->name;
+                }
+            }
+        }
+    }
+}
+
+/// The passage behind the exit door is no way for an enemy until the door has risen.
+TEST_F(Tutorial, TheExitDoorKeepsEnemiesOutOfThePassageUntilItRises)
+{
+    const auto intoThePassage = [] {
+        const Vec3 passage{16, 0, 58};
+        const NavPath path = navigation::findPath({16, 0, 50}, passage);
+        return path.status == PathStatus::Complete && distance(path.corners.back(), passage) < 0.5f;
+    };
+    run("wait 0.5");
+    EXPECT_FALSE(intoThePassage());
+    findObject("CikisKapisi")->getOrAdd<TutorialKapi>()->Interact(findByTag("Player"));
+    run("wait 1.5");
+    EXPECT_TRUE(intoThePassage());
 }
