@@ -192,7 +192,7 @@ void DirectSteering::advance(Object& body, Vec3 heading, float speed, float turn
 
 float DirectSteering::heightOverGround(Vec3 point)
 {
-    const float ground = EnemyAI::SonsuzZemin(point.x, point.z);
+    const float ground = EnemyAI::ZeminYuksekligi(point.x, point.z);
     if (!zeminOffset)
         zeminOffset = clamp(point.y - ground, -0.2f, 1.5f);
     return ground + *zeminOffset;

@@ -7,6 +7,10 @@
 #include "platform/physics/physics.h"
 #include "player/health_system.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 constexpr float growlRange = 22;
@@ -145,6 +149,60 @@ void EnemyAI::HavuzSifirla()
     yolAraligi = yolSayac = 0;
     sonsuzRol = SonsuzRol::Takipci;
     steering = {};
+}
+
+namespace {
+
+/// The ground heights asked last, in slots by point. Each enemy's shadow asks where its steering
+/// stepped the frame before.
+struct ZeminBellegi {
+    struct Kayit {
+        std::uint32_t x = 0;
+        std::uint32_t z = 0;
+        float yukseklik = 0;
+        bool dolu = false;
+    };
+    static constexpr int bitler = 12;
+
+    std::array<Kayit, std::size_t{1} << bitler> kayitlar;
+    float (*kaynak)(float, float) = nullptr;
+};
+
+ZeminBellegi& zeminBellegi()
+{
+    static ZeminBellegi bellek;
+    return bellek;
+}
+
+}  // namespace
+
+float EnemyAI::ZeminYuksekligi(float x, float z)
+{
+    using Yukseklik = float (*)(float, float);
+    // An arena publishes a plain function of its layout; anything else, as in tests, is asked
+    // every time.
+    const Yukseklik* kaynak = SonsuzZemin.target<Yukseklik>();
+    if (!kaynak)
+        return SonsuzZemin(x, z);
+    ZeminBellegi& bellek = zeminBellegi();
+    if (*kaynak != bellek.kaynak) {
+        ZeminDegisti();
+        bellek.kaynak = *kaynak;
+    }
+    const auto bx = std::bit_cast<std::uint32_t>(x);
+    const auto bz = std::bit_cast<std::uint32_t>(z);
+    const std::uint32_t slot =
+        ((bx * 0x9E3779B1u) ^ (bz * 0x85EBCA77u)) >> (32 - ZeminBellegi::bitler);
+    ZeminBellegi::Kayit& kayit = bellek.kayitlar[slot];
+    if (kayit.dolu && kayit.x == bx && kayit.z == bz)
+        return kayit.yukseklik;
+    kayit = {.x = bx, .z = bz, .yukseklik = bellek.kaynak(x, z), .dolu = true};
+    return kayit.yukseklik;
+}
+
+void EnemyAI::ZeminDegisti()
+{
+    zeminBellegi().kayitlar.fill({});
 }
 
 bool EnemyAI::IsLiving() const

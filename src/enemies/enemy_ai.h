@@ -23,6 +23,11 @@ public:
     static inline std::vector<Ref<EnemyAI>> Aktifler;
     /// The endless arena's ground height at (x, z); empty in the campaign.
     static inline std::function<float(float, float)> SonsuzZemin;
+    /// `SonsuzZemin`, remembered by point: the steering asks where an enemy steps, and its shadow
+    /// asks again there. A point is the same only to the last bit.
+    static float ZeminYuksekligi(float x, float z);
+    /// Forgets the heights remembered, as an arena must whenever it lays its ground out anew.
+    static void ZeminDegisti();
 
     std::string enemyName = "Huskling";
     float sightRange = 16;

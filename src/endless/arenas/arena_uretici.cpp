@@ -25,6 +25,7 @@ void ArenaUretici::onDestroy()
 {
     YayiniGeriCek(EnemyAI::SonsuzZemin, yukseklik);
     YayiniGeriCek(SonsuzSunak::NoktaYasak, SinirDisinda);
+    EnemyAI::ZeminDegisti();
 }
 
 bool ArenaUretici::SinirDisinda(Vec3 p)
@@ -35,6 +36,7 @@ bool ArenaUretici::SinirDisinda(Vec3 p)
 void ArenaUretici::YuksekligiYayinla() const
 {
     EnemyAI::SonsuzZemin = yukseklik;
+    EnemyAI::ZeminDegisti();
 }
 
 Shared<Material> ArenaUretici::Isaretle(Shared<Material> mat, PikselDoku::Tur tur)

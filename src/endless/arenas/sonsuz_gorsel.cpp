@@ -163,7 +163,7 @@ void SonsuzGorsel::LekeleriCiz()
         if (yeni)
             kayit->second = Isle(*dusman);
         const Vec3 p = dusman->position();
-        const float zemin = EnemyAI::SonsuzZemin ? EnemyAI::SonsuzZemin(p.x, p.z) : p.y;
+        const float zemin = EnemyAI::SonsuzZemin ? EnemyAI::ZeminYuksekligi(p.x, p.z) : p.y;
         if (p.y - zemin <= enYuksekLekeli)
             matrisler.push_back(
                 placement(withY(p, zemin + 0.04f), {}, {kayit->second, 1, kayit->second}));

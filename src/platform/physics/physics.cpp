@@ -63,10 +63,15 @@ std::vector<RayHit>& scratch()
     return hits;
 }
 
+/// The first `limit` hits, nearest first. The order is total, so only those need sorting.
 std::span<const RayHit> nearestOf(std::vector<RayHit>& hits, std::size_t limit)
 {
-    std::ranges::sort(hits, isNearer);
-    return std::span(hits).first(std::min(limit, hits.size()));
+    const std::size_t count = std::min(limit, hits.size());
+    if (count == hits.size())
+        std::ranges::sort(hits, isNearer);
+    else
+        std::ranges::partial_sort(hits, hits.begin() + std::ptrdiff_t(count), isNearer);
+    return std::span(hits).first(count);
 }
 
 std::span<RayHit> allHits(const Cast& cast, Filter filter, std::span<RayHit> buffer)
