@@ -260,7 +260,8 @@ void SonsuzLanetUI::LanetPaneliKur(Ref<Object> panel)
     const auto close =
         choice(sheet, "Kapat", {0.18f, 0.3f, 0.2f, 0.95f}).span({0.8f, 0.925f}, {0.985f, 0.99f});
     close.onClick([sheet] { sheet->setActive(false); });
-    fitted(close, Dil::T("TAMAM"), 26, 14, caption).stretch();
+    // The table gives "TAMAM" as the shop's "maxed"; here it closes the sheet.
+    fitted(close, Dil::M("TAMAM", "DONE", "LISTO"), 26, 14, caption).stretch();
     for (int i = 0; i < countOf(curses); ++i)
         LanetKarti(sheet, i);
 

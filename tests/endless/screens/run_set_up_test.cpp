@@ -92,7 +92,7 @@ TEST_F(TierRow, TheStartingTierPromisesItsOwnAltarsWhateverTierTheSceneWasBuiltF
         tap KatOk_-1
         tap KatOk_-1
         tap KatOk_-1
-        expect text STARTING TIER - ALTARS 10
+        expect text STARTING TIER - 10 SHRINES
     )");
     EXPECT_EQ(SonsuzKat::Secili(), 0);
 }
