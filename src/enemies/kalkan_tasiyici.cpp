@@ -7,6 +7,8 @@
 #include "feedback/sound/audio_manager.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/resources.h"
 #include "player/gauntlet_ses.h"
 #include "player/health_system.h"
 #include "player/stil_sayaci.h"
@@ -33,6 +35,8 @@ Shared<Material> makeSteel(std::string name, Color color, Color emission)
     material->name = std::move(name);
     material->setFinish(0.8f, 0.45f);
     material->setEmission(emission);
+    material->setTexture(resources::load<Texture>("Kalkan/KalkanPlaka"));
+    material->set(Property::emissionMap, resources::load<Texture>("Kalkan/KalkanPlaka_E"));
     return material;
 }
 
@@ -108,7 +112,11 @@ void KalkanTasiyici::BuildPlate()
     const Bounds body = BodyBounds();
     const Vec3 size{clamp(body.size().x * 1.15f, 0.8f, 2.2f),
                     clamp(body.size().y * 0.7f, 0.9f, 2.6f), 0.12f};
-    plaka = effectShape(Shape::Cube, plateMaterial(false), {.name = "Kalkan", .parent = object()});
+    // The plate's model fills the unit cube, so the scale below sizes it as it would a plain slab.
+    const EffectPlacement where{.name = "Kalkan", .parent = object()};
+    const Shared<Mesh> model = resources::load<Mesh>("Kalkan/KalkanPlaka");
+    plaka = model ? effectShape(model, plateMaterial(false), where)
+                  : effectShape(Shape::Cube, plateMaterial(false), where);
     plaka->setLocalScale(size / glm::max(object()->worldScale(), Vec3(0.01f)));
     plaka->setPose(withY(position(), body.center.y) + forward() * (body.extents.z + 0.25f),
                    rotation());

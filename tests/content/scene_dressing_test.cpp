@@ -7,6 +7,7 @@
 #include "feedback/sound/ambiyans_kaynagi.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/light.h"
+#include "player/magaza_silah_pickup.h"
 #include "player/silah_pickup_denetci.h"
 #include "shell/dusman_lod.h"
 #include "support/driven_game.h"
@@ -64,6 +65,7 @@ TEST_F(SceneDressing, EachSceneHoldsTheLightsAirAndSoundsItWasDressedWith)
         {"Level1_Vitrin", "ambience sources", soundingNoises, 6},
         {"Level1_Vitrin", "a turning crown", placed<YavasDon>, 1},
         {"Level1_Vitrin", "weapon-pickup auditor", placed<SilahPickupDenetci>, 1, 1},
+        {"Level1_Vitrin", "the shop's guns", placed<MagazaSilahPickup>, 5, 5},
         {"Level1_Vitrin", "enemy detail", placed<DusmanLOD>, 1, 1},
         {"Level1_Vitrin", "shield carriers", placed<KalkanTasiyici>, 1},
     };

@@ -14,6 +14,7 @@
 #include "feedback/lights/mesale.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/render/environment.h"
@@ -24,7 +25,10 @@
 #include "platform/render/static_batch.h"
 #include "platform/scene/resources.h"
 #include "player/health_system.h"
+#include "player/magaza_silah_pickup.h"
+#include "player/ozel_silahlar.h"
 #include "player/pickup_system.h"
+#include "shell/altin.h"
 #include "shell/kontrol_noktasi_alani.h"
 #include "shell/level_exit.h"
 
@@ -735,18 +739,35 @@ void LevelKit::weapon(std::string_view gunName, Vec3 base)
     place(fmt::format("Plinth{}", ++parts_), root_, beaconRing(0.8f, Color::hex(0xffa040)),
           Surface::Basalt, base, Quat(1, 0, 0, 0), std::nullopt);
 
-    const weapons::Gun& gun = weapons::gunNamed(gunName);
-    Solid model = gun.body;
-    for (const weapons::GunPart& part : gun.parts)
-        model += part.solid.at(part.pivot);
+    const Solid model = weapons::assembled(weapons::gunNamed(gunName));
     const Ref<Object> pickup = Object::create("Pickup", stand);
     pickup->setLocalPosition(axis::up);
-    createModel(model.scaled(2.2f).mesh(std::string(gunName)), "Model", pickup, Material::lit());
+    createModel(model.scaled(weapons::displayScale).mesh(std::string(gunName)), "Model", pickup,
+                Material::lit());
     pickup->add<SphereCollider>()->setTrigger(true);
     const Ref<PickupSystem> taken = pickup->add<PickupSystem>();
     taken->type = PickupSystem::PickupType::Weapon;
     taken->weaponIndex = weaponIndex(gunName);
     addPointLight(pickup, Color::hex(0xffa040), 1.2f, 5);
+}
+
+void LevelKit::shopWeapon(std::string_view gunName, Vec3 base)
+{
+    const std::string name(gunName);
+    const Ref<Object> pickup = Object::create("MagazaSilah_" + text::replace(name, " ", ""));
+    pickup->setPosition(base + axis::up);
+    pickup->add<SphereCollider>();
+    pickup->add<MagazaSilahPickup>([&](MagazaSilahPickup& it) {
+        it.silahAdi = name;
+        it.modelTemplate = resources::loadTemplate("SilahSergi/" + name);
+    });
+    // The pickup hides itself until the gun is bought; its plinth stays away with it.
+    if (!pickup->isActive())
+        return;
+    const OzelSilahlar::Tanim* row = OzelSilahlar::Bul(name);
+    place(fmt::format("Plinth{}", ++parts_), root_,
+          beaconRing(0.8f, row ? row->namluRengi : Color::hex(0xffa040)), Surface::Basalt, base,
+          Quat(1, 0, 0, 0), std::nullopt);
 }
 
 void LevelKit::checkpoint(Vec3 base, Vec3 size)

@@ -184,6 +184,8 @@ public:
     void supply(Supply kind, Vec3 base);
     /// A gun that the player can pick up, by its name in the weapon list ("Grave Bore").
     void weapon(std::string_view gunName, Vec3 base);
+    /// A gun of the gold shop, on its own plinth, that appears only once it has been bought.
+    void shopWeapon(std::string_view gunName, Vec3 base);
     /// A zone that records the checkpoint as the player walks in; he starts again at its middle.
     void checkpoint(Vec3 base, Vec3 size);
     /// The secret's token, counted by the game manager.

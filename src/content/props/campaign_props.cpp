@@ -17,6 +17,7 @@
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh.h"
 #include "platform/render/ribbon.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
@@ -249,6 +250,65 @@ Solid guideShard()
            ring(0.36f, 0.04f, 8).at(0, -0.05f, 0).painted(brass);
 }
 
+/// The plate that a shield carrier holds before it, modelled in the unit cube that the carrier
+/// stretches to its own size: a cut-cornered iron slab with a raised rim, two straps and a boss,
+/// all riveted. Its face is +z, away from the carrier.
+Solid shieldPlate()
+{
+    const std::vector<Vec2> outline{{0.5f, 0.4f},    {0.4f, 0.5f},   {-0.4f, 0.5f}, {-0.5f, 0.4f},
+                                    {-0.5f, -0.22f}, {-0.2f, -0.5f}, {0.2f, -0.5f}, {0.5f, -0.22f}};
+    const Solid slab = extrude(outline, 0.6f, 0.04f).at(0, 0, -0.2f);
+    Solid rim;
+    Solid rimRivets;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i] * 0.955f;
+        const Vec2 to = outline[(i + 1) % outline.size()] * 0.955f;
+        const Vec2 along = to - from;
+        const float degrees = glm::degrees(std::atan2(along.y, along.x));
+        const Vec2 middle = (from + to) / 2.0f;
+        rim += box({length(along) + 0.07f, 0.07f, 0.3f}, 0.02f)
+                   .turned(0, 0, degrees)
+                   .at(middle.x, middle.y, 0.15f);
+        rimRivets += ball(0.03f, 4).at(middle.x, middle.y, 0.32f);
+        rimRivets += ball(0.03f, 4).at(from.x, from.y, 0.32f);
+    }
+    Solid straps;
+    Solid strapRivets;
+    for (const float y : {0.27f, -0.2f}) {
+        straps += box({0.9f, 0.075f, 0.16f}, 0.015f).at(0, y, 0.12f);
+        strapRivets += ball(0.026f, 4).at(-0.36f, y, 0.22f).repeated(5, {0.18f, 0, 0});
+    }
+    const Solid boss =
+        lathe({{0.17f, 0}, {0.16f, 0.08f}, {0.11f, 0.2f}, {0.04f, 0.27f}, {0, 0.28f}}, 10)
+            .aimed(axis::forward)
+            .at(0, 0.04f, 0.1f);
+    const Solid bossRing = ring(0.2f, 0.035f, 10).aimed(axis::forward).at(0, 0.04f, 0.13f);
+    const Color field = Color::grey(0.78f);
+    const Color edge = Color::grey(1.0f);
+    const Color rivet = Color::hex(0xf0d8a8);
+    const Solid plate = slab.painted(field) + rim.painted(edge) +
+                        straps.painted(Color::grey(0.62f)) +
+                        (rimRivets + strapRivets).painted({rivet, 0.8f}) + boss.painted(edge) +
+                        bossRing.painted(Color::grey(0.9f));
+    // The rim's corners stand a little proud of the outline: bring the whole back to the cube.
+    const Bounds reach = plate.bounds();
+    return plate.at(-reach.center.x, -reach.center.y, 0)
+        .scaled({1 / reach.size().x, 1 / reach.size().y, 1});
+}
+
+/// Hammered iron, light enough to take the plate's own dark colour: dents, scratches and grit.
+float hammeredIron(Vec2 uv)
+{
+    constexpr Int2 size{64, 64};
+    const Int2 pixel(uv * Vec2(size));
+    const float dents = blotches(uv, 6, 11);
+    const bool scratch = (pixel.x + 2 * pixel.y) % 37 == 0 && speckle(pixel / 8, 12) > 0.55f;
+    const bool nick = (3 * pixel.x - pixel.y + 64) % 29 == 0 && speckle(pixel / 6, 13) > 0.7f;
+    if (scratch || nick)
+        return 0.95f;
+    return 0.55f + 0.3f * dents + 0.22f * grit(uv, size, 14);
+}
+
 // Painting and showing them.
 
 Shared<Material> stoneMaterial()
@@ -367,6 +427,22 @@ Ref<ZincirRehberi> addGuide(Ref<ZincirKapisi> gate, Vec3 position)
 
 void registerCampaignProps()
 {
+    resources::add<Mesh>("Kalkan/KalkanPlaka",
+                         [] { return shieldPlate().weathered().mesh("KalkanPlaka", 0.5f); });
+    resources::add<Texture>("Kalkan/KalkanPlaka", [] {
+        constexpr Ramp steel{Color::grey(0.46f), Color::grey(0.58f), Color::grey(0.68f),
+                             Color::grey(0.78f), Color::grey(0.88f), Color::grey(1)};
+        return paintRamp({64, 64}, steel, hammeredIron);
+    });
+    // The plate's warm glow stays in its scratches and dents, so the iron between reads as iron.
+    resources::add<Texture>("Kalkan/KalkanPlaka_E", [] {
+        constexpr Ramp heat{Color::grey(0.3f), Color::grey(0.36f), Color::grey(0.42f),
+                            Color::grey(0.5f), Color::grey(0.75f), Color::grey(1)};
+        return paintRamp({64, 64}, heat, [](Vec2 uv) {
+            const float level = hammeredIron(uv);
+            return level > 0.9f ? 1 : 0.55f * blotches(uv, 6, 11) + 0.1f * grit(uv, {64, 64}, 15);
+        });
+    });
     const auto model = [](std::string_view path, Solid (*build)()) {
         resources::addTemplate(path, [=](Ref<Object> root) { show(build(), "Model", root); });
     };

@@ -7,6 +7,7 @@
 #include "content/scenes/playable.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/resources.h"
+#include "player/ozel_silahlar.h"
 #include "player/silah_pickup_denetci.h"
 #include "shell/dil.h"
 #include "shell/dusman_lod.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr Vec3 start{0, 0.05f, -26};
+/// The first of the shop's guns, on the floor; the rest follow it along z.
+constexpr Vec3 shopRow{-5.5f, 0, -28};
 
 /// Over the yard to the hall and the gate, across to the quarry's post, and down to the hero.
 void addIntro()
@@ -65,7 +68,9 @@ void buildLevel1Vitrin()
     });
     Object::create("BolumCikisKarti")->add<BolumCikisKarti>();
     Object::create("Onboarding")->add<OnboardingSystem>();
-    // Weapons bought in the shop lie somewhere in reach, since the level places none of them.
+    // Weapons bought in the shop wait beside the start; the auditor sees that each is in reach.
+    for (std::size_t i = 0; const OzelSilahlar::Tanim& row : OzelSilahlar::Liste())
+        kit.shopWeapon(row.ad, shopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
     Object::create("SilahPickupDenetci")->add<SilahPickupDenetci>();
     // Far and unseen enemies plan, avoid, animate and draw more cheaply; the zombie also changes
     // its body for a lighter one with distance.

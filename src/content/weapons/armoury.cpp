@@ -116,6 +116,14 @@ const Gun& gunNamed(std::string_view name)
     return *gun;
 }
 
+kit::Solid assembled(const Gun& gun)
+{
+    kit::Solid model = gun.body;
+    for (const GunPart& part : gun.parts)
+        model += part.solid.at(part.pivot);
+    return model;
+}
+
 }  // namespace weapons
 
 void registerWeapons()
@@ -127,6 +135,10 @@ void registerWeapons()
                                [name](Ref<Object> root) { buildGun(root, gunNamed(name)); });
         registerIcon("SilahIkon/" + text::replace(name, " ", "_"), name, iconSize);
         registerIcon("MagazaIkon/" + text::replace(name, " ", ""), name, shopIconSize);
+        resources::addTemplate(fmt::format("SilahSergi/{}", name), [name](Ref<Object> root) {
+            const kit::Solid model = assembled(gunNamed(name)).scaled(displayScale).weathered();
+            createModel(model.mesh(std::string(name)), "Model", root, Material::lit());
+        });
     }
     resources::addTemplate("Weapons/WeaponHands", buildWeaponHands);
     resources::addTemplate("Weapons/FinisherArms", buildFinisherArms);

@@ -8,11 +8,14 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/ribbon.h"
+#include "player/magaza_silah_pickup.h"
 #include "player/pickup_system.h"
+#include "shell/altin.h"
 #include "shell/game_manager.h"
 #include "shell/kontrol_noktasi_alani.h"
 #include "shell/level_exit.h"
 #include "support/driven_game.h"
+#include "support/matchers.h"
 
 namespace {
 
@@ -158,6 +161,39 @@ TEST_F(Level1Vitrin, ItHasAChapterExitCardACheckpointAnExitAndAsManySecretsAsItC
     }
     EXPECT_EQ(secrets, GameManager::Instance->totalSecrets);
     EXPECT_GE(guns, 2);
+}
+
+/// A gun bought in the shop waits near the start showing its own model, where the auditor finds it
+/// in reach and has nothing to make: no stand-in box appears.
+TEST_F(Level1Vitrin, ABoughtGunWaitsNearTheStartShowingItsOwnModel)
+{
+    Altin::SilahSatinAl("Hush");
+    run("load Level1_Vitrin\nwait 0.5");
+    const std::vector<Ref<MagazaSilahPickup>> shown = findAll<MagazaSilahPickup>();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0]->silahAdi, "Hush");
+    const std::vector<Ref<MeshRenderer>> parts = shown[0]->getAllInChildren<MeshRenderer>();
+    EXPECT_TRUE(
+        std::ranges::any_of(parts, [](const auto& it) { return it->object()->name == "Model"; }));
+    EXPECT_FALSE(findObject("SilahKutu"));
+    EXPECT_FALSE(findObject("OtoPickup_Hush"));
+    EXPECT_LT(distance(flat(shown[0]->position()), flat(start())), 15);
+}
+
+/// The shield carrier's plate is modelled inside the unit cube that the carrier stretches to the
+/// plate's size, so the model may fill that slab but never reach out of it.
+TEST_F(Level1Vitrin, TheShieldPlateIsModelledWithinTheSlabItIsSizedAs)
+{
+    const Ref<Object> plate = findObject("Kalkan");
+    ASSERT_TRUE(plate);
+    const Ref<MeshRenderer> shown = plate->get<MeshRenderer>();
+    ASSERT_TRUE(shown && shown->mesh);
+    const Bounds model = shown->mesh->bounds();
+    EXPECT_THAT(model.min(), isNear(Vec3(-0.5f), 0.01f));
+    EXPECT_NEAR(model.max().x, 0.5f, 0.01f);
+    EXPECT_NEAR(model.max().y, 0.5f, 0.01f);
+    EXPECT_LE(model.max().z, 0.5f);
+    EXPECT_GT(shown->mesh->triangleCount(), 12) << "a plain slab";
 }
 
 }  // namespace
