@@ -145,8 +145,13 @@ TEST(Audio, ACrowdCryingOneCryIsHeardAsAFewAndOtherSoundsStillJoinIt)
     // Started together, the copies are in phase, so the heard ones add up exactly.
     EXPECT_NEAR(listen()->rms() / one, float(audio::sameClipLimit), 0.05f);
     // Three times as loud as one cry, it adds as much again as all that is heard of the crowd.
-    addSource(testTone(5, 330, 0.06f));
+    const Ref<AudioSource> other = addSource(testTone(5, 330, 0.06f));
     EXPECT_GT(listen()->rms() / one, 4);
+
+    destroy(other->object());
+    for (const Ref<AudioSource> source : findAll<AudioSource>())
+        source->priority = AudioSource::defaultPriority - 1;
+    EXPECT_GT(listen()->rms() / one, 10) << "An important sound is thinned";
 }
 
 TEST(Audio, APileOfLoudSoundsDoesNotClip)

@@ -103,7 +103,8 @@ void Playback::keepTheVoicesThatMatter()
     std::ranges::sort(audible_, mattersMore);
     std::unordered_map<const AudioClip*, int> copies;
     std::erase_if(audible_, [&copies](const AudibleVoice& voice) {
-        return ++copies[voice.clip.get()] > audio::sameClipLimit;
+        return voice.priority >= AudioSource::defaultPriority &&
+               ++copies[voice.clip.get()] > audio::sameClipLimit;
     });
     if (countOf(audible_) > audio::voiceLimit)
         audible_.resize(audio::voiceLimit);
