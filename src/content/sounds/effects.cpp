@@ -191,7 +191,7 @@ Sound altarLoop()
 void sounds::registerEffects()
 {
     add("Ses/enemyHit", enemyHit, 0.75f);
-    add("Ses/enemyDeath", enemyDeath);
+    add("Ses/enemyDeath", enemyDeath, 0.55f);
     add("Ses/spiderNoise", spiderNoise, 0.7f);
     add("Ses/playerHurt", playerHurt);
     add("Ses/axeSwing", axeSwing);

@@ -29,7 +29,8 @@ public:
     bool ignoreListenerPause = false;
     /// From 0, the most important, to 256. With too many sounds at once the least important go
     /// unheard, though they keep their place.
-    int priority = 128;
+    int priority = defaultPriority;
+    static constexpr int defaultPriority = 128;
 
     float spatialBlend = 0;  ///< 0 is heard the same everywhere; 1 comes from the object's place.
     Rolloff rolloff = Rolloff::Inverse;

@@ -134,6 +134,26 @@ TEST(Audio, TheLeastImportantVoiceYieldsAndComesBack)
     EXPECT_GT(listen(0.5f)->peak(), 0.1f);
 }
 
+TEST(Audio, ACrowdCryingOneCryIsHeardAsAFewAndOtherSoundsStillJoinIt)
+{
+    const Shared<AudioClip> cry = testTone(5, 220, 0.02f);
+    const Ref<AudioSource> alone = addSource(cry);
+    const float one = listen()->rms();
+    destroy(alone->object());
+    for (int i = 0; i < 12; ++i)
+        addSource(cry);
+    // Started together, the copies are in phase, so the heard ones add up exactly.
+    EXPECT_NEAR(listen()->rms() / one, float(audio::sameClipLimit), 0.05f);
+    // Three times as loud as one cry, it adds as much again as all that is heard of the crowd.
+    const Ref<AudioSource> other = addSource(testTone(5, 330, 0.06f));
+    EXPECT_GT(listen()->rms() / one, 4);
+
+    destroy(other->object());
+    for (const Ref<AudioSource> source : findAll<AudioSource>())
+        source->priority = AudioSource::defaultPriority - 1;
+    EXPECT_GT(listen()->rms() / one, 10) << "An important sound is thinned";
+}
+
 TEST(Audio, APileOfLoudSoundsDoesNotClip)
 {
     audio::startRecording();

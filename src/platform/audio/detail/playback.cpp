@@ -3,6 +3,8 @@
 #include "platform/audio/audio.h"
 #include "platform/scene/frame.h"
 
+#include <unordered_map>
+
 namespace detail {
 namespace {
 
@@ -91,12 +93,21 @@ void Playback::submit()
         if (source && !source->mute && !isHeld(*source))
             gatherAudible(*source);
     }
-    if (countOf(audible_) > audio::voiceLimit) {
-        std::ranges::sort(audible_, mattersMore);
-        audible_.resize(audio::voiceLimit);
-    }
+    keepTheVoicesThatMatter();
     output->play(audible_, clocks::realDelta());
     audible_.clear();
+}
+
+void Playback::keepTheVoicesThatMatter()
+{
+    std::ranges::sort(audible_, mattersMore);
+    std::unordered_map<const AudioClip*, int> copies;
+    std::erase_if(audible_, [&copies](const AudibleVoice& voice) {
+        return voice.priority >= AudioSource::defaultPriority &&
+               ++copies[voice.clip.get()] > audio::sameClipLimit;
+    });
+    if (countOf(audible_) > audio::voiceLimit)
+        audible_.resize(audio::voiceLimit);
 }
 
 void Playback::gatherAudible(const AudioSource& source)

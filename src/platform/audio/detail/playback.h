@@ -24,6 +24,9 @@ private:
     void advance();
     void submit();
     void gatherAudible(const AudioSource& source);
+    /// Leaves out the least important voices: those past `audio::sameClipLimit` copies of one clip,
+    /// then those past `audio::voiceLimit`.
+    void keepTheVoicesThatMatter();
     bool isHeld(const AudioSource& source) const { return paused && !source.ignoreListenerPause; }
 
     std::uint64_t lastVoiceId_ = 0;
