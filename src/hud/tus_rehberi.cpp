@@ -35,6 +35,14 @@ constexpr int mostMarks = 16;
 constexpr float placementInterval = 0.25f;
 constexpr float tapGuard = 0.7f;  ///< A finger that was still playing must not dismiss it.
 
+/// A balloon as something in the way of the next: less the gap that each keeps, so that two may
+/// stand as close as stacked ones do.
+Rect BalonEngeli(Vec2 merkez)
+{
+    const Vec2 yari = Vec2(BALON_G, BALON_Y) / 2.0f - ARA;
+    return Rect::between(merkez - yari, merkez + yari);
+}
+
 Shared<Sprite> IkonBul(std::string_view hedef)
 {
     using enum HudStil::Ikon;
@@ -281,10 +289,15 @@ void TusRehberi::Yerlestir()
     Sutun(true, yarim);
     Sutun(false, yarim);
     std::vector<Rect> engeller = KontrolAlanlari();
-    const Vec2 enUzak{farthest, yarim.y - KENAR - BALON_Y / 2};
+    for (const Parca& parca : parcalar) {
+        if (parca.ok)
+            engeller.push_back(BalonEngeli(parca.balonPoz));
+    }
+    const Vec2 enUzak{farthest, Tavan(yarim)};
+    const float taban = -(yarim.y - KENAR - BALON_Y / 2);
     for (Parca& parca : parcalar) {
         if (parca.gorunur && !parca.ok)
-            Kacin(parca, engeller, enUzak);
+            Kacin(parca, engeller, enUzak, taban);
     }
     for (const Parca& parca : parcalar)
         Ciz(parca);
@@ -321,18 +334,20 @@ namespace {
 struct Kacis {
     const std::vector<Rect>& engeller;
     Vec2 yari;    ///< Half the balloon, with the gap that it keeps.
-    Vec2 enUzak;  ///< The farthest that its middle may go from the screen's.
+    Vec2 enUzak;  ///< The farthest that its middle may go from the screen's, across and up,
+    float taban;  ///< and down.
     float yon;    ///< Away from its ring, along x.
     Vec2 ilk;
     std::optional<Vec2> enIyi;
     float enAz = infinity;
 
-    /// From `yer`, moves past what is in the way there, either sideways or up: both ways only go
-    /// on, so the search ends. Keeps the free place nearest to the first.
-    void Ara(Vec2 yer, int derinlik)
+    /// From `yer`, moves past what is in the way there: sideways, or over or under it, keeping to
+    /// the one way up or down that it first took. Every move goes on, so the search ends. Keeps
+    /// the free place nearest to the first.
+    void Ara(Vec2 yer, int derinlik, float dikey)
     {
         const float bedel = std::abs(yer.x - ilk.x) + std::abs(yer.y - ilk.y);
-        if (bedel >= enAz || derinlik > 12)
+        if (bedel >= enAz || derinlik > 10)
             return;
         const Rect balon = Rect::between(yer - yari, yer + yari);
         const auto engel =
@@ -344,29 +359,32 @@ struct Kacis {
         }
         const float x = (yon < 0 ? engel->min().x : engel->max().x) + yon * yari.x;
         if (std::abs(x) <= enUzak.x)
-            Ara({x, yer.y}, derinlik + 1);
-        const float y = engel->max().y + yari.y;
-        if (y <= enUzak.y)
-            Ara({yer.x, y}, derinlik + 1);
+            Ara({x, yer.y}, derinlik + 1, dikey);
+        const float ust = engel->max().y + yari.y;
+        if (dikey >= 0 && ust <= enUzak.y)
+            Ara({yer.x, ust}, derinlik + 1, 1);
+        const float alt = engel->min().y - yari.y;
+        if (dikey <= 0 && alt >= taban)
+            Ara({yer.x, alt}, derinlik + 1, -1);
     }
 };
 
 }  // namespace
 
 /// Moves a balloon off every control, and every balloon placed before it, that it would cover:
-/// away from its ring or up, as little as it can. Where no place is free, it stays.
-void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak)
+/// away from its ring, up or down, as little as it can. Where no place is free, it stays.
+void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban)
 {
     Kacis kacis{.engeller = engeller,
                 .yari = Vec2(BALON_G, BALON_Y) / 2.0f + ARA,
                 .enUzak = enUzak,
+                .taban = taban,
                 .yon = parca.sagSutun ? -1.0f : 1.0f,
                 .ilk = parca.balonPoz};
-    kacis.Ara(parca.balonPoz, 0);
+    kacis.Ara(parca.balonPoz, 0, 0);
     if (kacis.enIyi)
         parca.balonPoz = *kacis.enIyi;
-    const Vec2 boyut = Vec2(BALON_G, BALON_Y) / 2.0f;
-    engeller.push_back(Rect::between(parca.balonPoz - boyut, parca.balonPoz + boyut));
+    engeller.push_back(BalonEngeli(parca.balonPoz));
 }
 
 /// Narrows the title band, centred as it is, until it clears the HUD's corner pieces beside it:
@@ -427,6 +445,14 @@ bool TusRehberi::HedefiOlc(Parca& parca) const
     return true;
 }
 
+/// The highest that a balloon's middle may stand: below the title band, the tap prompt and the look
+/// area's arrow, when there are.
+float TusRehberi::Tavan(Vec2 yarim) const
+{
+    const float enYuksek = yarim.y - KENAR - BALON_Y / 2;
+    return enYuksek - (baslikVar ? 210.0f : 0.0f) - (sagAlanVar ? 170.0f : 0.0f);
+}
+
 /// Spreads one column's balloons apart. Too many overlap at the top rather than leave the screen.
 void TusRehberi::Sutun(bool sag, Vec2 yarim)
 {
@@ -443,9 +469,8 @@ void TusRehberi::Sutun(bool sag, Vec2 yarim)
 
     const float farthest = yarim.y - KENAR - BALON_Y / 2;
     const float lift = std::max(-farthest - lowest, 0.0f);
-    const float ceiling = farthest - (baslikVar ? 210.0f : 0.0f) - (sagAlanVar ? 170.0f : 0.0f);
     for (Vec2* place : sirali)
-        place->y = std::min(place->y + lift, ceiling);
+        place->y = std::min(place->y + lift, Tavan(yarim));
 }
 
 void TusRehberi::Ciz(const Parca& parca)

@@ -62,8 +62,9 @@ private:
     void BantSigdir(Vec2 yarim);
     bool HedefiOlc(Parca& parca) const;
     void Sutun(bool sag, Vec2 yarim);
+    float Tavan(Vec2 yarim) const;
     std::vector<Rect> KontrolAlanlari() const;
-    void Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak);
+    void Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban);
     static void Ciz(const Parca& parca);
     void Canlandir();
     void Dokunuldu();

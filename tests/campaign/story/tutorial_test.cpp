@@ -268,7 +268,8 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
                     continue;
                 const Rect area = balloon->get<UiRect>()->screenBounds();
                 for (const Rect& other : balloons)
-                    EXPECT_FALSE(other.overlaps(area)) << size << ": two balloons overlap";
+                    EXPECT_FALSE(other.overlaps(area))
+                        << size << ": two balloons overlap, for " << targets.front();
                 balloons.push_back(area);
                 for (const Ref<Object>& control : controls) {
                     const Ref<UiGroup> fades = control->get<UiGroup>();
