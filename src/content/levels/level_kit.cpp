@@ -762,7 +762,7 @@ void LevelKit::shopWeapon(std::string_view gunName, Vec3 base)
         it.modelTemplate = resources::loadTemplate("SilahSergi/" + name);
     });
     // The pickup hides itself until the gun is bought; its plinth stays away with it.
-    if (!pickup->isActive())
+    if (!Altin::SilahSatinAlindi(name))
         return;
     const OzelSilahlar::Tanim* row = OzelSilahlar::Bul(name);
     place(fmt::format("Plinth{}", ++parts_), root_,
