@@ -754,15 +754,18 @@ void LevelKit::weapon(std::string_view gunName, Vec3 base)
 void LevelKit::shopWeapon(std::string_view gunName, Vec3 base)
 {
     const std::string name(gunName);
+    const bool bought = Altin::SilahSatinAlindi(name);
     const Ref<Object> pickup = Object::create("MagazaSilah_" + text::replace(name, " ", ""));
     pickup->setPosition(base + axis::up);
     pickup->add<SphereCollider>();
+    // Until the gun is bought the pickup hides itself, and neither its model nor its plinth is
+    // made.
     pickup->add<MagazaSilahPickup>([&](MagazaSilahPickup& it) {
         it.silahAdi = name;
-        it.modelTemplate = resources::loadTemplate("SilahSergi/" + name);
+        if (bought)
+            it.modelTemplate = resources::loadTemplate("SilahSergi/" + name);
     });
-    // The pickup hides itself until the gun is bought; its plinth stays away with it.
-    if (!pickup->isActive())
+    if (!bought)
         return;
     const OzelSilahlar::Tanim* row = OzelSilahlar::Bul(name);
     place(fmt::format("Plinth{}", ++parts_), root_,

@@ -128,6 +128,31 @@ Solid soulBlade()
     return blade + guard + grip + ball(0.04f, 6).at(0, -0.36f, 0).painted(soulLight);
 }
 
+/// A glowing crack in the ground, modelled in the unit cube that each crack is stretched from: a
+/// jagged split that wanders along z, widest in the middle and running out to points, with two
+/// short forks.
+Solid groundCrack()
+{
+    constexpr int stations = 10;
+    std::vector<Vec2> right;
+    std::vector<Vec2> left;
+    for (int i = 0; i <= stations; ++i) {
+        const float t = static_cast<float>(i) / stations;
+        const float z = t - 0.5f;
+        const float middle = (i % 2 == 0 ? 0.14f : -0.14f) * (1 - std::abs(2 * t - 1));
+        const float half =
+            0.3f * std::pow(1 - std::abs(2 * t - 1), 0.8f) * (i % 3 == 0 ? 0.7f : 1.0f);
+        right.emplace_back(middle + half, z);
+        left.emplace_back(middle - half, z);
+    }
+    std::vector<Vec2> outline = right;
+    outline.insert(outline.end(), left.rbegin() + 1, left.rend() - 1);
+    const Solid split = extrude(outline, 1, 0);
+    const Solid fork = extrude({{0, -0.05f}, {0.4f, 0.02f}, {0, 0.05f}}, 1, 0);
+    const Solid crack = split + fork.at(0.05f, -0.18f, 0) + fork.flipped().at(-0.05f, 0.2f, 0);
+    return crack.turned(90, 0, 0).painted(colors::white);
+}
+
 void addMesh(const std::string& folder, const std::string& name, Solid (*model)())
 {
     resources::add<Mesh>(folder + '/' + name, [=] { return model().mesh(name, stoneTile); });
@@ -153,6 +178,8 @@ void registerArenaProps()
     addMesh("Kit/Sonsuz_ZamanKapisi", "ZK_Sutun", gateColumn);
     addMesh("Kit/Sonsuz_ZamanKapisi", "ZK_Kiris", gateBeam);
     resources::add<Mesh>("Kit/Sonsuz_ZamanKapisi/ZK_KirisRun", gateRunes);
+
+    resources::add<Mesh>("SonsuzDekor/Catlak", [] { return groundCrack().mesh("Catlak"); });
 
     addModel("SonsuzModel/Taret_Model", turret);
     addModel("SonsuzModel/Bicak_Model", soulBlade);

@@ -3,6 +3,9 @@
 #include "endless/arenas/oto_mesh.h"
 #include "platform/physics/primitives.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/resources.h"
 
 using namespace arazi;
 
@@ -52,8 +55,12 @@ void Dekor::Isik(std::string ad, Vec3 yer, Color renk, float siddet, float menzi
 
 void Dekor::Catlak(std::string ad, Mat mat, Vec3 yer, float enKisa, float enUzun) const
 {
-    Sus(std::move(ad), mat,
-        {Yerde(yer, 0.04f), {U(0.25f, 0.5f), 0.08f, U(enKisa, enUzun)}, Yatik(0)});
+    const Dekor catlak =
+        Sus(std::move(ad), mat,
+            {Yerde(yer, 0.04f), {U(0.25f, 0.5f), 0.08f, U(enKisa, enUzun)}, Yatik(0)});
+    // The crack's own jagged shape, modelled in the cube that it is sized as, where there is one.
+    if (const Shared<Mesh> sekil = resources::load<Mesh>("SonsuzDekor/Catlak"))
+        catlak.Nesne()->get<MeshRenderer>()->mesh = sekil;
 }
 
 void Dekor::HarabeKumesi(const Harabe& harabe, Mat mat, Vec3 merkez) const
