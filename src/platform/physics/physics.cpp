@@ -67,10 +67,10 @@ std::vector<RayHit>& scratch()
 std::span<const RayHit> nearestOf(std::vector<RayHit>& hits, std::size_t limit)
 {
     const std::size_t count = std::min(limit, hits.size());
-    if (count == hits.size())
-        std::ranges::sort(hits, isNearer);
-    else
-        std::ranges::partial_sort(hits, hits.begin() + std::ptrdiff_t(count), isNearer);
+    const auto end = hits.begin() + std::ptrdiff_t(count);
+    if (count < hits.size())
+        std::ranges::nth_element(hits, end, isNearer);
+    std::ranges::sort(hits.begin(), end, isNearer);
     return std::span(hits).first(count);
 }
 
