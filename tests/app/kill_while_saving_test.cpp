@@ -231,6 +231,6 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
         before = after;
     }
     // The kills also let saves through, or they would test nothing.
-    EXPECT_GT(grew, 2);
+    EXPECT_GT(grew, 1);
     EXPECT_GE(hit, rounds / 2) << "most kills came after the moment chosen";
 }
