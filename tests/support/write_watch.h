@@ -54,12 +54,10 @@ inline void holdEveryWrite()
     const sock_fprog filter{.len = static_cast<unsigned short>(program.size()),
                             .filter = program.data()};
 
-    // Without SPEC_ALLOW the filter turns on a mitigation that slows the game many times over.
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
         _exit(90);
     const long listener =
-        syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER,
-                SECCOMP_FILTER_FLAG_NEW_LISTENER | SECCOMP_FILTER_FLAG_SPEC_ALLOW, &filter);
+        syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter);
     if (listener < 0 || dup2(static_cast<int>(listener), listenerNumber) < 0)
         _exit(91);
     close(static_cast<int>(listener));
