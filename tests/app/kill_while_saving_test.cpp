@@ -3,9 +3,11 @@
 // later kill.
 
 #include "platform/core/random.h"
+#include "platform/core/utility.h"
 #include "platform/storage/detail/prefs_file.h"
 #include "platform/storage/json.h"
 #include "support/temporary_folder.h"
+#include "support/write_watch.h"
 #include "tools/drive/driver.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +18,6 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -120,20 +121,60 @@ Saved readBack(const fs::path& folder)
     _exit(0);
 }
 
-/// How the game ended: 0 when it finished, or the signal that stopped it.
-int runGame(const fs::path& folder, int seed, std::string_view script,
-            std::optional<std::chrono::microseconds> killAfter)
+/// One write that a kill comes before: the `index`th, from 0, to `file` ("" for renames and
+/// deletions) since the game started. Some files are written only at times, so the kill comes
+/// anyway after `latest` writes in all.
+struct Moment {
+    std::string file;
+    int index = 0;
+    int latest = 0;
+};
+
+int writesIn(const write_watch::Watch& watch)
 {
-    const pid_t child = fork();
-    if (child == 0)
-        play(folder, seed, script, killAfter.has_value());
-    if (killAfter) {
-        std::this_thread::sleep_for(*killAfter);
-        kill(child, SIGKILL);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status) + 1000;
+    int count = watch.byPath;
+    for (const auto& [file, writes] : watch.writes)
+        count += writes;
+    return count;
+}
+
+/// How the game ended: 0 when it finished, or the signal that stopped it. With a moment it plays
+/// the script over and over until that moment, and `watch` tells which calls it made on the way.
+int runGame(const fs::path& folder, int seed, std::string_view script,
+            std::optional<Moment> killBefore = std::nullopt, write_watch::Watch* watch = nullptr)
+{
+    const auto isTheMoment = [&](const std::string& file, const write_watch::Watch& sofar) {
+        if (!killBefore)
+            return false;
+        if (writesIn(sofar) >= killBefore->latest)
+            return true;
+        const auto written = sofar.writes.find(file);
+        const int count = file.empty()                    ? sofar.byPath
+                          : written != sofar.writes.end() ? written->second
+                                                          : 0;
+        return file == killBefore->file && count == killBefore->index;
+    };
+    const write_watch::Watch ended = write_watch::run(
+        folder, [&] { play(folder, seed, script, killBefore.has_value()); }, isTheMoment);
+    if (watch)
+        *watch = ended;
+    if (ended.timedOut)
+        return -1;
+    return WIFSIGNALED(ended.status) ? WTERMSIG(ended.status) : WEXITSTATUS(ended.status) + 1000;
+}
+
+/// Picks a file that a pass writes, then one of its writes, so that each file is hit as often.
+Moment pickMoment(const write_watch::Watch& pass, Random& random)
+{
+    std::vector<Moment> files;
+    for (const auto& [file, count] : pass.writes)
+        files.push_back({file, count});
+    if (pass.byPath > 0)
+        files.push_back({"", pass.byPath});
+    Moment chosen = files[static_cast<size_t>(random.rangeInt(0, countOf(files)))];
+    chosen.index = random.rangeInt(0, chosen.index);
+    chosen.latest = 2 * writesIn(pass);
+    return chosen;
 }
 
 void expectNothingLost(const Saved& before, const Saved& after)
@@ -160,27 +201,36 @@ void expectNothingLost(const Saved& before, const Saved& after)
 TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
 {
     constexpr int rounds = 16;
-    constexpr int longestLife = 3'500'000;  ///< Microseconds: from the start to a pass or two in.
     const TemporaryFolder data;
-    ASSERT_EQ(runGame(data.path(), 1, settingUp, std::nullopt), 1000);
-    ASSERT_EQ(runGame(data.path(), 1, savingPass, std::nullopt), 1000);
+    ASSERT_EQ(runGame(data.path(), 1, settingUp), 1000);
+    write_watch::Watch pass;
+    ASSERT_EQ(runGame(data.path(), 1, savingPass, std::nullopt, &pass), 1000);
     Saved before = readBack(data.path());
     ASSERT_GT(before.prefs.size(), 10u);
     ASSERT_EQ(before.runs.size(), 1u);
     ASSERT_GT(before.profileBest, 0);
+    // The preferences, the profile and the record table at least.
+    ASSERT_GE(pass.writes.size(), 3u);
 
     Random moments(7);
     int grew = 0;
+    int hit = 0;
     for (int round = 0; round < rounds; ++round) {
-        const std::chrono::microseconds life(moments.rangeInt(0, longestLife));
-        ASSERT_EQ(runGame(data.path(), round + 2, savingPass, life), SIGKILL)
+        const Moment moment = pickMoment(pass, moments);
+        write_watch::Watch watch;
+        ASSERT_EQ(runGame(data.path(), round + 2, savingPass, moment, &watch), SIGKILL)
             << "the game stopped by itself";
+        const bool onTime = writesIn(watch) < moment.latest;
+        SCOPED_TRACE(
+            onTime ? fmt::format("killed before write {} to \"{}\"", moment.index, moment.file)
+                   : fmt::format("killed after {} writes", moment.latest));
+        hit += onTime;
         const Saved after = readBack(data.path());
-        SCOPED_TRACE(fmt::format("killed after {} µs", life.count()));
         expectNothingLost(before, after);
         grew += after.runs.size() > before.runs.size();
         before = after;
     }
     // The kills also let saves through, or they would test nothing.
-    EXPECT_GT(grew, 2);
+    EXPECT_GT(grew, 1);
+    EXPECT_GE(hit, rounds / 2) << "most kills came after the moment chosen";
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/utility.h"
+#include "support/write_watch.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -143,6 +144,34 @@ TEST_F(Prefs, AKillAtAnyMomentLeavesAWholeState)
             ASSERT_EQ(prefs::getInt(std::to_string(i)), round);
         ASSERT_EQ(countOf(prefs::getString("ballast")), 20'000 + round);
     }
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(Prefs, AKillJustBeforeAnyWriteLeavesAWholeState)
+{
+    int lastRound = 0;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        prefs::close();
+        const int killAt = 3 + attempt * 5;
+        write_watch::run(
+            folder, [&] { saveForever(folder, -1); },
+            [&](const std::string&, const write_watch::Watch& sofar) {
+                int writes = sofar.byPath;
+                for (const auto& [file, count] : sofar.writes)
+                    writes += count;
+                return writes == killAt;
+            });
+        restart();
+
+        SCOPED_TRACE(fmt::format("killed before write {}", killAt));
+        const int round = prefs::getInt("0");
+        ASSERT_GE(round, std::exchange(lastRound, round));
+        for (int i = 0; i < counterCount; ++i)
+            ASSERT_EQ(prefs::getInt(std::to_string(i)), round);
+        if (round > 0)
+            ASSERT_EQ(countOf(prefs::getString("ballast")), 20'000 + round);
+    }
+    EXPECT_GT(lastRound, 0);
     EXPECT_THAT(warnings, IsEmpty());
 }
 

@@ -27,7 +27,9 @@ bool writePrivately(const std::filesystem::path& file, const std::string& text)
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return false;
-    const bool written = ::write(descriptor, text.data(), text.size()) == std::ssize(text);
+    // On the disk before the rename, or a power cut could leave the new name on empty contents.
+    const bool written = ::write(descriptor, text.data(), text.size()) == std::ssize(text) &&
+                         ::fsync(descriptor) == 0;
     return ::close(descriptor) == 0 && written;
 }
 
