@@ -200,6 +200,13 @@ void expectNothingLost(const Saved& before, const Saved& after)
 
 TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // Seventeen whole passes of the game take minutes under the sanitizers; the stores' own kill
+    // tests run there, and this one in the ordinary build.
+    GTEST_SKIP() << "too slow under the sanitizers";
+#endif
+#endif
     constexpr int rounds = 16;
     const TemporaryFolder data;
     ASSERT_EQ(runGame(data.path(), 1, settingUp), 1000);
