@@ -276,35 +276,39 @@ void TusRehberi::Yerlestir()
             leftColumnEdge = std::max(leftColumnEdge, parca.merkez.x + parca.yaricap);
     }
 
-    // On a narrow screen the two columns' balloons would meet in the middle, where the right
-    // column has no room to spare. The left column's then stand above their rings at the screen's
-    // edge, all balloons shrunk as far as it takes for the two columns to pass each other.
-    balonOlcek = 1;
-    const bool solUstte = leftColumnEdge + MESAFE + BALON_G > rightColumnEdge - MESAFE - BALON_G;
-    if (solUstte) {
-        const float room = rightColumnEdge - MESAFE + yarim.x - KENAR - 2 * ARA;
-        balonOlcek = std::clamp(room / (2 * BALON_G), enKucukOlcek, 1.0f);
-    }
-    const Vec2 boy = BalonBoyu();
-    for (const Parca& parca : parcalar)
-        parca.balon->setScale(balonOlcek);
-
-    const float farthest = yarim.x - KENAR - boy.x / 2;
-    for (Parca& parca : parcalar) {
-        if (parca.ok)
-            parca.balonPoz = yarim * Vec2(0.36f, 0.5f);
-        else if (parca.sagSutun)
-            parca.balonPoz = {rightColumnEdge - MESAFE - boy.x / 2, parca.merkez.y};
-        else if (solUstte)
-            parca.balonPoz = {-farthest, parca.merkez.y + parca.dikeyYaricap + ARA + boy.y / 2};
-        else
-            parca.balonPoz = {leftColumnEdge + MESAFE + boy.x / 2, parca.merkez.y + 30};
-        parca.balonPoz.x = std::max(std::min(parca.balonPoz.x, farthest), -farthest);
-    }
+    // On a narrow screen the two columns' balloons may meet in the middle, where the right column
+    // has no room to spare. The left column's then stand above their rings at the screen's edge,
+    // all balloons shrunk as far as it takes for the two columns to pass each other.
+    const auto place = [&](bool solUstte) {
+        balonOlcek = 1;
+        if (solUstte) {
+            const float room = rightColumnEdge - MESAFE + yarim.x - KENAR - 2 * ARA;
+            balonOlcek = std::clamp(room / (2 * BALON_G), enKucukOlcek, 1.0f);
+        }
+        const Vec2 boy = BalonBoyu();
+        const float farthest = yarim.x - KENAR - boy.x / 2;
+        for (Parca& parca : parcalar) {
+            parca.balon->setScale(balonOlcek);
+            if (parca.ok)
+                parca.balonPoz = yarim * Vec2(0.36f, 0.5f);
+            else if (parca.sagSutun)
+                parca.balonPoz = {rightColumnEdge - MESAFE - boy.x / 2, parca.merkez.y};
+            else if (solUstte)
+                parca.balonPoz = {-farthest, parca.merkez.y + parca.dikeyYaricap + ARA + boy.y / 2};
+            else
+                parca.balonPoz = {leftColumnEdge + MESAFE + boy.x / 2, parca.merkez.y + 30};
+            parca.balonPoz.x = std::max(std::min(parca.balonPoz.x, farthest), -farthest);
+        }
+        Sutun(true, yarim);
+        Sutun(false, yarim);
+    };
+    place(false);
+    if (SutunlarCakisir())
+        place(true);
 
     BantSigdir(yarim);
-    Sutun(true, yarim);
-    Sutun(false, yarim);
+    const Vec2 boy = BalonBoyu();
+    const float farthest = yarim.x - KENAR - boy.x / 2;
     std::vector<Rect> engeller = KontrolAlanlari();
     for (const Parca& parca : parcalar) {
         if (parca.ok)
@@ -402,6 +406,22 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, f
     if (kacis.enIyi)
         parca.balonPoz = *kacis.enIyi;
     engeller.push_back(BalonEngeli(parca.balonPoz, BalonBoyu()));
+}
+
+/// Whether a balloon of the left column lies over one of the right's.
+bool TusRehberi::SutunlarCakisir() const
+{
+    for (const Parca& sol : parcalar) {
+        if (!sol.gorunur || sol.ok || sol.sagSutun)
+            continue;
+        for (const Parca& sag : parcalar) {
+            if (sag.gorunur && !sag.ok && sag.sagSutun &&
+                BalonEngeli(sol.balonPoz, BalonBoyu())
+                    .overlaps(BalonEngeli(sag.balonPoz, BalonBoyu())))
+                return true;
+        }
+    }
+    return false;
 }
 
 /// Narrows the title band, centred as it is, until it clears the HUD's corner pieces beside it:

@@ -62,6 +62,7 @@ private:
     void BantSigdir(Vec2 yarim);
     bool HedefiOlc(Parca& parca) const;
     void Sutun(bool sag, Vec2 yarim);
+    bool SutunlarCakisir() const;
     float Tavan(Vec2 yarim) const;
     std::vector<Rect> KontrolAlanlari() const;
     void Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban);
