@@ -18,6 +18,8 @@ constexpr float KENAR = 20;     ///< From the screen's edges.
 constexpr float MESAFE = 64;    ///< Between a column of rings and its balloons.
 constexpr float BANT_G = 1120;  ///< The title band's width, where the corners leave room.
 constexpr float BANT_EN_AZ = 640;
+/// The least that balloons shrink to on a narrow screen, where their texts stay legible.
+constexpr float enKucukOlcek = 0.8f;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
 constexpr std::string_view koseParcalari[] = {"MinimapFrame", "DuraklatButonu"};
 /// The controls that no balloon may cover, for the player may want any of them next: the HUD's
@@ -37,9 +39,9 @@ constexpr float tapGuard = 0.7f;  ///< A finger that was still playing must not 
 
 /// A balloon as something in the way of the next: less the gap that each keeps, so that two may
 /// stand as close as stacked ones do.
-Rect BalonEngeli(Vec2 merkez)
+Rect BalonEngeli(Vec2 merkez, Vec2 boy)
 {
-    const Vec2 yari = Vec2(BALON_G, BALON_Y) / 2.0f - ARA;
+    const Vec2 yari = boy / 2.0f - ARA;
     return Rect::between(merkez - yari, merkez + yari);
 }
 
@@ -274,27 +276,46 @@ void TusRehberi::Yerlestir()
             leftColumnEdge = std::max(leftColumnEdge, parca.merkez.x + parca.yaricap);
     }
 
-    const float farthest = yarim.x - KENAR - BALON_G / 2;
-    for (Parca& parca : parcalar) {
-        if (parca.ok)
-            parca.balonPoz = yarim * Vec2(0.36f, 0.5f);
-        else if (parca.sagSutun)
-            parca.balonPoz = {rightColumnEdge - MESAFE - BALON_G / 2, parca.merkez.y};
-        else
-            parca.balonPoz = {leftColumnEdge + MESAFE + BALON_G / 2, parca.merkez.y + 30};
-        parca.balonPoz.x = std::max(std::min(parca.balonPoz.x, farthest), -farthest);
-    }
+    // On a narrow screen the two columns' balloons may meet in the middle, where the right column
+    // has no room to spare. The left column's then stand above their rings at the screen's edge,
+    // all balloons shrunk as far as it takes for the two columns to pass each other.
+    const auto place = [&](bool solUstte) {
+        balonOlcek = 1;
+        if (solUstte) {
+            const float room = rightColumnEdge - MESAFE + yarim.x - KENAR - 2 * ARA;
+            balonOlcek = std::clamp(room / (2 * BALON_G), enKucukOlcek, 1.0f);
+        }
+        const Vec2 boy = BalonBoyu();
+        const float farthest = yarim.x - KENAR - boy.x / 2;
+        for (Parca& parca : parcalar) {
+            parca.balon->setScale(balonOlcek);
+            if (parca.ok)
+                parca.balonPoz = yarim * Vec2(0.36f, 0.5f);
+            else if (parca.sagSutun)
+                parca.balonPoz = {rightColumnEdge - MESAFE - boy.x / 2, parca.merkez.y};
+            else if (solUstte)
+                parca.balonPoz = {-farthest, parca.merkez.y + parca.dikeyYaricap + ARA + boy.y / 2};
+            else
+                parca.balonPoz = {leftColumnEdge + MESAFE + boy.x / 2, parca.merkez.y + 30};
+            parca.balonPoz.x = std::max(std::min(parca.balonPoz.x, farthest), -farthest);
+        }
+        Sutun(true, yarim);
+        Sutun(false, yarim);
+    };
+    place(false);
+    if (SutunlarCakisir())
+        place(true);
 
     BantSigdir(yarim);
-    Sutun(true, yarim);
-    Sutun(false, yarim);
+    const Vec2 boy = BalonBoyu();
+    const float farthest = yarim.x - KENAR - boy.x / 2;
     std::vector<Rect> engeller = KontrolAlanlari();
     for (const Parca& parca : parcalar) {
         if (parca.ok)
-            engeller.push_back(BalonEngeli(parca.balonPoz));
+            engeller.push_back(BalonEngeli(parca.balonPoz, boy));
     }
     const Vec2 enUzak{farthest, Tavan(yarim)};
-    const float taban = -(yarim.y - KENAR - BALON_Y / 2);
+    const float taban = -(yarim.y - KENAR - boy.y / 2);
     for (Parca& parca : parcalar) {
         if (parca.gorunur && !parca.ok)
             Kacin(parca, engeller, enUzak, taban);
@@ -376,7 +397,7 @@ struct Kacis {
 void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban)
 {
     Kacis kacis{.engeller = engeller,
-                .yari = Vec2(BALON_G, BALON_Y) / 2.0f + ARA,
+                .yari = BalonBoyu() / 2.0f + ARA,
                 .enUzak = enUzak,
                 .taban = taban,
                 .yon = parca.sagSutun ? -1.0f : 1.0f,
@@ -384,7 +405,23 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, f
     kacis.Ara(parca.balonPoz, 0, 0);
     if (kacis.enIyi)
         parca.balonPoz = *kacis.enIyi;
-    engeller.push_back(BalonEngeli(parca.balonPoz));
+    engeller.push_back(BalonEngeli(parca.balonPoz, BalonBoyu()));
+}
+
+/// Whether a balloon of the left column lies over one of the right's.
+bool TusRehberi::SutunlarCakisir() const
+{
+    for (const Parca& sol : parcalar) {
+        if (!sol.gorunur || sol.ok || sol.sagSutun)
+            continue;
+        for (const Parca& sag : parcalar) {
+            if (sag.gorunur && !sag.ok && sag.sagSutun &&
+                BalonEngeli(sol.balonPoz, BalonBoyu())
+                    .overlaps(BalonEngeli(sag.balonPoz, BalonBoyu())))
+                return true;
+        }
+    }
+    return false;
 }
 
 /// Narrows the title band, centred as it is, until it clears the HUD's corner pieces beside it:
@@ -445,11 +482,16 @@ bool TusRehberi::HedefiOlc(Parca& parca) const
     return true;
 }
 
+Vec2 TusRehberi::BalonBoyu() const
+{
+    return Vec2(BALON_G, BALON_Y) * balonOlcek;
+}
+
 /// The highest that a balloon's middle may stand: below the title band, the tap prompt and the look
 /// area's arrow, when there are.
 float TusRehberi::Tavan(Vec2 yarim) const
 {
-    const float enYuksek = yarim.y - KENAR - BALON_Y / 2;
+    const float enYuksek = yarim.y - KENAR - BalonBoyu().y / 2;
     return enYuksek - (baslikVar ? 210.0f : 0.0f) - (sagAlanVar ? 170.0f : 0.0f);
 }
 
@@ -465,15 +507,15 @@ void TusRehberi::Sutun(bool sag, Vec2 yarim)
 
     float lowest = infinity;
     for (Vec2* place : sirali)
-        lowest = place->y = std::min(place->y, lowest - BALON_Y - ARA);
+        lowest = place->y = std::min(place->y, lowest - BalonBoyu().y - ARA);
 
-    const float farthest = yarim.y - KENAR - BALON_Y / 2;
+    const float farthest = yarim.y - KENAR - BalonBoyu().y / 2;
     const float lift = std::max(-farthest - lowest, 0.0f);
     for (Vec2* place : sirali)
         place->y = std::min(place->y + lift, Tavan(yarim));
 }
 
-void TusRehberi::Ciz(const Parca& parca)
+void TusRehberi::Ciz(const Parca& parca) const
 {
     for (const Ref<UiRect>& part : {parca.balon, parca.halka, parca.cizgi, parca.cizgiGolge}) {
         if (part)
@@ -486,7 +528,8 @@ void TusRehberi::Ciz(const Parca& parca)
         return;
 
     ui::edit(parca.halka).at(parca.merkez).size(2 * parca.yaricap, 2 * parca.dikeyYaricap);
-    const Vec2 from = parca.balonPoz + Vec2(parca.merkez.x < parca.balonPoz.x ? -236 : 236, 0);
+    const float side = (BALON_G / 2 - 4) * balonOlcek;
+    const Vec2 from = parca.balonPoz + Vec2(parca.merkez.x < parca.balonPoz.x ? -side : side, 0);
     const Vec2 yon = normalized(from - parca.merkez);
     const Vec2 to = parca.merkez + yon * 0.9f * Vec2(parca.yaricap, parca.dikeyYaricap);
     CizgiYerlestir(parca.cizgiGolge, from, to, 10);

@@ -62,10 +62,12 @@ private:
     void BantSigdir(Vec2 yarim);
     bool HedefiOlc(Parca& parca) const;
     void Sutun(bool sag, Vec2 yarim);
+    bool SutunlarCakisir() const;
     float Tavan(Vec2 yarim) const;
     std::vector<Rect> KontrolAlanlari() const;
     void Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban);
-    static void Ciz(const Parca& parca);
+    void Ciz(const Parca& parca) const;
+    Vec2 BalonBoyu() const;
     void Canlandir();
     void Dokunuldu();
     void Bitir(bool geriCagir);
@@ -86,6 +88,7 @@ private:
     float acilis = 0;
     float sonYerlesim = -infinity;
     float solma = 1;
+    float balonOlcek = 1;  ///< Less than 1 where the screen is too narrow for the full balloons.
     float otoKapat = infinity;
     std::function<void()> kapaninca;
 };

@@ -41,6 +41,8 @@ void SonsuzModalHud::onUpdate()
     FindMissingGroups();
     if (hudGrup)
         hudGrup->alpha = PauseMenu::Acik() ? 0 : 1;
+    if (rozetGrup)
+        rozetGrup->alpha = ZamanYonetici::Kilitli("olum") ? 0 : 1;
 
     const float target = ModalAcik() ? 0 : 1;
     if (alfa == target)
@@ -56,7 +58,7 @@ void SonsuzModalHud::onUpdate()
 
 void SonsuzModalHud::FindMissingGroups()
 {
-    if (anaGrup && xpGrup && hudGrup)
+    if (anaGrup && xpGrup && hudGrup && rozetGrup)
         return;
     arama -= clocks::realDelta();
     if (arama > 0)
@@ -65,4 +67,5 @@ void SonsuzModalHud::FindMissingGroups()
     anaGrup = anaGrup ? anaGrup : GrupAl("Canvas");
     xpGrup = xpGrup ? xpGrup : GrupAl("XPKutu");
     hudGrup = hudGrup ? hudGrup : GrupAl("SonsuzHUD_Canvas");
+    rozetGrup = rozetGrup ? rozetGrup : GrupAl("MutasyonRozet");
 }

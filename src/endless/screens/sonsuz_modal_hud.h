@@ -1,5 +1,5 @@
-/// Modal HUD: fades the HUD away under the run's modal screens, and hides the run's own under the
-/// pause panel.
+/// Modal HUD: fades the HUD away under the run's modal screens, hides the run's own under the
+/// pause panel, and its event banner under the death screen, whose title it would cross.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -20,6 +20,7 @@ private:
     Ref<UiGroup> anaGrup;
     Ref<UiGroup> xpGrup;
     Ref<UiGroup> hudGrup;
+    Ref<UiGroup> rozetGrup;
     float alfa = 1;
     float arama = 0;  ///< Seconds to the next search.
 };

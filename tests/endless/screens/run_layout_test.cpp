@@ -1,3 +1,6 @@
+#include "endless/core/sonsuz_mutasyon.h"
+#include "hud/olum_ekrani.h"
+#include "platform/ui/inspection.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
 
@@ -7,11 +10,12 @@ namespace {
 
 using RunLayout = DrivenGame;
 
+constexpr const char* tidy = "expect textFaults == []\n";
+
 /// A run's screens as a player meets them: the character picker, the set-up, the first cards,
-/// the run with its pause panel, and death.
+/// and the run with its pause panel.
 std::string tourOfARun()
 {
-    constexpr const char* tidy = "expect textFaults == []\n";
     return fmt::format("load SonsuzMod\nwait 0.5\n{0}"
                        "tap Onayla\nwait 0.5\n{0}"
                        "tap {1}\nwait 1\n{0}"
@@ -20,8 +24,7 @@ std::string tourOfARun()
                        "touch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\n"
                        "wait 2\n{0}"
                        "tap DuraklatButonu\nwait 0.5\n{0}"
-                       "tap Btn_{2}\nwait 0.5\n"
-                       "hurt 9999\nwait 1.5\n{0}",
+                       "tap Btn_{2}\nwait 0.5\n",
                        tidy, Dil::T("ONAYLA"), Dil::T("DEVAM ET"));
 }
 
@@ -37,6 +40,25 @@ TEST_F(RunLayout, EveryScreenOfARunIsTidyInEveryLanguageFromFourThirdsToATallPho
             Dil::SetKod(language);
             run(fmt::format("resize {} {}", size.width, size.height));
             EXPECT_NO_THROW(run(tourOfARun()));
+
+            // Death during an event: the event's banner would run through the death title.
+            SonsuzMutasyon::AktifAd = "ZIRHLI DALGA";
+            SonsuzMutasyon::AktifBedel = "DÜŞMANLAR ÇOK DAHA DAYANIKLI";
+            SonsuzMutasyon::Kalan = 30;
+            run("wait 0.2");
+            const auto bannerShown = [] {
+                const std::string banner = Dil::T("ZIRHLI DALGA");
+                return std::ranges::any_of(ui::visibleTexts(), [&](const std::string& text) {
+                    return text.starts_with(banner);
+                });
+            };
+            EXPECT_TRUE(bannerShown());
+            EXPECT_NO_THROW(run(fmt::format("hurt 9999\nwait 1.5\n{}", tidy)));
+            EXPECT_FALSE(bannerShown());
+            ASSERT_TRUE(OlumEkrani::Instance);
+            OlumEkrani::Instance->Dirilt();
+            run("wait 0.2");
+            EXPECT_TRUE(bannerShown());
         }
     }
 }
