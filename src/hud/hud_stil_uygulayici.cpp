@@ -16,10 +16,7 @@ using enum HudStil::Ikon;
 constexpr float searchDuration = 15;
 constexpr float searchInterval = 1;
 
-struct Yer {
-    Vec2 ofset;  ///< Of the centre, from the corner.
-    Vec2 boy;
-};
+using Yer = HudStilUygulayici::Yer;
 
 /// A button with no icon keeps its text.
 struct Kural {
@@ -30,7 +27,12 @@ struct Kural {
     bool vurgu = false;
     bool ustSag = false;
 
-    const Yer& yer() const { return HudYerlesimi::Mod() == HudYerlesimi::Sonsuz ? sonsuz : hikaye; }
+    Yer yer(std::string_view mod = HudYerlesimi::Mod()) const
+    {
+        Yer here = mod == HudYerlesimi::Sonsuz ? sonsuz : hikaye;
+        here.ustSag = ustSag;
+        return here;
+    }
 };
 
 constexpr bool highlighted = true;
@@ -82,6 +84,12 @@ bool HudStilUygulayici::Varsayilan(std::string_view ad, Vec2& ofset, float& boy)
     return kural != nullptr;
 }
 
+std::optional<Yer> HudStilUygulayici::VarsayilanYer(std::string_view ad, std::string_view mod)
+{
+    const Kural* kural = ruleFor(ad);
+    return kural ? std::optional(kural->yer(mod)) : std::nullopt;
+}
+
 void HudStilUygulayici::Yerlestir(Ref<UiRect> rt, Vec2 ofset, float kenar, bool ustSag)
 {
     Yerlestir(rt, ofset, kenar, kenar, ustSag);
@@ -129,8 +137,8 @@ void HudStilUygulayici::onUpdate()
         if (!kural || yapildi[kural - KURALLAR])
             continue;
         yapildi.set(kural - KURALLAR);
-        const Yer& yer = kural->yer();
-        Yerlestir(rt, yer.ofset, yer.boy.x, yer.boy.y, kural->ustSag);
+        const Yer yer = kural->yer();
+        Yerlestir(rt, yer.ofset, yer.boy.x, yer.boy.y, yer.ustSag);
         HudStil::Giydir(rt, kural->ikon, kural->vurgu, kural->ikon == Yok);
     }
 }

@@ -230,11 +230,11 @@ void HudYerlesimEditor::TutamaciYerlestir(Ref<HudYerlesimSurukle> tutamac)
     Oge& oge = tutamac->oge;
     HudYerlesimi::Duzelt(oge);
 
-    // The HUD's canvas scales half with the width and half with the height, hence the root.
+    // The preview is the safe area drawn small, and each handle is its control drawn alike, so
+    // that the handles stand apart wherever the controls do.
     const Vec2 area = onizleme->size();
-    const float scale = area.x / referenceScreen.x *
-                        std::sqrt(referenceScreen.x / referenceScreen.y / safeAspect());
-    const Vec2 size = tutamac->tanim->boyut * oge.boyut * scale;
+    const float scale = area.y / std::max(screen::safeArea().height, 1.0f);
+    const Vec2 size = HudYerlesimUygulayici::Olcu(*tutamac->tanim, mod) * oge.boyut * scale;
     const Vec2 point = HudYerlesimUygulayici::Sinirla({0, 0, area.x, area.y},
                                                       Vec2(oge.x, oge.y) * area, size / 2.0f) /
                        area;

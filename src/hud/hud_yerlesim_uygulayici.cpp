@@ -1,6 +1,7 @@
 #include "hud/hud_yerlesim_uygulayici.h"
 
 #include "campaign/story/ac_button_yonetici.h"
+#include "hud/hud_stil_uygulayici.h"
 #include "hud/hud_yerlesim_editor.h"
 #include "platform/host/screen.h"
 #include "platform/scene/persistent.h"
@@ -37,6 +38,29 @@ const Tanim* rowOf(Ref<UiRect> rt)
     return found == Tanimlar.end() ? nullptr : &*found;
 }
 
+/// The HUD's canvas units in pixels.
+float hudScale()
+{
+    return screen::size().y / HudStilUygulayici::kanvas.y;
+}
+
+/// Where the HUD puts a control on this screen, in pixels: a standard button at its offset from a
+/// right-hand corner of the safe area, and any other, such as the stick, as far from the nearest
+/// corner as its default point lies on the screen that the HUD is drawn for.
+Vec2 hudPoint(const Tanim& tanim, std::string_view mod)
+{
+    const Rect safe = screen::safeArea();
+    const float scale = hudScale();
+    if (const auto yer = HudStilUygulayici::VarsayilanYer(tanim.nesne, mod)) {
+        const Vec2 corner{safe.max().x, yer->ustSag ? safe.max().y : safe.min().y};
+        return corner + yer->ofset * scale;
+    }
+    const Vec2 reference = tanim.konum * HudStilUygulayici::kanvas;
+    const Vec2 fromMax = (reference - HudStilUygulayici::kanvas) * scale;
+    return glm::mix(safe.min() + reference * scale, safe.max() + fromMax,
+                    glm::greaterThanEqual(tanim.konum, Vec2(0.5f)));
+}
+
 }  // namespace
 
 void HudYerlesimUygulayici::Baslat()
@@ -54,17 +78,34 @@ void HudYerlesimUygulayici::Tazele()
     ins->degisti = true;
 }
 
+const HudYerlesimUygulayici::Bag* HudYerlesimUygulayici::BagBul(const Tanim& tanim,
+                                                                std::string_view mod)
+{
+    if (!ins || mod != HudYerlesimi::Mod())
+        return nullptr;
+    const auto found = ins->baglar.find(tanim.id);
+    return found != ins->baglar.end() && found->second.rt ? &found->second : nullptr;
+}
+
 Oge HudYerlesimUygulayici::Varsayilan(const Tanim& tanim, std::string_view mod)
 {
     Oge oge = tanim.Varsayilan();
-    if (!ins || mod != HudYerlesimi::Mod())
-        return oge;
-    if (const auto found = ins->baglar.find(tanim.id);
-        found != ins->baglar.end() && found->second.rt) {
-        oge.x = found->second.defaultPoint.x;
-        oge.y = found->second.defaultPoint.y;
-    }
+    // A control that the scene lacks is shown where the HUD would put it, so that the player sees
+    // the layout that an untouched control really takes.
+    const Bag* bag = BagBul(tanim, mod);
+    const Rect safe = screen::safeArea();
+    const Vec2 point = bag ? bag->defaultPoint : (hudPoint(tanim, mod) - safe.min()) / safe.size();
+    oge.x = point.x;
+    oge.y = point.y;
     return oge;
+}
+
+Vec2 HudYerlesimUygulayici::Olcu(const Tanim& tanim, std::string_view mod)
+{
+    if (const Bag* bag = BagBul(tanim, mod))
+        return bag->olcu;
+    const auto yer = HudStilUygulayici::VarsayilanYer(tanim.nesne, mod);
+    return (yer ? yer->boy : tanim.boyut) * hudScale();
 }
 
 Vec2 HudYerlesimUygulayici::Sinirla(Rect alan, Vec2 nokta, Vec2 yarim)
@@ -146,6 +187,7 @@ void HudYerlesimUygulayici::Bagla(const Tanim& tanim, Ref<UiRect> rt)
            .anchorMax = rt->anchorMax,
            .pivot = rt->pivot,
            .defaultPoint = (rt->screenPosition() - safe.min()) / safe.size(),
+           .olcu = rt->screenBounds().size(),
            .grup = group,
            .alpha = group ? group->alpha : 1};
     degisti = true;

@@ -23,6 +23,9 @@ public:
     /// The element that stands for a control where the running scene put it; for another mode, or a
     /// control that the scene lacks, the table's default.
     static HudYerlesimi::Oge Varsayilan(const HudYerlesimi::Tanim& tanim, std::string_view mod);
+    /// The size in pixels that the running scene gives a control, before any layout; for another
+    /// mode, or a control that the scene lacks, the size that the HUD gives it.
+    static Vec2 Olcu(const HudYerlesimi::Tanim& tanim, std::string_view mod);
     /// The centre nearest to `nokta` at which a control of half size `yarim` lies inside `alan`.
     static Vec2 Sinirla(Rect alan, Vec2 nokta, Vec2 yarim);
 
@@ -38,9 +41,13 @@ private:
         Vec2 anchorMax;
         Vec2 pivot;
         Vec2 defaultPoint;  ///< In fractions of the safe area.
+        Vec2 olcu;          ///< On the screen, in pixels.
         Ref<UiGroup> grup;
         float alpha;
     };
+
+    /// The bound control of a row in this mode, or null.
+    static const Bag* BagBul(const HudYerlesimi::Tanim& tanim, std::string_view mod);
 
     void onCreate() override;
     void onLateUpdate() override;

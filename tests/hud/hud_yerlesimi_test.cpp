@@ -1,6 +1,7 @@
 #include "hud/hud_yerlesimi.h"
 
 #include "hud/guvenli_alan.h"
+#include "hud/hud_yerlesim_editor.h"
 #include "hud/hud_yerlesim_uygulayici.h"
 #include "platform/host/screen.h"
 #include "platform/storage/prefs.h"
@@ -91,6 +92,67 @@ TEST_F(HudLayout, AMovedStickIsFixedAndFollowsTheSafeArea)
     EXPECT_LT(distance(part("Joystickbg")->screenPosition(), Vec2(380, 360)), 0.01f);
     EXPECT_FALSE(VirtualJoystick::Instance->dynamicJoystick);
     EXPECT_EQ(VirtualJoystick::Instance->idleAlpha, 0.3f);
+}
+
+/// The editor's handles by id, where it draws them.
+std::map<std::string, Rect> handlesShown()
+{
+    std::map<std::string, Rect> shown;
+    for (const Ref<HudYerlesimSurukle>& handle : findAll<HudYerlesimSurukle>())
+        shown[std::string(handle->tanim->id)] = handle->object()->get<UiRect>()->screenBounds();
+    return shown;
+}
+
+void expectApart(const std::map<std::string, Rect>& handles)
+{
+    for (auto one = handles.begin(); one != handles.end(); ++one) {
+        for (auto other = std::next(one); other != handles.end(); ++other)
+            EXPECT_FALSE(one->second.overlaps(other->second)) << one->first << " " << other->first;
+    }
+}
+
+/// From a 4:3 tablet to a tall phone the editor draws the HUD as it stands: each handle where its
+/// control is and as large, none over another, whether the running scene has the control or not.
+TEST_F(HudLayout, TheEditorShowsTheHudsOwnLayoutWithNoHandleOverAnother)
+{
+    scenes::add("Bare", [] {});
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(2340, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        run(fmt::format("resize {} {}\nload HudRoom\nwait 0.2", size.x, size.y));
+        HudYerlesimEditor::Ac({});
+        driver().step();
+        const std::map<std::string, Rect> inLevel = handlesShown();
+        EXPECT_EQ(inLevel.size(), 12u);
+        expectApart(inLevel);
+
+        const Rect preview = findObject("LayoutPreview")->get<UiRect>()->screenBounds();
+        for (const HudYerlesimi::Tanim& row : HudYerlesimi::Tanimlar) {
+            const Ref<Object> control = hud.canvas->findInTree(row.nesne);
+            if (!control)
+                continue;
+            const Rect onScreen = control->get<UiRect>()->screenBounds();
+            const Rect& handle = inLevel.at(std::string(row.id));
+            EXPECT_LT(distance((handle.center() - preview.min()) / preview.size(),
+                               onScreen.center() / size),
+                      0.002f)
+                << row.id;
+            EXPECT_LT(distance(handle.size() / preview.size(), onScreen.size() / size), 0.002f)
+                << row.id;
+        }
+        tap(findObject("Endless"));
+        expectApart(handlesShown());
+        tap(findObject("Cancel"));
+
+        // The main menu has none of the controls: the HUD's own places stand for them.
+        run("load Bare\nwait 0.2");
+        HudYerlesimEditor::Ac({});
+        driver().step();
+        for (const auto& [id, handle] : handlesShown()) {
+            EXPECT_LT(distance(handle.min(), inLevel.at(id).min()), 0.5f) << id;
+            EXPECT_LT(distance(handle.size(), inLevel.at(id).size()), 0.5f) << id;
+        }
+        tap(findObject("Cancel"));
+    }
 }
 
 struct Lever : Component, IInteractable {

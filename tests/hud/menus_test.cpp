@@ -102,9 +102,10 @@ TEST_F(Menus, TheEditorSavesEveryControlWithItsWholeBodyInside)
 
     const HudYerlesimi::Profil saved = HudYerlesimi::Oku(HudYerlesimi::Hikaye);
     ASSERT_EQ(countOf(saved.ogeler), 2);
+    // Each handle is as wide as its control: the stick 168 units, the styled jump button 76.
     for (const HudYerlesimi::Oge& oge : saved.ogeler) {
-        const Vec2 half = HudYerlesimi::TanimBul(oge.id)->boyut / 2.0f / Vec2(1280, 720);
-        EXPECT_NEAR(oge.id == "move" ? oge.x : 1 - oge.x, half.x, 0.01f) << oge.id;
+        const float halfWidth = (oge.id == "move" ? 168 : 76) / 2.0f / 1280;
+        EXPECT_NEAR(oge.id == "move" ? oge.x : 1 - oge.x, halfWidth, 0.002f) << oge.id;
     }
     EXPECT_LT(saved.ogeler[0].y, 1 - 0.05f) << "the untouched control is kept inside too";
 }

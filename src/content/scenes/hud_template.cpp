@@ -8,6 +8,7 @@
 #include "hud/guvenli_alan.h"
 #include "hud/hasar_ui.h"
 #include "hud/hud_stil.h"
+#include "hud/hud_stil_uygulayici.h"
 #include "hud/minimap_controller.h"
 #include "hud/ui_manager.h"
 #include "hud/weapon_slot_ui.h"
@@ -237,7 +238,7 @@ Hud addHud(Ref<Object> player, const HudOptions& options)
 {
     addAudioManager();
     const Ref<GameManager> game = Object::create("GameManager")->add<GameManager>();
-    const Ref<Object> canvas = ui::overlay("Canvas", 0, {1280, 720}, 1).touchable();
+    const Ref<Object> canvas = ui::overlay("Canvas", 0, HudStilUygulayici::kanvas, 1).touchable();
     const Ref<UIManager> hud = canvas->add<UIManager>();
     const Ref<WeaponSystem> guns = player->get<WeaponSystem>();
 
