@@ -39,7 +39,9 @@ void DokunulmazlikGostergesi::Kur()
     etiket = ui::label(this, "Etiket", Dil::T("DOKUNULMAZ"))
                  .font(ZivoFont::Baslik(), 26)
                  .pin(ui::bottom)
-                 .at(0, 150)
+                 // Clear of the HUD's weapon name and slot strip below, and of the finisher button
+                 // above, which stands over the middle of a 4:3 screen.
+                 .at(0, 230)
                  .size(600, 40);
     Ciz();
 }
