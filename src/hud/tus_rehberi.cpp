@@ -1,6 +1,7 @@
 #include "hud/tus_rehberi.h"
 
 #include "hud/hud_stil.h"
+#include "hud/ui_manager.h"
 #include "platform/render/texture.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
@@ -18,8 +19,8 @@ constexpr float KENAR = 20;     ///< From the screen's edges.
 constexpr float MESAFE = 64;    ///< Between a column of rings and its balloons.
 constexpr float BANT_G = 1120;  ///< The title band's width, where the corners leave room.
 constexpr float BANT_EN_AZ = 640;
-/// The least that balloons shrink to on a narrow screen, where their texts stay legible.
-constexpr float enKucukOlcek = 0.8f;
+/// The least that balloons shrink to on a narrow or crowded screen, where their texts stay legible.
+constexpr float enKucukOlcek = 0.75f;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
 constexpr std::string_view koseParcalari[] = {"MinimapFrame", "DuraklatButonu"};
 /// The controls that no balloon may cover, for the player may want any of them next: the HUD's
@@ -29,6 +30,9 @@ constexpr std::string_view kontroller[] = {
     "ReloadButton",   "CarkButonu",   "YumrukButonu", "FinisherButton", "AcButton",
     "Joystickbg",     "MinimapFrame", "TutorialAtla",
 };
+/// The HUD's pictures beside its numbers, and the endless run's level bar, which no balloon may
+/// cover either.
+constexpr std::string_view sayiParcalari[] = {"Ikon_Can", "Ikon_Zirh", "Ikon_Cephane", "XPKutu"};
 constexpr Color ALTIN{1, 0.8f, 0.32f};
 constexpr Color GOLGE{0.05f, 0.03f, 0.03f, 0.92f};
 constexpr Color bodyColor{0.96f, 0.93f, 0.88f};
@@ -37,12 +41,18 @@ constexpr int mostMarks = 16;
 constexpr float placementInterval = 0.25f;
 constexpr float tapGuard = 0.7f;  ///< A finger that was still playing must not dismiss it.
 
-/// A balloon as something in the way of the next: less the gap that each keeps, so that two may
-/// stand as close as stacked ones do.
+/// A balloon as the other column's balloons see it: less the gap that each keeps, so that the
+/// columns count as meeting only where their balloons would touch.
 Rect BalonEngeli(Vec2 merkez, Vec2 boy)
 {
     const Vec2 yari = boy / 2.0f - ARA;
     return Rect::between(merkez - yari, merkez + yari);
+}
+
+/// A balloon as something in the way of the next, which keeps its gap to it as stacked ones do.
+Rect BalonAlani(Vec2 merkez, Vec2 boy)
+{
+    return Rect::between(merkez - boy / 2.0f, merkez + boy / 2.0f);
 }
 
 Shared<Sprite> IkonBul(std::string_view hedef)
@@ -279,16 +289,11 @@ void TusRehberi::Yerlestir()
     // On a narrow screen the two columns' balloons may meet in the middle, where the right column
     // has no room to spare. The left column's then stand above their rings at the screen's edge,
     // all balloons shrunk as far as it takes for the two columns to pass each other.
-    const auto place = [&](bool solUstte) {
-        balonOlcek = 1;
-        if (solUstte) {
-            const float room = rightColumnEdge - MESAFE + yarim.x - KENAR - 2 * ARA;
-            balonOlcek = std::clamp(room / (2 * BALON_G), enKucukOlcek, 1.0f);
-        }
+    sayilar = SayiAlanlari();
+    const auto arrange = [&](bool solUstte) {
         const Vec2 boy = BalonBoyu();
         const float farthest = yarim.x - KENAR - boy.x / 2;
         for (Parca& parca : parcalar) {
-            parca.balon->setScale(balonOlcek);
             if (parca.ok)
                 parca.balonPoz = yarim * Vec2(0.36f, 0.5f);
             else if (parca.sagSutun)
@@ -299,6 +304,22 @@ void TusRehberi::Yerlestir()
                 parca.balonPoz = {leftColumnEdge + MESAFE + boy.x / 2, parca.merkez.y + 30};
             parca.balonPoz.x = std::max(std::min(parca.balonPoz.x, farthest), -farthest);
         }
+    };
+    const auto place = [&](bool solUstte) {
+        balonOlcek = 1;
+        if (solUstte) {
+            const float room = rightColumnEdge - MESAFE + yarim.x - KENAR - 2 * ARA;
+            balonOlcek = std::clamp(room / (2 * BALON_G), enKucukOlcek, 1.0f);
+        }
+        arrange(solUstte);
+        // A column too tall for the room above the HUD's numbers shrinks the balloons as well.
+        const float fit = std::min(SigdiranOlcek(true, yarim), SigdiranOlcek(false, yarim));
+        if (fit < balonOlcek) {
+            balonOlcek = std::max(fit, enKucukOlcek);
+            arrange(solUstte);
+        }
+        for (const Parca& parca : parcalar)
+            parca.balon->setScale(balonOlcek);
         Sutun(true, yarim);
         Sutun(false, yarim);
     };
@@ -310,9 +331,10 @@ void TusRehberi::Yerlestir()
     const Vec2 boy = BalonBoyu();
     const float farthest = yarim.x - KENAR - boy.x / 2;
     std::vector<Rect> engeller = KontrolAlanlari();
+    engeller.insert(engeller.end(), sayilar.begin(), sayilar.end());
     for (const Parca& parca : parcalar) {
         if (parca.ok)
-            engeller.push_back(BalonEngeli(parca.balonPoz, boy));
+            engeller.push_back(BalonAlani(parca.balonPoz, boy));
     }
     const Vec2 enUzak{farthest, Tavan(yarim)};
     const float taban = -(yarim.y - KENAR - boy.y / 2);
@@ -336,9 +358,33 @@ std::vector<Rect> TusRehberi::KontrolAlanlari() const
         for (const Ref<Button>& buton : hud->getAllInChildren<Button>())
             kontrolRt.push_back(buton->get<UiRect>());
     }
+    return GorunenAlanlar(kontrolRt);
+}
+
+/// Where the HUD's health, armour, ammunition and weapon name lie, with their pictures, and the
+/// endless run's level bar.
+std::vector<Rect> TusRehberi::SayiAlanlari() const
+{
+    std::vector<Ref<UiRect>> sayiRt;
+    if (const Ref<UIManager> hud = UIManager::Instance) {
+        for (const Ref<Label>& sayi :
+             {hud->healthText, hud->armorText, hud->ammoText, hud->weaponNameText}) {
+            if (sayi && sayi->object()->isActive())
+                sayiRt.push_back(sayi->get<UiRect>());
+        }
+    }
+    for (const std::string_view ad : sayiParcalari) {
+        if (const Ref<Object> parca = findObject(ad); parca && parca->isActive())
+            sayiRt.push_back(parca->get<UiRect>());
+    }
+    return GorunenAlanlar(sayiRt);
+}
+
+std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rects) const
+{
     std::vector<Rect> alanlar;
     const Vec2 orta = kok->localRect().center();
-    for (const Ref<UiRect>& rt : kontrolRt) {
+    for (const Ref<UiRect>& rt : rects) {
         if (!rt)
             continue;
         if (const Ref<UiGroup> group = rt->get<UiGroup>(); group && group->alpha <= 0.1f)
@@ -405,7 +451,7 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, f
     kacis.Ara(parca.balonPoz, 0, 0);
     if (kacis.enIyi)
         parca.balonPoz = *kacis.enIyi;
-    engeller.push_back(BalonEngeli(parca.balonPoz, BalonBoyu()));
+    engeller.push_back(BalonAlani(parca.balonPoz, BalonBoyu()));
 }
 
 /// Whether a balloon of the left column lies over one of the right's.
@@ -495,6 +541,40 @@ float TusRehberi::Tavan(Vec2 yarim) const
     return enYuksek - (baslikVar ? 210.0f : 0.0f) - (sagAlanVar ? 170.0f : 0.0f);
 }
 
+/// The lowest that a balloon's middle may stand in a column: clear of the screen's bottom edge, and
+/// of the HUD's numbers in the lower half where the column lies over them.
+float TusRehberi::Taban(bool sag, Vec2 yarim) const
+{
+    const Vec2 boy = BalonBoyu();
+    float taban = -(yarim.y - KENAR - boy.y / 2);
+    float sol = infinity;
+    float sagKenar = -infinity;
+    for (const Parca& parca : parcalar) {
+        if (parca.gorunur && !parca.ok && parca.sagSutun == sag) {
+            sol = std::min(sol, parca.balonPoz.x - boy.x / 2);
+            sagKenar = std::max(sagKenar, parca.balonPoz.x + boy.x / 2);
+        }
+    }
+    for (const Rect& sayi : sayilar) {
+        if (sayi.max().y < 0 && sayi.max().x > sol && sayi.min().x < sagKenar)
+            taban = std::max(taban, sayi.max().y + ARA + boy.y / 2);
+    }
+    return taban;
+}
+
+/// The largest balloon scale at which a column's stack fits between its floor and its ceiling.
+float TusRehberi::SigdiranOlcek(bool sag, Vec2 yarim) const
+{
+    const auto count = float(std::ranges::count_if(parcalar, [sag](const Parca& parca) {
+        return parca.gorunur && !parca.ok && parca.sagSutun == sag;
+    }));
+    if (count == 0)
+        return 1;
+    const float half = BalonBoyu().y / 2;
+    const float room = (Tavan(yarim) + half) - (Taban(sag, yarim) - half);
+    return (room - (count - 1) * ARA) / (count * BALON_Y);
+}
+
 /// Spreads one column's balloons apart. Too many overlap at the top rather than leave the screen.
 void TusRehberi::Sutun(bool sag, Vec2 yarim)
 {
@@ -509,8 +589,7 @@ void TusRehberi::Sutun(bool sag, Vec2 yarim)
     for (Vec2* place : sirali)
         lowest = place->y = std::min(place->y, lowest - BalonBoyu().y - ARA);
 
-    const float farthest = yarim.y - KENAR - BalonBoyu().y / 2;
-    const float lift = std::max(-farthest - lowest, 0.0f);
+    const float lift = std::max(Taban(sag, yarim) - lowest, 0.0f);
     for (Vec2* place : sirali)
         place->y = std::min(place->y + lift, Tavan(yarim));
 }

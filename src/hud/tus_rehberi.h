@@ -65,6 +65,10 @@ private:
     bool SutunlarCakisir() const;
     float Tavan(Vec2 yarim) const;
     std::vector<Rect> KontrolAlanlari() const;
+    std::vector<Rect> SayiAlanlari() const;
+    std::vector<Rect> GorunenAlanlar(const std::vector<Ref<UiRect>>& rects) const;
+    float Taban(bool sag, Vec2 yarim) const;
+    float SigdiranOlcek(bool sag, Vec2 yarim) const;
     void Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban);
     void Ciz(const Parca& parca) const;
     Vec2 BalonBoyu() const;
@@ -74,6 +78,7 @@ private:
     void Birak();
 
     std::vector<Parca> parcalar;
+    std::vector<Rect> sayilar;  ///< Where the HUD's numbers lie, at the last placement.
     Ref<UiRect> kok;
     Ref<Object> katCizgi;
     Ref<Object> katHalka;

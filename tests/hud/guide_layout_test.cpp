@@ -1,6 +1,7 @@
 #include "endless/screens/sonsuz_tus_rehberi.h"
 #include "hud/tus_rehberi.h"
 #include "platform/host/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/ui_rect.h"
 #include "shell/dil.h"
@@ -22,15 +23,59 @@ std::vector<Rect> balloonsShown()
     return balloons;
 }
 
+/// The HUD's health, armour, ammunition and weapon name with their pictures, and the run's level
+/// bar.
+std::vector<std::pair<std::string, Rect>> numbersShown()
+{
+    std::vector<std::pair<std::string, Rect>> numbers;
+    for (const char* name : {"HEALTH", "ARMOR", "AMMO", "WeaponName", "Ikon_Can", "Ikon_Zirh",
+                             "Ikon_Cephane", "XPKutu"}) {
+        if (const Ref<Object> found = findObject(name); found && found->isActive())
+            numbers.emplace_back(name, found->get<UiRect>()->screenBounds());
+    }
+    return numbers;
+}
+
+/// Every balloon whole and on the screen, clear of every other, of the HUD's numbers and of the
+/// labels of the buttons that it points at.
+void expectClearBalloons(size_t expected)
+{
+    const std::vector<Rect> balloons = balloonsShown();
+    EXPECT_EQ(balloons.size(), expected);
+    const Rect onScreen = Rect::between(Vec2(0), screen::size());
+    const auto numbers = numbersShown();
+    EXPECT_GE(numbers.size(), 4u);
+    std::vector<std::pair<std::string, Rect>> captions;
+    for (const char* button : {"AcButton", "FinisherButton"}) {
+        const Ref<Object> found = findObject(button);
+        const Ref<UiGroup> group = found ? found->get<UiGroup>() : nullptr;
+        const Ref<Object> caption = found ? found->findChild("Text") : nullptr;
+        if (caption && caption->isActive() && (!group || group->alpha > 0.1f))
+            captions.emplace_back(button, caption->get<UiRect>()->screenBounds());
+    }
+    for (size_t i = 0; i < balloons.size(); ++i) {
+        EXPECT_TRUE(onScreen.contains(balloons[i].min()) && onScreen.contains(balloons[i].max()))
+            << "balloon " << i;
+        for (size_t j = i + 1; j < balloons.size(); ++j)
+            EXPECT_FALSE(balloons[i].overlaps(balloons[j])) << "balloons " << i << " and " << j;
+        for (const auto& [name, area] : numbers)
+            EXPECT_FALSE(balloons[i].overlaps(area)) << "balloon " << i << " over " << name;
+        for (const auto& [name, area] : captions)
+            EXPECT_FALSE(balloons[i].overlaps(area)) << "balloon " << i << " over " << name;
+    }
+    EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+}
+
+constexpr struct {
+    int width;
+    int height;
+} screens[] = {{1024, 768}, {1280, 720}, {2340, 1080}, {2400, 1080}};
+
 /// The endless run's guide to its seven controls, from a 4:3 tablet to a tall phone: every balloon
-/// whole, on the screen and clear of every other.
+/// whole, on the screen and clear of every other and of the HUD's numbers.
 TEST_F(GuideLayout, TheRunsControlsGuideKeepsItsBalloonsApartOnEveryScreen)
 {
-    const struct {
-        int width;
-        int height;
-    } sizes[] = {{1024, 768}, {1280, 720}, {2400, 1080}, {2520, 1080}};
-    for (const auto& size : sizes) {
+    for (const auto& size : screens) {
         for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
             SCOPED_TRACE(fmt::format("{}x{}, language {}", size.width, size.height, language));
             Dil::SetKod(language);
@@ -44,18 +89,7 @@ TEST_F(GuideLayout, TheRunsControlsGuideKeepsItsBalloonsApartOnEveryScreen)
             run("wait 1");
             ASSERT_TRUE(TusRehberi::Aktif);
 
-            const std::vector<Rect> balloons = balloonsShown();
-            EXPECT_EQ(balloons.size(), 7u);
-            const Rect onScreen = Rect::between(Vec2(0), screen::size());
-            for (size_t i = 0; i < balloons.size(); ++i) {
-                EXPECT_TRUE(onScreen.contains(balloons[i].min()) &&
-                            onScreen.contains(balloons[i].max()))
-                    << "balloon " << i;
-                for (size_t j = i + 1; j < balloons.size(); ++j)
-                    EXPECT_FALSE(balloons[i].overlaps(balloons[j]))
-                        << "balloons " << i << " and " << j;
-            }
-            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+            expectClearBalloons(7);
         }
     }
 }

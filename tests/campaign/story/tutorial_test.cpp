@@ -224,10 +224,15 @@ constexpr const char* hudControls[] = {
     "Joystickbg",     "MinimapFrame", "TutorialAtla",
 };
 
+/// The HUD's numbers, with their pictures, which no balloon may cover either.
+constexpr const char* hudNumbers[] = {"HEALTH",   "ARMOR",     "AMMO",        "WeaponName",
+                                      "Ikon_Can", "Ikon_Zirh", "Ikon_Cephane"};
+
 }  // namespace
 
-/// Each lesson's balloon points at its control from beside it, and covers neither another balloon
-/// nor any control that the player may want next: on every screen shape, the marks of each lesson.
+/// Each lesson's balloon points at its control from beside it, and covers neither another balloon,
+/// nor any control that the player may want next, nor the HUD's numbers: on every screen shape, the
+/// marks of each lesson.
 TEST_F(Tutorial, NoLessonBalloonCoversAControl)
 {
     const std::vector<std::vector<std::string>> lessons = {
@@ -245,7 +250,8 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
     // The director would replace these marks with its own lessons'.
     run("wait 1");
     destroy(findFirst<TutorialYonetici>()->object());
-    for (const char* size : {"1280 720", "1024 768", "2520 1080", "1280 1024"}) {
+    for (const char* size :
+         {"1280 720", "1024 768", "2340 1080", "2400 1080", "2520 1080", "1280 1024"}) {
         run(fmt::format("resize {}\nwait 0.1", size));
         for (const std::vector<std::string>& targets : lessons) {
             std::vector<TusRehberi::Isaret> marks;
@@ -262,6 +268,8 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
             }
             for (const Ref<Button>& button : findObject("Canvas")->getAllInChildren<Button>())
                 controls.push_back(button->object());
+            for (const char* name : hudNumbers)
+                controls.push_back(findObject(name));
             std::vector<Rect> balloons;
             for (const Ref<Object>& balloon : findObject("Balonlar")->children()) {
                 if (!balloon->isActive())
