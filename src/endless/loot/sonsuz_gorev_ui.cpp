@@ -131,6 +131,7 @@ void SonsuzGorevUI::SatirKur(Ref<Object> icerik, const Gorev& gorev, float en)
                                .size(160, 20)
                                .align(ui::left)
                                .noWrap()
+                               .bestFit(9)
                                .color({0.6f, 0.63f, 0.68f})
                                .ref();
     satir.rozetArkasi = ui::image(row, "Rozet").pin(ui::right).at(-20, 0).size(64, 64).ref();
@@ -141,7 +142,7 @@ void SonsuzGorevUI::SatirKur(Ref<Object> icerik, const Gorev& gorev, float en)
                          .size(112, 66)
                          .onClick(this, [this, &gorev] { OdulAl(&gorev); })
                          .object();
-    caption(satir.alButonu, Dil::T("AL"), 30).bold().stretch(4).bestFit(14);
+    caption(satir.alButonu, Dil::T("AL"), 30).bold().stretch(4).noWrap().bestFit(10);
 }
 
 void SonsuzGorevUI::Satir::Yenile() const

@@ -62,6 +62,41 @@ TEST(Icons, ALockedPortraitIsSmallAndOpaque)
     }
 }
 
+TEST(Icons, APortraitsHaloRingsReachTheirRowsAndColumns)
+{
+    struct Case {
+        const char* character;
+        Int2 lowest;
+        Int2 highest;
+    };
+    for (const auto& [id, lowest, highest] :
+         {Case{"time_traveler", {19, 48}, {45, 58}}, Case{"kesis", {20, 52}, {44, 60}}}) {
+        const SonsuzKarakter::Karakter* character = SonsuzKarakter::Bul(id);
+        const Texture& portrait = *SonsuzKarakter::Portre(character)->texture;
+        const Color accent = Pixel::from(character->aksanRengi).color();
+        Int2 low{64, 64};
+        Int2 high{-1, -1};
+        for (int y = 44; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                if (portrait.pixel(x, y) == accent) {
+                    low = {std::min(low.x, x), std::min(low.y, y)};
+                    high = {std::max(high.x, x), std::max(high.y, y)};
+                }
+            }
+        }
+        EXPECT_EQ(low, lowest) << id;
+        EXPECT_EQ(high, highest) << id;
+    }
+}
+
+TEST(Icons, APortraitsChinShadowReplacesTheSkinUnderIt)
+{
+    const Texture& portrait = *SonsuzKarakter::Portre(SonsuzKarakter::Bul("kacak"))->texture;
+    EXPECT_NEAR(portrait.pixel(30, 31).a, 0.3f, 0.01f);
+    EXPECT_EQ(portrait.pixel(30, 31).r, 0);
+    EXPECT_EQ(portrait.pixel(30, 33).a, 1);
+}
+
 namespace {
 
 constexpr Color c = colors::white;
