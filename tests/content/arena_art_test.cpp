@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(ArenaArt, TheVolcanoGroundHasTheAverageThatItsTintsDivideBy)
 {
     registerArenaMaterials();
@@ -25,16 +27,25 @@ TEST(ArenaArt, TheRimRisesToTheWallsButLeavesTheSkyOpenAtTheCorners)
     }
 }
 
-/// Scenery that the arenas size as a cube swaps the cube for its own shape, so the shape must keep
-/// within the cube or the sizes the arenas give it no longer hold.
-TEST(ArenaArt, TheCracksShapeKeepsWithinTheCubeItIsSizedAs)
+/// Scenery that the arenas size as a cube swaps the cube for its own shape, so the shape must fill
+/// that cube and keep within it, or the sizes the arenas give it no longer hold.
+TEST(ArenaArt, EachShapeFillsTheCubeItIsSizedAs)
 {
+    struct Case {
+        std::string name;
+        Vec3 leastSize;  ///< A crack is narrower than the cube that it runs along.
+    };
     registerArenaProps();
-    const Shared<Mesh> crack = resources::load<Mesh>("SonsuzDekor/Catlak");
-    ASSERT_TRUE(crack);
-    const Bounds shape = crack->bounds();
-    EXPECT_TRUE(Bounds::ofSize(Vec3(0), Vec3(1.001f)).contains(shape.min()));
-    EXPECT_TRUE(Bounds::ofSize(Vec3(0), Vec3(1.001f)).contains(shape.max()));
-    EXPECT_GT(shape.size().z, 0.99f) << "it runs the whole length that it is given";
-    EXPECT_GT(crack->triangleCount(), 12) << "a plain plank";
+    for (const auto& [name, leastSize] : {Case{"Catlak", {0, 0, 0.99f}}, Case{"Dikit", Vec3(0.99f)},
+                                          Case{"Blok", Vec3(0.99f)}, Case{"Kaya", Vec3(0.99f)}}) {
+        SCOPED_TRACE(name);
+        const Shared<Mesh> shape = resources::load<Mesh>("SonsuzDekor/" + name);
+        ASSERT_TRUE(shape);
+        const Bounds extent = shape->bounds();
+        EXPECT_TRUE(Bounds::ofSize(Vec3(0), Vec3(1.001f)).contains(extent.min()));
+        EXPECT_TRUE(Bounds::ofSize(Vec3(0), Vec3(1.001f)).contains(extent.max()));
+        EXPECT_TRUE(glm::all(glm::greaterThan(extent.size(), leastSize)))
+            << "it fills the cube that it is given";
+        EXPECT_GT(shape->triangleCount(), 12) << "a plain box";
+    }
 }

@@ -153,6 +153,48 @@ Solid groundCrack()
     return crack.turned(90, 0, 0).painted(colors::white);
 }
 
+/// Stretched to fill the unit cube exactly, so that a scale given for a cube still says how big it
+/// is.
+Solid filledCube(const Solid& solid)
+{
+    const Bounds extent = solid.bounds();
+    return solid.at(-extent.center).scaled(1.0f / extent.size());
+}
+
+/// A shard of obsidian: a faceted shaft that narrows upwards and ends in a sloping break, with a
+/// chip out of one edge of the break.
+Solid obsidianSpike()
+{
+    const Solid shaft = box(Vec3(1), 0.08f).tapered({0, 1, 0}, {0.55f, 1, 0.7f});
+    const Solid broken = shaft.warped([](Vec3 p) {
+        const float top = std::max(0.0f, p.y);
+        return p - Vec3(0, top * (0.3f * (p.x + 0.5f) + 0.12f * std::abs(p.z)), 0);
+    });
+    return filledCube(broken.roughened(0.035f, 0.45f, 4).faceted());
+}
+
+/// A block of basalt: chamfered edges, a top split along one side, and a rough skin.
+Solid basaltBlock()
+{
+    const Solid block = box(Vec3(1), 0.16f).warped([](Vec3 p) {
+        return p.y > 0 && p.x > 0.1f ? p - Vec3(0, 0.14f, 0) : p;
+    });
+    return filledCube(block.roughened(0.05f, 0.6f, 7).faceted());
+}
+
+/// A weathered boulder.
+Solid boulder()
+{
+    return filledCube(rock(Vec3(1), 5));
+}
+
+/// Scenery that the arenas size as a cube, modelled in that cube.
+void addShape(const std::string& name, Solid (*model)())
+{
+    resources::add<Mesh>("SonsuzDekor/" + name,
+                         [=] { return model().weathered().mesh(name, stoneTile); });
+}
+
 void addMesh(const std::string& folder, const std::string& name, Solid (*model)())
 {
     resources::add<Mesh>(folder + '/' + name, [=] { return model().mesh(name, stoneTile); });
@@ -180,6 +222,9 @@ void registerArenaProps()
     resources::add<Mesh>("Kit/Sonsuz_ZamanKapisi/ZK_KirisRun", gateRunes);
 
     resources::add<Mesh>("SonsuzDekor/Catlak", [] { return groundCrack().mesh("Catlak"); });
+    addShape("Dikit", obsidianSpike);
+    addShape("Blok", basaltBlock);
+    addShape("Kaya", boulder);
 
     addModel("SonsuzModel/Taret_Model", turret);
     addModel("SonsuzModel/Bicak_Model", soulBlade);

@@ -53,14 +53,19 @@ void Dekor::Isik(std::string ad, Vec3 yer, Color renk, float siddet, float menzi
     addPointLight(Grup(std::move(ad), yer).Nesne(), renk, siddet, menzil);
 }
 
+const Dekor& Dekor::Sekil(std::string_view yol) const
+{
+    if (const Shared<Mesh> sekil = resources::load<Mesh>(yol))
+        kok->get<MeshRenderer>()->mesh = sekil;
+    return *this;
+}
+
 void Dekor::Catlak(std::string ad, Mat mat, Vec3 yer, float enKisa, float enUzun) const
 {
-    const Dekor catlak =
-        Sus(std::move(ad), mat,
-            {Yerde(yer, 0.04f), {U(0.25f, 0.5f), 0.08f, U(enKisa, enUzun)}, Yatik(0)});
-    // The crack's own jagged shape, modelled in the cube that it is sized as, where there is one.
-    if (const Shared<Mesh> sekil = resources::load<Mesh>("SonsuzDekor/Catlak"))
-        catlak.Nesne()->get<MeshRenderer>()->mesh = sekil;
+    // The crack's own jagged shape.
+    Sus(std::move(ad), mat,
+        {Yerde(yer, 0.04f), {U(0.25f, 0.5f), 0.08f, U(enKisa, enUzun)}, Yatik(0)})
+        .Sekil("SonsuzDekor/Catlak");
 }
 
 void Dekor::HarabeKumesi(const Harabe& harabe, Mat mat, Vec3 merkez) const
@@ -89,12 +94,13 @@ void Dekor::HarabeKumesi(const Harabe& harabe, Mat mat, Vec3 merkez) const
           .donus = lookRotation(flat(b - a)) * euler(0, 0, Sapma(5))});
 }
 
-void Dekor::YaslananDikit(std::string ad, Mat mat, Vec3 yer, Vec3 merkez, Vec3 boy, Vec2 egim,
-                          float yalpa, float merkezOrani) const
+Dekor Dekor::YaslananDikit(std::string ad, Mat mat, Vec3 yer, Vec3 merkez, Vec3 boy, Vec2 egim,
+                           float yalpa, float merkezOrani) const
 {
     const Quat yaslanma = euler(Vec3{-U(egim.x, egim.y), 0, Sapma(yalpa)});
-    Kutu(std::move(ad), mat,
-         {Yerde(yer, merkezOrani * boy.y), boy, lookRotation(flat(merkez - yer)) * yaslanma});
+    return Kutu(
+        std::move(ad), mat,
+        {Yerde(yer, merkezOrani * boy.y), boy, lookRotation(flat(merkez - yer)) * yaslanma});
 }
 
 void Dekor::KaburgaCifti(const std::string& ad, Mat mat, Vec3 omur, float aci, Vec3 boy,

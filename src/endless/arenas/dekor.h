@@ -43,6 +43,9 @@ public:
     /// A flat ring, seen from both sides: a one-sided material is copied for it.
     Dekor Halka(std::string ad, Mat mat, float icOran, float zikzak, const Poz& poz) const;
     void Isik(std::string ad, Vec3 yer, Color renk, float siddet, float menzil) const;
+    /// Shows the modelled shape at `yol` in place of this part's solid, where there is one. The
+    /// shape fills the same cube, and the collider stays as it was.
+    const Dekor& Sekil(std::string_view yol) const;
 
     // These stand on the ground, so the parent must be at the world's origin.
 
@@ -50,8 +53,8 @@ public:
     /// Two to four columns; the first two may carry a lintel.
     void HarabeKumesi(const Harabe& harabe, Mat mat, Vec3 merkez) const;
     /// A standing stone that leans back from `merkez` by an angle within `egim`.
-    void YaslananDikit(std::string ad, Mat mat, Vec3 yer, Vec3 merkez, Vec3 boy, Vec2 egim,
-                       float yalpa = 8, float merkezOrani = 0.32f) const;
+    Dekor YaslananDikit(std::string ad, Mat mat, Vec3 yer, Vec3 merkez, Vec3 boy, Vec2 egim,
+                        float yalpa = 8, float merkezOrani = 0.32f) const;
     /// Two ribs that arch over a point of a spine that runs along `aci`.
     void KaburgaCifti(const std::string& ad, Mat mat, Vec3 omur, float aci, Vec3 boy,
                       float egim) const;

@@ -3,6 +3,13 @@
 
 using namespace arazi;
 
+namespace {
+
+/// The valley's rocks and spikes are modelled in the cubes that they are sized as.
+constexpr std::string_view dikitSekli = "SonsuzDekor/Dikit";
+
+}  // namespace
+
 void SonsuzVolkanHarita::PropsUret()
 {
     const Dekor props = Props();
@@ -44,10 +51,12 @@ void SonsuzVolkanHarita::KayaKumesi(Vec3 merkez, bool dikit)
         if (dikit) {
             const Vec3 boy{U(0.45f, 0.85f), (1 - 0.16f * float(i)) * U(2.4f, 5.2f),
                            U(0.45f, 0.85f)};
-            props.Kutu("SV_Dikit", obsidyenMat, {props.Yerde(yer, 0.32f * boy.y), boy, Yatik(18)});
+            props.Kutu("SV_Dikit", obsidyenMat, {props.Yerde(yer, 0.32f * boy.y), boy, Yatik(18)})
+                .Sekil(dikitSekli);
         } else {
             const Vec3 boy = (1 - 0.15f * float(i)) * Vec3{U(1, 2.4f), U(0.9f, 2.6f), U(1, 2.4f)};
-            props.Kutu("SV_Bazalt", bazaltMat, {props.Yerde(yer, 0.3f * boy.y), boy, Yatik(6)});
+            props.Kutu("SV_Bazalt", bazaltMat, {props.Yerde(yer, 0.3f * boy.y), boy, Yatik(6)})
+                .Sekil("SonsuzDekor/Blok");
         }
     }
 }
@@ -212,8 +221,10 @@ void SonsuzVolkanHarita::KraterUret()
     const Vec3 merkez = yerlesim.krater;
     for (int i = 0; i < 9; ++i) {
         const Kutup kayma{.r = U(32, 37), .aci = 40 * float(i) + Sapma(12)};
-        props.YaslananDikit("SV_KraterDikit", obsidyenMat, merkez + kayma.Nokta(), merkez,
-                            {U(0.8f, 1.4f), U(4, 7.5f), U(0.8f, 1.4f)}, {12, 24});
+        props
+            .YaslananDikit("SV_KraterDikit", obsidyenMat, merkez + kayma.Nokta(), merkez,
+                           {U(0.8f, 1.4f), U(4, 7.5f), U(0.8f, 1.4f)}, {12, 24})
+            .Sekil(dikitSekli);
     }
     props.Halka("SV_SunakHalka", lanetMat, 0.86f, 0.04f, {props.Yerde(merkez, 0.15f), {9, 1, 9}});
     for (const float aci : {45.0f, 135.0f, 225.0f, 315.0f})
@@ -267,8 +278,10 @@ void SonsuzVolkanHarita::NehirKiyisiUret()
             continue;
         const float taraf = rng().chance(0.5f) ? -1 : 1;
         const Vec3 boy{U(1.2f, 2.4f), U(0.8f, 1.8f), U(1.2f, 2.4f)};
-        props.Kutu("SV_KiyiKaya", isMat,
-                   {kiyida(boyunca, taraf * U(9.5f, 12), 0.3f * boy.y), boy, Yatik(8)});
+        props
+            .Kutu("SV_KiyiKaya", isMat,
+                  {kiyida(boyunca, taraf * U(9.5f, 12), 0.3f * boy.y), boy, Yatik(8)})
+            .Sekil("SonsuzDekor/Kaya");
     }
 }
 
