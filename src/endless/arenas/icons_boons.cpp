@@ -5,15 +5,6 @@
 namespace icon_art {
 namespace {
 
-/// Three glints of frost beside a cold picture.
-void frost(IconCanvas& px)
-{
-    for (const Int2 glint : {Int2{12, 50}, Int2{52, 44}, Int2{50, 12}}) {
-        px.Cizgi(glint.x - 2, glint.y, glint.x + 2, glint.y, 0, BEYAZ);
-        px.Cizgi(glint.x, glint.y - 2, glint.x, glint.y + 2, 0, BEYAZ);
-    }
-}
-
 void Surat(IconCanvas& px)
 {
     constexpr Color wind = rgb(120, 224, 255);
@@ -29,23 +20,12 @@ void Kuvvet(IconCanvas& px)
 {
     constexpr Color skin = rgb(255, 120, 78);
     constexpr Color shade = rgb(196, 74, 44);
-    constexpr Color lit = rgb(255, 184, 146);
     px.Kutu(10, 12, 24, 40, skin);
     px.Kutu(10, 34, 46, 48, skin);
     px.Daire(44, 41, 11, skin);
     px.Daire(26, 30, 13, skin);
     px.Daire(26, 30, 6, shade);
     px.Kutu(8, 8, 26, 16, shade);
-    // Light from the top left rounds the arm and the bulge, and the curled fingers part the fist.
-    px.Kutu(12, 46, 36, 47, lit);
-    px.Kutu(11, 18, 12, 40, lit);
-    px.arc({26, 30}, 12, 9, {14, 31}, {25, 42}, lit);
-    px.arc({26, 30}, 13, 10, {27, 17}, {40, 29}, shade);
-    px.arc({44, 41}, 11, 9, {45, 30}, {56, 40}, shade);
-    for (const int y : {35, 40, 45})
-        px.Cizgi(47, y, 53, y, 0, shade);
-    px.Cizgi(36, 44, 41, 44, 0, shade);
-    px.outline(KONTUR);
 }
 
 void Tetik(IconCanvas& px)
@@ -121,14 +101,10 @@ void SonMermi(IconCanvas& px)
 void Sogukkanli(IconCanvas& px)
 {
     px.wedge(32, 12, 52, 10, 2, MAVI_A);
-    // A lit flank makes the spike a shard of ice rather than a flat cone.
-    px.Cizgi(24, 16, 31, 50, 0, rgb(226, 246, 255));
     for (int k = 0; k < 3; ++k)
         px.Cizgi(16 + 3 * k, 27 + 10 * k, 48 - 3 * k, 17 + 10 * k, 1, rgb(58, 128, 190));
     px.Daire(32, 16, 7, MAVI_A);
     px.Daire(32, 16, 3, BEYAZ);
-    px.outline(KONTUR);
-    frost(px);
 }
 
 void Zincir(IconCanvas& px)

@@ -16,7 +16,8 @@ void KosanSiluet(IconCanvas& px, int cx, Color color)
 {
     px.Daire(float(cx), 48, 7.5f, color);
     px.Kutu(cx - 6, 24, cx + 6, 42, color);
-    px.path({{cx - 9, 6}, {cx, 24}, {cx + 10, 8}}, 1, color);
+    px.Cizgi(cx, 24, cx - 9, 6, 1, color);
+    px.Cizgi(cx, 24, cx + 10, 8, 1, color);
     px.Cizgi(cx, 40, cx + 11, 32, 1, color);
 }
 

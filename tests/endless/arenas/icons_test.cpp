@@ -177,3 +177,12 @@ TEST(Icons, CutOutsAndHatchingStayTransparent)
         EXPECT_EQ(tornado.pixel(33 + halfWidth, row).a, 0) << row;
     }
 }
+
+TEST(Icons, TheRunnersLegsAreStrokedFromTheHipDown)
+{
+    // A line's pixels depend on the end it starts from: the hip (37, 24) to the back foot (28, 6).
+    const Texture& dodge = *Al("e_kacamak")->texture;
+    const Color runner = icon_art::rgb(150, 236, 255);
+    EXPECT_EQ(dodge.pixel(30, 6), runner);
+    EXPECT_NE(dodge.pixel(27, 8), runner);
+}
