@@ -39,26 +39,29 @@ bool SonsuzModalHud::ModalAcik()
 void SonsuzModalHud::onUpdate()
 {
     FindMissingGroups();
-    if (hudGrup)
-        hudGrup->alpha = PauseMenu::Acik() ? 0 : 1;
-    if (rozetGrup)
-        rozetGrup->alpha = ZamanYonetici::Kilitli("olum") ? 0 : 1;
-
     const float target = ModalAcik() ? 0 : 1;
-    if (alfa == target)
-        return;
-    alfa = moveTowards(alfa, target, HIZ * clocks::realDelta());
-    for (const Ref<UiGroup>& group : {anaGrup, xpGrup}) {
-        if (group) {
-            group->alpha = alfa;
-            group->blocksTouches = alfa > 0.5f;
+    if (alfa != target) {
+        alfa = moveTowards(alfa, target, HIZ * clocks::realDelta());
+        for (const Ref<UiGroup>& group : {anaGrup, xpGrup}) {
+            if (group) {
+                group->alpha = alfa;
+                group->blocksTouches = alfa > 0.5f;
+            }
         }
     }
+
+    // The death screen and the summary only dim the game: the run's clock, counters and build
+    // would show through them and cross their titles, so once the run is over they fade as well.
+    const bool runOver = ZamanYonetici::Kilitli("olum") || ZamanYonetici::Kilitli("kosuOzeti");
+    if (hudGrup)
+        hudGrup->alpha = PauseMenu::Acik() ? 0 : runOver ? alfa : 1;
+    if (seritGrup)
+        seritGrup->alpha = runOver ? alfa : 1;
 }
 
 void SonsuzModalHud::FindMissingGroups()
 {
-    if (anaGrup && xpGrup && hudGrup && rozetGrup)
+    if (anaGrup && xpGrup && hudGrup && seritGrup)
         return;
     arama -= clocks::realDelta();
     if (arama > 0)
@@ -67,5 +70,5 @@ void SonsuzModalHud::FindMissingGroups()
     anaGrup = anaGrup ? anaGrup : GrupAl("Canvas");
     xpGrup = xpGrup ? xpGrup : GrupAl("XPKutu");
     hudGrup = hudGrup ? hudGrup : GrupAl("SonsuzHUD_Canvas");
-    rozetGrup = rozetGrup ? rozetGrup : GrupAl("MutasyonRozet");
+    seritGrup = seritGrup ? seritGrup : GrupAl("SonsuzBuildSeridi_Canvas");
 }

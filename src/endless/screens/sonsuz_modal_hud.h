@@ -1,5 +1,6 @@
 /// Modal HUD: fades the HUD away under the run's modal screens, hides the run's own under the
-/// pause panel, and its event banner under the death screen, whose title it would cross.
+/// pause panel, and fades that and the build strip too once the run is over, under the death
+/// screen and the summary.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -20,7 +21,7 @@ private:
     Ref<UiGroup> anaGrup;
     Ref<UiGroup> xpGrup;
     Ref<UiGroup> hudGrup;
-    Ref<UiGroup> rozetGrup;
+    Ref<UiGroup> seritGrup;
     float alfa = 1;
     float arama = 0;  ///< Seconds to the next search.
 };

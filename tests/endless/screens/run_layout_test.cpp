@@ -1,4 +1,5 @@
 #include "endless/core/sonsuz_mutasyon.h"
+#include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "hud/olum_ekrani.h"
 #include "platform/ui/inspection.h"
 #include "shell/dil.h"
@@ -11,6 +12,18 @@ namespace {
 using RunLayout = DrivenGame;
 
 constexpr const char* tidy = "expect textFaults == []\n";
+
+/// Whether any text of the run's own HUD or of its build strip can be seen.
+bool runHudShown()
+{
+    return std::ranges::any_of(ui::visibleLabels(), [](const Ref<Label>& label) {
+        for (Ref<Object> above = label->object(); above; above = above->parent()) {
+            if (above->name == "SonsuzHUD_Canvas" || above->name == "SonsuzBuildSeridi_Canvas")
+                return true;
+        }
+        return false;
+    });
+}
 
 /// A run's screens as a player meets them: the character picker, the set-up, the first cards,
 /// and the run with its pause panel.
@@ -41,24 +54,24 @@ TEST_F(RunLayout, EveryScreenOfARunIsTidyInEveryLanguageFromFourThirdsToATallPho
             run(fmt::format("resize {} {}", size.width, size.height));
             EXPECT_NO_THROW(run(tourOfARun()));
 
-            // Death during an event: the event's banner would run through the death title.
+            // Death during an event, then the summary: the run's own HUD would show through both
+            // and its banner and chain would run through the death title.
             SonsuzMutasyon::AktifAd = "ZIRHLI DALGA";
             SonsuzMutasyon::AktifBedel = "DÜŞMANLAR ÇOK DAHA DAYANIKLI";
             SonsuzMutasyon::Kalan = 30;
             run("wait 0.2");
-            const auto bannerShown = [] {
-                const std::string banner = Dil::T("ZIRHLI DALGA");
-                return std::ranges::any_of(ui::visibleTexts(), [&](const std::string& text) {
-                    return text.starts_with(banner);
-                });
-            };
-            EXPECT_TRUE(bannerShown());
+            EXPECT_TRUE(runHudShown());
             EXPECT_NO_THROW(run(fmt::format("hurt 9999\nwait 1.5\n{}", tidy)));
-            EXPECT_FALSE(bannerShown());
+            EXPECT_FALSE(runHudShown());
             ASSERT_TRUE(OlumEkrani::Instance);
             OlumEkrani::Instance->Dirilt();
             run("wait 0.2");
-            EXPECT_TRUE(bannerShown());
+            EXPECT_TRUE(runHudShown());
+
+            // Once revived, the next death leads straight to the summary.
+            EXPECT_NO_THROW(run(fmt::format("wait 2.5\nhurt 9999\nwait 2\n{}", tidy)));
+            ASSERT_TRUE(SonsuzKosuOzeti::AcikMi());
+            EXPECT_FALSE(runHudShown());
         }
     }
 }
