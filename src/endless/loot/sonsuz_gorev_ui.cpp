@@ -125,8 +125,7 @@ void SonsuzGorevUI::SatirKur(Ref<Object> icerik, const Gorev& gorev, float en)
                          .size(barWidth, 16);
     satir.cubukDolgusu = ui::image(bar, "Dolgu").stretch(2).filled(0).ref();
     satir.ilerlemeYazisi = caption(row, "", 15)
-                               .anchor(ui::bottomLeft)
-                               .pivot(ui::left)
+                               .pin(ui::bottomLeft)
                                .at(textLeft + barWidth + 12, 30)
                                .size(160, 20)
                                .align(ui::left)
