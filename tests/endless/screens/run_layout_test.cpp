@@ -2,6 +2,7 @@
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "hud/olum_ekrani.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
@@ -111,6 +112,28 @@ TEST_F(RunLayout, AFullBuildAndItsStatisticsStayClearOfThePauseMenuOnEveryScreen
         }
         run(fmt::format("tap Btn_{}\nwait 0.3", Dil::T("DEVAM ET")));
     }
+}
+
+TEST_F(RunLayout, ATipLeavesTheBuildStripInSightOnANarrowScreen)
+{
+    // The first card, then the controls guide tapped away: the card's tip follows.
+    run("resize 1024 768");
+    run(fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
+                    "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
+                    "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
+                    Dil::T("ONAYLA")));
+    const Ref<Object> tip = findObject("IpucuCanvas")->findChild("Panel");
+    ASSERT_GT(tip->get<UiGroup>()->alpha, 0.5f) << "a tip shows";
+
+    const Rect panel = tip->get<UiRect>()->screenBounds();
+    int cells = 0;
+    for (const Ref<Object>& part : findObject("SonsuzBuildSeridi_Canvas")->tree()) {
+        if (part->name == "Hucre" || part->name == "BosHucre") {
+            ++cells;
+            EXPECT_FALSE(part->get<UiRect>()->screenBounds().overlaps(panel)) << cells;
+        }
+    }
+    EXPECT_EQ(cells, 9);
 }
 
 }  // namespace
