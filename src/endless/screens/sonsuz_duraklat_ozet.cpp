@@ -12,6 +12,7 @@
 #include "endless/loot/sonsuz_sunak.h"
 #include "endless/screens/run_screen_kit.h"
 #include "platform/core/text.h"
+#include "platform/ui/button.h"
 #include "player/health_system.h"
 #include "player/weapon_system.h"
 #include "shell/dil.h"
@@ -40,6 +41,27 @@ struct GridSize {
 constexpr GridSize gridSizes[] = {
     {8, 68, 4}, {14, 62, 5}, {24, 54, 6}, {std::numeric_limits<int>::max(), 46, 7}};
 constexpr float boxGap = 8;
+constexpr float gridLeft = 26;
+constexpr float gridTop = 118;
+/// Kept between the menu's buttons and what is set beside them.
+constexpr float menuGap = 16;
+
+/// How far the menu's own buttons reach, from the panel's left edge, in its units.
+Vec2 menuSpan(Ref<Object> panel)
+{
+    const Ref<UiRect> whole = panel->get<UiRect>();
+    const Rect onScreen = whole->screenBounds();
+    const float units = onScreen.width > 0 ? whole->width() / onScreen.width : 1;
+    Vec2 span{whole->width(), 0};
+    for (const Ref<Object>& child : panel->children()) {
+        if (!child->get<Button>())
+            continue;
+        const Rect button = child->get<UiRect>()->screenBounds();
+        span = {std::min(span.x, (button.x - onScreen.x) * units),
+                std::max(span.y, (button.x + button.width - onScreen.x) * units)};
+    }
+    return span;
+}
 
 /// The first word after any colon, cut to seven characters.
 std::string Kisalt(std::string_view name)
@@ -249,18 +271,25 @@ void Ekle(Ref<Object> panel, Shared<Font> font)
     const GridSize& grid =
         *std::ranges::lower_bound(gridSizes, countOf(entries), {}, &GridSize::mostEntries);
     const float pitch = grid.box + boxGap;
+    const float width = pitch * static_cast<float>(grid.perRow) - boxGap;
+    const int rows = (countOf(entries) + grid.perRow - 1) / grid.perRow;
+
+    // On a narrow screen the whole grid shrinks, rather than run under the menu's buttons.
+    const auto area = ui::node(panel, "Yukseltmeler")
+                          .box(0, 0, gridLeft + width, gridTop + pitch * static_cast<float>(rows));
+    area.scale(std::min(1.0f, (menuSpan(panel).x - menuGap - gridLeft) / width));
 
     const std::string caption = fmt::format("{}    {} {}/4", Dil::T("BU KOŞUDAKİ YÜKSELTMELER"),
                                             Dil::T("YÜZÜK"), SonsuzYuzuk::DoluSlot());
-    ui::label(panel, "Yazi", caption)
+    ui::label(area, "Yazi", caption)
         .font(font, 18)
         .bestFit(8)
         .color({0.62f, 0.66f, 0.72f})
         .align(ui::left)
-        .box(26, 88, pitch * static_cast<float>(grid.perRow) - boxGap, 24);
+        .box(gridLeft, 88, width, 24);
     for (int i = 0; i < countOf(entries); ++i) {
         const Vec2 cell(i % grid.perRow, i / grid.perRow);
-        KutuYap(panel, entries[i], Vec2(26, 118) + cell * pitch, grid.box, font);
+        KutuYap(area, entries[i], Vec2(gridLeft, gridTop) + cell * pitch, grid.box, font);
     }
 }
 
@@ -268,13 +297,15 @@ void IstatistikPaneli(Ref<Object> panel, Shared<Font> font)
 {
     if (!panel || !SonsuzMod::Aktif())
         return;
+    constexpr float width = 330;
     constexpr float leastHeight = 620;
+    constexpr float margin = 24;
     constexpr float lift = 40;
     font = font ? font : ZivoFont::Baslik();
     const auto back = ui::image(panel, "Istatistikler", {0.06f, 0.11f, 0.09f, 0.94f})
                           .pin(ui::right)
-                          .at(-24, lift)
-                          .size(330, leastHeight);
+                          .at(-margin, lift)
+                          .size(width, leastHeight);
     run_screen::row(run_screen::text(back, Dil::T("İSTATİSTİKLER"), 22, {0.85f, 0.92f, 0.8f}), 10,
                     30)
         .font(font)
@@ -286,10 +317,13 @@ void IstatistikPaneli(Ref<Object> panel, Shared<Font> font)
     writeMovement(column);
     writeSlots(column);
 
-    // A long build lengthens the column, which then shrinks as a whole to stay on the screen.
+    // A long build lengthens the column, which then shrinks as a whole to stay on the screen, and
+    // on a narrow one clear of the menu's buttons.
+    const Ref<UiRect> whole = panel->get<UiRect>();
     const float height = std::max(leastHeight, column.height());
-    const float room = panel->get<UiRect>()->height() - 2 * lift;
-    back.size(330, height).scale(std::min(1.0f, room / height));
+    const float room = whole->height() - 2 * lift;
+    const float beside = whole->width() - margin - menuSpan(panel).y - menuGap;
+    back.size(width, height).scale(std::min({1.0f, room / height, beside / width}));
 }
 
 }  // namespace SonsuzDuraklatOzet

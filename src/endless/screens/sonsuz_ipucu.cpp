@@ -20,6 +20,9 @@ constexpr float GOSTERIM = 5.5f;
 constexpr float SOLMA = 0.35f;
 constexpr float ARA = 0.8f;
 constexpr float scanInterval = 0.3f;
+constexpr Vec2 panelSize{1180, 124};
+/// Kept free at either side, where the build strip stands under the minimap.
+constexpr float sideClearance = 290;
 
 void install()
 {
@@ -56,9 +59,11 @@ void SonsuzIpucu::onCreate()
     const auto canvas = run_screen::overlay("IpucuCanvas", 2900, this);
     const auto panel = ui::image(canvas, "Panel", {0.05f, 0.03f, 0.02f, 0.78f})
                            .pin({0.5f, 0.75f})
-                           .size(1180, 124)
+                           .size(panelSize)
                            .group(0, false);
     grup = panel;
+    panelRect = panel.rect();
+    canvasRect = canvas.rect();
     yazi = ui::label(panel, "Yazi")
                .stretch(24, 8)
                .font(ZivoFont::Govde(), 34)
@@ -100,6 +105,9 @@ void SonsuzIpucu::Gosterim()
 
 void SonsuzIpucu::Show(const Ipucu& tip)
 {
+    // Narrower on a narrow screen, where it would cover the build strip.
+    const float room = canvasRect->width() - 2 * sideClearance;
+    panelRect->sizeDelta.x = std::min(panelSize.x, room);
     yazi->text = Dil::T(tip.metin);
     kalan = GOSTERIM;
     MarkSeen(tip.id);

@@ -7,6 +7,7 @@
 
 class Label;
 class UiGroup;
+class UiRect;
 
 class SonsuzIpucu : public Component {
 public:
@@ -33,6 +34,7 @@ private:
     std::set<std::string_view> istendi;
     Ref<Label> yazi;
     Ref<UiGroup> grup;
+    Ref<UiRect> canvasRect, panelRect;
     float kalan = 0;  ///< Of the tip on the screen,
     float bekle = 0;  ///< of the gap after it,
     float tara = 0;   ///< and until the next scan.

@@ -1,6 +1,8 @@
 #include "endless/core/sonsuz_mutasyon.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "hud/olum_ekrani.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
@@ -74,6 +76,64 @@ TEST_F(RunLayout, EveryScreenOfARunIsTidyInEveryLanguageFromFourThirdsToATallPho
             EXPECT_FALSE(runHudShown());
         }
     }
+}
+
+TEST_F(RunLayout, AFullBuildAndItsStatisticsStayClearOfThePauseMenuOnEveryScreen)
+{
+    constexpr const char* build = "give taret 5\ngive yildirim 4\ngive atestopu 3\ngive bomba 2\n"
+                                  "give kiyamet 3\ngive tetik_yuzugu 2\ngive keskinlik 1\n"
+                                  "give kesin_uc 2\ngive hizli_tetik 1\ngive yagli_yatak 1\n"
+                                  "give genis_sarjor 1\ngive celik_cekirdek 1\n"
+                                  "give nisan_egitimi 1\ngive keskin_goz 1\ngive agir_kalibre 1\n"
+                                  "give zincir_vurus 1\ngive infaz_emri 1\ngive deri_zirh 1\n"
+                                  "give et_yigini 1\ngive sicak_kan 1\ngive kacamak 1\n"
+                                  "give sulukler 1\ngive kabuk 1\ngive son_nefes 1\n";
+    EXPECT_NO_THROW(run(tourOfARun()));
+    EXPECT_NO_THROW(run(build));
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 1024}, {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        run(fmt::format("resize {} {}\ntap DuraklatButonu\nwait 0.3", width, height));
+        const Ref<Object> panel = findObject("DuraklatPanel");
+        ASSERT_TRUE(panel);
+
+        std::vector<Rect> buttons, beside;
+        for (const Ref<Object>& part : panel->tree()) {
+            if (part->parent() == panel && part->get<Button>())
+                buttons.push_back(part->get<UiRect>()->screenBounds());
+            else if (part->name == "Yukseltme" || part->name == "Istatistikler")
+                beside.push_back(part->get<UiRect>()->screenBounds());
+        }
+        ASSERT_EQ(buttons.size(), 4);
+        ASSERT_GT(beside.size(), 25) << "the boxes of the build, seven a row, and the column";
+        for (const Rect& button : buttons) {
+            for (const Rect& other : beside)
+                EXPECT_FALSE(button.overlaps(other))
+                    << "(" << other.x << ", " << other.y << ") over a button";
+        }
+        run(fmt::format("tap Btn_{}\nwait 0.3", Dil::T("DEVAM ET")));
+    }
+}
+
+TEST_F(RunLayout, ATipLeavesTheBuildStripInSightOnANarrowScreen)
+{
+    // The first card, then the controls guide tapped away: the card's tip follows.
+    run("resize 1024 768");
+    run(fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
+                    "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
+                    "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
+                    Dil::T("ONAYLA")));
+    const Ref<Object> tip = findObject("IpucuCanvas")->findChild("Panel");
+    ASSERT_GT(tip->get<UiGroup>()->alpha, 0.5f) << "a tip shows";
+
+    const Rect panel = tip->get<UiRect>()->screenBounds();
+    int cells = 0;
+    for (const Ref<Object>& part : findObject("SonsuzBuildSeridi_Canvas")->tree()) {
+        if (part->name == "Hucre" || part->name == "BosHucre") {
+            ++cells;
+            EXPECT_FALSE(part->get<UiRect>()->screenBounds().overlaps(panel)) << cells;
+        }
+    }
+    EXPECT_EQ(cells, 9);
 }
 
 }  // namespace
