@@ -50,9 +50,11 @@ Rect BalonEngeli(Vec2 merkez, Vec2 boy)
 }
 
 /// A balloon as something in the way of the next, which keeps its gap to it as stacked ones do.
+/// A unit short of its edges, so that the balloons of a stack, as far apart as that, stay put.
 Rect BalonAlani(Vec2 merkez, Vec2 boy)
 {
-    return Rect::between(merkez - boy / 2.0f, merkez + boy / 2.0f);
+    const Vec2 yari = boy / 2.0f - 1.0f;
+    return Rect::between(merkez - yari, merkez + yari);
 }
 
 Shared<Sprite> IkonBul(std::string_view hedef)
