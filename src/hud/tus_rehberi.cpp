@@ -161,8 +161,11 @@ Ref<UiRect> BaslikKur(ui::Parent root, std::string_view baslik, std::string_view
                           .at(0, -26)
                           .size(BANT_G, aciklama.empty() ? 84 : 134);
     addFrame(band);
+    // On one line, which shrinks where the band is narrowed to clear the HUD's top corners.
     Yazi(band, "Baslik", baslik, ALTIN)
         .font(ZivoFont::Baslik(), 40)
+        .noWrap()
+        .bestFit(24)
         .anchors(ui::topLeft, ui::topRight)
         .offsets({20, -76}, {-20, -16});
     if (!aciklama.empty()) {
