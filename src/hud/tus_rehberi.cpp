@@ -50,9 +50,11 @@ Rect BalonEngeli(Vec2 merkez, Vec2 boy)
 }
 
 /// A balloon as something in the way of the next, which keeps its gap to it as stacked ones do.
+/// A unit short of its edges, so that the balloons of a stack, as far apart as that, stay put.
 Rect BalonAlani(Vec2 merkez, Vec2 boy)
 {
-    return Rect::between(merkez - boy / 2.0f, merkez + boy / 2.0f);
+    const Vec2 yari = boy / 2.0f - 1.0f;
+    return Rect::between(merkez - yari, merkez + yari);
 }
 
 Shared<Sprite> IkonBul(std::string_view hedef)
@@ -159,8 +161,11 @@ Ref<UiRect> BaslikKur(ui::Parent root, std::string_view baslik, std::string_view
                           .at(0, -26)
                           .size(BANT_G, aciklama.empty() ? 84 : 134);
     addFrame(band);
+    // On one line, which shrinks where the band is narrowed to clear the HUD's top corners.
     Yazi(band, "Baslik", baslik, ALTIN)
         .font(ZivoFont::Baslik(), 40)
+        .noWrap()
+        .bestFit(24)
         .anchors(ui::topLeft, ui::topRight)
         .offsets({20, -76}, {-20, -16});
     if (!aciklama.empty()) {

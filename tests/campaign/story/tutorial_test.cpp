@@ -259,8 +259,10 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
                 marks.push_back({target, "TITLE", "A line under it"});
             // Shown for the lesson, as the tutorial shows it when its time comes.
             findObject("FinisherButton", Search::IncludeInactive)->setActive(true);
-            TusRehberi::Ac(marks, "1/13  LESSON", "What to do", false, {});
+            // The longest lesson title, which the band must hold on every screen.
+            TusRehberi::Ac(marks, "8/13  SWITCH WEAPONS", "What to do", false, {});
             run("wait 0.4");
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << size;
             std::vector<Ref<Object>> controls;
             for (const char* name : hudControls) {
                 if (const Ref<Object> found = findObject(name))
