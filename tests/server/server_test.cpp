@@ -88,6 +88,8 @@ TEST_F(Server, RefusesBadInputWithAReasonAndChangesNothing)
         {400, "PUT", me.path, me.token, entry("Ada", "200", "4")},
         {400, "PUT", me.path, me.token, std::string(500, '[') + std::string(500, ']')},
         {400, "PATCH", me.path, me.token, entry("x'; DROP TABLE", "200")},
+        {400, "PUT", me.path, me.token, entry("x N.4-Z_İ", "200")},
+        {400, "PATCH", me.path, me.token, entry("Şeref5ız", "200")},
         {404, "PATCH", other.path, other.token, entry("Ada", "200")},
         {413, "PUT", me.path, me.token, entry("Ada", "200") + std::string(5000, ' ')},
         {415, "POST", "/accounts", "", "", {{"Content-Encoding", "gzip"}}},

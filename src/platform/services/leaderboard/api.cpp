@@ -58,6 +58,7 @@ std::string bodyNickname(const wire::Value& body)
                         ScoreEntry::maxNameLength));
     require(hasOnlyNicknameCharacters(name), Response::badRequest,
             "ad may hold only letters, digits, blanks and - . _");
+    require(!hasBannedWord(name), Response::badRequest, "ad holds a word that is not allowed");
     return name;
 }
 

@@ -1,6 +1,7 @@
 /// One player's line on the leaderboard, and the limits that the server holds it to.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,22 @@ struct ScoreEntry {
     bool operator==(const ScoreEntry&) const = default;
 };
 
+/// The words that no nickname may hold, in the folded form of `foldNickname`. They are matched as
+/// parts of a folded name, so a stem catches every word that contains it. The game checks a name
+/// before it sends one, and the server checks it again, both with this list.
+inline constexpr std::array<std::string_view, 27> bannedNicknameParts = {
+    "amcik",    "kaltak", "aminakoy", "orospu",   "oruspu", "siktir", "sikik",
+    "sikis",    "yarrak", "gotveren", "pezevenk", "kahpe",  "ibne",   "yavsak",
+    "serefsiz", "pust",   "fuck",     "shit",     "bitch",  "cunt",   "pussy",
+    "porn",     "whore",  "nigg",     "faggot",   "hitler", "nazi",
+};
+
 bool hasNicknameLength(std::string_view name);
 /// Letters and digits of any script, blank, "-", "." and "_".
 bool hasOnlyNicknameCharacters(std::string_view name);
+/// Undoes the disguises of a banned word: case, separators, digits and Turkish letters.
+std::string foldNickname(std::string_view name);
+/// Whether the folded name holds any of `bannedNicknameParts`.
+bool hasBannedWord(std::string_view name);
 
 }  // namespace services
