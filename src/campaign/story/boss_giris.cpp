@@ -86,6 +86,8 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
             .at(0, -55)
             .size(900, 40)
             .font(ZivoFont::Baslik(), 24)
+            // One line, as the name: a long subtitle must not leave a word alone under it.
+            .noWrap()
             .color(AltRengi);
     const auto bantlar = [=](float boy) { ust->sizeDelta.y = alt->sizeDelta.y = boy; };
 

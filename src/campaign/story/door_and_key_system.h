@@ -24,6 +24,8 @@ public:
     /// The same in every language; empty for `None`.
     static std::string_view GetKeyDisplayName(KeyType key);
 
+    bool IsOpen() const { return isOpen; }
+
 private:
     void onCreate() override;
 

@@ -108,13 +108,14 @@ Sequence SinematikKit::Solgunluk(Ref<Graphic> g, float bas, float son, float sur
 {
     if (!g)
         co_return;
-    for (float t = 0;; t += clocks::realDelta()) {
+    for (float t = 0;;) {
         if (!g)
             co_return;
         if (t >= sure || atlandi) {
             g->color.a = son;
             co_return;
         }
+        t += clocks::realDelta();
         g->color.a = bas + (son - bas) * clamp01(t / sure);
         co_await nextFrame();
     }

@@ -731,6 +731,17 @@ void LevelKit::supply(Supply kind, Vec3 base)
     pickup->setParent(pickups_);
 }
 
+void LevelKit::key(DoorAndKeySystem::KeyType kind, Vec3 base)
+{
+    static constexpr std::string_view paths[] = {"", "Pickups/AmberSigil", "Pickups/CobaltSeal",
+                                                 "Pickups/VerdantCore"};
+    const std::string_view path = paths[static_cast<int>(kind)];
+    if (path.empty())
+        return;
+    clone(resources::loadTemplate(path), base + axis::up * 0.6f, Quat(1, 0, 0, 0))
+        ->setParent(pickups_);
+}
+
 void LevelKit::weapon(std::string_view gunName, Vec3 base)
 {
     const Ref<Object> stand = Object::create(fmt::format("Weapon_{}", gunName), pickups_);

@@ -12,6 +12,7 @@
 ///     kit.finish();
 #pragma once
 
+#include "campaign/story/door_and_key_system.h"
 #include "content/scenes/route.h"
 #include "feedback/ambient/atmosfer_vfx.h"
 #include "feedback/sound/ambiyans_kaynagi.h"
@@ -182,6 +183,8 @@ public:
     /// An encounter round `centre`, whose enemies wake when the player comes within `wakeRadius`.
     Encounter encounter(std::string name, Vec3 centre, float wakeRadius);
     void supply(Supply kind, Vec3 base);
+    /// A key lying on the ground, for the doors that ask for it.
+    void key(DoorAndKeySystem::KeyType kind, Vec3 base);
     /// A gun that the player can pick up, by its name in the weapon list ("Grave Bore").
     void weapon(std::string_view gunName, Vec3 base);
     /// A gun of the gold shop, on its own plinth, that appears only once it has been bought.

@@ -552,7 +552,8 @@ Ref<GuideBeacon> addGuideBeacon(Vec3 position, Color color, float fadeDistance)
     show(beaconFoot(), "Taban", foot)->isStatic = true;
     const Ref<Object> beam =
         createModel(beaconBeam().mesh("IsaretIsini"), "Isin", foot,
-                    Material::unlit(color.scaledRgb(0.8f).withAlpha(0.3f), Blend::Alpha));
+                    // Brighter than white: the bloom makes it glow through the fog.
+                    Material::unlit(color.scaledRgb(2.4f).withAlpha(0.3f), Blend::Alpha));
     beam->setLocalPosition({0, 0.35f, 0});
     const Ref<MeshRenderer> glow = beam->get<MeshRenderer>();
     glow->castsShadows = glow->receivesShadows = false;

@@ -6,15 +6,19 @@
 // the foundry's south post; a brute with a spitter, then a leaper and a priest, on the casting
 // floor.
 
+#include "campaign/story/dalga_kapisi.h"
+#include "campaign/story/guide_beacon.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
 #include "content/bosses/eye_boss_arena.h"
+#include "content/levels/karsilasma.h"
 #include "content/levels/level_kit.h"
 #include "content/props/campaign_props.h"
 #include "content/scenes/level1_vitrin.h"
 #include "player/health_system.h"
 
 using namespace level;
+using KeyType = DoorAndKeySystem::KeyType;
 
 namespace {
 
@@ -71,6 +75,8 @@ Ref<ZincirDiregi> chainPost(LevelKit& kit, const Ref<ZincirKapisi>& gate, Vec3 b
     kit.prop(Prop::Spikes, base + Vec3{-3.4f, 0, -1.5f});
     kit.prop(Prop::Spikes, base + Vec3{3, 0, -3.2f}, 70);
     kit.lamp(base + Vec3{-3.5f, 0, 3.5f}, {1, 0.35f, 0.1f});
+    // A column of light behind the post, seen over the walls from afar; it fades as one comes.
+    addGuideBeacon(base + Vec3{0, 0, base.z < 0 ? -4.5f : 4.5f}, {1, 0.45f, 0.12f}, 8);
     return addChainPost(gate, base + axis::up * daisHeight,
                         {.sira = order,
                          .pusuDusmanlari = guards.ambushers(),
@@ -88,13 +94,21 @@ void breakPost(LevelKit& kit, const Ref<ZincirDiregi>& post, const Encounter& gu
     kit.fight(standing, guards.ambushCleared());
 }
 
+/// The gatehouse's door, in front of the arch to the hall, is sealed: its key lies by the crates.
+constexpr Vec3 yardDoor{0, 0, -5.3f};
+constexpr Vec3 yardKey{-7.5f, 0, -21};
+
 void yard(LevelKit& kit)
 {
     Encounter sleepers = kit.encounter("Avlu", {0, 0, -12}, 9);
     sleepers.enemy(walker, {-5, 0, -8}).enemy(walker, {6, 0, -7}, 200);
     kit.supply(Supply::Slug, {9, 0, -14});
+    kit.key(KeyType::CobaltSeal, yardKey);
+    const Ref<DoorAndKeySystem> door = addDoor(yardDoor, 0, {6, 5}, KeyType::CobaltSeal);
+    kit.walk(yardKey);
     kit.walk({0, 0, -14});
     kit.fight({0, 0, -10}, sleepers.cleared());
+    kit.interact(yardDoor, [door] { return !door || door->IsOpen(); });
     kit.walk({0, 0, -3});
 }
 
@@ -112,6 +126,9 @@ void hall(LevelKit& kit)
         .enemy(runner, {24, 0, 50}, 210)
         .enemy(spitter, {0, 1.5f, 30})
         .drops(Supply::Cell);
+    // The wings stay barred until the hall has been won.
+    for (const float side : {-1.0f, 1.0f})
+        addWaveGate({side * 30.5f, 0, 28}, 90, 6, {hall.group()->object()});
     kit.weapon("Grave Bore", {-24, 0, 12});
     kit.supply(Supply::Health, {24, 0, 12});
     kit.supply(Supply::Bore, {-22, 0, 14});

@@ -73,6 +73,15 @@ TEST_F(Cards, TheBossCardRunsInGameTimeAndStandsStillWhilePaused)
     EXPECT_EQ(cardsShown("BossGirisCanvas"), 0);
 }
 
+/// The eye's subtitle is wider than its box: it runs on one line rather than leave a word alone.
+TEST_F(Cards, ALongBossSubtitleStaysOnOneLine)
+{
+    BossGiris::Oynat({}, "I N F E R N A L   E Y E", Dil::T("GÖZE GÖZ... DİŞE DİŞ."));
+    const Ref<Label> subtitle = text("BossGirisCanvas/BossAlt");
+    ASSERT_GT(subtitle->preferredWidth(), 900);
+    EXPECT_LT(subtitle->preferredHeight(), 1.5f * float(subtitle->fontSize));
+}
+
 TEST(BossCardName, LongNamesGetSmallerDownToAFloor)
 {
     const std::pair<int, int> sizes[] = {{12, 72}, {13, 69}, {20, 48}, {21, 46}, {30, 46}};

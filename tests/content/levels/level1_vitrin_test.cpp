@@ -1,4 +1,5 @@
 #include "campaign/story/bolum_cikis_karti.h"
+#include "campaign/story/door_and_key_system.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
 #include "content/scenes/route.h"
@@ -8,6 +9,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/ribbon.h"
+#include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/pickup_system.h"
 #include "shell/altin.h"
@@ -137,6 +139,58 @@ TEST_F(Level1Vitrin, TheArenasNorthGateBlocksPathsOnlyWhileItStands)
     gate->setActive(false);
     run("wait 0.5");
     EXPECT_TRUE(reachesTheExit());
+}
+
+/// A sealed door's key lies where the player can walk to it while every door still stands shut.
+TEST_F(Level1Vitrin, EachSealedDoorsKeyIsReachedWithTheDoorsShut)
+{
+    run("wait 0.2");
+    int sealed = 0;
+    for (const Ref<DoorAndKeySystem>& door : findAll<DoorAndKeySystem>()) {
+        if (door->requiredKey == DoorAndKeySystem::KeyType::None)
+            continue;
+        ++sealed;
+        SCOPED_TRACE(DoorAndKeySystem::GetKeyDisplayName(door->requiredKey));
+        const std::vector<Ref<PickupSystem>> keys = findAll<PickupSystem>();
+        const auto key = std::ranges::find_if(keys, [&](const Ref<PickupSystem>& pickup) {
+            return pickup->type == PickupSystem::PickupType::Key &&
+                   pickup->keyType == door->requiredKey;
+        });
+        ASSERT_NE(key, keys.end());
+        const Vec3 at = (*key)->position();
+        const NavPath path = navigation::findPath(start(), at);
+        ASSERT_EQ(path.status, PathStatus::Complete);
+        EXPECT_LT(flatDistance(path.corners.back(), at), 1.2f);
+    }
+    EXPECT_GE(sealed, 1);
+}
+
+/// The wings are barred until every enemy of the hall, its second wave too, is dead.
+TEST_F(Level1Vitrin, TheWingsOpenOnceTheHallIsWon)
+{
+    const auto reachesTheWings = [] {
+        bool both = true;
+        for (const Vec3 wing : {Vec3{-40, 0, 28}, Vec3{40, 0, 28}}) {
+            const NavPath path = navigation::findPath({0, 0, 12}, wing);
+            both = both && path.status == PathStatus::Complete && !path.corners.empty() &&
+                   distance(path.corners.back(), wing) < 1.2f;
+        }
+        return both;
+    };
+    run("wait 0.2");
+    EXPECT_FALSE(reachesTheWings());
+    const Ref<Object> hall = findObject("Salon");
+    ASSERT_TRUE(hall);
+    const std::vector<Ref<HealthSystem>> enemies =
+        hall->getAllInChildren<HealthSystem>(Search::IncludeInactive);
+    ASSERT_GT(enemies.size(), 5u);
+    for (std::size_t i = 0; i + 1 < enemies.size(); ++i)
+        enemies[i]->TakeDamage(1000000);
+    run("wait 2");
+    EXPECT_FALSE(reachesTheWings());
+    enemies.back()->TakeDamage(1000000);
+    run("wait 2");
+    EXPECT_TRUE(reachesTheWings());
 }
 
 TEST_F(Level1Vitrin, TheExitPortalIsWalkedInto)
