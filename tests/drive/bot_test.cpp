@@ -1,6 +1,9 @@
+#include "campaign/chapter1_2/boss_ai.h"
 #include "endless/enemies/boss_telegraflari.h"
 #include "platform/scene/clocks.h"
 #include "platform/scene/object.h"
+#include "player/health_system.h"
+#include "player/projectile.h"
 #include "support/driven_game.h"
 
 namespace {
@@ -70,4 +73,54 @@ TEST_F(TheBot, KeepsOutOfAWarningOnTheGroundInItsWay)
     }
 }
 
+/// One of the burning eye's attacks that a player can get out of the way of.
+struct EyeAttack {
+    const char* name;
+    Sequence (BossAI::*attack)();
+    int mostForTheBot;       ///< Damage that the bot may still take from it,
+    int leastStandingStill;  ///< and that a player who stands still surely does.
+};
+
+// The sweep's arms pass every 2.1 s at 16 a hit; the leap lands 24, a rock 14, both on rings.
+const EyeAttack eyeAttacks[] = {
+    {"sweep", &BossAI::DonenSupurge, 16, 48},
+    {"leap", &BossAI::SuperLeap, 0, 24},
+    {"rock rain", &BossAI::KayaYagmuru, 0, 14},
+};
+
+/// Starts the attack in the eye's arena with nothing else about, and returns the damage that the
+/// player takes from it, played by the bot or standing still.
+int takenFrom(TheBot& game, const EyeAttack& attack, bool byTheBot)
+{
+    game.run("load GozArenasi\ninvulnerable on\nkey w down\nwait 2.1\nkey w up\nwait 3.5");
+    const Ref<BossAI> boss = findFirst<BossAI>();
+    const Ref<HealthSystem> health = findByTag("Player")->get<HealthSystem>();
+    for (int i = 0; i < 100 && boss->OzelSaldirida(); ++i)
+        game.run("wait 0.1");
+    boss->stopAllSequences();
+    for (const Ref<Projectile>& shot : findAll<Projectile>())
+        destroy(shot->object());
+    for (const Ref<Object>& minion : findAll<Object>())
+        if (minion->name == "Huskling_BossMinyon")
+            destroy(minion);
+    game.run("invulnerable off");
+    health->maxHealth = health->currentHealth = 10'000;
+    boss->start((*boss.get().*attack.attack)());
+    for (int i = 0; i < 100 && boss->OzelSaldirida(); ++i)
+        game.run(byTheBot ? "autoplay 0.1" : "wait 0.1");
+    // Rocks fall after the attack has let the eye choose again.
+    game.run(byTheBot ? "autoplay 0.5" : "wait 0.5");
+    return 10'000 - health->currentHealth;
+}
+
 }  // namespace
+
+/// Read from what the eye draws: it runs off the rings, and jumps the arms as they come.
+TEST_F(TheBot, GetsOutOfTheWayOfTheBurningEyesBlowsThatAPlayerCanDodge)
+{
+    for (const EyeAttack& attack : eyeAttacks) {
+        SCOPED_TRACE(attack.name);
+        EXPECT_GE(takenFrom(*this, attack, false), attack.leastStandingStill);
+        EXPECT_LE(takenFrom(*this, attack, true), attack.mostForTheBot);
+    }
+}

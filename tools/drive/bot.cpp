@@ -429,7 +429,10 @@ void Bot::act()
 
     lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
-    const Vec3 heading = onRoute ? *onRoute : roam(body, eye, enemies, target);
+    Vec3 heading = onRoute ? *onRoute : roam(body, eye, enemies, target);
+    if (!SonsuzMod::Aktif())
+        heading = dodge(body, eye, enemies, heading);
+    jumpSweeps(body);
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
 
@@ -476,6 +479,62 @@ std::optional<Vec3> Bot::sidestep(Vec3 body, std::span<const Ref<Object>> enemie
     }
     giantsSeen_ = std::move(seen);
     return aside;
+}
+
+Vec3 Bot::dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading)
+{
+    const std::vector<Hazard> hazards = hazards::visible(enemies);
+    if (hazards.empty())
+        return heading;
+    const std::optional<Escape> out = escape(body, hazards);
+    if (!out)
+        return avoidWalls(eye, heading, hazards);
+    const Ref<UltraHareket> moves = UltraHareket::Ornek;
+    if (out->dash && moves && moves->Sarj() >= 1 && frame_ % tapPeriod == 0)
+        tap(findTapPoint("AtilButonu"));
+    return avoidWalls(eye, out->way, hazards);
+}
+
+void Bot::jumpSweeps(Vec3 body)
+{
+    // Feet clear the arm's reach about 0.12 s into a jump, and stay clear for half a second.
+    constexpr float lead = 0.3f;
+    constexpr float armReach = 0.6f;  ///< How near its line an arm hurts.
+    const std::vector<hazards::Arm> arms = hazards::sweepArms();
+    if (arms.empty()) {
+        sweepSeen_.reset();
+        return;
+    }
+    const auto bearing = [](Vec3 v) { return std::atan2(v.z, v.x); };
+    const float first = bearing(arms.front().tip - arms.front().root);
+    const float mine = bearing(body - arms.front().root);
+    const std::optional<SweepSeen> before =
+        std::exchange(sweepSeen_, SweepSeen{first, mine, clocks::now()});
+    const float elapsed = before ? clocks::now() - before->time : 0;
+    if (elapsed <= 0)
+        return;
+    const float spin = std::remainder(first - before->arm, 2 * pi) / elapsed;
+    // Walking round the root against the arm meets it sooner.
+    const float closing = spin - std::remainder(mine - before->bot, 2 * pi) / elapsed;
+    const Ref<CharacterController> walker = playerPart<CharacterController>();
+    if (std::abs(spin) < 0.1f || !walker || !walker->isGrounded())
+        return;
+    for (const hazards::Arm& arm : arms) {
+        const Vec3 toBot = flat(body - arm.root);
+        const float range = length(toBot);
+        if (range < armReach || range > flatDistance(arm.tip, arm.root) + armReach)
+            continue;
+        // How far the arm has yet to turn to reach the bot, the way that it turns.
+        float gap = std::remainder(bearing(toBot) - bearing(arm.tip - arm.root), 2 * pi);
+        if (spin < 0)
+            gap = -gap;
+        if (gap < -armReach / range)
+            gap += 2 * pi;
+        if (closing * spin > 0 && (gap - armReach / range) / std::abs(closing) < lead) {
+            tap(findTapPoint("ZiplaButton"));
+            return;
+        }
+    }
 }
 
 Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,

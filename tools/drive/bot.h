@@ -33,6 +33,11 @@ private:
               std::optional<Vec3> target);
     /// Across the path of an elite or a boss that lunges at the bot, if one does.
     std::optional<Vec3> sidestep(Vec3 body, std::span<const Ref<Object>> enemies);
+    /// Out of the rings that mark where a blow will land, when the bot stands in one: in the
+    /// campaign, where `roam` does not look for them.
+    Vec3 dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// Jumps a sweeping arm of light just before it reaches the bot.
+    void jumpSweeps(Vec3 body);
     /// Towards `goal` over the navigation mesh, or straight where there is none.
     Vec3 steerTo(Vec3 body, Vec3 goal);
     void leapGaps(Vec3 body, Vec3 heading, float remaining);
@@ -60,5 +65,12 @@ private:
     std::optional<Vec3> lookAt_;  ///< What the route wants faced this frame.
     int swerveUntil_ = 0;
     float swerve_ = 0;
-    std::map<Ref<Object>, Vec3> giantsSeen_;  ///< Where each elite and boss was the frame before.
+    std::map<Ref<Object>, Vec3> giantsSeen_;
+    /// A sweep as last seen: its first arm's bearing and the bot's from its root, and when.
+    struct SweepSeen {
+        float arm;
+        float bot;
+        float time;
+    };
+    std::optional<SweepSeen> sweepSeen_;  ///< Where each elite and boss was the frame before.
 };

@@ -25,6 +25,7 @@ struct Warning {
     Outline outline;
     std::string_view sizedBy;  ///< The child whose scale shows the extent; none for the object.
     bool strike;               ///< It lands once, so a dash out of it is worth a charge.
+    bool everywhere = false;   ///< Shown in the campaign too, not only in an endless run.
 };
 
 constexpr Warning warnings[] = {
@@ -39,6 +40,9 @@ constexpr Warning warnings[] = {
     {"KorGolu", Outline::Disc, "", false},
     {"KulBulutu", Outline::Disc, "", false},
     {"Isin", Outline::Box, "", false},
+    // The burning eye's: the ring that it leaps on, and those that its rocks fall on.
+    {"LeapHalka", Outline::Disc, "", true, true},
+    {"KayaHalka", Outline::Disc, "", true, true},
 };
 
 /// A ring drawn round where a blast will land, as the horde's divers and bombs draw it.
@@ -73,6 +77,51 @@ std::optional<Hazard> laserLane(const Object& enemy)
     return Hazard{middle, lookRotation(along), {halfWidth, half}, false, false};
 }
 
+/// The lane of a beam that the burning eye aims or fires, as wide as it hurts and a little more.
+std::optional<Hazard> beamLane(const Line& line, float halfWidth)
+{
+    if (!line.isEnabled() || line.points.size() != 2)
+        return std::nullopt;
+    const Vec3 from = line.points[0];
+    const Vec3 along = flat(line.points[1] - from);
+    if (along == Vec3(0))
+        return std::nullopt;
+    return Hazard{
+        from + along / 2.0f, lookRotation(along), {halfWidth, length(along) / 2}, false, false};
+}
+
+/// The eye's beams while they show: the focus laser, the charged beam's aim, and the warnings of
+/// its radial beams.
+void addBeams(const Object& root, std::vector<Hazard>& hazards)
+{
+    struct Beam {
+        std::string_view name;
+        std::string_view part;  ///< The children that draw it; none when the root does.
+        float halfWidth;
+    };
+    constexpr Beam beams[] = {
+        {"BossFocusLazer", "", 1.5f},
+        {"BossNisanCizgisi", "", 1.6f},
+        {"RadyalTelegraph", "isinUyari", 1.3f},
+    };
+    const auto beam = std::ranges::find(beams, root.name, &Beam::name);
+    if (beam == std::end(beams))
+        return;
+    std::vector<Ref<Line>> lines;
+    if (beam->part.empty()) {
+        lines.push_back(root.get<Line>());
+    } else {
+        for (const Ref<Object>& child : root.children())
+            if (child->name == beam->part)
+                lines.push_back(child->get<Line>());
+    }
+    for (const Ref<Line>& line : lines) {
+        if (const std::optional<Hazard> lane =
+                line ? beamLane(*line, beam->halfWidth) : std::nullopt)
+            hazards.push_back(*lane);
+    }
+}
+
 /// The hazard's own frame, flat: across along x, along it along z.
 Vec3 onHazard(const Hazard& hazard, Vec3 point)
 {
@@ -84,22 +133,22 @@ Vec3 onHazard(const Hazard& hazard, Vec3 point)
 std::vector<Hazard> visible(std::span<const Ref<Object>> enemies)
 {
     std::vector<Hazard> hazards;
-    if (!SonsuzMod::Aktif())
-        return hazards;
+    const bool endless = SonsuzMod::Aktif();
     for (const Ref<Object>& enemy : enemies) {
-        if (const std::optional<Hazard> lane = laserLane(*enemy))
+        if (const std::optional<Hazard> lane = endless ? laserLane(*enemy) : std::nullopt)
             hazards.push_back(*lane);
     }
     for (const Ref<Object>& root : rootObjects()) {
         if (!root->isActive())
             continue;
-        if (root->name == "UyariHalkasi") {
+        addBeams(*root, hazards);
+        if (endless && root->name == "UyariHalkasi") {
             if (const std::optional<Hazard> ring = ringOfLine(*root))
                 hazards.push_back(*ring);
             continue;
         }
         const auto warning = std::ranges::find(warnings, root->name, &Warning::name);
-        if (warning == std::end(warnings))
+        if (warning == std::end(warnings) || !(endless || warning->everywhere))
             continue;
         const Ref<Object> sized =
             warning->sizedBy.empty() ? root : root->findChild(warning->sizedBy);
@@ -113,6 +162,21 @@ std::vector<Hazard> visible(std::span<const Ref<Object>> enemies)
         hazards.push_back({sized->position(), sized->rotation(), half, round, warning->strike});
     }
     return hazards;
+}
+
+std::vector<Arm> sweepArms()
+{
+    std::vector<Arm> arms;
+    for (const Ref<Object>& root : rootObjects()) {
+        if (!root->isActive() || root->name != "DonenSupurge")
+            continue;
+        for (const Ref<Object>& child : root->children()) {
+            const Ref<Line> line = child->name == "supurgeKol" ? child->get<Line>() : nullptr;
+            if (line && line->isEnabled() && line->points.size() >= 2)
+                arms.push_back({line->points.front(), line->points.back()});
+        }
+    }
+    return arms;
 }
 
 bool covers(const Hazard& hazard, Vec3 point, float margin)

@@ -22,9 +22,18 @@ struct Hazard {
     bool strike;
 };
 
-/// Every warning shown on the ground now, and the lanes of the enemies' aiming lasers; none
-/// outside an endless run.
+/// Every warning shown on the ground now, and the lanes of the enemies' aiming lasers. Outside an
+/// endless run, only the burning eye's rings and beams.
 std::vector<Hazard> visible(std::span<const Ref<Object>> enemies);
+
+/// An arm of light that sweeps the ground round its root, low enough to jump over.
+struct Arm {
+    Vec3 root;
+    Vec3 tip;
+};
+
+/// The arms of every sweep drawn now, in any scene.
+std::vector<Arm> sweepArms();
 
 /// Whether `point` lies on the hazard, or within `margin` of it.
 bool covers(const Hazard& hazard, Vec3 point, float margin);

@@ -103,19 +103,27 @@ Solid postCore()
         .painted(ember);
 }
 
-/// A portcullis about its middle: bars, flat bands, and spikes along its foot.
+/// A portcullis about its middle: round bars held between straps on either face, riveted where
+/// they cross, and spikes along its foot. The straps stand proud of the bars on both sides, so
+/// that the grille shows its depth from within the arena as well as from the road.
 Solid portcullis(float width)
 {
     const float half = portcullisHeight / 2;
     const int bars = std::max(3, roundToInt(width / 0.42f));
     const float step = (width - 0.2f) / static_cast<float>(bars - 1);
-    const Solid bar = rod({0, -half + 0.2f, 0}, {0, half, 0}, 0.055f, 6) +
-                      spike({0, -half + 0.22f, 0}, {0, -half, 0}, 0.07f, 4);
-    Solid grid = bar.at(-width / 2 + 0.1f, 0, 0).repeated(bars, {step, 0, 0});
-    for (const float y : {-half + 0.55f, 0.1f, half - 0.25f})
-        grid += box({width, 0.16f, 0.12f}, 0.02f).at(0, y, 0);
-    return grid.painted(iron) +
-           box({width + 0.1f, 0.22f, 0.2f}, 0.03f).at(0, half, 0).painted(darkIron);
+    const float first = -width / 2 + 0.1f;
+    const Solid bar = rod({0, -half + 0.2f, 0}, {0, half, 0}, 0.06f, 8) +
+                      spike({0, -half + 0.22f, 0}, {0, -half, 0}, 0.075f, 6);
+    Solid grid = bar.at(first, 0, 0).repeated(bars, {step, 0, 0});
+    Solid rivets;
+    for (const float y : {-half + 0.55f, 0.1f, half - 0.25f}) {
+        for (const float face : {-1.0f, 1.0f}) {
+            grid += box({width, 0.16f, 0.05f}, 0.015f).at(0, y, face * 0.085f);
+            rivets += ball(0.032f, 4).at(first, y, face * 0.115f).repeated(bars, {step, 0, 0});
+        }
+    }
+    return grid.painted(iron) + rivets.painted(darkIron) +
+           box({width + 0.1f, 0.22f, 0.26f}, 0.03f).at(0, half, 0).painted(darkIron);
 }
 
 Solid padlock()
