@@ -248,6 +248,27 @@ TEST_F(SlotStrip, ShowsAPickedUpWeaponWithItsAmmunitionInCapitalsOfNoLanguage)
               fmt::format("NAIL\n{}", guns->GetAmmo(nailDriver->ammoType)));
 }
 
+TEST_F(SlotStrip, MarksTheSlotInHandAfterAWeaponIsChosenOnTheWheel)
+{
+    const Ref<WeaponSlotUI> strip = part<WeaponSlotUI>("WeaponWheelSystem");
+    const Ref<WeaponWheel> wheel = part<WeaponWheel>("WeaponWheelSystem");
+    const auto nailDriver =
+        std::ranges::find(guns->weapons, "Nail Driver", &WeaponData::weaponName);
+    ASSERT_NE(nailDriver, guns->weapons.end());
+    guns->UnlockWeapon(int(nailDriver - guns->weapons.begin()));
+    ASSERT_EQ(guns->AktifSlot(), 2);
+
+    // The first slice, straight above the middle, is the pistol of the first slot.
+    pressAt(part("CarkButonu")->screenPosition());
+    dragTo(wheel->DilimEkranNoktasi(0));
+    liftFinger();
+    ASSERT_EQ(guns->CurrentIndex(), guns->SlotIndex(0));
+    run("wait 0.3");
+    EXPECT_EQ(guns->AktifSlot(), 0);
+    EXPECT_EQ(strip->slotButonlari[0]->get<Image>()->color, strip->aktifRenk);
+    EXPECT_EQ(strip->slotButonlari[2]->get<Image>()->color, strip->pasifRenk);
+}
+
 TEST_F(Minimap, ShowsTheLevelNorthUpAndClearsTheFogRoundThePlayer)
 {
     run("wait 1");
