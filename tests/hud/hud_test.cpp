@@ -1,6 +1,7 @@
 #include "hud/hasar_yon_gostergesi.h"
 #include "hud/level_ozet.h"
 #include "hud/olum_ekrani.h"
+#include "hud/tus_rehberi.h"
 #include "hud/ui_kit_uygulayici.h"
 #include "hud/weapon_slot_ui.h"
 #include "hud/weapon_wheel.h"
@@ -228,6 +229,21 @@ TEST_F(Wheel, EveryWeaponsSliceStandsApartFromTheNext)
         EXPECT_GT(std::max(std::abs(here.x - next.x), std::abs(here.y - next.y)), side) << i;
     }
     wheel->CarkKapat();
+}
+
+TEST_F(Wheel, APassiveGuideMakesWayForTheOpenWheel)
+{
+    TusRehberi::Ac({{"CarkButonu", "WHEEL", "Hold, slide, release"}}, "", "", false, {});
+    const Ref<UiGroup> guide = TusRehberi::Aktif->get<UiGroup>();
+    run("wait 0.5");
+    ASSERT_EQ(guide->alpha, 1);
+
+    pressAt(part("CarkButonu")->screenPosition());
+    run("wait 0.05");
+    EXPECT_EQ(guide->alpha, 0) << "the balloons would hide the slices";
+    liftFinger();
+    run("wait 0.5");
+    EXPECT_EQ(guide->alpha, 1);
 }
 
 TEST_F(SlotStrip, ShowsAPickedUpWeaponWithItsAmmunitionInCapitalsOfNoLanguage)
