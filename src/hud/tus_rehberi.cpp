@@ -2,6 +2,7 @@
 
 #include "hud/hud_stil.h"
 #include "hud/ui_manager.h"
+#include "hud/weapon_wheel.h"
 #include "platform/render/texture.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
@@ -635,6 +636,9 @@ void TusRehberi::onUpdate()
         grup->alpha = clamp01(solma);
         if (solma <= 0)
             return Bitir(true);
+    } else if (!modal && WeaponWheel::AcikVar()) {
+        // The wheel's slices stand where the balloons do: they give way at once.
+        grup->alpha = 0;
     } else {
         const bool yields = !modal && (ZamanYonetici::Durgun() || clocks::scale() <= 0);
         grup->alpha = moveTowards(grup->alpha, yields ? 0 : 1, 4 * clocks::realDelta());

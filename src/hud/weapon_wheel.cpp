@@ -49,6 +49,7 @@ void WeaponWheel::CarkAc()
     if (acik || !weaponSystem || !canvas)
         return;
     acik = true;
+    ++acikSayisi;
     eskiZaman = clocks::scale();
     ZamanYonetici::AraDegerYaz(carkZamanOlcegi);
 
@@ -80,6 +81,7 @@ void WeaponWheel::onDisable()
 void WeaponWheel::Kaldir()
 {
     acik = false;
+    --acikSayisi;
     ZamanYonetici::AraDegerYaz(eskiZaman < slowestKeptScale ? 1 : eskiZaman);
     if (carkKok)
         destroy(carkKok->object());

@@ -37,6 +37,9 @@ public:
     /// Closes it and takes up the highlighted weapon.
     void CarkKapat();
 
+    /// Whether any wheel is open now.
+    static bool AcikVar() { return acikSayisi > 0; }
+
     /// In screen pixels, while it is open.
     Vec2 DilimEkranNoktasi(int i) const;
     Vec2 CarkEkranMerkezi() const;
@@ -61,6 +64,8 @@ private:
     /// The slice that a pointer here means: by nearness, or else by direction.
     std::optional<int> Aday(Vec2 nokta) const;
     std::optional<int> YondekiDilim(Vec2 nokta) const;
+
+    static inline int acikSayisi = 0;
 
     Ref<UiRect> carkKok;
     std::vector<Dilim> dilimler;

@@ -190,8 +190,17 @@ bool WeaponSystem::EquipSlot(int slot)
 
 void WeaponSystem::EquipWeaponIndex(int index)
 {
-    if (IndeksGecerli(index) && weapons[index].unlocked)
-        Equip(index);
+    if (!IndeksGecerli(index) || !weapons[index].unlocked)
+        return;
+    // A weapon chosen by index (the wheel) that sits in a slot makes that slot the one in hand,
+    // so the slot strip and the slot cycling follow the weapon actually held.
+    for (int slot = 0; slot <= geciciSlot; ++slot) {
+        if (SlotIndex(slot) == index) {
+            aktifSlot = slot;
+            break;
+        }
+    }
+    Equip(index);
 }
 
 void WeaponSystem::NextWeapon()

@@ -1,6 +1,7 @@
 #include "hud/hasar_yon_gostergesi.h"
 #include "hud/level_ozet.h"
 #include "hud/olum_ekrani.h"
+#include "hud/tus_rehberi.h"
 #include "hud/ui_kit_uygulayici.h"
 #include "hud/weapon_slot_ui.h"
 #include "hud/weapon_wheel.h"
@@ -230,6 +231,21 @@ TEST_F(Wheel, EveryWeaponsSliceStandsApartFromTheNext)
     wheel->CarkKapat();
 }
 
+TEST_F(Wheel, APassiveGuideMakesWayForTheOpenWheel)
+{
+    TusRehberi::Ac({{"CarkButonu", "WHEEL", "Hold, slide, release"}}, "", "", false, {});
+    const Ref<UiGroup> guide = TusRehberi::Aktif->get<UiGroup>();
+    run("wait 0.5");
+    ASSERT_EQ(guide->alpha, 1);
+
+    pressAt(part("CarkButonu")->screenPosition());
+    run("wait 0.05");
+    EXPECT_EQ(guide->alpha, 0) << "the balloons would hide the slices";
+    liftFinger();
+    run("wait 0.5");
+    EXPECT_EQ(guide->alpha, 1);
+}
+
 TEST_F(SlotStrip, ShowsAPickedUpWeaponWithItsAmmunitionInCapitalsOfNoLanguage)
 {
     Dil::SetKod(Dil::Turkce);
@@ -246,6 +262,27 @@ TEST_F(SlotStrip, ShowsAPickedUpWeaponWithItsAmmunitionInCapitalsOfNoLanguage)
     ASSERT_TRUE(strip->slotButonlari[2]->object()->isActive());
     EXPECT_EQ(strip->slotYazilari[2]->text,
               fmt::format("NAIL\n{}", guns->GetAmmo(nailDriver->ammoType)));
+}
+
+TEST_F(SlotStrip, MarksTheSlotInHandAfterAWeaponIsChosenOnTheWheel)
+{
+    const Ref<WeaponSlotUI> strip = part<WeaponSlotUI>("WeaponWheelSystem");
+    const Ref<WeaponWheel> wheel = part<WeaponWheel>("WeaponWheelSystem");
+    const auto nailDriver =
+        std::ranges::find(guns->weapons, "Nail Driver", &WeaponData::weaponName);
+    ASSERT_NE(nailDriver, guns->weapons.end());
+    guns->UnlockWeapon(int(nailDriver - guns->weapons.begin()));
+    ASSERT_EQ(guns->AktifSlot(), 2);
+
+    // The first slice, straight above the middle, is the pistol of the first slot.
+    pressAt(part("CarkButonu")->screenPosition());
+    dragTo(wheel->DilimEkranNoktasi(0));
+    liftFinger();
+    ASSERT_EQ(guns->CurrentIndex(), guns->SlotIndex(0));
+    run("wait 0.3");
+    EXPECT_EQ(guns->AktifSlot(), 0);
+    EXPECT_EQ(strip->slotButonlari[0]->get<Image>()->color, strip->aktifRenk);
+    EXPECT_EQ(strip->slotButonlari[2]->get<Image>()->color, strip->pasifRenk);
 }
 
 TEST_F(Minimap, ShowsTheLevelNorthUpAndClearsTheFogRoundThePlayer)
