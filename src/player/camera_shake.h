@@ -42,6 +42,8 @@ private:
     float timer = 0;
     float magnitude = 0;
     float toplamSure = 0;
-    DampedSpring kick{.frequency = 15, .damping = 0.88f};  ///< Degrees upwards.
+    static constexpr float KICK_OMEGA = 15;
+    static constexpr float KICK_ZETA = 0.88f;
+    DampedSpring kick{.frequency = KICK_OMEGA, .damping = KICK_ZETA};  ///< Degrees upwards.
     Quat sonKick{};
 };

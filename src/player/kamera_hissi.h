@@ -49,7 +49,9 @@ private:
     FovOffset lens;
     float roll = 0;
     float rollAtilma = 0;
-    DampedSpring cok{.frequency = 13, .damping = 0.72f};  ///< The dip, in metres upwards.
-    float fov = 0;                                        ///< Degrees to add to the field of view.
-    float cizgi = 0;                                      ///< Strength of the speed lines.
+    static constexpr float INIS_W = 13;
+    static constexpr float INIS_Z = 0.72f;
+    DampedSpring cok{.frequency = INIS_W, .damping = INIS_Z};  ///< The dip, in metres upwards.
+    float fov = 0;    ///< Degrees to add to the field of view.
+    float cizgi = 0;  ///< Strength of the speed lines.
 };

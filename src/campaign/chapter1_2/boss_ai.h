@@ -147,9 +147,6 @@ public:
 
     bool Faz2() const { return phase2; }
     bool OzelSaldirida() const { return ozelSaldirida; }
-    gozBoss::Ortak SonSaldiri() const { return sonSaldiri; }
-    Vec3 OyuncuHizi() const { return oyuncuHiz; }
-    const std::vector<Ref<Object>>& Minyonlar() const { return minyonlar; }
 
     /// An execution holds its body from now on: its attacks end where they are.
     void InfazdaSustur() override;

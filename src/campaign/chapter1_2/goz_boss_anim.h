@@ -38,9 +38,7 @@ public:
     /// Every call asks for the boss victory; the first also starts the death.
     void OlumSekansi() override;
 
-    bool OlumSekansiBasladi() const { return olumSekansiBasladi; }
     float Parlaklik() const { return parlaklik; }
-    float Titreme() const { return titreme; }
 
 private:
     void onCreate() override;

@@ -51,7 +51,6 @@ public:
     /// The skip button's handler.
     void AtlamaIstegi();
     bool Atlandi() const { return atlandi; }
-    const std::vector<Sahne>& Sahneler() const { return sahneler; }
 
 private:
     void onStart() override;

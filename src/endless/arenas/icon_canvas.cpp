@@ -13,6 +13,18 @@ int icon_art::nearest(float value)
     return int(std::lrint(value));
 }
 
+Shared<Sprite> IconCache::get(std::string_view id, const Maker& make)
+{
+    if (id.empty())
+        return nullptr;
+    if (const auto kept = sprites_.find(id); kept != sprites_.end())
+        return kept->second;
+    Shared<Sprite> sprite = make(id);
+    if (sprite)
+        sprites_.emplace(id, sprite);
+    return sprite;
+}
+
 const IconPainter* icon_art::find(std::initializer_list<std::span<const IconPainter>> tables,
                                   std::string_view id)
 {

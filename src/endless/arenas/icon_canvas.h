@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 
 class Texture;
@@ -51,6 +53,18 @@ public:
 
 private:
     Shared<Texture> texture_;
+};
+
+/// Icons made once and kept, by id. A null one is not kept, so it is asked for again.
+class IconCache {
+public:
+    using Maker = std::function<Shared<Sprite>(std::string_view id)>;
+
+    /// Null for an empty id; else the kept icon, or what `make` gives for it.
+    Shared<Sprite> get(std::string_view id, const Maker& make);
+
+private:
+    std::map<std::string, Shared<Sprite>, std::less<>> sprites_;
 };
 
 struct IconPainter {

@@ -4,8 +4,6 @@
 #include "platform/scene/resources.h"
 #include "platform/ui/sprite.h"
 
-#include <map>
-
 namespace SonsuzEsyaIkon {
 namespace {
 
@@ -16,7 +14,7 @@ constexpr std::pair<std::string_view, const char*> TAKMA_AD[] = {
     {"balta", "balta"},   {"kor_patlama", "atestopu"},
 };
 
-std::map<std::string, Shared<Sprite>, std::less<>> onbellek;
+IconCache onbellek;
 
 Shared<Sprite> authored(std::string_view id)
 {
@@ -34,19 +32,12 @@ Shared<Sprite> authored(std::string_view id)
 
 Shared<Sprite> Al(std::string_view id)
 {
-    if (id.empty())
-        return nullptr;
-    if (const auto cached = onbellek.find(id); cached != onbellek.end())
-        return cached->second;
-    Shared<Sprite> sprite = authored(id);
-    if (!sprite) {
+    return onbellek.get(id, [](std::string_view id) -> Shared<Sprite> {
+        if (Shared<Sprite> sprite = authored(id))
+            return sprite;
         IconCanvas px;
-        if (!Ciz(px, id))
-            return nullptr;
-        sprite = px.sprite();
-    }
-    onbellek.emplace(id, sprite);
-    return sprite;
+        return Ciz(px, id) ? px.sprite() : nullptr;
+    });
 }
 
 bool Ciz(IconCanvas& px, std::string_view id)

@@ -8,12 +8,10 @@
 #include "platform/scene/resources.h"
 #include "platform/ui/sprite.h"
 
-#include <map>
-
 namespace SonsuzOtoIkon {
 namespace {
 
-std::map<std::string, Shared<Sprite>, std::less<>> onbellek;
+IconCache onbellek;
 
 Shared<Sprite> authored(std::string_view id)
 {
@@ -41,17 +39,12 @@ Shared<Sprite> painted(std::string_view id)
 
 Shared<Sprite> Al(std::string_view id)
 {
-    if (id.empty())
-        return nullptr;
-    if (const auto cached = onbellek.find(id); cached != onbellek.end())
-        return cached->second;
-    Shared<Sprite> sprite = authored(id);
-    if (!sprite)
-        sprite = painted(id);
-    if (!sprite)
-        return SonsuzEsyaIkon::Al(id);
-    onbellek.emplace(id, sprite);
-    return sprite;
+    const Shared<Sprite> sprite = onbellek.get(id, [](std::string_view id) {
+        Shared<Sprite> own = authored(id);
+        return own ? own : painted(id);
+    });
+    // The rest are items, which keep icons of their own.
+    return sprite ? sprite : SonsuzEsyaIkon::Al(id);
 }
 
 Shared<Sprite> PasifIkon(std::string_view id)

@@ -19,7 +19,6 @@ public:
     float TetikMesafesi() const;
     /// Whether an enemy is in the cone now.
     bool HedefVar();
-    bool TetikAcik() const { return tetikAcik; }
 
 private:
     void onStart() override;

@@ -21,7 +21,10 @@ private:
 class SaldiriIsimsiz : public BossSaldiriTaban {
 private:
     static constexpr float MENZIL = 40;
-    static constexpr Genisleme DALGA{.yaricap = 24, .sure = 2.3f, .bant = 1.7f};
+    static constexpr float DALGA_YARICAP = 24;
+    static constexpr float DALGA_SURE = 2.3f;
+    static constexpr float BANT = 1.7f;
+    static constexpr Genisleme DALGA{.yaricap = DALGA_YARICAP, .sure = DALGA_SURE, .bant = BANT};
 
     void onStart() override;
     void onUpdate() override;

@@ -54,7 +54,10 @@ private:
 class SaldiriVolkanKalbi : public BossSaldiriTaban {
 private:
     static constexpr float MENZIL = 44;
-    static constexpr Genisleme HALKA{.yaricap = 22, .sure = 2.2f, .bant = 1.8f};
+    static constexpr float HALKA_R = 22;
+    static constexpr float HALKA_SURE = 2.2f;
+    static constexpr float BANT = 1.8f;
+    static constexpr Genisleme HALKA{.yaricap = HALKA_R, .sure = HALKA_SURE, .bant = BANT};
 
     void onStart() override;
     void onUpdate() override;

@@ -10,7 +10,6 @@ public:
     /// Rolls a paid chest's tier, which rises with the run's clock.
     static int KademeCek();
 
-    int Dogurulan() const { return dogurulan; }
     /// The placements whose search found no point.
     int YerBulunamadi() const { return yerBulunamadi; }
 

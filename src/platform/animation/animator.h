@@ -57,7 +57,6 @@ public:
     void setInteger(std::string_view name, int value) { setFloat(name, static_cast<float>(value)); }
     /// It stays set until a transition takes it.
     void setTrigger(std::string_view name) { setFloat(name, 1); }
-    void resetTrigger(std::string_view name) { setFloat(name, 0); }
 
     /// During a cross-fade, the state that is being left.
     std::string_view stateName() const { return nameOf(current_); }

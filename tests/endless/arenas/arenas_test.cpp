@@ -8,7 +8,6 @@
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_sandik.h"
 #include "enemies/enemy_ai.h"
-#include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/sprite.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
+#include "support/harmless_walker.h"
 
 namespace {
 
@@ -172,16 +172,7 @@ protected:
     void SetUp() override
     {
         ArenaRun::SetUp();
-        const Ref<Object> walker = Object::createTemplate("Z_Yuruyen");
-        walker->add<HealthSystem>();
-        walker->add<NavAgent>();
-        walker->add<EnemyAI>([](EnemyAI& it) {
-            it.attackDamage = it.touchDamage = 0;
-            it.hareketKilidi = true;
-        });
-        spawner = Object::create("Spawner")->add<SonsuzSpawner>();
-        spawner->dusmanlar = {{.sablonObje = walker}};
-        spawner->setEnabled(false);
+        spawner = pausedSpawner(harmlessWalker("Z_Yuruyen", true));
         health->maxHealth = health->currentHealth = 100'000'000;
         arena = buildArena(2);
         runFrames(1);

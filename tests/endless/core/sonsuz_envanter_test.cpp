@@ -7,6 +7,7 @@
 #include "endless/loot/sonsuz_nadirlik_veri.h"
 #include "player/silah_hasari.h"
 #include "shell/dil.h"
+#include "support/harmless_walker.h"
 #include "support/item_run.h"
 
 using Items = ItemRun;
@@ -515,15 +516,8 @@ protected:
     void SetUp() override
     {
         ItemRun::SetUp();
-        walker = Object::createTemplate("Walker");
-        walker->add<HealthSystem>();
-        walker->add<EnemyAI>([](EnemyAI& it) {
-            it.attackDamage = it.touchDamage = 0;
-            it.hareketKilidi = true;
-        });
-        const Ref<SonsuzSpawner> spawner = Object::create("Spawner")->add<SonsuzSpawner>();
-        spawner->dusmanlar = {{.sablonObje = walker}};
-        spawner->setEnabled(false);
+        walker = harmlessWalker("Walker", false);
+        pausedSpawner(walker);
         Object::create("Elites")->add<SonsuzElit>();
         runFrames();
     }

@@ -13,12 +13,12 @@
 #include "endless/enemies/sonsuz_varyant.h"
 #include "endless/enemies/topcu_varyant.h"
 #include "enemies/enemy_ai.h"
-#include "platform/navigation/nav_agent.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shapes.h"
 #include "platform/ui/world_text.h"
 #include "support/bare_run.h"
+#include "support/harmless_walker.h"
 
 namespace {
 
@@ -30,17 +30,9 @@ protected:
         BareRun::SetUp();
         player->add<PlayerController>();
         gun->setEnabled(false);
-        walker = Object::createTemplate("Walker");
-        walker->add<HealthSystem>();
-        walker->add<NavAgent>();
-        walker->add<EnemyAI>([](EnemyAI& it) {
-            it.attackDamage = it.touchDamage = 0;
-            it.hareketKilidi = true;
-        });
-        spawner = Object::create("Spawner")->add<SonsuzSpawner>();
-        spawner->dusmanlar = {{.sablonObje = walker}};
+        walker = harmlessWalker("Walker", true);
+        spawner = pausedSpawner(walker);
         spawner->miknatisSans = spawner->kalkanSans = spawner->medkitSans = 0;
-        spawner->setEnabled(false);
     }
 
     Ref<Object> spawn() { return spawner->KopyaUret(walker, {0, 0, 10}, 1); }
