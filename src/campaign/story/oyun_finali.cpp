@@ -118,6 +118,8 @@ Sequence OyunFinali::RollCredits()
                           .color({0.88f, 0.87f, 0.84f});
     const float height = std::max(600.0f, roll->preferredHeight());
     roll.size(1200, height);
+    // The roll passes under the hint: a dark band keeps its lines from running through it.
+    ui::image(texts, "IpucuZemin", colors::black).at(0, -470).size(560, 56).untouchable();
     const Ref<Label> hint =
         MetinKur(Dil::T("dokun -> atla"), 24, Color::grey(0.6f), -470, {500, 50});
     hint->color.a = 0.7f;

@@ -8,6 +8,7 @@
 
 #include "campaign/story/dalga_kapisi.h"
 #include "campaign/story/guide_beacon.h"
+#include "campaign/story/kopru_cokusu.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
 #include "content/bosses/eye_boss_arena.h"
@@ -242,6 +243,9 @@ void foundryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
     kit.supply(Supply::Health, {58, 0, 62});
     kit.walk({54, 0, 50});
     kit.walk({60, 0, 68});
+    // A slab spans the gap to the casting floor and gives way under whoever crosses it: after
+    // that, the gap is jumped.
+    addCollapsingBridge({60, 2.75f, 89}, 0, {3, 0.5f, 6});
     kit.walk({60, 3, 84});
     kit.jump({60, 3, 96});
     breakPost(kit, fourth, casting, north + Vec3{0, 0, -6});

@@ -3,6 +3,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/inspection.h"
+#include "support/driven_game.h"
 #include "support/frames.h"
 
 #include <gmock/gmock.h>
@@ -89,4 +91,25 @@ TEST_F(Ending, FinishedAgainItRollsTheWholeCreditsAndOffersNoNewReward)
     findObject("Buton_MAIN MENU")->get<Button>()->click();
     runFrames();
     EXPECT_EQ(scenes::currentName(), "MainMenu");
+}
+
+namespace {
+
+class EndingOnScreen : public DrivenGame {};
+
+}  // namespace
+
+/// As the credits roll up the screen, no line runs through the skip hint or any other text.
+TEST_F(EndingOnScreen, TheRollNeverCrossesAnotherText)
+{
+    run("load MainMenu\nwait 0.5");
+    clocks::setScale(0);
+    Object::create("OyunFinali")->add<OyunFinali>()->Baslat();
+    // The cards and the title take about 25 s; the roll then climbs for about a minute.
+    run("wait 26");
+    for (int i = 0; i < 24; ++i) {
+        run("wait 1.5");
+        for (const std::string& fault : ui::textFaults())
+            EXPECT_THAT(fault, testing::Not(testing::HasSubstr("overlaps")));
+    }
 }
