@@ -1,6 +1,5 @@
 #include "tools/drive/bot.h"
 
-#include "content/scenes/route.h"
 #include "endless/arenas/sonsuz_harita_veri.h"
 #include "endless/arenas/sonsuz_volkan_harita.h"
 #include "endless/autoweapons/sonsuz_oto_silah.h"
@@ -546,14 +545,8 @@ Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
     const std::optional<Vec3> errand = endlessErrand(body);
     if (errand && flatDistance(*errand, body) < chestReach && frame_ % tapPeriod == 0)
         tap(findTapPoint("SonsuzKasaTus/Buton"));
-    if (frame_ % stuckPeriod == 0) {
-        if (frame_ > 0 && distance(body, lastSpot_) < 1) {
-            tap(findTapPoint("ZiplaButton"));
-            swerve_ = swerve_ > 0 ? -100.0f : 100.0f;
-            swerveUntil_ = frame_ + 45;
-        }
-        lastSpot_ = body;
-    }
+    if (hasStoodStill(body) && frame_ > 0)
+        jumpAndSwerve(100, 45);
     Vec3 heading = chooseHeading(body, enemies, target, errand);
     // With nothing near to go for, it looks for gems further off, or else walks the arena.
     if (length(heading) < 0.2f)
@@ -594,77 +587,89 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
     const Route::Waypoint& goal = route->waypoints[waypoint_];
     const float away = flatDistance(body, goal.position);
     const bool there = away < arrival && std::abs(body.y - goal.position.y) < 1.5f;
-    const int spent = routeClock - waypointFrame_;
 
-    if (frame_ % stuckPeriod == 0) {
-        if (distance(body, lastSpot_) < 1 && !there) {
-            tap(findTapPoint("ZiplaButton"));
-            swerve_ = swerve_ > 0 ? -70.0f : 70.0f;
-            swerveUntil_ = frame_ + 40;
-            pathFrame_ = -1000;
-        }
-        lastSpot_ = body;
+    if (hasStoodStill(body) && !there) {
+        jumpAndSwerve(70, 40);
+        pathFrame_ = -1000;
     }
 
     if (const std::optional<Vec3> supply = neededSupply(body))
         return steerTo(body, *supply);
 
-    Vec3 heading{0};
+    std::optional<Vec3> heading;
     switch (goal.act) {
     case Route::Act::Walk:
-    case Route::Act::Jump:
-        if (there) {
-            nextWaypoint();
-            return Vec3(0);
-        }
-        // Once fallen short of a jump, the way round is over the mesh.
-        if (goal.act == Route::Act::Jump && body.y > goal.position.y - 1) {
-            heading = normalized(flat(goal.position - body));
-            leapGaps(body, heading, away);
-        } else {
-            heading = steerTo(body, goal.position);
-        }
-        break;
-    case Route::Act::Interact:
-        if (goal.done && goal.done()) {
-            nextWaypoint();
-            return Vec3(0);
-        }
-        if (away > interactReach) {
-            heading = steerTo(body, goal.position);
-        } else {
-            lookAt_ = goal.position + axis::up * 1.2f;
-            if (frame_ % tapPeriod == 0)
-                tap(findInteraction());
-        }
-        break;
-    case Route::Act::Fight: {
-        const bool awake = std::ranges::any_of(enemies, [](const Ref<Object>& enemy) {
-            const Ref<EnemyAI> brain = enemy->get<EnemyAI>();
-            return brain && brain->IsAggro();
-        });
-        const bool finished = goal.done ? goal.done() : !awake;
-        if ((finished && there) || spent > longestFight) {
-            nextWaypoint();
-            return Vec3(0);
-        }
-        if (finished || away > fightLeash)
-            heading = steerTo(body, goal.position);
-        else if (target)
-            heading = chooseHeading(body, enemies, target);
-        else if (const auto nearest = std::ranges::min_element(
-                     enemies, {},
-                     [&](const Ref<Object>& e) { return distance(e->position(), body); });
-                 nearest != enemies.end() && distance((*nearest)->position(), body) < sightRange)
-            heading = steerTo(body, (*nearest)->position());
-        else
-            heading = steerTo(body, goal.position);
-        break;
+    case Route::Act::Jump: heading = walkLeg(body, goal, away, there); break;
+    case Route::Act::Interact: heading = interactLeg(body, goal, away); break;
+    case Route::Act::Fight: heading = fightLeg(body, enemies, target, goal, away, there); break;
     }
+    if (!heading) {
+        nextWaypoint();
+        return Vec3(0);
     }
     if (frame_ < swerveUntil_)
-        heading = euler(0, swerve_, 0) * heading;
+        *heading = euler(0, swerve_, 0) * *heading;
     return heading;
+}
+
+std::optional<Vec3> Bot::walkLeg(Vec3 body, const Route::Waypoint& goal, float away, bool there)
+{
+    if (there)
+        return std::nullopt;
+    // Once fallen short of a jump, the way round is over the mesh.
+    if (goal.act != Route::Act::Jump || body.y <= goal.position.y - 1)
+        return steerTo(body, goal.position);
+    const Vec3 heading = normalized(flat(goal.position - body));
+    leapGaps(body, heading, away);
+    return heading;
+}
+
+std::optional<Vec3> Bot::interactLeg(Vec3 body, const Route::Waypoint& goal, float away)
+{
+    if (goal.done && goal.done())
+        return std::nullopt;
+    if (away > interactReach)
+        return steerTo(body, goal.position);
+    lookAt_ = goal.position + axis::up * 1.2f;
+    if (frame_ % tapPeriod == 0)
+        tap(findInteraction());
+    return Vec3(0);
+}
+
+std::optional<Vec3> Bot::fightLeg(Vec3 body, std::span<const Ref<Object>> enemies,
+                                  std::optional<Vec3> target, const Route::Waypoint& goal,
+                                  float away, bool there)
+{
+    const bool awake = std::ranges::any_of(enemies, [](const Ref<Object>& enemy) {
+        const Ref<EnemyAI> brain = enemy->get<EnemyAI>();
+        return brain && brain->IsAggro();
+    });
+    const bool finished = goal.done ? goal.done() : !awake;
+    if ((finished && there) || routeClock - waypointFrame_ > longestFight)
+        return std::nullopt;
+    if (finished || away > fightLeash)
+        return steerTo(body, goal.position);
+    if (target)
+        return chooseHeading(body, enemies, target);
+    const auto nearest = std::ranges::min_element(
+        enemies, {}, [&](const Ref<Object>& e) { return distance(e->position(), body); });
+    if (nearest != enemies.end() && distance((*nearest)->position(), body) < sightRange)
+        return steerTo(body, (*nearest)->position());
+    return steerTo(body, goal.position);
+}
+
+bool Bot::hasStoodStill(Vec3 body)
+{
+    if (frame_ % stuckPeriod != 0)
+        return false;
+    return distance(body, std::exchange(lastSpot_, body)) < 1;
+}
+
+void Bot::jumpAndSwerve(float degrees, int frames)
+{
+    tap(findTapPoint("ZiplaButton"));
+    swerve_ = swerve_ > 0 ? -degrees : degrees;
+    swerveUntil_ = frame_ + frames;
 }
 
 Vec3 Bot::steerTo(Vec3 body, Vec3 goal)

@@ -1,6 +1,7 @@
 /// A player of modest skill. It reads the scene freely, but acts through touches alone.
 #pragma once
 
+#include "content/scenes/route.h"
 #include "platform/scene/object.h"
 
 #include <functional>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class MobileLookController;
-class Route;
 
 class Bot {
 public:
@@ -38,6 +38,16 @@ private:
     Vec3 dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading);
     /// Jumps a sweeping arm of light just before it reaches the bot.
     void jumpSweeps(Vec3 body);
+    /// Each takes the bot towards a waypoint of its kind, or is empty once the waypoint is done.
+    std::optional<Vec3> walkLeg(Vec3 body, const Route::Waypoint& goal, float away, bool there);
+    std::optional<Vec3> interactLeg(Vec3 body, const Route::Waypoint& goal, float away);
+    std::optional<Vec3> fightLeg(Vec3 body, std::span<const Ref<Object>> enemies,
+                                 std::optional<Vec3> target, const Route::Waypoint& goal,
+                                 float away, bool there);
+    /// Checked once every few frames: whether the bot moved less than a metre since the last check.
+    bool hasStoodStill(Vec3 body);
+    /// Jumps, and for a while walks turned by `degrees`, the other way from the last swerve.
+    void jumpAndSwerve(float degrees, int frames);
     /// Towards `goal` over the navigation mesh, or straight where there is none.
     Vec3 steerTo(Vec3 body, Vec3 goal);
     void leapGaps(Vec3 body, Vec3 heading, float remaining);

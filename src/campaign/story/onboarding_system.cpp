@@ -59,32 +59,11 @@ Sequence OnboardingSystem::Baslangic()
     if (!talimatText)
         co_return;
 
-    std::vector<Ref<EnemyAI>> uyuyanlar;
-    if (player) {
-        for (const Ref<EnemyAI>& beyin : UyananBeyinler()) {
-            if (distance(beyin->position(), player->position()) > uyutmaYaricapi)
-                continue;
-            beyin->setEnabled(false);
-            if (const Ref<HealthSystem> can = beyin->get<HealthSystem>())
-                can->invulnerable = true;
-            uyuyanlar.push_back(beyin);
-        }
-    }
+    const std::vector<Ref<EnemyAI>> uyuyanlar = YakindakileriUyut();
     const float adimBasla = clocks::now();
 
-    if (kontrolIpucuGoster && player && prefs::getInt(OGRENILDI) == 0) {
-        adimBasPoz = player->position();
-        co_await EylemBekle(
-            Dil::T("SOL BAŞPARMAK: YÜRÜ"),
-            [this] { return !player || flatDistance(player->position(), adimBasPoz) > 2.5f; }, 7);
-        toplamDonus = 0;
-        if (player)
-            sonYaw = TutorialYonetici::Yaw(*player);
-        co_await EylemBekle(
-            Dil::T("SAĞ TARAFTA SÜRÜKLE: ETRAFA BAK"), [this] { return Dondu(); }, 7);
-        prefs::setInt(OGRENILDI, 1);
-        prefs::save();
-    }
+    if (kontrolIpucuGoster && player && prefs::getInt(OGRENILDI) == 0)
+        co_await KontrolleriOgret();
     if (kontrolIpucuGoster)
         co_await Goster("SOL: HAREKET   SAĞ: ATEŞ", 1.4f);
     co_await Goster("DÜŞMANLARI TEMİZLE", 1.2f);
@@ -92,6 +71,30 @@ Sequence OnboardingSystem::Baslangic()
     if (kalan > 0)
         co_await seconds(kalan);
 
+    Uyandir(uyuyanlar);
+    co_await Goster("DÜŞMANLAR GELİYOR!", 1.5f);
+    if (talimatText)
+        talimatText->text.clear();
+}
+
+std::vector<Ref<EnemyAI>> OnboardingSystem::YakindakileriUyut() const
+{
+    std::vector<Ref<EnemyAI>> uyuyanlar;
+    if (!player)
+        return uyuyanlar;
+    for (const Ref<EnemyAI>& beyin : UyananBeyinler()) {
+        if (distance(beyin->position(), player->position()) > uyutmaYaricapi)
+            continue;
+        beyin->setEnabled(false);
+        if (const Ref<HealthSystem> can = beyin->get<HealthSystem>())
+            can->invulnerable = true;
+        uyuyanlar.push_back(beyin);
+    }
+    return uyuyanlar;
+}
+
+void OnboardingSystem::Uyandir(const std::vector<Ref<EnemyAI>>& uyuyanlar)
+{
     for (const Ref<EnemyAI>& beyin : uyuyanlar) {
         if (!beyin)
             continue;
@@ -99,9 +102,20 @@ Sequence OnboardingSystem::Baslangic()
         if (const Ref<HealthSystem> can = beyin->get<HealthSystem>())
             can->invulnerable = false;
     }
-    co_await Goster("DÜŞMANLAR GELİYOR!", 1.5f);
-    if (talimatText)
-        talimatText->text.clear();
+}
+
+Sequence OnboardingSystem::KontrolleriOgret()
+{
+    adimBasPoz = player->position();
+    co_await EylemBekle(
+        Dil::T("SOL BAŞPARMAK: YÜRÜ"),
+        [this] { return !player || flatDistance(player->position(), adimBasPoz) > 2.5f; }, 7);
+    toplamDonus = 0;
+    if (player)
+        sonYaw = TutorialYonetici::Yaw(*player);
+    co_await EylemBekle(Dil::T("SAĞ TARAFTA SÜRÜKLE: ETRAFA BAK"), [this] { return Dondu(); }, 7);
+    prefs::setInt(OGRENILDI, 1);
+    prefs::save();
 }
 
 bool OnboardingSystem::Dondu()

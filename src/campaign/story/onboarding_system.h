@@ -6,6 +6,7 @@
 
 #include "platform/scene/component.h"
 
+class EnemyAI;
 class Label;
 
 class OnboardingSystem : public Component {
@@ -26,6 +27,11 @@ private:
     void onUpdate() override;
 
     Sequence Baslangic();
+    /// Puts the enemies within `uyutmaYaricapi` to sleep, unhurt, and returns them.
+    std::vector<Ref<EnemyAI>> YakindakileriUyut() const;
+    static void Uyandir(const std::vector<Ref<EnemyAI>>& uyuyanlar);
+    /// Walk, then look round; each lesson gives up after 7 seconds. Remembered once done.
+    Sequence KontrolleriOgret();
     Sequence Goster(std::string mesaj, float sure);
     Sequence EylemBekle(std::string mesaj, std::function<bool()> tamam, float tavan);
     Sequence FinisherIpucu();

@@ -4,6 +4,7 @@
 #include "content/kit/pixels.h"
 #include "content/kit/shapes.h"
 #include "content/levels/karsilasma.h"
+#include "content/levels/level_props.h"
 #include "content/props/campaign_props.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gunsmith.h"
@@ -77,97 +78,6 @@ Ref<Object> place(std::string name, Ref<Object> parent, const Solid& model, Surf
     return object;
 }
 
-Solid ironBands(Vec3 size)
-{
-    Solid bands = box({size.x + 0.04f, 0.12f, size.z + 0.04f}, 0).at(0, size.y * 0.3f, 0);
-    bands += box({size.x + 0.04f, 0.12f, size.z + 0.04f}, 0).at(0, size.y * 0.75f, 0);
-    return bands.painted(Color::hex(0x3a3230));
-}
-
-Solid crate()
-{
-    constexpr Vec3 size{1.2f, 1.2f, 1.2f};
-    Solid model = box(size).at(0, size.y / 2, 0).painted(Color::hex(0x6a4a32));
-    model += ironBands(size);
-    return model;
-}
-
-Solid barrel()
-{
-    Solid model = lathe({{0.38f, 0}, {0.46f, 0.5f}, {0.38f, 1.1f}, {0, 1.1f}}, 10)
-                      .painted(Color::hex(0x5a4026));
-    model += ring(0.44f, 0.05f, 12).at(0, 0.3f, 0).painted(Color::hex(0x2c2624));
-    model += ring(0.44f, 0.05f, 12).at(0, 0.8f, 0).painted(Color::hex(0x2c2624));
-    model += ball({0.3f, 0.06f, 0.3f}, 8).at(0, 1.1f, 0).painted({Color::hex(0xe8c840), 1.5f});
-    return model;
-}
-
-Solid spikes()
-{
-    Solid model = spike({0, 0, 0}, {0, 1.6f, 0}, 0.12f, 5);
-    model += spike({0.35f, 0, 0.1f}, {0.55f, 1.1f, 0.2f}, 0.1f, 5);
-    model += spike({-0.3f, 0, 0.25f}, {-0.5f, 1.2f, 0.4f}, 0.1f, 5);
-    model += spike({0.05f, 0, -0.35f}, {0.1f, 0.9f, -0.6f}, 0.09f, 5);
-    return model.painted(Color::hex(0x3d3433));
-}
-
-Solid boneHeap(int seed)
-{
-    Solid model = rock({1.6f, 0.6f, 1.4f}, seed).at(0, 0.2f, 0).painted(Color::hex(0x8c7c62));
-    for (int i = 0; i < 3; ++i) {
-        const float angle = 2.1f * i + seed;
-        const Vec3 at{0.5f * std::cos(angle), 0.5f, 0.5f * std::sin(angle)};
-        model += ball(0.2f, 6).scaled({1, 0.9f, 1.15f}).at(at).painted(Color::hex(0xcdbb98));
-        model += ball(0.04f, 4).at(at + Vec3{0.07f, 0.03f, 0.17f}).painted(colors::black);
-        model += ball(0.04f, 4).at(at + Vec3{-0.07f, 0.03f, 0.17f}).painted(colors::black);
-    }
-    model += rod({-0.8f, 0.2f, 0}, {0.7f, 0.45f, 0.3f}, 0.06f, 5).painted(Color::hex(0xb8a684));
-    return model;
-}
-
-Solid chainPile()
-{
-    Solid model;
-    for (int i = 0; i < 9; ++i) {
-        const float angle = 0.8f * i;
-        const float radius = 0.25f + 0.05f * i;
-        model +=
-            ring(0.14f, 0.04f, 8)
-                .turned(90, angle * radToDeg, 0)
-                .at(radius * std::cos(angle), 0.1f + 0.06f * (i % 3), radius * std::sin(angle));
-    }
-    return model.painted(Color::hex(0x4a4040));
-}
-
-Solid anvil()
-{
-    Solid model = lathe({{0.45f, 0}, {0.4f, 0.55f}, {0, 0.55f}}, 9).painted(Color::hex(0x3b2a20));
-    model += box({0.5f, 0.35f, 1}).at(0, 0.72f, 0).painted(Color::hex(0x3a3a40));
-    model += spike({0, 0.8f, 0.5f}, {0, 0.78f, 0.95f}, 0.14f, 4).painted(Color::hex(0x3a3a40));
-    return model;
-}
-
-Solid brazier(float height)
-{
-    const Paint iron{Color::hex(0x2f2a2a)};
-    Solid model;
-    for (int leg = 0; leg < 3; ++leg) {
-        const Vec3 foot = onCircle(leg * 2.094f, 0.45f);
-        model += rod(foot, Vec3{0, height - 0.3f, 0} + foot * 0.3f, 0.05f, 5).painted(iron);
-    }
-    model += lathe({{0.15f, height - 0.35f},
-                    {0.55f, height},
-                    {0.5f, height + 0.05f},
-                    {0.12f, height - 0.28f}},
-                   10)
-                 .painted(iron);
-    for (int i = 0; i < 5; ++i) {
-        const Vec3 at = onCircle(i * 1.3f, 0.22f) + Vec3{0, height - 0.02f, 0};
-        model += rock({0.28f, 0.18f, 0.28f}, i).at(at).painted({Color::hex(0xff7a22), 2.5f});
-    }
-    return model;
-}
-
 /// Weathering a model costs more than building it, and a level repeats its lamps and props, so
 /// each kind is weathered once. The result depends on the model alone.
 const Solid& weatheredOnce(const std::string& key, const std::function<Solid()>& model)
@@ -177,29 +87,6 @@ const Solid& weatheredOnce(const std::string& key, const std::function<Solid()>&
     if (found == done.end())
         found = done.emplace(key, model().weathered()).first;
     return found->second;
-}
-
-Solid propModel(Prop kind, int seed)
-{
-    switch (kind) {
-    case Prop::Crate: return crate();
-    case Prop::Barrel: return barrel();
-    case Prop::Spikes: return spikes();
-    case Prop::BoneHeap: return boneHeap(seed);
-    case Prop::ChainPile: return chainPile();
-    case Prop::Anvil: return anvil();
-    }
-    return crate();
-}
-
-/// A beacon on the floor: a low ring of stone with a glowing rune inside.
-Solid beaconRing(float radius, Color glow)
-{
-    Solid model = ring(radius, 0.18f, 16).scaled({1, 0.5f, 1}).at(0, 0.05f, 0);
-    model = model.painted(Color::hex(0x3a3038));
-    model +=
-        lathe({{radius * 0.7f, 0}, {radius * 0.7f, 0.03f}, {0, 0.03f}}, 16).painted({glow, 1.8f});
-    return model;
 }
 
 void applyAtmosphere(const Atmosphere& atmosphere)
@@ -551,10 +438,11 @@ void LevelKit::lamp(Vec3 base, Color light, float height, Fire fire)
     constexpr float intensity = 2.2f;
     constexpr float range = 11;
     ++parts_;
-    place(fmt::format("Lamp{}", parts_), root_,
-          weatheredOnce(fmt::format("Lamp {}", height), [height] { return brazier(height); }),
-          Surface::IronPlate, base, Quat(1, 0, 0, 0),
-          Bounds::ofSize(axis::up * (height / 2), {0.9f, height, 0.9f}));
+    place(
+        fmt::format("Lamp{}", parts_), root_,
+        weatheredOnce(fmt::format("Lamp {}", height), [height] { return props::brazier(height); }),
+        Surface::IronPlate, base, Quat(1, 0, 0, 0),
+        Bounds::ofSize(axis::up * (height / 2), {0.9f, height, 0.9f}));
 
     // The fire moves, so it stays out of the batched scenery.
     const Ref<Object> glow = Object::create(fmt::format("Flame{}", parts_), fires());
@@ -627,7 +515,7 @@ void LevelKit::prop(Prop kind, Vec3 base, float yaw)
     // Only a heap of bones is drawn from its seed.
     const int seed = kind == Prop::BoneHeap ? parts_ : 0;
     const Solid& model = weatheredOnce(fmt::format("Prop {} {}", int(kind), seed),
-                                       [kind, seed] { return propModel(kind, seed); });
+                                       [kind, seed] { return props::prop(kind, seed); });
     const Bounds bounds = model.bounds();
     const bool solidProp = kind != Prop::ChainPile;
     place(fmt::format("Prop{}", ++parts_), root_, model, Surface::IronPlate, base, euler(0, yaw, 0),
@@ -747,7 +635,7 @@ void LevelKit::weapon(std::string_view gunName, Vec3 base)
     const Ref<Object> stand = Object::create(fmt::format("Weapon_{}", gunName), pickups_);
     stand->setPosition(base);
     // The plinth stays; the gun above it spins and is taken.
-    place(fmt::format("Plinth{}", ++parts_), root_, beaconRing(0.8f, Color::hex(0xffa040)),
+    place(fmt::format("Plinth{}", ++parts_), root_, props::beaconRing(0.8f, Color::hex(0xffa040)),
           Surface::Basalt, base, Quat(1, 0, 0, 0), std::nullopt);
 
     const Solid model = weapons::assembled(weapons::gunNamed(gunName));
@@ -780,8 +668,8 @@ void LevelKit::shopWeapon(std::string_view gunName, Vec3 base)
         return;
     const OzelSilahlar::Tanim* row = OzelSilahlar::Bul(name);
     place(fmt::format("Plinth{}", ++parts_), root_,
-          beaconRing(0.8f, row ? row->namluRengi : Color::hex(0xffa040)), Surface::Basalt, base,
-          Quat(1, 0, 0, 0), std::nullopt);
+          props::beaconRing(0.8f, row ? row->namluRengi : Color::hex(0xffa040)), Surface::Basalt,
+          base, Quat(1, 0, 0, 0), std::nullopt);
 }
 
 void LevelKit::checkpoint(Vec3 base, Vec3 size)
@@ -794,7 +682,7 @@ void LevelKit::checkpoint(Vec3 base, Vec3 size)
     const Ref<Object> spawn = Object::create("DogmaNoktasi", zone);
     spawn->setPosition(base + axis::up * 0.1f);
     zone->add<KontrolNoktasiAlani>()->dogmaNoktasi = spawn;
-    place(fmt::format("Beacon{}", ++parts_), root_, beaconRing(1.4f, Color::hex(0x40d0ff)),
+    place(fmt::format("Beacon{}", ++parts_), root_, props::beaconRing(1.4f, Color::hex(0x40d0ff)),
           Surface::Basalt, base, Quat(1, 0, 0, 0), std::nullopt);
     addPointLight(spawn, Color::hex(0x40d0ff), 1.5f, 7);
 }

@@ -227,7 +227,7 @@ void addMachineRing()
 }
 
 /// The desk, the keys, the dial and the lever. Returns the console's root.
-Ref<Object> addConsole(Ref<PrologSinematik> scene, Ref<Object> eyes)
+Ref<Object> addConsole(Ref<PrologSinematik> scene)
 {
     const Ref<Object> console = Object::create("Konsol");
     console->setLocalPosition({0, 0.15f, 0});
@@ -283,7 +283,6 @@ Ref<Object> addConsole(Ref<PrologSinematik> scene, Ref<Object> eyes)
     const Ref<Light> lamp = addPointLight(Object::create("KonsolIsigi", console), amber, 1.6f, 4);
     lamp->object()->setLocalPosition({0, 1.4f, 0.25f});
     scene->konsolIsigi = lamp;
-    (void)eyes;
     return console;
 }
 
@@ -325,7 +324,7 @@ void addScreen(Ref<PrologSinematik> scene, Ref<Object> console)
 }
 
 /// The camera at the hero's eyes, looking down at his hands, and the arms themselves.
-Ref<Object> addEyesAndArms(Ref<PrologSinematik> scene)
+void addEyesAndArms(Ref<PrologSinematik> scene)
 {
     const Ref<Object> head = Object::create("Bas");
     head->setLocalPosition(eye);
@@ -357,7 +356,6 @@ Ref<Object> addEyesAndArms(Ref<PrologSinematik> scene)
                             .yan = i == 0 ? 1.0f : -1.0f};
     }
     scene->kollar = arms;
-    return head;
 }
 
 void addHeroAndRearView(Ref<PrologSinematik> scene)
@@ -447,8 +445,8 @@ void buildPrologScene()
     addRoom(plating(), grating());
     addMachineRing();
     const Ref<PrologSinematik> scene = Object::create("Prolog")->add<PrologSinematik>();
-    const Ref<Object> eyes = addEyesAndArms(scene);
-    const Ref<Object> console = addConsole(scene, eyes);
+    addEyesAndArms(scene);
+    const Ref<Object> console = addConsole(scene);
     addScreen(scene, console);
     addHeroAndRearView(scene);
     wireSounds(*scene);
