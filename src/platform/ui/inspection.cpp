@@ -61,7 +61,17 @@ struct Drawn {
     std::vector<detail::Quad> quads{};
     std::optional<Rect> clip{};
     bool opaquePanel = false;  ///< For a label, whether its panel hides what lies behind it.
+    bool blocksTouches = false;
 };
+
+/// A graphic over the whole screen that lets touches through is an effect, such as a flash, a
+/// vignette or a fade, and hides what it hides on purpose and for a moment. One that stops them
+/// is the backdrop of a screen.
+bool fillsScreen(const Rect& bounds, const Rect& screenRect)
+{
+    return bounds.width >= screenRect.width * (1 - backdropGaps) &&
+           bounds.height >= screenRect.height * (1 - backdropGaps);
+}
 
 float cross(Vec2 a, Vec2 b)
 {
@@ -164,7 +174,8 @@ std::vector<Drawn> drawnGraphics()
             Drawn shape{.bounds = bounds,
                         .canvas = canvas.get(),
                         .object = graphic.object().get(),
-                        .clip = here.clip};
+                        .clip = here.clip,
+                        .blocksTouches = graphic.touchable && here.blocksTouches};
             detail::paint(graphic, here, shape.quads);
             if (!shape.quads.empty())
                 drawn.push_back(std::move(shape));
@@ -178,8 +189,7 @@ std::optional<size_t> lastBackdrop(std::span<const Drawn> drawn, const Rect& scr
 {
     const std::vector<Vec2> points = samplesOf(screenRect, screenRect.width / 32, 32);
     for (size_t i = drawn.size(); i-- > 0;) {
-        if (drawn[i].label || drawn[i].bounds.width < screenRect.width * (1 - backdropGaps) ||
-            drawn[i].bounds.height < screenRect.height * (1 - backdropGaps))
+        if (drawn[i].label || !drawn[i].blocksTouches || !fillsScreen(drawn[i].bounds, screenRect))
             continue;
         const auto gaps = std::ranges::count_if(
             points, [&](Vec2 at) { return opacityAt(drawn[i], at) < seenPanelAlpha; });
@@ -195,12 +205,13 @@ struct Cover {
 };
 
 /// The graphic drawn after the text that hides most of it, when together they hide enough.
-Cover coverOf(std::span<const Drawn> drawn, size_t text)
+Cover coverOf(std::span<const Drawn> drawn, size_t text, const Rect& screenRect)
 {
     const Rect& bounds = drawn[text].bounds;
     std::vector<const Drawn*> later;
     for (size_t i = text + 1; i < drawn.size(); ++i) {
-        if (!drawn[i].label && drawn[i].bounds.overlaps(bounds))
+        if (!drawn[i].label && drawn[i].bounds.overlaps(bounds) &&
+            (drawn[i].blocksTouches || !fillsScreen(drawn[i].bounds, screenRect)))
             later.push_back(&drawn[i]);
     }
     if (later.empty())
@@ -338,7 +349,7 @@ std::vector<std::string> textFaults()
                  branchOf(drawn[*backdrop].object, *drawn[i].canvas)))
             continue;
         // A text wholly hidden by a piece of its own panel is one that the panel does not show.
-        if (const Cover cover = coverOf(drawn, i);
+        if (const Cover cover = coverOf(drawn, i, screenRect);
             cover.most && !(cover.whole && (!backdrop || cover.most != &drawn[*backdrop]) &&
                             standsInItsPlace(*cover.most, drawn[i])))
             faults.push_back(

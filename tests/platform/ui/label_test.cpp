@@ -132,6 +132,8 @@ TEST(Inspection, NamesTheTextsHiddenByWhatIsDrawnLaterUnlessTheyLieBehindAScreen
     rim->filter = Filter::Point;
     text(hud, "FRAMED", {300, 300});
     ui::image(hud, "Frame", Sprite::create(rim)).at(300, 300).size(200, 100);
+    // Nor is a flash over the whole screen, which lets touches through.
+    ui::image(ui::overlay("Flash", 5), "Flash", {1, 1, 1, 0.7f}).stretch().untouchable();
     // Nor is a badge wholly under a button of the same row, which stands in its place; a tag over
     // a part of a line is a fault.
     const auto row = ui::image(hud, "Row", {0.1f, 0.1f, 0.1f}).at(0, -200).size(400, 60);
