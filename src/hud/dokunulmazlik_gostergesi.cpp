@@ -4,6 +4,7 @@
 #include "platform/ui/builder.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
+#include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
 
 namespace {
@@ -60,7 +61,11 @@ void DokunulmazlikGostergesi::onUpdate()
 void DokunulmazlikGostergesi::Ciz()
 {
     const float pulse = 0.5f + 0.5f * std::sin(7.5f * clocks::realNow());
-    vinyet->color = {1, 0.82f, 0.3f, sonme * (0.3f + 0.28f * pulse)};
-    etiket->color = {1, 0.88f, 0.45f, sonme * (0.55f + 0.45f * pulse)};
+    // It tells of the world, so it keeps out of the way of any screen that has frozen the world,
+    // though its canvas stands above the card screen: a chest closed straight into the cards
+    // would otherwise carry the caption across them. The protection waits with the world.
+    const float shown = ZamanYonetici::Durgun() ? 0 : sonme;
+    vinyet->color = {1, 0.82f, 0.3f, shown * (0.3f + 0.28f * pulse)};
+    etiket->color = {1, 0.88f, 0.45f, shown * (0.55f + 0.45f * pulse)};
     etiket->rect()->setScale(1 + 0.05f * pulse);
 }

@@ -104,14 +104,26 @@ void PauseMenu::SahneyeGec(int index)
 
 void PauseMenu::AyarlariAc()
 {
-    AyarlarMenu::KapandiOlayi = [panel = panel] {
-        if (panel)
-            panel->setActive(true);
+    // The panel's contents make way for the settings, but its shade stays behind them: without it
+    // the settings would stand over a bright HUD, cut through its readouts and leave its buttons
+    // open to touches.
+    std::vector<Ref<Object>> shown;
+    for (const Ref<Object>& child : panel->children()) {
+        if (child->isActiveSelf())
+            shown.push_back(child);
+    }
+    AyarlarMenu::KapandiOlayi = [shown] {
+        for (const Ref<Object>& child : shown) {
+            if (child)
+                child->setActive(true);
+        }
     };
-    if (AyarlarMenu::PanelAc())
-        panel->setActive(false);
-    else
+    if (!AyarlarMenu::PanelAc()) {
         AyarlarMenu::KapandiOlayi = nullptr;
+        return;
+    }
+    for (const Ref<Object>& child : shown)
+        child->setActive(false);
 }
 
 void PauseMenu::ButonKur()

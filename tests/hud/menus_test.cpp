@@ -86,7 +86,8 @@ TEST_F(Menus, TheSettingsPanelCoversWhatTheHudBuiltAfterIt)
     ASSERT_TRUE(AyarlarMenu::PanelAc());
     runFrames();
     EXPECT_THAT(ui::visibleTexts(), Contains("65m"));
-    EXPECT_THAT(ui::textFaults(), testing::IsEmpty());
+    // Hidden, and crossing nothing. The pause menu's shade lies behind the panel in a level.
+    EXPECT_THAT(ui::textFaults(), testing::ElementsAre("\"65m\" is covered by Menu/AyarPanel"));
 }
 
 TEST_F(Menus, TheEditorSavesEveryControlWithItsWholeBodyInside)

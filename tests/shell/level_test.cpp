@@ -114,11 +114,12 @@ TEST_F(Level, TheBackKeyClosesTheSettingsBeforeItResumes)
     pressBack();
     tap(findObject("Btn_SETTINGS"));
     ASSERT_TRUE(AyarlarMenu::PanelAcik());
-    EXPECT_FALSE(findObject("DuraklatPanel"));
+    EXPECT_FALSE(findObject("Btn_SETTINGS"));
+    EXPECT_TRUE(findObject("DuraklatPanel")) << "its shade stays behind the settings";
 
     pressBack();
     EXPECT_FALSE(AyarlarMenu::PanelAcik());
-    EXPECT_TRUE(findObject("DuraklatPanel"));
+    EXPECT_TRUE(findObject("Btn_SETTINGS"));
     EXPECT_EQ(clocks::scale(), 0);
 
     pressBack();

@@ -4,6 +4,7 @@
 #include "endless/loot/sonsuz_gorev.h"
 #include "platform/ui/builder.h"
 #include "shell/dil.h"
+#include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
 
 #include <set>
@@ -92,6 +93,13 @@ void SonsuzGorevToast::onCreate()
 
 void SonsuzGorevToast::onUpdate()
 {
+    // A screen that has frozen the run, such as the cards or the pause panel with its statistics,
+    // is there to be read: the toast waits unseen, with its time kept, rather than lie over the
+    // screen's own lines and buttons in the corner that it shares with them.
+    if (ZamanYonetici::Durgun()) {
+        grup->alpha = 0;
+        return;
+    }
     yas += clocks::realDelta();
     const float remaining = clamp01((OMUR - yas) / CIKIS);
     rt->anchoredPosition = {lerp(hiddenX, shownX, std::min(yas / GIRIS, remaining)), hedefY};

@@ -2,6 +2,8 @@
 
 #include "platform/core/text.h"
 #include "platform/host/screen.h"
+#include "platform/render/texture.h"
+#include "platform/ui/detail/paint.h"
 #include "platform/ui/detail/placement.h"
 
 #include <fmt/format.h>
@@ -20,6 +22,11 @@ constexpr float seenPanelAlpha = 0.3f;
 /// pixels wide and this share of the lower text's height deep.
 constexpr float seenCrossing = 3;
 constexpr float seenCrossingShare = 0.3f;
+/// A text is hidden when this share of it lies under something opaque drawn after it.
+constexpr float seenCovering = 0.2f;
+/// A graphic that leaves at most this share of the screen clearer than `seenPanelAlpha` is the
+/// backdrop of a screen: what was drawn before it is not meant to be read.
+constexpr float backdropGaps = 0.1f;
 
 bool isVisible(const Label& label, const detail::Surroundings& here)
 {
@@ -48,21 +55,95 @@ struct Drawn {
     Rect bounds;  ///< On the screen, within any clip.
     const Label* label = nullptr;
     std::optional<Rect> panel{};  ///< For a label, the graphic nearest above it that is seen.
+    const Canvas* canvas = nullptr;
+    const Object* object = nullptr;
+    /// For any other graphic, what is drawn of it, on the screen.
+    std::vector<detail::Quad> quads{};
+    std::optional<Rect> clip{};
+    bool opaquePanel = false;  ///< For a label, whether its panel hides what lies behind it.
+    bool blocksTouches = false;
 };
+
+/// A graphic over the whole screen that lets touches through is an effect, such as a flash, a
+/// vignette or a fade, and hides what it hides on purpose and for a moment. One that stops them
+/// is the backdrop of a screen.
+bool fillsScreen(const Rect& bounds, const Rect& screenRect)
+{
+    return bounds.width >= screenRect.width * (1 - backdropGaps) &&
+           bounds.height >= screenRect.height * (1 - backdropGaps);
+}
+
+float cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+/// How opaque one triangle of a quad is at a point, or nothing when the point is outside it.
+std::optional<float> alphaInTriangle(const detail::Quad& quad, std::array<int, 3> corner, Vec2 at)
+{
+    const Vec2 a = quad.corners[corner[0]], b = quad.corners[corner[1]],
+               c = quad.corners[corner[2]];
+    const float area = cross(b - a, c - a);
+    if (std::abs(area) < 1e-6f)
+        return std::nullopt;
+    const float u = cross(c - b, at - b) / area;
+    const float v = cross(a - c, at - c) / area;
+    const float w = 1 - u - v;
+    constexpr float edge = -1e-4f;
+    if (u < edge || v < edge || w < edge)
+        return std::nullopt;
+    float alpha = quad.color.a;
+    if (quad.texture) {
+        const Vec2 uv = u * quad.uvs[corner[0]] + v * quad.uvs[corner[1]] + w * quad.uvs[corner[2]];
+        alpha *= quad.texture->sample(uv).a;
+    }
+    return alpha;
+}
+
+/// How much of what lies behind a point a graphic hides.
+float opacityAt(const Drawn& drawn, Vec2 at)
+{
+    if (drawn.clip && !drawn.clip->contains(at))
+        return 0;
+    float clear = 1;
+    for (const detail::Quad& quad : drawn.quads) {
+        std::optional<float> alpha = alphaInTriangle(quad, {0, 1, 2}, at);
+        if (!alpha)
+            alpha = alphaInTriangle(quad, {0, 2, 3}, at);
+        if (alpha)
+            clear *= 1 - clamp01(*alpha);
+    }
+    return 1 - clear;
+}
+
+/// Points spread evenly over a rectangle, a few pixels apart.
+std::vector<Vec2> samplesOf(const Rect& area, float spacing, int most)
+{
+    const int columns = std::clamp(static_cast<int>(std::ceil(area.width / spacing)), 1, most);
+    const int rows = std::clamp(static_cast<int>(std::ceil(area.height / spacing)), 1, most);
+    std::vector<Vec2> points;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            points.push_back(area.min() +
+                             area.size() * Vec2((column + 0.5f) / columns, (row + 0.5f) / rows));
+    }
+    return points;
+}
 
 /// Back to front. Panels come before what lies on them, so a label finds its own among them.
 std::vector<Drawn> drawnGraphics()
 {
     std::vector<Drawn> drawn;
-    std::unordered_map<const Object*, Rect> panels;
+    std::unordered_map<const Object*, std::pair<Rect, float>> panels;
     // A label set beside its parent, as a caption is beside a bar, has no panel to stay on.
-    const auto panelAround = [&](const Label& label,
-                                 const detail::Surroundings& here) -> std::optional<Rect> {
+    const auto panelAround =
+        [&](const Label& label,
+            const detail::Surroundings& here) -> std::optional<std::pair<Rect, float>> {
         for (Ref<Object> above = label.object()->parent(); above; above = above->parent()) {
             const auto found = panels.find(above.get());
             if (found == panels.end())
                 continue;
-            if (within(here.placement.toScreen(here.placement.area), found->second))
+            if (within(here.placement.toScreen(here.placement.area), found->second.first))
                 return found->second;
             return std::nullopt;
         }
@@ -76,15 +157,119 @@ std::vector<Drawn> drawnGraphics()
             if (here.clip)
                 bounds = intersection(bounds, *here.clip);
             const float alpha = graphic.color.a * graphic.tint.a * here.alpha;
-            if (label && isVisible(*label, here))
-                drawn.push_back({bounds, label, panelAround(*label, here)});
-            else if (!label && alpha >= seenPanelAlpha)
-                panels[graphic.object().get()] = bounds;
-            if (!label && alpha >= coveringAlpha)
-                drawn.push_back({bounds});
+            if (label) {
+                if (!isVisible(*label, here))
+                    return;
+                const auto panel = panelAround(*label, here);
+                drawn.push_back({.bounds = bounds,
+                                 .label = label,
+                                 .panel = panel ? std::optional(panel->first) : std::nullopt,
+                                 .canvas = canvas.get(),
+                                 .object = label->object().get(),
+                                 .opaquePanel = panel && panel->second >= coveringAlpha});
+                return;
+            }
+            if (alpha >= seenPanelAlpha)
+                panels[graphic.object().get()] = {bounds, alpha};
+            Drawn shape{.bounds = bounds,
+                        .canvas = canvas.get(),
+                        .object = graphic.object().get(),
+                        .clip = here.clip,
+                        .blocksTouches = graphic.touchable && here.blocksTouches};
+            detail::paint(graphic, here, shape.quads);
+            if (!shape.quads.empty())
+                drawn.push_back(std::move(shape));
         });
     }
     return drawn;
+}
+
+/// The last graphic that fills the screen as a screen's backdrop does, if any.
+std::optional<size_t> lastBackdrop(std::span<const Drawn> drawn, const Rect& screenRect)
+{
+    const std::vector<Vec2> points = samplesOf(screenRect, screenRect.width / 32, 32);
+    for (size_t i = drawn.size(); i-- > 0;) {
+        if (drawn[i].label || !drawn[i].blocksTouches || !fillsScreen(drawn[i].bounds, screenRect))
+            continue;
+        const auto gaps = std::ranges::count_if(
+            points, [&](Vec2 at) { return opacityAt(drawn[i], at) < seenPanelAlpha; });
+        if (static_cast<float>(gaps) <= backdropGaps * static_cast<float>(points.size()))
+            return i;
+    }
+    return std::nullopt;
+}
+
+struct Cover {
+    const Drawn* most = nullptr;  ///< What hides most of the text.
+    bool whole = false;
+};
+
+/// The graphic drawn after the text that hides most of it, when together they hide enough.
+Cover coverOf(std::span<const Drawn> drawn, size_t text, const Rect& screenRect)
+{
+    const Rect& bounds = drawn[text].bounds;
+    std::vector<const Drawn*> later;
+    for (size_t i = text + 1; i < drawn.size(); ++i) {
+        if (!drawn[i].label && drawn[i].bounds.overlaps(bounds) &&
+            (drawn[i].blocksTouches || !fillsScreen(drawn[i].bounds, screenRect)))
+            later.push_back(&drawn[i]);
+    }
+    if (later.empty())
+        return {};
+    const std::vector<Vec2> points = samplesOf(bounds, 3, 24);
+    std::unordered_map<const Drawn*, int> hiddenBy;
+    int hidden = 0;
+    for (const Vec2 at : points) {
+        float clear = 1;
+        const Drawn* most = nullptr;
+        float mostAlpha = 0;
+        for (const Drawn* cover : later) {
+            const float alpha = opacityAt(*cover, at);
+            clear *= 1 - alpha;
+            if (alpha > mostAlpha) {
+                mostAlpha = alpha;
+                most = cover;
+            }
+        }
+        if (1 - clear >= coveringAlpha) {
+            ++hidden;
+            ++hiddenBy[most];
+        }
+    }
+    if (static_cast<float>(hidden) < seenCovering * static_cast<float>(points.size()))
+        return {};
+    return {std::ranges::max_element(hiddenBy, {}, [](const auto& it) { return it.second; })->first,
+            hidden == static_cast<int>(points.size())};
+}
+
+/// Whether a graphic stands in a text's place on the panel that holds them both, as a button that
+/// shows only now and then stands over a badge: a panel built in its canvas's tree, not the
+/// canvas itself.
+bool standsInItsPlace(const Drawn& cover, const Drawn& text)
+{
+    const Ref<Object> panel = cover.object->parent();
+    if (cover.canvas != text.canvas || !panel || panel == text.canvas->object())
+        return false;
+    for (Ref<Object> above = text.object->parent(); above; above = above->parent()) {
+        if (above == panel)
+            return true;
+    }
+    return false;
+}
+
+/// The branch of its canvas that an object is built in: the canvas object's child above it.
+const Object* branchOf(const Object* object, const Canvas& canvas)
+{
+    const Object* root = canvas.object().get();
+    while (object && object->parent().get() != root)
+        object = object->parent().get();
+    return object;
+}
+
+std::string nameOf(const Object& object)
+{
+    const Ref<Object> parent = object.parent();
+    return parent ? fmt::format("{}/{}", parent->name, object.name) : object.name;
 }
 
 bool crosses(const Rect& a, const Rect& b)
@@ -99,7 +284,9 @@ bool crosses(const Rect& a, const Rect& b)
 bool hiddenBetween(std::span<const Drawn> between, const Rect& crossing)
 {
     return std::ranges::any_of(between, [&](const Drawn& cover) {
-        return !cover.label && within(crossing, cover.bounds);
+        return !cover.label && within(crossing, cover.bounds) &&
+               std::ranges::all_of(samplesOf(crossing, 3, 8),
+                                   [&](Vec2 at) { return opacityAt(cover, at) >= coveringAlpha; });
     });
 }
 
@@ -129,6 +316,9 @@ std::vector<std::string> textFaults()
 {
     const std::vector<Drawn> drawn = drawnGraphics();
     const Rect screenRect = Rect::between(Vec2(0), screen::size());
+    // What lies behind the backdrop of the screen in front is not meant to be read, however it
+    // is covered; what lies in front of it is.
+    const std::optional<size_t> backdrop = lastBackdrop(drawn, screenRect);
     std::vector<std::string> faults;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Label* label = drawn[i].label;
@@ -151,6 +341,24 @@ std::vector<std::string> textFaults()
             if (!hiddenBetween(between, crossing))
                 faults.push_back(fmt::format("\"{}\" overlaps \"{}\"", text, over->plainText()));
         }
+        // Only the backdrop's own screen is read behind it, as a title built before the backdrop
+        // that then covers it would be.
+        if (backdrop && i < *backdrop &&
+            (drawn[i].canvas != drawn[*backdrop].canvas ||
+             branchOf(drawn[i].object, *drawn[i].canvas) !=
+                 branchOf(drawn[*backdrop].object, *drawn[i].canvas)))
+            continue;
+        // A text wholly hidden by a piece of its own panel is one that the panel does not show.
+        if (const Cover cover = coverOf(drawn, i, screenRect);
+            cover.most && !(cover.whole && (!backdrop || cover.most != &drawn[*backdrop]) &&
+                            standsInItsPlace(*cover.most, drawn[i])))
+            faults.push_back(
+                fmt::format("\"{}\" is covered by {}", text, nameOf(*cover.most->object)));
+        // A caption of another canvas, bare over the screen in front, belongs under it. A pop-up
+        // brings its own panel.
+        if (backdrop && drawn[i].canvas != drawn[*backdrop].canvas && !drawn[i].opaquePanel)
+            faults.push_back(
+                fmt::format("\"{}\" is drawn over {}", text, nameOf(*drawn[*backdrop].object)));
     }
     return faults;
 }

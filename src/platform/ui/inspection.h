@@ -12,7 +12,10 @@ std::vector<Ref<Label>> visibleLabels();
 std::vector<std::string> visibleTexts();
 
 /// What a player would call a broken text, one sentence each: a visible label that is cut, that
-/// leaves the screen, or whose lines cross another's with nothing opaque drawn between the two.
+/// leaves the screen or its panel, whose lines cross another's with nothing opaque drawn between
+/// the two, or that something opaque drawn after it hides in good part. Behind the backdrop of a
+/// screen that fills the whole screen nothing is meant to be read but that screen's own texts;
+/// in front of it, a bare text of another canvas is out of place.
 std::vector<std::string> textFaults();
 
 }  // namespace ui

@@ -1,4 +1,10 @@
+#include "endless/core/sonsuz_kart_ui.h"
+#include "endless/core/sonsuz_mod.h"
 #include "endless/core/sonsuz_mutasyon.h"
+#include "endless/core/sonsuz_seviye.h"
+#include "endless/loot/sonsuz_gorev_toast.h"
+#include "endless/loot/sonsuz_kasa_odul.h"
+#include "endless/loot/sonsuz_kasa_rulet.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "hud/olum_ekrani.h"
 #include "platform/ui/button.h"
@@ -112,6 +118,45 @@ TEST_F(RunLayout, AFullBuildAndItsStatisticsStayClearOfThePauseMenuOnEveryScreen
         }
         run(fmt::format("tap Btn_{}\nwait 0.3", Dil::T("DEVAM ET")));
     }
+}
+
+TEST_F(RunLayout, NoCaptionOrToastLiesOverTheScreensThatFreezeARun)
+{
+    // On a 4:3 screen the toasts' corner holds the cards' banish button and the pause panel's
+    // statistics.
+    run("resize 1024 768");
+    EXPECT_NO_THROW(run(tourOfARun()));
+    run("give taret 5\ngive yildirim 4\ngive kiyamet 3\ngive tetik_yuzugu 2\ngive kabuk 1");
+    const auto announce = [] {
+        for (int i = 0; i < 3; ++i)
+            SonsuzGorevToast::Metin(Dil::T("KARAKTER AÇILDI"), "KASAP",
+                                    Dil::T("HAZIRLIK EKRANINDAN SEÇ"), {});
+    };
+    const std::string unlocked = Dil::T("KARAKTER AÇILDI");
+
+    // The protection after a modal screen, then another modal at once: the roulette, as a chest
+    // opened just after the cards, and the cards, as a chest closed on a level that waited.
+    SonsuzMod::ModalSonrasiKoruma();
+    ASSERT_TRUE(SonsuzKasaRulet::Goster(1, SonsuzKasaOdul::CekCoklu(1, 1), {}));
+    announce();
+    EXPECT_NO_THROW(run(fmt::format("wait 0.3\n{}", tidy)));
+    run("wait 8");
+    ASSERT_FALSE(SonsuzKasaRulet::Acik());
+    EXPECT_NO_THROW(run(fmt::format("wait 0.5\nexpect text {}", unlocked)))
+        << "the toasts waited for the screen to close";
+
+    run("wait 5");
+    SonsuzMod::ModalSonrasiKoruma();
+    ++SonsuzSeviye::Instance->bekleyenKart;
+    SonsuzKartUI::Instance->Ac();
+    ASSERT_TRUE(SonsuzKartUI::Instance->Acik());
+    announce();
+    EXPECT_NO_THROW(run(fmt::format("wait 0.3\n{}", tidy)));
+    SonsuzKartUI::Instance->Kapat();
+
+    run(fmt::format("wait 5\ntap DuraklatButonu\nwait 0.3"));
+    announce();
+    EXPECT_NO_THROW(run(fmt::format("wait 0.5\n{}", tidy)));
 }
 
 TEST_F(RunLayout, ATipLeavesTheBuildStripInSightOnANarrowScreen)

@@ -1,3 +1,4 @@
+#include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/inspection.h"
@@ -92,7 +93,8 @@ TEST(Inspection, NamesTheTextsThatAreCutCrossedOrAstray)
         return ui::label(parent, "Label", shown).font(Font::pixel(), 10).at(at).size(size);
     };
     // Fine: a text that runs past its rectangle but stays on its panel, a caption set beside its
-    // bar, and one hidden by a panel drawn over the text that it would cross.
+    // bar, and a crossing hidden by a panel drawn between the two texts (though that panel hides
+    // the one beneath).
     text(ui::image(canvas, "Panel").at(-400, 200).size(200, 100), "RUNS ON", {0, 0}, {20, 10})
         .noWrap();
     text(ui::image(canvas, "Bar").at(-400, -200).size(200, 10), "LV 1", {-130, 0}, {50, 10});
@@ -109,7 +111,66 @@ TEST(Inspection, NamesTheTextsThatAreCutCrossedOrAstray)
     EXPECT_THAT(ui::textFaults(),
                 testing::UnorderedElementsAre("\"FIRST\" overlaps \"SECOND\"",
                                               "\"ABCDEFGHIJ\" is cut", "\"EDGE\" leaves the screen",
-                                              "\"WIDE LABEL\" leaves its panel"));
+                                              "\"WIDE LABEL\" leaves its panel",
+                                              "\"UNDER\" is covered by Canvas/Cover"));
+}
+
+TEST(Inspection, NamesTheTextsHiddenByWhatIsDrawnLaterUnlessTheyLieBehindAScreen)
+{
+    const auto text = [](ui::Parent parent, std::string_view shown, Vec2 at) {
+        return ui::label(parent, "Label", shown).font(Font::pixel(), 10).at(at).size(100, 10);
+    };
+    const auto hud = ui::overlay("Hud", 0);
+    // Fine: a text on its own button, one under a faint veil, and one in the clear middle of a
+    // picture that is opaque only at its edges.
+    text(ui::image(hud, "Go").at(0, -400).size(80, 40), "GO", {0, 0});
+    text(hud, "VEILED", {-300, 0});
+    ui::image(hud, "Veil", {0, 0, 0, 0.3f}).at(-300, 0).size(200, 100);
+    const auto rim = Texture::paint(8, 8, [](int x, int y) {
+        return std::min({x, y, 7 - x, 7 - y}) == 0 ? colors::white : colors::clear;
+    });
+    rim->filter = Filter::Point;
+    text(hud, "FRAMED", {300, 300});
+    ui::image(hud, "Frame", Sprite::create(rim)).at(300, 300).size(200, 100);
+    // Nor is a flash over the whole screen, which lets touches through.
+    ui::image(ui::overlay("Flash", 5), "Flash", {1, 1, 1, 0.7f}).stretch().untouchable();
+    // Nor is a badge wholly under a button of the same row, which stands in its place; a tag over
+    // a part of a line is a fault.
+    const auto row = ui::image(hud, "Row", {0.1f, 0.1f, 0.1f}).at(0, -200).size(400, 60);
+    text(ui::image(row, "Badge").at(150, 0).size(40, 40), "?", {0, 0});
+    ui::image(row, "Claim").at(150, 0).size(100, 50);
+    text(ui::image(row, "Stripe").at(-100, 0).size(150, 40), "LINE", {-50, 0});
+    ui::image(row, "Tag").at(-160, 0).size(20, 50);
+    // Faults: a button built after a text, over most of it, and a sheet of a canvas nested in the
+    // HUD's tree, which its sort order draws after all of the HUD, though the text comes later.
+    text(hud, "AMMO", {-600, -400});
+    ui::image(hud, "FireButton").at(-570, -400).size(60, 40);
+    ui::image(ui::overlay("Inner", 1, {1920, 1080}, 0.5f, hud), "Sheet").at(400, 0).size(200, 50);
+    text(hud, "LATER", {400, 0});
+    text(hud, "SCORE", {0, 300});
+    EXPECT_THAT(ui::textFaults(),
+                testing::UnorderedElementsAre("\"AMMO\" is covered by Hud/FireButton",
+                                              "\"LINE\" is covered by Row/Tag",
+                                              "\"LATER\" is covered by Inner/Sheet"));
+
+    // A modal screen with a backdrop over the whole HUD: what lies behind is not meant to be read,
+    // not even where it crosses the modal's title. Its own title built before the backdrop is.
+    const auto modal = ui::node(ui::overlay("Modal", 10), "Screen").stretch();
+    text(modal, "HIDDEN TITLE", {0, 400});
+    ui::image(modal, "Shade", {0, 0, 0, 0.8f}).stretch();
+    text(modal, "PAUSED", {0, 300});
+    text(modal, "ALTAR", {700, -450});
+    // A pop-up over the modal may show on its own card, but not over the modal's lines; a bare
+    // caption of another canvas does not belong over the modal at all.
+    const auto card = ui::image(ui::overlay("Toasts", 20), "Card", {0.1f, 0.1f, 0.1f, 0.95f})
+                          .at(700, -440)
+                          .size(300, 60);
+    text(card, "QUEST DONE", {0, 0});
+    text(ui::overlay("Caption", 15), "IMMUNE", {0, -300});
+    EXPECT_THAT(ui::textFaults(),
+                testing::UnorderedElementsAre("\"HIDDEN TITLE\" is covered by Screen/Shade",
+                                              "\"ALTAR\" is covered by Toasts/Card",
+                                              "\"IMMUNE\" is drawn over Screen/Shade"));
 }
 
 TEST(WorldText, IsATenthOfAMetreForEachFontUnit)
