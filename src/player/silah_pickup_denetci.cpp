@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/resources.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/player_rules.h"
 #include "player/silah_pickup.h"
@@ -156,7 +157,12 @@ bool SilahPickupDenetci::CreatePickup(const std::string& weapon, Vec3 center) co
     }
     const Ref<Object> made = Object::create("OtoPickup_" + text::replace(weapon, " ", ""));
     made->setPosition(*ground + aboveMesh);
-    made->add<MagazaSilahPickup>([&](MagazaSilahPickup& pickup) { pickup.silahAdi = weapon; });
+    // The same display model as the pickups that a level places itself, so that the player
+    // sees the gun that was bought.
+    made->add<MagazaSilahPickup>([&](MagazaSilahPickup& pickup) {
+        pickup.silahAdi = weapon;
+        pickup.modelTemplate = resources::loadTemplate("SilahSergi/" + weapon);
+    });
     Log(fmt::format("EKSIK PICKUP URETILDI: {} @ {}", weapon, describe(made->position())));
     return true;
 }

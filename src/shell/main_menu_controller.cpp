@@ -218,7 +218,12 @@ void MainMenuController::YeniOyun()
 
 void MainMenuController::DevamEt()
 {
-    LevelYukle(ProgressManager::DevamLeveli());
+    // Past the last chapter that this build holds, continue replays that one rather than doing
+    // nothing at all.
+    int level = ProgressManager::DevamLeveli();
+    while (level > 1 && !SahneVar(level))
+        --level;
+    LevelYukle(level);
 }
 
 void MainMenuController::LevelYukle(int level)

@@ -1,5 +1,6 @@
 #include "enemies/enemy_ai.h"
 #include "platform/navigation/nav_surface.h"
+#include "platform/scene/resources.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/pickup_system.h"
 #include "player/push_forward_ekonomi.h"
@@ -75,6 +76,8 @@ TEST_F(Supplies, TheAuditorLeavesOneReachablePickupForEachBoughtWeapon)
     Altin::SilahSatinAl("Nail Driver");
     const Ref<Object> stranded = addShopPickup("Hush", {10, 15, 10});
     const Ref<Object> duplicate = addShopPickup("Hush", {-10, 15, 10});
+    resources::addTemplate("SilahSergi/Nail Driver",
+                           [](Ref<Object> root) { Object::create("Model", root); });
     Object::create("Auditor")->add<SilahPickupDenetci>();
     runFrames(6);
 
@@ -83,6 +86,8 @@ TEST_F(Supplies, TheAuditorLeavesOneReachablePickupForEachBoughtWeapon)
     const Ref<Object> made = findObject("OtoPickup_NailDriver");
     ASSERT_TRUE(made);
     EXPECT_NEAR(length(flat(made->position())), 5, 0.5f);
+    EXPECT_FALSE(made->findInTree("SilahKutu")) << "it shows the gun bought, not a plain box";
+    EXPECT_TRUE(made->findInTree("Model"));
 }
 
 TEST_F(Supplies, OnlyCloseKillsPayAndEachPaysOnce)

@@ -63,12 +63,17 @@ TEST_F(MainMenu, ANewGameBeginsWithTheUnseenPrologue)
     EXPECT_EQ(scenes::currentName(), "Prolog");
 }
 
-TEST_F(MainMenu, ContinuingIntoAMissingChapterChangesNothing)
+TEST_F(MainMenu, AMissingChapterLoadsNothingAndContinueGoesOnToTheLastThereIs)
 {
     ProgressManager::SetUnlockedLevel(4);
-    menu->DevamEt();
+    menu->LevelYukle(4);
     EXPECT_FALSE(scenes::isLoadPending());
     EXPECT_EQ(ProgressManager::LastPlayedLevel(), 1);
+
+    menu->DevamEt();
+    runFrames();
+    EXPECT_EQ(scenes::currentName(), "Level3");
+    EXPECT_EQ(ProgressManager::LastPlayedLevel(), 3);
 }
 
 TEST_F(MainMenu, TheGoldLabelFollowsTheWalletAndSlidersAreStored)
