@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <numeric>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -23,17 +24,28 @@ Json residentMegabytes()
     return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
+/// The time that this thread has run, which leaves out the time that others took its core.
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 }  // namespace
 
 Json profilePlay(Driver& driver, float seconds)
 {
     using Clock = std::chrono::steady_clock;
     std::vector<float> frameMs;
+    double runMs = 0;
     float enemyFrames = 0;
     Bot().play(seconds, [&] {
+        const double ran = threadMs();
         const Clock::time_point began = Clock::now();
         driver.step();
         frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - began).count());
+        runMs += threadMs() - ran;
         enemyFrames += static_cast<float>(livingEnemies().size());
     });
     if (frameMs.empty())
@@ -47,6 +59,7 @@ Json profilePlay(Driver& driver, float seconds)
         {"meanMs", std::reduce(frameMs.begin(), frameMs.end()) / frames},
         {"p99Ms", frameMs[frameMs.size() * 99 / 100]},
         {"maxMs", frameMs.back()},
+        {"cpuMs", runMs / frames},
         {"enemies", enemyFrames / frames},
         {"rssMb", memory},
         {"drawCalls", render::lastCounts().drawCalls},

@@ -51,5 +51,6 @@ SequenceHandle Component::every(float firstDelay, float interval, std::function<
 
 void Component::watchTransform()
 {
-    object_->hasPoseWatcher_ = true;
+    if (!std::exchange(watchesPose_, true))
+        object_->listPoseWatchers();
 }

@@ -132,6 +132,7 @@ private:
     bool running_ = false;
     bool started_ = false;
     bool dying_ = false;
+    bool watchesPose_ = false;
 };
 
 /// The base of the platform's own components. They wake before the game logic that wakes with them,

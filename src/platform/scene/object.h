@@ -262,6 +262,7 @@ private:
 
     void refreshWorldPose() const;
     void markTreeStale();
+    void listPoseWatchers();
     std::vector<Object*>& siblings() const;
     void link(Object* parent);
     void unlink();
@@ -273,7 +274,6 @@ private:
     Quat localRotation_;
     Vec3 localScale_{1};
     mutable bool worldPoseStale_ = true;  ///< When set, it is set on all descendants too.
-    bool hasPoseWatcher_ = false;
     bool activeSelf_ = true;
     bool active_ = false;
     bool template_ = false;
@@ -282,6 +282,9 @@ private:
     int layer_ = layers::world;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
+    /// Those of `components_` that asked to hear of pose changes, in the same order. Only these
+    /// are touched when the pose changes: the others would only be read from memory to do nothing.
+    std::vector<Component*> poseWatchers_;
     std::vector<Component*> components_;
     mutable WorldPose worldPose_;
 };

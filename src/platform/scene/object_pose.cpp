@@ -75,13 +75,20 @@ void Object::refreshWorldPose() const
     worldPoseStale_ = false;
 }
 
+void Object::listPoseWatchers()
+{
+    poseWatchers_.clear();
+    for (Component* component : components_) {
+        if (component->watchesPose_)
+            poseWatchers_.push_back(component);
+    }
+}
+
 void Object::markTreeStale()
 {
     worldPoseStale_ = true;
-    if (hasPoseWatcher_) {
-        for (Component* component : components_)
-            component->onTransformChanged();
-    }
+    for (Component* component : poseWatchers_)
+        component->onTransformChanged();
     for (Object* child : children_)
         child->invalidateWorldPose();
 }

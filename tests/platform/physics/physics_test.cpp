@@ -91,6 +91,24 @@ TEST(Physics, CollidersFollowTheirAncestorsAtOnceAndVanishWithThem)
     EXPECT_FALSE(top());
 }
 
+TEST(Physics, AColliderThatOutlivesAnotherOnItsObjectStillFollowsIt)
+{
+    const Ref<Object> owner = Object::create("Owner");
+    const Ref<BoxCollider> box = owner->add<BoxCollider>();
+    const Ref<SphereCollider> ball = owner->add<SphereCollider>();
+    const auto below = [](float x) { return physics::raycast({x, 9, 0}, axis::down); };
+    destroyNow(box);
+    owner->setPosition({20, 0, 0});
+    EXPECT_EQ(below(20).value().collider, ball);
+
+    const Ref<Object> copy = clone(owner, Vec3{40, 0, 0}, {});
+    EXPECT_EQ(below(40).value().object(), copy);
+    copy->setPosition({60, 0, 0});
+    EXPECT_EQ(below(60).value().object(), copy);
+    EXPECT_FALSE(below(40));
+    EXPECT_EQ(below(20).value().collider, ball);
+}
+
 TEST(Physics, MasksAndTheTriggerSwitchFilterQueries)
 {
     addBlock({0, 0, 2}, Vec3(1))->object()->setLayer(layers::ignoreRays);
@@ -124,6 +142,53 @@ TEST(Physics, AFullBufferHoldsTheNearest)
     ASSERT_EQ(physics::sphereCastAll({0, 0, 2}, 0.3f, axis::forward, 99, hits).size(), 2);
     EXPECT_EQ(hits[0].point, Vec3(0));
     EXPECT_EQ(hits[1].collider, row[1]);
+}
+
+TEST(Physics, OverlapsFindAMovingCrowdWhereverItGoes)
+{
+    std::mt19937 engine(11);
+    const auto draw = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(engine);
+    };
+    struct Ball {
+        Ref<SphereCollider> collider;
+        float radius;
+    };
+    std::vector<Ball> crowd;
+    for (int i = 0; i < 160; ++i) {
+        // Mostly small, some wide.
+        const float radius = i % 10 == 0 ? draw(2, 9) : draw(0.2f, 1.4f);
+        crowd.push_back({addColliderAt<SphereCollider>(Vec3(0), Vec3(2 * radius)), radius});
+    }
+    const auto somewhere = [&] {
+        // Now and then far away.
+        const float far = draw(0, 1) < 0.1f ? 256 * std::round(draw(-2, 2)) : 0;
+        return Vec3{draw(-20, 20) + far, draw(-2, 2), draw(-20, 20) - far};
+    };
+    for (int round = 0; round < 12; ++round) {
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            // A few never move; a few leave and come back.
+            if (i % 7 != 0 || round == 0)
+                crowd[i].collider->object()->setPosition(somewhere());
+            if (i % 13 == 0)
+                crowd[i].collider->setEnabled(round % 3 != 1);
+        }
+        for (int probe = 0; probe < 40; ++probe) {
+            const Vec3 center = somewhere();
+            const float radius = probe % 4 == 0 ? draw(3, 30) : draw(0.3f, 2);
+            std::vector<Ref<Collider>> found;
+            physics::overlapSphereAll(center, radius, found);
+            for (const Ball& ball : crowd) {
+                const float gap =
+                    distance(center, ball.collider->object()->position()) - radius - ball.radius;
+                if (std::abs(gap) < 1e-3f)
+                    continue;
+                const bool wanted = gap < 0 && ball.collider->isEnabled();
+                EXPECT_EQ(std::ranges::count(found, Ref<Collider>(ball.collider)), wanted ? 1 : 0)
+                    << "round " << round << ", probe " << probe << ", gap " << gap;
+            }
+        }
+    }
 }
 
 TEST(Physics, TerrainHasNoCracksAndIsHitOnlyFromAbove)

@@ -130,6 +130,7 @@ void LifeCycle::destroyEntity(Entity& target)
     takeLeave({component});
     if (component.isAlive()) {
         std::erase(component.object_->components_, &component);
+        component.object_->listPoseWatchers();
         bury(component);
     }
 }
@@ -211,6 +212,7 @@ void LifeCycle::bury(Component& component)
 
 void LifeCycle::bury(Object& object)
 {
+    object.poseWatchers_.clear();
     for (Component* component : std::exchange(object.components_, {}))
         bury(*component);
     for (Object* child : std::exchange(object.children_, {}))
