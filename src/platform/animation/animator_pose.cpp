@@ -69,7 +69,11 @@ bool Animator::isSeen() const
 
 void Animator::sample(const AnimationGraph::Motion& motion, float runs, Pose& pose) const
 {
-    pose = rest_;
+    // Parts that no clip drives are never written, so only what this clip leaves needs the rest.
+    pose.bones.resize(rest_.bones.size());
+    for (const int target : motion.restTargets)
+        pose.bones[target] = rest_.bones[target];
+    pose.shapes = rest_.shapes;
     const float phase = motion.clip->phaseAfter(runs);
     for (std::size_t i = 0; i < motion.targets.size(); ++i)
         motion.clip->tracks[i].sample(phase, pose.bones[motion.targets[i]]);

@@ -131,6 +131,33 @@ TEST_F(AnAnimator, RewritesOnlyWhatItDrivesEvenAtSpeedZero)
     EXPECT_FLOAT_EQ(armX(), 15);
 }
 
+TEST_F(AnAnimator, PutsBackAtRestWhatAStatesClipLeaves)
+{
+    const Ref<Object> leg = Object::create("Leg", model);
+    arm->setLocalPosition({1, 0, 0});
+    const auto reach = std::make_shared<AnimationClip>(
+        AnimationClip{.tracks = {{.target = "Arm", .positions = {{5, 0, 0}}}}});
+    const auto turn = std::make_shared<AnimationClip>(
+        AnimationClip{.tracks = {{.target = "Arm", .rotations = {euler(0, 90, 0)}},
+                                 {.target = "Leg", .scales = {Vec3(2)}}}});
+    animator->setGraph(
+        AnimationGraph::create({{.name = "Reach", .clip = reach}, {.name = "Turn", .clip = turn}}));
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 5);
+
+    animator->play("Turn");
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 1);
+    EXPECT_NEAR(arm->localEuler().y, 90, 0.01f);
+    EXPECT_EQ(leg->localScale(), Vec3(2));
+
+    animator->play("Reach");
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 5);
+    EXPECT_NEAR(arm->localEuler().y, 0, 0.01f);
+    EXPECT_EQ(leg->localScale(), Vec3(1));
+}
+
 TEST_F(AnAnimator, DrivesItsOwnBonesOnceCloned)
 {
     runFrames();
