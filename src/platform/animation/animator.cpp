@@ -34,8 +34,17 @@ float Animator::parameter(std::string_view name) const
 
 void Animator::setFloat(std::string_view name, float value, float dampTime)
 {
-    const int index = graph_ ? graph_->findParameter(name) : AnimationGraph::none;
-    if (index == AnimationGraph::none)
+    setFloat(parameterIndex(name), value, dampTime);
+}
+
+int Animator::parameterIndex(std::string_view name) const
+{
+    return graph_ ? graph_->findParameter(name) : AnimationGraph::none;
+}
+
+void Animator::setFloat(int index, float value, float dampTime)
+{
+    if (index < 0 || index >= countOf(values_))
         return;
     float& stored = values_[index];
     stored = dampTime > 0 ? lerp(stored, value, 1 - std::exp(-clocks::delta() / dampTime)) : value;
