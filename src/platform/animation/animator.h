@@ -105,6 +105,8 @@ private:
     };
 
     static void stepAll();
+    /// The cameras' views, which `isSeen` takes once for many animators, are out of date.
+    static void forgetViews();
     void onEnable() override;
     void onDisable() override;
     void restart();
@@ -121,6 +123,8 @@ private:
     Mix mixOf(const Playhead& playhead) const;
     void bind();
     bool isSeen() const;
+    /// Before its bones or its object move: a camera below them would move too.
+    void noteMoved() const;
     void sample(const AnimationGraph::Motion& motion, float runs, Pose& pose) const;
     void sample(const Playhead& playhead, Pose& pose) const;
     void sampleAll(Pose& pose) const;

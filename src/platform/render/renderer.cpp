@@ -47,6 +47,16 @@ bool Renderer::isVisible() const
     });
 }
 
+bool Renderer::isVisibleIn(std::span<const CameraView> views) const
+{
+    if (!isRunning())
+        return false;
+    const Bounds box = cullingBounds();
+    return std::ranges::any_of(views, [&](const CameraView& view) {
+        return layers::contains(view.cullingMask, object()->layer()) && view.frustum.overlaps(box);
+    });
+}
+
 void Renderer::onEnable()
 {
     auto& renderers = gpu::running().renderers;

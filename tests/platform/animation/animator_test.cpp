@@ -184,6 +184,27 @@ TEST_F(AnAnimator, KeepsTimeButNotPoseOffScreen)
     EXPECT_NEAR(armX(), 17, 0.01f);
 }
 
+TEST_F(AnAnimator, SeesThroughACameraThatAnEarlierAnimatorMoved)
+{
+    // This animator carries the camera on its arm, and the other is seen only once it has moved.
+    arm->add<Camera>();
+    createShape(Shape::Cube, "Skin", model)->setPosition({0, 0, 5});
+    animator->cullsOffScreen = true;
+    animator->play("Kick");
+
+    const Ref<Object> other = Object::create("Other");
+    const Ref<Object> otherArm = Object::create("Arm", other);
+    createShape(Shape::Cube, "Skin", other)->setPosition({30, 0, 5});
+    const Ref<Animator> seen = other->add<Animator>();
+    seen->setGraph(animator->graph());
+    seen->cullsOffScreen = true;
+    seen->speed = 0;
+    seen->play("Attack", 0.5f);
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 30);
+    EXPECT_FLOAT_EQ(otherArm->localPosition().x, 15);
+}
+
 TEST_F(AnAnimator, TravelsOnlyWithRootMotion)
 {
     const auto walk = slide("Walk", 0, 0, true);
