@@ -40,11 +40,9 @@ bool Renderer::isVisible() const
 {
     if (!isRunning())
         return false;
-    const Bounds box = cullingBounds();
-    return std::ranges::any_of(gpu::running().cameras, [&](const Camera* camera) {
-        return layers::contains(camera->cullingMask, object()->layer()) &&
-               camera->frustum().overlaps(box);
-    });
+    std::vector<CameraView>& views = immortal<std::vector<CameraView>>();
+    Camera::takeViews(views);
+    return isVisibleIn(views);
 }
 
 bool Renderer::isVisibleIn(std::span<const CameraView> views) const
