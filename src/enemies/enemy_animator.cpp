@@ -70,12 +70,25 @@ void EnemyAnimator::onUpdate()
     if (!animator || oldu)
         return;
     const float speed = MeasureSpeed();
-    animator->setFloat("Hiz", speed, parameterDamping);
+    const Parametreler& yerler = ParametreYerleri();
+    animator->setFloat(yerler.hiz, speed, parameterDamping);
     yumusakHiz = lerp(yumusakHiz, speed, 1 - std::exp(-10 * clocks::delta()));
     if (yuruCarpanVar) {
         const float rate = referansHiz > 0.01f ? speed / referansHiz : 1;
-        animator->setFloat("YuruCarpan", clamp(rate, slowestWalk, fastestWalk), parameterDamping);
+        animator->setFloat(yerler.yuruCarpan, clamp(rate, slowestWalk, fastestWalk),
+                           parameterDamping);
     }
+}
+
+const EnemyAnimator::Parametreler& EnemyAnimator::ParametreYerleri()
+{
+    const Shared<AnimationGraph>& graph = animator->graph();
+    if (graph != parametreler.graph) {
+        parametreler = {.graph = graph,
+                        .hiz = animator->parameterIndex("Hiz"),
+                        .yuruCarpan = animator->parameterIndex("YuruCarpan")};
+    }
+    return parametreler;
 }
 
 float EnemyAnimator::MeasureSpeed()

@@ -11,6 +11,7 @@
 #include <optional>
 
 class Animator;
+class AnimationGraph;
 class DusmanSarsilma;
 class EnemyAI;
 class HealthSystem;
@@ -47,7 +48,16 @@ private:
     void OnHit();
     void OnDeath();
 
+    /// Where the graph keeps "Hiz" and "YuruCarpan", looked up again when the graph changes.
+    struct Parametreler {
+        Shared<AnimationGraph> graph;  ///< Held, so that no other graph can take its address.
+        int hiz = -1;
+        int yuruCarpan = -1;
+    };
+    const Parametreler& ParametreYerleri();
+
     Ref<DusmanSarsilma> sarsilma;
+    Parametreler parametreler;
     std::optional<Vec3> oncekiPoz;  ///< Where it stood a frame ago.
     float sonTamTepki = -infinity;  ///< The time of the last full hit reaction.
     float yumusakHiz = 0;           ///< Smoothed ground speed.

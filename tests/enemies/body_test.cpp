@@ -37,6 +37,19 @@ TEST_F(EnemyBody, ItsSpawnPointIsNotMistakenForSpeed)
     EXPECT_NEAR(animator->parameter("Hiz"), 3.5f, 0.1f);
 }
 
+TEST_F(EnemyBody, ItsSpeedFollowsTheAnimatorIntoASwappedGraph)
+{
+    const auto enemy = addEnemy({100, 0, 100}, animate);
+    const auto animator = modelOf(enemy)->get<Animator>();
+    runFrames(2);
+    const auto still = std::make_shared<AnimationClip>(AnimationClip{.name = "Dur"});
+    animator->setGraph(AnimationGraph::create({{.clip = still}}, {}, {{"Yuk"}, {"Hiz"}}));
+    enemy->ZorlaAggro();
+    runSeconds(1);
+    EXPECT_NEAR(animator->parameter("Hiz"), 3.5f, 0.1f);
+    EXPECT_EQ(animator->parameter("Yuk"), 0);
+}
+
 TEST_F(EnemyBody, ABlowLandsAtItsHitFrame)
 {
     addEnemy({0, 0, 1.4f}, animate);

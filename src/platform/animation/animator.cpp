@@ -34,8 +34,17 @@ float Animator::parameter(std::string_view name) const
 
 void Animator::setFloat(std::string_view name, float value, float dampTime)
 {
-    const int index = graph_ ? graph_->findParameter(name) : AnimationGraph::none;
-    if (index == AnimationGraph::none)
+    setFloat(parameterIndex(name), value, dampTime);
+}
+
+int Animator::parameterIndex(std::string_view name) const
+{
+    return graph_ ? graph_->findParameter(name) : AnimationGraph::none;
+}
+
+void Animator::setFloat(int index, float value, float dampTime)
+{
+    if (index < 0 || index >= countOf(values_))
         return;
     float& stored = values_[index];
     stored = dampTime > 0 ? lerp(stored, value, 1 - std::exp(-clocks::delta() / dampTime)) : value;
@@ -54,10 +63,12 @@ void Animator::play(std::string_view state, float normalizedTime)
 
 void Animator::stepAll()
 {
+    forgetViews();
     RunList<Animator>::forEach([](Animator& animator) {
         if (animator.graph_)
             animator.step(clocks::delta() * animator.speed);
     });
+    forgetViews();
 }
 
 void Animator::onEnable()
@@ -89,6 +100,8 @@ void Animator::step(float seconds)
 
     Played leaving;
     Played arriving;
+    if (rootMotion)
+        noteMoved();
     if (isFading()) {
         fadeTime_ += std::abs(seconds);
         leaving = advance(current_, seconds, 1 - fadeWeight());
@@ -98,8 +111,10 @@ void Animator::step(float seconds)
     } else {
         arriving = advance(current_, seconds, 1);
     }
-    if (!cullsOffScreen || isSeen())
+    if (!cullsOffScreen || isSeen()) {
+        noteMoved();
         evaluate();
+    }
 
     // A listener may swap the graph, which owns the clips.
     const Shared<AnimationGraph> graph = graph_;
@@ -182,6 +197,8 @@ void Animator::raiseEvents(const Played& played)
             due += std::ceil(played.from - due);
         if (due < played.from || due >= played.to || !isAlive())
             continue;
+        // A listener may do anything, cameras included.
+        forgetViews();
         object()->notify([&](Component& listener) { listener.onAnimationEvent(event.name); });
     }
 }

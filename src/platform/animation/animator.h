@@ -54,6 +54,11 @@ public:
     float parameter(std::string_view name) const;
     /// With a `dampTime` it moves one frame's share of the way: call it every frame.
     void setFloat(std::string_view name, float value, float dampTime = 0);
+    /// For a parameter set every frame: its place in the graph, which holds until the graph is
+    /// swapped, or -1 when there is none.
+    int parameterIndex(std::string_view name) const;
+    /// The same as by name; -1 is ignored.
+    void setFloat(int index, float value, float dampTime = 0);
     void setInteger(std::string_view name, int value) { setFloat(name, static_cast<float>(value)); }
     /// It stays set until a transition takes it.
     void setTrigger(std::string_view name) { setFloat(name, 1); }
@@ -99,6 +104,8 @@ private:
     };
 
     static void stepAll();
+    /// The cameras' views, which `isSeen` takes once for many animators, are out of date.
+    static void forgetViews();
     void onEnable() override;
     void onDisable() override;
     void restart();
@@ -115,6 +122,8 @@ private:
     Mix mixOf(const Playhead& playhead) const;
     void bind();
     bool isSeen() const;
+    /// Before its bones or its object move: a camera below them would move too.
+    void noteMoved() const;
     void sample(const AnimationGraph::Motion& motion, float runs, Pose& pose) const;
     void sample(const Playhead& playhead, Pose& pose) const;
     void sampleAll(Pose& pose) const;

@@ -1,4 +1,5 @@
 #include "platform/animation/animator.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 
 #include <algorithm>
@@ -12,6 +13,18 @@ template <class Pose>
 Pose& scratch(Use use)
 {
     return immortal<std::array<Pose, 3>>()[static_cast<std::size_t>(use)];
+}
+
+/// The running cameras' views, and the objects that carry them.
+struct Views {
+    std::vector<CameraView> views;
+    std::vector<const Object*> holders;
+    bool taken = false;
+};
+
+Views& views()
+{
+    return immortal<Views>();
 }
 
 }  // namespace
@@ -60,16 +73,44 @@ void Animator::bind()
     bound_ = true;
 }
 
+void Animator::forgetViews()
+{
+    views().taken = false;
+}
+
 bool Animator::isSeen() const
 {
-    return renderers_.empty() || std::ranges::any_of(renderers_, [](const Ref<Renderer>& renderer) {
-               return renderer && renderer->isVisible();
-           });
+    if (renderers_.empty())
+        return true;
+    Views& seen = views();
+    if (!seen.taken) {
+        Camera::takeViews(seen.views);
+        seen.holders.clear();
+        for (const CameraView& view : seen.views) {
+            for (const Object* above = view.eye; above; above = above->parent().get())
+                seen.holders.push_back(above);
+        }
+        seen.taken = true;
+    }
+    return std::ranges::any_of(renderers_, [&](const Ref<Renderer>& renderer) {
+        return renderer && renderer->isVisibleIn(seen.views);
+    });
+}
+
+void Animator::noteMoved() const
+{
+    Views& seen = views();
+    if (seen.taken && std::ranges::find(seen.holders, object().get()) != seen.holders.end())
+        seen.taken = false;
 }
 
 void Animator::sample(const AnimationGraph::Motion& motion, float runs, Pose& pose) const
 {
-    pose = rest_;
+    // Parts that no clip drives are never written, so only what this clip leaves needs the rest.
+    pose.bones.resize(rest_.bones.size());
+    for (const int target : motion.restTargets)
+        pose.bones[target] = rest_.bones[target];
+    pose.shapes = rest_.shapes;
     const float phase = motion.clip->phaseAfter(runs);
     for (std::size_t i = 0; i < motion.targets.size(); ++i)
         motion.clip->tracks[i].sample(phase, pose.bones[motion.targets[i]]);

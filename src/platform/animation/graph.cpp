@@ -38,6 +38,8 @@ Shared<AnimationGraph> AnimationGraph::create(std::vector<AnimationState> states
     for (State& state : graph->states_) {
         if (!state.settings.then.empty())
             state.then = graph->requireState(state.settings.then);
+        for (Motion& motion : state.motions)
+            graph->findRestTargets(motion);
     }
     for (const AnimationTransition& transition : transitions) {
         graph->transitions_.push_back({
@@ -111,4 +113,30 @@ AnimationGraph::Motion AnimationGraph::bind(const AnimationState::BlendPoint& po
     for (const ShapeTrack& track : point.clip->shapeTracks)
         motion.shapeTargets.push_back(findOrAdd(shapeTargets_, {track.target, track.key}));
     return motion;
+}
+
+void AnimationGraph::findRestTargets(Motion& motion) const
+{
+    // Only the parts that some clip drives are ever written to the bones.
+    struct Parts {
+        bool moves = false;
+        bool turns = false;
+        bool scales = false;
+    };
+    std::vector<Parts> driven(targets_.size());
+    for (std::size_t i = 0; i < motion.targets.size(); ++i) {
+        const AnimationTrack& track = motion.clip->tracks[i];
+        Parts& parts = driven[motion.targets[i]];
+        parts.moves |= !track.positions.empty();
+        parts.turns |= !track.rotations.empty();
+        parts.scales |= !track.scales.empty();
+    }
+    motion.restTargets.clear();
+    for (int i = 0; i < countOf(targets_); ++i) {
+        const Target& target = targets_[i];
+        const Parts& parts = driven[i];
+        if ((target.moves && !parts.moves) || (target.turns && !parts.turns) ||
+            (target.scales && !parts.scales))
+            motion.restTargets.push_back(i);
+    }
 }

@@ -90,6 +90,9 @@ private:
         const AnimationClip* clip = nullptr;
         std::vector<int> targets{};
         std::vector<int> shapeTargets{};
+        /// The targets that its tracks leave, wholly or in part, at their rest pose: the others
+        /// are overwritten in every part that the graph moves, turns or scales.
+        std::vector<int> restTargets{};
     };
     struct State {
         AnimationState settings;
@@ -113,6 +116,7 @@ private:
     int declare(const std::string& name, ParameterType type, float initial = 0);
     void addState(AnimationState settings);
     Motion bind(const AnimationState::BlendPoint& point);
+    void findRestTargets(Motion& motion) const;
 
     std::vector<State> states_;
     std::vector<Transition> transitions_;

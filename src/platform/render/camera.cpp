@@ -33,6 +33,13 @@ Ref<Camera> Camera::main()
     return {};
 }
 
+void Camera::takeViews(std::vector<CameraView>& views)
+{
+    views.clear();
+    for (const Camera* camera : gpu::running().cameras)
+        views.push_back({camera->cullingMask, camera->frustum(), camera->object().get()});
+}
+
 float Camera::aspect() const
 {
     return float(std::max(screen::width(), 1)) / float(std::max(screen::height(), 1));

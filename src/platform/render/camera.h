@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 
 #include <array>
+#include <vector>
 
 /// The six planes round what a projection shows.
 class Frustum {
@@ -17,6 +18,13 @@ public:
 
 private:
     std::array<Vec4, 6> planes_{};
+};
+
+/// What one running camera sees, taken once to test many renderers against it.
+struct CameraView {
+    LayerMask cullingMask = layers::all;
+    Frustum frustum;
+    const Object* eye = nullptr;  ///< The camera's object.
 };
 
 enum class Backdrop {
@@ -50,6 +58,8 @@ public:
 
     /// The first running camera whose object has the `mainTag`; empty when there is none.
     static Ref<Camera> main();
+    /// Those of the running cameras as they are now, in their order.
+    static void takeViews(std::vector<CameraView>& views);
 
     CameraSettings& settings() { return *this; }
     /// The screen's width over its height.

@@ -40,10 +40,18 @@ bool Renderer::isVisible() const
 {
     if (!isRunning())
         return false;
+    std::vector<CameraView>& views = immortal<std::vector<CameraView>>();
+    Camera::takeViews(views);
+    return isVisibleIn(views);
+}
+
+bool Renderer::isVisibleIn(std::span<const CameraView> views) const
+{
+    if (!isRunning())
+        return false;
     const Bounds box = cullingBounds();
-    return std::ranges::any_of(gpu::running().cameras, [&](const Camera* camera) {
-        return layers::contains(camera->cullingMask, object()->layer()) &&
-               camera->frustum().overlaps(box);
+    return std::ranges::any_of(views, [&](const CameraView& view) {
+        return layers::contains(view.cullingMask, object()->layer()) && view.frustum.overlaps(box);
     });
 }
 

@@ -5,7 +5,10 @@
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
 
+#include <span>
+
 class DrawList;
+struct CameraView;
 class StaticBatch;
 
 class Renderer : public BuiltinComponent {
@@ -36,6 +39,8 @@ public:
     virtual Bounds bounds() const = 0;
     /// Whether it is running and within the view of a running camera. Needs no drawing.
     bool isVisible() const;
+    /// The same against views taken earlier, while no camera has moved since.
+    bool isVisibleIn(std::span<const CameraView> views) const;
 
     /// A box that holds `bounds`, for renderers that can give a loose one more cheaply.
     virtual Bounds cullingBounds() const { return bounds(); }

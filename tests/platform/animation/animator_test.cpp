@@ -131,6 +131,33 @@ TEST_F(AnAnimator, RewritesOnlyWhatItDrivesEvenAtSpeedZero)
     EXPECT_FLOAT_EQ(armX(), 15);
 }
 
+TEST_F(AnAnimator, PutsBackAtRestWhatAStatesClipLeaves)
+{
+    const Ref<Object> leg = Object::create("Leg", model);
+    arm->setLocalPosition({1, 0, 0});
+    const auto reach = std::make_shared<AnimationClip>(
+        AnimationClip{.tracks = {{.target = "Arm", .positions = {{5, 0, 0}}}}});
+    const auto turn = std::make_shared<AnimationClip>(
+        AnimationClip{.tracks = {{.target = "Arm", .rotations = {euler(0, 90, 0)}},
+                                 {.target = "Leg", .scales = {Vec3(2)}}}});
+    animator->setGraph(
+        AnimationGraph::create({{.name = "Reach", .clip = reach}, {.name = "Turn", .clip = turn}}));
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 5);
+
+    animator->play("Turn");
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 1);
+    EXPECT_NEAR(arm->localEuler().y, 90, 0.01f);
+    EXPECT_EQ(leg->localScale(), Vec3(2));
+
+    animator->play("Reach");
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 5);
+    EXPECT_NEAR(arm->localEuler().y, 0, 0.01f);
+    EXPECT_EQ(leg->localScale(), Vec3(1));
+}
+
 TEST_F(AnAnimator, DrivesItsOwnBonesOnceCloned)
 {
     runFrames();
@@ -155,6 +182,27 @@ TEST_F(AnAnimator, KeepsTimeButNotPoseOffScreen)
     eye->setPosition({0, 0, -10});
     runSeconds(0.1f);
     EXPECT_NEAR(armX(), 17, 0.01f);
+}
+
+TEST_F(AnAnimator, SeesThroughACameraThatAnEarlierAnimatorMoved)
+{
+    // This animator carries the camera on its arm, and the other is seen only once it has moved.
+    arm->add<Camera>();
+    createShape(Shape::Cube, "Skin", model)->setPosition({0, 0, 5});
+    animator->cullsOffScreen = true;
+    animator->play("Kick");
+
+    const Ref<Object> other = Object::create("Other");
+    const Ref<Object> otherArm = Object::create("Arm", other);
+    createShape(Shape::Cube, "Skin", other)->setPosition({30, 0, 5});
+    const Ref<Animator> seen = other->add<Animator>();
+    seen->setGraph(animator->graph());
+    seen->cullsOffScreen = true;
+    seen->speed = 0;
+    seen->play("Attack", 0.5f);
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 30);
+    EXPECT_FLOAT_EQ(otherArm->localPosition().x, 15);
 }
 
 TEST_F(AnAnimator, TravelsOnlyWithRootMotion)
