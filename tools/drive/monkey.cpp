@@ -353,6 +353,9 @@ constexpr Way waysOn[] = {{"Atla"},      {"TutorialAtla"}, {"Onayla"},
 
 constexpr int mostLeavingMoves = 40;
 constexpr float settling = 0.5f;  ///< Seconds that a screen is given to answer a move.
+/// How long a screen with nothing to press, such as a crate's spinning roulette, is watched for a
+/// button before it counts as one that cannot be left.
+constexpr float patience = 15;
 
 bool atMainMenu()
 {
@@ -438,7 +441,17 @@ void monkey::leave(Driver& driver, Arguments&)
         driver.wait(settling);
         if (screenSignature() != before)
             continue;
-        const auto on = reachable(waysOn);
+        auto on = reachable(waysOn);
+        if (!on && !reachable(waysOut)) {
+            driver.print("leave: wait");
+            for (float waited = 0; !on && !reachable(waysOut) && waited < patience;
+                 waited += settling) {
+                driver.wait(settling);
+                on = reachable(waysOn);
+            }
+        }
+        if (!on && reachable(waysOut))
+            continue;
         if (!on)
             failCommand("nothing leads out of this screen: {}", whatIsShown());
         driver.print(fmt::format("leave: tap {}", on->first));

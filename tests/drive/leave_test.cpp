@@ -1,0 +1,27 @@
+#include "endless/loot/sonsuz_kasa.h"
+#include "endless/loot/sonsuz_kasa_rulet.h"
+#include "platform/scene/scenes.h"
+#include "support/driven_game.h"
+
+namespace {
+
+class Leaving : public DrivenGame {};
+
+}  // namespace
+
+/// A crate's roulette shows no button while it spins, and back does nothing then: the way out is
+/// to wait for it, as a player would.
+TEST_F(Leaving, WaitsOutAScreenThatHasNothingToPressForAWhile)
+{
+    run("load SonsuzMod\nwait 1");
+    const Ref<SonsuzKasa> chest =
+        SonsuzKasa::Olustur(findByTag("Player")->position() + Vec3{0, 0, 2}, 3, true);
+    ASSERT_TRUE(chest);
+    chest->Ac();
+    run("wait 0.1");
+    ASSERT_TRUE(SonsuzKasaRulet::Acik());
+
+    const std::string moves = run("leave");
+    EXPECT_THAT(moves, testing::HasSubstr("leave: wait"));
+    EXPECT_EQ(scenes::currentName(), "MainMenu");
+}
