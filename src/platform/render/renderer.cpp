@@ -40,9 +40,11 @@ bool Renderer::isVisible() const
 {
     if (!isRunning())
         return false;
-    std::vector<CameraView>& views = immortal<std::vector<CameraView>>();
-    Camera::takeViews(views);
-    return isVisibleIn(views);
+    const Bounds box = cullingBounds();
+    return std::ranges::any_of(gpu::running().cameras, [&](const Camera* camera) {
+        return layers::contains(camera->cullingMask, object()->layer()) &&
+               camera->frustum().overlaps(box);
+    });
 }
 
 bool Renderer::isVisibleIn(std::span<const CameraView> views) const
