@@ -310,8 +310,7 @@ Sequence BossAI::DonenSupurge()
     ozelSaldirida = true;
     AjanDur();
     const int kollar = std::max(supurgeKolSayisi, 1);
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T("ZIPLA!"));
+    UIManager::Announce(Dil::T("ZIPLA!"));
     Cal(&AudioManager::riftCannon, 0.8f);
 
     const Ref<Object> kok = Efekt(Object::create("DonenSupurge"));

@@ -26,8 +26,7 @@ float minutes()
 
 void announce(std::string_view message)
 {
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(message);
+    UIManager::Announce(message);
 }
 
 Ref<Renderer> part(Ref<Object> parent, std::string name, Vec3 position, Vec3 scale,
