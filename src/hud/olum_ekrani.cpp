@@ -258,6 +258,5 @@ void OlumEkrani::Dirilt()
     if (GameManager::Instance)
         GameManager::Instance->OlumSonrasiDevam();
     ZamanYonetici::Durdur(pauseReason, false);
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage("BİR ŞANS DAHA. HARCAMA.");
+    UIManager::Announce("BİR ŞANS DAHA. HARCAMA.");
 }

@@ -274,66 +274,89 @@ void TusRehberi::ParcaKur(const Isaret& isaret)
     parca.balon = BalonKur(katBalon, isaret.baslik, isaret.alt, IkonBul(isaret.hedef));
 }
 
+/// Places every mark: measures the controls, sets the balloons in two columns beside their rings,
+/// moves each off what it would cover, and draws them.
 void TusRehberi::Yerlestir()
 {
     const Vec2 yarim = kok->size() / 2.0f;
     if (yarim.x <= 1 || yarim.y <= 1)
         return;
 
-    float rightColumnEdge = infinity;
-    float leftColumnEdge = -infinity;
+    const Kenarlar kenarlar = HedefleriOlc();
+    sayilar = SayiAlanlari();
+    SutunlariKur(kenarlar, yarim, false);
+    if (SutunlarCakisir())
+        SutunlariKur(kenarlar, yarim, true);
+    BantSigdir(yarim);
+    BalonlariKacir(yarim);
+    for (const Parca& parca : parcalar)
+        Ciz(parca);
+}
+
+/// Finds every control and rings it. The columns' inner edges are those of their innermost rings.
+TusRehberi::Kenarlar TusRehberi::HedefleriOlc()
+{
+    Kenarlar kenarlar;
     for (Parca& parca : parcalar) {
         parca.gorunur = parca.ok || HedefiOlc(parca);
         if (!parca.gorunur || parca.ok)
             continue;
         if (parca.sagSutun)
-            rightColumnEdge = std::min(rightColumnEdge, parca.merkez.x - parca.yaricap);
+            kenarlar.sag = std::min(kenarlar.sag, parca.merkez.x - parca.yaricap);
         else
-            leftColumnEdge = std::max(leftColumnEdge, parca.merkez.x + parca.yaricap);
+            kenarlar.sol = std::max(kenarlar.sol, parca.merkez.x + parca.yaricap);
     }
+    return kenarlar;
+}
 
-    // On a narrow screen the two columns' balloons may meet in the middle, where the right column
-    // has no room to spare. The left column's then stand above their rings at the screen's edge,
-    // all balloons shrunk as far as it takes for the two columns to pass each other.
-    sayilar = SayiAlanlari();
-    const auto arrange = [&](bool solUstte) {
-        const Vec2 boy = BalonBoyu();
-        const float farthest = yarim.x - KENAR - boy.x / 2;
-        for (Parca& parca : parcalar) {
-            if (parca.ok)
-                parca.balonPoz = yarim * Vec2(0.36f, 0.5f);
-            else if (parca.sagSutun)
-                parca.balonPoz = {rightColumnEdge - MESAFE - boy.x / 2, parca.merkez.y};
-            else if (solUstte)
-                parca.balonPoz = {-farthest, parca.merkez.y + parca.dikeyYaricap + ARA + boy.y / 2};
-            else
-                parca.balonPoz = {leftColumnEdge + MESAFE + boy.x / 2, parca.merkez.y + 30};
-            parca.balonPoz.x = std::max(std::min(parca.balonPoz.x, farthest), -farthest);
-        }
-    };
-    const auto place = [&](bool solUstte) {
-        balonOlcek = 1;
-        if (solUstte) {
-            const float room = rightColumnEdge - MESAFE + yarim.x - KENAR - 2 * ARA;
-            balonOlcek = std::clamp(room / (2 * BALON_G), enKucukOlcek, 1.0f);
-        }
-        arrange(solUstte);
-        // A column too tall for the room above the HUD's numbers shrinks the balloons as well.
-        const float fit = std::min(SigdiranOlcek(true, yarim), SigdiranOlcek(false, yarim));
-        if (fit < balonOlcek) {
-            balonOlcek = std::max(fit, enKucukOlcek);
-            arrange(solUstte);
-        }
-        for (const Parca& parca : parcalar)
-            parca.balon->setScale(balonOlcek);
-        Sutun(true, yarim);
-        Sutun(false, yarim);
-    };
-    place(false);
-    if (SutunlarCakisir())
-        place(true);
+/// Scales the balloons, sets each beside its ring and spreads each column apart.
+///
+/// On a narrow screen the two columns' balloons may meet in the middle, where the right column
+/// has no room to spare. With `solUstte` the left column's then stand above their rings at the
+/// screen's edge, all balloons shrunk as far as it takes for the two columns to pass each other.
+void TusRehberi::SutunlariKur(Kenarlar kenarlar, Vec2 yarim, bool solUstte)
+{
+    balonOlcek = 1;
+    if (solUstte) {
+        const float room = kenarlar.sag - MESAFE + yarim.x - KENAR - 2 * ARA;
+        balonOlcek = std::clamp(room / (2 * BALON_G), enKucukOlcek, 1.0f);
+    }
+    BalonlariDiz(kenarlar, yarim, solUstte);
+    // A column too tall for the room above the HUD's numbers shrinks the balloons as well.
+    const float fit = std::min(SigdiranOlcek(true, yarim), SigdiranOlcek(false, yarim));
+    if (fit < balonOlcek) {
+        balonOlcek = std::max(fit, enKucukOlcek);
+        BalonlariDiz(kenarlar, yarim, solUstte);
+    }
+    for (const Parca& parca : parcalar)
+        parca.balon->setScale(balonOlcek);
+    Sutun(true, yarim);
+    Sutun(false, yarim);
+}
 
-    BantSigdir(yarim);
+/// Sets each balloon at its first place, beside its ring (or above it, for the left column with
+/// `solUstte`), and never past the screen's sides. The look area's stands on its own.
+void TusRehberi::BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte)
+{
+    const Vec2 boy = BalonBoyu();
+    const float farthest = yarim.x - KENAR - boy.x / 2;
+    for (Parca& parca : parcalar) {
+        if (parca.ok)
+            parca.balonPoz = yarim * Vec2(0.36f, 0.5f);
+        else if (parca.sagSutun)
+            parca.balonPoz = {kenarlar.sag - MESAFE - boy.x / 2, parca.merkez.y};
+        else if (solUstte)
+            parca.balonPoz = {-farthest, parca.merkez.y + parca.dikeyYaricap + ARA + boy.y / 2};
+        else
+            parca.balonPoz = {kenarlar.sol + MESAFE + boy.x / 2, parca.merkez.y + 30};
+        parca.balonPoz.x = std::max(std::min(parca.balonPoz.x, farthest), -farthest);
+    }
+}
+
+/// Moves each ringed control's balloon, in turn, off the controls, the HUD's numbers, the look
+/// area's balloon and the balloons moved before it, keeping within the screen.
+void TusRehberi::BalonlariKacir(Vec2 yarim)
+{
     const Vec2 boy = BalonBoyu();
     const float farthest = yarim.x - KENAR - boy.x / 2;
     std::vector<Rect> engeller = KontrolAlanlari();
@@ -348,8 +371,6 @@ void TusRehberi::Yerlestir()
         if (parca.gorunur && !parca.ok)
             Kacin(parca, engeller, enUzak, taban);
     }
-    for (const Parca& parca : parcalar)
-        Ciz(parca);
 }
 
 /// Where the controls that can be seen lie, measured from the middle of the screen.

@@ -52,6 +52,12 @@ private:
         float dikeyYaricap = 0;
     };
 
+    /// The inner edges of the two columns of rings, across, from the middle of the screen.
+    struct Kenarlar {
+        float sag = infinity;
+        float sol = -infinity;
+    };
+
     void onUpdate() override;
     void onDestroy() override { Birak(); }
 
@@ -59,6 +65,10 @@ private:
              std::string_view aciklama);
     void ParcaKur(const Isaret& isaret);
     void Yerlestir();
+    Kenarlar HedefleriOlc();
+    void SutunlariKur(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
+    void BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
+    void BalonlariKacir(Vec2 yarim);
     void BantSigdir(Vec2 yarim);
     bool HedefiOlc(Parca& parca) const;
     void Sutun(bool sag, Vec2 yarim);

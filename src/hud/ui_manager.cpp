@@ -115,6 +115,12 @@ void UIManager::ShowMessage(std::string_view msg)
     messageRoutine = start(MessageRoutine(Dil::T(msg)));
 }
 
+void UIManager::Announce(std::string_view msg)
+{
+    if (Instance)
+        Instance->ShowMessage(msg);
+}
+
 Sequence UIManager::MessageRoutine(std::string msg)
 {
     messageText->text = std::move(msg);

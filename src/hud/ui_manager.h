@@ -35,6 +35,8 @@ public:
 
     /// Translates the text and shows it for a moment of game time, in place of any other.
     void ShowMessage(std::string_view msg);
+    /// Shows the message as `ShowMessage` does, if there is a HUD.
+    static void Announce(std::string_view msg);
     void UpdateHealthArmor(int health, int armor);
     /// A negative count or reserve is not shown. Cheap when nothing has changed.
     void UpdateWeaponInfo(std::string_view weaponName, int ammoCount, int reserve);

@@ -15,8 +15,8 @@ void KontrolNoktasiAlani::onTriggerEnter(Collider& other)
     KontrolNoktasi::Kaydet(scenes::currentName(),
                            dogmaNoktasi ? dogmaNoktasi->position() : position());
 
-    if (mesajGoster && UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T(mesaj));
+    if (mesajGoster)
+        UIManager::Announce(Dil::T(mesaj));
     if (const Ref<AudioManager> ses = AudioManager::Instance())
         ses->Play(ses->pickupWeapon, 0.5f, 0.08f);
 }

@@ -193,6 +193,9 @@ private:
     Sequence ChargeHazirlan(Vec3 yon, Vec3 olcek0);
     std::optional<Ref<Collider>> ChargeAdimi(Vec3 yon, float t, float zeminY);
     Sequence ChargeCarpmasi(Ref<Collider> carpilan, Vec3 yon);
+    /// The steps of the leap that are not its aim: the rise, and the landing.
+    Sequence LeapYuksel(Vec3 baslangic, Vec3 tepe);
+    void LeapInisi(Vec3 inis);
     /// After a leap that came down on the player: throws him out from under its body, or settles
     /// beside him where a wall stops the throw.
     Sequence AltindanIt();
@@ -207,6 +210,10 @@ private:
     std::vector<Vec3> RadyalYonler(int adet);
     void RadyalPatlat(const std::vector<Vec3>& yonler);
 
+    /// The steps of the sweep: its arms, and one frame of their turn.
+    std::vector<Ref<Line>> SupurgeKollariKur(Ref<Object> kok, int kollar);
+    void SupurgeAdimi(const std::vector<Ref<Line>>& kolCizgileri, const Ref<Line>& iz, float aci,
+                      float k, float& sonVurus);
     /// The steps of a sweep's frame: the ring on the ground, one arm laid along the ground up to
     /// the first wall (which returns its length), and whether the player stands in that arm.
     void SupurgeIziniCiz(Ref<Line> iz, float zeminY) const;

@@ -98,12 +98,7 @@ Sequence BossAI::SuperLeap()
     const Vec3 baslangic = position();
     const Vec3 tepe = baslangic + axis::up * leapYuksekligi;
     Cal(&AudioManager::riftCannon, 0.7f);
-    for (float t = 0; t < yukselis; t += clocks::delta()) {
-        if (!Canli())
-            co_return;
-        object()->setPosition(lerp(baslangic, tepe, t / yukselis));
-        co_await nextFrame();
-    }
+    co_await LeapYuksel(baslangic, tepe);
     if (!player || !Canli())
         co_return;
     object()->setPosition(tepe);
@@ -134,6 +129,23 @@ Sequence BossAI::SuperLeap()
 
     std::erase(_efektler, halka);
     destroy(std::exchange(halka, {}));
+    LeapInisi(inis);
+}
+
+Sequence BossAI::LeapYuksel(Vec3 baslangic, Vec3 tepe)
+{
+    for (float t = 0; t < yukselis; t += clocks::delta()) {
+        if (!Canli())
+            co_return;
+        object()->setPosition(lerp(baslangic, tepe, t / yukselis));
+        co_await nextFrame();
+    }
+}
+
+/// Where it comes down: the ring's damage, the shock wave, and the agent back on the ground. A
+/// player left under its body is thrown out.
+void BossAI::LeapInisi(Vec3 inis)
+{
     if (player && OyuncuCani() && flatDistance(player->position(), inis) <= leapEtkiYaricapi)
         Hasar(leapHasari);
     CameraShake::Request(0.35f, 0.25f);

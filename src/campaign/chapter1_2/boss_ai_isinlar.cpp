@@ -70,6 +70,14 @@ void cek(const Ref<Line>& cizgi, Vec3 from, Vec3 to)
 }
 
 /// A glowing ball with no collider, whose material shines when its shader can.
+void supurgeyiBoya(const std::vector<Ref<Line>>& kollar, const Ref<Line>& iz, Color kolRengi,
+                   Color izRengi)
+{
+    for (const Ref<Line>& kol : kollar)
+        kol->setColor(kolRengi);
+    iz->setColor(izRengi);
+}
+
 Ref<Object> kure(std::string ad, Color renk, Color isik)
 {
     const Ref<Object> top = createShape(Shape::Sphere, std::move(ad), {}, Material::lit(renk));
@@ -302,9 +310,7 @@ Sequence BossAI::DonenSupurge()
     ozelSaldirida = true;
     AjanDur();
     const int kollar = std::max(supurgeKolSayisi, 1);
-    const float aralik = 360.0f / float(kollar);
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T("ZIPLA!"));
+    UIManager::Announce(Dil::T("ZIPLA!"));
     Cal(&AudioManager::riftCannon, 0.8f);
 
     const Ref<Object> kok = Efekt(Object::create("DonenSupurge"));
@@ -314,56 +320,71 @@ Sequence BossAI::DonenSupurge()
         AjanDevam();
         ozelSaldirida = false;
     });
-    std::vector<Ref<Line>> kolCizgileri;
-    for (int i = 0; i < kollar; ++i) {
-        const Ref<Line> kol = CizgiKur("supurgeKol", kok, supurgeAtes, 0.3f, 0.42f);
-        kol->capVertices = 4;
-        kolCizgileri.push_back(kol);
-    }
+    const std::vector<Ref<Line>> kolCizgileri = SupurgeKollariKur(kok, kollar);
     const Ref<Line> iz = CizgiKur("supurgeIz", kok, supurgeIz, 0.1f, 0.1f);
     iz->loops = true;
 
     float aci = 0;
     float sonVurus = -99;
     const float sure = std::max(supurgeSuresi, 2.0f);
-    const auto boya = [&](Color kolRengi, Color izRengi) {
-        for (const Ref<Line>& kol : kolCizgileri)
-            kol->setColor(kolRengi);
-        iz->setColor(izRengi);
-    };
     for (float t = 0; t < sure;) {
         if (!kok)
             co_return;
         t += clocks::delta();
         const float k = std::min(t / supurgeUyarisi, 1.0f);
         aci += k * supurgeDonusHizi * clocks::delta();
-        const auto yer = physics::raycast(position() + axis::up * 2.0f, axis::down, 12, engelMask,
-                                          Triggers::Ignore);
-        const float g = yer ? yer->point.y : position().y;
-        SupurgeIziniCiz(iz, g);
-        boya(k < 1 ? Color{1, 0.8f - 0.5f * k, 0.2f - 0.15f * k, 0.5f + 0.5f * k} : supurgeAtes,
-             supurgeIz);
-
-        bool vurdu = false;
-        for (int i = 0; i < kollar; ++i) {
-            const Vec3 yon = onCircle((aci + float(i) * aralik) * degToRad);
-            const Vec3 kaynak = withY(position(), g + supurgeYuksekligi);
-            const float L = SupurgeKolunuCiz(kolCizgileri[size_t(i)], kaynak, yon);
-            if (k < 1 || vurdu || !player || clocks::now() - sonVurus <= supurgeAraligi)
-                continue;
-            if (SupurgeKolundaMi(yon, L)) {
-                vurdu = true;
-                sonVurus = clocks::now();
-                Hasar(supurgeHasari);
-                CameraShake::Request(0.35f, 0.22f);
-            }
-        }
+        SupurgeAdimi(kolCizgileri, iz, aci, k, sonVurus);
         co_await nextFrame();
     }
     co_await tween(supurgeSonmesi, [&](float u) {
         if (kok)
-            boya(supurgeAtes * Color{1, 1, 1, 1 - u}, supurgeIz * Color{1, 1, 1, 1 - u});
+            supurgeyiBoya(kolCizgileri, iz, supurgeAtes * Color{1, 1, 1, 1 - u},
+                          supurgeIz * Color{1, 1, 1, 1 - u});
     });
+}
+
+std::vector<Ref<Line>> BossAI::SupurgeKollariKur(Ref<Object> kok, int kollar)
+{
+    std::vector<Ref<Line>> kolCizgileri;
+    for (int i = 0; i < kollar; ++i) {
+        const Ref<Line> kol = CizgiKur("supurgeKol", kok, supurgeAtes, 0.3f, 0.42f);
+        kol->capVertices = 4;
+        kolCizgileri.push_back(kol);
+    }
+    return kolCizgileri;
+}
+
+/// One frame of the sweep, its arms turned to `aci`: draws them and their trace on the ground,
+/// warming from yellow while `k` rises to 1. From then on an arm that meets the player hurts him,
+/// no more than once in `supurgeAraligi`.
+void BossAI::SupurgeAdimi(const std::vector<Ref<Line>>& kolCizgileri, const Ref<Line>& iz,
+                          float aci, float k, float& sonVurus)
+{
+    const auto yer =
+        physics::raycast(position() + axis::up * 2.0f, axis::down, 12, engelMask, Triggers::Ignore);
+    const float g = yer ? yer->point.y : position().y;
+    SupurgeIziniCiz(iz, g);
+    supurgeyiBoya(kolCizgileri, iz,
+                  k < 1 ? Color{1, 0.8f - 0.5f * k, 0.2f - 0.15f * k, 0.5f + 0.5f * k}
+                        : supurgeAtes,
+                  supurgeIz);
+
+    const int kollar = int(kolCizgileri.size());
+    const float aralik = 360.0f / float(kollar);
+    bool vurdu = false;
+    for (int i = 0; i < kollar; ++i) {
+        const Vec3 yon = onCircle((aci + float(i) * aralik) * degToRad);
+        const Vec3 kaynak = withY(position(), g + supurgeYuksekligi);
+        const float L = SupurgeKolunuCiz(kolCizgileri[size_t(i)], kaynak, yon);
+        if (k < 1 || vurdu || !player || clocks::now() - sonVurus <= supurgeAraligi)
+            continue;
+        if (SupurgeKolundaMi(yon, L)) {
+            vurdu = true;
+            sonVurus = clocks::now();
+            Hasar(supurgeHasari);
+            CameraShake::Request(0.35f, 0.22f);
+        }
+    }
 }
 
 void BossAI::SupurgeIziniCiz(Ref<Line> iz, float zeminY) const

@@ -133,8 +133,7 @@ void BossFight::Bitir()
         bariyer->setActive(false);
     if (const Ref<Object> kuzey = ArenaParcasi("ArenaKapi_Kuzey"))
         kuzey->setActive(false);
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(bossAdi + Dil::T(" DEVRİLDİ! ÇIKIŞA İLERLE!"));
+    UIManager::Announce(bossAdi + Dil::T(" DEVRİLDİ! ÇIKIŞA İLERLE!"));
 }
 
 /// A direct child of "BossArena", inactive or not; none when the scene has no arena.

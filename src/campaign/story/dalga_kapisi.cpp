@@ -53,8 +53,8 @@ void DalgaKapisi::Ac()
         if (gizli)
             gizli->setActive(true);
     }
-    if (!mesaj.empty() && UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T(mesaj));
+    if (!mesaj.empty())
+        UIManager::Announce(Dil::T(mesaj));
     if (acilmaSesi)
         AudioManager::PlaySound(acilmaSesi, 0.9f);
 }

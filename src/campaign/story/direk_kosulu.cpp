@@ -49,8 +49,8 @@ void DirekKosulu::Ac()
     direk->setEnabled(true);
     if (akkor)
         akkor->color = akkorRengi;
-    if (UIManager::Instance && !acilisMesaji.empty())
-        UIManager::Instance->ShowMessage(Dil::T(acilisMesaji));
+    if (!acilisMesaji.empty())
+        UIManager::Announce(Dil::T(acilisMesaji));
     if (const Ref<AudioManager> ses = AudioManager::Instance())
         ses->Play(ses->pickupWeapon, 0.6f, 0.08f);
 }

@@ -47,8 +47,7 @@ bool DoorAndKeySystem::AnahtariVar(const Object& interactor) const
 
 void DoorAndKeySystem::Reddet() const
 {
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T("{0} gerekli!", GetKeyDisplayName(requiredKey)));
+    UIManager::Announce(Dil::T("{0} gerekli!", GetKeyDisplayName(requiredKey)));
     if (playSounds)
         audio::playAt(ProceduralSfx::Denied(), position(), 0.8f);
 }

@@ -389,8 +389,7 @@ void ZincirDiregi::CehennemiUyandir()
         bolge->ZorlaUyandir();
     start(CehennemIsigi());
     CameraShake::Request(1.1f, 0.28f);
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T("CEHENNEM UYANDI"));
+    UIManager::Announce(Dil::T("CEHENNEM UYANDI"));
 }
 
 Sequence ZincirDiregi::CehennemIsigi()

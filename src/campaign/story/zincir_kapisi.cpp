@@ -182,13 +182,11 @@ void ZincirKapisi::ZincirKirildi(Ref<ZincirDiregi> direk)
     hedefY = kapaliY + (tamAcikY - kapaliY) * oran;
     start(KilidiDusur(direk ? direk->sira : kirilanSayisi));
 
-    if (UIManager::Instance) {
-        std::string metin =
-            fmt::format("{}{} / {}", Dil::T("ZİNCİR KOPTU   "), kirilanSayisi, ToplamDirek());
-        if (direk && !direk->kirilmaMesaji.empty())
-            metin += "  -  " + Dil::T(direk->kirilmaMesaji);
-        UIManager::Instance->ShowMessage(metin);
-    }
+    std::string metin =
+        fmt::format("{}{} / {}", Dil::T("ZİNCİR KOPTU   "), kirilanSayisi, ToplamDirek());
+    if (direk && !direk->kirilmaMesaji.empty())
+        metin += "  -  " + Dil::T(direk->kirilmaMesaji);
+    UIManager::Announce(metin);
     uyariBitis = clocks::now() + KirilmaSessizligi;
     if (rehber)
         rehber->HedefiYenile();
@@ -218,8 +216,7 @@ Sequence ZincirKapisi::TamAcilis()
     co_await realSeconds(0.4f);
     audio::playAt(grindKlip, position(), 1);
     CameraShake::Request(0.8f, 0.2f);
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T("MÜHÜR KIRILDI - ARENA AÇIK"));
+    UIManager::Announce(Dil::T("MÜHÜR KIRILDI - ARENA AÇIK"));
     if (rehber)
         rehber->KapiyiGoster();
     if (const Ref<NavObstacle> engel = get<NavObstacle>())

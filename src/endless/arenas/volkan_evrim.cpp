@@ -90,9 +90,8 @@ void VolkanEvrim::FazaGec(int faz)
     if (gunes)
         kaynak.gunes = gunes->color;
     gecis = 0;
-    if (faz >= homurtuFazi && UIManager::Instance)
-        UIManager::Instance->ShowMessage(
-            Dil::T(faz >= uyanisFazi ? "VOLKAN UYANDI" : "VOLKAN HOMURDANIYOR..."));
+    if (faz >= homurtuFazi)
+        UIManager::Announce(Dil::T(faz >= uyanisFazi ? "VOLKAN UYANDI" : "VOLKAN HOMURDANIYOR..."));
 }
 
 void VolkanEvrim::Karistir(float t)

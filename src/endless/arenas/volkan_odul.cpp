@@ -35,8 +35,7 @@ constexpr int cukurSurusu = 10;
 
 void Duyur(std::string_view metin, const auto&... degerler)
 {
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T(metin, degerler...));
+    UIManager::Announce(Dil::T(metin, degerler...));
 }
 
 /// Every forge's anvils share it.

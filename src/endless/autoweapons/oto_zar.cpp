@@ -44,6 +44,5 @@ void OtoZar::AltiGeldi() const
         SonsuzStat::Ekle(SonsuzStat::Kanal::KritikSans, gain);
     }
     ++AtilanAlti;
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T("ALTI! KRİTİK ARTTI"));
+    UIManager::Announce(Dil::T("ALTI! KRİTİK ARTTI"));
 }

@@ -4,8 +4,8 @@
 #include "endless/core/sonsuz_silah_seviye.h"
 #include "endless/core/sonsuz_tetik.h"
 #include "endless/core/sonsuz_yuzuk.h"
-#include "endless/loot/loot_kit.h"
 #include "endless/loot/sonsuz_kese.h"
+#include "hud/ui_manager.h"
 #include "player/camera_shake.h"
 #include "player/health_system.h"
 #include "shell/zaman_yonetici.h"
@@ -54,7 +54,7 @@ void ZamanPatlamasi()
     AlanHasari(player->position(), 9, itemDamage(50 * rift + 70),
                {"zaman_yirtigi", "ZAMAN YIRTIĞI"}, 18);
     CameraShake::Request(0.25f, 0.45f);
-    loot::announce("ZAMAN YIRTIĞI");
+    UIManager::Announce("ZAMAN YIRTIĞI");
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "endless/core/sonsuz_tetik.h"
 #include "endless/core/sonsuz_yuzuk.h"
 #include "endless/enemies/sonsuz_flas.h"
-#include "endless/loot/loot_kit.h"
 #include "endless/loot/sonsuz_kese.h"
 #include "hud/dokunulmazlik_gostergesi.h"
+#include "hud/ui_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "player/camera_shake.h"
@@ -50,7 +50,7 @@ void countTowardsBerserk(Vec3 kill)
     state.killPencereSayi = 0;
     state.berserk.start(1.35f + 0.15f * berserk, 5);
     SonsuzFlas::Patlama(kill);
-    loot::announce("BERSERK!");
+    UIManager::Announce("BERSERK!");
 }
 
 void bendTime()
@@ -64,7 +64,7 @@ void bendTime()
     state.zamanHazir = state.zamanBitis + rest;
     ZamanYonetici::AraDegerYaz(ZAMAN_OLCEK);
     SonsuzStat::Ayarla(Kanal::Hasar, "zaman_bukucu", 2);
-    loot::announce("ZAMAN BÜKÜLDÜ!");
+    UIManager::Announce("ZAMAN BÜKÜLDÜ!");
 }
 
 void drawLastBreath()
@@ -74,7 +74,7 @@ void drawLastBreath()
     if (breath <= 0 || !player || !state.sonNefes.use(std::max(15.0f, 45 - 6 * breath)))
         return;
     player->AddHealth(roundToInt((0.25f + 0.15f * breath) * static_cast<float>(player->maxHealth)));
-    loot::announce("SON NEFES!");
+    UIManager::Announce("SON NEFES!");
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void SonsuzEnvanter::Kafa(Vec3 /*poz*/, Ref<HealthSystem> /*hedef*/)
 {
     if (VarMi("infaz_emri") && SonsuzTetik::KafaSerisi() > 2 && !state.infaz.isRunning()) {
         state.infaz.start(2, 2.5f + 1.5f * level("infaz_emri"));
-        loot::announce("İNFAZ EMRİ!");
+        UIManager::Announce("İNFAZ EMRİ!");
     }
 }
 
@@ -160,7 +160,7 @@ bool SonsuzEnvanter::OlumuAtlat()
         return false;
     player->GeciciDokunulmazlik(1.5f + 0.7f * decree);
     DokunulmazlikGostergesi::Goster(player);
-    loot::announce("ÖLÜMSÜZ FERMAN!");
+    UIManager::Announce("ÖLÜMSÜZ FERMAN!");
     return true;
 }
 

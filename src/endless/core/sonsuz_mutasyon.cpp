@@ -65,8 +65,7 @@ void MevcutSuruyuHizlandir(float carpan)
 
 void announce(const Tur& tur)
 {
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T(tur.ad) + "  -  " + Dil::T(tur.bedel));
+    UIManager::Announce(Dil::T(tur.ad) + "  -  " + Dil::T(tur.bedel));
     SonsuzGorevToast::Metin(Dil::T("MUTASYON"), Dil::T(tur.ad), Dil::T(tur.odul), nullptr);
     SonsuzSes::Elit();
     CameraShake::Request(0.8f, 0.4f);
@@ -121,8 +120,7 @@ void SonsuzMutasyon::Basla()
 void SonsuzMutasyon::Bitir()
 {
     SonsuzGorev::MutasyonAtlatildi();
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T("{0} GEÇTİ", Dil::T(AktifAd)));
+    UIManager::Announce(Dil::T("{0} GEÇTİ", Dil::T(AktifAd)));
     Sifirla();
     MevcutSuruyuHizlandir(1);
 }

@@ -7,7 +7,6 @@
 #include "endless/enemies/col_saldirilari.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/enemies/volkan_saldirilari.h"
-#include "endless/loot/loot_kit.h"
 #include "endless/loot/sonsuz_gorev.h"
 #include "endless/loot/sonsuz_sandik.h"
 #include "feedback/sound/sonsuz_ses.h"
@@ -134,7 +133,7 @@ Sequence SonsuzBoss::BossCagir()
     aktifIsim = chosenMap().bosses[index].name;
     ++bossSayisi;
     SonsuzSes::Elit();
-    loot::announce(Dil::T("CEHENNEM KAPISI AÇILIYOR..."));
+    UIManager::Announce(Dil::T("CEHENNEM KAPISI AÇILIYOR..."));
     CameraShake::Request(1.2f, 0.5f);
     co_await seconds(announcementTime);
 
@@ -160,7 +159,7 @@ void SonsuzBoss::SavasiBaslat(Ref<Object> boss, int sira)
     saldiri = SaldiriTak(boss, sira);
     saldiri->tabanHasar = 14 + 6 * bossSayisi;
     BarKur();
-    loot::announce(Dil::T("{0} GELDİ", AktifAd()));
+    UIManager::Announce(Dil::T("{0} GELDİ", AktifAd()));
     SonsuzSes::Elit();
     if (aktifCan)
         aktifCan->OnDeath.subscribe(this, [this, boss] { start(BossOldu(boss)); });
@@ -176,7 +175,7 @@ Sequence SonsuzBoss::BossOldu(Ref<Object> boss)
     SonsuzGorev::BossYenildi();
     BarKapat();
     CameraShake::Request(1, 0.6f);
-    loot::announce(Dil::T("{0} DÜŞTÜ!", AktifAd()));
+    UIManager::Announce(Dil::T("{0} DÜŞTÜ!", AktifAd()));
     SonsuzSes::Sandik();
 
     co_await seconds(0.5f);
@@ -197,7 +196,7 @@ void SonsuzBoss::FazKontrol(float canOrani)
     sonFaz = phase;
     CameraShake::Request(0.6f, 0.45f);
     SonsuzSes::Elit();
-    loot::announce(Dil::T(phase == 1 ? "{0} ÖFKELENDİ" : "{0} SON NEFESİNDE", AktifAd()));
+    UIManager::Announce(Dil::T(phase == 1 ? "{0} ÖFKELENDİ" : "{0} SON NEFESİNDE", AktifAd()));
     for (int i = 0; i < reinforcementsPerPhase; ++i)
         spawner->ZorlaSpawn();
 }

@@ -3,10 +3,10 @@
 #include "endless/core/sonsuz_envanter.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/enemies/sonsuz_spawner.h"
-#include "endless/loot/loot_kit.h"
 #include "endless/loot/sonsuz_gorev.h"
 #include "endless/loot/sonsuz_sandik.h"
 #include "feedback/sound/sonsuz_ses.h"
+#include "hud/ui_manager.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
 
@@ -37,7 +37,7 @@ std::string SonsuzElit::ElitAdi(int i)
 
 void SonsuzElit::Duyur(std::string_view metin)
 {
-    loot::announce(metin);
+    UIManager::Announce(metin);
 }
 
 void SonsuzElit::onStart()

@@ -2,7 +2,6 @@
 
 #include "endless/core/sonsuz_mod.h"
 #include "endless/loot/sonsuz_nadirlik_veri.h"
-#include "hud/ui_manager.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
@@ -22,12 +21,6 @@ Ref<HealthSystem> playerHealth()
 float minutes()
 {
     return SonsuzMod::Instance ? SonsuzMod::Instance->Dakika() : 0;
-}
-
-void announce(std::string_view message)
-{
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(message);
 }
 
 Ref<Renderer> part(Ref<Object> parent, std::string name, Vec3 position, Vec3 scale,

@@ -13,8 +13,6 @@ Ref<Object> player();
 Ref<HealthSystem> playerHealth();
 /// The run's clock in minutes; 0 outside a run.
 float minutes();
-/// Shows a text on the HUD's message line, if there is a HUD.
-void announce(std::string_view message);
 
 /// A part of a prop, which collides with nothing and casts no shadow.
 Ref<Renderer> part(Ref<Object> parent, std::string name, Vec3 position, Vec3 scale,

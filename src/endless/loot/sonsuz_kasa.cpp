@@ -6,6 +6,7 @@
 #include "endless/loot/sonsuz_kasa_rulet.h"
 #include "endless/loot/sonsuz_kasa_tus.h"
 #include "endless/loot/sonsuz_kese.h"
+#include "hud/ui_manager.h"
 #include "platform/render/light.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
@@ -153,7 +154,7 @@ void SonsuzKasa::Ac()
     SonsuzKasaTus::Birak(this);
     SonsuzEnvanter::KasaAcildi();
     if (byKey)
-        loot::announce(Dil::T("ANAHTAR - BEDAVA AÇILDI"));
+        UIManager::Announce(Dil::T("ANAHTAR - BEDAVA AÇILDI"));
 
     SonsuzKasaRulet::Ver(kademe, {SonsuzKasaOdul::Cek(kademe)}, [chest = Ref(this)] {
         if (chest)

@@ -36,8 +36,7 @@ void unlockTierAndMap()
     const auto* map = SonsuzHaritaVeri::SonrakiniAc();
     if (!map)
         return;
-    if (UIManager::Instance)
-        UIManager::Instance->ShowMessage(Dil::T("YENİ HARİTA AÇILDI: {0}", map->ad));
+    UIManager::Announce(Dil::T("YENİ HARİTA AÇILDI: {0}", map->ad));
     SonsuzGorevToast::Metin(Dil::T("YENİ HARİTA AÇILDI"), map->ad, hint,
                             SonsuzHaritaVeri::Onizleme(*map));
 }

@@ -3,6 +3,7 @@
 #include "endless/enemies/sonsuz_elmas.h"
 #include "endless/loot/loot_kit.h"
 #include "feedback/sound/sonsuz_ses.h"
+#include "hud/ui_manager.h"
 #include "platform/render/light.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
@@ -142,5 +143,5 @@ void SonsuzPickup::Uygula() const
         health->AddArmor(refill);
     else if (health)
         health->AddHealth(refill);
-    loot::announce(Dil::T(kind.message));
+    UIManager::Announce(Dil::T(kind.message));
 }

@@ -3,6 +3,7 @@
 #include "endless/arenas/sonsuz_oto_ikon.h"
 #include "endless/loot/loot_kit.h"
 #include "feedback/sound/sonsuz_ses.h"
+#include "hud/ui_manager.h"
 #include "online/reklam_yoneticisi.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
@@ -106,7 +107,7 @@ void SonsuzSunakKartUI::Sec(int sira)
     secenekler.erase(secenekler.begin() + sira);
     if (option.uygula)
         option.uygula();
-    loot::announce(Dil::T("SUNAK: ") + option.baslik);
+    UIManager::Announce(Dil::T("SUNAK: ") + option.baslik);
     SonsuzSes::SunakTamam();
     if (ekSecim > 0) {
         --ekSecim;
