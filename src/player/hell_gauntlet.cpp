@@ -1,6 +1,7 @@
 #include "player/hell_gauntlet.h"
 
 #include "feedback/sound/audio_manager.h"
+#include "feedback/sound/ses_karisimi.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/light.h"
 #include "platform/render/post_volume.h"
@@ -197,6 +198,8 @@ void HellGauntlet::DarbeSesiCal(DarbeTuru tur)
         darbeKaynak = object()->add<AudioSource>();
         darbeKaynak->priority = 48;
     }
+    // The one-shot's level carries the master volume.
+    SesKarisimi::MasterIcinde(darbeKaynak);
     const float ayar = yonetici ? yonetici->sfxVolume * yonetici->masterVolume : 1;
     darbeKaynak->pitch = rng().range(darbePerdeAralik.x, darbePerdeAralik.y);
     darbeKaynak->playOneShot(klip, clamp01(darbeSesSeviye * ayar));

@@ -332,7 +332,7 @@ Sequence LevelIntro::MuzikBaslat()
     audio::setListenerPaused(false);
     introKaynak = Object::create("IntroMuzikKaynak")->add<AudioSource>([this](AudioSource& k) {
         k.clip = introMuzik;
-        k.volume = introMuzikSes * MuzikSistemi::MuzikVol();
+        k.volume = introMuzikSes * MuzikSistemi::DuyulanMuzikVol();
         k.loop = true;
         k.spatialBlend = 0;
         k.ignoreListenerPause = true;

@@ -222,7 +222,7 @@ void SinematikKit::MuzikKur(const Shared<AudioClip>& klip)
 
 float SinematikKit::MuzikSeviyesi(float seviye)
 {
-    return seviye * MuzikSistemi::MuzikVol();
+    return seviye * MuzikSistemi::DuyulanMuzikVol();
 }
 
 Sequence SinematikKit::MuzikRampa(float hedef, float sure)

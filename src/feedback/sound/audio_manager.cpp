@@ -24,6 +24,11 @@ void AudioManager::PlaySound(Shared<AudioClip> clip, float volume)
         instance->Play(std::move(clip), volume, usualPitchVariation);
 }
 
+float AudioManager::CurrentMasterVolume()
+{
+    return instance ? instance->masterVolume : prefs::getFloat(masterVolumeKey, 1);
+}
+
 void AudioManager::onCreate()
 {
     if (instance) {
@@ -33,8 +38,11 @@ void AudioManager::onCreate()
     instance = this;
     masterVolume = prefs::getFloat(masterVolumeKey, 1);
     sfxVolume = prefs::getFloat(sfxVolumeKey, 0.8f);
-    for (int i = 0; i < poolSize; ++i)
+    for (int i = 0; i < poolSize; ++i) {
         pool.push_back(Object::create(fmt::format("SFX_{}", i), object())->add<AudioSource>());
+        // A play's level already carries the master volume.
+        SesKarisimi::MasterIcinde(pool.back());
+    }
 }
 
 void AudioManager::Play(Shared<AudioClip> clip, float volume, float pitchVar)

@@ -12,6 +12,9 @@ public:
     static Ref<AudioManager> Instance();
     /// `Play` with a little variation in pitch. Silent when there is no manager.
     static void PlaySound(Shared<AudioClip> clip, float volume = 1);
+    /// The master volume that every sound of the game is heard at: the scene's manager's, or the
+    /// stored one in a scene without a manager.
+    static float CurrentMasterVolume();
 
     int poolSize = 8;
     Shared<AudioClip> rustPistol, coilSpitter, graveBore, ashRepeater, riftCannon;

@@ -53,7 +53,7 @@ void BossMuzik::Play(Tema tema)
     silenced.disableAll<MuzikSistemi>();
 
     akis.stop();
-    akis = start(FadeTo(clamp01(MuzikSistemi::MuzikVol() * ses), girisSuresi));
+    akis = start(FadeTo(clamp01(MuzikSistemi::DuyulanMuzikVol() * ses), girisSuresi));
 }
 
 void BossMuzik::Bitir()

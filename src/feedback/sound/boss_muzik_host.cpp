@@ -56,7 +56,7 @@ Sequence BossMuzikHost::Leave(float duration)
 
 void BossMuzikHost::onUpdate()
 {
-    kaynak->volume = tabanSes * karisim * MuzikSistemi::MuzikVol();
+    kaynak->volume = tabanSes * karisim * MuzikSistemi::DuyulanMuzikVol();
 }
 
 void BossMuzikHost::onDestroy()

@@ -52,7 +52,5 @@ void MenuMuzik::onUpdate()
 
 void MenuMuzik::AyarlariOku()
 {
-    const Ref<AudioManager> manager = AudioManager::Instance();
-    master =
-        (manager ? manager->masterVolume : prefs::getFloat("masterVolume", 1)) * MenuMuzikVol();
+    master = AudioManager::CurrentMasterVolume() * MenuMuzikVol();
 }

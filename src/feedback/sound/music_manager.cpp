@@ -34,7 +34,7 @@ void MusicManager::onCreate()
     filtre->cutoff = sakinKesim;
     anaKaynak->spatialBlend = 0;
     anaKaynak->loop = true;
-    anaKaynak->volume = sakinParcaVol * MuzikSistemi::MuzikVol();
+    anaKaynak->volume = sakinParcaVol * MuzikSistemi::DuyulanMuzikVol();
     anaKaynak->play();
 }
 
@@ -58,7 +58,7 @@ void MusicManager::CheckCombat()
 void MusicManager::onUpdate()
 {
     const float step = clocks::realDelta() * fadeSpeed;
-    const float level = MuzikSistemi::MuzikVol() * duckSeviye;
+    const float level = MuzikSistemi::DuyulanMuzikVol() * duckSeviye;
     if (anaKaynak)
         FollowWithTrack(level, step);
     else

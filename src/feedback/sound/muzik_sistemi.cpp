@@ -1,6 +1,7 @@
 #include "feedback/sound/muzik_sistemi.h"
 
 #include "enemies/enemy_ai.h"
+#include "feedback/sound/audio_manager.h"
 #include "feedback/sound/music_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/text.h"
@@ -38,6 +39,11 @@ bool inFight()
 float MuzikSistemi::MuzikVol()
 {
     return clamp01(prefs::getFloat(volumeKey, 1));
+}
+
+float MuzikSistemi::DuyulanMuzikVol()
+{
+    return MuzikVol() * AudioManager::CurrentMasterVolume();
 }
 
 void MuzikSistemi::SetMuzikVol(float seviye)
@@ -91,7 +97,7 @@ void MuzikSistemi::onUpdate()
         hedefYogunluk = inFight() ? 1 : 0;
     }
     yogunluk = moveTowards(yogunluk, hedefYogunluk, 0.7f * clocks::realDelta());
-    muzik->volume = MuzikVol() * tabanVol * lerp(0.14f, 0.75f, yogunluk);
+    muzik->volume = DuyulanMuzikVol() * tabanVol * lerp(0.14f, 0.75f, yogunluk);
     if (lowpass)
         lowpass->cutoff = lerp(950, 22'000, yogunluk);
 }

@@ -19,6 +19,8 @@ public:
     static float MuzikVol();
     /// Stores it, without saving the preferences.
     static void SetMuzikVol(float seviye);
+    /// The music setting times the master volume: what every music player is heard at.
+    static float DuyulanMuzikVol();
     static bool IsNamedAsMusic(const Object& object);
 
 private:

@@ -1,11 +1,13 @@
 #include "feedback/sound/ses_karisimi.h"
 
+#include "feedback/sound/audio_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/text.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -23,6 +25,9 @@ struct Kayit {
     float tabanVol = 1;
     bool muzik = false;
     Ref<IAtisKanali> kampanyaSes;
+    /// When set, the master volume that the owner put into the source's levels: the mix scales by
+    /// how far the master volume has moved from it since.
+    std::optional<float> masterIcinde;
 };
 
 std::vector<Kayit> kayitlar;
@@ -37,15 +42,19 @@ bool MuzikMi(const Object& nesne)
            nesne.getByTypeName("MenuMuzik");
 }
 
+void Kaydet(Ref<AudioSource> kaynak)
+{
+    if (bilinen.insert(kaynak).second)
+        kayitlar.push_back({.src = kaynak,
+                            .tabanVol = kaynak->volume,
+                            .muzik = MuzikMi(*kaynak->object()),
+                            .kampanyaSes = kaynak->get<IAtisKanali>()});
+}
+
 void Tara()
 {
-    for (const Ref<AudioSource> kaynak : findAll<AudioSource>()) {
-        if (bilinen.insert(kaynak).second)
-            kayitlar.push_back({.src = kaynak,
-                                .tabanVol = kaynak->volume,
-                                .muzik = MuzikMi(*kaynak->object()),
-                                .kampanyaSes = kaynak->get<IAtisKanali>()});
-    }
+    for (const Ref<AudioSource> kaynak : findAll<AudioSource>())
+        Kaydet(kaynak);
 }
 
 void Sifirla()
@@ -73,6 +82,19 @@ float Seviye(const Kayit& kayit)
                              : kayit.tabanVol * kismaYumusak;
 }
 
+float MasterCarpani(const Kayit& kayit, float master)
+{
+    if (!kayit.masterIcinde)
+        return master;
+    // A level given at a master volume of 0 is silent whatever follows.
+    return *kayit.masterIcinde > 0 ? master / *kayit.masterIcinde : 1;
+}
+
+Kayit& KaydiBul(Ref<AudioSource> kaynak)
+{
+    return *std::ranges::find(kayitlar, kaynak, &Kayit::src);
+}
+
 void Guncelle()
 {
     taramaSayac -= clocks::realDelta();
@@ -84,9 +106,10 @@ void Guncelle()
     kismaYumusak = moveTowards(kismaYumusak, HedefKisma(), kismaHizi * clocks::realDelta());
 
     const float ayar = SesKarisimi::SfxVol();
+    const float master = AudioManager::CurrentMasterVolume();
     for (const Kayit& kayit : kayitlar) {
         if (!kayit.muzik)
-            kayit.src->volume = ayar * Seviye(kayit);
+            kayit.src->volume = ayar * Seviye(kayit) * MasterCarpani(kayit, master);
     }
 }
 
@@ -121,7 +144,18 @@ void SesKarisimi::HavuzSeviyesiAyarla(Ref<AudioSource> kaynak, float seviye)
         return;
     if (bilinen.insert(kaynak).second)
         kayitlar.push_back({.src = kaynak});
-    Kayit& kayit = *std::ranges::find(kayitlar, kaynak, &Kayit::src);
+    Kayit& kayit = KaydiBul(kaynak);
     kayit.tabanVol = clamp01(seviye);
-    kaynak->volume = kayit.tabanVol * SfxCarpan();
+    const float master = AudioManager::CurrentMasterVolume();
+    if (kayit.masterIcinde)
+        kayit.masterIcinde = master;
+    kaynak->volume = kayit.tabanVol * SfxCarpan() * MasterCarpani(kayit, master);
+}
+
+void SesKarisimi::MasterIcinde(Ref<AudioSource> kaynak)
+{
+    if (!kaynak)
+        return;
+    Kaydet(kaynak);
+    KaydiBul(kaynak).masterIcinde = AudioManager::CurrentMasterVolume();
 }

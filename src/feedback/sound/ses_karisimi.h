@@ -1,5 +1,5 @@
 /// Sound mix: owns the volume of every source that is not music. It applies the player's effects
-/// setting, and turns all effects down together when many play at once.
+/// setting and the master volume, and turns all effects down together when many play at once.
 ///
 /// A source's own volume is read once, when the mix first finds it (within a second), and is
 /// overwritten in every frame from then on. For a level per sound, use `HavuzSeviyesiAyarla` or a
@@ -33,4 +33,8 @@ public:
 
     /// Gives a pooled source its level, clamped to 0..1, for its next sound; it applies at once.
     static void HavuzSeviyesiAyarla(Ref<AudioSource> kaynak, float seviye);
+    /// For a source whose owner puts the master volume into the levels it gives: from now on the
+    /// mix takes the master volume as it stands to be in them, and applies only its changes. Its
+    /// `HavuzSeviyesiAyarla` levels take the master volume of their moment.
+    static void MasterIcinde(Ref<AudioSource> kaynak);
 };

@@ -1,7 +1,10 @@
 #include "feedback/sound/audio_manager.h"
+#include "feedback/sound/menu_muzik.h"
+#include "feedback/sound/music_manager.h"
 #include "feedback/sound/ses_3d.h"
 #include "feedback/sound/ses_karisimi.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
 #include "support/listening.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +98,45 @@ TEST(SesKarisimi, APersistentSourceKeepsItsLevelThroughLoads)
     EXPECT_EQ(audio::listenerVolume(), 1);
     SesKarisimi::SetSfxVol(-0.2f);
     EXPECT_EQ(listen()->peak(), 0);
+}
+
+TEST(SesKarisimi, TheMasterVolumeScalesEverySoundOnceAndWhatIsPlayingFollowsIt)
+{
+    const Ref<AudioManager> manager = Object::create("Sounds")->add<AudioManager>();
+    const Ref<Object> level = Object::create("BackGroundMusic");
+    level->add<AudioSource>()->clip = testTone(30);
+    const Ref<AudioSource> track = level->add<MusicManager>()->get<AudioSource>();
+    const Ref<MenuMuzik> menu = Object::create("Menu")->add<MenuMuzik>();
+    menu->parca = testTone(30);
+    menu->girisSuresi = 0;
+    SesKarisimi::Kur();
+    Ses3D::Cal(testTone(30), {3, 0, 0}, 0.6f);
+    const Ref<AudioSource> cry = voiceNamed("kaynak0");
+
+    // Each with its level at a master volume of 1.
+    const std::pair<std::string_view, float> masters[] = {{"full", 1}, {"half", 0.5f}, {"off", 0}};
+    int plays = 0;
+    for (const auto& [name, master] : masters) {
+        SCOPED_TRACE(name);
+        manager->SetMasterVolume(master);
+        manager->Play(testTone(30), 0.5f, 0);
+        const Ref<AudioSource> voice = voiceNamed(fmt::format("SFX_{}", plays++));
+        runSeconds(1);
+        EXPECT_FLOAT_EQ(cry->volume, 0.6f * master);
+        EXPECT_FLOAT_EQ(track->volume, 0.28f * master);
+        EXPECT_FLOAT_EQ(voice->volume, 0.4f * master);
+        EXPECT_FLOAT_EQ(menu->get<AudioSource>()->volume, 0.14f * master);
+        EXPECT_EQ(listen()->peak() == 0, master == 0);
+    }
+}
+
+TEST(SesKarisimi, WithNoSoundManagerTheStoredMasterVolumeHolds)
+{
+    prefs::setFloat("masterVolume", 0.25f);
+    const Ref<AudioSource> hum = addPlaying("Hum", 0.8f);
+    SesKarisimi::Kur();
+    runFrames();
+    EXPECT_FLOAT_EQ(hum->volume, 0.2f);
 }
 
 }  // namespace
