@@ -1,6 +1,7 @@
 #include "hud/kredi_ekrani.h"
 
 #include "hud/krediler.h"
+#include "platform/input/input.h"
 #include "platform/ui/builder.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
@@ -70,6 +71,12 @@ void KrediEkrani::Kapat()
 {
     if (_acik)
         destroy(std::exchange(_acik, {})->object());
+}
+
+void KrediEkrani::onUpdate()
+{
+    if (input::backPressed())
+        Kapat();
 }
 
 void KrediEkrani::Kur()

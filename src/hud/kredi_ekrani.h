@@ -13,6 +13,8 @@ public:
     static void Kapat();
 
 private:
+    /// The back key closes it, as the close button does.
+    void onUpdate() override;
     void Kur();
     /// Rolls the column up from where it shows its top, and brings it in again from below once it
     /// has gone off the top.

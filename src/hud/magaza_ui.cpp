@@ -6,6 +6,7 @@
 #include "hud/menu_reklam_butonu.h"
 #include "hud/reklam_damgasi.h"
 #include "online/reklam_yoneticisi.h"
+#include "platform/input/input.h"
 #include "platform/scene/resources.h"
 #include "player/ozel_silahlar.h"
 #include "shell/altin.h"
@@ -157,7 +158,11 @@ void MagazaUI::SatinAl(const std::string& silahAdi, int fiyat)
 
 void MagazaUI::onUpdate()
 {
-    if (panel && panel->isActive() && clocks::frame() % framesPerRefresh == 0)
+    if (!panel || !panel->isActive())
+        return;
+    if (input::backPressed())
+        MagazaKapat();
+    else if (clocks::frame() % framesPerRefresh == 0)
         ReklamButonuTazele();
 }
 

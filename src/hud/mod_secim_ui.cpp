@@ -1,6 +1,7 @@
 #include "hud/mod_secim_ui.h"
 
 #include "online/analitik.h"
+#include "platform/input/input.h"
 #include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
@@ -126,6 +127,12 @@ void ModSecimUI::onCreate()
     menu = getInParents<MainMenuController>();
     if (!menu)
         menu = findFirst<MainMenuController>();
+}
+
+void ModSecimUI::onUpdate()
+{
+    if (input::backPressed() && panel && panel->isActive())
+        Kapat();
 }
 
 void ModSecimUI::Goster()

@@ -20,6 +20,8 @@ public:
 
 private:
     void onCreate() override;
+    /// The back key does what the back button does.
+    void onUpdate() override;
     void Kur();
 
     static inline Ref<ModSecimUI> ins;

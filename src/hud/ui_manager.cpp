@@ -184,6 +184,11 @@ void UIManager::ShowDeathScreen()
 
 void UIManager::ShowLevelComplete(int kills, int secrets, int totalSecrets)
 {
+    // The summary opens with the game frozen, so a message of the level's last moments would
+    // never run out and would stay on the line behind its title.
+    messageRoutine.stop();
+    if (messageText)
+        messageText->text.clear();
     if (!levelCompletePanel) {
         LevelOzet::LevelOzetKur(kills, secrets, totalSecrets);
         return;

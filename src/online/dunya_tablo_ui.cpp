@@ -1,5 +1,6 @@
 #include "online/dunya_tablo_ui.h"
 
+#include "platform/input/input.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
 
@@ -59,6 +60,16 @@ void DunyaTabloUI::Ac()
     acik->Yukle();
     if (!DunyaSkor::AdSecildi())
         acik->AdPaneliAc(true);
+}
+
+void DunyaTabloUI::onUpdate()
+{
+    if (!input::backPressed())
+        return;
+    if (adPanel && adPanel->isActive())
+        adPanel->setActive(false);
+    else
+        destroy(object());
 }
 
 void DunyaTabloUI::Kur()

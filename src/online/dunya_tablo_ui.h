@@ -9,6 +9,8 @@ public:
     static void Ac();
 
 private:
+    /// The back key cancels the nickname panel, or else closes the screen.
+    void onUpdate() override;
     void Kur();
     void ListeKur(Ref<Object> panel);
     void AdPaneliKur();

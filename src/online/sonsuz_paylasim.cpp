@@ -4,9 +4,9 @@
 #include "platform/host/device.h"
 #include "shell/dil.h"
 
-void SonsuzPaylasim::KosuyuPaylas(int kill, int seviye, float sure)
+bool SonsuzPaylasim::KosuyuPaylas(int kill, int seviye, float sure)
 {
-    device::share(Dil::T("KOŞUNU PAYLAŞ"), MetinOlustur(kill, seviye, sure));
+    return device::share(Dil::T("KOŞUNU PAYLAŞ"), MetinOlustur(kill, seviye, sure));
 }
 
 std::string SonsuzPaylasim::MetinOlustur(int kill, int seviye, float sure)

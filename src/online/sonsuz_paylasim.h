@@ -5,8 +5,8 @@
 
 class SonsuzPaylasim {
 public:
-    /// Silent when nothing can take the text. `sure` is in seconds.
-    static void KosuyuPaylas(int kill, int seviye, float sure);
+    /// Whether some program took the text; silent when none could. `sure` is in seconds.
+    static bool KosuyuPaylas(int kill, int seviye, float sure);
     /// Two lines, in the current language.
     static std::string MetinOlustur(int kill, int seviye, float sure);
 };

@@ -7,6 +7,7 @@
 #include "hud/hud_yerlesim_editor.h"
 #include "hud/mod_secim_ui.h"
 #include "platform/host/device.h"
+#include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
@@ -73,6 +74,16 @@ void MainMenuController::onStart()
     AyarGirisleriniKur();
     AltinYaz(ProgressManager::Gold());
     Altin::Degisti.subscribe(this, &MainMenuController::AltinYaz);
+}
+
+void MainMenuController::onUpdate()
+{
+    if (!input::backPressed() || GoruntuAyarPaneli::GeriTusunuYonetiyor() ||
+        HudYerlesimEditor::GeriTusunuYonetiyor())
+        return;
+    const auto shown = [](const Ref<Object>& panel) { return panel && panel->isActive(); };
+    if (shown(levelSecPanel) || shown(ayarlarPanel))
+        GoAna();
 }
 
 void MainMenuController::SliderlariBagla()

@@ -68,6 +68,8 @@ public:
 
 private:
     void onStart() override;
+    /// The back key leaves the level list or the settings for the main panel.
+    void onUpdate() override;
 
     void PanelGoster(Ref<Object> panel);
     void SliderlariBagla();

@@ -119,6 +119,17 @@ TEST_F(Readouts, TheSummaryCountsUpWhileTheGameIsFrozenAndFitsInEveryLanguage)
     }
 }
 
+TEST_F(Readouts, TheSummaryClearsAMessageThatTheFrozenGameWouldKeepBehindIt)
+{
+    hud.manager->ShowMessage("INFERNAL EYE HAS FALLEN! MOVE TO THE EXIT!");
+    run("wait 0.5");
+    ZamanYonetici::Durdur("bolumsonu", true);
+    hud.manager->ShowLevelComplete(31, 1, 2);
+    run("wait 3.6");
+    EXPECT_THAT(ui::visibleTexts(), testing::Contains("31"));
+    EXPECT_EQ(hud.manager->messageText->text, "");
+}
+
 TEST_F(Overlays, NearbyHitsShareAMarkerThatPointsAtThem)
 {
     HasarYonGostergesi::Goster({10, 0, 2});

@@ -47,7 +47,7 @@ ui::Builder<Label> text(ui::Parent parent, std::string_view content, int size, C
 
 std::string crateTitle(int tier)
 {
-    return SonsuzNadirlikVeri::Ad(tier) + "  " + Dil::T("KASA");
+    return SonsuzNadirlikVeri::KasaAdi(tier);
 }
 
 }  // namespace loot

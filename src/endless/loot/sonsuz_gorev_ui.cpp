@@ -5,6 +5,7 @@
 #include "endless/loot/sonsuz_gorev.h"
 #include "endless/loot/sonsuz_gorev_toast.h"
 #include "feedback/sound/sonsuz_ses.h"
+#include "platform/input/input.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
 
@@ -28,6 +29,12 @@ void SonsuzGorevUI::Ac()
 {
     if (MagazaSayfasiniAc(panel, [this] { Kur(); }))
         Yenile();
+}
+
+void SonsuzGorevUI::onUpdate()
+{
+    if (input::backPressed() && panel && panel->isActive())
+        Kapat();
 }
 
 void SonsuzGorevUI::Kapat()

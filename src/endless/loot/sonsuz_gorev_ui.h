@@ -19,6 +19,8 @@ public:
     void OdulAl(const SonsuzGorev::Gorev* gorev);
 
 private:
+    /// The back key closes the panel, as its close button does.
+    void onUpdate() override;
     struct Satir {
         const SonsuzGorev::Gorev* gorev = nullptr;
         Ref<Image> cubukDolgusu;

@@ -2,6 +2,7 @@
 
 #include "endless/loot/magaza_sekmeleri.h"
 #include "endless/loot/sonsuz_meta.h"
+#include "platform/input/input.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
@@ -44,6 +45,12 @@ void SonsuzMagazaUI::Ac()
 {
     if (MagazaSayfasiniAc(panel, [this] { Kur(); }))
         Yenile();
+}
+
+void SonsuzMagazaUI::onUpdate()
+{
+    if (input::backPressed() && panel && panel->isActive())
+        Kapat();
 }
 
 void SonsuzMagazaUI::Kapat()

@@ -17,6 +17,8 @@ public:
     void Kapat();
 
 private:
+    /// The back key closes the panel, as its close button does.
+    void onUpdate() override;
     struct Satir {
         const SonsuzMeta::Guc* guc = nullptr;
         Ref<Label> seviyeYazisi;

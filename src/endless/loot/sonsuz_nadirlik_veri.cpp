@@ -12,16 +12,17 @@ namespace {
 
 struct Rarity {
     const char* ad;
+    const char* kasa;  ///< The crate's title, a text of its own so that each language can order it.
     Color renk;
     Color parlak;
 };
 
 constexpr std::array<Rarity, ADET> rarities{{
-    {"SIKÇA", {0.72f, 0.72f, 0.70f}, {0.88f, 0.88f, 0.86f}},
-    {"NADİR", {0.45f, 0.85f, 0.55f}, {0.62f, 1, 0.72f}},
-    {"ENDER", {0.38f, 0.66f, 1}, {0.58f, 0.82f, 1}},
-    {"DESTANSI", {0.72f, 0.42f, 1}, {0.88f, 0.62f, 1}},
-    {"EFSANEVİ", {1, 0.78f, 0.2f}, {1, 0.92f, 0.55f}},
+    {"SIKÇA", "SIKÇA  KASA", {0.72f, 0.72f, 0.70f}, {0.88f, 0.88f, 0.86f}},
+    {"NADİR", "NADİR  KASA", {0.45f, 0.85f, 0.55f}, {0.62f, 1, 0.72f}},
+    {"ENDER", "ENDER  KASA", {0.38f, 0.66f, 1}, {0.58f, 0.82f, 1}},
+    {"DESTANSI", "DESTANSI  KASA", {0.72f, 0.42f, 1}, {0.88f, 0.62f, 1}},
+    {"EFSANEVİ", "EFSANEVİ  KASA", {1, 0.78f, 0.2f}, {1, 0.92f, 0.55f}},
 }};
 
 constexpr float leastLuck = 0.01f;
@@ -33,6 +34,11 @@ constexpr float luckPowerPerRarity = 0.6f;
 std::string Ad(int n)
 {
     return Dil::T(rarities[n == Kirp(n) ? n : 0].ad);
+}
+
+std::string KasaAdi(int n)
+{
+    return Dil::T(rarities[n == Kirp(n) ? n : 0].kasa);
 }
 
 Color Renk(int n)

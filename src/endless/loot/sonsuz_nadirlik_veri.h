@@ -25,6 +25,9 @@ constexpr int Kirp(Nadirlik n)
 
 /// Translated. Any index out of range has the first name.
 std::string Ad(int n);
+/// A crate of the rarity, as "ENDER  KASA": translated whole, since languages differ in word order
+/// and in the adjective's agreement ("CAJA RARA").
+std::string KasaAdi(int n);
 Color Renk(int n);
 Color Parlak(int n);
 /// A card's background, and the width of its frame.

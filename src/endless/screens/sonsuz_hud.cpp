@@ -85,7 +85,8 @@ void SonsuzHUD::BuildCorner()
             .align(ui::right);
     };
     rekorYazi = line(20, {0.65f, 0.6f, 0.5f}, {-28, -98}, {290, 28});
-    zincirYazi = line(40, shortChain, {-28, -128}, {290, 46}).shadow({2, -2});
+    // The chain grows for a moment on each new stack: from its foot, so as not to reach the silver.
+    zincirYazi = line(40, shortChain, {-28, -128 - 46}, {290, 46}).pivot({1, 0}).shadow({2, -2});
     gumusIkonu = ui::image(sagUst, "GumusIkon", SonsuzOtoIkon::Al("gumus"))
                      .pin(ui::topRight)
                      .at(-28, -168)

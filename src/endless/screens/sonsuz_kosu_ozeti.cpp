@@ -318,12 +318,28 @@ void SonsuzKosuOzeti::AddButtons(Ref<Object> panel, int kills, int level)
     };
     button("AnaMenu", -195, {0.45f, 0.16f, 0.16f, 0.98f}, "ANA MENÜ", 26, {8, 6})
         .onClick(this, [this] { AnaMenuyeDon(); });
-    button("Paylas", 195, {0.16f, 0.3f, 0.45f, 0.98f}, "PAYLAŞ", 26, {8, 6})
-        .onClick([kills, level] {
-            SonsuzPaylasim::KosuyuPaylas(kills, level, SonsuzIstatistik::Sure());
-        });
+    const auto share = button("Paylas", 195, {0.16f, 0.3f, 0.45f, 0.98f}, "PAYLAŞ", 26, {8, 6});
+    share.onClick(this, [this, kills, level, caption = share.object()->getInChildren<Label>()] {
+        if (SonsuzPaylasim::KosuyuPaylas(kills, level, SonsuzIstatistik::Sure()))
+            ShowShared(caption);
+    });
     button("YenidenOyna", 0, {0.55f, 0.1f, 0.06f, 0.98f}, "YENİDEN OYNA", 24, {0, 0})
         .onClick(this, [this] { YenidenOyna(); });
+}
+
+void SonsuzKosuOzeti::ShowShared(Ref<Label> caption)
+{
+    // On a desktop the run goes to the clipboard, which shows nothing, so the button says so.
+    shareNotice.stop();
+    shareNotice = start(ShareNotice(caption));
+}
+
+Sequence SonsuzKosuOzeti::ShareNotice(Ref<Label> caption)
+{
+    caption->text = Dil::T("KOPYALANDI");
+    co_await realSeconds(2);
+    if (caption)
+        caption->text = Dil::T("PAYLAŞ");
 }
 
 void SonsuzKosuOzeti::DoubleGold(Ref<Object> button, int gold)

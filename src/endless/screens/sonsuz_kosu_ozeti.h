@@ -24,11 +24,15 @@ private:
     float AddGold(Ref<Object> panel, float y);
     void AddButtons(Ref<Object> panel, int kills, int level);
     void DoubleGold(Ref<Object> button, int gold);
+    /// Tells the player for a moment that the run was handed on.
+    void ShowShared(Ref<Label> caption);
+    Sequence ShareNotice(Ref<Label> caption);
     void Leave(std::string scene);
 
     static inline Ref<SonsuzKosuOzeti> ornek;
 
     Ref<Label> altinYazi;
+    SequenceHandle shareNotice;
     bool altinKatlandi = false;
     bool leaving = false;
 };

@@ -14,6 +14,7 @@ struct State {
     DeviceFacts facts;
     DeviceWishes wishes;
     std::function<double()> wallClock;
+    std::function<bool(std::string_view, std::string_view)> shareTarget;
     std::filesystem::path dataFolder;
 };
 
@@ -92,9 +93,16 @@ void vibrate(int milliseconds, int strength)
                              static_cast<Uint32>(milliseconds));
 }
 
-bool share(std::string_view /*title*/, std::string_view text)
+bool share(std::string_view title, std::string_view text)
 {
+    if (state().shareTarget)
+        return state().shareTarget(title, text);
     return sdl::hasWindow() && SDL_SetClipboardText(std::string(text).c_str()) == 0;
+}
+
+void setShareTarget(std::function<bool(std::string_view title, std::string_view text)> target)
+{
+    state().shareTarget = std::move(target);
 }
 
 bool openLink(std::string_view url)

@@ -53,6 +53,8 @@ void vibrate(int milliseconds, int strength);
 
 /// Hands a text to other programs: on a desktop, through the clipboard. False when it could not.
 bool share(std::string_view title, std::string_view text);
+/// Replaces where `share` sends its text, for scripts and tests; an empty one restores the default.
+void setShareTarget(std::function<bool(std::string_view title, std::string_view text)> target);
 
 /// Shows an http or https address in the user's browser. False when it could not.
 bool openLink(std::string_view url);

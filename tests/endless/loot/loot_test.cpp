@@ -1,5 +1,6 @@
 #include "endless/core/sonsuz_envanter.h"
 #include "endless/core/sonsuz_stat.h"
+#include "endless/loot/loot_kit.h"
 #include "endless/loot/sonsuz_gorev.h"
 #include "endless/loot/sonsuz_kasa.h"
 #include "endless/loot/sonsuz_kasa_dagitici.h"
@@ -50,6 +51,23 @@ protected:
 };
 
 }  // namespace
+
+TEST(Rarity, NamesACrateInTheWordOrderAndAgreementOfEachLanguage)
+{
+    const struct {
+        int kod;
+        int tier;
+        const char* title;
+    } cases[] = {
+        {Dil::Turkce, 2, "ENDER  KASA"},         {Dil::Ingilizce, 2, "RARE  CRATE"},
+        {Dil::Ispanyolca, 2, "CAJA RARA"},       {Dil::Ispanyolca, 0, "CAJA COMÚN"},
+        {Dil::Ispanyolca, 4, "CAJA LEGENDARIA"}, {Dil::Ispanyolca, 9, "CAJA COMÚN"},
+    };
+    for (const auto& expected : cases) {
+        Dil::SetKod(expected.kod);
+        EXPECT_EQ(loot::crateTitle(expected.tier), expected.title);
+    }
+}
 
 TEST(Rarity, FollowsItsWeightsAndLuckAboveTheBase)
 {

@@ -1,3 +1,4 @@
+#include "endless/core/sonsuz_davranis.h"
 #include "endless/core/sonsuz_kart_ui.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/core/sonsuz_mutasyon.h"
@@ -5,19 +6,24 @@
 #include "endless/loot/sonsuz_gorev_toast.h"
 #include "endless/loot/sonsuz_kasa_odul.h"
 #include "endless/loot/sonsuz_kasa_rulet.h"
+#include "endless/loot/sonsuz_kese.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "hud/olum_ekrani.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
+#include "player/health_system.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace {
 
 using RunLayout = DrivenGame;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* tidy = "expect textFaults == []\n";
 
@@ -157,6 +163,28 @@ TEST_F(RunLayout, NoCaptionOrToastLiesOverTheScreensThatFreezeARun)
     run(fmt::format("wait 5\ntap DuraklatButonu\nwait 0.3"));
     announce();
     EXPECT_NO_THROW(run(fmt::format("wait 0.5\n{}", tidy)));
+}
+
+TEST_F(RunLayout, TheChainCounterGrowsClearOfTheSilverUnderIt)
+{
+    run("resize 1024 768");
+    run(fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
+                    "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
+                    "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
+                    Dil::T("ONAYLA")));
+    SonsuzKese::Ekle(18);
+    SonsuzDavranis::Zincir = 2;
+    for (const int stacks : {1, 2}) {
+        const Ref<HealthSystem> victim = Object::create("Kurban")->add<HealthSystem>();
+        victim->TakeDamage(victim->maxHealth);
+        SonsuzDavranis::HasarSonrasi(victim, 1, true);
+        ASSERT_EQ(SonsuzDavranis::ZincirYigin(), stacks);
+        // At its greatest size, in the frame after the new stack is written.
+        const std::string chain = Dil::T("ZİNCİR x") + std::to_string(stacks);
+        run("wait 0.02\nexpect text " + chain);
+        for (const std::string& fault : ui::textFaults())
+            EXPECT_THAT(fault, Not(HasSubstr(chain)));
+    }
 }
 
 TEST_F(RunLayout, ATipLeavesTheBuildStripInSightOnANarrowScreen)

@@ -7,6 +7,8 @@
 #include "endless/screens/sonsuz_duraklat_ozet.h"
 #include "endless/screens/sonsuz_hedef.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
+#include "platform/host/device.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
@@ -60,6 +62,31 @@ TEST_F(RunScreens, TheSummaryGivesTheHandWeaponItsOwnLevel)
     const Ref<Object> row = findObject("HasarPanel")->findChild("Satir");
     ASSERT_TRUE(row);
     EXPECT_EQ(labelsIn(row), (std::vector<std::string>{"GRAVE BORE", "2", "50", "50"}));
+}
+
+TEST_F(RunScreens, SharingTheRunSaysSoOnItsButtonForAMomentOnlyWhenTheTextWasTaken)
+{
+    Dil::SetKod(Dil::Turkce);
+    std::string handedOn;
+    bool taken = false;
+    device::setShareTarget([&](std::string_view, std::string_view text) {
+        handedOn = text;
+        return taken;
+    });
+    SonsuzKosuOzeti::Goster();
+    runFrames(2);
+    const Ref<Object> button = findObject("Paylas");
+    ASSERT_TRUE(button);
+    for (const bool takes : {false, true}) {
+        taken = takes;
+        handedOn.clear();
+        button->get<Button>()->click();
+        EXPECT_TRUE(handedOn.starts_with("ZOOF, MIRVANE - SONSUZ MOD\n")) << handedOn;
+        EXPECT_EQ(labelsIn(button), std::vector<std::string>{takes ? "KOPYALANDI" : "PAYLAŞ"});
+    }
+    runSeconds(2.2f);
+    EXPECT_EQ(labelsIn(button), std::vector<std::string>{"PAYLAŞ"});
+    device::setShareTarget({});
 }
 
 TEST_F(RunScreens, TheStatisticsColumnGrowsToHoldEveryLine)
