@@ -171,6 +171,8 @@ void GameManager::SonrakiYukle()
     clocks::setScale(1);
     if (SahneLeveli() > FinalLeveli)
         scenes::load("MainMenu");
+    else if (const int next = scenes::currentIndex() + 1; next < scenes::count())
+        scenes::load(next);
     else
-        scenes::load((scenes::currentIndex() + 1) % scenes::count());
+        scenes::load(0);
 }

@@ -1,5 +1,6 @@
 #include "endless/loot/sonsuz_kasa.h"
 #include "endless/loot/sonsuz_kasa_rulet.h"
+#include "endless/screens/sonsuz_tus_rehberi.h"
 #include "platform/scene/scenes.h"
 #include "support/driven_game.h"
 
@@ -23,5 +24,17 @@ TEST_F(Leaving, WaitsOutAScreenThatHasNothingToPressForAWhile)
 
     const std::string moves = run("leave");
     EXPECT_THAT(moves, testing::HasSubstr("leave: wait"));
+    EXPECT_EQ(scenes::currentName(), "MainMenu");
+}
+
+/// The controls guide of a first endless run holds the game until it is tapped away, anywhere.
+TEST_F(Leaving, TapsAGuideAway)
+{
+    run("load SonsuzMod\nautoplay 2");
+    SonsuzTusRehberi::Goster();
+    run("wait 0.5");
+    ASSERT_TRUE(findObject("TusRehberi/Perde"));
+
+    EXPECT_THAT(run("leave"), testing::HasSubstr("leave: tap TusRehberi/Perde"));
     EXPECT_EQ(scenes::currentName(), "MainMenu");
 }

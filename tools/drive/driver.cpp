@@ -66,9 +66,10 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     for (const std::string& assignment : options.prefs)
         storePreference(assignment);
     game::start();
-    // Added only now, so that neither is ever the scene that the game starts in.
-    scenes::add("ProvingGround", buildProvingGround);
-    scenes::add("GozArenasi", buildEyeArenaTrial);
+    // Off the game's list, so that neither is ever the scene that the game starts in, nor the one
+    // that follows its last.
+    scenes::addUnlisted("ProvingGround", buildProvingGround);
+    scenes::addUnlisted("GozArenasi", buildEyeArenaTrial);
     step();
 }
 

@@ -346,10 +346,11 @@ constexpr Way waysOut[] = {{"AnaMenu"},
                            {.caption = "İPTAL"},
                            {.caption = "VAZGEÇ"},
                            {.caption = "GERİ"}};
-/// What leads on when nothing leads back: skipping, starting, choosing and pausing.
-constexpr Way waysOn[] = {{"Atla"},      {"TutorialAtla"}, {"Onayla"},
-                          {"BaslaBtn"},  {"OnaySeridi"},   {"Kart_"},
-                          {"SunakKart"}, {"Devam"},        {"DuraklatButonu"}};
+/// What leads on when nothing leads back: skipping, starting, choosing, tapping a guide away and
+/// pausing.
+constexpr Way waysOn[] = {{"Atla"},       {"TutorialAtla"},  {"Onayla"},    {"BaslaBtn"},
+                          {"OnaySeridi"}, {"Kart_"},         {"SunakKart"}, {"Devam"},
+                          {"Perde"},      {"DuraklatButonu"}};
 
 constexpr int mostLeavingMoves = 40;
 constexpr float settling = 0.5f;  ///< Seconds that a screen is given to answer a move.

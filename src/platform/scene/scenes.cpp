@@ -12,7 +12,8 @@ struct Scene {
 };
 
 struct SceneList {
-    std::vector<Scene> scenes;
+    std::vector<Scene> scenes;  ///< The listed ones first, then the unlisted.
+    int listed = 0;
     std::string currentName;
     int current = none;
     int pending = none;
@@ -30,9 +31,10 @@ int indexOf(std::string_view name)
     return found == scenes.end() ? none : static_cast<int>(found - scenes.begin());
 }
 
-bool isListed(int index)
+/// Listed or not.
+bool isKnown(int index)
 {
-    return index >= 0 && index < scenes::count();
+    return index >= 0 && index < countOf(list().scenes);
 }
 
 void leaveScene()
@@ -66,12 +68,24 @@ namespace scenes {
 
 void add(std::string name, std::function<void()> build)
 {
+    SceneList& scenes = list();
+    scenes.scenes.insert(scenes.scenes.begin() + scenes.listed,
+                         {.name = std::move(name), .build = std::move(build)});
+    for (int* index : {&scenes.current, &scenes.pending}) {
+        if (*index >= scenes.listed)
+            ++*index;
+    }
+    ++scenes.listed;
+}
+
+void addUnlisted(std::string name, std::function<void()> build)
+{
     list().scenes.push_back({.name = std::move(name), .build = std::move(build)});
 }
 
 int count()
 {
-    return countOf(list().scenes);
+    return list().listed;
 }
 
 bool exists(std::string_view name)
@@ -99,7 +113,7 @@ bool load(std::string_view name)
 
 bool load(int index)
 {
-    if (!isListed(index)) {
+    if (!isKnown(index)) {
         logWarning("There is no scene number {}.", index);
         return false;
     }

@@ -10,9 +10,14 @@
 
 namespace scenes {
 
-/// Appends a scene. `build` creates and wires its objects; no callback runs until it has returned.
+/// Appends a scene to the list, ahead of any unlisted one. `build` creates and wires its objects;
+/// no callback runs until it has returned.
 void add(std::string name, std::function<void()> build);
+/// Appends a scene that only its name loads. It stays out of `count`, so that no rule that walks
+/// the list by number, such as "the scene after this one", ever reaches it.
+void addUnlisted(std::string name, std::function<void()> build);
 
+/// The scenes added by `add`.
 int count();
 bool exists(std::string_view name);
 /// Empty and −1 before the first load.
