@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     check(text::encode(text::decode(cleaned)) == cleaned, "an accepted name is well-formed text");
     check(services::hasNicknameLength(cleaned) && services::hasOnlyNicknameCharacters(cleaned) &&
-              !services::hasBannedWord(cleaned),
+              services::hasTidyBlanks(cleaned) && !services::hasBannedWord(cleaned),
           "the server takes a name that the game accepts");
     std::string twice;
     check(!DunyaSkor::AdKontrol(cleaned, twice), "an accepted name passes again");

@@ -63,6 +63,11 @@ bool GoruntuAyarPaneli::GeriTusunuYonetiyor()
     return instance || sonKapanmaKaresi == clocks::frame();
 }
 
+bool GoruntuAyarPaneli::Onizliyor()
+{
+    return instance && instance->onizle;
+}
+
 void GoruntuAyarPaneli::GirisEkle(Ref<Object> parent, float x, float y, float w, float h)
 {
     constexpr const char* name = "GoruntuAyarlariButonu";

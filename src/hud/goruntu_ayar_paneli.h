@@ -7,6 +7,9 @@ class GoruntuAyarPaneli : public Component {
 public:
     /// True while it is open and in the frame it closes, when the back key is its own.
     static bool GeriTusunuYonetiyor();
+    /// True while it shows the game bare, for its brightness to be judged, so that no screen behind
+    /// it may shade the game.
+    static bool Onizliyor();
     /// Adds the button that opens it, unless `parent` has one.
     static void GirisEkle(Ref<Object> parent, float x, float y, float w, float h);
     /// `donus` is called when the panel closes, but not when a scene load takes it away.

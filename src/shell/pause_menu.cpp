@@ -43,6 +43,10 @@ void PauseMenu::onUpdate()
 {
     if (butonGo)
         butonGo->setActive(duraklatildi || clocks::scale() != 0);
+    // The shade that stays behind the settings would darken the game that the brightness preview
+    // shows.
+    if (panel)
+        panel->setActive(!GoruntuAyarPaneli::Onizliyor());
     if (input::backPressed() && !GoruntuAyarPaneli::GeriTusunuYonetiyor() &&
         !HudYerlesimEditor::GeriTusunuYonetiyor())
         GeriTusu();

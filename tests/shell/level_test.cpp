@@ -126,6 +126,21 @@ TEST_F(Level, TheBackKeyClosesTheSettingsBeforeItResumes)
     EXPECT_EQ(clocks::scale(), 1);
 }
 
+TEST_F(Level, TheBrightnessPreviewShowsTheGameWithoutThePauseShade)
+{
+    pressBack();
+    tap(findObject("Btn_SETTINGS"));
+    tap(findObject("GoruntuAyarlariButonu"));
+    tap(findObject("Onizleme"));
+    EXPECT_FALSE(findObject("DuraklatPanel"));
+
+    tap(findObject("Onizleme"));
+    EXPECT_TRUE(findObject("DuraklatPanel"));
+    pressBack();
+    pressBack();
+    EXPECT_TRUE(findObject("Btn_SETTINGS"));
+}
+
 TEST_F(Level, LosingFocusPausesUnlessAnotherScreenAlreadyHas)
 {
     ZamanYonetici::Durdur("kart", true);

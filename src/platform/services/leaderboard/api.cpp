@@ -58,6 +58,8 @@ std::string bodyNickname(const wire::Value& body)
                         ScoreEntry::maxNameLength));
     require(hasOnlyNicknameCharacters(name), Response::badRequest,
             "ad may hold only letters, digits, blanks and - . _");
+    require(hasTidyBlanks(name), Response::badRequest,
+            "ad may not start or end with a blank, nor hold two blanks in a row");
     require(!hasBannedWord(name), Response::badRequest, "ad holds a word that is not allowed");
     return name;
 }

@@ -44,6 +44,11 @@ bool hasOnlyNicknameCharacters(std::string_view name)
     });
 }
 
+bool hasTidyBlanks(std::string_view name)
+{
+    return !name.starts_with(' ') && !name.ends_with(' ') && name.find("  ") == name.npos;
+}
+
 std::string foldNickname(std::string_view name)
 {
     std::u32string folded;

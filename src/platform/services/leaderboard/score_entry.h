@@ -34,6 +34,9 @@ inline constexpr std::array<std::string_view, 27> bannedNicknameParts = {
 bool hasNicknameLength(std::string_view name);
 /// Letters and digits of any script, blank, "-", "." and "_".
 bool hasOnlyNicknameCharacters(std::string_view name);
+/// No blank at either end and none beside another: the game sends a name tidied so, and a name of
+/// blanks alone, or one that looks the same as another but for its blanks, is refused.
+bool hasTidyBlanks(std::string_view name);
 /// Undoes the disguises of a banned word: case, separators, digits and Turkish letters.
 std::string foldNickname(std::string_view name);
 /// Whether the folded name holds any of `bannedNicknameParts`.
