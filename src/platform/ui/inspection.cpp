@@ -312,53 +312,86 @@ std::vector<std::string> visibleTexts()
     return texts;
 }
 
+namespace {
+
+/// Where a text stands: cut short, off the screen, or out of the panel that holds it.
+void placementFaults(const Drawn& text, const Rect& screenRect, std::vector<std::string>& faults)
+{
+    const std::string plain = text.label->plainText();
+    // A text that merely runs past its rectangle is judged by where it ends up.
+    if (text.label->isCut())
+        faults.push_back(fmt::format("\"{}\" is cut", plain));
+    if (!within(text.bounds, screenRect))
+        faults.push_back(fmt::format("\"{}\" leaves the screen", plain));
+    else if (text.panel && !within(text.bounds, *text.panel))
+        faults.push_back(fmt::format("\"{}\" leaves its panel", plain));
+}
+
+/// The texts drawn after the `i`th that cross it with nothing opaque drawn between them.
+void overlapFaults(std::span<const Drawn> drawn, size_t i, std::vector<std::string>& faults)
+{
+    for (size_t j = i + 1; j < drawn.size(); ++j) {
+        const Label* over = drawn[j].label;
+        if (!over || !crosses(drawn[i].bounds, drawn[j].bounds))
+            continue;
+        const Rect crossing = intersection(drawn[i].bounds, drawn[j].bounds);
+        const std::span<const Drawn> between(drawn.begin() + i + 1, drawn.begin() + j);
+        if (!hiddenBetween(between, crossing))
+            faults.push_back(fmt::format("\"{}\" overlaps \"{}\"", drawn[i].label->plainText(),
+                                         over->plainText()));
+    }
+}
+
+/// Whether the `i`th text lies behind the backdrop of the screen in front without belonging to
+/// that screen: such a text is not meant to be read, however it is covered. Only the backdrop's
+/// own screen is read behind it, as a title built before the backdrop that then covers it would be.
+bool liesBehindTheScreenInFront(std::span<const Drawn> drawn, size_t i,
+                                std::optional<size_t> backdrop)
+{
+    if (!backdrop || i >= *backdrop)
+        return false;
+    const Drawn& screenInFront = drawn[*backdrop];
+    return drawn[i].canvas != screenInFront.canvas ||
+           branchOf(drawn[i].object, *drawn[i].canvas) !=
+               branchOf(screenInFront.object, *drawn[i].canvas);
+}
+
+/// What is drawn later over the `i`th text, and over the screen in front when the text is a bare
+/// caption of another canvas.
+void coverFaults(std::span<const Drawn> drawn, size_t i, std::optional<size_t> backdrop,
+                 const Rect& screenRect, std::vector<std::string>& faults)
+{
+    const std::string plain = drawn[i].label->plainText();
+    // A text wholly hidden by a piece of its own panel is one that the panel does not show.
+    const Cover cover = coverOf(drawn, i, screenRect);
+    const bool hiddenByItsOwnPanel = cover.whole &&
+                                     (!backdrop || cover.most != &drawn[*backdrop]) && cover.most &&
+                                     standsInItsPlace(*cover.most, drawn[i]);
+    if (cover.most && !hiddenByItsOwnPanel)
+        faults.push_back(
+            fmt::format("\"{}\" is covered by {}", plain, nameOf(*cover.most->object)));
+    // A caption of another canvas, bare over the screen in front, belongs under it. A pop-up
+    // brings its own panel.
+    if (backdrop && drawn[i].canvas != drawn[*backdrop].canvas && !drawn[i].opaquePanel)
+        faults.push_back(
+            fmt::format("\"{}\" is drawn over {}", plain, nameOf(*drawn[*backdrop].object)));
+}
+
+}  // namespace
+
 std::vector<std::string> textFaults()
 {
     const std::vector<Drawn> drawn = drawnGraphics();
     const Rect screenRect = Rect::between(Vec2(0), screen::size());
-    // What lies behind the backdrop of the screen in front is not meant to be read, however it
-    // is covered; what lies in front of it is.
     const std::optional<size_t> backdrop = lastBackdrop(drawn, screenRect);
     std::vector<std::string> faults;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        const Label* label = drawn[i].label;
-        if (!label)
+        if (!drawn[i].label)
             continue;
-        const std::string text = label->plainText();
-        // A text that merely runs past its rectangle is judged by where it ends up.
-        if (label->isCut())
-            faults.push_back(fmt::format("\"{}\" is cut", text));
-        if (!within(drawn[i].bounds, screenRect))
-            faults.push_back(fmt::format("\"{}\" leaves the screen", text));
-        else if (drawn[i].panel && !within(drawn[i].bounds, *drawn[i].panel))
-            faults.push_back(fmt::format("\"{}\" leaves its panel", text));
-        for (size_t j = i + 1; j < drawn.size(); ++j) {
-            const Label* over = drawn[j].label;
-            if (!over || !crosses(drawn[i].bounds, drawn[j].bounds))
-                continue;
-            const Rect crossing = intersection(drawn[i].bounds, drawn[j].bounds);
-            const std::span<const Drawn> between(drawn.begin() + i + 1, drawn.begin() + j);
-            if (!hiddenBetween(between, crossing))
-                faults.push_back(fmt::format("\"{}\" overlaps \"{}\"", text, over->plainText()));
-        }
-        // Only the backdrop's own screen is read behind it, as a title built before the backdrop
-        // that then covers it would be.
-        if (backdrop && i < *backdrop &&
-            (drawn[i].canvas != drawn[*backdrop].canvas ||
-             branchOf(drawn[i].object, *drawn[i].canvas) !=
-                 branchOf(drawn[*backdrop].object, *drawn[i].canvas)))
-            continue;
-        // A text wholly hidden by a piece of its own panel is one that the panel does not show.
-        if (const Cover cover = coverOf(drawn, i, screenRect);
-            cover.most && !(cover.whole && (!backdrop || cover.most != &drawn[*backdrop]) &&
-                            standsInItsPlace(*cover.most, drawn[i])))
-            faults.push_back(
-                fmt::format("\"{}\" is covered by {}", text, nameOf(*cover.most->object)));
-        // A caption of another canvas, bare over the screen in front, belongs under it. A pop-up
-        // brings its own panel.
-        if (backdrop && drawn[i].canvas != drawn[*backdrop].canvas && !drawn[i].opaquePanel)
-            faults.push_back(
-                fmt::format("\"{}\" is drawn over {}", text, nameOf(*drawn[*backdrop].object)));
+        placementFaults(drawn[i], screenRect, faults);
+        overlapFaults(drawn, i, faults);
+        if (!liesBehindTheScreenInFront(drawn, i, backdrop))
+            coverFaults(drawn, i, backdrop, screenRect, faults);
     }
     return faults;
 }
