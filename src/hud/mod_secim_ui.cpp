@@ -108,7 +108,7 @@ ui::Builder<Button> KartYap(ui::Parent panel, const Card& card)
     for (int k = 0; k < countOf(card.features); ++k) {
         const auto line = Yazi(face, "• " + Dil::T(card.features[k]), 19, {0.8f, 0.8f, 0.84f});
         // 40 high rather than 42, so that the last line ends above the play button's top edge.
-        hang(line.align(ui::left).bestFit(12, 19).truncate(), float(384 + 44 * k), 22, 40);
+        hang(line.align(ui::left).noWrap().bestFit(12, 19).truncate(), float(384 + 44 * k), 22, 40);
     }
     return ButonYap(face, "OYNA", card.accent).at(0, 26).size(460, 78);
 }
