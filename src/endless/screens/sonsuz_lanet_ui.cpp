@@ -12,6 +12,8 @@
 #include "endless/screens/run_screen_kit.h"
 #include "endless/screens/sonsuz_karakter_ui.h"
 #include "feedback/sound/sonsuz_ses.h"
+#include "platform/input/input.h"
+#include "platform/scene/clocks.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
@@ -129,6 +131,18 @@ void SonsuzLanetUI::onStart()
     after(0, [this] { Basla(); });
 }
 
+void SonsuzLanetUI::onUpdate()
+{
+    // The device's back key shuts the curse sheet, or else leaves the run before it starts.
+    if (!kok || SonsuzKarakterUI::AcikMi() || kurulduguKare == clocks::frame() ||
+        !input::backPressed())
+        return;
+    if (lanetSayfasi && lanetSayfasi->isActiveSelf())
+        lanetSayfasi->setActive(false);
+    else
+        scenes::load("MainMenu");
+}
+
 void SonsuzLanetUI::onDestroy()
 {
     ZamanYonetici::Durdur("lanet", false);
@@ -137,12 +151,18 @@ void SonsuzLanetUI::onDestroy()
 void SonsuzLanetUI::PickCharacter()
 {
     destroy(kok);
-    SonsuzKarakterUI::Ac([self = Ref(this)] { self->EkranKur(); });
+    // The screen may be gone by the time the picker shuts: a tap on its button in the frame that
+    // started the run or left the scene opens the picker all the same.
+    SonsuzKarakterUI::Ac([self = Ref(this)] {
+        if (self)
+            self->EkranKur();
+    });
 }
 
 void SonsuzLanetUI::EkranKur()
 {
     kok = run_screen::overlay("LanetEkrani", 3500, this).touchable();
+    kurulduguKare = clocks::frame();
     ui::image(kok, "Panel", {0.02f, 0.01f, 0.02f}).stretch();
     run_screen::HudGizle(true);
     hBakilan = SonsuzHaritaVeri::SeciliIndex();
@@ -254,6 +274,7 @@ void SonsuzLanetUI::LanetPaneliKur(Ref<Object> panel)
     const Ref<Object> sheet = ui::image(kok, "LanetPanel", {0.03f, 0.02f, 0.035f})
                                   .span({0.06f, 0.06f}, {0.94f, 0.94f})
                                   .hidden();
+    lanetSayfasi = sheet;
     fitted(sheet, Dil::T("LANETLER - İSTEĞE BAĞLI, ZORLUK KARŞILIĞI ÖDÜL"), 24, 12,
            {0.72f, 0.62f, 0.58f})
         .span({0.02f, 0.925f}, {0.78f, 0.99f});
