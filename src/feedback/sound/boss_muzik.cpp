@@ -40,6 +40,7 @@ void BossMuzik::Play(Tema tema)
 {
     if (std::exchange(calisiyor, true))
         return;
+    karisim = 0;
     kaynak->volume = 0;
     kaynak->play(Parca(tema));
 
@@ -53,7 +54,7 @@ void BossMuzik::Play(Tema tema)
     silenced.disableAll<MuzikSistemi>();
 
     akis.stop();
-    akis = start(FadeTo(clamp01(MuzikSistemi::DuyulanMuzikVol() * ses), girisSuresi));
+    akis = start(FadeTo(1, girisSuresi));
 }
 
 void BossMuzik::Bitir()
@@ -64,10 +65,19 @@ void BossMuzik::Bitir()
     ins->akis = ins->start(ins->FadeOut());
 }
 
-Sequence BossMuzik::FadeTo(float level, float duration)
+void BossMuzik::onUpdate()
 {
-    const float from = kaynak->volume;
-    co_await realTween(duration, [&](float t) { kaynak->volume = lerp(from, level, t); });
+    // The setting is read every frame, so that its slider is heard during the fight.
+    kaynak->volume = clamp01(MuzikSistemi::DuyulanMuzikVol() * ses) * karisim;
+}
+
+Sequence BossMuzik::FadeTo(float mix, float duration)
+{
+    const float from = karisim;
+    co_await realTween(duration, [&](float t) {
+        karisim = lerp(from, mix, t);
+        onUpdate();
+    });
 }
 
 Sequence BossMuzik::FadeOut()

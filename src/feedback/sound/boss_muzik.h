@@ -23,12 +23,14 @@ public:
 
 private:
     void onCreate() override;
+    void onUpdate() override;
     void onDestroy() override { silenced.giveBack(); }
 
     static Ref<BossMuzik> Instance();
     Shared<AudioClip> Parca(Tema tema) const;
     void Play(Tema tema);
-    Sequence FadeTo(float level, float duration);
+    /// Moves `karisim` there.
+    Sequence FadeTo(float mix, float duration);
     Sequence FadeOut();
 
     static inline Ref<BossMuzik> ins;
@@ -37,4 +39,5 @@ private:
     SequenceHandle akis;
     SilencedMusic silenced;
     bool calisiyor = false;  ///< From `Baslat` to `Bitir`.
+    float karisim = 0;       ///< How far the theme has faded in, of its level at the setting.
 };

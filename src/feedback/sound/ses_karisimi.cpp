@@ -102,6 +102,12 @@ void Guncelle()
         taramaSayac = taramaAraligi;
         Tara();
     }
+    // A source that began to sound since the last scan is mixed from its first sample, not heard
+    // for up to a second at its raw level.
+    for (const Ref<AudioSource> kaynak : audio::soundingSources()) {
+        if (kaynak)
+            Kaydet(kaynak);
+    }
     std::erase_if(kayitlar, [](const Kayit& kayit) { return !kayit.src; });
     kismaYumusak = moveTowards(kismaYumusak, HedefKisma(), kismaHizi * clocks::realDelta());
 

@@ -1,10 +1,10 @@
 /// Sound mix: owns the volume of every source that is not music. It applies the player's effects
 /// setting and the master volume, and turns all effects down together when many play at once.
 ///
-/// A source's own volume is read once, when the mix first finds it (within a second), and is
-/// overwritten in every frame from then on. For a level per sound, use `HavuzSeviyesiAyarla` or a
-/// one-shot's volume scale. Music is whatever sits on an object with "muzik" or "music" in its
-/// name, or beside a `MuzikSistemi`, `BossMuzik` or `MenuMuzik`.
+/// A source's own volume is read once, when the mix first finds it (at its first sound, or within a
+/// second of being made), and is overwritten in every frame from then on. For a level per sound,
+/// use `HavuzSeviyesiAyarla` or a one-shot's volume scale. Music is whatever sits on an object with
+/// "muzik" or "music" in its name, or beside a `MuzikSistemi`, `BossMuzik` or `MenuMuzik`.
 #pragma once
 
 #include "platform/audio/audio_source.h"

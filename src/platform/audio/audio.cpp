@@ -67,6 +67,11 @@ Ref<AudioSource> playAt(Shared<AudioClip> clip, Vec3 position, float volume)
     return source;
 }
 
+std::span<const Ref<AudioSource>> soundingSources()
+{
+    return playback().sounding();
+}
+
 bool openDevice()
 {
     const bool opened = open(SoundOutput::Kind::Device);

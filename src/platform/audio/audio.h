@@ -4,6 +4,8 @@
 
 #include "platform/audio/audio_source.h"
 
+#include <span>
+
 namespace audio {
 
 /// How many sounds are heard at once; `AudioSource::priority` and then loudness choose them.
@@ -23,6 +25,9 @@ void setListenerPaused(bool paused);
 
 /// The first running listener; empty when there is none.
 Ref<AudioListener> listener();
+
+/// Every source with something to play, from the moment its sound begins; some may have gone.
+std::span<const Ref<AudioSource>> soundingSources();
 
 /// Plays a clip once at a point, on an object of its own that goes when the clip ends. The source
 /// may be adjusted; it is empty for a null clip.

@@ -130,6 +130,22 @@ TEST(SesKarisimi, TheMasterVolumeScalesEverySoundOnceAndWhatIsPlayingFollowsIt)
     }
 }
 
+TEST(SesKarisimi, ASoundMadeMidSceneIsMixedFromItsFirstSample)
+{
+    SesKarisimi::Kur();
+    SesKarisimi::SetSfxVol(0.5f);
+    runFrames(2);
+    const Ref<AudioSource> growl = addPlaying("Growl", 0.8f);
+    runFrames();
+    EXPECT_FLOAT_EQ(growl->volume, 0.4f);
+
+    prefs::setFloat("masterVolume", 0);
+    audio::startRecording();
+    addPlaying("Shot");
+    runSeconds(0.2f);
+    EXPECT_EQ(audio::stopRecording()->peak(), 0);
+}
+
 TEST(SesKarisimi, WithNoSoundManagerTheStoredMasterVolumeHolds)
 {
     prefs::setFloat("masterVolume", 0.25f);

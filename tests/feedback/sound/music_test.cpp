@@ -69,6 +69,24 @@ TEST_F(Music, AThemeRestartedDuringItsFadeStillGivesTheLevelItsMusicBack)
     EXPECT_FALSE(manager->get<AudioSource>()->mute);
 }
 
+TEST_F(Music, TheBossThemeFollowsTheMusicSettingDuringTheFight)
+{
+    MuzikSistemi::SetMuzikVol(0.5f);
+    BossMuzik::Baslat(BossMuzik::Tema::Mutant);
+    const Ref<AudioSource> theme = findObject("BossMuzik")->get<AudioSource>();
+    runSeconds(1);
+    EXPECT_NEAR(theme->volume, 0.125f, 0.005f);
+    runSeconds(1.5f);
+    EXPECT_FLOAT_EQ(theme->volume, 0.25f);
+
+    MuzikSistemi::SetMuzikVol(1);
+    runFrames();
+    EXPECT_FLOAT_EQ(theme->volume, 0.5f);
+    prefs::setFloat("masterVolume", 0);
+    runFrames();
+    EXPECT_EQ(theme->volume, 0);
+}
+
 TEST_F(Music, TheLevelStaysSilentUntilTheLastHostHasGone)
 {
     const Ref<AudioSource> level = addManager()->get<AudioSource>();

@@ -19,6 +19,7 @@ public:
     std::uint64_t newVoiceId() { return ++lastVoiceId_; }
     /// Follows a source for as long as it has voices.
     void track(AudioSource& source);
+    const std::vector<Ref<AudioSource>>& sounding() const { return sounding_; }
 
 private:
     void advance();
