@@ -20,7 +20,6 @@ const Quat discTilt = euler(72, 0, 0);
 const Quat ringInDisc = euler(90, 0, 0);
 constexpr float swirlSpeed = 190;
 
-
 }  // namespace
 
 void KaraDelikAlani::onStart()
@@ -28,8 +27,9 @@ void KaraDelikAlani::onStart()
     static const Shared<Material> cekirdekMat = Material::lit({0.05f, 0.02f, 0.09f}, 0.15f);
     static const Shared<Material> diskMat = OtoMat::Toplayici({0.28f, 0.1f, 0.42f}, 0);
     cekirdek = effectShape(Shape::Sphere, cekirdekMat, {.parent = object()});
-    disk = effectShape(OtoMesh::Halka(0.55f, 0.06f), diskMat,
-                       {.name = "YutmaDiski", .parent = object(), .rotation = discTilt * ringInDisc});
+    disk =
+        effectShape(OtoMesh::Halka(0.55f, 0.06f), diskMat,
+                    {.name = "YutmaDiski", .parent = object(), .rotation = discTilt * ringInDisc});
     oto::setRadius(*disk, 0.75f * yaricap);
 }
 
