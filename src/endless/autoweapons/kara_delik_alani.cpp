@@ -14,6 +14,11 @@ constexpr float tickInterval = 0.4f;
 constexpr float stillRadius = 0.4f;
 constexpr float blastReach = 1.25f;
 constexpr int mostBlasted = 12;
+/// The disc leans back this far from upright, and swirls about its own axis.
+const Quat discTilt = euler(72, 0, 0);
+/// Lays the flat ring, which faces down, across the disc's own axis.
+const Quat ringInDisc = euler(90, 0, 0);
+constexpr float swirlSpeed = 190;
 
 }  // namespace
 
@@ -22,8 +27,9 @@ void KaraDelikAlani::onStart()
     static const Shared<Material> cekirdekMat = Material::lit({0.05f, 0.02f, 0.09f}, 0.15f);
     static const Shared<Material> diskMat = OtoMat::Toplayici({0.28f, 0.1f, 0.42f}, 0);
     cekirdek = effectShape(Shape::Sphere, cekirdekMat, {.parent = object()});
-    disk = effectShape(OtoMesh::Halka(0.55f, 0.06f), diskMat,
-                       {.name = "YutmaDiski", .parent = object(), .rotation = euler(72, 0, 0)});
+    disk =
+        effectShape(OtoMesh::Halka(0.55f, 0.06f), diskMat,
+                    {.name = "YutmaDiski", .parent = object(), .rotation = discTilt * ringInDisc});
     oto::setRadius(*disk, 0.75f * yaricap);
 }
 
@@ -36,7 +42,8 @@ void KaraDelikAlani::onUpdate()
         return;
     }
     cekirdek->setLocalScale((1 + 0.06f * std::sin(5 * clocks::now())) * 0.3f * yaricap);
-    disk->rotateLocal(euler(0, 0, 190 * dt));
+    swirl = std::fmod(swirl + swirlSpeed * dt, 360.0f);
+    disk->setLocalRotation(discTilt * euler(0, 0, swirl) * ringInDisc);
 
     const bool ticks = oto::tick(tikSayac, tickInterval);
     oto::forEachEnemy({.center = position(), .radius = yaricap, .slots = 48},

@@ -17,6 +17,7 @@ private:
     void Patla();
 
     float tikSayac = 0;
+    float swirl = 0;  ///< Degrees the disc has turned about its own axis.
     Ref<Object> cekirdek;
     Ref<Object> disk;
 };

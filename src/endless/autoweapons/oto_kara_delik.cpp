@@ -17,12 +17,14 @@ void OtoKaraDelik::onUpdate()
     if (!oto::runIsLive() ||
         !oto::due(sonraki, std::max(9 - 0.8f * seviye, 4.5f) / oto::fireRate()))
         return;
-    Vec3 point = position() + normalized(oto::flatLook(*object())) * ahead;
+    const Vec3 look = normalized(oto::flatLook(*object()));
+    Vec3 point = position() + look * ahead;
     if (EnemyAI::SonsuzZemin)
         point.y = EnemyAI::SonsuzZemin(point.x, point.z) + aboveGround;
 
     const Ref<KaraDelikAlani> hole = Object::create("KaraDelik")->add<KaraDelikAlani>();
-    hole->object()->setPosition(point);
+    // Its disc leans back from the one who opened it, so that he sees into the swirl.
+    hole->object()->setPose(point, lookRotation(look));
     hole->yaricap = (3.2f + 0.55f * seviye) * SonsuzStat::Alan();
     hole->cekim = 2.6f + 0.7f * seviye;
     hole->kalan = 2.8f + 0.35f * seviye;

@@ -440,4 +440,25 @@ TEST_F(AutoWeapons, AnEnemyThatIsPutAwayFrozenComesBackThawed)
     EXPECT_FLOAT_EQ(enemy->get<EnemyAI>()->hizCarpani, 1);
 }
 
+TEST_F(AutoWeapons, TheBlackHolesDiscSwirlsInItsOwnPlaneLeaningBackFromThePlayer)
+{
+    player->setRotation(euler(0, 90, 0));
+    grant("karadelik", 1);
+    Ref<Object> disc;
+    for (int frame = 0; frame < 10 && !disc; ++frame) {
+        runFrames(1);
+        disc = findObject("YutmaDiski");
+    }
+    ASSERT_TRUE(disc);
+    const Vec3 axisBefore = disc->up();
+    const Vec3 spokeBefore = disc->right();
+    runSeconds(0.3f);
+    // The ring's face stays put while its spokes go round: a tumbling ring would turn its face.
+    EXPECT_LT(angleBetween(disc->up(), axisBefore), 0.5f);
+    EXPECT_NEAR(angleBetween(disc->right(), spokeBefore), 190 * 0.3f, 2);
+    // Nearly flat, raised on the side away from the player, who looks along +x.
+    EXPECT_NEAR(angleBetween(disc->up(), axis::down), 18, 0.5f);
+    EXPECT_GT(disc->up().x, 0.25f);
+}
+
 }  // namespace
