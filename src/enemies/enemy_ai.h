@@ -148,7 +148,7 @@ private:
     void FollowPath(float distance);
     void Reposition(float distance);
 
-    void HurtPlayer(int amount);
+    void DamagePlayer(int amount);
     void TouchPlayer(float distance);
     void StartAttack(float distance);
     void RequestShot();
