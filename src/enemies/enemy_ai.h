@@ -29,6 +29,9 @@ public:
     /// Forgets the heights remembered, as an arena must whenever it lays its ground out anew.
     static void ZeminDegisti();
 
+    /// False in a run until the execution axe is learned: no enemy staggers and no finisher starts.
+    static bool SendelemeIzinli();
+
     std::string enemyName = "Huskling";
     float sightRange = 16;
     float hearRange = 3;
