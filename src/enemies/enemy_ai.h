@@ -29,6 +29,9 @@ public:
     /// Forgets the heights remembered, as an arena must whenever it lays its ground out anew.
     static void ZeminDegisti();
 
+    /// False in a run until the execution axe is learned: no enemy staggers and no finisher starts.
+    static bool SendelemeIzinli();
+
     std::string enemyName = "Huskling";
     float sightRange = 16;
     float hearRange = 3;
@@ -148,7 +151,7 @@ private:
     void FollowPath(float distance);
     void Reposition(float distance);
 
-    void HurtPlayer(int amount);
+    void DamagePlayer(int amount);
     void TouchPlayer(float distance);
     void StartAttack(float distance);
     void RequestShot();

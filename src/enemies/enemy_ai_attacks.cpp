@@ -48,7 +48,7 @@ const Shared<Material>& windUpMaterial()
 
 }  // namespace
 
-void EnemyAI::HurtPlayer(int amount)
+void EnemyAI::DamagePlayer(int amount)
 {
     const Ref<HealthSystem> victim = player->get<HealthSystem>();
     if (!victim) {
@@ -64,7 +64,7 @@ void EnemyAI::TouchPlayer(float distance)
     if (touchDamage < 1 || distance > touchRange || clocks::now() < nextTouchTime)
         return;
     nextTouchTime = clocks::now() + touchCooldown;
-    HurtPlayer(touchDamage);
+    DamagePlayer(touchDamage);
     ZorlaAggro();
 }
 
@@ -78,7 +78,7 @@ void EnemyAI::StartAttack(float distance)
     } else if (attackStyle == AttackStyle::Leap && distance >= leapMinMesafe) {
         RequestLeap();
     } else if (!hasarAnimasyonla) {
-        HurtPlayer(attackDamage);
+        DamagePlayer(attackDamage);
     }
 }
 
@@ -88,7 +88,7 @@ void EnemyAI::MeleeHasarUygula()
         return;
     const float reach = std::min(attackRange + 0.6f, touchRange + 1.2f);
     if (distance(position(), player->position()) <= reach)
-        HurtPlayer(attackDamage);
+        DamagePlayer(attackDamage);
 }
 
 void EnemyAI::RequestShot()
@@ -241,7 +241,7 @@ void EnemyAI::StepLeap(float distance)
 
     const bool lands = length(position() - leapBaslangic) >= leapMinYol && distance <= leapHitRange;
     if (lands)
-        HurtPlayer(attackDamage);
+        DamagePlayer(attackDamage);
     if (lands || clocks::now() >= leapEndTime)
         EndLeap();
 }

@@ -64,11 +64,16 @@ void EnemyAI::Enrage()
     CameraShake::Request(0.35f, 0.15f);
 }
 
+bool EnemyAI::SendelemeIzinli()
+{
+    return !SonsuzMod::Aktif() || SonsuzDavranis::InfazAcik();
+}
+
 bool EnemyAI::ShouldStagger() const
 {
     if (!canBeStaggered || staggered || staggerUsed || !HealthAtMost(staggerHealthFraction))
         return false;
-    if (SonsuzMod::Aktif() && !SonsuzDavranis::InfazAcik())
+    if (!SendelemeIzinli())
         return false;
     return staggerEnAz <= 0 ||
            (ilkHasarZamani >= 0 && clocks::now() - ilkHasarZamani >= staggerEnAz);

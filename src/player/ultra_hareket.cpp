@@ -109,7 +109,7 @@ void UltraHareket::onUpdate()
     sarj = std::min(static_cast<float>(AtilmaSarjMax()), sarj + clocks::delta() / AtilmaDolum());
     StepDash();
     if (cakilma && pc->Zeminde())
-        Land();
+        CakilmaIndi();
     else if (cakilma)
         pc->SetDikeyHiz(CAKILMA_HIZ);
 
@@ -178,7 +178,7 @@ void UltraHareket::Cakil()
     pc->SetDikeyHiz(CAKILMA_HIZ);
 }
 
-void UltraHareket::Land()
+void UltraHareket::CakilmaIndi()
 {
     cakilma = false;
     sonInis = clocks::now();

@@ -53,7 +53,7 @@ private:
 
     Sequence CreateButtons();
     void StepDash();
-    void Land();
+    void CakilmaIndi();
     int StrikeAround();
     void Bounce();
     void ShowCharges();

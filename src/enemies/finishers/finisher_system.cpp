@@ -30,11 +30,6 @@ void show(Ref<Object> object, bool shown)
         object->setActive(shown);
 }
 
-bool finishersAllowed()
-{
-    return !SonsuzMod::Aktif() || SonsuzDavranis::InfazAcik();
-}
-
 /// The fist's place in the camera's space, `t` seconds into a jab.
 Vec3 jabPoint(Vec3 target, float t)
 {
@@ -68,7 +63,7 @@ void FinisherSystem::onUpdate()
     if (executing) {
         if (clocks::realNow() - infazBaslangic > longestExecution)
             InfazIptal();
-    } else if (!finishersAllowed()) {
+    } else if (!EnemyAI::SendelemeIzinli()) {
         SetTarget({});
     } else if ((scanTimer += clocks::delta()) >= scanInterval) {
         scanTimer = 0;
@@ -110,7 +105,7 @@ void FinisherSystem::OnFinisherPressed()
     YumrukIptal();
     if (const Ref<IOwnExecution> boss = target->get<IOwnExecution>())
         start(Perform(boss->Execute(this)));
-    else if (finishersAllowed())
+    else if (EnemyAI::SendelemeIzinli())
         start(Perform(CommonExecution()));
 }
 
