@@ -6,7 +6,9 @@
 #include "hud/weapon_slot_ui.h"
 #include "hud/weapon_wheel.h"
 #include "platform/ui/inspection.h"
+#include "shell/altin.h"
 #include "shell/dil.h"
+#include "shell/game_manager.h"
 #include "shell/zaman_yonetici.h"
 #include "support/hud_room.h"
 
@@ -117,6 +119,18 @@ TEST_F(Readouts, TheSummaryCountsUpWhileTheGameIsFrozenAndFitsInEveryLanguage)
             EXPECT_TRUE(label->fits()) << label->text;
         destroyNow(findObject("LevelOzet"));
     }
+}
+
+TEST_F(Readouts, TheSummaryGoldIsWhatTheLevelBroughtInNotThePurse)
+{
+    Altin::SetMiktar(5000);
+    Object::create("GameManager")->add<GameManager>();
+    Altin::Ekle(243);
+    ZamanYonetici::Durdur("bolumsonu", true);
+    hud.manager->ShowLevelComplete(47, 0, 1);
+    run("wait 3.6");
+    EXPECT_THAT(ui::visibleTexts(), Contains("243"));
+    EXPECT_THAT(ui::visibleTexts(), testing::Not(Contains("5243")));
 }
 
 TEST_F(Readouts, TheSummaryClearsAMessageThatTheFrozenGameWouldKeepBehindIt)
