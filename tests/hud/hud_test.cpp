@@ -175,6 +175,15 @@ TEST_F(DeathScreen, ARevivalShowsTheNewHealthAndIsOfferedOnlyOnce)
     EXPECT_THAT(ui::visibleTexts(), Contains(Dil::T("DİRİLME HAKKI KULLANILDI")));
 }
 
+TEST_F(DeathScreen, TakesOffTheLastMessageThatTheFrozenGameWouldKeepUnderItsTitle)
+{
+    hud.manager->ShowMessage("CLEAR THE GUARDS FIRST");
+    run("wait 0.5");
+    health->SenaryoOlumu();
+    run("wait 6.2");
+    EXPECT_THAT(ui::visibleTexts(), testing::Not(Contains("CLEAR THE GUARDS FIRST")));
+}
+
 TEST_F(DeathScreen, WhenTheOfferRunsOutTheLevelCanBeRestarted)
 {
     const Ref<Object> fallen = player;
