@@ -3,7 +3,6 @@
 #include "feedback/sound/audio_manager.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/builder.h"
-#include "shell/altin.h"
 #include "shell/dil.h"
 #include "shell/game_manager.h"
 #include "shell/zivo_font.h"
@@ -104,7 +103,9 @@ void LevelOzet::LevelOzetKur(int kills, int secrets, int totalSecrets)
     const Ref<Object> panel = ui::node(veil, "Panel").size(640, 820);
 
     const Ref<LevelOzet> ozet = veil->add<LevelOzet>();
-    ozet->sonuc = {kills, secrets, totalSecrets, clocks::sinceSceneLoad(), Altin::Miktar()};
+    // The gold row tells what this level brought in, not what the purse holds after it.
+    const int earned = GameManager::Instance ? GameManager::Instance->KazanilanAltin() : 0;
+    ozet->sonuc = {kills, secrets, totalSecrets, clocks::sinceSceneLoad(), earned};
     ozet->BaslikKur(panel);
     ozet->SatirlariKur(panel);
     ozet->ButonKur(panel);

@@ -128,8 +128,13 @@ void OlumEkrani::onCreate()
 
 void OlumEkrani::Goster()
 {
-    if (!std::exchange(acik, true))
-        start(Akis());
+    if (std::exchange(acik, true))
+        return;
+    // The game stays frozen behind the screen, so the last message would never run out and would
+    // run through the title.
+    if (UIManager::Instance)
+        UIManager::Instance->ClearMessage();
+    start(Akis());
 }
 
 void OlumEkrani::EkraniKur()

@@ -121,6 +121,13 @@ void UIManager::Announce(std::string_view msg)
         Instance->ShowMessage(msg);
 }
 
+void UIManager::ClearMessage()
+{
+    messageRoutine.stop();
+    if (messageText)
+        messageText->text.clear();
+}
+
 Sequence UIManager::MessageRoutine(std::string msg)
 {
     messageText->text = std::move(msg);
@@ -186,9 +193,7 @@ void UIManager::ShowLevelComplete(int kills, int secrets, int totalSecrets)
 {
     // The summary opens with the game frozen, so a message of the level's last moments would
     // never run out and would stay on the line behind its title.
-    messageRoutine.stop();
-    if (messageText)
-        messageText->text.clear();
+    ClearMessage();
     if (!levelCompletePanel) {
         LevelOzet::LevelOzetKur(kills, secrets, totalSecrets);
         return;

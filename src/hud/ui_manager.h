@@ -37,6 +37,9 @@ public:
     void ShowMessage(std::string_view msg);
     /// Shows the message as `ShowMessage` does, if there is a HUD.
     static void Announce(std::string_view msg);
+    /// Takes the message off at once. A screen that freezes the game calls it, as a message's
+    /// time would never run out behind it.
+    void ClearMessage();
     void UpdateHealthArmor(int health, int armor);
     /// A negative count or reserve is not shown. Cheap when nothing has changed.
     void UpdateWeaponInfo(std::string_view weaponName, int ammoCount, int reserve);

@@ -9,6 +9,7 @@
 #include "online/reklam_yoneticisi.h"
 #include "platform/host/device.h"
 #include "platform/scene/scenes.h"
+#include "shell/altin.h"
 #include "shell/goruntu_ayarlari.h"
 #include "shell/kontrol_noktasi.h"
 #include "shell/pause_menu.h"
@@ -48,6 +49,7 @@ Ref<Ekran> BulVeyaKur(std::string ad)
 void GameManager::onCreate()
 {
     Instance = this;
+    baslangicAltini = Altin::Miktar();
     ProgressManager::SahneyeGoreSenkronla(scenes::currentName());
     GoruntuAyarlari::KareSiniriniUygula();
     device::wishes().keepAwake = true;
@@ -101,6 +103,11 @@ void GameManager::OnLevelComplete()
         start(kart->Goster(level, [this] { OzetiGoster(); }));
     else
         OzetiGoster();
+}
+
+int GameManager::KazanilanAltin() const
+{
+    return std::max(Altin::Miktar() - baslangicAltini, 0);
 }
 
 void GameManager::OzetiGoster() const

@@ -32,6 +32,9 @@ public:
 
     /// Whether the level is completed, or the player dead.
     bool Bitti() const { return levelEnded; }
+    /// The gold this play of the level has brought in so far: its kills and, once completed, its
+    /// reward, without what the purse held when the level began.
+    int KazanilanAltin() const;
 
 private:
     void onCreate() override;
@@ -48,4 +51,5 @@ private:
     bool zaferBekliyor = false;  ///< A boss victory fell due while he did, and awaits a revival.
     bool sonBolumBitti = false;  ///< The ending comes next.
     float yavasSure = 0;         ///< Real time spent in unbroken slow motion.
+    int baslangicAltini = 0;     ///< The purse when the level began.
 };

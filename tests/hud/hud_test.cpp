@@ -6,7 +6,9 @@
 #include "hud/weapon_slot_ui.h"
 #include "hud/weapon_wheel.h"
 #include "platform/ui/inspection.h"
+#include "shell/altin.h"
 #include "shell/dil.h"
+#include "shell/game_manager.h"
 #include "shell/zaman_yonetici.h"
 #include "support/hud_room.h"
 
@@ -119,6 +121,18 @@ TEST_F(Readouts, TheSummaryCountsUpWhileTheGameIsFrozenAndFitsInEveryLanguage)
     }
 }
 
+TEST_F(Readouts, TheSummaryGoldIsWhatTheLevelBroughtInNotThePurse)
+{
+    Altin::SetMiktar(5000);
+    Object::create("GameManager")->add<GameManager>();
+    Altin::Ekle(243);
+    ZamanYonetici::Durdur("bolumsonu", true);
+    hud.manager->ShowLevelComplete(47, 0, 1);
+    run("wait 3.6");
+    EXPECT_THAT(ui::visibleTexts(), Contains("243"));
+    EXPECT_THAT(ui::visibleTexts(), testing::Not(Contains("5243")));
+}
+
 TEST_F(Readouts, TheSummaryClearsAMessageThatTheFrozenGameWouldKeepBehindIt)
 {
     hud.manager->ShowMessage("INFERNAL EYE HAS FALLEN! MOVE TO THE EXIT!");
@@ -159,6 +173,15 @@ TEST_F(DeathScreen, ARevivalShowsTheNewHealthAndIsOfferedOnlyOnce)
 
     health->SenaryoOlumu();
     EXPECT_THAT(ui::visibleTexts(), Contains(Dil::T("DİRİLME HAKKI KULLANILDI")));
+}
+
+TEST_F(DeathScreen, TakesOffTheLastMessageThatTheFrozenGameWouldKeepUnderItsTitle)
+{
+    hud.manager->ShowMessage("CLEAR THE GUARDS FIRST");
+    run("wait 0.5");
+    health->SenaryoOlumu();
+    run("wait 6.2");
+    EXPECT_THAT(ui::visibleTexts(), testing::Not(Contains("CLEAR THE GUARDS FIRST")));
 }
 
 TEST_F(DeathScreen, WhenTheOfferRunsOutTheLevelCanBeRestarted)

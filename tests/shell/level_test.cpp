@@ -59,6 +59,21 @@ TEST_F(Level, CompletesOnceAndTheLastOneLeadsToTheMenu)
     EXPECT_EQ(scenes::currentName(), "MainMenu");
 }
 
+TEST_F(Level, TheGoldEarnedIsWhatThisPlayBroughtInNotTheWholePurse)
+{
+    Altin::SetMiktar(2000);
+    scenes::load("Level1_Vitrin");
+    runFrames(2);
+    Altin::Ekle(7);  // what a kill pays on the way
+    manager().enemiesKilled = 10;
+    manager().OnLevelComplete();
+    EXPECT_EQ(manager().KazanilanAltin(), 7 + 95);
+    EXPECT_EQ(Altin::Miktar(), 2000 + 7 + 95);
+
+    Altin::Harca(2100);  // spending afterwards never shows as a debt
+    EXPECT_EQ(manager().KazanilanAltin(), 0);
+}
+
 TEST_F(Level, ABossVictoryThatFallsDueWhileDeadCompletesOnRevival)
 {
     manager().BossZaferi(3);
