@@ -262,15 +262,7 @@ Sequence LevelIntro::MetinGoster(std::string metin, float sure)
 
 Sequence LevelIntro::Solgunluk(Ref<Graphic> g, float bas, float son, float sure)
 {
-    for (float t = 0; g;) {
-        if (t >= sure || atlandi) {
-            g->color.a = son;
-            co_return;
-        }
-        t += clocks::realDelta();
-        g->color.a = bas + (son - bas) * clamp01(t / sure);
-        co_await nextFrame();
-    }
+    return Solum(g, bas, son, sure, [this] { return atlandi; });
 }
 
 Sequence LevelIntro::DuraklatmayaYerAc()

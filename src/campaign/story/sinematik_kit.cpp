@@ -1,5 +1,6 @@
 #include "campaign/story/sinematik_kit.h"
 
+#include "campaign/story/story_text.h"
 #include "feedback/sound/muzik_sistemi.h"
 #include "feedback/sound/ses_karisimi.h"
 #include "platform/audio/audio_source.h"
@@ -106,19 +107,7 @@ Ref<Label> SinematikKit::Kart(std::string ad, int boyut, Vec2 poz)
 
 Sequence SinematikKit::Solgunluk(Ref<Graphic> g, float bas, float son, float sure)
 {
-    if (!g)
-        co_return;
-    for (float t = 0;;) {
-        if (!g)
-            co_return;
-        if (t >= sure || atlandi) {
-            g->color.a = son;
-            co_return;
-        }
-        t += clocks::realDelta();
-        g->color.a = bas + (son - bas) * clamp01(t / sure);
-        co_await nextFrame();
-    }
+    return Solum(g, bas, son, sure, [this] { return atlandi; });
 }
 
 Sequence SinematikKit::Bekle(float s)

@@ -17,3 +17,19 @@ inline Sequence Solum(Ref<Graphic> hedef, float bas, float son, float sure)
 {
     return realTween(sure, [=](float t) { hedef->color.a = lerp(bas, son, t); });
 }
+
+/// The same fade in a scene that a tap may skip: once `atlandi()` holds, the graphic takes its
+/// last opacity at once. A graphic that goes away ends it quietly.
+template <class Condition>
+Sequence Solum(Ref<Graphic> hedef, float bas, float son, float sure, Condition atlandi)
+{
+    for (float t = 0; hedef;) {
+        if (t >= sure || atlandi()) {
+            hedef->color.a = son;
+            co_return;
+        }
+        t += clocks::realDelta();
+        hedef->color.a = bas + (son - bas) * clamp01(t / sure);
+        co_await nextFrame();
+    }
+}
