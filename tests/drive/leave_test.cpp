@@ -14,7 +14,7 @@ class Leaving : public DrivenGame {};
 /// to wait for it, as a player would.
 TEST_F(Leaving, WaitsOutAScreenThatHasNothingToPressForAWhile)
 {
-    run("load SonsuzMod\nwait 1");
+    run("load SonsuzMod\nautoplay 2");
     const Ref<SonsuzKasa> chest =
         SonsuzKasa::Olustur(findByTag("Player")->position() + Vec3{0, 0, 2}, 3, true);
     ASSERT_TRUE(chest);
