@@ -274,6 +274,9 @@ private:
     Quat localRotation_;
     Vec3 localScale_{1};
     mutable bool worldPoseStale_ = true;  ///< When set, it is set on all descendants too.
+    /// Set when a child's world pose may be up to date. While it is clear every child's is stale,
+    /// and marking this tree stale needs to read none of them.
+    mutable bool childPoseFresh_ = false;
     bool activeSelf_ = true;
     bool active_ = false;
     bool template_ = false;
