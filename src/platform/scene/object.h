@@ -229,6 +229,13 @@ public:
     /// For the platform's hot loops: no copy is made, so change nothing while walking them.
     std::span<Object* const> childrenView() const { return children_; }
     std::span<Component* const> componentsView() const { return components_; }
+    /// For the platform's hot loops over objects scattered in memory: asks the processor to fetch
+    /// the local pose ahead of a write to it, so that many such fetches wait at once.
+    void prefetchPose() const
+    {
+        __builtin_prefetch(&localPosition_, 1);
+        __builtin_prefetch(&worldPoseStale_, 1);
+    }
 
     detail::Match match(const detail::ComponentQuery& query) const;
     void matchAll(const detail::ComponentQuery& query, std::vector<detail::Match>& matches) const;
