@@ -71,9 +71,14 @@ void Sifirla()
 
 float HedefKisma()
 {
-    const auto calan = std::ranges::count_if(
-        kayitlar, [](const Kayit& kayit) { return !kayit.muzik && kayit.src->isPlaying(); });
-    return 1 - enDerinKisma * inverseLerp(sakinSesSayisi, kalabalikSesSayisi, float(calan));
+    // At the crowded count the ducking is at its deepest, so the count stops there: a horde's
+    // sources are not all read every frame.
+    float calan = 0;
+    for (const Kayit& kayit : kayitlar) {
+        if (!kayit.muzik && kayit.src->isPlaying() && ++calan >= kalabalikSesSayisi)
+            break;
+    }
+    return 1 - enDerinKisma * inverseLerp(sakinSesSayisi, kalabalikSesSayisi, calan);
 }
 
 float Seviye(const Kayit& kayit)

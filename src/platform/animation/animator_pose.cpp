@@ -148,6 +148,12 @@ void Animator::sampleAll(Pose& pose) const
 
 void Animator::write(const Pose& pose)
 {
+    // A crowd's bones lie apart in memory, out of the cache: ask for all of them before the first
+    // write waits for its own.
+    for (const Ref<Object>& bone : bones_) {
+        if (const Object* it = bone.get())
+            it->prefetchPose();
+    }
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         Object* bone = bones_[i].get();
         if (!bone)

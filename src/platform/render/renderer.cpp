@@ -52,8 +52,9 @@ bool Renderer::isVisibleIn(std::span<const CameraView> views) const
     if (!isRunning())
         return false;
     const Bounds box = cullingBounds();
+    // The frustum first: most of a crowd is out of view, and then its object is not read.
     return std::ranges::any_of(views, [&](const CameraView& view) {
-        return layers::contains(view.cullingMask, object()->layer()) && view.frustum.overlaps(box);
+        return view.frustum.overlaps(box) && layers::contains(view.cullingMask, object()->layer());
     });
 }
 

@@ -95,6 +95,8 @@ void Object::link(Object* parent)
 {
     parent_ = parent;
     siblings().push_back(this);
+    if (parent_ && !worldPoseStale_)
+        parent_->childPoseFresh_ = true;
 }
 
 void Object::unlink()

@@ -229,6 +229,13 @@ public:
     /// For the platform's hot loops: no copy is made, so change nothing while walking them.
     std::span<Object* const> childrenView() const { return children_; }
     std::span<Component* const> componentsView() const { return components_; }
+    /// For the platform's hot loops over objects scattered in memory: asks the processor to fetch
+    /// the local pose ahead of a write to it, so that many such fetches wait at once.
+    void prefetchPose() const
+    {
+        __builtin_prefetch(&localPosition_, 1);
+        __builtin_prefetch(&worldPoseStale_, 1);
+    }
 
     detail::Match match(const detail::ComponentQuery& query) const;
     void matchAll(const detail::ComponentQuery& query, std::vector<detail::Match>& matches) const;
@@ -274,6 +281,9 @@ private:
     Quat localRotation_;
     Vec3 localScale_{1};
     mutable bool worldPoseStale_ = true;  ///< When set, it is set on all descendants too.
+    /// Set when a child's world pose may be up to date. While it is clear every child's is stale,
+    /// and marking this tree stale needs to read none of them.
+    mutable bool childPoseFresh_ = false;
     bool activeSelf_ = true;
     bool active_ = false;
     bool template_ = false;

@@ -69,6 +69,7 @@ void Object::refreshWorldPose() const
     if (parent_) {
         const WorldPose& above = parent_->worldPose();
         worldPose_ = {.matrix = above.matrix * local, .rotation = above.rotation * localRotation_};
+        parent_->childPoseFresh_ = true;
     } else {
         worldPose_ = {.matrix = local, .rotation = localRotation_};
     }
@@ -89,6 +90,11 @@ void Object::markTreeStale()
     worldPoseStale_ = true;
     for (Component* component : poseWatchers_)
         component->onTransformChanged();
+    // Most children of a moving figure are still stale from its last move, as nothing has asked
+    // for their pose since: then they are not read at all.
+    if (!childPoseFresh_)
+        return;
+    childPoseFresh_ = false;
     for (Object* child : children_)
         child->invalidateWorldPose();
 }

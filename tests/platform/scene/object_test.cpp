@@ -42,6 +42,40 @@ TEST(Objects, ReparentingKeepsTheWorldPoseOrTheLocalOne)
     EXPECT_THAT(child->position(), isNear({10, 1, -24}));
 }
 
+TEST(Objects, WorldPosesFollowEveryMoveWhateverPartOfTheTreeWasReadBetween)
+{
+    // root -> arm -> hand, and root -> leg; each at one metre along x from its parent.
+    const auto root = Object::create("root");
+    const auto arm = Object::create("arm", root);
+    const auto hand = Object::create("hand", arm);
+    const auto leg = Object::create("leg", root);
+    for (const auto& part : {arm, hand, leg})
+        part->setLocalPosition({1, 0, 0});
+
+    EXPECT_THAT(hand->position(), isNear({2, 0, 0}));
+    root->setLocalPosition({0, 1, 0});
+    EXPECT_THAT(arm->position(), isNear({1, 1, 0}));  // The hand is left stale.
+    root->setLocalPosition({0, 2, 0});
+    EXPECT_THAT(hand->position(), isNear({2, 2, 0}));
+    EXPECT_THAT(leg->position(), isNear({1, 2, 0}));
+
+    // A bone written under a moved root, as an animator does, and read only then.
+    root->setLocalPosition({0, 3, 0});
+    hand->setLocalPosition({0, 0, 1});
+    EXPECT_THAT(hand->position(), isNear({1, 3, 1}));
+    arm->setLocalRotation(euler(0, 90, 0));
+    EXPECT_THAT(hand->position(), isNear({2, 3, 0}));
+
+    // One read while it stood elsewhere, then put below a stale parent.
+    const auto ring = Object::create("ring");
+    EXPECT_THAT(ring->position(), isNear({0, 0, 0}));
+    root->setLocalPosition({0, 4, 0});
+    ring->setParent(hand, Keep::LocalPose);
+    root->setLocalPosition({0, 5, 0});
+    EXPECT_THAT(ring->position(), isNear({2, 5, 0}));
+    EXPECT_THAT(leg->position(), isNear({1, 5, 0}));
+}
+
 TEST(Objects, SearchesAreDepthFirstAndSkipTemplatesAndTheInactive)
 {
     Object::createTemplate("b")->add<Puppet>();
