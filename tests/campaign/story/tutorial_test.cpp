@@ -345,14 +345,8 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
             // The longest lesson title, which the band must hold on every screen.
             TusRehberi::Ac(marks, "8/13  SWITCH WEAPONS", "What to do", false, {});
             run("wait 0.4");
-            // A balloon's leader is a straight line to its control, and may pass over a
-            // neighbour's counter on the way: only the texts themselves are judged here.
-            std::vector<std::string> faults = ui::textFaults();
-            std::erase_if(faults, [](const std::string& fault) {
-                return fault.ends_with("is covered by Cizgiler/CizgiGolge") ||
-                       fault.ends_with("is covered by Cizgiler/Cizgi");
-            });
-            EXPECT_EQ(faults, std::vector<std::string>{}) << size;
+            // Nor does a balloon's leader pass over a neighbour's counter on its way.
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << size;
             std::vector<Ref<Object>> controls;
             for (const char* name : hudControls) {
                 if (const Ref<Object> found = findObject(name))
