@@ -7,6 +7,7 @@
 #include "endless/loot/sonsuz_kasa_odul.h"
 #include "endless/loot/sonsuz_kasa_rulet.h"
 #include "endless/loot/sonsuz_kese.h"
+#include "endless/screens/arka_tehdit_uyarisi.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "hud/olum_ekrani.h"
 #include "platform/ui/button.h"
@@ -207,6 +208,26 @@ TEST_F(RunLayout, ATipLeavesTheBuildStripInSightOnANarrowScreen)
         }
     }
     EXPECT_EQ(cells, 9);
+}
+
+TEST(ThreatArrows, AnArrowComesInAlongItsWayOffTheNumbersButNoFurtherThanItMust)
+{
+    const Vec2 centre{640, 360};
+    const Rect ammo{600, 40, 80, 50};
+    const struct {
+        const char* what;
+        std::vector<Rect> areas;
+        float angle;
+        float radius;
+    } cases[] = {
+        {"nothing in the way", {}, 180, 288},
+        {"the ammunition under it", {ammo}, 180, 0.8f * 288},
+        {"the ammunition beside its way", {ammo}, 120, 288},
+        {"in the way as far in as it may come", {{600, 0, 80, 230}}, 180, 288},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(ArkaTehditUyarisi::Yaricap(c.areas, centre, c.angle, 288, 30), c.radius, 0.01f)
+            << c.what;
 }
 
 }  // namespace
