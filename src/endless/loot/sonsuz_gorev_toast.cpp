@@ -186,6 +186,13 @@ void SonsuzGorevToast::onUpdate()
         destroy(object());
 }
 
+/// A screen that froze the run later in the frame than this toast's update hides it at once.
+void SonsuzGorevToast::onLateUpdate()
+{
+    if (ZamanYonetici::Durgun())
+        grup->alpha = 0;
+}
+
 void SonsuzGorevToast::onDestroy()
 {
     std::erase(inLine(), this);

@@ -39,6 +39,7 @@ public:
 private:
     void onCreate() override;
     void onUpdate() override;
+    void onLateUpdate() override;
     void onDestroy() override;
 
     Ref<UiRect> rt;
