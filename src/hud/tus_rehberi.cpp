@@ -6,6 +6,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
+#include "platform/ui/inspection.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
@@ -284,6 +285,7 @@ void TusRehberi::Yerlestir()
 
     const Kenarlar kenarlar = HedefleriOlc();
     sayilar = SayiAlanlari();
+    yazilar = YaziAlanlari();
     SutunlariKur(kenarlar, yarim, false);
     if (SutunlarCakisir())
         SutunlariKur(kenarlar, yarim, true);
@@ -407,6 +409,22 @@ std::vector<Rect> TusRehberi::SayiAlanlari() const
     return GorunenAlanlar(sayiRt);
 }
 
+/// Where the HUD's texts lie, such as the counters on its buttons.
+std::vector<Rect> TusRehberi::YaziAlanlari() const
+{
+    std::vector<Rect> alanlar;
+    const Vec2 orta = kok->localRect().center();
+    const int katman = object()->get<Canvas>() ? object()->get<Canvas>()->sortOrder : 0;
+    for (const ui::SeenArea& alan : ui::seenAreas()) {
+        if (alan.control || alan.sortOrder >= katman)
+            continue;
+        const Rect yerel =
+            Rect::between(kok->toLocal(alan.bounds.min()), kok->toLocal(alan.bounds.max()));
+        alanlar.push_back(Rect::between(yerel.min() - orta, yerel.max() - orta));
+    }
+    return alanlar;
+}
+
 std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rects) const
 {
     std::vector<Rect> alanlar;
@@ -425,6 +443,40 @@ std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rec
 
 namespace {
 
+/// Whether the segment from `a` to `b` passes through `alan`.
+bool Kesir(Vec2 a, Vec2 b, const Rect& alan)
+{
+    float giris = 0;
+    float cikis = 1;
+    const Vec2 yol = b - a;
+    for (int eksen = 0; eksen < 2; ++eksen) {
+        const float alt = alan.min()[eksen];
+        const float ust = alan.max()[eksen];
+        if (std::abs(yol[eksen]) < 1e-6f) {
+            if (a[eksen] <= alt || a[eksen] >= ust)
+                return false;
+            continue;
+        }
+        float t0 = (alt - a[eksen]) / yol[eksen];
+        float t1 = (ust - a[eksen]) / yol[eksen];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        giris = std::max(giris, t0);
+        cikis = std::min(cikis, t1);
+        if (giris >= cikis)
+            return false;
+    }
+    return true;
+}
+
+/// A balloon's leader: from the middle of its side that faces the ring to the ring's edge.
+std::pair<Vec2, Vec2> Lider(Vec2 balon, float yanUzaklik, Vec2 merkez, Vec2 yaricap)
+{
+    const Vec2 from = balon + Vec2(merkez.x < balon.x ? -yanUzaklik : yanUzaklik, 0);
+    const Vec2 to = merkez + normalized(from - merkez) * 0.9f * yaricap;
+    return {from, to};
+}
+
 struct Kacis {
     const std::vector<Rect>& engeller;
     Vec2 yari;    ///< Half the balloon, with the gap that it keeps.
@@ -432,8 +484,29 @@ struct Kacis {
     float taban;  ///< and down.
     float yon;    ///< Away from its ring, along x.
     Vec2 ilk;
+    /// What its leader must not cross, with the leader's width round each: none when any place
+    /// for the balloon will do.
+    const std::vector<Rect>* lidereEngel = nullptr;
+    float yanUzaklik = 0;
+    Vec2 merkez{0};   ///< Of its ring,
+    Vec2 yaricap{0};  ///< and the ring's half size.
     std::optional<Vec2> enIyi;
     float enAz = infinity;
+
+    /// What the leader from a balloon at `yer` would cross first.
+    const Rect* LiderEngeli(Vec2 yer) const
+    {
+        if (!lidereEngel)
+            return nullptr;
+        const auto [from, to] = Lider(yer, yanUzaklik, merkez, yaricap);
+        // The ringed control itself, and what it holds, such as its own counter, it may reach.
+        const Rect halka = Rect::between(merkez - yaricap, merkez + yaricap);
+        for (const Rect& alan : *lidereEngel) {
+            if (!halka.contains(alan.center()) && Kesir(from, to, alan))
+                return &alan;
+        }
+        return nullptr;
+    }
 
     /// From `yer`, moves past what is in the way there: sideways, or over or under it, keeping to
     /// the one way up or down that it first took. Every move goes on, so the search ends. Keeps
@@ -446,18 +519,21 @@ struct Kacis {
         const Rect balon = Rect::between(yer - yari, yer + yari);
         const auto engel =
             std::ranges::find_if(engeller, [&](const Rect& alan) { return alan.overlaps(balon); });
-        if (engel == engeller.end()) {
+        const Rect* yolda = engel != engeller.end() ? &*engel : LiderEngeli(yer);
+        if (!yolda) {
             enIyi = yer;
             enAz = bedel;
             return;
         }
-        const float x = (yon < 0 ? engel->min().x : engel->max().x) + yon * yari.x;
-        if (std::abs(x) <= enUzak.x)
+        // Past a control that only its leader crosses, it goes at least half its height at a time.
+        const float adim = engel != engeller.end() ? 0 : yari.y;
+        const float x = (yon < 0 ? yolda->min().x : yolda->max().x) + yon * yari.x;
+        if (std::abs(x) <= enUzak.x && std::abs(x - yer.x) >= 1)
             Ara({x, yer.y}, derinlik + 1, dikey);
-        const float ust = engel->max().y + yari.y;
+        const float ust = std::max(yolda->max().y + yari.y, yer.y + adim);
         if (dikey >= 0 && ust <= enUzak.y)
             Ara({yer.x, ust}, derinlik + 1, 1);
-        const float alt = engel->min().y - yari.y;
+        const float alt = std::min(yolda->min().y - yari.y, yer.y - adim);
         if (dikey <= 0 && alt >= taban)
             Ara({yer.x, alt}, derinlik + 1, -1);
     }
@@ -466,16 +542,32 @@ struct Kacis {
 }  // namespace
 
 /// Moves a balloon off every control, and every balloon placed before it, that it would cover:
-/// away from its ring, up or down, as little as it can. Where no place is free, it stays.
+/// away from its ring, up or down, as little as it can, to where its leader crosses neither those
+/// nor the HUD's texts, such as a neighbour's counter. Where no such place is free, it takes the
+/// nearest free place whatever its leader crosses; where none is, it stays.
 void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban)
 {
+    constexpr float liderPayi = 6;  ///< Half the leader's shadow, and a little.
+    std::vector<Rect> lidereEngel;
+    for (const std::vector<Rect>* alanlar : {&engeller, &yazilar}) {
+        for (const Rect& alan : *alanlar)
+            lidereEngel.push_back(Rect::between(alan.min() - liderPayi, alan.max() + liderPayi));
+    }
     Kacis kacis{.engeller = engeller,
                 .yari = BalonBoyu() / 2.0f + ARA,
                 .enUzak = enUzak,
                 .taban = taban,
                 .yon = parca.sagSutun ? -1.0f : 1.0f,
-                .ilk = parca.balonPoz};
+                .ilk = parca.balonPoz,
+                .lidereEngel = &lidereEngel,
+                .yanUzaklik = (BALON_G / 2 - 4) * balonOlcek,
+                .merkez = parca.merkez,
+                .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap)};
     kacis.Ara(parca.balonPoz, 0, 0);
+    if (!kacis.enIyi) {
+        kacis.lidereEngel = nullptr;
+        kacis.Ara(parca.balonPoz, 0, 0);
+    }
     if (kacis.enIyi)
         parca.balonPoz = *kacis.enIyi;
     engeller.push_back(BalonAlani(parca.balonPoz, BalonBoyu()));
@@ -634,10 +726,8 @@ void TusRehberi::Ciz(const Parca& parca) const
         return;
 
     ui::edit(parca.halka).at(parca.merkez).size(2 * parca.yaricap, 2 * parca.dikeyYaricap);
-    const float side = (BALON_G / 2 - 4) * balonOlcek;
-    const Vec2 from = parca.balonPoz + Vec2(parca.merkez.x < parca.balonPoz.x ? -side : side, 0);
-    const Vec2 yon = normalized(from - parca.merkez);
-    const Vec2 to = parca.merkez + yon * 0.9f * Vec2(parca.yaricap, parca.dikeyYaricap);
+    const auto [from, to] = Lider(parca.balonPoz, (BALON_G / 2 - 4) * balonOlcek, parca.merkez,
+                                  Vec2(parca.yaricap, parca.dikeyYaricap));
     CizgiYerlestir(parca.cizgiGolge, from, to, 10);
     CizgiYerlestir(parca.cizgi, from, to, 4);
 }

@@ -76,6 +76,7 @@ private:
     float Tavan(Vec2 yarim) const;
     std::vector<Rect> KontrolAlanlari() const;
     std::vector<Rect> SayiAlanlari() const;
+    std::vector<Rect> YaziAlanlari() const;
     std::vector<Rect> GorunenAlanlar(const std::vector<Ref<UiRect>>& rects) const;
     float Taban(bool sag, Vec2 yarim) const;
     float SigdiranOlcek(bool sag, Vec2 yarim) const;
@@ -88,7 +89,8 @@ private:
     void Birak();
 
     std::vector<Parca> parcalar;
-    std::vector<Rect> sayilar;  ///< Where the HUD's numbers lie, at the last placement.
+    std::vector<Rect> sayilar;  ///< Where the HUD's numbers lie, at the last placement,
+    std::vector<Rect> yazilar;  ///< and all its texts.
     Ref<UiRect> kok;
     Ref<Object> katCizgi;
     Ref<Object> katHalka;

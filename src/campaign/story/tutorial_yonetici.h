@@ -7,6 +7,7 @@
 #include "hud/tus_rehberi.h"
 #include "platform/scene/component.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,10 @@ public:
     /// Where the skip button goes, from the minimap frame's lower left corner as measured from the
     /// top left of a root of the given size.
     static Vec2 AtlaKonumu(Vec2 koseYerel, Vec2 kokBoyu);
+    /// How wide a line centred across the screen in the band `serit` may be, to stay `pay` clear
+    /// of each of `engeller` (HUD controls) beside it in that band: the band's own width at most,
+    /// and `enDar` at least. All in pixels.
+    static float AcikGenislik(Rect serit, std::span<const Rect> engeller, float pay, float enDar);
 
 private:
     /// What one run of the lessons remembers between its tests.
@@ -159,6 +164,8 @@ private:
     // The screen layer.
     void UIKur();
     void AtlaYerlestir();
+    static std::vector<Rect> HudAlanlari();
+    void Sigdir(const Ref<UiRect>& rt, float genislik, std::span<const Rect> engeller) const;
     Sequence Kart(std::string baslik, std::string alt, float sure);
     void Flas(std::string metin);
     void Ipucu(std::string metin, float sure);

@@ -4,7 +4,10 @@
 
 #include "campaign/story/tutorial_yonetici.h"
 #include "hud/hud_stil.h"
+#include "platform/host/screen.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/inspection.h"
 #include "shell/dil.h"
 #include "shell/pause_menu.h"
 #include "shell/zivo_font.h"
@@ -16,7 +19,18 @@ constexpr Color atlaZemin{0.06f, 0.045f, 0.06f, 0.88f};
 constexpr Color bantRengi{0.04f, 0.03f, 0.04f, 0.82f};
 constexpr Color altYaziRengi{0.96f, 0.93f, 0.88f, 1};
 constexpr Vec2 atlaYeri{28, -345};
+/// The widths of the hint line and the card's subtitle, its band and its title, where the HUD
+/// leaves them room.
+constexpr float satirGenislik = 1500;
+constexpr float kartGenislik = 1700;
+constexpr float baslikGenislik = 1600;
 constexpr float enUzunKare = 0.05f;
+/// The coach marks' layer: the HUD lies below it.
+constexpr int rehberKatmani = 40;
+/// Kept from the HUD's controls beside a line, and the least that a line narrows to, in the
+/// layer's units.
+constexpr float kontrolPayi = 16;
+constexpr float enDarSatir = 400;
 
 ui::Builder<Label> Yazi(ui::Parent ebeveyn, std::string ad, Shared<Font> font, int boy, Color renk)
 {
@@ -56,21 +70,68 @@ void TutorialYonetici::UIKur()
                    .hidden();
     ipucuYazi = Yazi(tuval, "Ipucu", ZivoFont::Baslik(), 30, ALTIN)
                     .anchor(0.5f, 0.42f)
-                    .size(1500, 90)
+                    .size(satirGenislik, 90)
                     .hidden();
-    kartZemin =
-        ui::image(tuval, "KartZemin", bantRengi).anchor(0.5f, 0.555f).size(1700, 250).untouchable();
+    kartZemin = ui::image(tuval, "KartZemin", bantRengi)
+                    .anchor(0.5f, 0.555f)
+                    .size(kartGenislik, 250)
+                    .untouchable();
     kartZemin->object()->setActive(false);
     kartBaslik = Yazi(tuval, "KartBaslik", ZivoFont::Baslik(), 84, ALTIN)
                      .anchor(0.5f, 0.6f)
-                     .size(1600, 120)
+                     .size(baslikGenislik, 120)
                      .hidden();
     kartAlt = Yazi(tuval, "KartAlt", ZivoFont::Govde(), 34, altYaziRengi)
                   .bestFit(18, 34)
                   .anchor(0.5f, 0.5f)
-                  .size(1500, 90)
+                  .size(satirGenislik, 90)
                   .hidden();
     karartma = ui::image(tuval, "Karartma", colors::black.withAlpha(0)).stretch().untouchable();
+}
+
+float TutorialYonetici::AcikGenislik(Rect serit, std::span<const Rect> engeller, float pay,
+                                     float enDar)
+{
+    const float orta = serit.center().x;
+    float yari = serit.width / 2;
+    for (const Rect& engel : engeller) {
+        if (engel.max().y <= serit.min().y || engel.min().y >= serit.max().y)
+            continue;
+        // One across the middle cannot be left clear by narrowing.
+        if (engel.max().x <= orta)
+            yari = std::min(yari, orta - engel.max().x - pay);
+        else if (engel.min().x >= orta)
+            yari = std::min(yari, engel.min().x - orta - pay);
+    }
+    return std::max(2 * yari, std::min(enDar, serit.width));
+}
+
+/// The HUD's controls and texts, on the screen.
+std::vector<Rect> TutorialYonetici::HudAlanlari()
+{
+    std::vector<Rect> alanlar;
+    for (const ui::SeenArea& alan : ui::seenAreas()) {
+        if (alan.sortOrder < (alan.control ? katman : rehberKatmani))
+            alanlar.push_back(alan.bounds);
+    }
+    return alanlar;
+}
+
+/// Narrows a line centred across the screen, of `genislik` at most, to leave the HUD's controls
+/// and texts beside it in view: on a wide screen the hint's band reaches the dash and jump
+/// buttons. It wraps onto more lines instead.
+void TutorialYonetici::Sigdir(const Ref<UiRect>& rt, float genislik,
+                              std::span<const Rect> engeller) const
+{
+    const Ref<Canvas> tuval = kok ? kok->get<Canvas>() : nullptr;
+    if (!rt || !tuval)
+        return;
+    const float olcek = tuval->scaleFactor();
+    const Vec2 boy = Vec2(genislik, rt->sizeDelta.y) * olcek;
+    const Vec2 orta = Vec2(rt->anchorMin) * screen::size();
+    const float acik = AcikGenislik(Rect::between(orta - boy / 2.0f, orta + boy / 2.0f), engeller,
+                                    kontrolPayi * olcek, enDarSatir * olcek);
+    rt->sizeDelta.x = acik / olcek;
 }
 
 Vec2 TutorialYonetici::AtlaKonumu(Vec2 koseYerel, Vec2 kokBoyu)
@@ -109,6 +170,10 @@ Sequence TutorialYonetici::Kart(std::string baslik, std::string alt, float sure)
         if (!PauseMenu::Acik())
             t += std::min(clocks::realDelta(), enUzunKare);
         const float a = clamp01(std::min(4 * t, (sure - t) / 0.35f));
+        const std::vector<Rect> hud = HudAlanlari();
+        Sigdir(kartZemin->rect(), kartGenislik, hud);
+        Sigdir(kartBaslik->rect(), baslikGenislik, hud);
+        Sigdir(kartAlt->rect(), satirGenislik, hud);
         SetA(*kartBaslik, a);
         SetA(*kartAlt, a);
         SetA(*kartZemin, bantRengi.a * a);
@@ -155,6 +220,7 @@ Sequence TutorialYonetici::IpucuAkis(std::string metin, float sure)
     ipucuYazi->object()->setActive(true);
     for (float t = 0; t < sure;) {
         t += clocks::realDelta();
+        Sigdir(ipucuYazi->rect(), satirGenislik, HudAlanlari());
         SetA(*ipucuYazi, clamp01(std::min(t / 0.2f, (sure - t) / 0.4f)));
         co_await nextFrame();
     }

@@ -2,12 +2,13 @@
 
 #include "endless/arenas/sonsuz_oto_ikon.h"
 #include "endless/loot/sonsuz_gorev.h"
+#include "platform/host/screen.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/inspection.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
-
-#include <set>
 
 namespace {
 
@@ -16,10 +17,23 @@ constexpr float GIRIS = 0.28f;
 constexpr float CIKIS = 0.45f;
 constexpr float hiddenX = 470;
 constexpr float shownX = -20;
+constexpr Vec2 cardSize{430, 84};
+constexpr float lowestY = 26;
+constexpr float slotStep = 94;
+/// A short stack stays readable: the others wait their turn.
+constexpr int mostShown = 4;
+/// Kept from the HUD's controls and texts above and below the stack.
+constexpr float gap = 14;
+/// The screens drawn from here up come and go themselves, or freeze the run.
+constexpr int hudLayers = 2900;
+/// How fast the stack closes up when a card below leaves, in units a second.
+constexpr float closingSpeed = 1200;
+constexpr float layoutInterval = 0.25f;
 
-std::set<int>& takenSlots()
+/// The live toasts, oldest first: the first ones hold the slots, from the bottom up.
+std::vector<const SonsuzGorevToast*>& inLine()
 {
-    return immortal<std::set<int>>();
+    return immortal<std::vector<const SonsuzGorevToast*>>();
 }
 
 Ref<Object> toastCanvas()
@@ -30,12 +44,60 @@ Ref<Object> toastCanvas()
     return canvas;
 }
 
+}  // namespace
+
+/// The stack starts above the HUD's controls and texts in the lower half of the right edge, and
+/// holds as many cards as fit below those of the upper half, one at least.
+SonsuzGorevToast::Yigin SonsuzGorevToast::YiginHesapla(std::span<const ui::SeenArea> areas,
+                                                       Vec2 screenSize, float scale)
+{
+    const float left = screenSize.x - (cardSize.x - shownX) * scale;
+    const float right = screenSize.x + shownX * scale;
+    float bottom = lowestY * scale;
+    float top = screenSize.y;
+    for (const ui::SeenArea& area : areas) {
+        if (area.sortOrder >= hudLayers || area.bounds.max().x <= left ||
+            area.bounds.min().x >= right)
+            continue;
+        if (area.bounds.center().y < screenSize.y / 2)
+            bottom = std::max(bottom, area.bounds.max().y + gap * scale);
+        else
+            top = std::min(top, area.bounds.min().y - gap * scale);
+    }
+    const float room = (top - bottom) / scale - cardSize.y;
+    const int fit = room < 0 ? 1 : int(room / slotStep) + 1;
+    return {.taban = bottom / scale, .yer = std::clamp(fit, 1, mostShown)};
+}
+
+float SonsuzGorevToast::SolKenar()
+{
+    // As the toast canvas scales, halfway between the screen's width and height.
+    const Vec2 ratio = screen::size() / Vec2(1920, 1080);
+    return screen::size().x - (cardSize.x - shownX) * std::sqrt(ratio.x * ratio.y);
+}
+
+namespace {
+
+SonsuzGorevToast::Yigin currentStack()
+{
+    static SonsuzGorevToast::Yigin stack{lowestY, mostShown};
+    static float measured = -infinity;
+    const float now = clocks::realNow();
+    if (now - measured >= layoutInterval || now < measured) {
+        measured = now;
+        const Ref<Canvas> canvas = toastCanvas()->get<Canvas>();
+        stack = SonsuzGorevToast::YiginHesapla(ui::seenAreas(), screen::size(),
+                                               canvas ? canvas->scaleFactor() : 1);
+    }
+    return stack;
+}
+
 void showCard(std::string name, std::string_view title, std::string_view body,
               std::string_view note, const Shared<Sprite>& icon)
 {
     const auto card = ui::image(toastCanvas(), std::move(name), {0.06f, 0.07f, 0.09f, 0.94f})
                           .pin(ui::bottomRight)
-                          .size(430, 84)
+                          .size(cardSize.x, cardSize.y)
                           .group(1, false)
                           .with<SonsuzGorevToast>();
     ui::image(card, "Serit", {1, 0.72f, 0.22f})
@@ -83,12 +145,11 @@ void SonsuzGorevToast::Goster(const SonsuzGorev::Gorev* gorev, bool ilkKez)
 
 void SonsuzGorevToast::onCreate()
 {
-    while (!takenSlots().insert(sira).second)
-        ++sira;
-    hedefY = 26 + 94 * float(sira);
+    inLine().push_back(this);
     grup = get<UiGroup>();
     rt = get<UiRect>();
-    rt->anchoredPosition = {hiddenX, hedefY};
+    grup->alpha = 0;
+    rt->anchoredPosition = {hiddenX, lowestY};
 }
 
 void SonsuzGorevToast::onUpdate()
@@ -100,6 +161,23 @@ void SonsuzGorevToast::onUpdate()
         grup->alpha = 0;
         return;
     }
+    // Cards past the few that the stack holds wait, unseen and their time not yet begun, for the
+    // lower ones to leave; then the stack closes up beneath them.
+    const Yigin stack = currentStack();
+    const auto slotOf = [&](int place) { return stack.taban + slotStep * float(place); };
+    sira = int(std::ranges::find(inLine(), this) - inLine().begin());
+    // A card comes in only once those below have closed up, lest they pass through its slot.
+    bool settled = true;
+    for (int place = 0; place < sira; ++place) {
+        const SonsuzGorevToast& other = *inLine()[place];
+        settled = settled && other.yas > 0 && other.hedefY == slotOf(place);
+    }
+    if (sira >= stack.yer || (yas <= 0 && !settled)) {
+        grup->alpha = 0;
+        return;
+    }
+    const float target = slotOf(sira);
+    hedefY = yas <= 0 ? target : moveTowards(hedefY, target, closingSpeed * clocks::realDelta());
     yas += clocks::realDelta();
     const float remaining = clamp01((OMUR - yas) / CIKIS);
     rt->anchoredPosition = {lerp(hiddenX, shownX, std::min(yas / GIRIS, remaining)), hedefY};
@@ -108,7 +186,14 @@ void SonsuzGorevToast::onUpdate()
         destroy(object());
 }
 
+/// A screen that froze the run later in the frame than this toast's update hides it at once.
+void SonsuzGorevToast::onLateUpdate()
+{
+    if (ZamanYonetici::Durgun())
+        grup->alpha = 0;
+}
+
 void SonsuzGorevToast::onDestroy()
 {
-    takenSlots().erase(sira);
+    std::erase(inLine(), this);
 }

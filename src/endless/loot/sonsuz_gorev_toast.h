@@ -3,9 +3,15 @@
 
 #include "platform/scene/component.h"
 
+#include <span>
+
 class UiGroup;
 class UiRect;
 struct Sprite;
+
+namespace ui {
+struct SeenArea;
+}
 
 namespace SonsuzGorev {
 struct Gorev;
@@ -19,14 +25,26 @@ public:
     /// Announces a completed quest. `ilkKez`: it has never been claimed.
     static void Goster(const SonsuzGorev::Gorev* gorev, bool ilkKez);
 
+    /// Where the stack of cards stands at the bottom right.
+    struct Yigin {
+        float taban;  ///< The lowest card's height above the bottom edge, in canvas units.
+        int yer;      ///< How many cards it shows at once.
+    };
+    /// The stack for what the screen shows (`areas`, in pixels), where a canvas unit is `scale`
+    /// pixels: clear of the HUD's controls and texts at the right edge.
+    /// Where the cards' left edges stand on the screen, in pixels, once they have slid in.
+    static float SolKenar();
+    static Yigin YiginHesapla(std::span<const ui::SeenArea> areas, Vec2 screenSize, float scale);
+
 private:
     void onCreate() override;
     void onUpdate() override;
+    void onLateUpdate() override;
     void onDestroy() override;
 
     Ref<UiRect> rt;
     Ref<UiGroup> grup;
     float yas = 0;
-    int sira = 0;  ///< Its slot, counted from the bottom.
-    float hedefY = 0;
+    int sira = 0;      ///< Its place in the line, counted from the bottom slot.
+    float hedefY = 0;  ///< Its height above the bottom edge, moving to its slot's.
 };

@@ -3,8 +3,10 @@
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/screens/run_screen_kit.h"
 #include "feedback/titresim.h"
+#include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
+#include "platform/ui/inspection.h"
 #include "player/health_system.h"
 
 namespace {
@@ -18,6 +20,14 @@ constexpr float yaricapOran = 0.4f;
 constexpr float okBoyut = 74;
 constexpr float titresimAralik = 1.4f;
 constexpr float scanInterval = 0.12f;
+/// The screens drawn from here up come and go themselves, or freeze the run.
+constexpr int hudLayers = 2900;
+/// An arrow that would lie over a HUD number or control comes in along its way, in these steps of
+/// the circle's radius, as far as the least share.
+constexpr float radiusStep = 0.05f;
+constexpr float leastRadius = 0.55f;
+/// The chevron's strokes reach this share of its square's half.
+constexpr float chevronReach = 0.92f;
 
 void install()
 {
@@ -43,14 +53,21 @@ Shared<Sprite> OkDokusu()
     return Sprite::create(texture);
 }
 
+/// Without the pulse, which adds up to 0.06.
+float sizeOf(const ArkaTehditUyarisi::Tehdit& threat)
+{
+    const float far = inverseLerp(kritikMesafe, menzil, threat.mesafe);
+    const float crowd = std::min(0.22f, 0.05f * static_cast<float>(threat.adet - 1));
+    return crowd + 1.22f - 0.36f * far;
+}
+
 void pointAt(Image& arrow, const ArkaTehditUyarisi::Tehdit& threat, float radius)
 {
     const float far = inverseLerp(kritikMesafe, menzil, threat.mesafe);
     const float pulse = 0.5f + 0.5f * std::sin((9 - 5.8f * far) * clocks::now());
-    const float crowd = std::min(0.22f, 0.05f * static_cast<float>(threat.adet - 1));
 
     ui::edit(arrow.object()->parent()).angle(-threat.aci);
-    ui::edit(arrow.object()).at(0, radius).scale(crowd + 1.22f - 0.36f * far + 0.06f * pulse);
+    ui::edit(arrow.object()).at(0, radius).scale(sizeOf(threat) + 0.06f * pulse);
     arrow.color = {1, 0.16f + 0.5f * far, 0.1f + 0.08f * far,
                    (0.95f - 0.53f * far) * (0.72f + 0.28f * pulse)};
 }
@@ -60,6 +77,19 @@ void pointAt(Image& arrow, const ArkaTehditUyarisi::Tehdit& threat, float radius
 void ArkaTehditUyarisi::OtomatikKur()
 {
     run_screen::whenLoaded<install>();
+}
+
+float ArkaTehditUyarisi::Yaricap(std::span<const Rect> areas, Vec2 centre, float angle,
+                                 float radius, float half)
+{
+    const Vec2 way{std::sin(angle * degToRad), std::cos(angle * degToRad)};
+    for (float share = 1; share >= leastRadius - 1e-4f; share -= radiusStep) {
+        const Vec2 at = centre + way * (radius * share);
+        const Rect arrow = Rect::between(at - half, at + half);
+        if (std::ranges::none_of(areas, [&](const Rect& area) { return area.overlaps(arrow); }))
+            return radius * share;
+    }
+    return radius;
 }
 
 void ArkaTehditUyarisi::Kumele(std::vector<Tehdit>& threats)
@@ -100,6 +130,7 @@ void ArkaTehditUyarisi::onUpdate()
     } else if ((taramaSayac -= clocks::delta()) <= 0) {
         taramaSayac = scanInterval;
         Tara(flat(camera->forward()));
+        Olc();
     }
     Ciz();
 }
@@ -142,14 +173,31 @@ void ArkaTehditUyarisi::NoteCritical(int enemyId)
     }
 }
 
+/// Where the HUD's numbers, texts and controls lie, which the arrows keep clear of.
+void ArkaTehditUyarisi::Olc()
+{
+    engeller.clear();
+    if (tehditler.empty())
+        return;
+    for (const ui::SeenArea& area : ui::seenAreas()) {
+        if (area.sortOrder < hudLayers)
+            engeller.push_back(area.bounds);
+    }
+}
+
 void ArkaTehditUyarisi::Ciz()
 {
     const float radius = yaricapOran * std::min(canvas->size().x, canvas->size().y);
+    const float pixels = canvas->scaleFactor();
     for (int i = 0; i < azamiOk; ++i) {
         Image& arrow = *okGorseller[i];
-        if (i < countOf(tehditler))
-            pointAt(arrow, tehditler[i], radius);
-        else
+        if (i < countOf(tehditler)) {
+            const Tehdit& threat = tehditler[i];
+            const float half = okBoyut / 2 * (sizeOf(threat) + 0.06f) * chevronReach * pixels;
+            const float clear =
+                Yaricap(engeller, screen::size() / 2.0f, threat.aci, radius * pixels, half);
+            pointAt(arrow, threat, clear / pixels);
+        } else
             arrow.color.a = moveTowards(arrow.color.a, 0, 4 * clocks::realDelta());
     }
 }

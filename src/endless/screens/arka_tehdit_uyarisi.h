@@ -4,6 +4,8 @@
 
 #include "platform/scene/component.h"
 
+#include <span>
+
 class Canvas;
 class HealthSystem;
 class Image;
@@ -21,12 +23,18 @@ public:
     static void OtomatikKur();
     /// Sorts threats nearest first, and merges each into a nearer one at about the same angle.
     static void Kumele(std::vector<Tehdit>& threats);
+    /// How far from `centre` an arrow at `angle` stands: `radius`, or nearer where it would lie
+    /// over one of `areas` there, down to a little over half of it. Its square reaches `half`
+    /// from its middle. All in pixels.
+    static float Yaricap(std::span<const Rect> areas, Vec2 centre, float angle, float radius,
+                         float half);
 
 private:
     void onStart() override;
     void onUpdate() override;
     void Tara(Vec3 facing);
     void NoteCritical(int enemyId);
+    void Olc();
     void Ciz();
 
     Ref<Canvas> canvas;
@@ -34,6 +42,7 @@ private:
     Ref<SonsuzSpawner> spawner;
     std::vector<Ref<Image>> okGorseller;
     std::vector<Tehdit> tehditler;
+    std::vector<Rect> engeller;  ///< The HUD's texts and controls on the screen, by the last scan.
     std::vector<int> kritikteOlanlar;  ///< Ids of the enemies that the last scan found very near.
     std::vector<int> yeniKritikTampon;
     float taramaSayac = 0;

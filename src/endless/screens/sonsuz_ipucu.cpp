@@ -3,12 +3,16 @@
 #include "endless/core/sonsuz_kart_ui.h"
 #include "endless/core/sonsuz_kat.h"
 #include "endless/core/sonsuz_mod.h"
+#include "endless/loot/sonsuz_gorev_toast.h"
 #include "endless/loot/sonsuz_kasa.h"
 #include "endless/loot/sonsuz_kese.h"
 #include "endless/loot/sonsuz_sunak.h"
 #include "endless/screens/run_screen_kit.h"
 #include "online/analitik.h"
+#include "platform/host/screen.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/inspection.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
@@ -23,6 +27,25 @@ constexpr float scanInterval = 0.3f;
 constexpr Vec2 panelSize{1180, 124};
 /// Kept free at either side, where the build strip stands under the minimap.
 constexpr float sideClearance = 290;
+constexpr float panelHeight = 0.75f;
+/// The screens drawn from its own layer up: the toasts beside it, and those that freeze the run.
+constexpr int hudLayers = 2900;
+/// Kept from a HUD line that the panel gives way to, in canvas units.
+constexpr float gap = 10;
+/// The lowest that the panel goes to clear the HUD's lines, as a share of the screen's height: its
+/// bottom edge stays above the crosshair.
+constexpr float lowestEdge = 0.52f;
+/// How fast it comes back up once a line has gone, in canvas units a second.
+constexpr float risingSpeed = 600;
+
+bool within(const Object* object, const Object* root)
+{
+    for (; object; object = object->parent().get()) {
+        if (object == root)
+            return true;
+    }
+    return false;
+}
 
 void install()
 {
@@ -86,11 +109,53 @@ void SonsuzIpucu::onUpdate()
     }
 }
 
+float SonsuzIpucu::Inis(std::span<const ui::SeenArea> areas, Rect panel, float lowest, float gap)
+{
+    float drop = 0;
+    for (int tries = 0; tries < 8; ++tries) {
+        const Rect moved{panel.x, panel.y - drop, panel.width, panel.height};
+        float needed = drop;
+        for (const ui::SeenArea& area : areas) {
+            if (area.bounds.overlaps(moved))
+                needed = std::max(needed, panel.max().y - (area.bounds.min().y - gap));
+        }
+        if (needed == drop)
+            return drop;
+        if (panel.min().y - needed < lowest)
+            return 0;
+        drop = needed;
+    }
+    return 0;
+}
+
+/// Below its place, where it would cover a line of the HUD's, such as the message line that a
+/// boss's banner has moved down, or the next milestone. It gives way at once, and comes back up
+/// gently.
+void SonsuzIpucu::Yerlestir()
+{
+    const Ref<Canvas> canvas = canvasRect->get<Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1;
+    const Vec2 screenSize = screen::size();
+    std::vector<ui::SeenArea> areas = ui::seenAreas();
+    std::erase_if(areas, [&](const ui::SeenArea& area) {
+        return area.sortOrder >= hudLayers || within(area.object, object().get());
+    });
+    const Vec2 size = panelRect->sizeDelta * scale;
+    // Held at three quarters of its height, three quarters up the screen.
+    const Vec2 centre{screenSize.x / 2, screenSize.y * panelHeight - size.y * (panelHeight - 0.5f)};
+    const Rect panel = Rect::between(centre - size / 2.0f, centre + size / 2.0f);
+    const float drop = Inis(areas, panel, lowestEdge * screenSize.y, gap * scale) / scale;
+    const float y = panelRect->anchoredPosition.y;
+    panelRect->anchoredPosition = {
+        0, -drop < y ? -drop : moveTowards(y, -drop, risingSpeed * clocks::realDelta())};
+}
+
 void SonsuzIpucu::Gosterim()
 {
     if (ZamanYonetici::Durgun()) {
         grup->alpha = 0;
     } else if (kalan > 0) {
+        Yerlestir();
         kalan -= clocks::realDelta();
         grup->alpha = clamp01(std::min(GOSTERIM - kalan, kalan) / SOLMA);
         if (kalan <= 0)
@@ -105,10 +170,16 @@ void SonsuzIpucu::Gosterim()
 
 void SonsuzIpucu::Show(const Ipucu& tip)
 {
-    // Narrower on a narrow screen, where it would cover the build strip.
+    // Narrower on a narrow screen, where it would cover the build strip, or reach into the
+    // column where the toasts stack up at the right.
     const float room = canvasRect->width() - 2 * sideClearance;
-    panelRect->sizeDelta.x = std::min(panelSize.x, room);
+    const Ref<Canvas> canvas = canvasRect->get<Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1;
+    const float beside = 2 * ((SonsuzGorevToast::SolKenar() - screen::size().x / 2) / scale - gap);
+    panelRect->sizeDelta.x = std::min({panelSize.x, room, beside});
     yazi->text = Dil::T(tip.metin);
+    panelRect->anchoredPosition = {0, 0};
+    Yerlestir();
     kalan = GOSTERIM;
     MarkSeen(tip.id);
     prefs::save();

@@ -4,10 +4,15 @@
 #include "platform/scene/component.h"
 
 #include <deque>
+#include <span>
 
 class Label;
 class UiGroup;
 class UiRect;
+
+namespace ui {
+struct SeenArea;
+}
 
 class SonsuzIpucu : public Component {
 public:
@@ -16,6 +21,10 @@ public:
     static bool Goruldu(std::string_view id);
     /// Stores, without saving, that the tip needs no showing.
     static void MarkSeen(std::string_view id);
+    /// How far, in pixels, a panel at `panel` must come down for its edge to stay `gap` clear of
+    /// every text and control in `areas`. Zero when it needs no moving, or when it would have to
+    /// come lower than `lowest` with its bottom edge.
+    static float Inis(std::span<const ui::SeenArea> areas, Rect panel, float lowest, float gap);
 
 private:
     struct Ipucu {
@@ -27,6 +36,7 @@ private:
     void onUpdate() override;
     void Gosterim();
     void Show(const Ipucu& tip);
+    void Yerlestir();
     void Scan(Vec3 player);
     void Iste(std::string_view id, std::string_view metin);
 

@@ -5,6 +5,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/detail/paint.h"
 #include "platform/ui/detail/placement.h"
+#include "platform/ui/pointer.h"
 
 #include <fmt/format.h>
 
@@ -310,6 +311,52 @@ std::vector<std::string> visibleTexts()
     for (const Ref<Label>& label : visibleLabels())
         texts.push_back(label->plainText());
     return texts;
+}
+
+namespace {
+
+/// Whether the object, or one above it in its canvas, takes presses: a button shows itself by the
+/// pictures in it as often as by its own.
+bool pressable(const Object* object, const Object* canvas)
+{
+    for (; object; object = object->parent().get()) {
+        for (Component* component : object->componentsView()) {
+            if (component->isEnabled() && dynamic_cast<PressHandler*>(component))
+                return true;
+        }
+        if (object == canvas)
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<SeenArea> seenAreas()
+{
+    /// Fainter than this, a control's picture is not there to be pressed.
+    constexpr float faintestControl = 0.1f;
+    std::vector<SeenArea> areas;
+    for (const Ref<Canvas>& canvas : detail::runningCanvases()) {
+        const Object* root = canvas->object().get();
+        detail::forEachGraphic(*canvas, [&](Graphic& graphic, const detail::Surroundings& here) {
+            const auto* label = dynamic_cast<const Label*>(&graphic);
+            if (label) {
+                if (!isVisible(*label, here))
+                    return;
+            } else if (graphic.color.a * graphic.tint.a * here.alpha < faintestControl ||
+                       !pressable(graphic.object().get(), root)) {
+                return;
+            }
+            Rect bounds =
+                here.placement.toScreen(label ? label->textBounds() : here.placement.area);
+            if (here.clip)
+                bounds = intersection(bounds, *here.clip);
+            if (bounds.width > 0 && bounds.height > 0)
+                areas.push_back({bounds, canvas->sortOrder, graphic.object().get(), !label});
+        });
+    }
+    return areas;
 }
 
 namespace {

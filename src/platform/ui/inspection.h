@@ -11,6 +11,19 @@ std::vector<Ref<Label>> visibleLabels();
 /// Their plain texts.
 std::vector<std::string> visibleTexts();
 
+/// Something that a player reads or presses, where it lies on the screen.
+struct SeenArea {
+    Rect bounds;        ///< In pixels, within any clip.
+    int sortOrder = 0;  ///< Of the canvas that draws it.
+    const Object* object = nullptr;
+    bool control = false;  ///< A picture of something to press, rather than a text to read.
+};
+
+/// The visible texts, by their lines, and the visible pictures of what takes presses (a button's
+/// own or those within it), of every running canvas, back to front. For pieces that come and go
+/// over an interface and must leave what it shows in view.
+std::vector<SeenArea> seenAreas();
+
 /// What a player would call a broken text, one sentence each: a visible label that is cut, that
 /// leaves the screen or its panel, whose lines cross another's with nothing opaque drawn between
 /// the two, or that something opaque drawn after it hides in good part. Behind the backdrop of a

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/ui_rect.h"
+#include "shell/dil.h"
 #include "support/bare_player.h"
 #include "support/driven_game.h"
 
@@ -80,6 +81,28 @@ TEST(TutorialRules, TheSkipButtonHangsUnderTheMinimapButStaysOnScreen)
     for (const SkipPlaceCase& c : cases)
         EXPECT_EQ(TutorialYonetici::AtlaKonumu(c.kose, root), c.konum)
             << c.kose.x << ", " << c.kose.y;
+}
+
+TEST(TutorialRules, ALineNarrowsToClearTheControlsBesideItInItsBand)
+{
+    const Rect band{200, 400, 1500, 90};  // centred on x = 950
+    const struct {
+        const char* what;
+        std::vector<Rect> controls;
+        float width;
+    } cases[] = {
+        {"nothing beside it", {}, 1500},
+        {"a dash button at the right", {{1545, 380, 105, 105}}, 2 * (1545 - 950 - 16)},
+        {"and a nearer one at the left",
+         {{1545, 380, 105, 105}, {400, 420, 100, 100}},
+         2 * (950 - 500 - 16)},
+        {"one above the band", {{1545, 490, 105, 105}}, 1500},
+        {"one across the middle", {{900, 420, 100, 40}}, 1500},
+        {"so near that the line keeps its least width", {{1000, 420, 50, 50}}, 600},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(TutorialYonetici::AcikGenislik(band, c.controls, 16, 600), c.width)
+            << c.what;
 }
 
 TEST_F(BarePlayer, TheTutorialDoorOpensOnceAndRisesClear)
@@ -230,6 +253,64 @@ constexpr const char* hudNumbers[] = {"HEALTH",   "ARMOR",     "AMMO",        "W
 
 }  // namespace
 
+/// Where the HUD's controls can be seen, below the tutorial's own layer.
+std::vector<Rect> hudControlAreas()
+{
+    std::vector<Rect> areas;
+    for (const ui::SeenArea& area : ui::seenAreas()) {
+        if (area.control && area.sortOrder < 45)
+            areas.push_back(area.bounds);
+    }
+    return areas;
+}
+
+/// Where a shown object's rectangle and its text lie: a line's whole box, whatever its text.
+std::vector<Rect> areasOf(std::string_view name)
+{
+    const Ref<Object> found = findObject(name);
+    if (!found)
+        return {};
+    std::vector<Rect> areas{found->get<UiRect>()->screenBounds()};
+    for (const ui::SeenArea& area : ui::seenAreas()) {
+        if (area.object == found.get())
+            areas.push_back(area.bounds);
+    }
+    return areas;
+}
+
+/// The opening card and a hint line in the longest language: on a wide screen their bands reach
+/// the dash and jump buttons at the right.
+TEST_F(Tutorial, TheCardAndTheHintLineLeaveTheControlsInViewOnEveryScreenShape)
+{
+    constexpr const char* sizes[] = {"1280 720", "2400 1080", "1024 768", "1280 1024"};
+    const auto clearOfTheControls = [&](std::initializer_list<std::string_view> names) {
+        for (const char* size : sizes) {
+            run(fmt::format("resize {}\nwait 0.1", size));
+            const std::vector<Rect> controls = hudControlAreas();
+
+            ASSERT_GT(controls.size(), 5) << size;
+            for (const std::string_view name : names) {
+                const std::vector<Rect> areas = areasOf(name);
+                EXPECT_FALSE(areas.empty()) << name << " at " << size;
+                for (const Rect& area : areas) {
+                    for (const Rect& control : controls)
+                        EXPECT_FALSE(area.overlaps(control)) << name << " at " << size;
+                }
+            }
+        }
+    };
+    Dil::SetKod(Dil::Ispanyolca);
+    run("load Tutorial\nwait 0.5");
+    ASSERT_TRUE(showing("CALENTAMIENTO"));
+    clearOfTheControls({"KartZemin", "KartBaslik", "KartAlt"});
+
+    // The weapon lesson opens with a hint line.
+    for (int second = 0; second < 400 && !showing("ARMA NUEVA"); ++second)
+        run("wait 1");
+    ASSERT_TRUE(showing("ARMA NUEVA"));
+    clearOfTheControls({"Ipucu"});
+}
+
 /// Each lesson's balloon points at its control from beside it, and covers neither another balloon,
 /// nor any control that the player may want next, nor the HUD's numbers: on every screen shape, the
 /// marks of each lesson.
@@ -264,14 +345,8 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
             // The longest lesson title, which the band must hold on every screen.
             TusRehberi::Ac(marks, "8/13  SWITCH WEAPONS", "What to do", false, {});
             run("wait 0.4");
-            // A balloon's leader is a straight line to its control, and may pass over a
-            // neighbour's counter on the way: only the texts themselves are judged here.
-            std::vector<std::string> faults = ui::textFaults();
-            std::erase_if(faults, [](const std::string& fault) {
-                return fault.ends_with("is covered by Cizgiler/CizgiGolge") ||
-                       fault.ends_with("is covered by Cizgiler/Cizgi");
-            });
-            EXPECT_EQ(faults, std::vector<std::string>{}) << size;
+            // Nor does a balloon's leader pass over a neighbour's counter on its way.
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << size;
             std::vector<Ref<Object>> controls;
             for (const char* name : hudControls) {
                 if (const Ref<Object> found = findObject(name))

@@ -10,6 +10,7 @@
 #include "endless/loot/sonsuz_skor.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/inspection.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
@@ -60,16 +61,72 @@ TEST(Progression, AQuestsWeaponOpensOnlyWithItsClaim)
     EXPECT_TRUE(SonsuzGorev::OtoSilahAcik("buz"));
 }
 
-TEST(Progression, ANewToastTakesTheLowestFreeSlot)
+/// The heights of the toasts that can be seen, lowest first, and how many wait unseen.
+std::pair<std::vector<float>, int> toastStack()
 {
-    for (int i = 0; i < 3; ++i) {
-        runSeconds(2.5f);
-        SonsuzGorevToast::Metin("A", "B", "", nullptr);
+    std::vector<float> heights;
+    int waiting = 0;
+    for (const Ref<SonsuzGorevToast>& toast : findAll<SonsuzGorevToast>()) {
+        if (toast->get<UiGroup>()->alpha > 0)
+            heights.push_back(toast->get<UiRect>()->anchoredPosition.y);
+        else
+            ++waiting;
     }
-    const auto toasts = findAll<SonsuzGorevToast>();
-    ASSERT_EQ(toasts.size(), 2);
-    EXPECT_EQ(toasts[0]->get<UiRect>()->anchoredPosition.y, 120);
-    EXPECT_EQ(toasts[1]->get<UiRect>()->anchoredPosition.y, 26);
+    std::ranges::sort(heights);
+    return {heights, waiting};
+}
+
+TEST(Progression, ToastsStackFourAtATimeAndCloseUpWhenTheLowestLeaves)
+{
+    SonsuzGorevToast::Metin("A", "B", "", nullptr);
+    runSeconds(2.5f);
+    for (int i = 0; i < 5; ++i)
+        SonsuzGorevToast::Metin("A", "B", "", nullptr);
+    runSeconds(0.5f);
+    const std::vector<float> full{26, 120, 214, 308};
+    EXPECT_EQ(toastStack(), std::pair(full, 2));
+    // The first leaves at 4.2 s: the three above it come down a slot, and the next takes the top.
+    runSeconds(1.6f);
+    EXPECT_EQ(toastStack(), std::pair(full, 1));
+    runSeconds(2.4f);
+    EXPECT_EQ(toastStack(), std::pair(std::vector<float>{26, 120}, 0));
+}
+
+TEST(Progression, TheToastStackStandsClearOfTheControlsAndTextsAtTheRightEdge)
+{
+    const auto control = [](Rect at) { return ui::SeenArea{.bounds = at, .control = true}; };
+    const auto text = [](Rect at, int layer = 0) {
+        return ui::SeenArea{.bounds = at, .sortOrder = layer};
+    };
+    const struct {
+        const char* what;
+        std::vector<ui::SeenArea> areas;
+        float scale;
+        float bottom;
+        int slots;
+    } cases[] = {
+        {"nothing there", {}, 1, 26, 4},
+        {"a jump button", {control({1500, 100, 200, 200})}, 1, 314, 4},
+        {"and the run's counts above",
+         {control({1500, 100, 200, 200}), text({1600, 550, 200, 50})},
+         1,
+         314,
+         2},
+        {"no room", {control({1500, 300, 200, 200}), text({1600, 560, 200, 40})}, 1, 514, 1},
+        {"left of the stack",
+         {control({100, 100, 200, 200}), text({1000, 560, 400, 40})},
+         1,
+         26,
+         4},
+        {"a screen in front", {text({1500, 100, 200, 200}, 3000)}, 1, 26, 4},
+        {"half the pixels a unit", {control({1700, 100, 200, 200})}, 0.5f, 614, 4},
+    };
+    for (const auto& c : cases) {
+        const SonsuzGorevToast::Yigin stack =
+            SonsuzGorevToast::YiginHesapla(c.areas, {1920, 1080}, c.scale);
+        EXPECT_FLOAT_EQ(stack.taban, c.bottom) << c.what;
+        EXPECT_EQ(stack.yer, c.slots) << c.what;
+    }
 }
 
 TEST(Progression, ACharactersTextsFollowTheLanguage)

@@ -7,8 +7,11 @@
 #include "endless/loot/sonsuz_kasa_odul.h"
 #include "endless/loot/sonsuz_kasa_rulet.h"
 #include "endless/loot/sonsuz_kese.h"
+#include "endless/screens/arka_tehdit_uyarisi.h"
+#include "endless/screens/sonsuz_ipucu.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "hud/olum_ekrani.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
@@ -207,6 +210,100 @@ TEST_F(RunLayout, ATipLeavesTheBuildStripInSightOnANarrowScreen)
         }
     }
     EXPECT_EQ(cells, 9);
+}
+
+TEST(ThreatArrows, AnArrowComesInAlongItsWayOffTheNumbersButNoFurtherThanItMust)
+{
+    const Vec2 centre{640, 360};
+    const Rect ammo{600, 40, 80, 50};
+    const struct {
+        const char* what;
+        std::vector<Rect> areas;
+        float angle;
+        float radius;
+    } cases[] = {
+        {"nothing in the way", {}, 180, 288},
+        {"the ammunition under it", {ammo}, 180, 0.8f * 288},
+        {"the ammunition beside its way", {ammo}, 120, 288},
+        {"in the way as far in as it may come", {{600, 0, 80, 230}}, 180, 288},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(ArkaTehditUyarisi::Yaricap(c.areas, centre, c.angle, 288, 30), c.radius, 0.01f)
+            << c.what;
+}
+
+TEST(RunTips, ATipComesDownPastTheLinesItWouldCoverButNotBelowTheMiddle)
+{
+    const Rect panel{0, 700, 1000, 100};
+    const auto line = [](Rect at) { return ui::SeenArea{.bounds = at}; };
+    const struct {
+        const char* what;
+        std::vector<ui::SeenArea> areas;
+        float drop;
+    } cases[] = {
+        {"nothing under it", {}, 0},
+        {"a message across its top", {line({100, 780, 200, 40})}, 30},
+        {"a line beside it", {line({1200, 720, 200, 40})}, 0},
+        {"a message and a line under it",
+         {line({100, 780, 200, 40}), line({500, 700, 100, 60})},
+         110},
+        {"a banner too tall to pass", {line({100, 600, 200, 190})}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(SonsuzIpucu::Inis(c.areas, panel, 540, 10), c.drop) << c.what;
+}
+
+/// A late run's busiest moment: milestones, unlocks and a boss at once, under a tip, with enemies
+/// closing in from behind. The tip comes down below the boss's message, the toasts stack up the
+/// right edge a few at a time above its controls, and the arrows behind come in off the numbers.
+TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControls)
+{
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        // Each screen's run is a new player's: tips show until a second tier is open.
+        prefs::setInt("ZIVO_Ipucu_kart", 0);
+        prefs::setInt("ZIVO_KAT_ACIK", 0);
+        run(fmt::format("resize {} {}", width, height));
+        run(fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
+                        "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
+                        "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
+                        Dil::T("ONAYLA")));
+        const Ref<Object> tip = findObject("IpucuCanvas")->findChild("Panel");
+        ASSERT_GT(tip->get<UiGroup>()->alpha, 0.5f) << "a tip shows";
+        run("invulnerable on\nclock 22\nspawn \"Huskling\" 8\nlook 180 0");
+        int mostToasts = 0;
+        const auto sliding = [] {
+            return std::ranges::any_of(findAll<SonsuzGorevToast>(), [](const auto& toast) {
+                return toast->template get<UiGroup>()->alpha > 0 &&
+                       toast->template get<UiRect>()->anchoredPosition.x != -20;
+            });
+        };
+        for (int step = 0; step < 12; ++step) {
+            // Judged when no toast is sliding in or out past the screen's edge.
+            run("wait 0.4");
+            for (int more = 0; more < 12 && sliding(); ++more)
+                run("wait 0.05");
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << step;
+            std::vector<Rect> controls;
+            for (const ui::SeenArea& area : ui::seenAreas()) {
+                if (area.control && area.sortOrder < 2900)
+                    controls.push_back(area.bounds);
+            }
+            int toasts = 0;
+            for (const Ref<SonsuzGorevToast>& toast : findAll<SonsuzGorevToast>()) {
+                if (toast->get<UiGroup>()->alpha <= 0)
+                    continue;
+                ++toasts;
+                const Rect card = toast->get<UiRect>()->screenBounds();
+                EXPECT_TRUE(card.max().y <= float(height)) << "a toast leaves the screen";
+                for (const Rect& control : controls)
+                    EXPECT_FALSE(card.overlaps(control)) << step << ": a toast over a control";
+            }
+            mostToasts = std::max(mostToasts, toasts);
+        }
+        EXPECT_GE(mostToasts, 2);
+        EXPECT_LE(mostToasts, 4);
+    }
 }
 
 }  // namespace
