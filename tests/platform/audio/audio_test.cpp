@@ -144,9 +144,9 @@ TEST(Audio, ACrowdCryingOneCryIsHeardAsAFewAndOtherSoundsStillJoinIt)
         addSource(cry);
     // Started together, the copies are in phase, so the heard ones add up exactly.
     EXPECT_NEAR(listen()->rms() / one, float(audio::sameClipLimit), 0.05f);
-    // Three times as loud as one cry, it adds as much again as all that is heard of the crowd.
+    // Three times as loud as one cry, it is heard beside what is heard of the crowd.
     const Ref<AudioSource> other = addSource(testTone(5, 330, 0.06f));
-    EXPECT_GT(listen()->rms() / one, 4);
+    EXPECT_GT(listen()->rms() / one, float(audio::sameClipLimit) + 1.5f);
 
     destroy(other->object());
     for (const Ref<AudioSource> source : findAll<AudioSource>())
