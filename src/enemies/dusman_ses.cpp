@@ -9,6 +9,9 @@ namespace {
 
 constexpr float fullVolumeRange = 2.5f;
 constexpr float noticeShare = 0.6f;  ///< Of the muttering distance.
+/// A horde's voices are many and alike: when voices run out, the game's own effects, the music
+/// and the interface are heard before them.
+constexpr int voicePriority = 180;
 
 }  // namespace
 
@@ -17,6 +20,7 @@ void DusmanSes::onCreate()
     kaynak = object()->add<AudioSource>();
     kaynak->makeSpatial(fullVolumeRange, menzil);
     kaynak->volume = sesSeviyesi;
+    kaynak->priority = voicePriority;
     DrawPause();
 
     ai = getInParents<EnemyAI>();

@@ -4,8 +4,10 @@
 #include "enemies/dusman_ses.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_flinch.h"
+#include "feedback/sound/audio_manager.h"
 #include "platform/audio/audio_source.h"
 #include "support/arena.h"
+#include "support/listening.h"
 
 namespace {
 
@@ -129,6 +131,24 @@ TEST_F(EnemyBody, TheDeathCryIsHeardThoughTheVoiceIsSwitchedOff)
     destroyNow(enemy->object());
     EXPECT_TRUE(std::ranges::any_of(findAll<AudioSource>(),
                                     [](const auto& source) { return source->isPlaying(); }));
+}
+
+TEST_F(EnemyBody, AHordeShoutingAtOnceLeavesTheGamesOwnSoundsHeard)
+{
+    eye->add<AudioListener>();
+    const Ref<AudioManager> sounds = Object::create("Sounds")->add<AudioManager>();
+    std::vector<Ref<EnemyAI>> horde;
+    for (int i = 0; i < 2 * audio::voiceLimit; ++i) {
+        horde.push_back(addEnemy({float(i % 8) - 4, 0, 3 + float(i / 8)}));
+        horde.back()->object()->add<DusmanSes>()->saldiri = {
+            testTone(2, 200 + 7 * float(i), 0.01f)};
+    }
+    runFrames();
+    for (const Ref<EnemyAI>& enemy : horde)
+        enemy->OnSaldiriAni.raise();
+    const float shouts = listen()->rms();
+    sounds->Play(testTone(1, 1500, 0.1f), 1, 0);
+    EXPECT_GT(listen()->rms(), 1.1f * shouts) << "the hit is not heard";
 }
 
 TEST_F(EnemyBody, FeetRestOnAStepButNotOnAnotherCreature)

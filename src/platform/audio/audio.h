@@ -8,13 +8,14 @@
 
 namespace audio {
 
-/// How many sounds are heard at once; `AudioSource::priority` and then loudness choose them.
-inline constexpr int voiceLimit = 48;
-/// How many copies of one clip are heard at once. A crowd that cries the same cry adds nothing
-/// past a few, but its copies stack into a wall of sound that drives the mix into its limiter.
-/// Sources more important than the default priority are never thinned: a fast gun's overlapping
-/// shots are levelled by their owner.
-inline constexpr int sameClipLimit = 3;
+/// How many sounds are heard at once; `AudioSource::priority` and then loudness choose them. A
+/// horde has far more voices than a phone's speaker can carry apart: past this many they only add
+/// up to a wall of sound that drives the mix into its limiter.
+inline constexpr int voiceLimit = 32;
+/// How many copies of one clip are heard at once: a crowd that cries the same cry is heard crying
+/// it once, by its loudest and then newest copy. Sources more important than the default priority
+/// are never thinned: a fast gun's overlapping shots are levelled by their owner.
+inline constexpr int sameClipLimit = 1;
 
 /// Scales everything, 0..1.
 float listenerVolume();

@@ -144,14 +144,38 @@ TEST(Audio, ACrowdCryingOneCryIsHeardAsAFewAndOtherSoundsStillJoinIt)
         addSource(cry);
     // Started together, the copies are in phase, so the heard ones add up exactly.
     EXPECT_NEAR(listen()->rms() / one, float(audio::sameClipLimit), 0.05f);
-    // Three times as loud as one cry, it adds as much again as all that is heard of the crowd.
+    // Three times as loud as one cry, it is heard beside what is heard of the crowd.
     const Ref<AudioSource> other = addSource(testTone(5, 330, 0.06f));
-    EXPECT_GT(listen()->rms() / one, 4);
+    EXPECT_GT(listen()->rms() / one, float(audio::sameClipLimit) + 1.5f);
 
     destroy(other->object());
     for (const Ref<AudioSource> source : findAll<AudioSource>())
         source->priority = AudioSource::defaultPriority - 1;
     EXPECT_GT(listen()->rms() / one, 10) << "An important sound is thinned";
+}
+
+/// The largest jump between neighbouring samples of the left channel.
+float steepestStep(const AudioClip& mix)
+{
+    float steepest = 0;
+    for (size_t i = 2; i < mix.samples().size(); i += 2)
+        steepest = std::max(steepest, std::abs(mix.samples()[i] - mix.samples()[i - 2]));
+    return steepest;
+}
+
+TEST(Audio, ASoundCutOffAtItsLoudestFadesOutButALoopRunsOnUnbroken)
+{
+    const Ref<AudioSource> rise =
+        addSource(synth::clip("Rise", 0.05f, [](float t) { return 10 * t; }));
+    EXPECT_LT(steepestStep(*listen()), 0.02f) << "it ends in a click";
+    EXPECT_FALSE(rise->isPlaying());
+
+    const Ref<AudioSource> hum = addSource(synth::clip("Hum", 0.05f, [](float) { return 0.3f; }));
+    hum->loop = true;
+    runFrames();
+    const Shared<AudioClip> looped = listen(0.3f);
+    const auto middle = looped->samples().subspan(4000, looped->samples().size() - 8000);
+    EXPECT_GT(std::ranges::min(middle), 0.95f * std::ranges::max(middle)) << "it dips at its seam";
 }
 
 TEST(Audio, APileOfLoudSoundsDoesNotClip)

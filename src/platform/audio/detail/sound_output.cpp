@@ -50,6 +50,45 @@ ALint cubicResampler()
     return alGetInteger(AL_DEFAULT_RESAMPLER_SOFT);
 }
 
+/// A clip played once that ends short of silence clicks as it stops. Played as a loop it runs on
+/// into its own beginning, as its maker meant.
+bool endsAbruptly(const AudioClip& clip)
+{
+    const std::span<const float> samples = clip.samples();
+    return std::ranges::any_of(samples.last(std::min<size_t>(samples.size(), clip.channels())),
+                               [](float sample) { return std::abs(sample) >= 0.01f; });
+}
+
+/// The clip's samples with their end faded out over a few milliseconds.
+std::vector<float> withEndFaded(const AudioClip& clip)
+{
+    constexpr float fadeSeconds = 0.004f;
+    std::vector<float> samples(clip.samples().begin(), clip.samples().end());
+    const size_t stride = clip.channels();
+    const size_t frames = std::min<size_t>(samples.size() / stride,
+                                           size_t(fadeSeconds * float(clip.sampleRate())) + 1);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const float gain = float(frame) / float(frames);
+        for (size_t channel = 0; channel < stride; ++channel)
+            samples[samples.size() - (frame + 1) * stride + channel] *= gain;
+    }
+    return samples;
+}
+
+/// A clip's samples in the library: as made, and with an abrupt end faded for playing it once.
+struct Buffers {
+    ALuint asMade = 0;
+    ALuint fadedEnd = 0;
+
+    void free() const
+    {
+        for (const ALuint buffer : {asMade, fadedEnd}) {
+            if (buffer != 0)
+                alDeleteBuffers(1, &buffer);
+        }
+    }
+};
+
 struct Channel {
     ALuint source = 0;
     Shared<AudioClip> clip;   ///< Keeps the attached buffer from being freed.
@@ -79,8 +118,8 @@ public:
     {
         for (const Channel& channel : channels_)
             alDeleteSources(1, &channel.source);
-        for (const auto& [clip, buffer] : buffers_)
-            alDeleteBuffers(1, &buffer);
+        for (const auto& [clip, buffers] : buffers_)
+            buffers.free();
         alDeleteFilters(1, &lowPass_);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
@@ -129,7 +168,7 @@ private:
             return std::tuple(it.voice == 0, !it.clip, it.idleSeconds);
         });
         alSourceRewind(channel.source);
-        alSourcei(channel.source, AL_BUFFER, ALint(bufferOf(voice.clip)));
+        alSourcei(channel.source, AL_BUFFER, ALint(bufferOf(voice.clip, voice.loop)));
         alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, voice.clip->channels() == 2);
         alSourcef(channel.source, AL_SEC_OFFSET, voice.seconds);
         channel = {.source = channel.source, .clip = voice.clip, .voice = voice.id};
@@ -167,14 +206,18 @@ private:
         }
     }
 
-    ALuint bufferOf(const Shared<AudioClip>& clip)
+    ALuint bufferOf(const Shared<AudioClip>& clip, bool loop)
     {
-        ALuint& buffer = buffers_[clip];
+        Buffers& buffers = buffers_[clip];
+        const bool fade = !loop && endsAbruptly(*clip);
+        ALuint& buffer = fade ? buffers.fadedEnd : buffers.asMade;
         if (buffer == 0) {
             alGenBuffers(1, &buffer);
-            alBufferData(
-                buffer, clip->channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
-                clip->samples().data(), ALsizei(clip->samples().size_bytes()), clip->sampleRate());
+            const std::vector<float> faded = fade ? withEndFaded(*clip) : std::vector<float>();
+            const std::span<const float> samples = fade ? faded : clip->samples();
+            alBufferData(buffer,
+                         clip->channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+                         samples.data(), ALsizei(samples.size_bytes()), clip->sampleRate());
         }
         return buffer;
     }
@@ -183,7 +226,7 @@ private:
     {
         std::erase_if(buffers_, [](const auto& entry) {
             if (entry.first.expired())
-                alDeleteBuffers(1, &entry.second);
+                entry.second.free();
             return entry.first.expired();
         });
     }
@@ -202,7 +245,7 @@ private:
     ALCcontext* context_;
     ALuint lowPass_ = 0;
     std::array<Channel, channelCount> channels_;
-    std::map<std::weak_ptr<AudioClip>, ALuint, std::owner_less<>> buffers_;
+    std::map<std::weak_ptr<AudioClip>, Buffers, std::owner_less<>> buffers_;
     std::vector<float> recorded_;
     double recordedSeconds_ = 0;
 };
