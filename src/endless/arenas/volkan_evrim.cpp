@@ -52,6 +52,8 @@ void VolkanEvrim::KulKur()
                            .lifetime = 7,
                            .speed = 0,
                            .size = {0.03f, 0.07f},
+                           // The flakes are far smaller than a pixel beyond a few metres.
+                           .leastPixels = 2,
                            .color = kulRengi,
                            .gravity = 0.03f,
                            .rate = hedef.kul,

@@ -1,5 +1,8 @@
+#include "platform/host/screen.h"
 #include "platform/particles/particle_emitter.h"
+#include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/render.h"
 
 namespace {
 
@@ -30,6 +33,15 @@ QuadAxes stretched(const DrawList& view, Vec3 centre, Vec3 velocity, float size,
     if (along == Vec3(0))
         return rolled(view, 0, size);
     return {along * lerp(size, reach, length(across)) * 0.5f, cross(sight, along) * size * 0.5f};
+}
+
+/// The width of one of the world's pixels a metre in front of the camera.
+float pixelAtOneMetre(const Camera& camera)
+{
+    const float lines = std::max(float(screen::height()) * render::quality().renderScale, 1.0f);
+    if (camera.orthographic)
+        return 0;
+    return 2 * std::tan(camera.fieldOfView * 0.5f * degToRad) / lines;
 }
 
 }  // namespace
@@ -86,9 +98,11 @@ void ParticleEmitter::submitBillboards(DrawList& list, const Material& material)
     auto& corners = immortal<std::vector<DrawVertex>>();
     corners.clear();
     const Mat4 space = toWorld();
+    const float leastAtOneMetre = settings.leastPixels * pixelAtOneMetre(list.camera);
     for (const Particle& particle : *particles_) {
         const Vec3 centre = transformPoint(space, particle.position);
-        const float size = sizeOf(particle);
+        const float depth = dot(centre - list.eye, list.forward);
+        const float size = std::max(sizeOf(particle), leastAtOneMetre * depth);
         const Color color = colorOf(particle);
         const QuadAxes axes =
             settings.stretch

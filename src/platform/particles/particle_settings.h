@@ -97,6 +97,8 @@ struct ParticleSettings {
     Spread lifetime = 5;
     Spread speed = 5;
     Spread size = 1;
+    /// Billboards are drawn at least this many of the world's pixels across, however far away.
+    float leastPixels = 0;
     Spread roll{};                ///< At birth, about the line of sight.
     bool randomRotation = false;  ///< At birth, about all three axes: for meshes.
     Color color = colors::white;

@@ -1,5 +1,9 @@
+#include "platform/host/screen.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/render.h"
 #include "support/frames.h"
 #include "support/matchers.h"
 
@@ -100,6 +104,32 @@ TEST(AParticleEmitter, BouncesParticlesOffWalls)
     runSeconds(0.3f);
     EXPECT_THAT(it->particles()[0].velocity, isNear({0, 0, -2}));
     EXPECT_LT(it->particles()[0].position.z, 2.5f);
+}
+
+TEST(AParticleEmitter, DrawsAFarFleckNoSmallerThanItsLeastPixels)
+{
+    screen::resize(64, 64);
+    const Ref<Camera> camera = Object::create("Eye")->add<Camera>();
+    camera->fieldOfView = 90;
+    camera->postProcessing = false;
+    camera->backdrop = Backdrop::Color;
+    const auto fleck = createParticles(
+        "Fleck", {}, Material::unlit(colors::white),
+        {.lifetime = 100, .speed = 0, .size = 0.01f, .shape = EmitterShape::sphere(0)});
+    fleck->object()->setPosition({0, 0, 20});
+    fleck->emit(1);
+    const auto litPixels = [] {
+        const Shared<Texture> picture = render::screenshot();
+        int lit = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                lit += picture->pixel(x, y).r > 0.5f;
+        return lit;
+    };
+    EXPECT_LE(litPixels(), 1);
+    fleck->settings.leastPixels = 3;
+    EXPECT_GE(litPixels(), 6);
+    EXPECT_LE(litPixels(), 16);
 }
 
 }  // namespace

@@ -281,6 +281,27 @@ TEST_F(Picture, OnlyWhatIsBrighterThanWhiteBloomsAndAVolumeCanStopIt)
     EXPECT_LT(seenAt({0.9f, 0, 4}).r, 0.02f);
 }
 
+TEST_F(Picture, AGlowAFewTimesBrighterThanWhiteKeepsItsHueAndOnlyAFarBrighterOneBurnsOut)
+{
+    camera->postProcessing = true;
+    camera->object()->add<PostVolume>()->contrast = 18;
+    environment().ambient = Ambient::flat(Color::grey(0.5f));
+    const auto saturation = [](Vec3 c) {
+        const float most = std::max({c.r, c.g, c.b});
+        return (most - std::min({c.r, c.g, c.b})) / most;
+    };
+    const Shared<Material> glow = put(Shape::Quad, {0, 0, 2}, Material::lit())->material();
+    for (const Color pale : {Color{0.72f, 0.86f, 1}, Color{0.62f, 0.88f, 1}}) {
+        glow->setColor(pale);
+        for (const float strength : {1.5f, 2.6f}) {
+            glow->setEmission(pale * strength);
+            EXPECT_GT(saturation(ahead()), 0.8f * saturation(pale.rgb())) << strength;
+        }
+        glow->setEmission(pale * 60);
+        EXPECT_LT(saturation(ahead()), 0.5f * saturation(pale.rgb()));
+    }
+}
+
 TEST_F(Picture, AVolumesColourFilterTintsTheWholePictureByItsWeight)
 {
     camera->postProcessing = true;

@@ -14,6 +14,7 @@ uniform vec4 uVignette;
 out vec4 oColor;
 
 // Leaves the authored range alone, rolls the rest off, and lets very hot colours run to white.
+// A glow a few times brighter than white keeps its hue: only heat well beyond that burns it out.
 vec3 toneMap(vec3 color)
 {
     const float SHOULDER = 0.6;
@@ -25,7 +26,8 @@ vec3 toneMap(vec3 color)
     vec3 keptHue = color * (mapped / peak);
     vec3 over = max(color - SHOULDER, 0.0);
     vec3 burnt = min(color, SHOULDER) + ROOM * over / (over + ROOM);
-    return mix(mix(keptHue, burnt, 0.45), vec3(mapped), heat / (heat + 45.0));
+    vec3 toned = mix(keptHue, burnt, 0.45 * heat * heat / (heat * heat + 64.0));
+    return mix(toned, vec3(mapped), heat / (heat + 45.0));
 }
 
 // Tones are neutral at 0.5, and leave black and white as they are.
