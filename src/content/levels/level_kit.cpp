@@ -10,6 +10,7 @@
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapon_records.h"
 #include "enemies/kalkan_tasiyici.h"
+#include "enemies/tank_zombi.h"
 #include "feedback/lights/isik_lod.h"
 #include "feedback/lights/isik_titreme.h"
 #include "feedback/lights/mesale.h"
@@ -188,6 +189,12 @@ Encounter& Encounter::drops(Supply supply)
 Encounter& Encounter::shielded()
 {
     lastEnemy()->add<KalkanTasiyici>();
+    return *this;
+}
+
+Encounter& Encounter::charges()
+{
+    lastEnemy()->add<TankZombi>();
     return *this;
 }
 
