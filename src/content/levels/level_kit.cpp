@@ -9,6 +9,7 @@
 #include "content/weapons/armoury.h"
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapon_records.h"
+#include "enemies/asit_tukuren.h"
 #include "enemies/kalkan_tasiyici.h"
 #include "enemies/tank_zombi.h"
 #include "feedback/lights/isik_lod.h"
@@ -195,6 +196,12 @@ Encounter& Encounter::shielded()
 Encounter& Encounter::charges()
 {
     lastEnemy()->add<TankZombi>();
+    return *this;
+}
+
+Encounter& Encounter::spitsAcid()
+{
+    lastEnemy()->add<AsitTukuren>();
     return *this;
 }
 
