@@ -9,7 +9,9 @@
 #include "content/weapons/armoury.h"
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapon_records.h"
+#include "enemies/asit_tukuren.h"
 #include "enemies/kalkan_tasiyici.h"
+#include "enemies/tank_zombi.h"
 #include "feedback/lights/isik_lod.h"
 #include "feedback/lights/isik_titreme.h"
 #include "feedback/lights/mesale.h"
@@ -188,6 +190,18 @@ Encounter& Encounter::drops(Supply supply)
 Encounter& Encounter::shielded()
 {
     lastEnemy()->add<KalkanTasiyici>();
+    return *this;
+}
+
+Encounter& Encounter::charges()
+{
+    lastEnemy()->add<TankZombi>();
+    return *this;
+}
+
+Encounter& Encounter::spitsAcid()
+{
+    lastEnemy()->add<AsitTukuren>();
     return *this;
 }
 

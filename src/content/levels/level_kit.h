@@ -100,6 +100,10 @@ public:
     Encounter& drops(Supply supply);
     /// The last enemy added holds a plate that soaks up hits from the front until it breaks.
     Encounter& shielded();
+    /// The last enemy added swells, then rushes the player in a straight line from 5.5 to 12 m off.
+    Encounter& charges();
+    /// The last enemy added also lobs acid that leaves a burning puddle, from 5 to 15 m off.
+    Encounter& spitsAcid();
     /// Starts the next wave: what is added after it waits for the wave before to fall.
     Encounter& wave();
     /// What is added after it is the ambush.

@@ -2,9 +2,9 @@
 //
 // The fights grow and mix: sleepers in the yard; spiders and walkers, one behind a shield, then
 // runners and a spitter, in the hall; spitters on ledges and leapers from ambush at the quarry's
-// south post; marksmen and a brute on its terrace; a void priest behind spiders, then runners, at
-// the foundry's south post; a brute with a spitter, then a leaper and a priest, on the casting
-// floor.
+// south post; marksmen, a walker that spits acid and a brute on its terrace; a void priest behind
+// spiders, then runners, at the foundry's south post; a charging brute with a spitter, then a
+// leaper and a priest, on the casting floor.
 
 #include "campaign/story/dalga_kapisi.h"
 #include "campaign/story/guide_beacon.h"
@@ -169,6 +169,7 @@ void quarryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
     terrace.enemy(marksman, {-80, 4, 96})
         .enemy(marksman, {-64, 4, 98})
         .enemy(walker, {-62, 0, 74}, 0)
+        .spitsAcid()
         .drops(Supply::Slug)
         .enemy(walker, {-76, 0, 78}, 20)
         .ambush()
@@ -228,6 +229,7 @@ void foundryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
     const Vec3 north{76, 3, 108};
     Encounter casting = kit.encounter("Dokumhane_Kuzey", north + Vec3{0, 0, -10}, 20);
     casting.enemy(brute, north + Vec3{-6, 0, 2})
+        .charges()
         .drops(Supply::Health)
         .enemy(spitter, {84, 3, 114}, 200)
         .ambush()
