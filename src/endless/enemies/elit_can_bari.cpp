@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/world_text.h"
 #include "player/health_system.h"
+#include "shell/dil.h"
 #include "shell/zivo_font.h"
 
 namespace {
@@ -169,6 +170,6 @@ void ElitCanBari::Yaz(float oran)
     const int percent = ceilToInt(oran * 100);
     if (std::exchange(sonYuzde, percent) == percent)
         return;
-    yazi->text = fmt::format("%{}", percent);
+    yazi->text = Dil::T("%{0}", percent);  // the sign stands where each language writes it
     matOn->setColor(fillColor(oran));
 }

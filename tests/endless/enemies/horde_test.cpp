@@ -17,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/shapes.h"
 #include "platform/ui/world_text.h"
+#include "shell/dil.h"
 #include "support/bare_run.h"
 #include "support/harmless_walker.h"
 
@@ -214,6 +215,7 @@ TEST_F(Horde, AGemWaitsOutsideTheMagnetUntilEveryGemIsPulled)
 
 TEST_F(Horde, AnEliteBarKeepsWhatWasLostPaleForAMomentAndHidesBehindTheCamera)
 {
+    Dil::SetKod(Dil::Turkce);
     const Ref<Object> elite = spawner->ElitUret(1, 1, 1, 1, "ÇÜRÜK DEV");
     elite->setPosition({0, 0, 10});
     runFrames(2);
@@ -224,11 +226,16 @@ TEST_F(Horde, AnEliteBarKeepsWhatWasLostPaleForAMomentAndHidesBehindTheCamera)
     life->TakeDamage(60);
     runSeconds(0.25f);
     const auto width = [&](const char* layer) { return bar->findChild(layer)->localScale().x; };
-    EXPECT_EQ(bar->findChild("Yuzde")->get<WorldText>()->text, "%40");
+    const Ref<WorldText> percent = bar->findChild("Yuzde")->get<WorldText>();
+    EXPECT_EQ(percent->text, "%40");
     EXPECT_NEAR(width("On"), 0.4f * width("Arka"), 0.05f);
     EXPECT_NEAR(width("Hayalet"), width("Arka"), 0.05f);
     runSeconds(1.5f);
     EXPECT_NEAR(width("Hayalet"), width("On"), 0.05f);
+    Dil::SetKod(Dil::Ingilizce);
+    life->currentHealth = 30;
+    runFrames(2);
+    EXPECT_THAT(percent->text, testing::MatchesRegex("3[0-9]%"));
 
     elite->setPosition({0, 0, -10});
     runFrames(2);
