@@ -1,5 +1,6 @@
 # What `cmake --install` puts in place: the game, the leaderboard server, a desktop entry, the icon
-# in the sizes that launchers ask for, and the licences of the fonts that the game carries inside.
+# in the sizes that launchers ask for, the README with its pictures, and the licences of the fonts
+# and the header-only libraries that the programs carry inside.
 
 include(GNUInstallDirs)
 
@@ -26,6 +27,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/cmake/mirvane.desktop
 
 set(doc ${CMAKE_INSTALL_DATADIR}/doc/mirvane)
 install(FILES README.md docs/licences.md DESTINATION ${doc})
+install(DIRECTORY docs/images DESTINATION ${doc}/docs)
 get_filename_component(pixel_font_name ${MIRVANE_PIXEL_FONT} NAME_WE)
 get_filename_component(pixel_font_dir ${MIRVANE_PIXEL_FONT} DIRECTORY)
 install(FILES ${pixel_font_dir}/${pixel_font_name}.LICENSE DESTINATION ${doc})
@@ -34,3 +36,8 @@ install(FILES /usr/share/doc/fonts-liberation/copyright DESTINATION ${doc}
         RENAME LiberationSans-Regular.LICENSE)
 install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION ${doc}
         RENAME DejaVuSans.LICENSE)
+# So do the header-only libraries, whose code is compiled into the programs.
+install(FILES /usr/share/doc/libglm-dev/copyright DESTINATION ${doc} RENAME GLM.LICENSE)
+install(FILES /usr/share/doc/libstb-dev/copyright DESTINATION ${doc} RENAME stb.LICENSE)
+install(FILES /usr/share/doc/nlohmann-json3-dev/copyright DESTINATION ${doc} RENAME JSON.LICENSE)
+install(FILES /usr/share/doc/libcli11-dev/copyright DESTINATION ${doc} RENAME CLI11.LICENSE)

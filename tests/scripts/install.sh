@@ -32,9 +32,15 @@ for size in 48 256; do
 done
 
 doc=$prefix/share/doc/mirvane
-for file in licences.md PressStart2P-Regular.LICENSE LiberationSans-Regular.LICENSE DejaVuSans.LICENSE; do
+for file in licences.md PressStart2P-Regular.LICENSE LiberationSans-Regular.LICENSE DejaVuSans.LICENSE \
+    GLM.LICENSE stb.LICENSE JSON.LICENSE CLI11.LICENSE; do
     [[ -s $doc/$file ]] || { echo "not installed: $doc/$file"; exit 1; }
 done
+# The README's pictures stand where its links point.
+grep -oP '\]\(\K[^)]+\.png(?=\))' "$doc/README.md" |
+    while read -r picture; do
+        [[ -s $doc/$picture ]] || { echo "the installed README shows a missing $picture"; exit 1; }
+    done
 grep -q 'SIL Open Font License' "$doc/PressStart2P-Regular.LICENSE"
 
 # Every library and font that the credits name has its row in the licences document.

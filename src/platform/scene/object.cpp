@@ -66,12 +66,6 @@ bool Object::isWithin(Ref<const Object> ancestor) const
     return ancestor == this || (parent_ && parent_->isWithin(ancestor));
 }
 
-int Object::siblingIndex() const
-{
-    const std::vector<Object*>& list = siblings();
-    return static_cast<int>(std::ranges::find(list, this) - list.begin());
-}
-
 void Object::setSiblingIndex(int index)
 {
     std::vector<Object*>& list = siblings();

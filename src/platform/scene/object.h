@@ -102,7 +102,6 @@ public:
     Ref<Object> findChild(std::string_view path) const;
     /// The first object with this name anywhere in the tree; inactive ones too.
     Ref<Object> findInTree(std::string_view name);
-    int siblingIndex() const;
     void setSiblingIndex(int index);
     void moveToFirstSibling() { setSiblingIndex(0); }
     void moveToLastSibling() { setSiblingIndex(std::numeric_limits<int>::max()); }
