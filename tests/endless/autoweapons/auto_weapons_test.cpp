@@ -2,6 +2,7 @@
 #include "content/sounds/sounds.h"
 #include "endless/autoweapons/ates_alani.h"
 #include "endless/autoweapons/buz_donma_etkisi.h"
+#include "endless/autoweapons/hortum.h"
 #include "endless/autoweapons/oto_zar.h"
 #include "endless/autoweapons/sonsuz_oto_silah.h"
 #include "endless/core/sonsuz_istatistik.h"
@@ -9,6 +10,7 @@
 #include "endless/core/sonsuz_stat.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "enemies/enemy_ai.h"
+#include "feedback/sound/ses_karisimi.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
 #include "shell/dil.h"
@@ -438,6 +440,20 @@ TEST_F(AutoWeapons, AnEnemyThatIsPutAwayFrozenComesBackThawed)
     EXPECT_FALSE(BuzDonmaEtkisi::Donmus(enemy));
     EXPECT_FALSE(enemy->findChild("BuzKabugu"));
     EXPECT_FLOAT_EQ(enemy->get<EnemyAI>()->hizCarpani, 1);
+}
+
+TEST_F(AutoWeapons, ATornadosWindIsHeardAsItStandsAndFadesAsItGoes)
+{
+    SesKarisimi::Kur();
+    SesKarisimi::SetSfxVol(0.5f);
+    const Ref<Hortum> tornado = Object::create("Tornado")->add<Hortum>();
+    tornado->Kur(1, 4, 1);
+    const Ref<AudioSource> wind = tornado->get<AudioSource>();
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(wind->volume, 0.55f * 0.5f);
+    runSeconds(2.7f);
+    EXPECT_LT(wind->volume, 0.5f * 0.55f * 0.5f);
+    EXPECT_GT(wind->volume, 0);
 }
 
 }  // namespace
