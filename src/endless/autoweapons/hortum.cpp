@@ -4,6 +4,7 @@
 #include "endless/enemies/sonsuz_itme.h"
 #include "feedback/effects/effect_kit.h"
 #include "feedback/effects/effect_shape.h"
+#include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "platform/audio/audio_source.h"
 
@@ -96,7 +97,8 @@ void Hortum::GorselGuncelle()
         piece.object->rotateLocal(euler(300 * dt, 220 * dt, 0));
         piece.object->setActive(fade > 0.4f);
     }
-    ses->volume = 0.55f * fade;
+    // Through the mix, which would otherwise keep the level it first found.
+    SesKarisimi::HavuzSeviyesiAyarla(ses, 0.55f * fade);
 }
 
 void Hortum::Pull() const

@@ -110,7 +110,7 @@ void Guncelle()
     // A source that began to sound since the last scan is mixed from its first sample, not heard
     // for up to a second at its raw level.
     for (const Ref<AudioSource> kaynak : audio::soundingSources()) {
-        if (kaynak)
+        if (kaynak && !bilinen.contains(kaynak))
             Kaydet(kaynak);
     }
     std::erase_if(kayitlar, [](const Kayit& kayit) { return !kayit.src; });

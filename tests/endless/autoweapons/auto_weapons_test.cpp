@@ -2,6 +2,7 @@
 #include "content/sounds/sounds.h"
 #include "endless/autoweapons/ates_alani.h"
 #include "endless/autoweapons/buz_donma_etkisi.h"
+#include "endless/autoweapons/hortum.h"
 #include "endless/autoweapons/oto_zar.h"
 #include "endless/autoweapons/sonsuz_oto_silah.h"
 #include "endless/core/sonsuz_istatistik.h"
@@ -9,6 +10,7 @@
 #include "endless/core/sonsuz_stat.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "enemies/enemy_ai.h"
+#include "feedback/sound/ses_karisimi.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
 #include "shell/dil.h"
@@ -459,6 +461,20 @@ TEST_F(AutoWeapons, TheBlackHolesDiscSwirlsInItsOwnPlaneLeaningBackFromThePlayer
     // Nearly flat, raised on the side away from the player, who looks along +x.
     EXPECT_NEAR(angleBetween(disc->up(), axis::down), 18, 0.5f);
     EXPECT_GT(disc->up().x, 0.25f);
+}
+
+TEST_F(AutoWeapons, ATornadosWindIsHeardAsItStandsAndFadesAsItGoes)
+{
+    SesKarisimi::Kur();
+    SesKarisimi::SetSfxVol(0.5f);
+    const Ref<Hortum> tornado = Object::create("Tornado")->add<Hortum>();
+    tornado->Kur(1, 4, 1);
+    const Ref<AudioSource> wind = tornado->get<AudioSource>();
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(wind->volume, 0.55f * 0.5f);
+    runSeconds(2.7f);
+    EXPECT_LT(wind->volume, 0.5f * 0.55f * 0.5f);
+    EXPECT_GT(wind->volume, 0);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST(Audio, TheLeastImportantVoiceYieldsAndComesBack)
     EXPECT_GT(listen(0.5f)->peak(), 0.1f);
 }
 
-TEST(Audio, ACrowdCryingOneCryIsHeardAsAFewAndOtherSoundsStillJoinIt)
+TEST(Audio, ACrowdCryingOneCryIsHeardCryingItOnceAndOtherSoundsStillJoinIt)
 {
     const Shared<AudioClip> cry = testTone(5, 220, 0.02f);
     const Ref<AudioSource> alone = addSource(cry);
