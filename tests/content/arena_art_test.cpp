@@ -1,8 +1,12 @@
 #include "content/props/arena_props.h"
 #include "content/textures/arena_materials.h"
 #include "endless/arenas/arazi.h"
+#include "platform/host/screen.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/render.h"
+#include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +52,31 @@ TEST(ArenaArt, EachShapeFillsTheCubeItIsSizedAs)
             << "it fills the cube that it is given";
         EXPECT_GT(shape->triangleCount(), 12) << "a plain box";
     }
+}
+
+/// The volcano's atmosphere raises its crater's glow phase by phase and pulses it at each
+/// eruption; each step must show, and not only the brightest bits of the crust.
+TEST(ArenaArt, TheCratersLavaShowsEachRiseOfItsGlow)
+{
+    registerArenaMaterials();
+    screen::resize(64, 64);
+    const Ref<Camera> camera = Object::create("Eye")->add<Camera>();
+    camera->postProcessing = false;
+    const Shared<Material> lava = resources::load<Material>("Lav/LavYuzey")->copy();
+    lava->set("_LavaColor", Color{1.2f, 0.3f, 0.036f});  // As the volcano tones it down.
+    createShape(Shape::Quad, {}, {}, lava)->setLocalPose({0, 0, 1}, {}, Vec3(4));
+    const auto meanRedAt = [&](float level) {
+        lava->setEmission(Color{1, 0.45f, 0.08f} * (level * 3));
+        const Shared<Texture> picture = render::screenshot();
+        float sum = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                sum += picture->pixel(x, y).r;
+        return sum / (64 * 64);
+    };
+    const float first = meanRedAt(1);
+    const float last = meanRedAt(4.2f);
+    const float eruption = meanRedAt(4.2f * 3.5f);
+    EXPECT_GT(last, 1.2f * first);
+    EXPECT_GT(eruption, 1.15f * last);
 }

@@ -9,10 +9,11 @@ void surface(inout Surface s)
     float heat = clamp(1.0 - abs(swirl - 0.5) * _Crust, 0.0, 1.0);
     heat = ceil(heat * 5.0) / 5.0;
 
-    // Only the hue is taken whole: a bright colour would otherwise burn out to white.
+    // Past a comfortable glow the brightness grows as a square root: a hotter flow still reads
+    // hotter, and a very bright one does not burn out to white.
     vec3 glow = _LavaColor.rgb + s.emission;
     float peak = max(glow.r, 0.001);
-    glow *= min(peak, 1.5 + 0.1 * sqrt(peak)) / peak;
+    glow *= (peak <= 1.5 ? peak : sqrt(1.5 * peak)) / peak;
     s.emission = glow * (0.03 + heat * heat) + vec3(0.3, 0.3, 0.02) * pow(heat, 6.0);
     s.albedo = vec3(0.03, 0.015, 0.012);
 }

@@ -186,3 +186,40 @@ TEST(Icons, TheRunnersLegsAreStrokedFromTheHipDown)
     EXPECT_EQ(dodge.pixel(30, 6), runner);
     EXPECT_NE(dodge.pixel(27, 8), runner);
 }
+
+/// The strength and cold-blood icons are shaded for legibility, but only inside the outline of
+/// the shapes that their description draws.
+TEST(Icons, TheStrengthAndColdBloodShadingStaysWithinTheirShapes)
+{
+    const auto silhouette = [](void (*strokes)(IconCanvas&)) {
+        IconCanvas px;
+        strokes(px);
+        return px.sprite()->texture;
+    };
+    const Shared<Texture> arm = silhouette([](IconCanvas& px) {
+        px.Kutu(10, 12, 24, 40, colors::white);
+        px.Kutu(10, 34, 46, 48, colors::white);
+        px.Daire(44, 41, 11, colors::white);
+        px.Daire(26, 30, 13, colors::white);
+        px.Kutu(8, 8, 26, 16, colors::white);
+    });
+    const Shared<Texture> spike = silhouette([](IconCanvas& px) {
+        px.wedge(32, 12, 52, 10, 2, colors::white);
+        for (int k = 0; k < 3; ++k)
+            px.Cizgi(16 + 3 * k, 27 + 10 * k, 48 - 3 * k, 17 + 10 * k, 1, colors::white);
+        px.Daire(32, 16, 7, colors::white);
+    });
+    for (const auto& [id, outline] : {std::pair{"kuvvet", arm}, std::pair{"sogukkanli", spike}}) {
+        const Texture& icon = *Al(id)->texture;
+        int strays = 0;
+        for (int y = 0; y < IconCanvas::side; ++y)
+            for (int x = 0; x < IconCanvas::side; ++x)
+                strays += (icon.pixel(x, y).a > 0) != (outline->pixel(x, y).a > 0);
+        EXPECT_EQ(strays, 0) << id;
+    }
+    // The fist's rim and the ball's underside are parted from the skin and the ice around them.
+    const Texture& kuvvet = *Al("kuvvet")->texture;
+    EXPECT_NE(kuvvet.pixel(34, 41), kuvvet.pixel(30, 41));
+    const Texture& sogukkanli = *Al("sogukkanli")->texture;
+    EXPECT_NE(sogukkanli.pixel(32, 10), sogukkanli.pixel(32, 27));
+}
