@@ -136,7 +136,11 @@ void SonsuzLanetUI::onDestroy()
 
 void SonsuzLanetUI::PickCharacter()
 {
-    destroy(kok);
+    // Two fingers may confirm the run and ask for another character in one frame: whichever
+    // came first has its way.
+    if (open != this)
+        return;
+    destroy(std::exchange(kok, {}));
     SonsuzKarakterUI::Ac([self = Ref(this)] { self->EkranKur(); });
 }
 
@@ -350,6 +354,8 @@ void SonsuzLanetUI::LanetSayaciYenile() const
 
 void SonsuzLanetUI::Confirm()
 {
+    if (!kok)
+        return;
     if (Choices::stored() == builtFrom)
         Basla();
     else if (scenes::load(run_screen::sceneName))

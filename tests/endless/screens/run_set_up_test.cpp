@@ -8,6 +8,7 @@
 #include "platform/ui/label.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
+#include "support/touches.h"
 
 namespace {
 
@@ -119,4 +120,25 @@ TEST_F(TierRow, EachTierNameStaysOnOneLineInsideItsRowInEveryLanguage)
             EXPECT_TRUE(name->fits()) << name->text;
         }
     }
+}
+
+// Confirming and asking for another character with two fingers at once: the first one counts, and
+// no picker is left behind the started run to close onto a screen that is gone.
+TEST_F(TierRow, ConfirmAndChangeCharacterInOneFrameStartTheRunOnce)
+{
+    run("load SonsuzMod\ntap Onayla");
+    inject::press(0, middleOf(findObject("BaslaBtn")));
+    inject::press(1, middleOf(findObject("Degistir")));
+    runFrames();
+    inject::release(0);
+    inject::release(1);
+    runFrames(2);
+    run(R"(
+        expect pauses == ["kart"]
+        expect no-text CHARACTER SELECT
+        key escape down
+        key escape up
+        wait 0.3
+    )");
+    EXPECT_FALSE(findFirst<SonsuzLanetUI>());
 }
