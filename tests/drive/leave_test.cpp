@@ -11,10 +11,10 @@ class Leaving : public DrivenGame {};
 }  // namespace
 
 /// A crate's roulette shows no button while it spins, and back does nothing then: the way out is
-/// to wait for it, as a player would.
+/// to wait for it, as a player would. The run has begun, since its set-up can be left by back.
 TEST_F(Leaving, WaitsOutAScreenThatHasNothingToPressForAWhile)
 {
-    run("load SonsuzMod\nwait 1");
+    run("load SonsuzMod\nautoplay 2");
     const Ref<SonsuzKasa> chest =
         SonsuzKasa::Olustur(findByTag("Player")->position() + Vec3{0, 0, 2}, 3, true);
     ASSERT_TRUE(chest);

@@ -12,6 +12,8 @@
 #include "endless/screens/run_screen_kit.h"
 #include "endless/screens/sonsuz_karakter_ui.h"
 #include "feedback/sound/sonsuz_ses.h"
+#include "platform/input/input.h"
+#include "platform/scene/scenes.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
@@ -129,6 +131,19 @@ void SonsuzLanetUI::onStart()
     after(0, [this] { Basla(); });
 }
 
+void SonsuzLanetUI::onUpdate()
+{
+    // The back key steps out as the player came in: from the curses to the set-up, and from the
+    // set-up to the main menu, where nothing of the run has begun.
+    if (!kok || std::exchange(yeniKuruldu, false) || !input::backPressed())
+        return;
+    SonsuzSes::Secim();
+    if (lanetPanel && lanetPanel->isActiveSelf())
+        lanetPanel->setActive(false);
+    else
+        scenes::load("MainMenu");
+}
+
 void SonsuzLanetUI::onDestroy()
 {
     ZamanYonetici::Durdur("lanet", false);
@@ -147,6 +162,7 @@ void SonsuzLanetUI::PickCharacter()
 void SonsuzLanetUI::EkranKur()
 {
     kok = run_screen::overlay("LanetEkrani", 3500, this).touchable();
+    yeniKuruldu = true;
     ui::image(kok, "Panel", {0.02f, 0.01f, 0.02f}).stretch();
     run_screen::HudGizle(true);
     hBakilan = SonsuzHaritaVeri::SeciliIndex();
@@ -258,6 +274,7 @@ void SonsuzLanetUI::LanetPaneliKur(Ref<Object> panel)
     const Ref<Object> sheet = ui::image(kok, "LanetPanel", {0.03f, 0.02f, 0.035f})
                                   .span({0.06f, 0.06f}, {0.94f, 0.94f})
                                   .hidden();
+    lanetPanel = sheet;
     fitted(sheet, Dil::T("LANETLER - İSTEĞE BAĞLI, ZORLUK KARŞILIĞI ÖDÜL"), 24, 12,
            {0.72f, 0.62f, 0.58f})
         .span({0.02f, 0.925f}, {0.78f, 0.99f});

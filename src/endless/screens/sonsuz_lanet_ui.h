@@ -41,6 +41,7 @@ private:
     static void SahneYuklendi(const std::string& sahne);
 
     void onStart() override;
+    void onUpdate() override;
     void onDestroy() override;
 
     void PickCharacter();
@@ -65,6 +66,9 @@ private:
     Curses lanetler;
     int hBakilan = 0;  ///< The map whose details are shown, which may be locked.
     Ref<Object> kok;
+    Ref<Object> lanetPanel;
+    /// Built in this frame, perhaps by the back key that closed the picker.
+    bool yeniKuruldu = false;
     std::vector<Ref<Image>> hSatirArka;
     Ref<Image> hDetayOnizleme;
     Ref<Label> hDetayAd, hDetayAciklama, hDetayKilit, katYazi, katBilgi, lanetButonYazi;

@@ -122,6 +122,28 @@ TEST_F(TierRow, EachTierNameStaysOnOneLineInsideItsRowInEveryLanguage)
     }
 }
 
+// Back from the picker lands on the set-up, not past it; then it closes the curses, then leaves.
+TEST_F(TierRow, TheBackKeyStepsOutThroughTheCursesToTheMainMenu)
+{
+    run(R"(
+        load SonsuzMod
+        key escape down
+        key escape up
+        expect text MAP SELECT
+        tap LanetButon
+        key escape down
+        key escape up
+        expect scene == SonsuzMod
+        expect no-text CURSES - OPTIONAL, MORE RISK FOR MORE REWARD
+        expect text MAP SELECT
+        key escape down
+        key escape up
+        wait 0.2
+        expect scene == MainMenu
+        expect pauses == []
+    )");
+}
+
 // Confirming and asking for another character with two fingers at once: the first one counts, and
 // no picker is left behind the started run to close onto a screen that is gone.
 TEST_F(TierRow, ConfirmAndChangeCharacterInOneFrameStartTheRunOnce)
