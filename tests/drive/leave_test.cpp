@@ -11,7 +11,7 @@ class Leaving : public DrivenGame {};
 }  // namespace
 
 /// A crate's roulette shows no button while it spins, and back does nothing then: the way out is
-/// to wait for it, as a player would.
+/// to wait for it, as a player would. The run has begun, since its set-up can be left by back.
 TEST_F(Leaving, WaitsOutAScreenThatHasNothingToPressForAWhile)
 {
     run("load SonsuzMod\nautoplay 2");

@@ -9,7 +9,6 @@ class SonsuzKarakterUI : public Component {
 public:
     /// Does nothing while a picker is open. However this one closes, `kapandiginda` is then called.
     static void Ac(std::function<void()> kapandiginda);
-    static bool AcikMi() { return static_cast<bool>(aktif); }
 
 private:
     void onUpdate() override;

@@ -13,7 +13,7 @@
 #include "endless/screens/sonsuz_karakter_ui.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "platform/input/input.h"
-#include "platform/scene/clocks.h"
+#include "platform/scene/scenes.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
@@ -133,12 +133,13 @@ void SonsuzLanetUI::onStart()
 
 void SonsuzLanetUI::onUpdate()
 {
-    // The device's back key shuts the curse sheet, or else leaves the run before it starts.
-    if (!kok || SonsuzKarakterUI::AcikMi() || kurulduguKare == clocks::frame() ||
-        !input::backPressed())
+    // The back key steps out as the player came in: from the curses to the set-up, and from the
+    // set-up to the main menu, where nothing of the run has begun.
+    if (!kok || std::exchange(yeniKuruldu, false) || !input::backPressed())
         return;
-    if (lanetSayfasi && lanetSayfasi->isActiveSelf())
-        lanetSayfasi->setActive(false);
+    SonsuzSes::Secim();
+    if (lanetPanel && lanetPanel->isActiveSelf())
+        lanetPanel->setActive(false);
     else
         scenes::load("MainMenu");
 }
@@ -150,9 +151,11 @@ void SonsuzLanetUI::onDestroy()
 
 void SonsuzLanetUI::PickCharacter()
 {
-    destroy(kok);
-    // The screen may be gone by the time the picker shuts: a tap on its button in the frame that
-    // started the run or left the scene opens the picker all the same.
+    // Two fingers may confirm the run and ask for another character in one frame: whichever
+    // came first has its way.
+    if (open != this)
+        return;
+    destroy(std::exchange(kok, {}));
     SonsuzKarakterUI::Ac([self = Ref(this)] {
         if (self)
             self->EkranKur();
@@ -162,7 +165,7 @@ void SonsuzLanetUI::PickCharacter()
 void SonsuzLanetUI::EkranKur()
 {
     kok = run_screen::overlay("LanetEkrani", 3500, this).touchable();
-    kurulduguKare = clocks::frame();
+    yeniKuruldu = true;
     ui::image(kok, "Panel", {0.02f, 0.01f, 0.02f}).stretch();
     run_screen::HudGizle(true);
     hBakilan = SonsuzHaritaVeri::SeciliIndex();
@@ -274,7 +277,7 @@ void SonsuzLanetUI::LanetPaneliKur(Ref<Object> panel)
     const Ref<Object> sheet = ui::image(kok, "LanetPanel", {0.03f, 0.02f, 0.035f})
                                   .span({0.06f, 0.06f}, {0.94f, 0.94f})
                                   .hidden();
-    lanetSayfasi = sheet;
+    lanetPanel = sheet;
     fitted(sheet, Dil::T("LANETLER - İSTEĞE BAĞLI, ZORLUK KARŞILIĞI ÖDÜL"), 24, 12,
            {0.72f, 0.62f, 0.58f})
         .span({0.02f, 0.925f}, {0.78f, 0.99f});
@@ -371,6 +374,8 @@ void SonsuzLanetUI::LanetSayaciYenile() const
 
 void SonsuzLanetUI::Confirm()
 {
+    if (!kok)
+        return;
     if (Choices::stored() == builtFrom)
         Basla();
     else if (scenes::load(run_screen::sceneName))

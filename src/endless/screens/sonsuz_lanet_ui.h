@@ -66,9 +66,9 @@ private:
     Curses lanetler;
     int hBakilan = 0;  ///< The map whose details are shown, which may be locked.
     Ref<Object> kok;
-    Ref<Object> lanetSayfasi;
-    int kurulduguKare =
-        -1;  ///< The frame that built the screen, in which a back press was the picker's.
+    Ref<Object> lanetPanel;
+    /// Built in this frame, perhaps by the back key that closed the picker.
+    bool yeniKuruldu = false;
     std::vector<Ref<Image>> hSatirArka;
     Ref<Image> hDetayOnizleme;
     Ref<Label> hDetayAd, hDetayAciklama, hDetayKilit, katYazi, katBilgi, lanetButonYazi;

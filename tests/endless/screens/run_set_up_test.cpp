@@ -8,6 +8,7 @@
 #include "platform/ui/label.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
+#include "support/touches.h"
 
 namespace {
 
@@ -119,4 +120,47 @@ TEST_F(TierRow, EachTierNameStaysOnOneLineInsideItsRowInEveryLanguage)
             EXPECT_TRUE(name->fits()) << name->text;
         }
     }
+}
+
+// Back from the picker lands on the set-up, not past it; then it closes the curses, then leaves.
+TEST_F(TierRow, TheBackKeyStepsOutThroughTheCursesToTheMainMenu)
+{
+    run(R"(
+        load SonsuzMod
+        key escape down
+        key escape up
+        expect text MAP SELECT
+        tap LanetButon
+        key escape down
+        key escape up
+        expect scene == SonsuzMod
+        expect no-text CURSES - OPTIONAL, MORE RISK FOR MORE REWARD
+        expect text MAP SELECT
+        key escape down
+        key escape up
+        wait 0.2
+        expect scene == MainMenu
+        expect pauses == []
+    )");
+}
+
+// Confirming and asking for another character with two fingers at once: the first one counts, and
+// no picker is left behind the started run to close onto a screen that is gone.
+TEST_F(TierRow, ConfirmAndChangeCharacterInOneFrameStartTheRunOnce)
+{
+    run("load SonsuzMod\ntap Onayla");
+    inject::press(0, middleOf(findObject("BaslaBtn")));
+    inject::press(1, middleOf(findObject("Degistir")));
+    runFrames();
+    inject::release(0);
+    inject::release(1);
+    runFrames(2);
+    run(R"(
+        expect pauses == ["kart"]
+        expect no-text CHARACTER SELECT
+        key escape down
+        key escape up
+        wait 0.3
+    )");
+    EXPECT_FALSE(findFirst<SonsuzLanetUI>());
 }
