@@ -114,7 +114,10 @@ void Kaydet()
 
 void BildirimTemizle(std::string_view ad)
 {
-    prefs::remove(newPrefix + Anahtar(ad));
+    const std::string key = newPrefix + Anahtar(ad);
+    if (!prefs::has(key))
+        return;
+    prefs::remove(key);
     prefs::save();
 }
 

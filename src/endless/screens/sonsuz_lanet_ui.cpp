@@ -233,6 +233,8 @@ void SonsuzLanetUI::BuildCharacterStrip(Ref<Object> panel)
     fitted(strip, Dil::T(character.silah), 16, 10, {0.72f, 0.68f, 0.62f})
         .span({0.13f, 0.08f}, {0.66f, 0.46f})
         .align(ui::topLeft);
+    // Shown here, a weapon unlocked in an earlier run is no longer news.
+    SonsuzSilahGorev::BildirimTemizle(character.silah);
 
     const auto change =
         choice(strip, "Degistir", {0.16f, 0.3f, 0.48f, 0.92f}).span({0.68f, 0.14f}, {0.98f, 0.86f});

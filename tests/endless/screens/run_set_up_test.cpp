@@ -4,7 +4,9 @@
 #include "endless/core/sonsuz_kat.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_karakter.h"
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "endless/screens/sonsuz_lanet_ui.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
@@ -163,4 +165,15 @@ TEST_F(TierRow, ConfirmAndChangeCharacterInOneFrameStartTheRunOnce)
         wait 0.3
     )");
     EXPECT_FALSE(findFirst<SonsuzLanetUI>());
+}
+
+// A weapon unlocked in an earlier run is news until the set-up has shown it once.
+TEST_F(TierRow, TheSetUpShowingTheCharactersWeaponClearsItsNewMark)
+{
+    const std::string mark = "ZIVO_SILAHYENI_" + SonsuzSilahGorev::Anahtar("Rust Pistol");
+    options.prefs = {mark + "=1"};
+    run("load SonsuzMod");
+    EXPECT_TRUE(prefs::has(mark));
+    run("tap Onayla");
+    EXPECT_FALSE(prefs::has(mark));
 }
