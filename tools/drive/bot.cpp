@@ -777,9 +777,14 @@ Vec3 Bot::steerTo(Vec3 body, Vec3 goal)
     if (frame_ - pathFrame_ >= pathPeriod || distance(goal, pathGoal_) > 0.5f) {
         const NavPath found = navigation::findPath(body, goal);
         path_ = found.status == PathStatus::Invalid ? std::vector<Vec3>{} : found.corners;
+        pathCutOff_ = found.status == PathStatus::Partial;
         pathFrame_ = frame_;
         pathGoal_ = goal;
     }
+    // Where the mesh ends short of the goal, as on a ledge above it, the way on is straight.
+    constexpr float endReached = 1.5f;
+    if (pathCutOff_ && !path_.empty() && flatDistance(path_.back(), body) < endReached)
+        return normalized(flat(goal - body));
     for (const Vec3 corner : path_) {
         if (flatDistance(corner, body) > 0.6f)
             return normalized(flat(corner - body));
