@@ -76,7 +76,7 @@ private:
     std::vector<Vec3> path_;
     int pathFrame_ = -1000;
     Vec3 pathGoal_{0};
-    bool pathCutOff_ = false;  ///< The mesh ends short of the goal.
+    bool pathCutOff_ = false;     ///< The mesh ends short of the goal.
     Vec3 lastSpot_{0};            ///< Where it was at the last check for being stuck.
     std::optional<Vec3> lookAt_;  ///< What the route wants faced this frame.
     int swerveUntil_ = 0;
