@@ -177,10 +177,17 @@ Moment pickMoment(const write_watch::Watch& pass, Random& random)
     return chosen;
 }
 
+/// A world score waits here until the board holds it, and then goes.
+constexpr std::string_view pendingScore = "ZIVO_DunyaBekleyen";
+
 void expectNothingLost(const Saved& before, const Saved& after)
 {
     for (const auto& [key, value] : before.prefs) {
         const auto kept = after.prefs.find(key);
+        if (key == pendingScore && kept == after.prefs.end()) {
+            EXPECT_GE(float(after.boardBest), numberOf(value)) << "a waiting score was lost";
+            continue;
+        }
         ASSERT_NE(kept, after.prefs.end()) << key << " is gone";
         EXPECT_EQ(kept->second.index(), value.index()) << key;
     }
@@ -219,13 +226,13 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
     // The preferences, the profile and the record table at least.
     ASSERT_GE(pass.writes.size(), 3u);
 
-    Random moments(7);
+    Random moments(1804);
     int grew = 0;
     int hit = 0;
     for (int round = 0; round < rounds; ++round) {
         const Moment moment = pickMoment(pass, moments);
         write_watch::Watch watch;
-        ASSERT_EQ(runGame(data.path(), round + 2, savingPass, moment, &watch), SIGKILL)
+        ASSERT_EQ(runGame(data.path(), round + 1870, savingPass, moment, &watch), SIGKILL)
             << "the game stopped by itself";
         const bool onTime = writesIn(watch) < moment.latest;
         SCOPED_TRACE(

@@ -76,16 +76,33 @@ TEST_F(TheBot, KeepsOutOfAWarningOnTheGroundInItsWay)
 /// One of the burning eye's attacks that a player can get out of the way of.
 struct EyeAttack {
     const char* name;
-    Sequence (BossAI::*attack)();
+    std::function<Sequence(BossAI&)> attack;
     int mostForTheBot;       ///< Damage that the bot may still take from it,
     int leastStandingStill;  ///< and that a player who stands still surely does.
+    /// How far from the eye's middle the player stands when it starts, on his side of it; none
+    /// leaves him where he walked in.
+    std::optional<float> nearTheEye = std::nullopt;
 };
 
-// The sweep's arms pass every 2.1 s at 16 a hit; the leap lands 24, a rock 14, both on rings.
+/// Volleys of three orbs, each aimed where the player is going. The orbs fly on their own and
+/// hold nothing, so the eye's brain is put to rest meanwhile, or it would go on choosing attacks.
+Sequence orbVolleys(BossAI& eye)
+{
+    eye.savasAktif = false;
+    for (int volley = 0; volley < 4; ++volley) {
+        eye.UcluTop();
+        co_await seconds(1.5f);
+    }
+}
+
+// The sweep's arms pass every 2.1 s at 16 a hit; the leap lands 24, a rock 14, both on rings; each
+// volley's middle orb 8, on whom stands still.
 const EyeAttack eyeAttacks[] = {
-    {"sweep", &BossAI::DonenSupurge, 16, 48},
-    {"leap", &BossAI::SuperLeap, 0, 24},
-    {"rock rain", &BossAI::KayaYagmuru, 0, 14},
+    {"sweep", [](BossAI& eye) { return eye.DonenSupurge(); }, 16, 48},
+    {"sweep begun beside the eye", [](BossAI& eye) { return eye.DonenSupurge(); }, 0, 48, 1.6f},
+    {"leap", [](BossAI& eye) { return eye.SuperLeap(); }, 0, 24},
+    {"rock rain", [](BossAI& eye) { return eye.KayaYagmuru(); }, 0, 14},
+    {"orbs", orbVolleys, 8, 32},
 };
 
 /// Starts the attack in the eye's arena with nothing else about, and returns the damage that the
@@ -94,7 +111,8 @@ int takenFrom(TheBot& game, const EyeAttack& attack, bool byTheBot)
 {
     game.run("load GozArenasi\ninvulnerable on\nkey w down\nwait 2.1\nkey w up\nwait 3.5");
     const Ref<BossAI> boss = findFirst<BossAI>();
-    const Ref<HealthSystem> health = findByTag("Player")->get<HealthSystem>();
+    const Ref<Object> player = findByTag("Player");
+    const Ref<HealthSystem> health = player->get<HealthSystem>();
     for (int i = 0; i < 100 && boss->OzelSaldirida(); ++i)
         game.run("wait 0.1");
     boss->stopAllSequences();
@@ -103,10 +121,15 @@ int takenFrom(TheBot& game, const EyeAttack& attack, bool byTheBot)
     for (const Ref<Object>& minion : findAll<Object>())
         if (minion->name == "Huskling_BossMinyon")
             destroy(minion);
+    if (attack.nearTheEye) {
+        const Vec3 side = normalized(flat(player->position() - boss->position()));
+        const Vec3 spot = flat(boss->position()) + side * *attack.nearTheEye;
+        game.run(fmt::format("teleport {} {} {}", spot.x, player->position().y, spot.z));
+    }
     game.run("invulnerable off");
     health->maxHealth = health->currentHealth = 10'000;
-    boss->start((*boss.get().*attack.attack)());
-    for (int i = 0; i < 100 && boss->OzelSaldirida(); ++i)
+    const SequenceHandle running = boss->start(attack.attack(*boss));
+    for (int i = 0; i < 100 && (boss->OzelSaldirida() || running.isRunning()); ++i)
         game.run(byTheBot ? "autoplay 0.1" : "wait 0.1");
     // Rocks fall after the attack has let the eye choose again.
     game.run(byTheBot ? "autoplay 0.5" : "wait 0.5");
@@ -115,7 +138,8 @@ int takenFrom(TheBot& game, const EyeAttack& attack, bool byTheBot)
 
 }  // namespace
 
-/// Read from what the eye draws: it runs off the rings, and jumps the arms as they come.
+/// Read from what the eye draws: it runs off the rings, steps out of the orbs' line, and jumps the
+/// arms as they come, from further out than they pass slowly.
 TEST_F(TheBot, GetsOutOfTheWayOfTheBurningEyesBlowsThatAPlayerCanDodge)
 {
     for (const EyeAttack& attack : eyeAttacks) {

@@ -431,7 +431,10 @@ void Bot::act()
     Vec3 heading = onRoute ? *onRoute : roam(body, eye, enemies, target);
     if (!SonsuzMod::Aktif())
         heading = dodge(body, eye, enemies, heading);
-    jumpSweeps(body);
+    if (const std::optional<Vec3> sweep = jumpSweeps(body, eye))
+        heading = *sweep;
+    if (!SonsuzMod::Aktif())
+        heading = dodgeOrbs(body, eye, heading);
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
 
@@ -494,15 +497,95 @@ Vec3 Bot::dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 
     return avoidWalls(eye, out->way, hazards);
 }
 
-void Bot::jumpSweeps(Vec3 body)
+Vec3 Bot::dodgeOrbs(Vec3 body, Vec3 eye, Vec3 heading)
 {
-    // Feet clear the arm's reach about 0.12 s into a jump, and stay clear for half a second.
-    constexpr float lead = 0.3f;
+    constexpr float foresight = 1.2f;  ///< Seconds of flight that it heeds.
+    constexpr float burst = 1.1f;      ///< How near an orb bursts on the player's middle.
+    constexpr float margin = 0.5f;
+    constexpr float pace = 7;  ///< Metres a second that a full push of the stick covers, about.
+    constexpr float middle = 1;
+    struct Flight {
+        Vec3 at;
+        Vec3 velocity;
+    };
+    std::vector<Flight> flights;
+    std::map<Ref<Object>, Vec3> seen;
+    const float elapsed = clocks::delta();
+    for (const Ref<Object>& orb : hazards::orbs()) {
+        const Vec3 now = orb->position();
+        seen[orb] = now;
+        const auto before = orbsSeen_.find(orb);
+        if (before != orbsSeen_.end() && elapsed > 0)
+            flights.push_back({now, (now - before->second) / elapsed});
+    }
+    orbsSeen_ = std::move(seen);
+    if (flights.empty())
+        return heading;
+    // The nearest that any orb comes to the bot's middle while the bot walks that way.
+    const Vec3 aim = body + axis::up * middle;
+    const auto clearance = [&](Vec3 way) {
+        float nearest = infinity;
+        for (const Flight& flight : flights) {
+            const Vec3 offset = flight.at - aim;
+            const Vec3 closing = flight.velocity - way * pace;
+            const float soonest = -dot(offset, closing) / std::max(lengthSquared(closing), 1e-4f);
+            nearest =
+                std::min(nearest, length(offset + closing * std::clamp(soonest, 0.0f, foresight)));
+        }
+        return nearest;
+    };
+    if (clearance(heading) >= burst + margin)
+        return heading;
+    // A jump lifts the bot's middle clear of an orb's line from about 0.14 s to 0.64 s after it
+    // leaves the ground, over all three of a volley, which arrive together.
+    constexpr float jumpFrom = 0.2f;
+    constexpr float jumpUntil = 0.45f;
+    float arrival = infinity;
+    for (const Flight& flight : flights) {
+        const Vec3 offset = flight.at - aim;
+        const float soonest =
+            -dot(offset, flight.velocity) / std::max(lengthSquared(flight.velocity), 1e-4f);
+        if (soonest > 0 && length(offset + flight.velocity * soonest) < burst + margin)
+            arrival = std::min(arrival, soonest);
+    }
+    const Ref<CharacterController> walker = playerPart<CharacterController>();
+    if (arrival > jumpFrom && arrival < jumpUntil && walker && walker->isGrounded())
+        tap(findTapPoint("ZiplaButton"));
+    // The way nearest the one it wanted that keeps clear, or else the way that keeps furthest.
+    constexpr float swerves[] = {45, -45, 90, -90, 135, -135, 180};
+    const Vec3 wanted = heading == Vec3(0) ? flat(aim - flights.front().at) : heading;
+    Vec3 best = heading;
+    float bestClearance = clearance(heading);
+    for (const float swerve : swerves) {
+        const Vec3 way = normalized(euler(0, swerve, 0) * wanted);
+        if (!isClear(eye, way, feelerLength))
+            continue;
+        const float keeps = clearance(way);
+        if (keeps >= burst + margin)
+            return way;
+        if (keeps > bestClearance) {
+            best = way;
+            bestClearance = keeps;
+        }
+    }
+    const Ref<UltraHareket> moves = UltraHareket::Ornek;
+    if (bestClearance < burst && moves && moves->Sarj() >= 1 && frame_ % tapPeriod == 0)
+        tap(findTapPoint("AtilButonu"));
+    return best;
+}
+
+std::optional<Vec3> Bot::jumpSweeps(Vec3 body, Vec3 eye)
+{
+    // Feet clear an arm from about 0.12 s into a jump until 0.66 s: its line is best met halfway.
+    constexpr float lead = 0.39f;
+    constexpr float brace = 1;        ///< Seconds before an arm arrives that the bot stands for it.
     constexpr float armReach = 0.6f;  ///< How near its line an arm hurts.
+    /// Nearer the root than this, an arm takes longer to pass than a jump lasts.
+    constexpr float tooNear = 2.5f;
     const std::vector<hazards::Arm> arms = hazards::sweepArms();
     if (arms.empty()) {
         sweepSeen_.reset();
-        return;
+        return std::nullopt;
     }
     const auto bearing = [](Vec3 v) { return std::atan2(v.z, v.x); };
     const float first = bearing(arms.front().tip - arms.front().root);
@@ -511,29 +594,46 @@ void Bot::jumpSweeps(Vec3 body)
         std::exchange(sweepSeen_, SweepSeen{first, mine, clocks::now()});
     const float elapsed = before ? clocks::now() - before->time : 0;
     if (elapsed <= 0)
-        return;
+        return std::nullopt;
     const float spin = std::remainder(first - before->arm, 2 * pi) / elapsed;
     // Walking round the root against the arm meets it sooner.
     const float closing = spin - std::remainder(mine - before->bot, 2 * pi) / elapsed;
     const Ref<CharacterController> walker = playerPart<CharacterController>();
-    if (std::abs(spin) < 0.1f || !walker || !walker->isGrounded())
-        return;
+    if (std::abs(spin) < 0.1f || !walker)
+        return std::nullopt;
+    // An arm stops at the first wall; one that a column cuts short now is whole again past it.
+    float reach = 0;
+    for (const hazards::Arm& arm : arms)
+        reach = std::max(reach, flatDistance(arm.tip, arm.root));
+    bool braced = false;
+    std::optional<Vec3> out;
     for (const hazards::Arm& arm : arms) {
         const Vec3 toBot = flat(body - arm.root);
         const float range = length(toBot);
-        if (range < armReach || range > flatDistance(arm.tip, arm.root) + armReach)
+        if (range < armReach || range > reach + armReach)
             continue;
+        // Round the root against the arms, so that they pass quicker, and out, along any wall.
+        if (range < tooNear && !out) {
+            const Vec3 against = cross(axis::up, toBot) * (spin > 0 ? 1.0f : -1.0f) / range;
+            out = avoidWalls(eye, normalized(toBot / range + against));
+        }
         // How far the arm has yet to turn to reach the bot, the way that it turns.
         float gap = std::remainder(bearing(toBot) - bearing(arm.tip - arm.root), 2 * pi);
         if (spin < 0)
             gap = -gap;
         if (gap < -armReach / range)
             gap += 2 * pi;
-        if (closing * spin > 0 && (gap - armReach / range) / std::abs(closing) < lead) {
+        if (closing * spin <= 0)
+            continue;
+        // Standing, the bot lets the arm come on at its own steady pace, which times the jump.
+        const float arrives = gap / std::abs(closing);
+        braced = braced || arrives < brace;
+        if (arrives < lead && walker->isGrounded())
             tap(findTapPoint("ZiplaButton"));
-            return;
-        }
     }
+    if (out)
+        return out;
+    return braced ? std::optional<Vec3>(Vec3(0)) : std::nullopt;
 }
 
 Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
@@ -677,9 +777,14 @@ Vec3 Bot::steerTo(Vec3 body, Vec3 goal)
     if (frame_ - pathFrame_ >= pathPeriod || distance(goal, pathGoal_) > 0.5f) {
         const NavPath found = navigation::findPath(body, goal);
         path_ = found.status == PathStatus::Invalid ? std::vector<Vec3>{} : found.corners;
+        pathCutOff_ = found.status == PathStatus::Partial;
         pathFrame_ = frame_;
         pathGoal_ = goal;
     }
+    // Where the mesh ends short of the goal, as on a ledge above it, the way on is straight.
+    constexpr float endReached = 1.5f;
+    if (pathCutOff_ && !path_.empty() && flatDistance(path_.back(), body) < endReached)
+        return normalized(flat(goal - body));
     for (const Vec3 corner : path_) {
         if (flatDistance(corner, body) > 0.6f)
             return normalized(flat(corner - body));

@@ -36,8 +36,13 @@ private:
     /// Out of the rings that mark where a blow will land, when the bot stands in one: in the
     /// campaign, where `roam` does not look for them.
     Vec3 dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading);
-    /// Jumps a sweeping arm of light just before it reaches the bot.
-    void jumpSweeps(Vec3 body);
+    /// Out of the line of the orbs that fly at the bot, which it sees by how they moved since the
+    /// frame before; dashes when no step is quick enough.
+    Vec3 dodgeOrbs(Vec3 body, Vec3 eye, Vec3 heading);
+    /// Jumps each sweeping arm of light as it reaches the bot, and stands to meet it, so that it
+    /// comes on at its own steady pace. Too near the root, where an arm passes slower than a jump
+    /// lasts, walks out instead. Gives the heading that this needs, if any.
+    std::optional<Vec3> jumpSweeps(Vec3 body, Vec3 eye);
     /// Each takes the bot towards a waypoint of its kind, or is empty once the waypoint is done.
     std::optional<Vec3> walkLeg(Vec3 body, const Route::Waypoint& goal, float away, bool there);
     std::optional<Vec3> interactLeg(Vec3 body, const Route::Waypoint& goal, float away);
@@ -71,6 +76,7 @@ private:
     std::vector<Vec3> path_;
     int pathFrame_ = -1000;
     Vec3 pathGoal_{0};
+    bool pathCutOff_ = false;     ///< The mesh ends short of the goal.
     Vec3 lastSpot_{0};            ///< Where it was at the last check for being stuck.
     std::optional<Vec3> lookAt_;  ///< What the route wants faced this frame.
     int swerveUntil_ = 0;
@@ -82,5 +88,6 @@ private:
         float bot;
         float time;
     };
-    std::optional<SweepSeen> sweepSeen_;  ///< Where each elite and boss was the frame before.
+    std::optional<SweepSeen> sweepSeen_;    ///< Where each elite and boss was the frame before.
+    std::map<Ref<Object>, Vec3> orbsSeen_;  ///< Where each orb was the frame before.
 };

@@ -179,6 +179,16 @@ std::vector<Arm> sweepArms()
     return arms;
 }
 
+std::vector<Ref<Object>> orbs()
+{
+    std::vector<Ref<Object>> flying;
+    for (const Ref<Object>& root : rootObjects()) {
+        if (root->isActive() && root->name == "BossOrb")
+            flying.push_back(root);
+    }
+    return flying;
+}
+
 bool covers(const Hazard& hazard, Vec3 point, float margin)
 {
     if (hazard.round)

@@ -35,6 +35,10 @@ struct Arm {
 /// The arms of every sweep drawn now, in any scene.
 std::vector<Arm> sweepArms();
 
+/// The burning eye's orbs in flight, in any scene: glowing balls that fly straight at whom it aims
+/// at, and burst on him.
+std::vector<Ref<Object>> orbs();
+
 /// Whether `point` lies on the hazard, or within `margin` of it.
 bool covers(const Hazard& hazard, Vec3 point, float margin);
 
