@@ -79,12 +79,6 @@ Pose withStep(const Rig& rig, Pose pose, const Gait& gait, const Gait::Step& ste
 
 }  // namespace
 
-float overshoot(float t)
-{
-    constexpr float spring = 1.7f;
-    return 1 + square(t - 1) * ((spring + 1) * (t - 1) + spring);
-}
-
 Shared<AnimationClip> clip(const Rig& rig, std::string name, const std::vector<Key>& keys,
                            const ClipOptions& options)
 {

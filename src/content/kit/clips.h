@@ -5,9 +5,6 @@
 
 namespace kit {
 
-/// Rises past 1 and settles back: for follow-through.
-float overshoot(float t);
-
 struct Key {
     float time = 0;  ///< Seconds.
     Pose pose{};
