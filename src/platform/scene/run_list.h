@@ -22,7 +22,11 @@ public:
                 *member->listed_ = member->isRunning();
             return !member || !member->isRunning();
         });
+        constexpr std::size_t lookAhead = 2;
         for (std::size_t i = 0; i < members.size(); ++i) {
+            // Members lie apart in memory: fetch one ahead while this one steps.
+            if (i + lookAhead < members.size())
+                __builtin_prefetch(members[i + lookAhead].get());
             if (T* member = members[i].get(); member && member->isRunning())
                 contain(member->typeName(), [&] { step(*member); });
         }

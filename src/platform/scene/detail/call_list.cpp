@@ -38,10 +38,14 @@ void CallList::remove(Component& component)
 
 void CallList::run()
 {
+    constexpr std::size_t lookAhead = 2;
     for (auto& [order, bucket] : buckets_) {
         closeGaps(bucket);
         const std::size_t due = bucket.members.size();
         for (std::size_t i = 0; i < due; ++i) {
+            // A horde's components lie apart in memory: fetch one ahead while this one runs.
+            if (i + lookAhead < due)
+                __builtin_prefetch(bucket.members[i + lookAhead]);
             Component* const component = bucket.members[i];
             if (!component)
                 continue;
