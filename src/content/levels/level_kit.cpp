@@ -705,7 +705,9 @@ void LevelKit::ambushZone(Vec3 base, Vec3 size, std::vector<Ref<Object>> hidden)
 {
     const Ref<Object> zone = Object::create("PusuAlani", root_);
     zone->setPosition(base + axis::up * (size.y / 2));
-    zone->add<BoxCollider>()->setSize(size);
+    const Ref<BoxCollider> trigger = zone->add<BoxCollider>();
+    trigger->setSize(size);
+    trigger->setTrigger(true);
     zone->add<AmbushTrigger>()->enemiesToActivate = std::move(hidden);
 }
 
