@@ -5,6 +5,7 @@
 #include "content/kit/shapes.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/level1_vitrin.h"
+#include "feedback/ambient/kamera_bak.h"
 #include "feedback/ambient/karga.h"
 #include "feedback/ambient/yavas_don.h"
 #include "platform/render/light.h"
@@ -271,6 +272,22 @@ void skyline(LevelKit& kit)
         turn.nefesHiz = 1.1f;
     });
     addPointLight(crown, Color::hex(0xff7020), 4, 60);
+
+    // A haze of heat round the crown, turned to whoever looks, so that it burns round from
+    // anywhere in the fort.
+    const Shared<Texture> heat = Texture::paint(64, 64, [](int x, int y) {
+        const float r = length((Vec2(x, y) + 0.5f) / 32.0f - 1.0f);
+        const float glow = square(clamp(1 - r, 0, 1));
+        return Color(1, 0.45f, 0.12f, glow * 0.8f);
+    });
+    const Shared<Material> haze = Material::unlit(colors::white, Blend::Additive);
+    haze->setTexture(heat);
+    haze->cull = Cull::None;
+    haze->fogged = false;
+    const Ref<Object> halo = createShape(Shape::Quad, "Hale", spire, haze);
+    halo->setLocalPose({0, 70, -8}, {}, Vec3(26));
+    halo->get<MeshRenderer>()->castsShadows = false;
+    halo->add<KameraBak>();
 }
 
 /// Crows wheel over the hall and the eye's court, and over the quarry's pit.
