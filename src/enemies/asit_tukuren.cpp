@@ -21,7 +21,7 @@ constexpr float puddleRadius = 0.95f;
 constexpr int puddleDamage = 4;
 constexpr float puddleLife = 3.5f;
 /// A droplet nearer the eye than this is not drawn: a ball at the lens would hide the view.
-constexpr float clearOfEye = 0.6f;
+constexpr float clearOfEye = 1;
 
 /// Droplets keep out of the player's eyes.
 class GozdenUzak : public Component {
