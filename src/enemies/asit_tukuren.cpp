@@ -4,6 +4,8 @@
 #include "enemies/enemy_ai.h"
 #include "feedback/effects/effect_shape.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "player/health_system.h"
 
 namespace {
@@ -18,6 +20,18 @@ constexpr int splashDroplets = 6;
 constexpr float puddleRadius = 0.95f;
 constexpr int puddleDamage = 4;
 constexpr float puddleLife = 3.5f;
+/// A droplet nearer the eye than this is not drawn: a ball at the lens would hide the view.
+constexpr float clearOfEye = 1;
+
+/// Droplets keep out of the player's eyes.
+class GozdenUzak : public Component {
+    void onLateUpdate() override
+    {
+        const Ref<Camera> camera = Camera::main();
+        if (const Ref<Renderer> drawn = get<Renderer>(); drawn && camera)
+            drawn->setEnabled(distance(position(), camera->position()) > clearOfEye);
+    }
+};
 
 const Shared<Material>& asitMat()
 {
@@ -31,8 +45,11 @@ const Shared<Material>& asitMat()
 
 Ref<Object> createDroplet(Vec3 position, float size, float lifetime)
 {
-    return effectShape(Shape::Sphere, asitMat(),
-                       {.position = position, .scale = Vec3(size), .lifetime = lifetime});
+    const Ref<Object> droplet =
+        effectShape(Shape::Sphere, asitMat(),
+                    {.position = position, .scale = Vec3(size), .lifetime = lifetime});
+    droplet->add<GozdenUzak>();
+    return droplet;
 }
 
 /// Splash: a droplet that falls freely.
@@ -60,10 +77,13 @@ public:
         co_await tween(sure, [&](float t) {
             FlyTo(lerp(bas, hedef, t) + axis::up * (arcHeight * std::sin(pi * t)));
         });
-        Splash();
+        // The drop bursts where it lands, but its droplets leap from the ground below it: a drop
+        // that lands on the player splashes round his feet, not up into his face.
+        const Vec3 ground = GroundBelow();
+        Splash(ground);
         if (playerHp && distance(position(), playerHp->position() + chestOffset) < splashRadius)
             playerHp->TakeDamage(direktHasar);
-        LeavePuddle();
+        LeavePuddle(ground);
         destroy(object());
     }
 
@@ -80,28 +100,33 @@ private:
             createDroplet(point - step * 0.5f, rng().range(0.08f, 0.16f), 0.4f);
     }
 
-    void Splash() const
+    void Splash(Vec3 ground) const
     {
         for (int i = 0; i < splashDroplets; ++i) {
             const Ref<Object> droplet =
-                createDroplet(position() + Vec3(0, 0.2f, 0), rng().range(0.1f, 0.2f), 0.5f);
+                createDroplet(ground + Vec3(0, 0.2f, 0), rng().range(0.1f, 0.2f), 0.5f);
             droplet->add<Sicra>()->hiz = {rng().range(-2.5f, 2.5f), rng().range(2, 4),
                                           rng().range(-2.5f, 2.5f)};
         }
     }
 
-    void LeavePuddle() const
+    /// The floor under the landing, or the landing itself where no floor is near.
+    Vec3 GroundBelow() const
     {
         // The ray passes through bodies, or the puddle would lie on the player's head.
         constexpr LayerMask floors =
             layers::allBut(layers::ignoreRays, layers::player, layers::enemy);
         const auto ground =
             physics::raycast(position() + axis::up, axis::down, 5, floors, Triggers::Ignore);
-        const Ref<Object> puddle =
-            effectShape(Shape::Cylinder, asitMat(),
-                        {.name = "AsitHavuzu",
-                         .position = (ground ? ground->point : position()) + Vec3(0, 0.03f, 0),
-                         .scale = Vec3(1.5f, 0.03f, 1.5f)});
+        return ground ? ground->point : position();
+    }
+
+    void LeavePuddle(Vec3 ground) const
+    {
+        const Ref<Object> puddle = effectShape(Shape::Cylinder, asitMat(),
+                                               {.name = "AsitHavuzu",
+                                                .position = ground + Vec3(0, 0.03f, 0),
+                                                .scale = Vec3(1.5f, 0.03f, 1.5f)});
         puddle->add<AsitHavuzu>()->Init(playerHp, puddleRadius, puddleDamage, puddleLife);
     }
 };

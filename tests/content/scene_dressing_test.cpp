@@ -1,11 +1,18 @@
+#include "enemies/ambush_trigger.h"
+#include "enemies/enemy_ai.h"
 #include "enemies/kalkan_tasiyici.h"
+#include "enemies/pusu_dusman.h"
 #include "feedback/ambient/atmosfer_vfx.h"
+#include "feedback/ambient/kamera_bak.h"
+#include "feedback/ambient/karga.h"
 #include "feedback/ambient/yavas_don.h"
 #include "feedback/lights/isik_lod.h"
 #include "feedback/lights/isik_titreme.h"
 #include "feedback/lights/mesale.h"
 #include "feedback/sound/ambiyans_kaynagi.h"
 #include "platform/audio/audio_source.h"
+#include "platform/navigation/navigation.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/silah_pickup_denetci.h"
@@ -68,6 +75,10 @@ TEST_F(SceneDressing, EachSceneHoldsTheLightsAirAndSoundsItWasDressedWith)
         {"Level1_Vitrin", "the shop's guns", placed<MagazaSilahPickup>, 5, 5},
         {"Level1_Vitrin", "enemy detail", placed<DusmanLOD>, 1, 1},
         {"Level1_Vitrin", "shield carriers", placed<KalkanTasiyici>, 1},
+        {"Level1_Vitrin", "lying ambushers", placed<PusuDusman>, 2},
+        {"Level1_Vitrin", "ambush zones", placed<AmbushTrigger>, 1},
+        {"Level1_Vitrin", "crows", placed<Karga>, 3},
+        {"Level1_Vitrin", "a haze that faces the eye", placed<KameraBak>, 1},
     };
     std::string_view loaded;
     for (const Dressing& dressing : dressings) {
@@ -97,6 +108,44 @@ TEST_F(SceneDressing, TheFortLightsNoMoreThanTenOfItsLampsAtOnce)
         EXPECT_LE(burning, 10);
         EXPECT_GE(burning, 2);
     }
+}
+
+/// The dead men at the way into the quarry are hidden until the player walks through its passage,
+/// and lie there until he comes close; the zone that shows them bars nobody's way.
+TEST_F(SceneDressing, TheQuarrysDeadMenLieInWaitBeyondAnOpenPassage)
+{
+    run("load Level1_Vitrin\nwait 0.5");
+    EXPECT_EQ(navigation::findPath({-33, 0, 28}, {-50, 0, 28}).status, PathStatus::Complete);
+    const std::vector<Ref<PusuDusman>> dead = findAll<PusuDusman>(Search::IncludeInactive);
+    ASSERT_EQ(dead.size(), 2u);
+    const auto shown = [&] {
+        return std::ranges::count_if(dead, [](const auto& it) { return it->object()->isActive(); });
+    };
+    EXPECT_EQ(shown(), 0);
+    run("teleport -37 0.1 28\nwait 0.3");
+    EXPECT_EQ(shown(), 2);
+    for (const Ref<PusuDusman>& lying : dead)
+        EXPECT_FALSE(lying->get<EnemyAI>()->isEnabled());
+}
+
+/// The crows wheel high over their rounds, and the haze round the spire's crown turns to the eye.
+TEST_F(SceneDressing, TheFortsCrowsWheelAndItsHazeFacesTheEye)
+{
+    run("load Level1_Vitrin\nwait 0.5");
+    const std::vector<Ref<Karga>> crows = findAll<Karga>();
+    ASSERT_GE(crows.size(), 3u);
+    std::vector<Vec3> before;
+    for (const Ref<Karga>& crow : crows)
+        before.push_back(crow->position());
+    run("teleport -60 0.1 40\nwait 1");
+    for (std::size_t i = 0; i < crows.size(); ++i) {
+        SCOPED_TRACE(crows[i]->object()->name);
+        EXPECT_GT(distance(crows[i]->position(), before[i]), 2);
+        EXPECT_GT(crows[i]->position().y, crows[i]->merkez.y + 5);
+    }
+    const Ref<KameraBak> haze = findAll<KameraBak>().front();
+    const Vec3 fromEye = normalized(haze->position() - Camera::main()->position());
+    EXPECT_GT(dot(haze->object()->forward(), fromEye), 0.999f);
 }
 
 }  // namespace

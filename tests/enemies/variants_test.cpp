@@ -5,6 +5,7 @@
 #include "enemies/pusu_dusman.h"
 #include "enemies/sedye_zombi.h"
 #include "enemies/tank_zombi.h"
+#include "platform/render/renderer.h"
 #include "support/arena.h"
 
 namespace {
@@ -101,6 +102,28 @@ TEST_F(Variant, AcidOutlivesItsSpitterAndPoolsOnTheFloor)
     runSeconds(4);
     EXPECT_EQ(lost(health), 8 + 6 * 4);
     EXPECT_FALSE(findObject("AsitHavuzu"));
+}
+
+TEST_F(Variant, AcidThatLandsOnThePlayerSplashesRoundHisFeet)
+{
+    const auto spitter = add<AsitTukuren>({0, 0, 10});
+    spitter->hareketKilidi = true;
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(findObject("AsitHavuzu")); }, 7.5f));
+    // The splash is the droplets that leave the floor together in the landing's frame.
+    std::vector<Ref<Object>> splash;
+    for (const Ref<MeshRenderer>& drawn : findAll<MeshRenderer>()) {
+        if (drawn->object()->name == "Efekt" && std::abs(drawn->position().y - 0.2f) < 0.01f)
+            splash.push_back(drawn->object());
+    }
+    ASSERT_EQ(splash.size(), 6u);
+    float highest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        runFrames();
+        for (const Ref<Object>& droplet : splash)
+            highest = std::max(highest, droplet ? droplet->position().y : 0);
+    }
+    EXPECT_GT(highest, 0.4f);
+    EXPECT_LT(highest, 1.1f);
 }
 
 TEST_F(Variant, AStretcherZombieRisesWhenThePlayerComesClose)

@@ -1,6 +1,7 @@
 #include "campaign/story/bolge_uyandirici.h"
 
 #include "enemies/enemy_ai.h"
+#include "enemies/pusu_dusman.h"
 #include "enemies/sedye_zombi.h"
 #include "platform/navigation/nav_agent.h"
 #include "player/health_system.h"
@@ -10,10 +11,11 @@ namespace {
 constexpr float UyutmaSuresi = 3;
 constexpr float UyutmaAraligi = 0.5f;
 
-/// Stretcher zombies wake themselves, and must not be put back to sleep behind their backs.
+/// Stretcher zombies and lying ambushers wake themselves, and must be neither woken before they
+/// rise nor put back to sleep behind their backs.
 bool KendiUyanir(const EnemyAI& dusman)
 {
-    return static_cast<bool>(dusman.get<SedyeZombi>());
+    return dusman.get<SedyeZombi>() || dusman.get<PusuDusman>();
 }
 
 /// An agent that is switched off or off the mesh is not the zone's to halt.

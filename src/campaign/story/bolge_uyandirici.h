@@ -1,6 +1,6 @@
 /// Wake zone: the enemies under it sleep until the player comes near one of them, one of them is
-/// hurt, or a script wakes the zone; then they wake one after another. Stretcher zombies under it
-/// keep their own sleep and are left alone.
+/// hurt, or a script wakes the zone; then they wake one after another. Stretcher zombies and lying
+/// ambushers under it keep their own sleep and are left alone.
 #pragma once
 
 #include "platform/scene/component.h"

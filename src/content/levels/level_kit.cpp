@@ -9,8 +9,11 @@
 #include "content/weapons/armoury.h"
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapon_records.h"
+#include "enemies/ambush_trigger.h"
 #include "enemies/asit_tukuren.h"
+#include "enemies/dusman_ses.h"
 #include "enemies/kalkan_tasiyici.h"
+#include "enemies/pusu_dusman.h"
 #include "enemies/tank_zombi.h"
 #include "feedback/lights/isik_lod.h"
 #include "feedback/lights/isik_titreme.h"
@@ -202,6 +205,18 @@ Encounter& Encounter::charges()
 Encounter& Encounter::spitsAcid()
 {
     lastEnemy()->add<AsitTukuren>();
+    return *this;
+}
+
+Encounter& Encounter::lying()
+{
+    const Ref<Object> enemy = lastEnemy();
+    const Ref<DusmanSes> voice = enemy->get<DusmanSes>();
+    enemy->add<PusuDusman>([&](PusuDusman& it) {
+        // It wakes with the cry that its kind gives on seeing the player.
+        if (voice && !voice->fark.empty())
+            it.uyanmaSesi = voice->fark.front();
+    });
     return *this;
 }
 
@@ -684,6 +699,16 @@ void LevelKit::shopWeapon(std::string_view gunName, Vec3 base)
     place(fmt::format("Plinth{}", ++parts_), root_,
           props::beaconRing(0.8f, row ? row->namluRengi : Color::hex(0xffa040)), Surface::Basalt,
           base, Quat(1, 0, 0, 0), std::nullopt);
+}
+
+void LevelKit::ambushZone(Vec3 base, Vec3 size, std::vector<Ref<Object>> hidden)
+{
+    const Ref<Object> zone = Object::create("PusuAlani", root_);
+    zone->setPosition(base + axis::up * (size.y / 2));
+    const Ref<BoxCollider> trigger = zone->add<BoxCollider>();
+    trigger->setSize(size);
+    trigger->setTrigger(true);
+    zone->add<AmbushTrigger>()->enemiesToActivate = std::move(hidden);
 }
 
 void LevelKit::checkpoint(Vec3 base, Vec3 size)

@@ -104,6 +104,9 @@ public:
     Encounter& charges();
     /// The last enemy added also lobs acid that leaves a burning puddle, from 5 to 15 m off.
     Encounter& spitsAcid();
+    /// The last enemy added lies on the floor as if dead, and rises to give chase when the player
+    /// comes within 6.5 m.
+    Encounter& lying();
     /// Starts the next wave: what is added after it waits for the wave before to fall.
     Encounter& wave();
     /// What is added after it is the ambush.
@@ -193,6 +196,9 @@ public:
     void weapon(std::string_view gunName, Vec3 base);
     /// A gun of the gold shop, on its own plinth, that appears only once it has been bought.
     void shopWeapon(std::string_view gunName, Vec3 base);
+    /// A zone that shows `hidden` the first time the player walks into it, with a slam and a
+    /// shudder.
+    void ambushZone(Vec3 base, Vec3 size, std::vector<Ref<Object>> hidden);
     /// A zone that records the checkpoint as the player walks in; he starts again at its middle.
     void checkpoint(Vec3 base, Vec3 size);
     /// The secret's token, counted by the game manager.

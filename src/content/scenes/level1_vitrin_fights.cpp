@@ -1,10 +1,10 @@
 // Who waits where, what is left for the player after each fight, and the way through.
 //
 // The fights grow and mix: sleepers in the yard; spiders and walkers, one behind a shield, then
-// runners and a spitter, in the hall; spitters on ledges and leapers from ambush at the quarry's
-// south post; marksmen, a walker that spits acid and a brute on its terrace; a void priest behind
-// spiders, then runners, at the foundry's south post; a charging brute with a spitter, then a
-// leaper and a priest, on the casting floor.
+// runners and a spitter, in the hall; dead men who rise at the way into the quarry; spitters on
+// ledges and leapers from ambush at the quarry's south post; marksmen, a walker that spits acid and
+// a brute on its terrace; a void priest behind spiders, then runners, at the foundry's south post;
+// a charging brute with a spitter, then a leaper and a priest, on the casting floor.
 
 #include "campaign/story/dalga_kapisi.h"
 #include "campaign/story/guide_beacon.h"
@@ -141,8 +141,18 @@ void hall(LevelKit& kit)
 
 void quarryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
+    // Two dead men lie either side of the way into the quarry, out of sight of the passage. A slam
+    // behind the player as he walks through it puts them there, and they get up as he comes out.
+    Encounter dead = kit.encounter("Ocak_Pusu", {-48, 0, 28}, 0);
+    dead.ambush()
+        .enemy(walker, {-50.5f, 0, 22.5f}, 60)
+        .lying()
+        .enemy(walker, {-51, 0, 34}, 120)
+        .lying();
+    kit.ambushZone({-37, 0, 28}, {5, 4, 6}, dead.ambushers());
     kit.walk({-28, 0, 28});
     kit.walk({-50, 0, 28});
+    kit.fight({-50, 0, 28}, dead.ambushCleared());
 
     const Vec3 south{-70, 0, -16};
     Encounter pit = kit.encounter("Ocak_Guney", south + Vec3{0, 0, 12}, 18);

@@ -5,8 +5,12 @@
 #include "content/kit/shapes.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/level1_vitrin.h"
+#include "feedback/ambient/kamera_bak.h"
+#include "feedback/ambient/karga.h"
 #include "feedback/ambient/yavas_don.h"
 #include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/shapes.h"
 
 using namespace level;
@@ -268,6 +272,68 @@ void skyline(LevelKit& kit)
         turn.nefesHiz = 1.1f;
     });
     addPointLight(crown, Color::hex(0xff7020), 4, 60);
+
+    // A haze of heat round the crown, turned to whoever looks, so that it burns round from
+    // anywhere in the fort.
+    const Shared<Texture> heat = Texture::paint(64, 64, [](int x, int y) {
+        const float r = length((Vec2(x, y) + 0.5f) / 32.0f - 1.0f);
+        const float glow = square(clamp(1 - r, 0, 1));
+        return Color(1, 0.45f, 0.12f, glow * 0.8f);
+    });
+    const Shared<Material> haze = Material::unlit(colors::white, Blend::Additive);
+    haze->setTexture(heat);
+    haze->cull = Cull::None;
+    haze->fogged = false;
+    const Ref<Object> halo = createShape(Shape::Quad, "Hale", spire, haze);
+    halo->setLocalPose({0, 70, -8}, {}, Vec3(26));
+    halo->get<MeshRenderer>()->castsShadows = false;
+    halo->add<KameraBak>();
+}
+
+/// Crows wheel over the hall and the eye's court, and over the quarry's pit.
+void crows()
+{
+    constexpr Color feathers{0.07f, 0.06f, 0.07f};
+    const kit::Solid body =
+        kit::ball({0.11f, 0.1f, 0.24f}, 6).painted(feathers) +
+        kit::ball(0.08f, 6).at(0, 0.05f, 0.22f).painted(feathers) +
+        kit::spike({0, 0.04f, 0.28f}, {0, 0.02f, 0.38f}, 0.03f).painted(Color::hex(0x3a3430)) +
+        kit::sheet({{0, 0.02f, -0.18f}, {-0.1f, 0.01f, -0.4f}, {0.1f, 0.01f, -0.4f}})
+            .painted(feathers);
+    // Each wing is hinged at the shoulder, along the body; its tip reaches out to the side.
+    const kit::Solid wing =
+        kit::sheet({{0, 0, 0.1f}, {0.32f, 0.02f, 0.04f}, {0.5f, 0, -0.12f}, {0, 0, -0.1f}})
+            .painted(feathers);
+    const Shared<Mesh> bodyMesh = body.mesh("Karga");
+    const Shared<Mesh> leftWing = wing.flipped().mesh("KargaKanatSol");
+    const Shared<Mesh> rightWing = wing.mesh("KargaKanatSag");
+    const Shared<Material> plumage = Material::lit();
+
+    struct Round {
+        Vec3 centre;
+        float radius;
+        float speed;
+    };
+    constexpr Round rounds[] = {{{0, 2, 28}, 11, 0.3f},
+                                {{4, 4, 30}, 8, -0.4f},
+                                {{0, 3, 112}, 14, 0.26f},
+                                {{-70, 1, 4}, 10, 0.33f}};
+    for (int i = 0; const Round& round : rounds) {
+        const Ref<Object> crow = createModel(bodyMesh, fmt::format("Karga{}", ++i), {}, plumage);
+        crow->setLocalScale(1.4f);
+        const auto hinge = [&](const Shared<Mesh>& mesh, std::string name, float side) {
+            const Ref<Object> joint = createModel(mesh, std::move(name), crow, plumage);
+            joint->setLocalPosition({side * 0.08f, 0.04f, 0.02f});
+            return joint;
+        };
+        crow->add<Karga>([&](Karga& it) {
+            it.merkez = round.centre;
+            it.yaricap = round.radius;
+            it.hiz = round.speed;
+            it.kanatSol = hinge(leftWing, "KanatSol", -1);
+            it.kanatSag = hinge(rightWing, "KanatSag", 1);
+        });
+    }
 }
 
 }  // namespace
@@ -294,6 +360,7 @@ void buildPlan(LevelKit& kit)
     quarry(kit);
     foundry(kit);
     skyline(kit);
+    crows();
 }
 
 }  // namespace vitrin

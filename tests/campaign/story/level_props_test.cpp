@@ -4,6 +4,7 @@
 #include "campaign/story/guide_beacon.h"
 #include "campaign/story/kopru_cokusu.h"
 #include "content/props/campaign_props.h"
+#include "enemies/pusu_dusman.h"
 #include "enemies/sedye_zombi.h"
 #include "hud/ui_manager.h"
 #include "platform/navigation/nav_obstacle.h"
@@ -90,6 +91,21 @@ TEST_F(LevelProps, AStretcherZombieThatRisesEarlyKeepsItsBrain)
     runSeconds(2);
     EXPECT_TRUE(patient->isEnabled());
     EXPECT_FALSE(zone->Uyandi());
+}
+
+TEST_F(LevelProps, ACalledZoneLeavesALyingAmbusherToRiseByItself)
+{
+    const Ref<BolgeUyandirici> zone = addWakeZone({0, 0, 20}, 1);
+    const Ref<EnemyAI> lying =
+        addEnemy({0, 0, 20}, [](Object& root, EnemyAI&) { root.add<PusuDusman>(); });
+    lying->object()->setParent(zone->object());
+    runSeconds(0.5f);
+    zone->ZorlaUyandir();
+    runSeconds(1);
+    EXPECT_FALSE(lying->isEnabled());
+    player->setPosition({0, 0.1f, 14});
+    runSeconds(1);
+    EXPECT_TRUE(lying->isEnabled() && lying->IsAggro());
 }
 
 TEST_F(LevelProps, AWaveGateOpensOnceItsShownWaveIsDead)
