@@ -4,6 +4,7 @@
 #include "content/creatures/moves.h"
 #include "content/creatures/rosters.h"
 #include "content/creatures/shots.h"
+#include "content/sounds/sounds.h"
 #include "endless/enemies/sonsuz_mesh_veri.h"
 #include "enemies/anim_varyans.h"
 #include "enemies/dusman_ses.h"
@@ -150,8 +151,10 @@ void addBrain(Ref<Object> root, const Kind& kind, Vec3 muzzle)
 
 void addVoice(Ref<Object> root, std::string_view voice)
 {
+    const std::string folder = fmt::format("Ses/Yaratik/{}", voice);
+    sounds::makeAhead(folder);
     const auto takes = [&](std::string_view cry) {
-        return resources::loadAll<AudioClip>(fmt::format("Ses/Yaratik/{}/{}", voice, cry));
+        return resources::loadAll<AudioClip>(fmt::format("{}/{}", folder, cry));
     };
     const Ref<DusmanSes> throat = root->add<DusmanSes>();
     throat->fark = takes("fark");

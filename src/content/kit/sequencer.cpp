@@ -1,7 +1,10 @@
 #include "content/kit/sequencer.h"
 
+#include <array>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -13,6 +16,8 @@ namespace {
 constexpr int drumPitch = 60;
 constexpr float softHit = 0.5f;
 constexpr int echoSteps = 3;
+/// The threads that synthesise a song's notes, the calling one among them.
+constexpr int synthesisThreads = 4;
 /// The mix is brought to this RMS level, and its peaks are then rounded off below the ceiling.
 constexpr float loudness = 0.22f;
 constexpr float ceiling = 0.9f;
@@ -181,15 +186,41 @@ size_t Song::frameOf(int step) const
 
 std::vector<float> Song::render() const
 {
-    std::vector<float> stereo(2 * frameOf(steps_));
-    std::map<std::tuple<uintptr_t, int, int>, sfx::Sound> rendered;
-    for (const auto& [track, note] : cues_) {
-        sfx::Sound& sound =
-            rendered[{reinterpret_cast<uintptr_t>(track.instrument), note.pitch, note.length}];
-        if (sound.samples.empty())
-            sound = track.instrument(synth::noteHz(float(note.pitch)),
-                                     float(note.length) * stepSeconds_);
+    // Each distinct note is synthesised on its own, on a few threads, and the mix then goes
+    // through the cues in their order: the result does not depend on which thread took which.
+    std::map<std::tuple<uintptr_t, int, int>, std::size_t> slotOf;
+    std::vector<const Cue*> firstOf;
+    std::vector<std::size_t> slots;
+    slots.reserve(cues_.size());
+    for (const Cue& cue : cues_) {
+        const auto key = std::tuple(reinterpret_cast<uintptr_t>(cue.track.instrument),
+                                    cue.note.pitch, cue.note.length);
+        const auto [found, added] = slotOf.emplace(key, firstOf.size());
+        if (added)
+            firstOf.push_back(&cue);
+        slots.push_back(found->second);
+    }
 
+    std::vector<sfx::Sound> sounds(firstOf.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < sounds.size(); i = next++) {
+            const Cue& cue = *firstOf[i];
+            sounds[i] = cue.track.instrument(synth::noteHz(float(cue.note.pitch)),
+                                             float(cue.note.length) * stepSeconds_);
+        }
+    };
+    std::array<std::future<void>, synthesisThreads - 1> helpers;
+    for (std::future<void>& helper : helpers)
+        helper = std::async(std::launch::async, work);
+    work();
+    for (std::future<void>& helper : helpers)
+        helper.get();
+
+    std::vector<float> stereo(2 * frameOf(steps_));
+    for (std::size_t i = 0; i < cues_.size(); ++i) {
+        const auto& [track, note] = cues_[i];
+        const sfx::Sound& sound = sounds[slots[i]];
         const auto play = [&](int stepsLater, float gain, float pan) {
             const size_t frame =
                 frameOf(note.step + stepsLater) + size_t(track.late * sfx::sampleRate);

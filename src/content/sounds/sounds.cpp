@@ -5,6 +5,12 @@
 #include "feedback/sound/audio_manager.h"
 #include "platform/scene/resources.h"
 
+#include <array>
+#include <atomic>
+#include <future>
+#include <map>
+#include <set>
+
 namespace {
 
 struct Piece {
@@ -43,14 +49,78 @@ constexpr ManagerClip managerClips[] = {
     {&AudioManager::staggerAlert, "Ses/staggerAlert"},
 };
 
+/// The recipes of `sounds::add`, and what `sounds::makeAhead` has made of them for the resources
+/// to take.
+struct Kitchen {
+    struct Recipe {
+        std::function<sfx::Sound()> make;
+        float peak;
+    };
+    std::map<std::string, Recipe, std::less<>> recipes;
+    std::map<std::string, std::vector<float>, std::less<>> ready;
+    std::set<std::string, std::less<>> taken;
+};
+
+Kitchen& kitchen()
+{
+    return immortal<Kitchen>();
+}
+
+std::vector<float> cook(const Kitchen::Recipe& recipe)
+{
+    return std::move(recipe.make().normalise(recipe.peak).samples);
+}
+
+std::vector<float> samplesOf(const std::string& path)
+{
+    Kitchen& all = kitchen();
+    all.taken.insert(path);
+    if (const auto made = all.ready.find(path); made != all.ready.end())
+        return std::move(all.ready.extract(made).mapped());
+    return cook(all.recipes.at(path));
+}
+
+/// The threads that make sounds ahead, the calling one among them.
+constexpr int cookingThreads = 4;
+
 }  // namespace
 
 void sounds::add(const std::string& path, std::function<sfx::Sound()> recipe, float peak)
 {
-    resources::add<AudioClip>(path, [path, recipe = std::move(recipe), peak] {
-        return AudioClip::create(path, std::move(recipe().normalise(peak).samples),
-                                 sfx::sampleRate);
-    });
+    Kitchen& all = kitchen();
+    all.recipes[path] = {std::move(recipe), peak};
+    all.ready.erase(path);
+    all.taken.erase(path);
+    resources::add<AudioClip>(
+        path, [path] { return AudioClip::create(path, samplesOf(path), sfx::sampleRate); });
+}
+
+void sounds::makeAhead(std::string_view folder)
+{
+    Kitchen& all = kitchen();
+    std::vector<std::pair<const std::string*, const Kitchen::Recipe*>> wanted;
+    for (const std::string& path : resources::paths<AudioClip>(std::string(folder) + '/')) {
+        const auto recipe = all.recipes.find(path);
+        if (recipe != all.recipes.end() && !all.taken.contains(path) && !all.ready.contains(path))
+            wanted.emplace_back(&recipe->first, &recipe->second);
+    }
+
+    // Recipes are pure, so that which thread makes which changes nothing in what is made.
+    std::vector<std::vector<float>> made(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < made.size(); i = next++)
+            made[i] = cook(*wanted[i].second);
+    };
+    std::array<std::future<void>, cookingThreads - 1> helpers;
+    for (std::future<void>& helper : helpers)
+        helper = std::async(std::launch::async, work);
+    work();
+    for (std::future<void>& helper : helpers)
+        helper.get();
+
+    for (std::size_t i = 0; i < made.size(); ++i)
+        all.ready.emplace(*wanted[i].first, std::move(made[i]));
 }
 
 void registerSounds()

@@ -16,9 +16,19 @@
 
 #include "platform/core/ref.h"
 
+#include <string_view>
+
 class AudioManager;
 
 void registerSounds();
 
 /// Adds an object "AudioManager" to the scene being built, with all sixteen clips wired.
 Ref<AudioManager> addAudioManager();
+
+namespace sounds {
+
+/// Makes, several at once, the sounds of `sounds::add` under "folder/" that are not made yet, so
+/// that loading them then only takes what is ready. The clips come out the same either way.
+void makeAhead(std::string_view folder);
+
+}  // namespace sounds

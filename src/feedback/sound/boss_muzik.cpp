@@ -28,7 +28,12 @@ Shared<AudioClip> BossMuzik::Parca(Tema tema) const
 
 void BossMuzik::Hazirla(Tema tema)
 {
-    Instance()->Parca(tema);
+    const Ref<BossMuzik> muzik = Instance();
+    // The eye's theme is made beside the rest of the load, and taken when the fight begins.
+    if (tema == Tema::InfernalGoz && !muzik->infernalGozParca)
+        BossMuzikForge::InfernalGozAside();
+    else
+        muzik->Parca(tema);
 }
 
 void BossMuzik::Baslat(Tema tema)

@@ -14,7 +14,8 @@ public:
     float girisSuresi = 2;  ///< The fades, in real seconds.
     float cikisSuresi = 2.5f;
 
-    /// Makes the theme, so that `Baslat` need not. A boss calls it while its scene loads.
+    /// Makes the theme, or starts making it on another thread, so that `Baslat` need not. A boss
+    /// calls it while its scene loads.
     static void Hazirla(Tema tema);
     /// Fades the theme in, unless one is playing.
     static void Baslat(Tema tema);

@@ -135,13 +135,14 @@ void addChords(Band& band)
     }
 }
 
-Shared<AudioClip> make()
+/// Pure, so that it may run on any thread.
+std::vector<float> samples()
 {
     Band band(523'636);
     addBed(band);
     addPercussion(band);
     addChords(band);
-    return band.finish("boss_infernal_goz", 0.82f);
+    return band.takeSamples(0.82f);
 }
 
 }  // namespace eye
@@ -235,7 +236,7 @@ Shared<AudioClip> make()
 
 }  // namespace mutant
 
-LazyClip eyeTheme(eye::make, Warm::OnRequest);
+LazyClip eyeTheme("boss_infernal_goz", rate, eye::samples, Warm::OnRequest);
 LazyClip mutantTheme(mutant::make, Warm::OnRequest);
 
 }  // namespace
@@ -243,6 +244,11 @@ LazyClip mutantTheme(mutant::make, Warm::OnRequest);
 Shared<AudioClip> BossMuzikForge::InfernalGoz()
 {
     return eyeTheme();
+}
+
+void BossMuzikForge::InfernalGozAside()
+{
+    eyeTheme.makeAside();
 }
 
 Shared<AudioClip> BossMuzikForge::Mutant()

@@ -7,6 +7,8 @@
 namespace BossMuzikForge {
 
 Shared<AudioClip> InfernalGoz();
+/// Starts making the eye's theme on another thread, for `InfernalGoz` to take when it is asked.
+void InfernalGozAside();
 Shared<AudioClip> Mutant();
 
 }  // namespace BossMuzikForge

@@ -21,6 +21,13 @@ public:
 
     void addThroughout(auto&& recipe) { add(0, countOf(samples_), recipe); }
 
+    /// The samples, scaled so that the highest is `peak`. The buffer is left empty.
+    std::vector<float> takeSamples(float peak)
+    {
+        normalise(samples_, peak);
+        return std::move(samples_);
+    }
+
     /// Hands the samples over, scaled so that the highest is `peak`.
     Shared<AudioClip> finish(std::string name, float peak)
     {

@@ -30,6 +30,17 @@ LazyClip::LazyClip(std::function<Shared<AudioClip>()> make, Warm warm) : make_(s
         registry.toWarm.push_back(this);
 }
 
+LazyClip::LazyClip(std::string name, int rate, std::function<std::vector<float>()> samples,
+                   Warm warm)
+    : LazyClip(
+          [this, name = std::move(name), rate] {
+              return AudioClip::create(name, aside_.valid() ? aside_.get() : samples_(), rate);
+          },
+          warm)
+{
+    samples_ = std::move(samples);
+}
+
 LazyClip::~LazyClip()
 {
     Registry& registry = immortal<Registry>();
@@ -42,6 +53,12 @@ const Shared<AudioClip>& LazyClip::operator()()
     if (!clip_)
         clip_ = make_();
     return clip_;
+}
+
+void LazyClip::makeAside()
+{
+    if (samples_ && !clip_ && !aside_.valid())
+        aside_ = std::async(std::launch::async, samples_);
 }
 
 void warmUp()

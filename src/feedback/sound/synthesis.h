@@ -15,6 +15,7 @@
 #include "platform/core/random.h"
 
 #include <functional>
+#include <future>
 
 namespace synth {
 
@@ -64,14 +65,23 @@ enum class Warm {
 class LazyClip {
 public:
     explicit LazyClip(std::function<Shared<AudioClip>()> make, Warm warm = Warm::WithFirstScene);
+    /// A mono clip whose samples `makeAside` may make on another thread. The clip itself is made
+    /// where it is first asked for.
+    LazyClip(std::string name, int rate, std::function<std::vector<float>()> samples, Warm warm);
     LazyClip(const LazyClip&) = delete;
     LazyClip& operator=(const LazyClip&) = delete;
     ~LazyClip();
 
     const Shared<AudioClip>& operator()();
 
+    /// Starts making the samples on another thread, so that asking for the clip later only waits
+    /// for what is left. Only a clip made from samples has any to make; the others ignore it.
+    void makeAside();
+
 private:
     std::function<Shared<AudioClip>()> make_;
+    std::function<std::vector<float>()> samples_;
+    std::future<std::vector<float>> aside_;
     Shared<AudioClip> clip_;
 };
 

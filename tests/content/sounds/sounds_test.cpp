@@ -49,6 +49,25 @@ TEST(Sounds, EveryClipIsAudibleUnclippedAndEndsWithoutAClick)
     }
 }
 
+TEST(Sounds, SoundsMadeAheadAreTheSameAsSoundsMadeOnLoad)
+{
+    const auto takesOf = [](std::string_view folder) {
+        std::vector<std::vector<float>> takes;
+        for (const Shared<AudioClip>& clip : resources::loadAll<AudioClip>(folder))
+            takes.emplace_back(clip->samples().begin(), clip->samples().end());
+        return takes;
+    };
+    registerSounds();
+    const std::vector<std::vector<float>> onLoad = takesOf("Ses/Yaratik/Kor/fark");
+    ASSERT_EQ(onLoad.size(), 2u);
+
+    // Registering again forgets what was made.
+    registerSounds();
+    sounds::makeAhead("Ses/Yaratik/Kor");
+    EXPECT_EQ(takesOf("Ses/Yaratik/Kor/fark"), onLoad);
+    EXPECT_EQ(takesOf("Ses/Yaratik/Kor/olum").size(), 2u);
+}
+
 TEST(Sounds, AFightOverMusicIsLoudButDoesNotClip)
 {
     registerSounds();

@@ -10,8 +10,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -41,6 +43,34 @@ TEST(Synthesis, WarmingUpMakesEachListedClipOnce)
     EXPECT_EQ(made, 1);
     EXPECT_NE(early(), late());
     EXPECT_EQ(made, 2);
+}
+
+TEST(LazyClips, SamplesMadeAsideAreMadeOnceOffTheCallingThreadAndTakenWhenAskedFor)
+{
+    std::atomic<int> made = 0;
+    std::thread::id maker;
+    const auto samples = [&] {
+        ++made;
+        maker = std::this_thread::get_id();
+        return std::vector<float>{0.25f, -0.5f, 0.125f};
+    };
+    synth::LazyClip aside("aside", 8000, samples, synth::Warm::OnRequest);
+    aside.makeAside();
+    aside.makeAside();
+    const Shared<AudioClip> clip = aside();
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(maker, std::this_thread::get_id());
+    EXPECT_EQ(clip->name(), "aside");
+    EXPECT_EQ(clip->sampleRate(), 8000);
+    EXPECT_THAT(clip->samples(), testing::ElementsAre(0.25f, -0.5f, 0.125f));
+    aside.makeAside();
+    EXPECT_EQ(aside(), clip);
+    EXPECT_EQ(made, 1);
+
+    // Never set aside, it is made where it is asked for.
+    synth::LazyClip asked("asked", 8000, samples, synth::Warm::OnRequest);
+    EXPECT_EQ(asked()->sampleCount(), 3);
+    EXPECT_EQ(maker, std::this_thread::get_id());
 }
 
 /// Every variant that `pick` can give, asking until all three have come up.
