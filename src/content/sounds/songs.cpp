@@ -24,6 +24,13 @@ constexpr Track pluck{.instrument = pluckedString, .gain = 0.36f, .pan = 0.25f, 
 constexpr Track bells{.instrument = bell, .gain = 0.45f, .pan = -0.2f, .echo = 0.4f};
 constexpr Track choir{.instrument = choirPad, .gain = 0.16f, .echo = 0.6f};
 
+/// The same track, `times` as loud.
+constexpr Track louder(Track track, float times)
+{
+    track.gain *= times;
+    return track;
+}
+
 Pattern rest(int bars)
 {
     return {.steps = bars * stepsPerBar};
@@ -99,12 +106,17 @@ Song menu()
     const Pattern warDrums = notes("D2:6 D2:2 A2:4 D2:2 D2:2");
 
     Song song(88);
-    song.section(4, {{choir, chords},
-                     {pluck, arpeggio},
-                     {toms, notes("D2:16")},
-                     {bells, notes("D4:32 G3:16 A3:16")}});
-    song.section(
-        4, {{choir, chords}, {pluck, arpeggio}, {toms, warDrums}, {bass, pulse}, {bells, theme}});
+    // The menu opens on these bars, so they carry nearly as well as the band that follows. The
+    // song is brought to its loudness as a whole: a faint opening would stay faint.
+    song.section(4, {{louder(choir, 2), chords},
+                     {louder(pluck, 2), arpeggio},
+                     {louder(toms, 2), notes("D2:16")},
+                     {louder(bells, 2), notes("D4:32 G3:16 A3:16")}});
+    song.section(4, {{louder(choir, 1.3f), chords},
+                     {louder(pluck, 1.3f), arpeggio},
+                     {toms, warDrums},
+                     {bass, pulse},
+                     {louder(bells, 1.3f), theme}});
     play(song, 8,
          {.riff = chug,
           .kicks = beat("x... ..x. .... ..x."),

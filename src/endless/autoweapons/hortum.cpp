@@ -59,6 +59,7 @@ void Hortum::StartWind()
     ses->pitch = effects::dice().range(0.92f, 1.08f);
     ses->makeSpatial(3, 26);
     ses->play(SonsuzSes::RuzgarDonguKlibi());
+    SesKarisimi::OyunlaDurur(ses);
 }
 
 void Hortum::onUpdate()

@@ -5,6 +5,7 @@
 #include "endless/autoweapons/oto_kit.h"
 #include "endless/core/sonsuz_denge.h"
 #include "feedback/effects/effect_shape.h"
+#include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "platform/audio/audio_source.h"
 
@@ -61,4 +62,5 @@ void OtoAura::DonguKur()
     auraKaynak->loop = true;
     auraKaynak->volume = 0.28f;
     auraKaynak->play(hum);
+    SesKarisimi::OyunlaDurur(auraKaynak);
 }

@@ -5,6 +5,7 @@
 #include "endless/arenas/prop_birlestir.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/loot/loot_kit.h"
+#include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "platform/audio/audio_source.h"
 
@@ -185,8 +186,9 @@ void SonsuzSunak::DolumSesi(bool acik)
             source.spatialBlend = 1;
             source.maxDistance = 22;
         });
+        SesKarisimi::OyunlaDurur(dolumKaynak);
     }
-    if (!dolumKaynak || !dolumKaynak->clip || dolumKaynak->isPlaying() == acik)
+    if (!dolumKaynak || !dolumKaynak->clip || std::exchange(dolumCaliyor, acik) == acik)
         return;
     if (acik)
         dolumKaynak->play();

@@ -70,4 +70,6 @@ private:
     Ref<Object> kristal;
     std::vector<Ref<Renderer>> yesilParcalar;  ///< The parts that glow in its state's colour.
     Ref<AudioSource> dolumKaynak;
+    /// Whether the filling sound was last started; while the game is paused the mix holds it.
+    bool dolumCaliyor = false;
 };

@@ -28,6 +28,10 @@ struct Kayit {
     /// When set, the master volume that the owner put into the source's levels: the mix scales by
     /// how far the master volume has moved from it since.
     std::optional<float> masterIcinde;
+    /// Holds while the game's time stands still.
+    bool oyunla = false;
+    /// Held by the mix, which lets it go on again.
+    bool tutuldu = false;
 };
 
 std::vector<Kayit> kayitlar;
@@ -100,6 +104,17 @@ Kayit& KaydiBul(Ref<AudioSource> kaynak)
     return *std::ranges::find(kayitlar, kaynak, &Kayit::src);
 }
 
+void OyunlaTut(Kayit& kayit, bool durgun)
+{
+    if (durgun && kayit.src->isPlaying()) {
+        kayit.src->pause();
+        kayit.tutuldu = true;
+    } else if (!durgun && kayit.tutuldu) {
+        kayit.src->resume();
+        kayit.tutuldu = false;
+    }
+}
+
 void Guncelle()
 {
     taramaSayac -= clocks::realDelta();
@@ -118,7 +133,10 @@ void Guncelle()
 
     const float ayar = SesKarisimi::SfxVol();
     const float master = AudioManager::CurrentMasterVolume();
-    for (const Kayit& kayit : kayitlar) {
+    const bool durgun = clocks::scale() <= 0;
+    for (Kayit& kayit : kayitlar) {
+        if (kayit.oyunla)
+            OyunlaTut(kayit, durgun);
         if (!kayit.muzik)
             kayit.src->volume = ayar * Seviye(kayit) * MasterCarpani(kayit, master);
     }
@@ -169,4 +187,12 @@ void SesKarisimi::MasterIcinde(Ref<AudioSource> kaynak)
         return;
     Kaydet(kaynak);
     KaydiBul(kaynak).masterIcinde = AudioManager::CurrentMasterVolume();
+}
+
+void SesKarisimi::OyunlaDurur(Ref<AudioSource> kaynak)
+{
+    if (!kaynak)
+        return;
+    Kaydet(kaynak);
+    KaydiBul(kaynak).oyunla = true;
 }

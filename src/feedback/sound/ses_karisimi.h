@@ -37,4 +37,8 @@ public:
     /// mix takes the master volume as it stands to be in them, and applies only its changes. Its
     /// `HavuzSeviyesiAyarla` levels take the master volume of their moment.
     static void MasterIcinde(Ref<AudioSource> kaynak);
+    /// For a sound of play that goes on by itself, such as a hum or a wind: it holds where it is
+    /// while the game's time stands still (the pause menu, a card screen) and goes on when the
+    /// game does. A sound its owner stopped meanwhile stays stopped.
+    static void OyunlaDurur(Ref<AudioSource> kaynak);
 };

@@ -68,6 +68,33 @@ TEST(Sounds, SoundsMadeAheadAreTheSameAsSoundsMadeOnLoad)
     EXPECT_EQ(takesOf("Ses/Yaratik/Kor/olum").size(), 2u);
 }
 
+/// The loudness, in decibels, of the stereo samples from `from` to `to` seconds.
+float decibels(const AudioClip& clip, float from, float to)
+{
+    const std::span<const float> samples = clip.samples();
+    const auto first = size_t(from * float(clip.sampleRate())) * size_t(clip.channels());
+    const size_t last =
+        std::min(samples.size(), size_t(to * float(clip.sampleRate())) * clip.channels());
+    double power = 0;
+    for (size_t i = first; i < last; ++i)
+        power += samples[i] * samples[i];
+    return 10 * std::log10(float(power / double(std::max<size_t>(last - first, 1))));
+}
+
+TEST(Sounds, EachTrackOpensNearlyAsLoudAsItGoesOn)
+{
+    registerSounds();
+    for (const std::string& path : resources::paths<AudioClip>()) {
+        if (!path.starts_with("Muzik/"))
+            continue;
+        SCOPED_TRACE(path);
+        const Shared<AudioClip> track = resources::load<AudioClip>(path);
+        const float whole = decibels(*track, 0, 1e6f);
+        for (const float from : {0.0f, 5.0f})
+            EXPECT_GT(decibels(*track, from, from + 5), whole - 4) << "from " << from << " s";
+    }
+}
+
 TEST(Sounds, AFightOverMusicIsLoudButDoesNotClip)
 {
     registerSounds();

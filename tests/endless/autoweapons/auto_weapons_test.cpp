@@ -3,6 +3,7 @@
 #include "endless/autoweapons/ates_alani.h"
 #include "endless/autoweapons/buz_donma_etkisi.h"
 #include "endless/autoweapons/hortum.h"
+#include "endless/autoweapons/oto_aura.h"
 #include "endless/autoweapons/oto_zar.h"
 #include "endless/autoweapons/sonsuz_oto_silah.h"
 #include "endless/core/sonsuz_istatistik.h"
@@ -11,9 +12,11 @@
 #include "endless/enemies/sonsuz_spawner.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/sound/ses_karisimi.h"
+#include "feedback/sound/sonsuz_ses.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
 #include "shell/dil.h"
+#include "shell/zaman_yonetici.h"
 #include "support/bare_run.h"
 
 namespace {
@@ -475,6 +478,42 @@ TEST_F(AutoWeapons, ATornadosWindIsHeardAsItStandsAndFadesAsItGoes)
     runSeconds(2.7f);
     EXPECT_LT(wind->volume, 0.5f * 0.55f * 0.5f);
     EXPECT_GT(wind->volume, 0);
+}
+
+TEST_F(AutoWeapons, TheirLoopingSoundsHoldWhileACardScreenHoldsTheGame)
+{
+    registerSounds();
+    SesKarisimi::Kur();
+    grant("aura", 1);
+    const Ref<Hortum> tornado = Object::create("Tornado")->add<Hortum>();
+    tornado->Kur(1, 4, 1);
+    runSeconds(0.5f);
+    const std::vector<Ref<OtoAura>> auras = findAll<OtoAura>();
+    ASSERT_EQ(auras.size(), 1u);
+    // The aura hums on the player's own object, beside his other sounds.
+    const std::vector<Ref<AudioSource>> own = auras[0]->object()->getAll<AudioSource>();
+    const auto hum = std::ranges::find(own, SonsuzSes::AuraDonguKlibi(), &AudioSource::clip);
+    ASSERT_NE(hum, own.end());
+    const std::pair<std::string_view, Ref<AudioSource>> loops[] = {
+        {"aura", *hum}, {"tornado", tornado->get<AudioSource>()}};
+    for (const auto& [name, loop] : loops) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(loop);
+        EXPECT_TRUE(loop->isPlaying());
+    }
+
+    ZamanYonetici::Durdur("kart", true);
+    runSeconds(0.5f);
+    for (const auto& [name, loop] : loops) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(loop->isPlaying());
+    }
+    ZamanYonetici::Durdur("kart", false);
+    runFrames(2);
+    for (const auto& [name, loop] : loops) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(loop->isPlaying());
+    }
 }
 
 }  // namespace

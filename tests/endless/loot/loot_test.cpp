@@ -1,3 +1,4 @@
+#include "content/sounds/sounds.h"
 #include "endless/core/sonsuz_envanter.h"
 #include "endless/core/sonsuz_stat.h"
 #include "endless/loot/loot_kit.h"
@@ -11,6 +12,7 @@
 #include "endless/loot/sonsuz_sunak.h"
 #include "endless/screens/sonsuz_lanet_ui.h"
 #include "enemies/enemy_ai.h"
+#include "feedback/sound/ses_karisimi.h"
 #include "hud/ui_manager.h"
 #include "platform/render/light.h"
 #include "platform/ui/builder.h"
@@ -228,6 +230,29 @@ TEST_F(Loot, AnAltarKeepsItsFillAndOffersThreeCards)
     press("SunakKart");
     EXPECT_FALSE(ZamanYonetici::Durgun());
     EXPECT_EQ(SonsuzSunak::Aktifler.size(), 9u);
+}
+
+TEST_F(Loot, AnAltarsFillingSoundHoldsWhileTheGameIsPaused)
+{
+    registerSounds();
+    SesKarisimi::Kur();
+    const Ref<Object> altar = SonsuzSunak::Aktifler.front()->object();
+    altar->setPosition({0, 0, 4});
+    runSeconds(0.5f);
+    const Ref<AudioSource> filling = altar->get<AudioSource>();
+    ASSERT_TRUE(filling);
+    EXPECT_TRUE(filling->isPlaying());
+
+    ZamanYonetici::Durdur("duraklat", true);
+    runFrames(2);
+    const float held = filling->time();
+    runSeconds(0.5f);
+    EXPECT_FALSE(filling->isPlaying());
+    EXPECT_EQ(filling->time(), held);
+    ZamanYonetici::Durdur("duraklat", false);
+    runFrames(2);
+    EXPECT_TRUE(filling->isPlaying());
+    EXPECT_GT(filling->time(), held);
 }
 
 TEST_F(Loot, BargainsThatCostHealthShowItOnTheHud)

@@ -146,6 +146,41 @@ TEST(SesKarisimi, ASoundMadeMidSceneIsMixedFromItsFirstSample)
     EXPECT_EQ(audio::stopRecording()->peak(), 0);
 }
 
+TEST(SesKarisimi, ASoundOfPlayHoldsWhileTheGameStandsStillAndGoesOnWhereItWas)
+{
+    SesKarisimi::Kur();
+    const Ref<AudioSource> hum = addPlaying("Hum");
+    hum->loop = true;
+    SesKarisimi::OyunlaDurur(hum);
+    const Ref<AudioSource> click = addPlaying("Click");
+    runSeconds(0.5f);
+    EXPECT_GT(listen()->peak(), 0);
+
+    clocks::setScale(0);
+    runFrames();
+    const float held = hum->time();
+    click->stop();
+    EXPECT_FALSE(hum->isPlaying());
+    EXPECT_EQ(listen(0.5f)->peak(), 0);
+    EXPECT_EQ(hum->time(), held);
+    // What is not a sound of play, such as a button's click, is heard while the game stands still.
+    click->play();
+    EXPECT_GT(listen()->peak(), 0);
+
+    clocks::setScale(1);
+    runSeconds(0.5f);
+    EXPECT_TRUE(hum->isPlaying());
+    EXPECT_NEAR(hum->time(), held + 0.5f, 0.05f);
+
+    // One that its owner stops while the game stands still stays stopped.
+    clocks::setScale(0);
+    runFrames();
+    hum->stop();
+    clocks::setScale(1);
+    runFrames(2);
+    EXPECT_FALSE(hum->isPlaying());
+}
+
 TEST(SesKarisimi, WithNoSoundManagerTheStoredMasterVolumeHolds)
 {
     prefs::setFloat("masterVolume", 0.25f);
