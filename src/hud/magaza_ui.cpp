@@ -18,6 +18,9 @@ namespace {
 constexpr int REKLAM_ODUL = 150;
 constexpr float REKLAM_SOGUMA = 180;
 constexpr int framesPerRefresh = 30;
+/// A price out of reach: a greyed caption on a dull button.
+constexpr Color fiyatYetmezYazi{0.62f, 0.6f, 0.56f};
+constexpr Color fiyatYetmezZemin{0.27f, 0.24f, 0.18f};
 
 /// Where the products go: one column, or from six products on two, filled one after the other.
 struct Grid {
@@ -257,8 +260,12 @@ void MagazaUI::Yenile()
         const Ref<Label> caption = butonYazilari[i];
         caption->text =
             bought ? Dil::T("ALINDI") : fmt::format("{}{}", urunler[i].fiyat, Dil::T(" ALTIN"));
-        caption->getInParents<Image>()->color =
-            bought ? Color{0.2f, 0.5f, 0.2f} : Color{0.65f, 0.5f, 0.1f};
+        // A price the balance does not reach is dimmed; a tap still says why it cannot be bought.
+        const bool affordable = bought || Altin::Miktar() >= urunler[i].fiyat;
+        caption->color = affordable ? colors::white : fiyatYetmezYazi;
+        caption->getInParents<Image>()->color = bought       ? Color{0.2f, 0.5f, 0.2f}
+                                                : affordable ? Color{0.65f, 0.5f, 0.1f}
+                                                             : fiyatYetmezZemin;
     }
     ReklamButonuTazele();
 }

@@ -1,5 +1,6 @@
 #include "hud/olum_ekrani.h"
 
+#include "campaign/story/level_intro.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/screens/sonsuz_altin_ozet.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
@@ -134,6 +135,9 @@ void OlumEkrani::Goster()
     // run through the title.
     if (UIManager::Instance)
         UIManager::Instance->ClearMessage();
+    // Nor is a level's opening fly-through left to speak between the buttons.
+    for (const Ref<LevelIntro>& intro : findAll<LevelIntro>())
+        intro->Kes();
     start(Akis());
 }
 

@@ -2,6 +2,8 @@
 
 #include "hud/level_ozet.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/inspection.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
 
@@ -13,6 +15,9 @@ constexpr float missingKeyAlpha = 0.15f;
 constexpr Color lowHealthColor{1, 0.25f, 0.25f};
 constexpr Color weaponNameColor{0.74f, 0.79f, 0.83f};
 constexpr int smallestWeaponName = 12;
+/// Canvas units between the message line and what it keeps clear of, and the narrowest it gets.
+constexpr float messageMargin = 16;
+constexpr float narrowestMessage = 300;
 
 void HudNumber(Ref<Label> text, Vec2 position, Vec2 size, int fontSize, int smallest)
 {
@@ -99,6 +104,7 @@ void UIManager::onUpdate()
             hitMarker->setEnabled(false);
     }
     SetOverlayAlpha(lowHealth ? 0.2f + 0.1f * std::sin(5 * clocks::now()) : 0);
+    FitMessage();
 }
 
 void UIManager::SetOverlayAlpha(float alpha)
@@ -113,6 +119,30 @@ void UIManager::ShowMessage(std::string_view msg)
         return;
     messageRoutine.stop();
     messageRoutine = start(MessageRoutine(Dil::T(msg)));
+    FitMessage();
+}
+
+void UIManager::FitMessage()
+{
+    if (!messageText || messageText->text.empty())
+        return;
+    const Ref<Canvas> canvas = messageText->getInParents<Canvas>();
+    if (!canvas)
+        return;
+    const Ref<UiRect> line = messageText->rect();
+    if (!messageWidth)
+        messageWidth = line->sizeDelta.x;
+    line->sizeDelta.x = *messageWidth;
+    const Rect band = line->screenBounds();
+    std::vector<Rect> beside;
+    for (const ui::SeenArea& area : ui::seenAreas()) {
+        if (area.object != messageText->object().get())
+            beside.push_back(area.bounds);
+    }
+    const float scale = canvas->scaleFactor();
+    const float open =
+        ui::clearWidth(band, beside, messageMargin * scale, narrowestMessage * scale);
+    line->sizeDelta.x = *messageWidth - (band.width - open) / scale;
 }
 
 void UIManager::Announce(std::string_view msg)

@@ -6,6 +6,7 @@
 #include "campaign/story/door_and_key_system.h"
 #include "platform/scene/component.h"
 
+#include <optional>
 #include <set>
 
 class Image;
@@ -54,6 +55,9 @@ private:
     void onUpdate() override;
     void ApplyHudStyle();
     void SetOverlayAlpha(float alpha);
+    /// Narrows the message line, about its middle, so that it keeps clear of what lies beside it
+    /// in its rows, such as the style meter's labels: it wraps onto more lines instead.
+    void FitMessage();
     Sequence MessageRoutine(std::string msg);
 
     SequenceHandle messageRoutine;
@@ -63,4 +67,5 @@ private:
     int shownAmmo = std::numeric_limits<int>::min();
     int shownReserve = std::numeric_limits<int>::min();
     std::string shownWeapon;
+    std::optional<float> messageWidth;  ///< As the scene made the line.
 };

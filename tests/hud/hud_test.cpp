@@ -6,6 +6,7 @@
 #include "hud/weapon_slot_ui.h"
 #include "hud/weapon_wheel.h"
 #include "platform/ui/inspection.h"
+#include "player/stil_sayaci.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
 #include "shell/game_manager.h"
@@ -142,6 +143,26 @@ TEST_F(Readouts, TheSummaryClearsAMessageThatTheFrozenGameWouldKeepBehindIt)
     run("wait 3.6");
     EXPECT_THAT(ui::visibleTexts(), testing::Contains("31"));
     EXPECT_EQ(hud.manager->messageText->text, "");
+}
+
+TEST_F(Overlays, TheMessageLineKeepsClearOfTheStyleMetersLabels)
+{
+    ASSERT_TRUE(findObject("StilSayaci"));
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        Dil::SetKod(language);
+        for (const char* size : {"1280 720", "2400 1080", "1024 768"}) {
+            run(fmt::format("resize {}\nwait 0.1", size));
+            // The meter's longest labels, one on each of its lines.
+            for (const std::string_view label :
+                 {StilSayaci::ETIKET_DEGISIM, StilSayaci::ETIKET_SAVUSTURMA,
+                  StilSayaci::ETIKET_HAVADA, StilSayaci::ETIKET_YUMRUK})
+                StilSayaci::Ekle(30, label);
+            hud.manager->ShowMessage(std::string("INFERNAL EYE") +
+                                     Dil::T(" DEVRİLDİ! ÇIKIŞA İLERLE!"));
+            run("wait 0.1");
+            EXPECT_THAT(ui::textFaults(), testing::IsEmpty()) << size << ", language " << language;
+        }
+    }
 }
 
 TEST_F(Overlays, NearbyHitsShareAMarkerThatPointsAtThem)

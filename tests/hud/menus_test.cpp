@@ -210,8 +210,16 @@ TEST_F(Menus, TheApplierTranslatesHiddenTextsButNoNumbersAndTrimsOnlySigns)
 
 TEST_F(Menus, TheShopSellsAWeaponOnceAndOnlyForEnoughGold)
 {
+    // Whether a price looks within reach: a white caption on a gold button.
+    const auto looksAffordable = [](const char* product) {
+        const Ref<Object> button = findObject(fmt::format("Urun_{}/SatinAl", product));
+        return button->get<Image>()->color == Color{0.65f, 0.5f, 0.1f} &&
+               button->findChild("Yazi")->get<Label>()->color == colors::white;
+    };
     Altin::SetMiktar(900);
     openShop();
+    EXPECT_TRUE(looksAffordable("Hush"));
+    EXPECT_FALSE(looksAffordable("Twin Fang"));
     tap(findObject("Urun_Twin Fang/SatinAl"));
     EXPECT_THAT(ui::visibleTexts(), Contains("YETERSİZ ALTIN! (900)"));
 
@@ -219,6 +227,7 @@ TEST_F(Menus, TheShopSellsAWeaponOnceAndOnlyForEnoughGold)
         tap(findObject("Urun_Iron Judge/SatinAl"));
     EXPECT_TRUE(Altin::SilahSatinAlindi("Iron Judge"));
     EXPECT_EQ(Altin::Miktar(), 450);
+    EXPECT_FALSE(looksAffordable("Hush")) << "700 is out of reach once 450 is spent";
 }
 
 TEST_F(Menus, TheShopShowsTheBalanceAgainAfterTwoFailedAds)

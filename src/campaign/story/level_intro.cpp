@@ -193,6 +193,13 @@ void LevelIntro::AtlamaIstegi()
     atlandi = true;
 }
 
+void LevelIntro::Kes()
+{
+    atlandi = true;
+    if (metinUI)
+        metinUI->text.clear();
+}
+
 Sequence LevelIntro::AtlamaAc(Ref<Object> atla)
 {
     co_await realSeconds(atlamaGecikmesi);

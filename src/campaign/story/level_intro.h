@@ -50,6 +50,9 @@ public:
 
     /// The skip button's handler.
     void AtlamaIstegi();
+    /// Cuts the fly-through short at once, as a skip does, and takes the thought off the screen:
+    /// for a screen that comes over it, such as the death screen.
+    void Kes();
     bool Atlandi() const { return atlandi; }
 
 private:

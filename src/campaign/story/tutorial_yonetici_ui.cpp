@@ -92,18 +92,7 @@ void TutorialYonetici::UIKur()
 float TutorialYonetici::AcikGenislik(Rect serit, std::span<const Rect> engeller, float pay,
                                      float enDar)
 {
-    const float orta = serit.center().x;
-    float yari = serit.width / 2;
-    for (const Rect& engel : engeller) {
-        if (engel.max().y <= serit.min().y || engel.min().y >= serit.max().y)
-            continue;
-        // One across the middle cannot be left clear by narrowing.
-        if (engel.max().x <= orta)
-            yari = std::min(yari, orta - engel.max().x - pay);
-        else if (engel.min().x >= orta)
-            yari = std::min(yari, engel.min().x - orta - pay);
-    }
-    return std::max(2 * yari, std::min(enDar, serit.width));
+    return ui::clearWidth(serit, engeller, pay, enDar);
 }
 
 /// The HUD's controls and texts, on the screen.

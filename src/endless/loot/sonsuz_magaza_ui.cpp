@@ -12,6 +12,9 @@ namespace {
 constexpr Color accent{0.35f, 0.85f, 1};
 constexpr Color buyColor{0.12f, 0.4f, 0.55f};
 constexpr Color maxedColor{0.2f, 0.5f, 0.2f};
+/// A price out of reach: a greyed caption on a dull button.
+constexpr Color shortColor{0.13f, 0.17f, 0.2f};
+constexpr Color shortCaption{0.6f, 0.62f, 0.64f};
 constexpr float headerHeight = 156;
 constexpr float footerHeight = 118;
 constexpr float rowGap = 12;
@@ -145,7 +148,10 @@ void SonsuzMagazaUI::Yenile()
         row.etkiYazisi->text = level > 0 ? power.etki(level) : Dil::T("HENÜZ ALINMADI");
         row.fiyatYazisi->text =
             maxed ? Dil::T("TAMAM") : std::to_string(SonsuzMeta::Fiyat(power)) + Dil::T(" ALTIN");
-        row.buton->color = maxed ? maxedColor : buyColor;
+        // A price the balance does not reach is dimmed; a tap still says why it cannot be bought.
+        const bool affordable = maxed || Altin::Miktar() >= SonsuzMeta::Fiyat(power);
+        row.fiyatYazisi->color = affordable ? colors::white : shortCaption;
+        row.buton->color = maxed ? maxedColor : affordable ? buyColor : shortColor;
     }
 }
 

@@ -443,4 +443,19 @@ std::vector<std::string> textFaults()
     return faults;
 }
 
+float clearWidth(Rect band, std::span<const Rect> obstacles, float margin, float narrowest)
+{
+    const float middle = band.center().x;
+    float half = band.width / 2;
+    for (const Rect& obstacle : obstacles) {
+        if (obstacle.max().y <= band.min().y || obstacle.min().y >= band.max().y)
+            continue;
+        if (obstacle.max().x <= middle)
+            half = std::min(half, middle - obstacle.max().x - margin);
+        else if (obstacle.min().x >= middle)
+            half = std::min(half, obstacle.min().x - middle - margin);
+    }
+    return std::max(2 * half, std::min(narrowest, band.width));
+}
+
 }  // namespace ui

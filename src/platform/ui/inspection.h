@@ -3,6 +3,8 @@
 
 #include "platform/ui/label.h"
 
+#include <span>
+
 namespace ui {
 
 /// The labels, back to front, that have some text that is on the screen, not clipped away and not
@@ -23,6 +25,11 @@ struct SeenArea {
 /// own or those within it), of every running canvas, back to front. For pieces that come and go
 /// over an interface and must leave what it shows in view.
 std::vector<SeenArea> seenAreas();
+
+/// How wide a band, centred where it is, may stay so that it keeps `margin` from every obstacle
+/// beside it in its rows; never under `narrowest`, unless the band is narrower still. An obstacle
+/// across the band's middle cannot be cleared by narrowing and is passed over.
+float clearWidth(Rect band, std::span<const Rect> obstacles, float margin, float narrowest);
 
 /// What a player would call a broken text, one sentence each: a visible label that is cut, that
 /// leaves the screen or its panel, whose lines cross another's with nothing opaque drawn between

@@ -43,7 +43,16 @@ TEST(Progression, TheShopSellsPowersAndItsQuestTabPaysARewardOnce)
     SonsuzGorev::Tamamla(SonsuzGorev::Bul("gr_katliam"));
     destroyNow(findObject("BildirimCanvas"));
     ui::overlay("Canvas", 0).object()->add<SonsuzMagazaUI>()->Ac();
+    // Whether a price looks within reach: a white caption on the shop's blue.
+    const auto looksAffordable = [](const char* power) {
+        const Ref<Object> button = findObject(fmt::format("Guc_{}/SatinAl", power));
+        return button->get<Image>()->color == Color{0.12f, 0.4f, 0.55f} &&
+               button->findChild("Yazi")->get<Label>()->color == colors::white;
+    };
+    EXPECT_TRUE(looksAffordable("avci")) << "750 buys it";
+    EXPECT_FALSE(looksAffordable("miras")) << "1500 is out of reach";
     click("Guc_avci/SatinAl");
+    EXPECT_FALSE(looksAffordable("zirh")) << "500 is out of reach once 750 is spent";
     click("Sekme_GÖREVLER");
     click("Gorev_gr_katliam/AlButonu");
     EXPECT_EQ(Altin::Miktar(), 2650);
