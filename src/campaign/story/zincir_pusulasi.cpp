@@ -10,6 +10,9 @@ namespace {
 constexpr int OkBoyu = 32;
 constexpr float SolmaHizi = 4;
 constexpr float GorunmeEsigi = 0.01f;
+/// The distance's box begins under the arrow, whose tip reaches 17 units right of its middle when
+/// it points aside: the digits start this far in, clear of it.
+constexpr float MesafePayi = 16;
 
 Color OkPikseli(int x, int y)
 {
@@ -59,6 +62,7 @@ void ZincirPusulasi::Kur(Ref<Object> canvas)
                .size(170, 34)
                .font(ZivoFont::Baslik(), 20)
                .align(ui::left)
+               .inset(MesafePayi)
                .color({1, 0.72f, 0.35f, 0.95f});
 }
 

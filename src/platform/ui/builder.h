@@ -180,6 +180,7 @@ public:
     Builder lineSpacing(float factor) const { return style(&Label::lineSpacing, factor); }
     Builder noWrap() const { return style(&Label::wrap, false); }
     Builder truncate() const { return style(&Label::truncate, true); }
+    Builder inset(float room) const { return style(&Label::inset, room); }
     Builder noMarkup() const { return style(&Label::richText, false); }
 
     Builder bestFit(int minSize, int maxSize) const

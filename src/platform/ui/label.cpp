@@ -14,12 +14,12 @@ struct Label::Cache {
 
 float Label::preferredWidth() const
 {
-    return ui::detail::measureText(text, *this, infinity).x;
+    return ui::detail::measureText(text, *this, infinity).x + 2 * inset;
 }
 
 float Label::preferredHeight() const
 {
-    return ui::detail::measureText(text, *this, rect()->width()).y;
+    return ui::detail::measureText(text, *this, rect()->width() - 2 * inset).y;
 }
 
 std::string Label::plainText() const
@@ -39,7 +39,7 @@ Rect Label::textBounds() const
 {
     const Rect area = rect()->localRect();
     const Rect bounds = layoutFor(area.size()).bounds;
-    return {area.x + bounds.x, area.y + bounds.y, bounds.width, bounds.height};
+    return {area.x + inset + bounds.x, area.y + bounds.y, bounds.width, bounds.height};
 }
 
 bool Label::fits() const
@@ -54,12 +54,14 @@ bool Label::isCut() const
 
 void Label::appendQuads(Rect area, float pixelsPerUnit, std::vector<ui::detail::Quad>& quads) const
 {
-    ui::detail::appendGlyphQuads(layoutFor(area.size()), area.min(), color, pixelsPerUnit, quads);
+    ui::detail::appendGlyphQuads(layoutFor(area.size()), area.min() + Vec2(inset, 0), color,
+                                 pixelsPerUnit, quads);
 }
 
 const TextLayout& Label::layoutFor(Vec2 box) const
 {
     const TextStyle& style = *this;
+    box.x = std::max(box.x - 2 * inset, 0.0f);
     if (!cache_ || cache_->text != text || cache_->style != style || cache_->box != box)
         cache_ =
             std::make_shared<Cache>(text, style, box, ui::detail::layOutText(text, style, box));

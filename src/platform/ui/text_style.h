@@ -21,6 +21,8 @@ struct TextStyle {
     float lineSpacing = 1;
     bool wrap = true;       ///< False: long lines run past the sides.
     bool truncate = false;  ///< Leaves out the lines, after the first, that do not fit the height.
+    /// Room kept clear inside the left and the right side of the rectangle.
+    float inset = 0;
     BestFit bestFit;
     /// Reads <b>, <i>, <size=22> and <color=#RRGGBB> or #RRGGBBAA, nested, each with its closing
     /// tag. Turn it off for what a player has typed.

@@ -286,6 +286,27 @@ TEST_F(ChainGate, AStuckPullIsUndoneAfterSixSeconds)
     EXPECT_TRUE(post->VurulabilirMi());
 }
 
+TEST_F(ChainGate, TheCompassDistanceStartsClearOfItsArrowWhicheverWayItPoints)
+{
+    addPost({0, 0, 88});
+    runSeconds(0.5f);
+    const Ref<Object> compass = findObject("Canvas/ZincirPusulasi");
+    const Ref<UiRect> arrow = compass->findChild("Ok")->get<UiRect>();
+    const Ref<Label> metres = compass->findChild("Mesafe")->get<Label>();
+    ASSERT_EQ(metres->text, "88m");
+    // The drawn triangle of the arrow's picture: its tip and the two ends of its base.
+    const Vec2 triangle[] = {{0, 17}, {-14.2f, -12.9f}, {14.2f, -12.9f}};
+    for (const float yaw : {0.0f, 45.0f, 90.0f, -90.0f, 180.0f}) {
+        player->setRotation(euler(0, yaw, 0));
+        runFrames();
+        float arrowRight = -infinity;
+        for (const Vec2 corner : triangle)
+            arrowRight = std::max(arrowRight, arrow->toScreen(corner).x);
+        const float textLeft = metres->rect()->toScreen(metres->textBounds().min()).x;
+        EXPECT_GT(textLeft, arrowRight) << "facing " << yaw;
+    }
+}
+
 TEST_F(ChainGate, TheGuideGlidesOverTheNearestPostAndTheCompassFadesNearIt)
 {
     const Ref<ZincirDiregi> near = addPost({0, 0, 12.5f});

@@ -52,6 +52,16 @@ TEST(Label, BestFitTakesTheLargestSizeThatBreaksNoWord)
     EXPECT_EQ(label.text("A").size(100, 100)->drawnSize(), 40);
 }
 
+TEST(Label, AnInsetKeepsTheLinesInFromBothSides)
+{
+    // Six characters fit 60 units; 80 less twice 15 leaves 50, so the second word wraps.
+    const auto label = pixelLabel("ABC DE", {80, 100}).align(ui::topLeft).inset(15);
+    EXPECT_EQ(label->textBounds().min().x, -40 + 15);
+    EXPECT_EQ(label->textBounds().height, 23.75f);
+    EXPECT_EQ(label.align(ui::topRight)->textBounds().max().x, 40 - 15);
+    EXPECT_EQ(label->preferredWidth(), 60 + 30);
+}
+
 TEST(Label, ReadsNestedTagsAndShowsWhatIsNotOne)
 {
     const auto label = pixelLabel("12<size=5><color=#AAB9C7>/ 40</color></size>!", {500, 50});
