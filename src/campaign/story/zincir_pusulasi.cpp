@@ -2,6 +2,7 @@
 
 #include "campaign/story/zincir_diregi.h"
 #include "platform/render/camera.h"
+#include "platform/scene/clocks.h"
 #include "platform/ui/builder.h"
 #include "shell/zivo_font.h"
 
@@ -13,6 +14,9 @@ constexpr float GorunmeEsigi = 0.01f;
 /// The distance's box begins under the arrow, whose tip reaches 17 units right of its middle when
 /// it points aside: the digits start this far in, clear of it.
 constexpr float MesafePayi = 16;
+/// The compass's place from the top, and where it steps down to while a boss's bar holds the top.
+constexpr float Tepe = -46;
+constexpr float BarAlti = -90;
 
 Color OkPikseli(int x, int y)
 {
@@ -50,7 +54,9 @@ void ZincirPusulasi::onStart()
 
 void ZincirPusulasi::Kur(Ref<Object> canvas)
 {
-    const auto kutu = ui::node(canvas, "ZincirPusulasi").pin(ui::top).at(0, -46).size(220, 60);
+    const auto kutu = ui::node(canvas, "ZincirPusulasi").pin(ui::top).at(0, Tepe).size(220, 60);
+    kutuRT = kutu.object();
+    tuval = canvas;
     grup = kutu.group(1, false).set(&UiGroup::interactable, false);
     ok = ui::image(kutu, "Ok", OkSprite(), {1, 0.55f, 0.15f, 0.95f})
              .at(-72, -16)
@@ -100,6 +106,7 @@ void ZincirPusulasi::onUpdate()
         moveTowards(grup->alpha, d < gizlenmeMesafesi ? 0.0f : 1.0f, SolmaHizi * clocks::delta());
     if (grup->alpha <= GorunmeEsigi)
         return;
+    BarinAltinaIn();
     const float aci =
         signedAngle(normalized(flat(kam->forward())),
                     normalized(flat(hedef->position() - oyuncu->position())), axis::up);
@@ -108,4 +115,16 @@ void ZincirPusulasi::onUpdate()
         _sonMetre = metre;
         yazi->text = fmt::format("{}m", metre);
     }
+}
+
+/// A boss's health bar, "BossBar" on the same canvas, takes the top of the screen that the compass
+/// holds: the compass steps down under it while it shows, and back up once it has gone.
+void ZincirPusulasi::BarinAltinaIn()
+{
+    constexpr int aramaAraligi = 30;  ///< Frames between looks for a bar not yet built.
+    if (!bossBar && tuval && clocks::frame() % aramaAraligi == 0)
+        bossBar = tuval->findChild("BossBar");
+    const bool barVar = bossBar && bossBar->isActive();
+    if (std::exchange(barAltinda, barVar) != barVar)
+        ui::edit(kutuRT).at(0, barVar ? BarAlti : Tepe);
 }

@@ -26,8 +26,14 @@ private:
     void Kur(Ref<Object> canvas);
     Ref<Object> Hedef() const;
 
+    void BarinAltinaIn();
+
     Ref<Object> oyuncu;
     Ref<Camera> kam;
+    Ref<Object> tuval;
+    Ref<Object> bossBar;
+    Ref<Object> kutuRT;
+    bool barAltinda = false;
     Ref<Object> okRT;
     Ref<Image> ok;
     Ref<Label> yazi;

@@ -1,3 +1,4 @@
+#include "campaign/chapter1_2/boss_fight.h"
 #include "campaign/story/bolge_uyandirici.h"
 #include "campaign/story/direk_kosulu.h"
 #include "campaign/story/zincir_diregi.h"
@@ -341,4 +342,39 @@ TEST_F(ChainGate, TheGuideGlidesOverTheNearestPostAndTheCompassFadesNearIt)
     runSeconds(0.6f);
     EXPECT_FALSE(guide->Kayiyor());
     EXPECT_NEAR(flatDistance(guide->position(), far->position()), 0, 1e-3f);
+}
+
+namespace {
+
+/// A level with a boss, whose fight is there from the start as the compass is.
+class ChainGateBeforeABoss : public ChainGate {
+protected:
+    void addControls() override
+    {
+        fight = Object::create("Boss")->add<BossFight>();
+        ChainGate::addControls();
+    }
+
+    Ref<BossFight> fight;
+};
+
+}  // namespace
+
+// A boss's bar takes the top of the screen: the compass steps down under it and back once it goes.
+TEST_F(ChainGateBeforeABoss, TheCompassStepsDownUnderTheBarWhileItShows)
+{
+    addPost({0, 0, 40});
+    runSeconds(0.5f);
+    ASSERT_TRUE(fight->barKok);
+    const Ref<UiRect> compass = findObject("Canvas/ZincirPusulasi")->get<UiRect>();
+    const Ref<UiRect> bar = fight->barKok->get<UiRect>();
+    const float upTop = compass->screenBounds().max().y;
+
+    fight->barKok->setActive(true);
+    runFrames();
+    EXPECT_LT(compass->screenBounds().max().y, bar->screenBounds().min().y);
+
+    fight->barKok->setActive(false);
+    runFrames();
+    EXPECT_FLOAT_EQ(compass->screenBounds().max().y, upTop);
 }
