@@ -1,5 +1,6 @@
 #include "content/weapons/weapon_records.h"
 
+#include "content/sounds/sounds.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/resources.h"
 #include "player/ozel_silahlar.h"
@@ -158,6 +159,8 @@ void addSounds(WeaponData& weapon)
 
 std::vector<WeaponData> weaponRecords()
 {
+    // Every gun's shot and reload are loaded below, one by one.
+    sounds::makeAhead("Ses/Silah");
     std::vector<WeaponData> records = ordinaryWeapons();
     for (const OzelSilahlar::Tanim& row : OzelSilahlar::Liste())
         records.push_back(specialWeapon(row));
