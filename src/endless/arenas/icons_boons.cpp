@@ -26,16 +26,6 @@ void Kuvvet(IconCanvas& px)
     px.Daire(26, 30, 13, skin);
     px.Daire(26, 30, 6, shade);
     px.Kutu(8, 8, 26, 16, shade);
-    // Light and shade inside the outline part the fist, the bulge and the arm that merge into one
-    // patch of colour.
-    constexpr Color lit = rgb(255, 184, 146);
-    px.Kutu(11, 47, 33, 47, lit);
-    px.Kutu(11, 17, 11, 40, lit);
-    px.arc({26, 30}, 12, 9, {14, 31}, {25, 42}, lit);
-    px.arc({26, 30}, 13, 10, {27, 17}, {39, 29}, shade);
-    px.arc({44, 41}, 11, 9, {33, 31}, {40, 51}, shade);
-    for (const int y : {36, 41, 46})
-        px.Cizgi(48, y, 52, y, 0, shade);
 }
 
 void Tetik(IconCanvas& px)
@@ -110,15 +100,10 @@ void SonMermi(IconCanvas& px)
 
 void Sogukkanli(IconCanvas& px)
 {
-    constexpr Color stripe = rgb(58, 128, 190);
     px.wedge(32, 12, 52, 10, 2, MAVI_A);
-    // A lit flank inside the spike makes it a shard of ice rather than a flat cone.
-    px.Cizgi(25, 18, 31, 50, 0, rgb(226, 246, 255));
     for (int k = 0; k < 3; ++k)
-        px.Cizgi(16 + 3 * k, 27 + 10 * k, 48 - 3 * k, 17 + 10 * k, 1, stripe);
+        px.Cizgi(16 + 3 * k, 27 + 10 * k, 48 - 3 * k, 17 + 10 * k, 1, rgb(58, 128, 190));
     px.Daire(32, 16, 7, MAVI_A);
-    // Shade round the lower side of the ball parts it from the spike of the same blue.
-    px.arc({32, 16}, 7, 5, {25, 9}, {39, 16}, stripe);
     px.Daire(32, 16, 3, BEYAZ);
 }
 
