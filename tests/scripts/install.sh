@@ -1,5 +1,5 @@
 # `cmake --install` puts the programs, the desktop entry, the icons and the licences in place, and the
-# licences document names everything that the credits name.
+# licences document names everything that the credits name and every library that they link.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -48,3 +48,17 @@ grep -oP '\{Ad, "\K[^"]+(?="\})' ../src/hud/krediler.cpp |
     while read -r name; do
         grep -qF "| $name" ../docs/licences.md || { echo "the licences document lacks $name"; exit 1; }
     done
+
+# Every library that the installed programs link, but the C and C++ runtimes, has its row in the
+# licences document, by its Debian package.
+if command -v dpkg >/dev/null && command -v readelf >/dev/null; then
+    readelf -d "$prefix/bin/mirvane" "$prefix/bin/mirvane-server" |
+        awk '/\(NEEDED\)/ { gsub(/[][]/, "", $5); print $5 }' | sort -u |
+        while read -r library; do
+            packages=$(dpkg -S "*/$library" 2>/dev/null | cut -d: -f1 | sort -u)
+            [[ -n $packages ]] || { echo "no package holds $library"; exit 1; }
+            grep -qxE 'libc6|libgcc-s1|libstdc\+\+6' <<<"$packages" && continue
+            grep -qFf <(sed 's/.*/| & |/' <<<"$packages") ../docs/licences.md ||
+                { echo "the licences document lacks $library, of $(echo $packages)"; exit 1; }
+        done
+fi
