@@ -13,6 +13,8 @@ namespace {
 
 constexpr float cacheSweepInterval = 5;
 constexpr int cacheSweepSize = 48;
+/// Beyond this distance from the camera, a figure's limbs are posed on every third frame.
+constexpr float animatorTamHizMesafe = 12;
 
 bool isGone(const Ref<Object>& enemy)
 {
@@ -115,8 +117,10 @@ void SonsuzSpawner::OnbellekBakimi()
 
 void SonsuzSpawner::AnimatorKurallari(const Object& go)
 {
-    for (const Ref<Animator>& animator : go.getAllInChildren<Animator>(Search::IncludeInactive))
+    for (const Ref<Animator>& animator : go.getAllInChildren<Animator>(Search::IncludeInactive)) {
         animator->cullsOffScreen = true;
+        animator->fullRateDistance = animatorTamHizMesafe;
+    }
 }
 
 void SonsuzSpawner::ZarfVeLodKur(HavuzluDusman& hd)

@@ -113,7 +113,7 @@ void Animator::step(float seconds)
     }
     if (!cullsOffScreen || isSeen()) {
         noteMoved();
-        evaluate();
+        pose(!defersSkinOnlyBones());
     }
 
     // A listener may swap the graph, which owns the clips.

@@ -37,6 +37,10 @@ public:
     float speed = 1;
     /// Leaves the bones alone while no camera sees a renderer below it. Time and events run on.
     bool cullsOffScreen = false;
+    /// Farther than this from every camera, the bones that only a skin reads are written on every
+    /// third frame, from the clips' present time. Bones that carry anything, and the head with all
+    /// above it, are written every frame. 0 writes all of them every frame.
+    float fullRateDistance = 0;
     /// Moves its object by the clips' `travel`.
     bool rootMotion = false;
     /// Empty unless the figure is a humanoid.
@@ -122,12 +126,15 @@ private:
     Mix mixOf(const Playhead& playhead) const;
     void bind();
     bool isSeen() const;
+    /// Whether this frame may leave the bones that only a skin reads as they are.
+    bool defersSkinOnlyBones() const;
     /// Before its bones or its object move: a camera below them would move too.
     void noteMoved() const;
     void sample(const AnimationGraph::Motion& motion, float runs, Pose& pose) const;
     void sample(const Playhead& playhead, Pose& pose) const;
     void sampleAll(Pose& pose) const;
-    void write(const Pose& pose);
+    void pose(bool allBones);
+    void write(const Pose& pose, bool allBones);
 
     Shared<AnimationGraph> graph_;
     std::vector<float> values_;
@@ -141,6 +148,9 @@ private:
     Pose rest_;
     Pose held_;
     std::vector<Ref<Object>> bones_;
+    /// For each bone: something besides a skin may read it, so it is written every frame.
+    std::vector<bool> readElsewhere_;
+    int frameOffset_ = 0;  ///< Spreads the far figures' full writes over the frames.
     std::vector<Ref<SkinnedRenderer>> skins_;
     std::vector<Ref<Renderer>> renderers_;
     Transient<bool> listed_;

@@ -1,6 +1,8 @@
 #include "platform/animation/animator.h"
+#include "platform/core/text.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/clocks.h"
 
 #include <algorithm>
 
@@ -19,6 +21,7 @@ Pose& scratch(Use use)
 struct Views {
     std::vector<CameraView> views;
     std::vector<const Object*> holders;
+    std::vector<Vec3> eyes;
     bool taken = false;
 };
 
@@ -26,6 +29,37 @@ Views& views()
 {
     return immortal<Views>();
 }
+
+Views& takenViews()
+{
+    Views& seen = views();
+    if (!seen.taken) {
+        Camera::takeViews(seen.views);
+        seen.holders.clear();
+        seen.eyes.clear();
+        for (const CameraView& view : seen.views) {
+            seen.eyes.push_back(view.eye->position());
+            for (const Object* above = view.eye; above; above = above->parent().get())
+                seen.holders.push_back(above);
+        }
+        seen.taken = true;
+    }
+    return seen;
+}
+
+/// Whether anything but a skin may read this part's place: it or something below it carries a
+/// component, or it is the head or above it.
+bool isReadElsewhere(const Object& part, const Object* head)
+{
+    if (&part == head || !part.componentsView().empty() ||
+        text::containsIgnoreCase(part.name, "head"))
+        return true;
+    return std::ranges::any_of(part.childrenView(),
+                               [&](const Object* child) { return isReadElsewhere(*child, head); });
+}
+
+/// Far figures write their skin-only bones on one frame in this many.
+constexpr int farFrames = 3;
 
 }  // namespace
 
@@ -47,9 +81,14 @@ void Animator::evaluate()
         return;
     if (!bound_)
         bind();
+    pose(true);
+}
+
+void Animator::pose(bool allBones)
+{
     Pose& pose = scratch<Pose>(Use::Result);
     sampleAll(pose);
-    write(pose);
+    write(pose, allBones);
 }
 
 void Animator::bind()
@@ -69,6 +108,12 @@ void Animator::bind()
         rest_.shapes.push_back(skin ? skin->shapeWeight(target.key) : 0);
     }
     held_ = rest_;
+    const Object* head = bone(HumanBone::Head).get();
+    readElsewhere_.clear();
+    for (const Ref<Object>& bone : bones_)
+        readElsewhere_.push_back(bone && isReadElsewhere(*bone, head));
+    static int figures = 0;
+    frameOffset_ = figures++ % farFrames;
     renderers_ = getAllInChildren<Renderer>(Search::IncludeInactive);
     bound_ = true;
 }
@@ -82,19 +127,26 @@ bool Animator::isSeen() const
 {
     if (renderers_.empty())
         return true;
-    Views& seen = views();
-    if (!seen.taken) {
-        Camera::takeViews(seen.views);
-        seen.holders.clear();
-        for (const CameraView& view : seen.views) {
-            for (const Object* above = view.eye; above; above = above->parent().get())
-                seen.holders.push_back(above);
-        }
-        seen.taken = true;
-    }
+    const Views& seen = takenViews();
     return std::ranges::any_of(renderers_, [&](const Ref<Renderer>& renderer) {
         return renderer && renderer->isVisibleIn(seen.views);
     });
+}
+
+bool Animator::defersSkinOnlyBones() const
+{
+    if (fullRateDistance <= 0 || (clocks::frame() + frameOffset_) % farFrames == 0)
+        return false;
+    // A skin whose bounds follow the pose reads every bone, and those bounds may be asked for.
+    for (const Ref<Renderer>& renderer : renderers_) {
+        const auto* skin = dynamic_cast<const SkinnedRenderer*>(renderer.get());
+        if (skin && !skin->fixedBounds)
+            return false;
+    }
+    const Vec3 here = object()->position();
+    const float nearest = fullRateDistance * fullRateDistance;
+    return std::ranges::none_of(takenViews().eyes,
+                                [&](Vec3 eye) { return lengthSquared(eye - here) <= nearest; });
 }
 
 void Animator::noteMoved() const
@@ -146,17 +198,17 @@ void Animator::sampleAll(Pose& pose) const
     }
 }
 
-void Animator::write(const Pose& pose)
+void Animator::write(const Pose& pose, bool allBones)
 {
     // A crowd's bones lie apart in memory, out of the cache: ask for all of them before the first
     // write waits for its own.
-    for (const Ref<Object>& bone : bones_) {
-        if (const Object* it = bone.get())
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        if (const Object* it = bones_[i].get(); it && (allBones || readElsewhere_[i]))
             it->prefetchPose();
     }
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         Object* bone = bones_[i].get();
-        if (!bone)
+        if (!bone || !(allBones || readElsewhere_[i]))
             continue;
         const AnimationGraph::Target& target = graph_->targets_[i];
         const LocalPose& wanted = pose.bones[i];

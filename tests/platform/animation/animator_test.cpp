@@ -240,3 +240,56 @@ TEST(AnAnimationGraph, RefusesUnknownAndEmptyStates)
 }
 
 }  // namespace
+
+/// A figure whose clip slides three parts: a bare limb, a head, and a hand that holds something.
+struct Figure {
+    Ref<Object> model;
+    Ref<Animator> animator;
+
+    Figure(Shared<AnimationGraph> graph, float x, float fullRateDistance)
+        : model(Object::create("Figure"))
+    {
+        model->setPosition({x, 0, 0});
+        createShape(Shape::Cube, "Skin", model);
+        Object::create("Arm", model);
+        Object::create("Head", model);
+        Object::create("Muzzle", Object::create("Hand", model))->add<EventLog>();
+        animator = model->add<Animator>();
+        animator->cullsOffScreen = true;
+        animator->fullRateDistance = fullRateDistance;
+        animator->setGraph(std::move(graph));
+    }
+
+    float x(std::string_view part) const { return model->findInTree(part)->localPosition().x; }
+};
+
+TEST(AFarAnimator, WritesBareLimbsLessOftenButKeepsTheirPaceAndAllElseExact)
+{
+    AnimationClip clip{.name = "Sway", .loops = true};
+    for (const char* part : {"Arm", "Head", "Hand"})
+        clip.tracks.push_back({.target = part, .positions = {{0, 0, 0}, {60, 0, 0}}});
+    const auto graph =
+        AnimationGraph::create({{.clip = std::make_shared<AnimationClip>(clip)}}, {});
+    const Ref<Object> eye = Object::create("Eye");
+    eye->add<Camera>();
+    eye->setPosition({0, 0, -10});
+    const Figure far(graph, 0, 5);
+    const Figure near(graph, 1, 0);
+
+    int armWrites = 0;
+    for (int i = 0; i < 12; ++i) {
+        runFrames();
+        EXPECT_EQ(far.x("Head"), near.x("Head"));
+        EXPECT_EQ(far.x("Hand"), near.x("Hand"));
+        armWrites += far.x("Arm") == near.x("Arm");
+        EXPECT_EQ(far.animator->normalizedTime(), near.animator->normalizedTime());
+    }
+    EXPECT_EQ(armWrites, 4);
+
+    // Near again, or seen from near, every bone follows every frame.
+    eye->setPosition({0, 0, -3});
+    for (int i = 0; i < 3; ++i) {
+        runFrames();
+        EXPECT_EQ(far.x("Arm"), near.x("Arm"));
+    }
+}
