@@ -1,10 +1,9 @@
 #include "content/kit/sequencer.h"
 
-#include <array>
-#include <atomic>
+#include "platform/core/threads.h"
+
 #include <charconv>
 #include <cstdint>
-#include <future>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -202,20 +201,11 @@ std::vector<float> Song::render() const
     }
 
     std::vector<sfx::Sound> sounds(firstOf.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < sounds.size(); i = next++) {
-            const Cue& cue = *firstOf[i];
-            sounds[i] = cue.track.instrument(synth::noteHz(float(cue.note.pitch)),
-                                             float(cue.note.length) * stepSeconds_);
-        }
-    };
-    std::array<std::future<void>, synthesisThreads - 1> helpers;
-    for (std::future<void>& helper : helpers)
-        helper = std::async(std::launch::async, work);
-    work();
-    for (std::future<void>& helper : helpers)
-        helper.get();
+    onThreads(sounds.size(), synthesisThreads, [&](std::size_t i) {
+        const Cue& cue = *firstOf[i];
+        sounds[i] = cue.track.instrument(synth::noteHz(float(cue.note.pitch)),
+                                         float(cue.note.length) * stepSeconds_);
+    });
 
     std::vector<float> stereo(2 * frameOf(steps_));
     for (std::size_t i = 0; i < cues_.size(); ++i) {

@@ -3,11 +3,9 @@
 #include "content/sounds/registry.h"
 #include "content/sounds/songs.h"
 #include "feedback/sound/audio_manager.h"
+#include "platform/core/threads.h"
 #include "platform/scene/resources.h"
 
-#include <array>
-#include <atomic>
-#include <future>
 #include <map>
 #include <set>
 
@@ -107,17 +105,8 @@ void sounds::makeAhead(std::string_view folder)
 
     // Recipes are pure, so that which thread makes which changes nothing in what is made.
     std::vector<std::vector<float>> made(wanted.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < made.size(); i = next++)
-            made[i] = cook(*wanted[i].second);
-    };
-    std::array<std::future<void>, cookingThreads - 1> helpers;
-    for (std::future<void>& helper : helpers)
-        helper = std::async(std::launch::async, work);
-    work();
-    for (std::future<void>& helper : helpers)
-        helper.get();
+    onThreads(made.size(), cookingThreads,
+              [&](std::size_t i) { made[i] = cook(*wanted[i].second); });
 
     for (std::size_t i = 0; i < made.size(); ++i)
         all.ready.emplace(*wanted[i].first, std::move(made[i]));

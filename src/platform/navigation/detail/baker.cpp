@@ -1,12 +1,10 @@
 #include "platform/navigation/detail/baker.h"
 
+#include "platform/core/threads.h"
 #include "platform/physics/detail/volume.h"
 
 #include <recastnavigation/DetourTileCacheBuilder.h>
 #include <recastnavigation/Recast.h>
-
-#include <atomic>
-#include <future>
 
 namespace navigation::detail {
 namespace {
@@ -191,16 +189,10 @@ Layers bakeTiles(const NavSurface& surface, std::span<const Volume> level, const
     const Vec3 tiles = bounds.size() / (surface.cellSize * tileCells);
     const int columns = ceilToInt(tiles.x);
     std::vector<Layers> baked(static_cast<std::size_t>(columns * ceilToInt(tiles.z)));
-    std::atomic<int> next = 0;
-    const auto work = [&] {
-        for (int i = next++; i < countOf(baked); i = next++)
-            baked[i] = TileBaker(surface, level, bounds, {i % columns, i / columns}).bake();
-    };
-    std::array<std::future<void>, bakingThreads> workers;
-    for (std::future<void>& worker : workers)
-        worker = std::async(std::launch::async, work);
-    for (std::future<void>& worker : workers)
-        worker.get();
+    onThreads(baked.size(), bakingThreads, [&](std::size_t tile) {
+        const int i = static_cast<int>(tile);
+        baked[tile] = TileBaker(surface, level, bounds, {i % columns, i / columns}).bake();
+    });
 
     Layers layers;
     for (Layers& tile : baked)
