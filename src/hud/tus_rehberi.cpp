@@ -443,8 +443,9 @@ std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rec
 
 namespace {
 
-/// Whether the segment from `a` to `b` passes through `alan`.
-bool Kesir(Vec2 a, Vec2 b, const Rect& alan)
+/// Whether the segment from `a` to `b` crosses `alan`: the part of it inside each of the two slabs
+/// of the box, clipped in turn, leaves some of the segment.
+bool Kesisir(Vec2 a, Vec2 b, const Rect& alan)
 {
     float giris = 0;
     float cikis = 1;
@@ -502,7 +503,7 @@ struct Kacis {
         // The ringed control itself, and what it holds, such as its own counter, it may reach.
         const Rect halka = Rect::between(merkez - yaricap, merkez + yaricap);
         for (const Rect& alan : *lidereEngel) {
-            if (!halka.contains(alan.center()) && Kesir(from, to, alan))
+            if (!halka.contains(alan.center()) && Kesisir(from, to, alan))
                 return &alan;
         }
         return nullptr;
