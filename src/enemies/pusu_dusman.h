@@ -1,12 +1,22 @@
 /// Ambusher: plays dead on the floor, then rises and gives chase when the player comes near.
+///
+/// While it lies, its limbs hold the clip of its animator's graph named `yatisKlibi` (when there
+/// is one) with the animator off, and its hit box lies along the body: a shot at the body on the
+/// floor hits it, and one over it misses. The rise brings both up into the standing pose.
 #pragma once
 
+#include "platform/animation/clip.h"
 #include "platform/scene/component.h"
 
 class AudioClip;
+class Animator;
+class Collider;
 
 class PusuDusman : public Component {
 public:
+    /// The clip that its limbs hold while it lies.
+    static constexpr std::string_view yatisKlibi = "Yatis";
+
     float uyanmaMesafesi = 6.5f;  ///< The distance that wakes it.
     float kalkmaSuresi = 0.7f;    ///< Seconds to get up.
     float yatisAcisi = 84;
@@ -17,12 +27,26 @@ public:
     /// Makes it rise without a sound.
     void VurulduUyan() { rising = true; }
 
+    /// Its hit box while it lies and rises; empty once it stands, or when it has no hit box.
+    Ref<Collider> yatanGovde() const { return yatanGovde_; }
+
 private:
+    /// A bone's place when the figure stands, and when it lies.
+    struct Limb {
+        Ref<Object> bone;
+        LocalPose ayakta;
+        LocalPose yatik;
+    };
+
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
     void Pose(float upright);
     void SetAwake(bool awake);
+    void TakeLimbs(const Animator& animator);
+    void MakeLyingHull();
+    void PlaceLyingHull();
+    void DropLyingHull(bool risen);
 
     Ref<Object> govde;
     Ref<Object> oyuncu;
@@ -30,4 +54,11 @@ private:
     Vec3 ayakPoz{0};
     bool rising = false;
     float t = 0;  ///< Seconds into the rise.
+
+    std::vector<Limb> limbs;
+    /// The body's standing pose in its root's own space, which the lying hit box turns from.
+    Vec3 govdeKokte{0};
+    Quat govdeKokteRot;
+    Ref<Collider> ayaktaGovde;  ///< The hit box of the standing body, off while it lies.
+    Ref<Collider> yatanGovde_;
 };

@@ -10,10 +10,13 @@
 #include "feedback/lights/isik_titreme.h"
 #include "feedback/lights/mesale.h"
 #include "feedback/sound/ambiyans_kaynagi.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/silah_pickup_denetci.h"
 #include "shell/dusman_lod.h"
@@ -126,6 +129,59 @@ TEST_F(SceneDressing, TheQuarrysDeadMenLieInWaitBeyondAnOpenPassage)
     EXPECT_EQ(shown(), 2);
     for (const Ref<PusuDusman>& lying : dead)
         EXPECT_FALSE(lying->get<EnemyAI>()->isEnabled());
+}
+
+/// Whose body, if anyone's, a shot along the ray would strike.
+Ref<HealthSystem> struck(Vec3 from, Vec3 to)
+{
+    const auto hit = physics::raycast(from, normalized(to - from), distance(from, to) + 0.5f,
+                                      layers::allBut(layers::player), Triggers::Ignore);
+    return hit ? hit->collider->getInParents<HealthSystem>() : nullptr;
+}
+
+/// A dead man lies on his face with his limbs on the floor, and is hit there: a shot over him,
+/// where he would stand, misses. Shot from afar, he gets up; as he rises his hit box rises with
+/// him, and once up he is hit standing.
+TEST_F(SceneDressing, TheQuarrysDeadMenAreHitWhereTheyLieAndWhereTheyStand)
+{
+    run("load Level1_Vitrin\nwait 0.5\nteleport -37 0.1 28\nwait 0.3");
+    const std::vector<Ref<PusuDusman>> dead = findAll<PusuDusman>();
+    ASSERT_EQ(dead.size(), 2u);
+    const auto modelOf = [](const Ref<PusuDusman>& it) { return it->object()->findChild("Model"); };
+    for (const Ref<PusuDusman>& lying : dead) {
+        SCOPED_TRACE(lying->position().z);
+        const Ref<HealthSystem> own = lying->get<HealthSystem>();
+        ASSERT_TRUE(lying->yatanGovde());
+        for (const Ref<Object>& bone : modelOf(lying)->tree()) {
+            EXPECT_GT(bone->position().y, -0.05f) << bone->name;
+            EXPECT_LT(bone->position().y, 0.4f) << bone->name;
+        }
+        const Vec3 hips = lying->object()->findInTree("Hips")->position();
+        const Vec3 chest = withY(lying->position(), 1.3f);
+        EXPECT_EQ(struck(hips + axis::up * 2.0f, hips), own);
+        EXPECT_NE(struck(chest + axis::right * 2.0f, chest), own);
+        EXPECT_NE(struck(chest + axis::forward * 2.0f, chest), own);
+    }
+
+    // The one to the north is shot from the passage; the one to the south lies on.
+    const Ref<PusuDusman> north = dead[0]->position().z > dead[1]->position().z ? dead[0] : dead[1];
+    const Ref<PusuDusman> south = north == dead[0] ? dead[1] : dead[0];
+    north->get<HealthSystem>()->TakeDamage(1);
+    run("wait 0.35");
+    ASSERT_TRUE(north->yatanGovde());
+    const float turned = angleBetween(modelOf(north)->up(), axis::up);
+    EXPECT_GT(turned, 15);
+    EXPECT_LT(turned, 75);
+    EXPECT_LT(angleBetween(north->yatanGovde()->object()->up(), modelOf(north)->up()), 0.5f);
+    run("wait 0.6");
+    EXPECT_FALSE(north->yatanGovde());
+    EXPECT_FALSE(north->object()->findChild("YatanGovde"));
+    EXPECT_TRUE(north->get<EnemyAI>()->isEnabled());
+    EXPECT_TRUE(north->getInChildren<Animator>()->isEnabled());
+    const Vec3 chest = withY(north->position(), 1.3f);
+    EXPECT_EQ(struck(chest + axis::right * 2.0f, chest), north->get<HealthSystem>());
+    EXPECT_TRUE(south->isEnabled() && south->yatanGovde());
+    EXPECT_FALSE(south->get<EnemyAI>()->isEnabled());
 }
 
 /// The crows wheel high over their rounds, and the haze round the spire's crown turns to the eye.

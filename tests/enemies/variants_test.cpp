@@ -151,6 +151,10 @@ TEST_F(Variant, SleepersThatAreKilledNeverGetUp)
         EXPECT_FALSE(sleeper->isEnabled());
         EXPECT_GT(tiltOf(sleeper->object()->findInTree("Skin")), 30);
     }
+    // Shots pass through the ambusher's body as through any other dead one's.
+    EXPECT_FALSE(all[2]->get<PusuDusman>()->yatanGovde());
+    for (const Ref<Collider>& part : all[2]->getAllInChildren<Collider>(Search::IncludeInactive))
+        EXPECT_FALSE(part->isEnabled());
 }
 
 TEST_F(Variant, AnAmbusherRisesAndHuntsAtOnce)

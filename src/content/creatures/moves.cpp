@@ -1,5 +1,7 @@
 #include "content/creatures/moves.h"
 
+#include "enemies/pusu_dusman.h"
+
 namespace creatures {
 
 using namespace kit;
@@ -153,21 +155,38 @@ Shared<AnimationClip> walkClip(const Figure& figure)
     return walk(figure.rig, "Yuru", figure.moves.gait);
 }
 
+Shared<AnimationClip> lyingClip(const Figure& figure)
+{
+    // Face down, as the ambusher lies: the head turned onto a cheek, the arms slack by the sides,
+    // the legs a little apart with the feet stretched out behind.
+    const Pose limp =
+        Pose{{"Spine", {-4, 0, 0}}, {"Chest", {-6, 0, 0}}, {"Head", {-12, 78, 6}}} +
+        Pose{{"UpperArm.R", {6, 0, 14}}, {"Forearm.R", {-4, 0, 0}}, {"Hand.R", {0, 60, 0}},
+             {"Thigh.R", {0, 0, 7}},     {"Shin.R", {4, 0, 0}},     {"Foot.R", {68, 0, 0}}}
+            .mirrored() +
+        Pose{{"UpperArm.L", {4, 0, 10}}, {"Shin.L", {10, 0, 0}}};
+    return clip(figure.rig, std::string(PusuDusman::yatisKlibi), {{0, limp}, {1, limp}});
+}
+
 Shared<AnimationGraph> enemyGraph(const Figure& figure, bool shoots)
 {
     // Above this share of its pace the rate alone keeps the feet from sliding.
     constexpr float slowestRate = 0.55f;
     const float fullStride = figure.moves.gait.speed * slowestRate;
-    return AnimationGraph::create(
-        {{.name = "Hareket",
-          .blendBy = "Hiz",
-          .blend = {{0, idleClip(figure)}, {fullStride, walkClip(figure)}},
-          .speedBy = "YuruCarpan"},
-         {.clip = attackClip(figure, shoots), .then = "Hareket"},
-         {.clip = hitClip(figure), .then = "Hareket"}},
-        {{.to = "Saldiri", .trigger = "Saldir"},
-         {.to = "Darbe", .trigger = "Vuruldu", .fade = 0.04f}},
-        {{.name = "Oldu", .type = ParameterType::Trigger}});
+    std::vector<AnimationState> states{
+        {.name = "Hareket",
+         .blendBy = "Hiz",
+         .blend = {{0, idleClip(figure)}, {fullStride, walkClip(figure)}},
+         .speedBy = "YuruCarpan"},
+        {.clip = attackClip(figure, shoots), .then = "Hareket"},
+        {.clip = hitClip(figure), .then = "Hareket"}};
+    // No transition leads to it: an ambusher holds it with the animator off.
+    if (!figure.rig.humanBones.empty())
+        states.push_back({.clip = lyingClip(figure), .isFinal = true});
+    return AnimationGraph::create(std::move(states),
+                                  {{.to = "Saldiri", .trigger = "Saldir"},
+                                   {.to = "Darbe", .trigger = "Vuruldu", .fade = 0.04f}},
+                                  {{.name = "Oldu", .type = ParameterType::Trigger}});
 }
 
 }  // namespace creatures

@@ -45,6 +45,8 @@ Moves bipedMoves(const kit::Rig& rig, const Stance& stance, Stride stride);
 
 Shared<AnimationClip> idleClip(const Figure& figure);
 Shared<AnimationClip> walkClip(const Figure& figure);
+/// A two-legged figure lying dead on its face, for the ambusher.
+Shared<AnimationClip> lyingClip(const Figure& figure);
 /// With the states and parameters that `EnemyAnimator` drives. A shooter's attack has no hit frame.
 Shared<AnimationGraph> enemyGraph(const Figure& figure, bool shoots);
 

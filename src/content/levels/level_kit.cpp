@@ -212,11 +212,14 @@ Encounter& Encounter::lying()
 {
     const Ref<Object> enemy = lastEnemy();
     const Ref<DusmanSes> voice = enemy->get<DusmanSes>();
-    enemy->add<PusuDusman>([&](PusuDusman& it) {
+    const Ref<PusuDusman> ambusher = enemy->add<PusuDusman>([&](PusuDusman& it) {
         // It wakes with the cry that its kind gives on seeing the player.
         if (voice && !voice->fark.empty())
             it.uyanmaSesi = voice->fark.front();
     });
+    // A dead man that is shot gets up, wherever the player shot from.
+    if (const Ref<HealthSystem> health = enemy->get<HealthSystem>())
+        health->OnDamaged.subscribe(ambusher.get(), &PusuDusman::VurulduUyan);
     return *this;
 }
 
