@@ -15,6 +15,7 @@ struct Place {
     Ambiyans::Tur bed;
     bool eyeFight;
     bool surfaceSteps = false;
+    bool stillOnLoad = false;  ///< A set-up screen holds the game still.
 };
 
 /// Steps that change with the ground need a clip in each set that the ground can choose.
@@ -30,14 +31,14 @@ void expectStepSets(const AdimSesi& steps)
 }
 
 /// Each place that is played in is heard: steps on the player (the fort's change with the ground),
-/// its background drone running, level music playing on an object the mixer leaves to the music
-/// setting, and the burning eye's fight in the chapter that has it.
+/// its background drone running whenever the game does, level music playing on an object the mixer
+/// leaves to the music setting, and the burning eye's fight in the chapter that has it.
 TEST_F(SceneSound, EveryPlayedSceneHasStepsAmbienceAndMusicOnceLoaded)
 {
     constexpr Place places[] = {
         {"Tutorial", Ambiyans::Tur::Hastane, false},
         {"Level1_Vitrin", Ambiyans::Tur::Cehennem, true, true},
-        {"SonsuzMod", Ambiyans::Tur::Cehennem, false},
+        {"SonsuzMod", Ambiyans::Tur::Cehennem, false, false, true},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.scene);
@@ -54,11 +55,13 @@ TEST_F(SceneSound, EveryPlayedSceneHasStepsAmbienceAndMusicOnceLoaded)
         const std::vector<Ref<Ambiyans>> beds = findAll<Ambiyans>();
         ASSERT_EQ(beds.size(), 1u);
         EXPECT_EQ(beds[0]->tur, place.bed);
-        bool droning = false;
-        for (const Ref<AudioSource>& source : beds[0]->object()->getAll<AudioSource>())
-            droning |= source->loop && source->isPlaying() && source->clip &&
-                       source->clip->name() == "Drone";
-        EXPECT_TRUE(droning);
+        const auto own = beds[0]->object()->getAll<AudioSource>();
+        const auto drone = std::ranges::find_if(own, [](const Ref<AudioSource>& source) {
+            return source->loop && source->clip && source->clip->name() == "Drone";
+        });
+        ASSERT_NE(drone, own.end());
+        EXPECT_EQ(clocks::scale() <= 0, place.stillOnLoad);
+        EXPECT_EQ((*drone)->isPlaying(), !place.stillOnLoad);
 
         ASSERT_TRUE(MusicManager::Instance);
         const Ref<Object> music = MusicManager::Instance->object();

@@ -1,6 +1,7 @@
 #include "feedback/sound/ambiyans.h"
 
 #include "feedback/effects/effect_kit.h"
+#include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/synthesis.h"
 #include "platform/audio/audio_source.h"
 
@@ -78,6 +79,9 @@ void Ambiyans::onStart()
 
     const Ref<AudioSource> olay = object()->add<AudioSource>();
     olay->volume = olaySes;
+    // The place falls still with the game, and is heard again from where it was.
+    SesKarisimi::OyunlaDurur(bed);
+    SesKarisimi::OyunlaDurur(olay);
     start(PlayEvents(olay));
 }
 

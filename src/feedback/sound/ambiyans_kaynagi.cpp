@@ -1,6 +1,7 @@
 #include "feedback/sound/ambiyans_kaynagi.h"
 
 #include "feedback/effects/effect_kit.h"
+#include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/synthesis.h"
 #include "platform/audio/audio_source.h"
 
@@ -155,4 +156,5 @@ void AmbiyansKaynagi::onCreate()
     source->priority = 200;
     source->setTime(effects::dice().range(0, source->clip->length()));
     source->play();
+    SesKarisimi::OyunlaDurur(source);
 }
