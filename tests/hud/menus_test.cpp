@@ -7,6 +7,7 @@
 #include "hud/reklam_damgasi.h"
 #include "hud/tus_rehberi.h"
 #include "online/reklam_yoneticisi.h"
+#include "platform/host/screen.h"
 #include "platform/input/inject.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspection.h"
@@ -128,6 +129,33 @@ TEST_F(Menus, TheCreditsOpenOnTheirTitleAndRollRightThroughBeforeComingRound)
     // The column comes in again from below once it has gone, not while its end is still shown.
     ASSERT_TRUE(runUntil([&] { return !closing(); }, 60));
     EXPECT_TRUE(runUntil(title, 20));
+}
+
+// Through a whole turn of the roll, on a wide and on the smallest screen, no line passes under the
+// close button or past an edge of the screen; the lines that come out above the button are faded.
+TEST_F(Menus, TheCreditsRollAboveTheCloseButtonAndWithinTheScreen)
+{
+    for (const Int2 size : {Int2{1280, 720}, Int2{320, 240}}) {
+        screen::resize(size.x, size.y);
+        KrediEkrani::Goster();
+        runFrames();
+        const Rect button = findObject("Kapat")->get<UiRect>()->screenBounds();
+        bool fadedSeen = false;
+        for (int sample = 0; sample < 240; ++sample) {
+            runSeconds(0.5f);
+            ASSERT_THAT(ui::textFaults(), testing::IsEmpty()) << size.x << "x" << size.y;
+            for (const ui::SeenArea& area : ui::seenAreas()) {
+                if (!area.control && area.object->name == "Satir" && area.bounds.overlaps(button))
+                    ADD_FAILURE() << area.object->get<Label>()->plainText()
+                                  << " lies under the close button";
+            }
+            for (const Ref<Label> line : ui::visibleLabels())
+                fadedSeen = fadedSeen || line->color.a < 0.5f;
+        }
+        EXPECT_TRUE(fadedSeen);
+        KrediEkrani::Kapat();
+        runFrames();
+    }
 }
 
 TEST_F(Menus, AnAdStampThatIsNoNumberCountsAsNone)
