@@ -2,6 +2,7 @@
 #include "hud/dil_uygulayici.h"
 #include "hud/goruntu_ayar_paneli.h"
 #include "hud/hud_yerlesim_editor.h"
+#include "hud/hud_yerlesimi.h"
 #include "hud/kredi_ekrani.h"
 #include "hud/magaza_ui.h"
 #include "hud/reklam_damgasi.h"
@@ -75,6 +76,41 @@ TEST_F(Menus, ADraggedControlIsStoredOnlyOnSaveAndOnlyForItsMode)
     }
     EXPECT_GT(HudYerlesimi::Oku(HudYerlesimi::Hikaye).ogeler[0].x, stick.konum.x + 0.1f);
     EXPECT_TRUE(HudYerlesimi::Oku(HudYerlesimi::Sonsuz).ogeler.empty());
+}
+
+// In each language, at its smallest, its own and its largest size, on a wide and on the smallest
+// screen, every handle's name stays inside the handle.
+TEST_F(Menus, EveryHandleOfTheEditorHoldsItsNameAtEverySize)
+{
+    for (const Int2 screenSize : {Int2{1280, 720}, Int2{320, 240}}) {
+        screen::resize(screenSize.x, screenSize.y);
+        for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+            Dil::SetKod(language);
+            for (const float size :
+                 {HudYerlesimi::EnKucukBoyut, 1.0f, HudYerlesimi::EnBuyukBoyut}) {
+                HudYerlesimi::Profil every;
+                for (const HudYerlesimi::Tanim& row : HudYerlesimi::Tanimlar)
+                    every.ogeler.push_back({std::string(row.id), row.konum.x, row.konum.y, size});
+                for (const std::string_view mode : {HudYerlesimi::Hikaye, HudYerlesimi::Sonsuz})
+                    HudYerlesimi::Kaydet(mode, every);
+                HudYerlesimEditor::Ac({});
+                runFrames();
+                for (const std::string_view tab : {"Story", "Endless"}) {
+                    tap(findObject(tab));
+                    for (const HudYerlesimi::Tanim& row : HudYerlesimi::Tanimlar) {
+                        const Ref<Object> handle = findObject(row.id);
+                        if (!handle)
+                            continue;
+                        const Ref<Label> name = handle->getInChildren<Label>();
+                        EXPECT_TRUE(name->fits())
+                            << name->text << " at " << size << " on " << screenSize.x << "x"
+                            << screenSize.y << ", drawn at " << name->drawnSize();
+                    }
+                }
+                tap(findObject("Cancel"));
+            }
+        }
+    }
 }
 
 TEST_F(Menus, TheSettingsPanelCoversWhatTheHudBuiltAfterIt)
