@@ -21,9 +21,9 @@ constexpr Vec2 referenceScreen{1280, 720};
 constexpr Vec2 panelSize{1240, 690};
 constexpr int largestHandleFont = 18;
 constexpr int smallHandleFont = 7;
-/// A handle's name takes a size from its width at the largest size, never under the small one. Where
-/// that still runs past the handle, as long names do on the small handles, it shrinks on until it
-/// fits; the selected control's name is also shown in full beside the preview.
+/// A handle's name takes a size from its width at the largest size, never under the small one.
+/// Where that still runs past the handle, as long names do on the small handles, it shrinks on
+/// until it fits; the selected control's name is also shown in full beside the preview.
 constexpr int smallestHandleFont = 3;
 constexpr Color vurgu{1, 0.57f, 0.2f};
 constexpr Color buttonColor{0.16f, 0.19f, 0.24f};
