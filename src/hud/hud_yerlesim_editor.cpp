@@ -20,6 +20,11 @@ constexpr std::string_view pauseReason = "hud-editor";
 constexpr Vec2 referenceScreen{1280, 720};
 constexpr Vec2 panelSize{1240, 690};
 constexpr int largestHandleFont = 18;
+constexpr int smallHandleFont = 7;
+/// A handle's name takes a size from its width at the largest size, never under the small one.
+/// Where that still runs past the handle, as long names do on the small handles, it shrinks on
+/// until it fits; the selected control's name is also shown in full beside the preview.
+constexpr int smallestHandleFont = 3;
 constexpr Color vurgu{1, 0.57f, 0.2f};
 constexpr Color buttonColor{0.16f, 0.19f, 0.24f};
 
@@ -244,7 +249,8 @@ void HudYerlesimEditor::TutamaciYerlestir(Ref<HudYerlesimSurukle> tutamac)
     const Ref<Label> label = tutamac->getInChildren<Label>();
     label->fontSize = largestHandleFont;
     const float fit = (size.x - 8) * largestHandleFont / std::max(label->preferredWidth(), 1.0f);
-    label->fontSize = clamp(floorToInt(fit), 7, largestHandleFont);
+    label->fontSize = clamp(floorToInt(fit), smallHandleFont, largestHandleFont);
+    label->bestFit = {smallestHandleFont, label->fontSize};
 
     const auto handle = ui::edit(tutamac).anchor(point).size(size);
     if (tutamac == secili)

@@ -11,8 +11,16 @@ namespace {
 constexpr Color orange{1, 0.42f, 0.12f};
 constexpr Color light{0.92f, 0.9f, 0.88f};
 constexpr Color grey{0.62f, 0.6f, 0.58f};
-/// Where the column's bottom starts when the column is short enough to show its top from there.
+/// Where the column's bottom starts, from the screen's bottom edge, when the column is short
+/// enough to show its top from there.
 constexpr float startBelow = -140;
+/// The close button's band along the bottom edge: the roll is cut off above it, so that no line
+/// passes under the button.
+constexpr float closeBottom = 60;
+constexpr Vec2 closeSize{340, 96};
+constexpr float bandTop = closeBottom + closeSize.y + 24;
+/// Lines come out of the band faded and reach their own colour this far above it.
+constexpr float fadeHeight = 110;
 
 ui::Builder<Label> Yaz(ui::Parent column, std::string_view text, int size, Color color)
 {
@@ -85,19 +93,27 @@ void KrediEkrani::Kur()
         duraklat = !duraklat;
     });
 
-    const auto column = ui::column(this, "Icerik", 4).pin(ui::bottom).size(940, 0);
+    // The rest of the screen, above the close button's band, which the lines roll through.
+    pencere = ui::node(this, "Pencere")
+                  .anchors(ui::bottomLeft, ui::topRight)
+                  .offsets({0, bandTop}, {0, 0})
+                  .clipChildren();
+    const auto column = ui::column(pencere, "Icerik", 4).pin(ui::bottom).size(940, 0);
     column->fitsHeight = true;
     fillColumn(column);
     column->apply();
     yazi = column;
+    for (const Ref<Label> line : yazi->getAllInChildren<Label>())
+        satirlar.push_back({line, line->color.a});
     // A column taller than the screen would start with its top, and the title, above it.
     const float screenHeight = get<Canvas>()->size().y;
-    yazi->anchoredPosition.y = std::min(startBelow, screenHeight - yazi->height());
+    yazi->anchoredPosition.y = std::min(startBelow, screenHeight - yazi->height()) - bandTop;
+    Soldur();
 
     const auto close = ui::button(this, "Kapat", {0.16f, 0.06f, 0.05f, 0.95f})
                            .pin(ui::bottom)
-                           .at(0, 60)
-                           .size(340, 96)
+                           .at(0, closeBottom)
+                           .size(closeSize)
                            .onClick(Kapat);
     ui::label(close, "Yazi", Dil::T("KAPAT"))
         .font(ZivoFont::Govde(), 34)
@@ -115,8 +131,19 @@ Sequence KrediEkrani::Kaydir()
         if (!duraklat)
             y += hiz * clocks::realDelta();
         // The real screen, which is shorter than the reference one when it lies on its side.
-        if (y > get<Canvas>()->size().y)
+        if (y > pencere->height())
             y = -yazi->height();
+        Soldur();
         co_await nextFrame();
+    }
+}
+
+void KrediEkrani::Soldur()
+{
+    const float edge = pencere->screenBounds().min().y;
+    const float fade = fadeHeight * get<Canvas>()->scaleFactor();
+    for (const auto& [line, alpha] : satirlar) {
+        const float above = line->get<UiRect>()->screenBounds().center().y - edge;
+        line->color.a = alpha * clamp01(above / fade);
     }
 }

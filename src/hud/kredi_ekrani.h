@@ -3,6 +3,7 @@
 
 #include "platform/scene/component.h"
 
+class Label;
 class UiRect;
 
 class KrediEkrani : public Component {
@@ -19,9 +20,13 @@ private:
     /// Rolls the column up from where it shows its top, and brings it in again from below once it
     /// has gone off the top.
     Sequence Kaydir();
+    /// Fades the lines that come out of the close button's band.
+    void Soldur();
 
     static inline Ref<KrediEkrani> _acik;
-    Ref<UiRect> yazi;  ///< Stands on the screen's bottom edge.
+    Ref<UiRect> pencere;  ///< What the lines roll through: the screen above the close button.
+    Ref<UiRect> yazi;     ///< Stands on the bottom edge of `pencere`.
+    std::vector<std::pair<Ref<Label>, float>> satirlar;  ///< Each line with its own opacity.
     bool duraklat = false;
 };
 

@@ -2,11 +2,13 @@
 #include "hud/dil_uygulayici.h"
 #include "hud/goruntu_ayar_paneli.h"
 #include "hud/hud_yerlesim_editor.h"
+#include "hud/hud_yerlesimi.h"
 #include "hud/kredi_ekrani.h"
 #include "hud/magaza_ui.h"
 #include "hud/reklam_damgasi.h"
 #include "hud/tus_rehberi.h"
 #include "online/reklam_yoneticisi.h"
+#include "platform/host/screen.h"
 #include "platform/input/inject.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspection.h"
@@ -76,6 +78,41 @@ TEST_F(Menus, ADraggedControlIsStoredOnlyOnSaveAndOnlyForItsMode)
     EXPECT_TRUE(HudYerlesimi::Oku(HudYerlesimi::Sonsuz).ogeler.empty());
 }
 
+// In each language, at its smallest, its own and its largest size, on a wide and on the smallest
+// screen, every handle's name stays inside the handle.
+TEST_F(Menus, EveryHandleOfTheEditorHoldsItsNameAtEverySize)
+{
+    for (const Int2 screenSize : {Int2{1280, 720}, Int2{320, 240}}) {
+        screen::resize(screenSize.x, screenSize.y);
+        for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+            Dil::SetKod(language);
+            for (const float size :
+                 {HudYerlesimi::EnKucukBoyut, 1.0f, HudYerlesimi::EnBuyukBoyut}) {
+                HudYerlesimi::Profil every;
+                for (const HudYerlesimi::Tanim& row : HudYerlesimi::Tanimlar)
+                    every.ogeler.push_back({std::string(row.id), row.konum.x, row.konum.y, size});
+                for (const std::string_view mode : {HudYerlesimi::Hikaye, HudYerlesimi::Sonsuz})
+                    HudYerlesimi::Kaydet(mode, every);
+                HudYerlesimEditor::Ac({});
+                runFrames();
+                for (const std::string_view tab : {"Story", "Endless"}) {
+                    tap(findObject(tab));
+                    for (const HudYerlesimi::Tanim& row : HudYerlesimi::Tanimlar) {
+                        const Ref<Object> handle = findObject(row.id);
+                        if (!handle)
+                            continue;
+                        const Ref<Label> name = handle->getInChildren<Label>();
+                        EXPECT_TRUE(name->fits())
+                            << name->text << " at " << size << " on " << screenSize.x << "x"
+                            << screenSize.y << ", drawn at " << name->drawnSize();
+                    }
+                }
+                tap(findObject("Cancel"));
+            }
+        }
+    }
+}
+
 TEST_F(Menus, TheSettingsPanelCoversWhatTheHudBuiltAfterIt)
 {
     const auto canvas = ui::overlay("Canvas", 0);
@@ -128,6 +165,33 @@ TEST_F(Menus, TheCreditsOpenOnTheirTitleAndRollRightThroughBeforeComingRound)
     // The column comes in again from below once it has gone, not while its end is still shown.
     ASSERT_TRUE(runUntil([&] { return !closing(); }, 60));
     EXPECT_TRUE(runUntil(title, 20));
+}
+
+// Through a whole turn of the roll, on a wide and on the smallest screen, no line passes under the
+// close button or past an edge of the screen; the lines that come out above the button are faded.
+TEST_F(Menus, TheCreditsRollAboveTheCloseButtonAndWithinTheScreen)
+{
+    for (const Int2 size : {Int2{1280, 720}, Int2{320, 240}}) {
+        screen::resize(size.x, size.y);
+        KrediEkrani::Goster();
+        runFrames();
+        const Rect button = findObject("Kapat")->get<UiRect>()->screenBounds();
+        bool fadedSeen = false;
+        for (int sample = 0; sample < 240; ++sample) {
+            runSeconds(0.5f);
+            ASSERT_THAT(ui::textFaults(), testing::IsEmpty()) << size.x << "x" << size.y;
+            for (const ui::SeenArea& area : ui::seenAreas()) {
+                if (!area.control && area.object->name == "Satir" && area.bounds.overlaps(button))
+                    ADD_FAILURE() << area.object->get<Label>()->plainText()
+                                  << " lies under the close button";
+            }
+            for (const Ref<Label> line : ui::visibleLabels())
+                fadedSeen = fadedSeen || line->color.a < 0.5f;
+        }
+        EXPECT_TRUE(fadedSeen);
+        KrediEkrani::Kapat();
+        runFrames();
+    }
 }
 
 TEST_F(Menus, AnAdStampThatIsNoNumberCountsAsNone)
