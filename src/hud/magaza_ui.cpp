@@ -208,12 +208,7 @@ void MagazaUI::Kur()
         butonYazilari.push_back(fillRow(row, urun, buy));
     }
 
-    const auto close = ui::button(panel, "Kapat", {0.45f, 0.12f, 0.1f})
-                           .anchor(ui::bottom)
-                           .at(0, 58)
-                           .size(240, 62)
-                           .onClick(this, [this] { MagazaKapat(); });
-    YaziYap(close, Dil::T("KAPAT"), 24).bold().stretch();
+    KapatButonuYap(panel).onClick(this, [this] { MagazaKapat(); });
     KurReklamButonu();
     KurSekmeler();
 }

@@ -5,6 +5,7 @@
 #include "endless/loot/sonsuz_magaza_ui.h"
 #include "hud/magaza_ui.h"
 #include "shell/dil.h"
+#include "shell/zivo_font.h"
 
 namespace {
 
@@ -53,6 +54,14 @@ ui::Builder<Image> SekmeYap(Ref<Object> panel, const std::string& ad, float x, b
         .stretch(4, 0)
         .bestFit(12);
     return back;
+}
+
+ui::Builder<Button> KapatButonuYap(Ref<Object> panel)
+{
+    const auto close =
+        ui::button(panel, "Kapat", {0.45f, 0.12f, 0.1f}).anchor(ui::bottom).at(0, 58).size(240, 62);
+    ui::label(close, "Yazi", Dil::T("KAPAT")).font(ZivoFont::Govde(), 24).bold().stretch();
+    return close;
 }
 
 void MagazaSekmeleriniKur(Ref<Object> sahip, Ref<Object> panel, MagazaSekmesi aktif,

@@ -12,6 +12,9 @@ enum class MagazaSekmesi { Silahlar, SonsuzMod, Gorevler };
 ui::Builder<Image> SekmeYap(Ref<Object> panel, const std::string& ad, float x, bool aktif,
                             Color aktifRenk, const Shared<Font>& font);
 
+/// The "KAPAT" button at the foot of a shop page.
+ui::Builder<Button> KapatButonuYap(Ref<Object> panel);
+
 /// Adds the three tabs to `panel`, which is the page of `aktif` and belongs to `sahip`. Each of the
 /// other two hides the panel and opens its own.
 void MagazaSekmeleriniKur(Ref<Object> sahip, Ref<Object> panel, MagazaSekmesi aktif,
