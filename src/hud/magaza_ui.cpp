@@ -1,5 +1,6 @@
 #include "hud/magaza_ui.h"
 
+#include "endless/loot/magaza_sekmeleri.h"
 #include "endless/loot/sonsuz_bildirim_noktasi.h"
 #include "endless/loot/sonsuz_gorev_ui.h"
 #include "endless/loot/sonsuz_magaza_ui.h"
@@ -21,6 +22,7 @@ constexpr int framesPerRefresh = 30;
 /// A price out of reach: a greyed caption on a dull button.
 constexpr Color fiyatYetmezYazi{0.62f, 0.6f, 0.56f};
 constexpr Color fiyatYetmezZemin{0.27f, 0.24f, 0.18f};
+constexpr Color sekmeRengi{0.55f, 0.42f, 0.08f, 0.95f};
 
 /// Where the products go: one column, or from six products on two, filled one after the other.
 struct Grid {
@@ -110,14 +112,6 @@ Ref<Label> fillRow(Ref<UiRect> row, const MagazaUI::Urun& urun, std::function<vo
                             .size(buttonSize)
                             .onClick(std::move(buy));
     return YaziYap(button, "", roundToInt(0.34f * buttonSize.y)).bold().stretch();
-}
-
-ui::Builder<Image> SekmeYap(ui::Parent panel, const std::string& ad, float x, bool aktif)
-{
-    const Color color = aktif ? Color{0.55f, 0.42f, 0.08f, 0.95f} : Color{0.1f, 0.1f, 0.12f, 0.9f};
-    const auto tab = ui::image(panel, "Sekme_" + ad, color).box(x, 24, 170, 46);
-    YaziYap(tab, ad, 18).bold().stretch().color(Color::grey(aktif ? 1 : 0.6f));
-    return tab;
 }
 
 void MenuButonunuGizle(bool gizle)
@@ -214,12 +208,7 @@ void MagazaUI::Kur()
         butonYazilari.push_back(fillRow(row, urun, buy));
     }
 
-    const auto close = ui::button(panel, "Kapat", {0.45f, 0.12f, 0.1f})
-                           .anchor(ui::bottom)
-                           .at(0, 58)
-                           .size(240, 62)
-                           .onClick(this, [this] { MagazaKapat(); });
-    YaziYap(close, Dil::T("KAPAT"), 24).bold().stretch();
+    KapatButonuYap(panel).onClick(this, [this] { MagazaKapat(); });
     KurReklamButonu();
     KurSekmeler();
 }
@@ -236,13 +225,16 @@ void MagazaUI::KurReklamButonu()
 
 void MagazaUI::KurSekmeler()
 {
-    SekmeYap(panel, Dil::T("SİLAHLAR"), 30, true);
-    SekmeYap(panel, Dil::T("SONSUZ MOD"), 210, false).onClick(this, [this] {
+    const auto sekme = [this](const std::string& ad, float x, bool aktif) {
+        return SekmeYap(panel, ad, x, aktif, sekmeRengi, ZivoFont::Govde());
+    };
+    sekme(Dil::T("SİLAHLAR"), 30, true);
+    sekme(Dil::T("SONSUZ MOD"), 210, false).onClick(this, [this] {
         MagazaKapat();
         if (const auto powers = findFirst<SonsuzMagazaUI>())
             powers->Ac();
     });
-    const auto questTab = SekmeYap(panel, Dil::T("GÖREVLER"), 390, false).onClick(this, [this] {
+    const auto questTab = sekme(Dil::T("GÖREVLER"), 390, false).onClick(this, [this] {
         MagazaKapat();
         const auto quests = findFirst<SonsuzGorevUI>();
         (quests ? quests : object()->add<SonsuzGorevUI>())->Ac();

@@ -1,5 +1,6 @@
 #include "hud/tus_rehberi.h"
 
+#include "hud/balon_kacisi.h"
 #include "hud/hud_stil.h"
 #include "hud/ui_manager.h"
 #include "hud/weapon_wheel.h"
@@ -441,107 +442,6 @@ std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rec
     return alanlar;
 }
 
-namespace {
-
-/// Whether the segment from `a` to `b` crosses `alan`: the part of it inside each of the two slabs
-/// of the box, clipped in turn, leaves some of the segment.
-bool Kesisir(Vec2 a, Vec2 b, const Rect& alan)
-{
-    float giris = 0;
-    float cikis = 1;
-    const Vec2 yol = b - a;
-    for (int eksen = 0; eksen < 2; ++eksen) {
-        const float alt = alan.min()[eksen];
-        const float ust = alan.max()[eksen];
-        if (std::abs(yol[eksen]) < 1e-6f) {
-            if (a[eksen] <= alt || a[eksen] >= ust)
-                return false;
-            continue;
-        }
-        float t0 = (alt - a[eksen]) / yol[eksen];
-        float t1 = (ust - a[eksen]) / yol[eksen];
-        if (t0 > t1)
-            std::swap(t0, t1);
-        giris = std::max(giris, t0);
-        cikis = std::min(cikis, t1);
-        if (giris >= cikis)
-            return false;
-    }
-    return true;
-}
-
-/// A balloon's leader: from the middle of its side that faces the ring to the ring's edge.
-std::pair<Vec2, Vec2> Lider(Vec2 balon, float yanUzaklik, Vec2 merkez, Vec2 yaricap)
-{
-    const Vec2 from = balon + Vec2(merkez.x < balon.x ? -yanUzaklik : yanUzaklik, 0);
-    const Vec2 to = merkez + normalized(from - merkez) * 0.9f * yaricap;
-    return {from, to};
-}
-
-struct Kacis {
-    const std::vector<Rect>& engeller;
-    Vec2 yari;    ///< Half the balloon, with the gap that it keeps.
-    Vec2 enUzak;  ///< The farthest that its middle may go from the screen's, across and up,
-    float taban;  ///< and down.
-    float yon;    ///< Away from its ring, along x.
-    Vec2 ilk;
-    /// What its leader must not cross, with the leader's width round each: none when any place
-    /// for the balloon will do.
-    const std::vector<Rect>* lidereEngel = nullptr;
-    float yanUzaklik = 0;
-    Vec2 merkez{0};   ///< Of its ring,
-    Vec2 yaricap{0};  ///< and the ring's half size.
-    std::optional<Vec2> enIyi;
-    float enAz = infinity;
-
-    /// What the leader from a balloon at `yer` would cross first.
-    const Rect* LiderEngeli(Vec2 yer) const
-    {
-        if (!lidereEngel)
-            return nullptr;
-        const auto [from, to] = Lider(yer, yanUzaklik, merkez, yaricap);
-        // The ringed control itself, and what it holds, such as its own counter, it may reach.
-        const Rect halka = Rect::between(merkez - yaricap, merkez + yaricap);
-        for (const Rect& alan : *lidereEngel) {
-            if (!halka.contains(alan.center()) && Kesisir(from, to, alan))
-                return &alan;
-        }
-        return nullptr;
-    }
-
-    /// From `yer`, moves past what is in the way there: sideways, or over or under it, keeping to
-    /// the one way up or down that it first took. Every move goes on, so the search ends. Keeps
-    /// the free place nearest to the first.
-    void Ara(Vec2 yer, int derinlik, float dikey)
-    {
-        const float bedel = std::abs(yer.x - ilk.x) + std::abs(yer.y - ilk.y);
-        if (bedel >= enAz || derinlik > 10)
-            return;
-        const Rect balon = Rect::between(yer - yari, yer + yari);
-        const auto engel =
-            std::ranges::find_if(engeller, [&](const Rect& alan) { return alan.overlaps(balon); });
-        const Rect* yolda = engel != engeller.end() ? &*engel : LiderEngeli(yer);
-        if (!yolda) {
-            enIyi = yer;
-            enAz = bedel;
-            return;
-        }
-        // Past a control that only its leader crosses, it goes at least half its height at a time.
-        const float adim = engel != engeller.end() ? 0 : yari.y;
-        const float x = (yon < 0 ? yolda->min().x : yolda->max().x) + yon * yari.x;
-        if (std::abs(x) <= enUzak.x && std::abs(x - yer.x) >= 1)
-            Ara({x, yer.y}, derinlik + 1, dikey);
-        const float ust = std::max(yolda->max().y + yari.y, yer.y + adim);
-        if (dikey >= 0 && ust <= enUzak.y)
-            Ara({yer.x, ust}, derinlik + 1, 1);
-        const float alt = std::min(yolda->min().y - yari.y, yer.y - adim);
-        if (dikey <= 0 && alt >= taban)
-            Ara({yer.x, alt}, derinlik + 1, -1);
-    }
-};
-
-}  // namespace
-
 /// Moves a balloon off every control, and every balloon placed before it, that it would cover:
 /// away from its ring, up or down, as little as it can, to where its leader crosses neither those
 /// nor the HUD's texts, such as a neighbour's counter. Where no such place is free, it takes the
@@ -554,16 +454,16 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, f
         for (const Rect& alan : *alanlar)
             lidereEngel.push_back(Rect::between(alan.min() - liderPayi, alan.max() + liderPayi));
     }
-    Kacis kacis{.engeller = engeller,
-                .yari = BalonBoyu() / 2.0f + ARA,
-                .enUzak = enUzak,
-                .taban = taban,
-                .yon = parca.sagSutun ? -1.0f : 1.0f,
-                .ilk = parca.balonPoz,
-                .lidereEngel = &lidereEngel,
-                .yanUzaklik = (BALON_G / 2 - 4) * balonOlcek,
-                .merkez = parca.merkez,
-                .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap)};
+    rehber::Kacis kacis{.engeller = engeller,
+                        .yari = BalonBoyu() / 2.0f + ARA,
+                        .enUzak = enUzak,
+                        .taban = taban,
+                        .yon = parca.sagSutun ? -1.0f : 1.0f,
+                        .ilk = parca.balonPoz,
+                        .lidereEngel = &lidereEngel,
+                        .yanUzaklik = (BALON_G / 2 - 4) * balonOlcek,
+                        .merkez = parca.merkez,
+                        .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap)};
     kacis.Ara(parca.balonPoz, 0, 0);
     if (!kacis.enIyi) {
         kacis.lidereEngel = nullptr;
@@ -727,8 +627,8 @@ void TusRehberi::Ciz(const Parca& parca) const
         return;
 
     ui::edit(parca.halka).at(parca.merkez).size(2 * parca.yaricap, 2 * parca.dikeyYaricap);
-    const auto [from, to] = Lider(parca.balonPoz, (BALON_G / 2 - 4) * balonOlcek, parca.merkez,
-                                  Vec2(parca.yaricap, parca.dikeyYaricap));
+    const auto [from, to] = rehber::Lider(parca.balonPoz, (BALON_G / 2 - 4) * balonOlcek,
+                                          parca.merkez, Vec2(parca.yaricap, parca.dikeyYaricap));
     CizgiYerlestir(parca.cizgiGolge, from, to, 10);
     CizgiYerlestir(parca.cizgi, from, to, 4);
 }

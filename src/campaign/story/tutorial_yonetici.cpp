@@ -27,6 +27,17 @@ constexpr float atlaOnaySuresi = 2.5f;
 constexpr float karartmaSuresi = 0.5f;
 constexpr std::string_view anaMenu = "MainMenu";
 
+/// Whether `an`, when a dash started or a landing came, is a new one since `onceki`, which then
+/// moves on to it.
+bool YeniAn(float an, float& onceki)
+{
+    if (an > onceki + ayniAn) {
+        onceki = an;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string TutorialYonetici::PrologSonrasi(std::string_view varsayilan)
@@ -214,10 +225,8 @@ Sequence TutorialYonetici::Atil()
         [this] {
             if (!d.u)
                 return true;
-            if (d.u->SonAtilma() > d.a0 + ayniAn) {
+            if (YeniAn(d.u->SonAtilma(), d.a0))
                 ++d.atilma;
-                d.a0 = d.u->SonAtilma();
-            }
             return d.atilma > 1;
         },
         40);
@@ -242,10 +251,8 @@ Sequence TutorialYonetici::Cakil()
         [this] {
             if (!d.u)
                 return true;
-            if (d.u->SonCakilmaInisi() > d.i0 + ayniAn) {
+            if (YeniAn(d.u->SonCakilmaInisi(), d.i0))
                 ++d.inis;
-                d.i0 = d.u->SonCakilmaInisi();
-            }
             return sekme > d.s0 || d.inis > 0;
         },
         50);

@@ -10,11 +10,6 @@
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapon_records.h"
 #include "enemies/ambush_trigger.h"
-#include "enemies/asit_tukuren.h"
-#include "enemies/dusman_ses.h"
-#include "enemies/kalkan_tasiyici.h"
-#include "enemies/pusu_dusman.h"
-#include "enemies/tank_zombi.h"
 #include "feedback/lights/isik_lod.h"
 #include "feedback/lights/isik_titreme.h"
 #include "feedback/lights/mesale.h"
@@ -30,7 +25,6 @@
 #include "platform/render/shapes.h"
 #include "platform/render/static_batch.h"
 #include "platform/scene/resources.h"
-#include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/ozel_silahlar.h"
 #include "player/pickup_system.h"
@@ -114,13 +108,6 @@ void applyAtmosphere(const Atmosphere& atmosphere)
     };
 }
 
-std::string_view supplyPath(Supply kind)
-{
-    static constexpr std::string_view paths[] = {"Pickups/Health", "Pickups/Armor", "Pickups/Slug",
-                                                 "Pickups/Cell",   "Pickups/Bore",  "Pickups/Rift"};
-    return paths[static_cast<int>(kind)];
-}
-
 int weaponIndex(std::string_view gunName)
 {
     const std::vector<WeaponData> records = weaponRecords();
@@ -131,6 +118,13 @@ int weaponIndex(std::string_view gunName)
 }
 
 }  // namespace
+
+std::string_view supplyPath(Supply kind)
+{
+    static constexpr std::string_view paths[] = {"Pickups/Health", "Pickups/Armor", "Pickups/Slug",
+                                                 "Pickups/Cell",   "Pickups/Bore",  "Pickups/Rift"};
+    return paths[static_cast<int>(kind)];
+}
 
 Shared<Material> material(Surface surface)
 {
@@ -145,122 +139,6 @@ Shared<Material> material(Surface surface)
     }
     return Material::standard();
 }
-
-// The encounter
-
-Encounter& Encounter::enemy(std::string_view kind, Vec3 feet, float yaw)
-{
-    const Ref<Object> enemy = clone(resources::loadTemplate(kind), feet, euler(0, yaw, 0));
-    if (inAmbush_) {
-        enemy->setParent(group_->object());
-        group_->pusu.push_back(enemy);
-        return *this;
-    }
-    if (group_->dalgalar.empty())
-        group_->dalgalar.emplace_back();
-    enemy->setParent(group_->dalgalar.size() == 1 ? zone_ : group_->object());
-    group_->dalgalar.back().push_back(enemy);
-    return *this;
-}
-
-Encounter& Encounter::ring(std::string_view kind, Vec3 centre, float radius, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        const float angle = (i + 0.5f) * 2 * pi / count;
-        const Vec3 feet = centre + onCircle(angle, radius);
-        enemy(kind, feet, signedAngle(axis::forward, centre - feet, axis::up));
-    }
-    return *this;
-}
-
-Ref<Object> Encounter::lastEnemy() const
-{
-    const std::vector<Ref<Object>>& added =
-        inAmbush_ ? group_->pusu
-                  : (group_->dalgalar.empty() ? group_->pusu : group_->dalgalar.back());
-    if (added.empty())
-        throw std::logic_error("An encounter has no enemy yet to give that to");
-    return added.back();
-}
-
-Encounter& Encounter::drops(Supply supply)
-{
-    if (const Ref<HealthSystem> health = lastEnemy()->get<HealthSystem>())
-        health->dropOnDeath = resources::loadTemplate(supplyPath(supply));
-    return *this;
-}
-
-Encounter& Encounter::shielded()
-{
-    lastEnemy()->add<KalkanTasiyici>();
-    return *this;
-}
-
-Encounter& Encounter::charges()
-{
-    lastEnemy()->add<TankZombi>();
-    return *this;
-}
-
-Encounter& Encounter::spitsAcid()
-{
-    lastEnemy()->add<AsitTukuren>();
-    return *this;
-}
-
-Encounter& Encounter::lying()
-{
-    const Ref<Object> enemy = lastEnemy();
-    const Ref<DusmanSes> voice = enemy->get<DusmanSes>();
-    const Ref<PusuDusman> ambusher = enemy->add<PusuDusman>([&](PusuDusman& it) {
-        // It wakes with the cry that its kind gives on seeing the player.
-        if (voice && !voice->fark.empty())
-            it.uyanmaSesi = voice->fark.front();
-    });
-    // A dead man that is shot gets up, wherever the player shot from.
-    if (const Ref<HealthSystem> health = enemy->get<HealthSystem>())
-        health->OnDamaged.subscribe(ambusher.get(), &PusuDusman::VurulduUyan);
-    return *this;
-}
-
-Encounter& Encounter::wave()
-{
-    group_->dalgalar.emplace_back();
-    return *this;
-}
-
-Encounter& Encounter::ambush()
-{
-    inAmbush_ = true;
-    return *this;
-}
-
-std::function<bool()> Encounter::cleared() const
-{
-    return [group = group_] { return !group || group->Temizlendi(); };
-}
-
-std::function<bool()> Encounter::ambushCleared() const
-{
-    return [group = group_] { return !group || group->PusuTemizlendi(); };
-}
-
-std::vector<Ref<HealthSystem>> Encounter::guards() const
-{
-    std::vector<Ref<HealthSystem>> guards;
-    for (const std::vector<Ref<Object>>& wave : group_->dalgalar) {
-        for (const Ref<Object>& enemy : wave)
-            guards.push_back(enemy->get<HealthSystem>());
-    }
-    return guards;
-}
-
-std::vector<Ref<Object>> Encounter::ambushers() const
-{
-    return group_->pusu;
-}
-
-// The kit
 
 LevelKit::LevelKit(std::string name, const Atmosphere& atmosphere)
 {

@@ -58,6 +58,9 @@ struct RoomOpenings {
 
 enum class Supply { Health, Armor, Slug, Cell, Bore, Rift };
 
+/// The template of a supply's pickup.
+std::string_view supplyPath(Supply kind);
+
 enum class Prop {
     Crate,      ///< An iron-bound crate, 1.2 m: low cover.
     Barrel,     ///< A banded barrel of sulphur.

@@ -5,6 +5,7 @@
 #include "endless/loot/sonsuz_magaza_ui.h"
 #include "hud/magaza_ui.h"
 #include "shell/dil.h"
+#include "shell/zivo_font.h"
 
 namespace {
 
@@ -40,21 +41,35 @@ void openPage(MagazaSekmesi page, Object& owner)
 
 }  // namespace
 
+ui::Builder<Image> SekmeYap(Ref<Object> panel, const std::string& ad, float x, bool aktif,
+                            Color aktifRenk, const Shared<Font>& font)
+{
+    const auto back =
+        ui::image(panel, "Sekme_" + ad, aktif ? aktifRenk : Color{0.1f, 0.1f, 0.12f, 0.9f})
+            .box(x, 24, 170, 46);
+    ui::label(back, "Yazi", ad)
+        .font(font, 18)
+        .bold()
+        .color(Color::grey(aktif ? 1 : 0.6f))
+        .stretch(4, 0)
+        .bestFit(12);
+    return back;
+}
+
+ui::Builder<Button> KapatButonuYap(Ref<Object> panel)
+{
+    const auto close =
+        ui::button(panel, "Kapat", {0.45f, 0.12f, 0.1f}).anchor(ui::bottom).at(0, 58).size(240, 62);
+    ui::label(close, "Yazi", Dil::T("KAPAT")).font(ZivoFont::Govde(), 24).bold().stretch();
+    return close;
+}
+
 void MagazaSekmeleriniKur(Ref<Object> sahip, Ref<Object> panel, MagazaSekmesi aktif,
                           Color aktifRenk, const Shared<Font>& font)
 {
     for (const Tab& tab : tabs) {
         const bool current = tab.page == aktif;
-        const std::string name = Dil::T(tab.name);
-        const auto back =
-            ui::image(panel, "Sekme_" + name, current ? aktifRenk : Color{0.1f, 0.1f, 0.12f, 0.9f})
-                .box(tab.x, 24, 170, 46);
-        ui::label(back, "Yazi", name)
-            .font(font, 18)
-            .bold()
-            .color(Color::grey(current ? 1 : 0.6f))
-            .stretch(4, 0)
-            .bestFit(12);
+        const auto back = SekmeYap(panel, Dil::T(tab.name), tab.x, current, aktifRenk, font);
         if (current)
             continue;
         back.onClick(sahip, [sahip, panel, page = tab.page] {

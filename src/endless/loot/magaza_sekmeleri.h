@@ -7,6 +7,14 @@
 
 enum class MagazaSekmesi { Silahlar, SonsuzMod, Gorevler };
 
+/// One tab along the top of `panel`: an image "Sekme_" + `ad` at `x`, with `ad` on it, in
+/// `aktifRenk` when it is the page shown.
+ui::Builder<Image> SekmeYap(Ref<Object> panel, const std::string& ad, float x, bool aktif,
+                            Color aktifRenk, const Shared<Font>& font);
+
+/// The "KAPAT" button at the foot of a shop page.
+ui::Builder<Button> KapatButonuYap(Ref<Object> panel);
+
 /// Adds the three tabs to `panel`, which is the page of `aktif` and belongs to `sahip`. Each of the
 /// other two hides the panel and opens its own.
 void MagazaSekmeleriniKur(Ref<Object> sahip, Ref<Object> panel, MagazaSekmesi aktif,

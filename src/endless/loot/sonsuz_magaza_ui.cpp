@@ -91,12 +91,7 @@ void SonsuzMagazaUI::Kur()
     for (const SonsuzMeta::Guc& power : SonsuzMeta::Gucler())
         SatirKur(power, size);
 
-    const auto close = ui::button(panel, "Kapat", {0.45f, 0.12f, 0.1f})
-                           .anchor(ui::bottom)
-                           .at(0, 58)
-                           .size(240, 62)
-                           .onClick(this, [this] { Kapat(); });
-    YaziYap(close, Dil::T("KAPAT"), 24).bold().stretch();
+    KapatButonuYap(panel).onClick(this, [this] { Kapat(); });
     MagazaSekmeleriniKur(object(), panel, MagazaSekmesi::SonsuzMod, buyColor.withAlpha(0.95f),
                          ZivoFont::Govde());
 }

@@ -1,0 +1,78 @@
+#include "hud/balon_kacisi.h"
+
+namespace rehber {
+
+bool Kesisir(Vec2 a, Vec2 b, const Rect& alan)
+{
+    float giris = 0;
+    float cikis = 1;
+    const Vec2 yol = b - a;
+    for (int eksen = 0; eksen < 2; ++eksen) {
+        const float alt = alan.min()[eksen];
+        const float ust = alan.max()[eksen];
+        if (std::abs(yol[eksen]) < 1e-6f) {
+            if (a[eksen] <= alt || a[eksen] >= ust)
+                return false;
+            continue;
+        }
+        float t0 = (alt - a[eksen]) / yol[eksen];
+        float t1 = (ust - a[eksen]) / yol[eksen];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        giris = std::max(giris, t0);
+        cikis = std::min(cikis, t1);
+        if (giris >= cikis)
+            return false;
+    }
+    return true;
+}
+
+std::pair<Vec2, Vec2> Lider(Vec2 balon, float yanUzaklik, Vec2 merkez, Vec2 yaricap)
+{
+    const Vec2 from = balon + Vec2(merkez.x < balon.x ? -yanUzaklik : yanUzaklik, 0);
+    const Vec2 to = merkez + normalized(from - merkez) * 0.9f * yaricap;
+    return {from, to};
+}
+
+const Rect* Kacis::LiderEngeli(Vec2 yer) const
+{
+    if (!lidereEngel)
+        return nullptr;
+    const auto [from, to] = Lider(yer, yanUzaklik, merkez, yaricap);
+    // The ringed control itself, and what it holds, such as its own counter, it may reach.
+    const Rect halka = Rect::between(merkez - yaricap, merkez + yaricap);
+    for (const Rect& alan : *lidereEngel) {
+        if (!halka.contains(alan.center()) && Kesisir(from, to, alan))
+            return &alan;
+    }
+    return nullptr;
+}
+
+void Kacis::Ara(Vec2 yer, int derinlik, float dikey)
+{
+    const float bedel = std::abs(yer.x - ilk.x) + std::abs(yer.y - ilk.y);
+    if (bedel >= enAz || derinlik > 10)
+        return;
+    const Rect balon = Rect::between(yer - yari, yer + yari);
+    const auto engel =
+        std::ranges::find_if(engeller, [&](const Rect& alan) { return alan.overlaps(balon); });
+    const Rect* yolda = engel != engeller.end() ? &*engel : LiderEngeli(yer);
+    if (!yolda) {
+        enIyi = yer;
+        enAz = bedel;
+        return;
+    }
+    // Past a control that only its leader crosses, it goes at least half its height at a time.
+    const float adim = engel != engeller.end() ? 0 : yari.y;
+    const float x = (yon < 0 ? yolda->min().x : yolda->max().x) + yon * yari.x;
+    if (std::abs(x) <= enUzak.x && std::abs(x - yer.x) >= 1)
+        Ara({x, yer.y}, derinlik + 1, dikey);
+    const float ust = std::max(yolda->max().y + yari.y, yer.y + adim);
+    if (dikey >= 0 && ust <= enUzak.y)
+        Ara({yer.x, ust}, derinlik + 1, 1);
+    const float alt = std::min(yolda->min().y - yari.y, yer.y - adim);
+    if (dikey <= 0 && alt >= taban)
+        Ara({yer.x, alt}, derinlik + 1, -1);
+}
+
+}  // namespace rehber

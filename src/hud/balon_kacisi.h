@@ -1,0 +1,47 @@
+/// Balloon placement for the controls guide: where a balloon may stand so as to cover none of the
+/// controls, and where the line from it to its ring, its leader, crosses none of them either. All
+/// places are measured from the middle of the screen.
+#pragma once
+
+#include "platform/core/geometry.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace rehber {
+
+/// Whether the segment from `a` to `b` crosses `alan`: the part of it inside each of the two slabs
+/// of the box, clipped in turn, leaves some of the segment.
+bool Kesisir(Vec2 a, Vec2 b, const Rect& alan);
+
+/// A balloon's leader: from the middle of its side that faces the ring to the ring's edge.
+std::pair<Vec2, Vec2> Lider(Vec2 balon, float yanUzaklik, Vec2 merkez, Vec2 yaricap);
+
+/// One balloon's search for a free place.
+struct Kacis {
+    const std::vector<Rect>& engeller;
+    Vec2 yari;    ///< Half the balloon, with the gap that it keeps.
+    Vec2 enUzak;  ///< The farthest that its middle may go from the screen's, across and up,
+    float taban;  ///< and down.
+    float yon;    ///< Away from its ring, along x.
+    Vec2 ilk;
+    /// What its leader must not cross, with the leader's width round each: none when any place
+    /// for the balloon will do.
+    const std::vector<Rect>* lidereEngel = nullptr;
+    float yanUzaklik = 0;
+    Vec2 merkez{0};   ///< Of its ring,
+    Vec2 yaricap{0};  ///< and the ring's half size.
+    std::optional<Vec2> enIyi;
+    float enAz = infinity;
+
+    /// What the leader from a balloon at `yer` would cross first.
+    const Rect* LiderEngeli(Vec2 yer) const;
+
+    /// From `yer`, moves past what is in the way there: sideways, or over or under it, keeping to
+    /// the one way up or down that it first took. Every move goes on, so the search ends. Keeps
+    /// the free place nearest to the first.
+    void Ara(Vec2 yer, int derinlik, float dikey);
+};
+
+}  // namespace rehber
