@@ -60,6 +60,7 @@ void WeaponSystem::ReloadBaslat(WeaponData& w)
 Sequence WeaponSystem::Reload(WeaponData* w)
 {
     reloadYapiliyor = true;
+    RefreshUI();  // the HUD marks the weapon's name while it reloads
     EquipAnimiDurdur();
     ReloadPozunuTut(*w);
 
@@ -104,7 +105,8 @@ void WeaponSystem::ReloadIptal()
     ReloadPozunuBirak();
     if (reloadAudio)
         reloadAudio->stop();
-    reloadYapiliyor = false;
+    if (std::exchange(reloadYapiliyor, false))
+        RefreshUI();
 }
 
 void WeaponSystem::ReloadPozunuTut(const WeaponData& w)

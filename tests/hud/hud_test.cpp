@@ -66,6 +66,30 @@ TEST_F(Readouts, EveryWeaponNameKeepsItsReloadMarkOnItsLineInEveryLanguage)
     }
 }
 
+TEST_F(Readouts, TheWeaponNameIsMarkedForJustAsLongAsAReloadRuns)
+{
+    const std::string name = Dil::Silah(guns->CurrentWeapon()->weaponName);
+    const std::string reloading = name + Dil::T("  [RELOAD...]");
+    const auto shown = [this] { return hud.manager->weaponNameText->text; };
+    const auto reload = [this] {
+        guns->StartFiring();
+        run("wait 0.05");
+        guns->StopFiring();
+        guns->ManuelReload();
+        run("wait 0.05");
+    };
+
+    reload();
+    EXPECT_EQ(shown(), reloading);
+    run(fmt::format("wait {}", guns->CurrentWeapon()->reloadSuresi));
+    EXPECT_EQ(shown(), name);
+
+    reload();
+    ASSERT_EQ(shown(), reloading);
+    guns->setEnabled(false);
+    EXPECT_EQ(shown(), name) << "a reload cut short by a scripted scene";
+}
+
 TEST_F(Readouts, LowHealthTurnsTheNumberRedAndPulsesOnlyWhileAlive)
 {
     constexpr Color red{1, 0.25f, 0.25f};
