@@ -18,6 +18,9 @@ constexpr int smallestWeaponName = 12;
 /// Canvas units between the message line and what it keeps clear of, and the narrowest it gets.
 constexpr float messageMargin = 16;
 constexpr float narrowestMessage = 300;
+/// The furthest the line steps down beneath what narrowing cannot clear, still clear of the
+/// crosshair.
+constexpr float lowestMessageDrop = 150;
 
 void HudNumber(Ref<Label> text, Vec2 position, Vec2 size, int fontSize, int smallest)
 {
@@ -58,6 +61,18 @@ Color ammoColor(int ammoCount, int reserve)
     if (ammoCount > 0)
         return colors::white;
     return ammoCount == 0 && reserve <= 0 ? spent : unloaded;
+}
+
+/// How far lines of text, `lines` on the screen, step down to lie beneath everything among
+/// `obstacles` that they cross, by `margin`.
+float stepDown(Rect lines, std::span<const Rect> obstacles, float margin)
+{
+    float top = lines.max().y;
+    for (const Rect& obstacle : obstacles) {
+        if (obstacle.overlaps(lines))
+            top = std::min(top, obstacle.min().y - margin);
+    }
+    return lines.max().y - top;
 }
 
 }  // namespace
@@ -132,17 +147,42 @@ void UIManager::FitMessage()
     const Ref<UiRect> line = messageText->rect();
     if (!messageWidth)
         messageWidth = line->sizeDelta.x;
-    line->sizeDelta.x = *messageWidth;
-    const Rect band = line->screenBounds();
+    line->anchoredPosition.y += std::exchange(messageDrop, 0.0f);
     std::vector<Rect> beside;
+    // The line steps down only beneath the HUD's own pieces: the screens drawn in front of it,
+    // such as a run's tip, move out of its way themselves.
+    std::vector<Rect> under;
     for (const ui::SeenArea& area : ui::seenAreas()) {
-        if (area.object != messageText->object().get())
-            beside.push_back(area.bounds);
+        if (area.object == messageText->object().get())
+            continue;
+        beside.push_back(area.bounds);
+        if (area.sortOrder <= canvas->sortOrder)
+            under.push_back(area.bounds);
     }
     const float scale = canvas->scaleFactor();
-    const float open =
-        ui::clearWidth(band, beside, messageMargin * scale, narrowestMessage * scale);
-    line->sizeDelta.x = *messageWidth - (band.width - open) / scale;
+    const auto narrow = [&] {
+        line->sizeDelta.x = *messageWidth;
+        const Rect band = line->screenBounds();
+        const float open =
+            ui::clearWidth(band, beside, messageMargin * scale, narrowestMessage * scale);
+        line->sizeDelta.x = *messageWidth - (band.width - open) / scale;
+    };
+    // Each step down clears one more thing that lies in the lines, and may meet another beneath.
+    for (size_t step = 0; step <= under.size(); ++step) {
+        narrow();
+        const Rect local = messageText->textBounds();
+        const Rect lines = Rect::between(line->toScreen(local.min()), line->toScreen(local.max()));
+        const float down = stepDown(lines, under, messageMargin * scale) / scale;
+        if (down <= 0)
+            return;
+        if (messageDrop + down > lowestMessageDrop) {
+            line->anchoredPosition.y += std::exchange(messageDrop, 0.0f);
+            narrow();
+            return;
+        }
+        messageDrop += down;
+        line->anchoredPosition.y -= down;
+    }
 }
 
 void UIManager::Announce(std::string_view msg)

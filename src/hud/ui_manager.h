@@ -56,7 +56,8 @@ private:
     void ApplyHudStyle();
     void SetOverlayAlpha(float alpha);
     /// Narrows the message line, about its middle, so that it keeps clear of what lies beside it
-    /// in its rows, such as the style meter's labels: it wraps onto more lines instead.
+    /// in its rows, such as the style meter's labels: it wraps onto more lines instead. What it
+    /// still crosses, such as a compass across its middle, it steps down beneath, not too far.
     void FitMessage();
     Sequence MessageRoutine(std::string msg);
 
@@ -68,4 +69,5 @@ private:
     int shownReserve = std::numeric_limits<int>::min();
     std::string shownWeapon;
     std::optional<float> messageWidth;  ///< As the scene made the line.
+    float messageDrop = 0;              ///< How far it has stepped down, in canvas units.
 };

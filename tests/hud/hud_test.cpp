@@ -11,6 +11,7 @@
 #include "shell/dil.h"
 #include "shell/game_manager.h"
 #include "shell/zaman_yonetici.h"
+#include "shell/zivo_font.h"
 #include "support/hud_room.h"
 
 using testing::Contains;
@@ -186,6 +187,29 @@ TEST_F(Overlays, TheMessageLineKeepsClearOfTheStyleMetersLabels)
             run("wait 0.1");
             EXPECT_THAT(ui::textFaults(), testing::IsEmpty()) << size << ", language " << language;
         }
+    }
+}
+
+// A compass stepped down under a boss's bar lies across the middle of the message line, where
+// narrowing cannot clear it: the line steps down beneath it, and back once it has gone.
+TEST_F(Overlays, TheMessageLineStepsDownBeneathACompassAcrossItsMiddle)
+{
+    const Ref<UiRect> line = hud.manager->messageText->rect();
+    const float placed = line->anchoredPosition.y;
+    for (const char* size : {"1280 720", "800 480", "320 240"}) {
+        run(fmt::format("resize {}\nwait 0.1", size));
+        const Ref<Label> compass = ui::label(hud.canvas, "Mesafe", "69m")
+                                       .font(ZivoFont::Baslik(), 20)
+                                       .pin(ui::top)
+                                       .at(20, -119)
+                                       .size(170, 34);
+        hud.manager->ShowMessage("ZIPLA!");
+        run("wait 0.1");
+        EXPECT_THAT(ui::textFaults(), testing::IsEmpty()) << size;
+        EXPECT_LT(line->anchoredPosition.y, placed) << size;
+        destroyNow(compass->object());
+        run("wait 0.1");
+        EXPECT_EQ(line->anchoredPosition.y, placed) << size;
     }
 }
 

@@ -47,7 +47,7 @@ struct ScreenSize {
     int height;
 };
 
-constexpr ScreenSize sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+constexpr ScreenSize sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {800, 480}, {320, 240}};
 
 TEST_F(MenuLayout, AChaptersPauseSettingsAndDeathAreTidyInEveryLanguageAndShape)
 {

@@ -258,7 +258,8 @@ TEST(RunTips, ATipComesDownPastTheLinesItWouldCoverButNotBelowTheMiddle)
 /// right edge a few at a time above its controls, and the arrows behind come in off the numbers.
 TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControls)
 {
-    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    for (const auto& [width, height] :
+         {std::pair{1280, 720}, {2400, 1080}, {1024, 768}, {320, 240}, {480, 320}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         // Each screen's run is a new player's: tips show until a second tier is open.
         prefs::setInt("ZIVO_Ipucu_kart", 0);
