@@ -461,7 +461,7 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, f
                         .yon = parca.sagSutun ? -1.0f : 1.0f,
                         .ilk = parca.balonPoz,
                         .lidereEngel = &lidereEngel,
-                        .yanUzaklik = (BALON_G / 2 - 4) * balonOlcek,
+                        .yanUzaklik = YanUzaklik(),
                         .merkez = parca.merkez,
                         .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap)};
     kacis.Ara(parca.balonPoz, 0, 0);
@@ -553,6 +553,11 @@ Vec2 TusRehberi::BalonBoyu() const
     return Vec2(BALON_G, BALON_Y) * balonOlcek;
 }
 
+float TusRehberi::YanUzaklik() const
+{
+    return (BALON_G / 2 - 4) * balonOlcek;
+}
+
 /// The highest that a balloon's middle may stand: below the title band, the tap prompt and the look
 /// area's arrow, when there are.
 float TusRehberi::Tavan(Vec2 yarim) const
@@ -627,8 +632,8 @@ void TusRehberi::Ciz(const Parca& parca) const
         return;
 
     ui::edit(parca.halka).at(parca.merkez).size(2 * parca.yaricap, 2 * parca.dikeyYaricap);
-    const auto [from, to] = rehber::Lider(parca.balonPoz, (BALON_G / 2 - 4) * balonOlcek,
-                                          parca.merkez, Vec2(parca.yaricap, parca.dikeyYaricap));
+    const auto [from, to] = rehber::Lider(parca.balonPoz, YanUzaklik(), parca.merkez,
+                                          Vec2(parca.yaricap, parca.dikeyYaricap));
     CizgiYerlestir(parca.cizgiGolge, from, to, 10);
     CizgiYerlestir(parca.cizgi, from, to, 4);
 }

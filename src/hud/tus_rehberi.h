@@ -83,6 +83,8 @@ private:
     void Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban);
     void Ciz(const Parca& parca) const;
     Vec2 BalonBoyu() const;
+    /// From a balloon's middle to the foot of its leader, across.
+    float YanUzaklik() const;
     void Canlandir();
     void Dokunuldu();
     void Bitir(bool geriCagir);

@@ -203,6 +203,8 @@ private:
     float GovdeMesafesi() const;
     void ChargeBitir(float zeminY);
     static Ref<Object> Halka(std::string ad, Vec3 merkez, float yaricap, Color renk);
+    /// Whether a warning that changes `kere` times a second shows its bright colour `t` seconds in.
+    static bool Yanik(float t, float kere);
 
     /// The steps of the radial beams: their centre, their bearings, which start from the player's
     /// when there is one, and the blast, with its orbs and its hit.

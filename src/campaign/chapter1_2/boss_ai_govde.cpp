@@ -40,11 +40,6 @@ constexpr Color kilitAcik{1, 0.55f, 0.1f, 0.85f};
 constexpr Color kilitKoyu{1, 0.05f, 0.02f, 0.85f};
 constexpr Color kayaHalkaRengi{1, 0.15f, 0.05f, 0.45f};
 
-bool tekMi(float t, float kere)
-{
-    return floorToInt(t * kere) % 2 != 0;
-}
-
 void boya(const Ref<Object>& nesne, Color renk)
 {
     if (const Ref<Renderer> gorsel = nesne ? nesne->get<Renderer>() : nullptr)
@@ -67,6 +62,11 @@ Ref<Object> moloz(Vec3 nerede, float olcek, Shared<Material> mat, Ref<Object> pa
 }
 
 }  // namespace
+
+bool BossAI::Yanik(float t, float kere)
+{
+    return floorToInt(t * kere) % 2 != 0;
+}
 
 Ref<Object> BossAI::Halka(std::string ad, Vec3 merkez, float yaricap, Color renk)
 {
@@ -116,7 +116,7 @@ Sequence BossAI::SuperLeap()
     for (float t = 0; t < kilitSuresi; t += clocks::delta()) {
         if (!halka || !Canli())
             co_return;
-        boya(halka, tekMi(t, 12) ? kilitAcik : kilitKoyu);
+        boya(halka, Yanik(t, 12) ? kilitAcik : kilitKoyu);
         co_await nextFrame();
     }
     if (!halka || !Canli())

@@ -53,11 +53,6 @@ constexpr float supurgeSonmesi = 0.25f;
 constexpr float orbOmru = 3;
 constexpr float orbMenzili = 1.1f;
 
-bool tekMi(float t, float kere)
-{
-    return floorToInt(t * kere) % 2 != 0;
-}
-
 Vec3 yataydaDondur(Vec3 yon, float derece)
 {
     return aroundAxis(derece, axis::up) * yon;
@@ -193,7 +188,7 @@ Sequence BossAI::ChargeIsin()
     for (float t = 0; t < chargeKilitSuresi; t += clocks::delta()) {
         if (!canli() || !nisanCizgisi)
             co_return;
-        nisanCizgisi->setColor(tekMi(t, 14) ? blinkAcik : blinkKoyu);
+        nisanCizgisi->setColor(Yanik(t, 14) ? blinkAcik : blinkKoyu);
         cek(nisanCizgisi, AgizNoktasi(), AgizNoktasi() + nisan * chargeIsini.uzunluk);
         co_await nextFrame();
     }
@@ -250,7 +245,7 @@ Sequence BossAI::RadyalIsin()
                 co_return;
             const float m = t / uyari;
             const Color renk =
-                m <= 0.65f ? nisanRengi : (tekMi(t, 16) ? uyariBlinkAcik : uyariBlinkKoyu);
+                m <= 0.65f ? nisanRengi : (Yanik(t, 16) ? uyariBlinkAcik : uyariBlinkKoyu);
             for (const Ref<Line>& cizgi : cizgiler) {
                 cizgi->setColor(renk);
                 cizgi->startWidth = 0.07f + 0.09f * std::min(m, 1.0f);

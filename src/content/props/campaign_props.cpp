@@ -384,14 +384,6 @@ std::vector<Vec3> chainPath(Vec3 from, const std::vector<Vec3>& over, Vec3 to)
     return points;
 }
 
-float pathLength(const std::vector<Vec3>& points)
-{
-    float total = 0;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        total += distance(points[i - 1], points[i]);
-    return total;
-}
-
 Ref<Line> addChain(Ref<Object> post, Vec3 from, const std::vector<Vec3>& over, Vec3 to)
 {
     const Ref<Line> chain = Object::create("Zincir", post)->add<Line>();

@@ -117,6 +117,14 @@ Vec3 clampLength(Vec3 vector, float maxLength)
     return limitLength(vector, maxLength);
 }
 
+float pathLength(std::span<const Vec3> points)
+{
+    float total = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        total += distance(points[i - 1], points[i]);
+    return total;
+}
+
 Vec3 projectOnto(Vec3 vector, Vec3 direction)
 {
     const Vec3 unit = normalized(direction);

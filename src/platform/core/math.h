@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <span>
 
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
@@ -169,6 +170,8 @@ Vec2 clampLength(Vec2 vector, float maxLength);
 Vec3 clampLength(Vec3 vector, float maxLength);
 Vec3 projectOnto(Vec3 vector, Vec3 direction);
 Vec3 projectOnPlane(Vec3 vector, Vec3 normal);
+/// The length of the path through `points`, in their order; 0 for fewer than two.
+float pathLength(std::span<const Vec3> points);
 /// Turns one direction towards another and blends their lengths.
 Vec3 slerp(Vec3 from, Vec3 to, float t);
 /// Turns a direction towards another by at most `maxDegrees`, keeping its length.

@@ -64,14 +64,6 @@ Vec3 mitre(Vec3 arriving, Vec3 leaving, Vec3 facing)
     return side / std::max({dot(side, before), dot(side, after), 1 / longestMitre});
 }
 
-float lengthOf(const std::vector<Vec3>& path)
-{
-    float total = 0;
-    for (std::size_t i = 1; i < path.size(); ++i)
-        total += distance(path[i - 1], path[i]);
-    return total;
-}
-
 }  // namespace
 
 void Ribbon::setWidth(float start, float end)
@@ -113,7 +105,7 @@ void Ribbon::submit(DrawList& list)
     strip.vertices.clear();
     strip.indices.clear();
     const int last = countOf(path) - 1;
-    const float total = lengthOf(path);
+    const float total = pathLength(path);
     float travelled = 0;
     for (int i = 0; i <= last; ++i) {
         const Vec3 before = path[i > 0 ? i - 1 : isClosed() ? last - 1 : i];
