@@ -5,6 +5,7 @@
 #include "enemies/pusu_dusman.h"
 #include "enemies/sedye_zombi.h"
 #include "enemies/tank_zombi.h"
+#include "feedback/effects/olum_efekti.h"
 #include "platform/render/renderer.h"
 #include "support/arena.h"
 
@@ -155,6 +156,37 @@ TEST_F(Variant, SleepersThatAreKilledNeverGetUp)
     EXPECT_FALSE(all[2]->get<PusuDusman>()->yatanGovde());
     for (const Ref<Collider>& part : all[2]->getAllInChildren<Collider>(Search::IncludeInactive))
         EXPECT_FALSE(part->isEnabled());
+}
+
+/// Killed where they lie, they are toppled no further, from whichever side the blow came: turned
+/// once more, a body that lies would come upright, or stand on its head.
+TEST_F(Variant, SleepersKilledWhereTheyLieStayLying)
+{
+    struct Blow {
+        Vec3 along;
+        const char* name;
+    };
+    const std::array blows{Blow{axis::forward, "forward"}, Blow{-axis::forward, "back"},
+                           Blow{axis::right, "right"}, Blow{-axis::right, "left"}};
+    std::vector<Ref<EnemyAI>> all;
+    for (size_t i = 0; i < blows.size(); ++i) {
+        const float x = 12.0f * static_cast<float>(i) - 18;
+        all.push_back(add<SedyeZombi>({x, 0, 20}));
+        all.push_back(add<PusuDusman>({x, 0, 26}));
+    }
+    runSeconds(0.3f);
+    for (size_t i = 0; i < all.size(); ++i) {
+        OlumEfekti::sonVurusYonu = blows[i / 2].along;
+        healthOf(all[i])->TakeDamage(1000);
+    }
+    runSeconds(2.5f);
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(std::string(i % 2 ? "ambusher" : "stretcher zombie") + ", struck " +
+                     blows[i / 2].name);
+        const Ref<Object> skin = all[i]->object()->findInTree("Skin");
+        EXPECT_GT(tiltOf(skin), 60);
+        EXPECT_LT(tiltOf(skin), 120);
+    }
 }
 
 TEST_F(Variant, AnAmbusherRisesAndHuntsAtOnce)

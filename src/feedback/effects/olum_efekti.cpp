@@ -1,6 +1,7 @@
 #include "feedback/effects/olum_efekti.h"
 
 #include "enemies/enemy_flinch.h"
+#include "enemies/enemy_model.h"
 #include "platform/animation/animator.h"
 #include "platform/core/text.h"
 #include "platform/navigation/nav_agent.h"
@@ -25,6 +26,8 @@ constexpr int spiderLegs = 6;
 /// A corpse that has sunk into the ground is never raised by more than this in all.
 constexpr float mostLift = 0.25f;
 constexpr float restingGap = 0.02f;
+/// Degrees from upright past which a body counts as lying.
+constexpr float lyingLean = 45;
 
 float linear(float t)
 {
@@ -53,6 +56,15 @@ std::optional<Bounds> visibleBounds(const Object& body)
             merged = renderer->bounds();
     }
     return merged;
+}
+
+/// A body posed on the floor already, as a sleeper lies, by its model or by the part that it
+/// shows first: toppled once more, it would come upright again or stand on its head.
+bool liesAlready(Object& root)
+{
+    const auto lean = [](const Object& part) { return angleBetween(part.up(), axis::up); };
+    const Ref<Renderer> shown = root.getInChildren<Renderer>();
+    return std::max(lean(*enemyModel(root)), shown ? lean(*shown->object()) : 0.0f) > lyingLean;
 }
 
 /// A corpse no longer moves its bones, so its bounds need not follow them.
@@ -92,7 +104,7 @@ Sequence OlumEfekti::Oynat()
     const Vec3 yon = normalized(lengthSquared(vurus) < 0.01f ? forward() : vurus);
     const float destekSapma = ZeminFarki();
 
-    if (stil == Stil::Basit) {
+    if (stil == Stil::Basit || (stil == Stil::Otomatik && liesAlready(*object()))) {
         co_await realSeconds(0.2f);
     } else {
         co_await Kay(yon * 0.2f, 0.09f, ease::out);

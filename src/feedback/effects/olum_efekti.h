@@ -9,7 +9,7 @@
 class OlumEfekti : public Component {
 public:
     enum class Stil {
-        Otomatik,         ///< One of the next two, by the number of legs.
+        Otomatik,         ///< One of the next two, by the number of legs; one lying keeps its pose.
         OrumcekSirtUstu,  ///< Flips onto its back.
         IleriDevrilme,    ///< Falls along the hit.
         Basit,            ///< Keeps its pose.
