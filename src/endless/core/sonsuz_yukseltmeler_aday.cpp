@@ -131,6 +131,9 @@ void Aday::Uygula(Ref<WeaponSystem> ws) const
         SonsuzSilahSeviye::SeviyeVer(*weapon, silahStat);
     else if (silahMi && weapon)
         switchToGun(ws, silahIndex);
+    // A gun level refills the magazine to its new size, which the HUD shows at once.
+    if (weapon && (silahYukseltme || silahMi))
+        ws->RefreshUI();
 }
 
 }  // namespace SonsuzYukseltmeler
