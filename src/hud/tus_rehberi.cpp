@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/inspection.h"
 #include "shell/dil.h"
+#include "shell/pause_menu.h"
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
 
@@ -636,8 +637,10 @@ void TusRehberi::Ciz(const Parca& parca) const
 void TusRehberi::onUpdate()
 {
     const float now = clocks::realNow();
-    if (now - sonYerlesim >= placementInterval) {
+    // A new screen size moves every control at once: the marks follow in the same frame.
+    if (now - sonYerlesim >= placementInterval || kok->size() != sonBoy) {
         sonYerlesim = now;
+        sonBoy = kok->size();
         Yerlestir();
     }
     if (now >= otoKapat)
@@ -648,8 +651,9 @@ void TusRehberi::onUpdate()
         grup->alpha = clamp01(solma);
         if (solma <= 0)
             return Bitir(true);
-    } else if (!modal && WeaponWheel::AcikVar()) {
-        // The wheel's slices stand where the balloons do: they give way at once.
+    } else if (!modal && (WeaponWheel::AcikVar() || PauseMenu::Acik())) {
+        // The wheel's slices stand where the balloons do, and the pause panel holds every
+        // overlay back: both are given way at once, not after a fade across them.
         grup->alpha = 0;
     } else {
         const bool yields = !modal && (ZamanYonetici::Durgun() || clocks::scale() <= 0);

@@ -170,6 +170,31 @@ TEST_F(Tutorial, ThePauseMenuHoldsTheOpeningCardAndTheLessonsWait)
     EXPECT_TRUE(showing("1/13  MOVE"));
 }
 
+/// The opening's two balloons, in the frame in which the pause panel opens and in the frame after
+/// the window takes a new size: neither lies over the panel nor under the skip button's frame.
+TEST_F(Tutorial, TheOpeningsBalloonsGiveWayToThePausePanelAndFollowANewSizeAtOnce)
+{
+    run("wait 1");
+    // Every frame until the next regular placement.
+    for (const char* size : {"800 480", "320 240", "1280 720", "320 240"}) {
+        run(fmt::format("resize {}", size));
+        for (int frame = 0; frame < 10; ++frame) {
+            run("wait 0.0167");
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << size << ", frame " << frame;
+        }
+        ASSERT_TRUE(showing("Tap twice: Level 1")) << size;
+    }
+    for (const char* size : {"1280 720", "800 480", "320 240"}) {
+        run(fmt::format("resize {}\nwait 0.05", size));
+        run("tap DuraklatButonu");
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << size;
+        EXPECT_FALSE(showing("Tap twice")) << size;
+        // They come back with the game.
+        run("tap CONTINUE\nwait 0.3");
+        EXPECT_TRUE(showing("Tap twice: Level 1")) << size;
+    }
+}
+
 TEST_F(Tutorial, TheLessonPanelAndTheSkipButtonsRingLeaveTheMinimapClearOnEveryScreenShape)
 {
     const auto bounds = [](std::string_view name) {
