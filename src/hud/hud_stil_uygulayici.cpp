@@ -71,6 +71,22 @@ Vec2 safeCornerShift(bool top)
 
 }  // namespace
 
+float HudStilUygulayici::Olcek(Vec2 ekran)
+{
+    return std::min(ekran.y / kanvas.y, ekran.x / (kanvas.y * enDarOran));
+}
+
+float HudStilUygulayici::Eslesme(Vec2 ekran)
+{
+    const Vec2 oran = ekran / kanvas;
+    const float olcek = Olcek(ekran);
+    // The canvas scales by the width's ratio to the power 1 - match, times the height's to the
+    // power match.
+    if (oran.x <= 0 || oran.y <= 0 || olcek >= oran.y)
+        return 1;
+    return std::log(olcek / oran.x) / std::log(oran.y / oran.x);
+}
+
 void HudStilUygulayici::Kur()
 {
     createPersistent<HudStilUygulayici>("HudStilUygulayici");
