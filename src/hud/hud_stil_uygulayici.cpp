@@ -71,15 +71,15 @@ Vec2 safeCornerShift(bool top)
 
 }  // namespace
 
-float HudStilUygulayici::Olcek(Vec2 ekran)
+float HudStilUygulayici::Olcek(Vec2 ekran, Vec2 referans)
 {
-    return std::min(ekran.y / kanvas.y, ekran.x / (kanvas.y * enDarOran));
+    return std::min(ekran.y / referans.y, ekran.x / (referans.y * enDarOran));
 }
 
-float HudStilUygulayici::Eslesme(Vec2 ekran)
+float HudStilUygulayici::Eslesme(Vec2 ekran, Vec2 referans)
 {
-    const Vec2 oran = ekran / kanvas;
-    const float olcek = Olcek(ekran);
+    const Vec2 oran = ekran / referans;
+    const float olcek = Olcek(ekran, referans);
     // The canvas scales by the width's ratio to the power 1 - match, times the height's to the
     // power match.
     if (oran.x <= 0 || oran.y <= 0 || olcek >= oran.y)

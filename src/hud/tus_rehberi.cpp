@@ -2,11 +2,14 @@
 
 #include "hud/balon_kacisi.h"
 #include "hud/hud_stil.h"
+#include "hud/hud_stil_uygulayici.h"
 #include "hud/ui_manager.h"
 #include "hud/weapon_wheel.h"
+#include "platform/host/screen.h"
 #include "platform/render/texture.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "shell/dil.h"
 #include "shell/pause_menu.h"
@@ -636,6 +639,9 @@ void TusRehberi::Ciz(const Parca& parca) const
 
 void TusRehberi::onUpdate()
 {
+    // Laid out for the height, as the HUD that it points at is, and for the width with it.
+    if (const Ref<Canvas> canvas = get<Canvas>())
+        canvas->match = HudStilUygulayici::Eslesme(screen::size(), canvas->referenceSize);
     const float now = clocks::realNow();
     // A new screen size moves every control at once: the marks follow in the same frame.
     if (now - sonYerlesim >= placementInterval || kok->size() != sonBoy) {
