@@ -41,7 +41,7 @@ const Tanim* rowOf(Ref<UiRect> rt)
 /// The HUD's canvas units in pixels.
 float hudScale()
 {
-    return screen::size().y / HudStilUygulayici::kanvas.y;
+    return HudStilUygulayici::Olcek(screen::size());
 }
 
 /// Where the HUD puts a control on this screen, in pixels: a standard button at its offset from a

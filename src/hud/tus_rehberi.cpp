@@ -2,13 +2,17 @@
 
 #include "hud/balon_kacisi.h"
 #include "hud/hud_stil.h"
+#include "hud/hud_stil_uygulayici.h"
 #include "hud/ui_manager.h"
 #include "hud/weapon_wheel.h"
+#include "platform/host/screen.h"
 #include "platform/render/texture.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "shell/dil.h"
+#include "shell/pause_menu.h"
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
 
@@ -640,9 +644,14 @@ void TusRehberi::Ciz(const Parca& parca) const
 
 void TusRehberi::onUpdate()
 {
+    // Laid out for the height, as the HUD that it points at is, and for the width with it.
+    if (const Ref<Canvas> canvas = get<Canvas>())
+        canvas->match = HudStilUygulayici::Eslesme(screen::size(), canvas->referenceSize);
     const float now = clocks::realNow();
-    if (now - sonYerlesim >= placementInterval) {
+    // A new screen size moves every control at once: the marks follow in the same frame.
+    if (now - sonYerlesim >= placementInterval || kok->size() != sonBoy) {
         sonYerlesim = now;
+        sonBoy = kok->size();
         Yerlestir();
     }
     if (now >= otoKapat)
@@ -653,8 +662,9 @@ void TusRehberi::onUpdate()
         grup->alpha = clamp01(solma);
         if (solma <= 0)
             return Bitir(true);
-    } else if (!modal && WeaponWheel::AcikVar()) {
-        // The wheel's slices stand where the balloons do: they give way at once.
+    } else if (!modal && (WeaponWheel::AcikVar() || PauseMenu::Acik())) {
+        // The wheel's slices stand where the balloons do, and the pause panel holds every
+        // overlay back: both are given way at once, not after a fade across them.
         grup->alpha = 0;
     } else {
         const bool yields = !modal && (ZamanYonetici::Durgun() || clocks::scale() <= 0);

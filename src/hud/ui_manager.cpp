@@ -1,6 +1,8 @@
 #include "hud/ui_manager.h"
 
+#include "hud/hud_stil_uygulayici.h"
 #include "hud/level_ozet.h"
+#include "platform/host/screen.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
@@ -83,6 +85,7 @@ void UIManager::onCreate()
     if (const Ref<Object> child = object()->findChild("WeaponName"); child && !weaponNameText)
         weaponNameText = child->get<Label>();
     ApplyHudStyle();
+    FitCanvas();
 
     for (const Ref<Object>& panel : {deathPanel, levelCompletePanel}) {
         if (panel)
@@ -107,8 +110,16 @@ void UIManager::ApplyHudStyle()
         weaponNameText->color = weaponNameColor;
 }
 
+void UIManager::FitCanvas()
+{
+    const Ref<Canvas> canvas = get<Canvas>();
+    if (canvas && canvas->referenceSize == HudStilUygulayici::kanvas)
+        canvas->match = HudStilUygulayici::Eslesme(screen::size());
+}
+
 void UIManager::onUpdate()
 {
+    FitCanvas();
     if (damageFlash && flashAlpha > 0) {
         flashAlpha = moveTowards(flashAlpha, 0, flashFadeSpeed * clocks::delta());
         damageFlash->color.a = flashAlpha;
