@@ -10,6 +10,7 @@
 #include "endless/loot/sonsuz_pickup.h"
 #include "endless/loot/sonsuz_sandik.h"
 #include "endless/loot/sonsuz_sunak.h"
+#include "endless/loot/sonsuz_sunak_kart_ui.h"
 #include "endless/screens/sonsuz_lanet_ui.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/sound/ses_karisimi.h"
@@ -230,6 +231,22 @@ TEST_F(Loot, AnAltarKeepsItsFillAndOffersThreeCards)
     press("SunakKart");
     EXPECT_FALSE(ZamanYonetici::Durgun());
     EXPECT_EQ(SonsuzSunak::Aktifler.size(), 9u);
+}
+
+TEST_F(Loot, TheAltarsAdButtonSaysItsOfferOnOneLineInEveryLanguage)
+{
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        SCOPED_TRACE(language);
+        Dil::SetKod(language);
+        SonsuzSunakKartUI::Goster({{"A", "", "", Color(1), {}}, {"B", "", "", Color(1), {}}});
+        const Ref<Label> offer = findObject("SunakReklamBtn")->getInChildren<Label>();
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->plainText(), Dil::T("REKLAM İZLE - 2 ARMAĞAN SEÇ"));
+        EXPECT_TRUE(offer->fits());
+        EXPECT_LT(offer->textBounds().height, 1.5f * static_cast<float>(offer->drawnSize()));
+        press("SunakKart");
+        ASSERT_FALSE(SonsuzSunakKartUI::AcikMi());
+    }
 }
 
 TEST_F(Loot, AnAltarsFillingSoundHoldsWhileTheGameIsPaused)
