@@ -102,8 +102,12 @@ void ZincirPusulasi::onUpdate()
         return;
     }
     const float d = flatDistance(oyuncu->position(), hedef->position());
-    grup->alpha =
-        moveTowards(grup->alpha, d < gizlenmeMesafesi ? 0.0f : 1.0f, SolmaHizi * clocks::delta());
+    // The gate is the last place it leads to. Once the player has come to it, the compass has done
+    // its work: beyond the gate it would only point back the way he came.
+    if (hedef == kapi && d < gizlenmeMesafesi)
+        kapiyaVardi = true;
+    const bool gizli = kapiyaVardi || d < gizlenmeMesafesi;
+    grup->alpha = moveTowards(grup->alpha, gizli ? 0.0f : 1.0f, SolmaHizi * clocks::delta());
     if (grup->alpha <= GorunmeEsigi)
         return;
     BarinAltinaIn();

@@ -344,6 +344,32 @@ TEST_F(ChainGate, TheGuideGlidesOverTheNearestPostAndTheCompassFadesNearIt)
     EXPECT_NEAR(flatDistance(guide->position(), far->position()), 0, 1e-3f);
 }
 
+// Past the open gate the way goes on, and an arrow back to it would turn the player round.
+TEST_F(ChainGate, TheCompassLeadsToTheGateAndLeavesOnceThePlayerHasComeToIt)
+{
+    const Ref<ZincirDiregi> post = addPost({-30, 0, 0});
+    const Ref<UiGroup> compass = findObject("Canvas/ZincirPusulasi")->get<UiGroup>();
+    const Ref<Label> metres = findObject("Canvas/ZincirPusulasi/Mesafe")->get<Label>();
+    // Close to the gate while a post still holds: the compass goes on pointing at the post.
+    player->setPosition({0, 0, 16});
+    runSeconds(0.5f);
+    EXPECT_EQ(compass->alpha, 1);
+
+    player->setPosition({0, 0, -10});
+    post->Kir();
+    runSeconds(0.5f);
+    EXPECT_EQ(compass->alpha, 1);
+    EXPECT_EQ(metres->text, "30m");
+    player->setPosition({0, 0, 15});
+    runSeconds(0.5f);
+    EXPECT_EQ(compass->alpha, 0);
+    for (const Vec3 beyond : {Vec3{0, 0, 40}, Vec3{0, 0, -10}}) {
+        player->setPosition(beyond);
+        runSeconds(0.5f);
+        EXPECT_EQ(compass->alpha, 0) << "at z " << beyond.z;
+    }
+}
+
 namespace {
 
 /// A level with a boss, whose fight is there from the start as the compass is.
