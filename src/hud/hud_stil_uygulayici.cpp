@@ -71,22 +71,6 @@ Vec2 safeCornerShift(bool top)
 
 }  // namespace
 
-float HudStilUygulayici::Olcek(Vec2 ekran, Vec2 referans)
-{
-    return std::min(ekran.y / referans.y, ekran.x / (referans.y * enDarOran));
-}
-
-float HudStilUygulayici::Eslesme(Vec2 ekran, Vec2 referans)
-{
-    const Vec2 oran = ekran / referans;
-    const float olcek = Olcek(ekran, referans);
-    // The canvas scales by the width's ratio to the power 1 - match, times the height's to the
-    // power match.
-    if (oran.x <= 0 || oran.y <= 0 || olcek >= oran.y)
-        return 1;
-    return std::log(olcek / oran.x) / std::log(oran.y / oran.x);
-}
-
 void HudStilUygulayici::Kur()
 {
     createPersistent<HudStilUygulayici>("HudStilUygulayici");

@@ -13,19 +13,9 @@ class HudStilUygulayici : public Component {
 public:
     static constexpr int kuralSayisi = 11;
     /// The HUD's canvas is scaled from this screen, matched on its height, so the buttons keep
-    /// their size and their distance from the corners on every shape of screen.
+    /// their size and their distance from the corners on every landscape screen (and on its width
+    /// where a window is too narrow for that, `KanvasOlcegi`).
     static constexpr Vec2 kanvas{1280, 720};
-    /// The narrowest screen, width over height, that the HUD's layout is made for. A window that
-    /// is narrower, or taller than wide, scales the HUD with its width instead: the layout of this
-    /// shape then stands whole across it, its corners' pieces apart and every number on screen.
-    /// The overlays that point at the HUD's pieces, laid out for the height, follow the same rule.
-    static constexpr float enDarOran = 5.0f / 4;
-
-    /// The canvas units in pixels on a screen of this size, for a canvas laid out on `referans`.
-    static float Olcek(Vec2 ekran, Vec2 referans = kanvas);
-    /// The canvas match, from the width (0) to the height (1), that gives that scale.
-    static float Eslesme(Vec2 ekran, Vec2 referans = kanvas);
-
     /// Where a standard button stands: its centre's offset from a right-hand corner, and its size.
     struct Yer {
         Vec2 ofset;

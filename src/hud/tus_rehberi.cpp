@@ -2,14 +2,12 @@
 
 #include "hud/balon_kacisi.h"
 #include "hud/hud_stil.h"
-#include "hud/hud_stil_uygulayici.h"
+#include "hud/kanvas_olcegi.h"
 #include "hud/ui_manager.h"
 #include "hud/weapon_wheel.h"
-#include "platform/host/screen.h"
 #include "platform/render/texture.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "shell/dil.h"
 #include "shell/pause_menu.h"
@@ -211,8 +209,10 @@ Ref<TusRehberi> TusRehberi::Ac(const std::vector<Isaret>& isaretler, std::string
 {
     if (Aktif)
         Aktif->Bitir(false);
+    // Scaled as the HUD that it points at is.
     Aktif = ui::overlay("TusRehberi", modal ? 3950 : 40, {1920, 1080}, 1)
                 .touchable(modal)
+                .with<KanvasOlcegi>()
                 .with<TusRehberi>();
     Aktif->modal = modal;
     Aktif->kapaninca = std::move(kapaninca);
@@ -644,9 +644,6 @@ void TusRehberi::Ciz(const Parca& parca) const
 
 void TusRehberi::onUpdate()
 {
-    // Laid out for the height, as the HUD that it points at is, and for the width with it.
-    if (const Ref<Canvas> canvas = get<Canvas>())
-        canvas->match = HudStilUygulayici::Eslesme(screen::size(), canvas->referenceSize);
     const float now = clocks::realNow();
     // A new screen size moves every control at once: the marks follow in the same frame.
     if (now - sonYerlesim >= placementInterval || kok->size() != sonBoy) {

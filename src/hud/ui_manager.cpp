@@ -1,8 +1,7 @@
 #include "hud/ui_manager.h"
 
-#include "hud/hud_stil_uygulayici.h"
+#include "hud/kanvas_olcegi.h"
 #include "hud/level_ozet.h"
-#include "platform/host/screen.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
@@ -85,7 +84,9 @@ void UIManager::onCreate()
     if (const Ref<Object> child = object()->findChild("WeaponName"); child && !weaponNameText)
         weaponNameText = child->get<Label>();
     ApplyHudStyle();
-    FitCanvas();
+    // The HUD's layout stands whole on a window too narrow for it.
+    if (const Ref<Canvas> canvas = get<Canvas>())
+        canvas->object()->getOrAdd<KanvasOlcegi>();
 
     for (const Ref<Object>& panel : {deathPanel, levelCompletePanel}) {
         if (panel)
@@ -110,16 +111,8 @@ void UIManager::ApplyHudStyle()
         weaponNameText->color = weaponNameColor;
 }
 
-void UIManager::FitCanvas()
-{
-    const Ref<Canvas> canvas = get<Canvas>();
-    if (canvas && canvas->referenceSize == HudStilUygulayici::kanvas)
-        canvas->match = HudStilUygulayici::Eslesme(screen::size());
-}
-
 void UIManager::onUpdate()
 {
-    FitCanvas();
     if (damageFlash && flashAlpha > 0) {
         flashAlpha = moveTowards(flashAlpha, 0, flashFadeSpeed * clocks::delta());
         damageFlash->color.a = flashAlpha;

@@ -54,9 +54,6 @@ private:
     void onCreate() override;
     void onUpdate() override;
     void ApplyHudStyle();
-    /// Scales the HUD's canvas for this screen: with its height, or with its width on a window too
-    /// narrow for the HUD's layout.
-    void FitCanvas();
     void SetOverlayAlpha(float alpha);
     /// Narrows the message line, about its middle, so that it keeps clear of what lies beside it
     /// in its rows, such as the style meter's labels: it wraps onto more lines instead. What it

@@ -2,12 +2,9 @@
 
 #include "enemies/finishers/finisher_system.h"
 #include "feedback/sound/audio_manager.h"
-#include "hud/hud_stil_uygulayici.h"
 #include "platform/core/text.h"
-#include "platform/host/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "player/health_system.h"
@@ -75,9 +72,6 @@ void TutorialYonetici::onUpdate()
     // departure already under way stays.
     if (!kok)
         return;
-    // Laid out for the height, as the HUD beneath it is, and for the width with it.
-    if (const Ref<Canvas> canvas = kok->get<Canvas>())
-        canvas->match = HudStilUygulayici::Eslesme(screen::size(), canvas->referenceSize);
     const bool gorunsun = ayriliyor || !PauseMenu::Acik();
     if (kok->object()->isActiveSelf() != gorunsun)
         kok->object()->setActive(gorunsun);
