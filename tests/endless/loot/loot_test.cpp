@@ -240,8 +240,7 @@ void expectOneLine(std::string_view button, std::string_view offer)
     ASSERT_TRUE(label) << button;
     EXPECT_EQ(label->plainText(), Dil::T(offer));
     EXPECT_TRUE(label->fits()) << button;
-    EXPECT_LT(label->textBounds().height, 1.5f * static_cast<float>(label->drawnSize()))
-        << button;
+    EXPECT_LT(label->textBounds().height, 1.5f * static_cast<float>(label->drawnSize())) << button;
 }
 
 TEST_F(Loot, TheAdButtonsOfAltarsAndLootChestsSayTheirOfferOnOneLineInEveryLanguage)
