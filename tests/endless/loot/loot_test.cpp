@@ -233,19 +233,32 @@ TEST_F(Loot, AnAltarKeepsItsFillAndOffersThreeCards)
     EXPECT_EQ(SonsuzSunak::Aktifler.size(), 9u);
 }
 
-TEST_F(Loot, TheAltarsAdButtonSaysItsOfferOnOneLineInEveryLanguage)
+/// An ad button's offer reads as one whole line, made smaller where a language needs it.
+void expectOneLine(std::string_view button, std::string_view offer)
+{
+    const Ref<Label> label = findObject(button)->getInChildren<Label>();
+    ASSERT_TRUE(label) << button;
+    EXPECT_EQ(label->plainText(), Dil::T(offer));
+    EXPECT_TRUE(label->fits()) << button;
+    EXPECT_LT(label->textBounds().height, 1.5f * static_cast<float>(label->drawnSize())) << button;
+}
+
+TEST_F(Loot, TheAdButtonsOfAltarsAndLootChestsSayTheirOfferOnOneLineInEveryLanguage)
 {
     for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
         SCOPED_TRACE(language);
         Dil::SetKod(language);
         SonsuzSunakKartUI::Goster({{"A", "", "", Color(1), {}}, {"B", "", "", Color(1), {}}});
-        const Ref<Label> offer = findObject("SunakReklamBtn")->getInChildren<Label>();
-        ASSERT_TRUE(offer);
-        EXPECT_EQ(offer->plainText(), Dil::T("REKLAM İZLE - 2 ARMAĞAN SEÇ"));
-        EXPECT_TRUE(offer->fits());
-        EXPECT_LT(offer->textBounds().height, 1.5f * static_cast<float>(offer->drawnSize()));
+        expectOneLine("SunakReklamBtn", "REKLAM İZLE - 2 ARMAĞAN SEÇ");
         press("SunakKart");
         ASSERT_FALSE(SonsuzSunakKartUI::AcikMi());
+
+        SonsuzSandik::Olustur({0, 0, 1});
+        ASSERT_TRUE(runUntil([] { return findObject("DevamBtn") != nullptr; }));
+        expectOneLine("ReklamBtn", "REKLAM İZLE - 2 KASA AÇ");
+        expectOneLine("DevamBtn", "TEK KASA AÇ");
+        press("DevamBtn");
+        ASSERT_TRUE(runUntil([] { return !SonsuzKasaRulet::Acik(); }));
     }
 }
 
