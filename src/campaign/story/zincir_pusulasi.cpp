@@ -1,6 +1,7 @@
 #include "campaign/story/zincir_pusulasi.h"
 
 #include "campaign/story/zincir_diregi.h"
+#include "campaign/story/zincir_kapisi.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clocks.h"
 #include "platform/ui/builder.h"
@@ -49,7 +50,14 @@ void ZincirPusulasi::onStart()
     }
     if (direkler.empty())
         direkler = findAll<ZincirDiregi>(Search::IncludeInactive);
+    // A level started again beyond the gate: the player has been through it, and the posts it
+    // leads to lie behind him.
+    kapiyaVardi = std::ranges::any_of(direkler, [](const Ref<ZincirDiregi>& direk) {
+        return direk && direk->kapi && direk->kapi->KontrolNoktasiOtesinde();
+    });
     Kur(canvas);
+    if (kapiyaVardi)
+        grup->alpha = 0;
 }
 
 void ZincirPusulasi::Kur(Ref<Object> canvas)

@@ -1,6 +1,6 @@
 /// Chain compass: a small arrow at the top of the HUD that turns toward the nearest intact post, or
 /// the gate once none is left, with the distance in metres. It fades out close to its target, and
-/// for good once the player has come to the gate.
+/// for good once the player has come to the gate, or when the level starts again beyond it.
 #pragma once
 
 #include "platform/scene/component.h"
