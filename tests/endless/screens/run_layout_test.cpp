@@ -264,7 +264,7 @@ TEST(RunTips, ATipComesDownPastTheLinesItWouldCoverButNotBelowTheMiddle)
 TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControls)
 {
     for (const auto& [width, height] :
-         {std::pair{1280, 720}, {2400, 1080}, {1024, 768}, {320, 240}, {480, 320}}) {
+         {std::pair{1280, 720}, {2400, 1080}, {1024, 768}, {320, 240}, {480, 320}, {720, 1280}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         // Each screen's run is a new player's: tips show until a second tier is open.
         prefs::setInt("ZIVO_Ipucu_kart", 0);
