@@ -7,6 +7,7 @@
 #include "enemies/finishers/finisher_system.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "hud/dokunulmazlik_gostergesi.h"
+#include "hud/kanvas_olcegi.h"
 #include "hud/ui_manager.h"
 #include "online/reklam_yoneticisi.h"
 #include "platform/scene/scenes.h"
@@ -143,7 +144,7 @@ void OlumEkrani::Goster()
 
 void OlumEkrani::EkraniKur()
 {
-    kok = ui::overlay("OlumEkraniKok", 4000, {1920, 1080}, 1).touchable();
+    kok = ui::overlay("OlumEkraniKok", 4000, {1920, 1080}, 1).touchable().with<KanvasOlcegi>();
     perde = Panel(kok, {0.28f, 0.01f, 0.01f, 0}).stretch();
     baslik = Yazi(kok, Dil::T("ÖLDÜN"), 96, {0.85f, 0.1f, 0.08f})
                  .anchors({0, 0.8f}, {1, 0.8f})
