@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr std::string_view pauseReason = "olum";
 constexpr float offerSeconds = 5;
 constexpr float revivedHealthShare = 0.6f;
 constexpr float revivedImmunity = 2;
@@ -87,7 +86,7 @@ Ref<Object> Buton(ui::Parent ebeveyn, const std::string& metin, float ankraj, Co
 
 void leaveFor(int sceneIndex)
 {
-    ZamanYonetici::Durdur(pauseReason, false);
+    ZamanYonetici::Durdur(GameManager::OlumSebebi, false);
     clocks::setScale(1);
     ReklamYoneticisi::GecisGoster("kampanya_olum", deathsPerInterstitial,
                                   [sceneIndex] { scenes::load(sceneIndex); });
@@ -267,6 +266,6 @@ void OlumEkrani::Dirilt()
         SonsuzMod::Instance->Dirildi();
     if (GameManager::Instance)
         GameManager::Instance->OlumSonrasiDevam();
-    ZamanYonetici::Durdur(pauseReason, false);
+    ZamanYonetici::Durdur(GameManager::OlumSebebi, false);
     UIManager::Announce("BİR ŞANS DAHA. HARCAMA.");
 }

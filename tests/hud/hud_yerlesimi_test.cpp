@@ -160,8 +160,8 @@ TEST_F(HudLayout, TheEditorShowsTheHudsOwnLayoutWithNoHandleOverAnother)
 
 /// The HUD is made for landscape screens down to 5:4. A window that is narrower, or taller than
 /// wide, shows that layout whole across its width: every readout stays on the screen and its lines
-/// off the buttons, and the buttons off each other. The stick and the buttons used to keep their
-/// size there, and pushed the numbers out of the window and under the reload button.
+/// off the buttons, and the buttons off each other. Were the stick and the buttons to keep their
+/// size there, they would push the numbers out of the window and under the reload button.
 TEST_F(HudLayout, EveryReadoutStaysOnScreenAndOffTheButtonsOnLandscapeAndTallWindows)
 {
     constexpr const char* readouts[] = {"HEALTH",   "ARMOR",     "AMMO",        "WeaponName",

@@ -8,6 +8,7 @@
 #include "platform/ui/builder.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
+#include "shell/game_manager.h"
 #include "shell/zaman_yonetici.h"
 
 namespace {
@@ -16,8 +17,6 @@ constexpr Color turuncu{1, 0.55f, 0.1f, 1};
 constexpr float solmaSuresi = 0.4f;
 constexpr float taramaAraligi = 0.25f;
 constexpr float finisherIpucuSuresi = 3;
-/// Held while the death screen is up.
-constexpr std::string_view olumSebebi = "olum";
 constexpr std::string_view finisherIpucu = "DÜŞMAN SENDELEDİ!\nPARÇALA butonuna bas";
 
 /// Brains that think now. A stretcher zombie keeps its own sleep, so it is left alone.
@@ -172,7 +171,7 @@ void OnboardingSystem::onUpdate()
     // The game stands still behind the death screen, and the line with it: it would wait there
     // under the title. It comes back if the player is stood up again.
     if (talimatText)
-        talimatText->setEnabled(!ZamanYonetici::Kilitli(olumSebebi));
+        talimatText->setEnabled(!ZamanYonetici::Kilitli(GameManager::OlumSebebi));
     if (finisherIpucuGosterildi)
         return;
     _tara -= clocks::delta();
