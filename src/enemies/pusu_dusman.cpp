@@ -94,6 +94,8 @@ void PusuDusman::onUpdate()
         audio::playAt(uyanmaSesi, position(), sesSeviyesi);
     }
 
+    if (t == 0)
+        TakeStandingPose();
     t += clocks::delta();
     const float progress = t / std::max(kalkmaSuresi, quickestRise);
     Pose(ease::smooth(progress));
@@ -139,8 +141,7 @@ void PusuDusman::SetAwake(bool awake)
     }
 }
 
-/// The bones as they stand now, and as the lying clip has them. The animator starts afresh from
-/// the standing pose once it is switched on again.
+/// The bones as they stand now, and as the lying clip has them.
 void PusuDusman::TakeLimbs(const Animator& animator)
 {
     if (!animator.graph())
@@ -159,6 +160,18 @@ void PusuDusman::TakeLimbs(const Animator& animator)
         track.sample(0, limb.yatik);
         limbs.push_back(limb);
     }
+}
+
+/// The rise ends in the pose that the animator takes up from where its clip was left, which need
+/// not be the clip's start: a crowd's animators each start at their own place in it.
+void PusuDusman::TakeStandingPose()
+{
+    const Ref<Animator> animator = getInChildren<Animator>();
+    if (!animator || limbs.empty())
+        return;
+    animator->evaluate();
+    for (Limb& limb : limbs)
+        limb.ayakta = localPoseOf(*limb.bone);
 }
 
 /// The standing hit box is left upright on the root, where it would stand over the feet of the

@@ -44,6 +44,7 @@ private:
     void Pose(float upright);
     void SetAwake(bool awake);
     void TakeLimbs(const Animator& animator);
+    void TakeStandingPose();
     void MakeLyingHull();
     void PlaceLyingHull();
     void DropLyingHull(bool risen);

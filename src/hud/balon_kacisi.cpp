@@ -2,6 +2,16 @@
 
 namespace rehber {
 
+namespace {
+
+/// Where a leader ends, from the ring's middle, as a share of the ring's half size: a little
+/// short of its edge.
+constexpr float liderUcu = 0.9f;
+/// The most moves that one search follows from its first place.
+constexpr int enCokAdim = 10;
+
+}  // namespace
+
 bool Kesisir(Vec2 a, Vec2 b, const Rect& alan)
 {
     float giris = 0;
@@ -30,7 +40,7 @@ bool Kesisir(Vec2 a, Vec2 b, const Rect& alan)
 std::pair<Vec2, Vec2> Lider(Vec2 balon, float yanUzaklik, Vec2 merkez, Vec2 yaricap)
 {
     const Vec2 from = balon + Vec2(merkez.x < balon.x ? -yanUzaklik : yanUzaklik, 0);
-    const Vec2 to = merkez + normalized(from - merkez) * 0.9f * yaricap;
+    const Vec2 to = merkez + normalized(from - merkez) * liderUcu * yaricap;
     return {from, to};
 }
 
@@ -51,7 +61,7 @@ const Rect* Kacis::LiderEngeli(Vec2 yer) const
 void Kacis::Ara(Vec2 yer, int derinlik, float dikey)
 {
     const float bedel = std::abs(yer.x - ilk.x) + std::abs(yer.y - ilk.y);
-    if (bedel >= enAz || derinlik > 10)
+    if (bedel >= enAz || derinlik > enCokAdim)
         return;
     const Rect balon = Rect::between(yer - yari, yer + yari);
     const auto engel =

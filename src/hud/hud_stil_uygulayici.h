@@ -13,9 +13,9 @@ class HudStilUygulayici : public Component {
 public:
     static constexpr int kuralSayisi = 11;
     /// The HUD's canvas is scaled from this screen, matched on its height, so the buttons keep
-    /// their size and their distance from the corners on every shape of screen.
+    /// their size and their distance from the corners on every landscape screen (and on its width
+    /// where a window is too narrow for that, `KanvasOlcegi`).
     static constexpr Vec2 kanvas{1280, 720};
-
     /// Where a standard button stands: its centre's offset from a right-hand corner, and its size.
     struct Yer {
         Vec2 ofset;

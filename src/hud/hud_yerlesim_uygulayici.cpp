@@ -3,6 +3,7 @@
 #include "campaign/story/ac_button_yonetici.h"
 #include "hud/hud_stil_uygulayici.h"
 #include "hud/hud_yerlesim_editor.h"
+#include "hud/kanvas_olcegi.h"
 #include "platform/host/screen.h"
 #include "platform/scene/persistent.h"
 #include "platform/scene/scenes.h"
@@ -41,7 +42,7 @@ const Tanim* rowOf(Ref<UiRect> rt)
 /// The HUD's canvas units in pixels.
 float hudScale()
 {
-    return screen::size().y / HudStilUygulayici::kanvas.y;
+    return KanvasOlcegi::Olcek(screen::size(), HudStilUygulayici::kanvas);
 }
 
 /// Where the HUD puts a control on this screen, in pixels: a standard button at its offset from a

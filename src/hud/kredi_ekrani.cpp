@@ -18,7 +18,9 @@ constexpr float startBelow = -140;
 /// passes under the button.
 constexpr float closeBottom = 60;
 constexpr Vec2 closeSize{340, 96};
-constexpr float bandTop = closeBottom + closeSize.y + 24;
+/// Kept clear between the top of the close button and the lowest line of the roll.
+constexpr float closeGap = 24;
+constexpr float bandTop = closeBottom + closeSize.y + closeGap;
 /// Lines come out of the band faded and reach their own colour this far above it.
 constexpr float fadeHeight = 110;
 

@@ -7,6 +7,7 @@
 #include "enemies/finishers/finisher_system.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "hud/dokunulmazlik_gostergesi.h"
+#include "hud/kanvas_olcegi.h"
 #include "hud/ui_manager.h"
 #include "online/reklam_yoneticisi.h"
 #include "platform/scene/scenes.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr std::string_view pauseReason = "olum";
 constexpr float offerSeconds = 5;
 constexpr float revivedHealthShare = 0.6f;
 constexpr float revivedImmunity = 2;
@@ -86,7 +86,7 @@ Ref<Object> Buton(ui::Parent ebeveyn, const std::string& metin, float ankraj, Co
 
 void leaveFor(int sceneIndex)
 {
-    ZamanYonetici::Durdur(pauseReason, false);
+    ZamanYonetici::Durdur(GameManager::OlumSebebi, false);
     clocks::setScale(1);
     ReklamYoneticisi::GecisGoster("kampanya_olum", deathsPerInterstitial,
                                   [sceneIndex] { scenes::load(sceneIndex); });
@@ -143,7 +143,7 @@ void OlumEkrani::Goster()
 
 void OlumEkrani::EkraniKur()
 {
-    kok = ui::overlay("OlumEkraniKok", 4000, {1920, 1080}, 1).touchable();
+    kok = ui::overlay("OlumEkraniKok", 4000, {1920, 1080}, 1).touchable().with<KanvasOlcegi>();
     perde = Panel(kok, {0.28f, 0.01f, 0.01f, 0}).stretch();
     baslik = Yazi(kok, Dil::T("ÖLDÜN"), 96, {0.85f, 0.1f, 0.08f})
                  .anchors({0, 0.8f}, {1, 0.8f})
@@ -266,6 +266,6 @@ void OlumEkrani::Dirilt()
         SonsuzMod::Instance->Dirildi();
     if (GameManager::Instance)
         GameManager::Instance->OlumSonrasiDevam();
-    ZamanYonetici::Durdur(pauseReason, false);
+    ZamanYonetici::Durdur(GameManager::OlumSebebi, false);
     UIManager::Announce("BİR ŞANS DAHA. HARCAMA.");
 }

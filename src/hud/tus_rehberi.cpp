@@ -2,6 +2,7 @@
 
 #include "hud/balon_kacisi.h"
 #include "hud/hud_stil.h"
+#include "hud/kanvas_olcegi.h"
 #include "hud/ui_manager.h"
 #include "hud/weapon_wheel.h"
 #include "platform/render/texture.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/inspection.h"
 #include "shell/dil.h"
+#include "shell/pause_menu.h"
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
 
@@ -207,8 +209,10 @@ Ref<TusRehberi> TusRehberi::Ac(const std::vector<Isaret>& isaretler, std::string
 {
     if (Aktif)
         Aktif->Bitir(false);
+    // Scaled as the HUD that it points at is.
     Aktif = ui::overlay("TusRehberi", modal ? 3950 : 40, {1920, 1080}, 1)
                 .touchable(modal)
+                .with<KanvasOlcegi>()
                 .with<TusRehberi>();
     Aktif->modal = modal;
     Aktif->kapaninca = std::move(kapaninca);
@@ -641,8 +645,10 @@ void TusRehberi::Ciz(const Parca& parca) const
 void TusRehberi::onUpdate()
 {
     const float now = clocks::realNow();
-    if (now - sonYerlesim >= placementInterval) {
+    // A new screen size moves every control at once: the marks follow in the same frame.
+    if (now - sonYerlesim >= placementInterval || kok->size() != sonBoy) {
         sonYerlesim = now;
+        sonBoy = kok->size();
         Yerlestir();
     }
     if (now >= otoKapat)
@@ -653,8 +659,9 @@ void TusRehberi::onUpdate()
         grup->alpha = clamp01(solma);
         if (solma <= 0)
             return Bitir(true);
-    } else if (!modal && WeaponWheel::AcikVar()) {
-        // The wheel's slices stand where the balloons do: they give way at once.
+    } else if (!modal && (WeaponWheel::AcikVar() || PauseMenu::Acik())) {
+        // The wheel's slices stand where the balloons do, and the pause panel holds every
+        // overlay back: both are given way at once, not after a fade across them.
         grup->alpha = 0;
     } else {
         const bool yields = !modal && (ZamanYonetici::Durgun() || clocks::scale() <= 0);

@@ -106,6 +106,7 @@ private:
     bool sagAlanVar = false;
     float acilis = 0;
     float sonYerlesim = -infinity;
+    Vec2 sonBoy{0};  ///< The screen's size, in the guide's units, at the last placement.
     float solma = 1;
     float balonOlcek = 1;  ///< Less than 1 where the screen is too narrow for the full balloons.
     float otoKapat = infinity;

@@ -1,5 +1,6 @@
 #include "hud/ui_manager.h"
 
+#include "hud/kanvas_olcegi.h"
 #include "hud/level_ozet.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/canvas.h"
@@ -75,6 +76,17 @@ float stepDown(Rect lines, std::span<const Rect> obstacles, float margin)
     return lines.max().y - top;
 }
 
+/// Gives a line of text `width` canvas units, less what of it would run into `beside` on the
+/// screen, but no narrower than a message gets; `scale` is the canvas's units in pixels.
+void narrowLine(UiRect& line, float width, std::span<const Rect> beside, float scale)
+{
+    line.sizeDelta.x = width;
+    const Rect band = line.screenBounds();
+    const float open =
+        ui::clearWidth(band, beside, messageMargin * scale, narrowestMessage * scale);
+    line.sizeDelta.x = width - (band.width - open) / scale;
+}
+
 }  // namespace
 
 void UIManager::onCreate()
@@ -83,6 +95,9 @@ void UIManager::onCreate()
     if (const Ref<Object> child = object()->findChild("WeaponName"); child && !weaponNameText)
         weaponNameText = child->get<Label>();
     ApplyHudStyle();
+    // The HUD's layout stands whole on a window too narrow for it.
+    if (const Ref<Canvas> canvas = get<Canvas>())
+        canvas->object()->getOrAdd<KanvasOlcegi>();
 
     for (const Ref<Object>& panel : {deathPanel, levelCompletePanel}) {
         if (panel)
@@ -160,16 +175,9 @@ void UIManager::FitMessage()
             under.push_back(area.bounds);
     }
     const float scale = canvas->scaleFactor();
-    const auto narrow = [&] {
-        line->sizeDelta.x = *messageWidth;
-        const Rect band = line->screenBounds();
-        const float open =
-            ui::clearWidth(band, beside, messageMargin * scale, narrowestMessage * scale);
-        line->sizeDelta.x = *messageWidth - (band.width - open) / scale;
-    };
     // Each step down clears one more thing that lies in the lines, and may meet another beneath.
     for (size_t step = 0; step <= under.size(); ++step) {
-        narrow();
+        narrowLine(*line, *messageWidth, beside, scale);
         const Rect local = messageText->textBounds();
         const Rect lines = Rect::between(line->toScreen(local.min()), line->toScreen(local.max()));
         const float down = stepDown(lines, under, messageMargin * scale) / scale;
@@ -177,7 +185,7 @@ void UIManager::FitMessage()
             return;
         if (messageDrop + down > lowestMessageDrop) {
             line->anchoredPosition.y += std::exchange(messageDrop, 0.0f);
-            narrow();
+            narrowLine(*line, *messageWidth, beside, scale);
             return;
         }
         messageDrop += down;

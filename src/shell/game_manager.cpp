@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::string_view OlumSebebi = "olum";
 constexpr std::string_view BolumSonuSebebi = "bolumsonu";
 
 constexpr int BolumAltini = 55;

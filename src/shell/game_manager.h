@@ -4,9 +4,13 @@
 
 #include "platform/scene/component.h"
 
+#include <string_view>
+
 class GameManager : public Component {
 public:
     static inline Ref<GameManager> Instance;
+    /// The reason that holds the game still while the player lies dead, behind the death screen.
+    static constexpr std::string_view OlumSebebi = "olum";
 
     int enemiesKilled = 0;
     int secretsFound = 0;

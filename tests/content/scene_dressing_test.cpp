@@ -184,6 +184,45 @@ TEST_F(SceneDressing, TheQuarrysDeadMenAreHitWhereTheyLieAndWhereTheyStand)
     EXPECT_FALSE(south->get<EnemyAI>()->isEnabled());
 }
 
+/// Two dead men that get up together do not move in step: each keeps the pace and the place in
+/// its clip that it was given, and its limbs rise into that very pose, with no jump when the
+/// animator takes them over.
+TEST_F(SceneDressing, TheQuarrysDeadMenRiseOutOfStepAndWithoutAJump)
+{
+    run("load Level1_Vitrin\nwait 0.5\nteleport -37 0.1 28\nwait 0.3");
+    const std::vector<Ref<PusuDusman>> dead = findAll<PusuDusman>();
+    ASSERT_EQ(dead.size(), 2u);
+    std::vector<Ref<Animator>> animators;
+    for (const Ref<PusuDusman>& it : dead) {
+        animators.push_back(it->getInChildren<Animator>());
+        it->get<HealthSystem>()->TakeDamage(1);
+    }
+    const auto limbs = [&](const Ref<Animator>& animator) {
+        std::vector<Quat> turns;
+        for (const Ref<Object>& bone : animator->object()->tree())
+            turns.push_back(bone->localRotation());
+        return turns;
+    };
+    // The last frame of the rise, and the first that the animator plays.
+    std::vector<std::vector<Quat>> rising;
+    for (int frame = 0; frame < 120 && !animators[0]->isEnabled(); ++frame) {
+        rising = {limbs(animators[0]), limbs(animators[1])};
+        run("wait 0.016");
+    }
+    ASSERT_TRUE(animators[0]->isEnabled() && animators[1]->isEnabled());
+    for (std::size_t i = 0; i < animators.size(); ++i) {
+        EXPECT_GE(animators[i]->speed, 0.9f);
+        EXPECT_LE(animators[i]->speed, 1.12f);
+        EXPECT_NE(animators[i]->speed, 1);
+        const std::vector<Quat> played = limbs(animators[i]);
+        float most = 0;
+        for (std::size_t bone = 0; bone < played.size(); ++bone)
+            most = std::max(most, angleBetween(rising[i][bone], played[bone]));
+        EXPECT_LT(most, 3) << "a limb jumps as the animator takes over";
+    }
+    EXPECT_GT(std::abs(animators[0]->normalizedTime() - animators[1]->normalizedTime()), 0.05f);
+}
+
 /// The crows wheel high over their rounds, and the haze round the spire's crown turns to the eye.
 TEST_F(SceneDressing, TheFortsCrowsWheelAndItsHazeFacesTheEye)
 {

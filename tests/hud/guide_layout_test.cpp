@@ -69,10 +69,11 @@ void expectClearBalloons(size_t expected)
 constexpr struct {
     int width;
     int height;
-} screens[] = {{1024, 768}, {1280, 720}, {2340, 1080}, {2400, 1080}};
+} screens[] = {{1024, 768}, {1280, 720}, {2340, 1080}, {2400, 1080}, {720, 1280}};
 
-/// The endless run's guide to its seven controls, from a 4:3 tablet to a tall phone: every balloon
-/// whole, on the screen and clear of every other and of the HUD's numbers.
+/// The endless run's guide to its seven controls, from a 4:3 tablet to a tall phone and in a window
+/// taller than wide: every balloon whole, on the screen and clear of every other and of the HUD's
+/// numbers.
 TEST_F(GuideLayout, TheRunsControlsGuideKeepsItsBalloonsApartOnEveryScreen)
 {
     for (const auto& size : screens) {

@@ -5,6 +5,7 @@
 #include "hud/hud_yerlesim_uygulayici.h"
 #include "platform/host/screen.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/inspection.h"
 #include "player/virtual_joystick.h"
 #include "support/hud_room.h"
 
@@ -111,12 +112,14 @@ void expectApart(const std::map<std::string, Rect>& handles)
     }
 }
 
-/// From a 4:3 tablet to a tall phone the editor draws the HUD as it stands: each handle where its
-/// control is and as large, none over another, whether the running scene has the control or not.
+/// From a 4:3 tablet to a tall phone, and in a window taller than wide, the editor draws the HUD as
+/// it stands: each handle where its control is and as large, none over another, whether the running
+/// scene has the control or not.
 TEST_F(HudLayout, TheEditorShowsTheHudsOwnLayoutWithNoHandleOverAnother)
 {
     scenes::add("Bare", [] {});
-    for (const Vec2 size : {Vec2(1280, 720), Vec2(2340, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+    for (const Vec2 size :
+         {Vec2(1280, 720), Vec2(2340, 1080), Vec2(1024, 768), Vec2(2400, 1080), Vec2(720, 1280)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         run(fmt::format("resize {} {}\nload HudRoom\nwait 0.2", size.x, size.y));
         HudYerlesimEditor::Ac({});
@@ -152,6 +155,55 @@ TEST_F(HudLayout, TheEditorShowsTheHudsOwnLayoutWithNoHandleOverAnother)
             EXPECT_LT(distance(handle.size(), inLevel.at(id).size()), 0.5f) << id;
         }
         tap(findObject("Cancel"));
+    }
+}
+
+/// The HUD is made for landscape screens down to 5:4. A window that is narrower, or taller than
+/// wide, shows that layout whole across its width: every readout stays on the screen and its lines
+/// off the buttons, and the buttons off each other. Were the stick and the buttons to keep their
+/// size there, they would push the numbers out of the window and under the reload button.
+TEST_F(HudLayout, EveryReadoutStaysOnScreenAndOffTheButtonsOnLandscapeAndTallWindows)
+{
+    constexpr const char* readouts[] = {"HEALTH",   "ARMOR",     "AMMO",        "WeaponName",
+                                        "Ikon_Can", "Ikon_Zirh", "Ikon_Cephane"};
+    constexpr const char* buttons[] = {
+        "DuraklatButonu", "ZiplaButton",  "AtilButonu", "CakilButonu",
+        "FireButton",     "ReloadButton", "CarkButonu", "YumrukButonu",
+        "Joystickbg",     "MinimapFrame", "Slot0",      "Slot1",
+    };
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(800, 480), Vec2(320, 240), Vec2(1280, 1024),
+                            Vec2(1024, 1024), Vec2(800, 1000), Vec2(720, 1280)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        run(fmt::format("resize {} {}\nwait 0.2", size.x, size.y));
+        EXPECT_THAT(ui::textFaults(), testing::IsEmpty());
+        const auto onScreen = [&](const Rect& area) {
+            return all(greaterThanEqual(area.min(), Vec2(-0.5f))) &&
+                   all(lessThanEqual(area.max(), size + 0.5f));
+        };
+        std::vector<std::pair<std::string, Rect>> pressed;
+        for (const char* name : buttons) {
+            const Ref<Object> button = hud.canvas->findInTree(name);
+            ASSERT_TRUE(button && button->isActive()) << name;
+            const Rect area = button->get<UiRect>()->screenBounds();
+            EXPECT_TRUE(onScreen(area)) << name << " leaves the window";
+            for (const auto& [other, its] : pressed)
+                EXPECT_FALSE(area.overlaps(its)) << name << " lies on " << other;
+            pressed.emplace_back(name, area);
+        }
+        const std::vector<ui::SeenArea> seen = ui::seenAreas();
+        for (const char* name : readouts) {
+            const Ref<UiRect> readout = part(name);
+            EXPECT_TRUE(onScreen(readout->screenBounds())) << name << " leaves the window";
+            for (const ui::SeenArea& line : seen) {
+                if (line.object != readout->object().get())
+                    continue;
+                for (const ui::SeenArea& control : seen) {
+                    if (control.control)
+                        EXPECT_FALSE(line.bounds.overlaps(control.bounds))
+                            << name << " lies under " << control.object->name;
+                }
+            }
+        }
     }
 }
 

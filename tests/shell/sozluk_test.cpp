@@ -80,6 +80,28 @@ TEST_F(Translations, AreNotTranslatedASecondTime)
     }
 }
 
+TEST_F(Translations, OpenEverySpanishExclamationAndQuestion)
+{
+    for (const auto& [tr, karsilik] : sozluk.Satirlar()) {
+        const std::u32string es = text::decode(karsilik.es);
+        EXPECT_EQ(std::ranges::count(es, U'¡'), std::ranges::count(es, U'!')) << karsilik.es;
+        EXPECT_EQ(std::ranges::count(es, U'¿'), std::ranges::count(es, U'?')) << karsilik.es;
+    }
+}
+
+/// Letters that neither English nor Spanish writes: a cell holding one was left in Turkish.
+TEST_F(Translations, LeaveNoTurkishInTheirCells)
+{
+    constexpr std::u32string_view turkishOnly = U"ğĞıİşŞ";
+    for (const auto& [tr, karsilik] : sozluk.Satirlar()) {
+        for (const std::string& ceviri : {karsilik.en, karsilik.es}) {
+            EXPECT_TRUE(std::ranges::none_of(text::decode(ceviri), [&](char32_t harf) {
+                return turkishOnly.find(harf) != std::u32string_view::npos;
+            })) << ceviri;
+        }
+    }
+}
+
 TEST(Sozluk, FallsBackFromSpanishToEnglishToTurkish)
 {
     const Sozluk sozluk("# Numbers\n\nBİR\\nİKİ\tONE\\nTWO\t\nÜÇ\t\tTRES\n");

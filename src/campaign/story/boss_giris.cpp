@@ -5,6 +5,7 @@
 #include "platform/core/text.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
 
@@ -18,6 +19,12 @@ constexpr float Cikis = 0.5f;
 constexpr float AltYaziOpakligi = 0.9f;
 constexpr Color IsimRengi{0.9f, 0.15f, 0.12f, 0};
 constexpr Color AltRengi{0.8f, 0.8f, 0.8f, 0};
+/// The HUD's readouts that the bars lie across: the health, armour and ammunition with their
+/// pictures and the weapon's name at the bottom, and a boss's bar with its name at the top. They
+/// give way while the bars are in, as a film's titles leave the screen to the film, and the boss's
+/// name is read from the card meanwhile.
+constexpr std::string_view hudOkumalari[] = {"HEALTH",   "ARMOR",     "AMMO",         "WeaponName",
+                                             "Ikon_Can", "Ikon_Zirh", "Ikon_Cephane", "BossBar"};
 
 ui::Builder<Image> Bant(Ref<Object> canvas, std::string ad, Vec2 kenar)
 {
@@ -89,7 +96,18 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
             // One line, as the name: a long subtitle must not leave a word alone under it.
             .noWrap()
             .color(AltRengi);
-    const auto bantlar = [=](float boy) { ust->sizeDelta.y = alt->sizeDelta.y = boy; };
+    std::vector<Ref<UiGroup>> okumalar;
+    for (const std::string_view ad : hudOkumalari) {
+        if (const Ref<Object> okuma = findObject(ad, Search::IncludeInactive))
+            okumalar.push_back(okuma->getOrAdd<UiGroup>());
+    }
+    const auto bantlar = [=](float boy) {
+        ust->sizeDelta.y = alt->sizeDelta.y = boy;
+        for (const Ref<UiGroup>& okuma : okumalar) {
+            if (okuma)
+                okuma->alpha = 1 - boy / BantBoyu;
+        }
+    };
 
     float saat = 0;
     do {

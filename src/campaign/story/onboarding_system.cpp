@@ -8,6 +8,8 @@
 #include "platform/ui/builder.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
+#include "shell/game_manager.h"
+#include "shell/zaman_yonetici.h"
 
 namespace {
 
@@ -166,6 +168,10 @@ Sequence OnboardingSystem::EylemBekle(std::string mesaj, std::function<bool()> t
 
 void OnboardingSystem::onUpdate()
 {
+    // The game stands still behind the death screen, and the line with it: it would wait there
+    // under the title. It comes back if the player is stood up again.
+    if (talimatText)
+        talimatText->setEnabled(!ZamanYonetici::Kilitli(GameManager::OlumSebebi));
     if (finisherIpucuGosterildi)
         return;
     _tara -= clocks::delta();

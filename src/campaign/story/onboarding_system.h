@@ -11,6 +11,11 @@ class Label;
 
 class OnboardingSystem : public Component {
 public:
+    /// Starts after the level intro, which hides this object until it hands the level over: its
+    /// lessons then begin when the player can act. Started first, they would stop where the intro
+    /// hid them, and their first line would stay on the screen.
+    static constexpr int executionOrder = 200;
+
     /// Shared with the tutorial: a player who has learned the controls is not taught them again.
     static constexpr std::string_view OGRENILDI = "ZIVO_KontrolOgrenildi";
 

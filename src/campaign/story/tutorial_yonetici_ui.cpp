@@ -4,6 +4,7 @@
 
 #include "campaign/story/tutorial_yonetici.h"
 #include "hud/hud_stil.h"
+#include "hud/kanvas_olcegi.h"
 #include "platform/host/screen.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/canvas.h"
@@ -49,7 +50,9 @@ void SetA(Graphic& g, float a)
 
 void TutorialYonetici::UIKur()
 {
-    const auto tuval = ui::overlay("TutorialUI", katman, {1920, 1080}, 1).touchable();
+    // Scaled as the HUD beneath it is.
+    const auto tuval =
+        ui::overlay("TutorialUI", katman, {1920, 1080}, 1).touchable().with<KanvasOlcegi>();
     kok = tuval.rect();
 
     const auto atla = ui::button(tuval, "TutorialAtla", atlaZemin)

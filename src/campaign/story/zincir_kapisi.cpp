@@ -10,9 +10,11 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "player/camera_shake.h"
 #include "shell/dil.h"
+#include "shell/kontrol_noktasi.h"
 
 namespace {
 
@@ -96,8 +98,32 @@ void ZincirKapisi::onStart()
         kilitKlip = ZincirSesleri::SentezKilit();
     if (const Ref<DoorAndKeySystem> kapi = get<DoorAndKeySystem>())
         kapi->setEnabled(false);
+    if (KontrolNoktasiOtesinde())
+        AcikBasla();
     if (rehber)
         rehber->HedefiYenile();
+}
+
+bool ZincirKapisi::KontrolNoktasiOtesinde() const
+{
+    const std::optional<Vec3> konum = KontrolNoktasi::Al(scenes::currentName());
+    return konum && muhurluAlan && muhurluAlan->contains(*konum);
+}
+
+/// The level starts again beyond the gate: the chains were broken on the way there, so the gate
+/// stands as the player left it, open, with its locks gone and the way through free. The posts
+/// keep their chains, but none of them holds the gate any longer.
+void ZincirKapisi::AcikBasla()
+{
+    kirilanSayisi = ToplamDirek();
+    hedefY = Yukseklik(kirilanSayisi);
+    object()->setLocalPosition(withY(object()->localPosition(), hedefY));
+    for (const Ref<Object>& kilit : kilitler) {
+        if (kilit)
+            kilit->setActive(false);
+    }
+    if (const Ref<NavObstacle> engel = get<NavObstacle>())
+        engel->setEnabled(false);
 }
 
 void ZincirKapisi::onUpdate()
@@ -171,16 +197,24 @@ void ZincirKapisi::ButonaBasildi()
         aktifDirek->BaltayiSavur();
 }
 
-void ZincirKapisi::ZincirKirildi(Ref<ZincirDiregi> direk)
+float ZincirKapisi::Yukseklik(int kirilan) const
 {
-    kirilanSayisi = std::min(kirilanSayisi + 1, ToplamDirek());
     // A scene with no curve rises evenly.
     const float oran =
         acilmaEgrisi.empty()
-            ? static_cast<float>(kirilanSayisi) / std::max(1, ToplamDirek())
-            : clamp01(acilmaEgrisi[std::clamp(kirilanSayisi - 1, 0, countOf(acilmaEgrisi) - 1)]);
-    hedefY = kapaliY + (tamAcikY - kapaliY) * oran;
-    start(KilidiDusur(direk ? direk->sira : kirilanSayisi));
+            ? static_cast<float>(kirilan) / std::max(1, ToplamDirek())
+            : clamp01(acilmaEgrisi[std::clamp(kirilan - 1, 0, countOf(acilmaEgrisi) - 1)]);
+    return kapaliY + (tamAcikY - kapaliY) * oran;
+}
+
+void ZincirKapisi::ZincirKirildi(Ref<ZincirDiregi> direk)
+{
+    // A post left standing behind a gate that began open: its lock is gone and the gate is up.
+    const bool acikti = TamamenAcik();
+    kirilanSayisi = std::min(kirilanSayisi + 1, ToplamDirek());
+    hedefY = Yukseklik(kirilanSayisi);
+    if (!acikti)
+        start(KilidiDusur(direk ? direk->sira : kirilanSayisi));
 
     std::string metin =
         fmt::format("{}{} / {}", Dil::T("ZİNCİR KOPTU   "), kirilanSayisi, ToplamDirek());
@@ -190,7 +224,7 @@ void ZincirKapisi::ZincirKirildi(Ref<ZincirDiregi> direk)
     uyariBitis = clocks::now() + KirilmaSessizligi;
     if (rehber)
         rehber->HedefiYenile();
-    if (TamamenAcik())
+    if (TamamenAcik() && !acikti)
         start(TamAcilis());
 }
 

@@ -6,6 +6,7 @@
 
 #include "campaign/story/i_interactable.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/geometry.h"
 #include "platform/scene/component.h"
 
 class Button;
@@ -27,11 +28,16 @@ public:
     Ref<Object> zincirButonu;
     std::string kilitliMetni = "ZİNCİRLERİ KIR";
     float uyariMesafesi = 10;  ///< The reminder repeats within this distance.
+    /// The ground that the gate shuts off. Only the open gate leads into it, so a checkpoint there
+    /// was reached with every chain broken: a level started at one begins with the gate open.
+    std::optional<Bounds> muhurluAlan;
 
     int KirilanSayisi() const { return kirilanSayisi; }
     int ToplamDirek() const { return countOf(direkler); }
     bool TamamenAcik() const { return kirilanSayisi >= ToplamDirek(); }
     float HedefY() const { return hedefY; }
+    /// This scene's checkpoint lies in the ground that the gate shuts off.
+    bool KontrolNoktasiOtesinde() const;
     /// The intact post nearest to a point, the first listed on a tie; empty when none is left.
     Ref<ZincirDiregi> EnYakinKirilmamis(Vec3 nokta) const;
 
@@ -48,6 +54,9 @@ private:
     void onStart() override;
     void onUpdate() override;
 
+    void AcikBasla();
+    /// The local height with this many posts broken, along the opening curve.
+    float Yukseklik(int kirilan) const;
     void Yuksel();
     void ButonuGoster(bool gorunur);
     Ref<ZincirDiregi> VurulabilirEnYakin() const;

@@ -1,6 +1,7 @@
 #include "campaign/story/zincir_pusulasi.h"
 
 #include "campaign/story/zincir_diregi.h"
+#include "campaign/story/zincir_kapisi.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clocks.h"
 #include "platform/ui/builder.h"
@@ -49,7 +50,14 @@ void ZincirPusulasi::onStart()
     }
     if (direkler.empty())
         direkler = findAll<ZincirDiregi>(Search::IncludeInactive);
+    // A level started again beyond the gate: the player has been through it, and the posts it
+    // leads to lie behind him.
+    kapiyaVardi = std::ranges::any_of(direkler, [](const Ref<ZincirDiregi>& direk) {
+        return direk && direk->kapi && direk->kapi->KontrolNoktasiOtesinde();
+    });
     Kur(canvas);
+    if (kapiyaVardi)
+        grup->alpha = 0;
 }
 
 void ZincirPusulasi::Kur(Ref<Object> canvas)
@@ -102,8 +110,12 @@ void ZincirPusulasi::onUpdate()
         return;
     }
     const float d = flatDistance(oyuncu->position(), hedef->position());
-    grup->alpha =
-        moveTowards(grup->alpha, d < gizlenmeMesafesi ? 0.0f : 1.0f, SolmaHizi * clocks::delta());
+    // The gate is the last place it leads to. Once the player has come to it, the compass has done
+    // its work: beyond the gate it would only point back the way he came.
+    if (hedef == kapi && d < gizlenmeMesafesi)
+        kapiyaVardi = true;
+    const bool gizli = kapiyaVardi || d < gizlenmeMesafesi;
+    grup->alpha = moveTowards(grup->alpha, gizli ? 0.0f : 1.0f, SolmaHizi * clocks::delta());
     if (grup->alpha <= GorunmeEsigi)
         return;
     BarinAltinaIn();

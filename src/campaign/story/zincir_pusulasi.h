@@ -1,5 +1,6 @@
 /// Chain compass: a small arrow at the top of the HUD that turns toward the nearest intact post, or
-/// the gate once none is left, with the distance in metres. It fades out close to its target.
+/// the gate once none is left, with the distance in metres. It fades out close to its target, and
+/// for good once the player has come to the gate, or when the level starts again beyond it.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -39,4 +40,5 @@ private:
     Ref<Label> yazi;
     Ref<UiGroup> grup;
     int _sonMetre = -1;
+    bool kapiyaVardi = false;  ///< With every post broken, the player has come to the gate.
 };

@@ -314,6 +314,8 @@ void buildFights(LevelKit& kit)
 {
     // The gate's HUD button and compass need the HUD: the player is in place by now.
     const Ref<ZincirKapisi> gate = addChainGate({0, 0, 60.5f}, 0, 6);
+    // Beyond it lie the passage, the eye's court and the exit, walled off from the wings.
+    gate->muhurluAlan = Bounds::between({-25, -5, 61}, {25, 20, 157});
     yard(kit);
     hall(kit);
     quarryPosts(kit, gate);

@@ -123,8 +123,10 @@ void Uygula(WeaponData& w)
 void TumunuYenile()
 {
     const Ref<WeaponSystem> guns = findFirst<WeaponSystem>();
-    if (WeaponData* gun = guns ? guns->CurrentWeapon() : nullptr)
+    if (WeaponData* gun = guns ? guns->CurrentWeapon() : nullptr) {
         Uygula(*gun);
+        guns->RefreshUI();
+    }
 }
 
 std::string KartAciklamasi(const WeaponData& w, Stat stat)

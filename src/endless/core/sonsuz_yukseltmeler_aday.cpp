@@ -131,6 +131,10 @@ void Aday::Uygula(Ref<WeaponSystem> ws) const
         SonsuzSilahSeviye::SeviyeVer(*weapon, silahStat);
     else if (silahMi && weapon)
         switchToGun(ws, silahIndex);
+    // A gun level refills the magazine to its new size, and a gun taken is loaded once it is in
+    // hand: either way the HUD shows the magazine as it is at once.
+    if (weapon && (silahYukseltme || silahMi))
+        ws->RefreshUI();
 }
 
 }  // namespace SonsuzYukseltmeler

@@ -71,9 +71,14 @@ SonsuzGorevToast::Yigin SonsuzGorevToast::YiginHesapla(std::span<const ui::SeenA
 
 float SonsuzGorevToast::SolKenar()
 {
+    return SolKenar(screen::size());
+}
+
+float SonsuzGorevToast::SolKenar(Vec2 ekran)
+{
     // As the toast canvas scales, halfway between the screen's width and height.
-    const Vec2 ratio = screen::size() / Vec2(1920, 1080);
-    return screen::size().x - (cardSize.x - shownX) * std::sqrt(ratio.x * ratio.y);
+    const Vec2 ratio = ekran / Vec2(1920, 1080);
+    return ekran.x - (cardSize.x - shownX) * std::sqrt(ratio.x * ratio.y);
 }
 
 namespace {

@@ -30,10 +30,12 @@ public:
         float taban;  ///< The lowest card's height above the bottom edge, in canvas units.
         int yer;      ///< How many cards it shows at once.
     };
-    /// The stack for what the screen shows (`areas`, in pixels), where a canvas unit is `scale`
-    /// pixels: clear of the HUD's controls and texts at the right edge.
     /// Where the cards' left edges stand on the screen, in pixels, once they have slid in.
     static float SolKenar();
+    /// The same on a screen of size `ekran`.
+    static float SolKenar(Vec2 ekran);
+    /// The stack for what the screen shows (`areas`, in pixels), where a canvas unit is `scale`
+    /// pixels: clear of the HUD's controls and texts at the right edge.
     static Yigin YiginHesapla(std::span<const ui::SeenArea> areas, Vec2 screenSize, float scale);
 
 private:

@@ -89,9 +89,11 @@ ui::Builder<Button> addButton(Ref<Object> screen, std::string name, float y, Col
                               std::string_view caption, float indent)
 {
     const auto button = ui::button(screen, std::move(name), color).anchor(0.5f, y).size(560, 88);
+    // A button's offer reads as one line, made smaller where it is long.
     loot::text(button, Dil::T(caption), 30, {1, 0.93f, 0.85f})
         .stretch()
         .offsets({indent, 0}, {0, 0})
+        .noWrap()
         .bestFit(16);
     return button;
 }

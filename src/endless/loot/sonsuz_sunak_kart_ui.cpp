@@ -81,7 +81,8 @@ void SonsuzSunakKartUI::ReklamButonuEkle(Ref<Object> panel)
                             .anchor(0.5f, 0.13f)
                             .size(560, 78);
     button.onClick(this, [this, object = button.object()] { ReklamIzle(object); });
-    Yazi(button, Dil::T("REKLAM İZLE - 2 ARMAĞAN SEÇ"), 24, 0.5f, {540, 78}).bold();
+    // A button's offer reads as one line, made smaller where it is long.
+    Yazi(button, Dil::T("REKLAM İZLE - 2 ARMAĞAN SEÇ"), 24, 0.5f, {540, 78}).bold().noWrap();
 }
 
 void SonsuzSunakKartUI::ReklamIzle(Ref<Object> buton)

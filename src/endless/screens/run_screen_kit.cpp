@@ -1,5 +1,6 @@
 #include "endless/screens/run_screen_kit.h"
 
+#include "hud/kanvas_olcegi.h"
 #include "platform/core/text.h"
 #include "platform/scene/resources.h"
 #include "player/weapon_system.h"
@@ -9,7 +10,7 @@ namespace run_screen {
 
 ui::Builder<Canvas> overlay(std::string name, int sortOrder, ui::Parent parent)
 {
-    return ui::overlay(std::move(name), sortOrder, {1920, 1080}, 1, parent);
+    return ui::overlay(std::move(name), sortOrder, {1920, 1080}, 1, parent).with<KanvasOlcegi>();
 }
 
 ui::Builder<Label> text(ui::Parent parent, std::string_view content, int size, Color color)

@@ -8,7 +8,8 @@ namespace run_screen {
 
 inline constexpr std::string_view sceneName = "SonsuzMod";
 
-/// A canvas of 1920 × 1080 units that follows the screen's height.
+/// A canvas of 1920 × 1080 units that follows the screen's height, or its width on a window too
+/// narrow for the layout.
 ui::Builder<Canvas> overlay(std::string name, int sortOrder, ui::Parent parent = {});
 
 /// One centred line in the title font.

@@ -8,6 +8,7 @@
 #include "endless/loot/sonsuz_kese.h"
 #include "endless/loot/sonsuz_sunak.h"
 #include "endless/screens/run_screen_kit.h"
+#include "hud/kanvas_olcegi.h"
 #include "online/analitik.h"
 #include "platform/host/screen.h"
 #include "platform/storage/prefs.h"
@@ -171,11 +172,17 @@ void SonsuzIpucu::Gosterim()
 void SonsuzIpucu::Show(const Ipucu& tip)
 {
     // Narrower on a narrow screen, where it would cover the build strip, or reach into the
-    // column where the toasts stack up at the right.
+    // column where the toasts stack up at the right. A window narrower than the layouts are made
+    // for is laid out as the narrowest of them across its width, as the HUD is: the toasts there
+    // stack up in its lower half, well under the tip.
     const float room = canvasRect->width() - 2 * sideClearance;
     const Ref<Canvas> canvas = canvasRect->get<Canvas>();
     const float scale = canvas ? canvas->scaleFactor() : 1;
-    const float beside = 2 * ((SonsuzGorevToast::SolKenar() - screen::size().x / 2) / scale - gap);
+    const Vec2 screenSize = screen::size();
+    const Vec2 laidOut{screenSize.x,
+                       std::min(screenSize.y, screenSize.x / KanvasOlcegi::enDarOran)};
+    const float beside =
+        2 * ((SonsuzGorevToast::SolKenar(laidOut) - screenSize.x / 2) / scale - gap);
     panelRect->sizeDelta.x = std::min({panelSize.x, room, beside});
     yazi->text = Dil::T(tip.metin);
     panelRect->anchoredPosition = {0, 0};

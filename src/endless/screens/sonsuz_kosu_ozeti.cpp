@@ -239,10 +239,14 @@ std::string SonsuzKosuOzeti::Guzellestir(std::string_view key)
     if (const std::size_t prefix = key.find('_'); prefix <= longestPrefix)
         key.remove_prefix(prefix + 1);
 
+    // A capital starts a word only after a small letter or a digit, so that a shown name such as
+    // HELL'S or a hyphened one keeps its own spelling.
+    const auto endsWord = [](char32_t before) {
+        return (text::isLetter(before) && !text::isUpper(before)) || text::isDigit(before);
+    };
     std::u32string words;
     for (const char32_t character : text::decode(key)) {
-        if (!words.empty() && words.back() != U' ' && text::isUpper(character) &&
-            !text::isUpper(words.back()))
+        if (!words.empty() && text::isUpper(character) && endsWord(words.back()))
             words += U' ';
         words += character == U'_' ? U' ' : character;
     }

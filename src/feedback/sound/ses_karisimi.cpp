@@ -8,7 +8,7 @@
 #include "platform/storage/prefs.h"
 
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 
@@ -20,14 +20,15 @@ constexpr float kalabalikSesSayisi = 26;
 constexpr float enDerinKisma = 0.45f;
 constexpr float kismaHizi = 2.5f;
 
+/// Every frame walks all of these, a horde's hundreds among them, so the fields are packed tight.
 struct Kayit {
     Ref<AudioSource> src;
-    float tabanVol = 1;
-    bool muzik = false;
     Ref<IAtisKanali> kampanyaSes;
     /// When set, the master volume that the owner put into the source's levels: the mix scales by
     /// how far the master volume has moved from it since.
     std::optional<float> masterIcinde;
+    float tabanVol = 1;
+    bool muzik = false;
     /// Holds while the game's time stands still.
     bool oyunla = false;
     /// Held by the mix, which lets it go on again.
@@ -35,7 +36,8 @@ struct Kayit {
 };
 
 std::vector<Kayit> kayitlar;
-std::unordered_set<Ref<AudioSource>> bilinen;
+/// Every source registered, and whether it is music.
+std::unordered_map<Ref<AudioSource>, bool> bilinen;
 float taramaSayac = 0;
 float kismaYumusak = 1;
 
@@ -48,11 +50,14 @@ bool MuzikMi(const Object& nesne)
 
 void Kaydet(Ref<AudioSource> kaynak)
 {
-    if (bilinen.insert(kaynak).second)
-        kayitlar.push_back({.src = kaynak,
-                            .tabanVol = kaynak->volume,
-                            .muzik = MuzikMi(*kaynak->object()),
-                            .kampanyaSes = kaynak->get<IAtisKanali>()});
+    const auto [bulunan, yeni] = bilinen.try_emplace(kaynak, false);
+    if (!yeni)
+        return;
+    bulunan->second = MuzikMi(*kaynak->object());
+    kayitlar.push_back({.src = kaynak,
+                        .kampanyaSes = kaynak->get<IAtisKanali>(),
+                        .tabanVol = kaynak->volume,
+                        .muzik = bulunan->second});
 }
 
 void Tara()
@@ -66,7 +71,7 @@ void Sifirla()
     // A source that outlives the load keeps its record. Found anew, its mixed volume would be
     // taken for its own, and it would grow quieter with every load.
     std::erase_if(kayitlar, [](const Kayit& kayit) { return !kayit.src; });
-    std::erase_if(bilinen, [](Ref<AudioSource> kaynak) { return !kaynak; });
+    std::erase_if(bilinen, [](const auto& bilinenKaynak) { return !bilinenKaynak.first; });
     taramaSayac = 0;
     kismaYumusak = 1;
     audio::setListenerVolume(1);
@@ -75,11 +80,15 @@ void Sifirla()
 
 float HedefKisma()
 {
-    // At the crowded count the ducking is at its deepest, so the count stops there: a horde's
-    // sources are not all read every frame.
+    // Only a source with a sound can be playing, and every one of them has been registered by
+    // now, so the count reads those rather than a horde's silent hundreds. At the crowded count
+    // the ducking is at its deepest, so the count stops there.
     float calan = 0;
-    for (const Kayit& kayit : kayitlar) {
-        if (!kayit.muzik && kayit.src->isPlaying() && ++calan >= kalabalikSesSayisi)
+    for (const Ref<AudioSource> kaynak : audio::soundingSources()) {
+        if (!kaynak || !kaynak->isPlaying())
+            continue;
+        const auto kayitli = bilinen.find(kaynak);
+        if (kayitli != bilinen.end() && !kayitli->second && ++calan >= kalabalikSesSayisi)
             break;
     }
     return 1 - enDerinKisma * inverseLerp(sakinSesSayisi, kalabalikSesSayisi, calan);
@@ -137,8 +146,13 @@ void Guncelle()
     for (Kayit& kayit : kayitlar) {
         if (kayit.oyunla)
             OyunlaTut(kayit, durgun);
-        if (!kayit.muzik)
-            kayit.src->volume = ayar * Seviye(kayit) * MasterCarpani(kayit, master);
+        if (kayit.muzik)
+            continue;
+        // Most levels stand still from frame to frame; writing them again would dirty every
+        // silent source's memory for nothing.
+        const float seviye = ayar * Seviye(kayit) * MasterCarpani(kayit, master);
+        if (kayit.src->volume != seviye)
+            kayit.src->volume = seviye;
     }
 }
 
@@ -171,7 +185,7 @@ void SesKarisimi::HavuzSeviyesiAyarla(Ref<AudioSource> kaynak, float seviye)
 {
     if (!kaynak)
         return;
-    if (bilinen.insert(kaynak).second)
+    if (bilinen.try_emplace(kaynak, false).second)
         kayitlar.push_back({.src = kaynak});
     Kayit& kayit = KaydiBul(kaynak);
     kayit.tabanVol = clamp01(seviye);

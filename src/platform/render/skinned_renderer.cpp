@@ -82,7 +82,12 @@ Bounds SkinnedRenderer::bounds() const
 
 Bounds SkinnedRenderer::cullingBounds() const
 {
-    if (fixedBounds || !isSkinned())
+    // The seen tests ask this of every figure in every frame, and most of a crowd is out of view.
+    // Frozen bounds need the skin's own place, which is worked out here without being kept: kept,
+    // the figure's next move would have to mark the skin stale again, reading it from memory.
+    if (fixedBounds)
+        return fixedBounds->transformed(object()->worldMatrixUnkept());
+    if (!isSkinned())
         return bounds();
     const Mat4& root = boneMatrix(0);
     const Bounds atRest = mesh->bounds().transformed(mesh->bindPoses.front());

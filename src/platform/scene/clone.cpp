@@ -38,9 +38,11 @@ private:
         return found->second.shift;
     }
 
-    void reserve(const Entity& original, std::size_t size)
+    void reserve(const Entity& original, std::size_t size, std::size_t alignment)
     {
-        void* const memory = ::operator new(size);
+        void* const memory = alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__
+                                 ? ::operator new(size, std::align_val_t{alignment})
+                                 : ::operator new(size);
         const auto from = reinterpret_cast<std::intptr_t>(dynamic_cast<const void*>(&original));
         reservations_[original.key().id] = {
             .key = Entity::reserveKey(),
@@ -51,10 +53,11 @@ private:
 
     void reserveTree(const Object& object)
     {
-        reserve(object, sizeof(Object));
+        // Each is deleted as its own class, which frees it by the alignment it was made with.
+        reserve(object, sizeof(Object), alignof(Object));
         for (const Component* component : object.components_) {
             if (component->type_->copy)
-                reserve(*component, component->type_->size);
+                reserve(*component, component->type_->size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
             else
                 logError("{} cannot be cloned", component->typeName());
         }
@@ -89,9 +92,10 @@ private:
 }  // namespace detail
 
 Object::Object(const Object& original)
-    : Entity(original), name(original.name), tag(original.tag), isStatic(original.isStatic),
-      localPosition_(original.localPosition_), localRotation_(original.localRotation_),
-      localScale_(original.localScale_), activeSelf_(original.activeSelf_), layer_(original.layer_)
+    : Entity(original), localPosition_(original.localPosition_),
+      localRotation_(original.localRotation_), localScale_(original.localScale_),
+      activeSelf_(original.activeSelf_), layer_(original.layer_), name(original.name),
+      tag(original.tag), isStatic(original.isStatic)
 {
 }
 

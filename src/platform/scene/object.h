@@ -62,9 +62,45 @@ std::vector<Ref<T>> findAll(const Object* root, Search search)
 
 }  // namespace detail
 
+/// The processor's cache line, by which an object lays out what every frame touches.
+inline constexpr std::size_t cacheLineSize = 64;
+
 /// Searches run depth-first in sibling order, beginning with the object itself. They take a class
 /// of component, a base class or an interface, and give an empty handle when nothing is found.
-class Object final : public Entity {
+class alignas(cacheLineSize) Object final : public Entity {
+    struct WorldPose {
+        Mat4 matrix;
+        Quat rotation;
+    };
+
+    // A crowd's objects lie apart in memory and are read from it one by one, many times a frame, so
+    // what each frame touches is laid out by cache line. The first line, after the entity's own
+    // header, is all that writing a bone's local pose reads and writes. The second is what marking
+    // a moved tree stale walks, the third and fourth the world pose that a read brings up to date.
+    // What is read seldom (the name, the tag) comes last.
+    Vec3 localPosition_{0};
+    Quat localRotation_;
+    Vec3 localScale_{1};
+    mutable bool worldPoseStale_ = true;  ///< When set, it is set on all descendants too.
+    /// Set when a child's world pose may be up to date. While it is clear every child's is stale,
+    /// and marking this tree stale needs to read none of them.
+    mutable bool childPoseFresh_ = false;
+    bool activeSelf_ = true;
+    bool active_ = false;
+    int layer_ = layers::world;
+
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    /// Those of `components_` that asked to hear of pose changes, in the same order. Only these
+    /// are touched when the pose changes: the others would only be read from memory to do nothing.
+    std::vector<Component*> poseWatchers_;
+    bool template_ = false;
+    bool persistent_ = false;
+    bool dying_ = false;
+
+    alignas(cacheLineSize) mutable WorldPose worldPose_;
+    std::vector<Component*> components_;
+
 public:
     /// A new active object at its parent's origin; with no parent, at the origin of the scene.
     static Ref<Object> create(std::string name, Ref<Object> parent = {});
@@ -138,6 +174,11 @@ public:
     Vec3 right() const { return rotation() * axis::right; }
     Vec3 up() const { return rotation() * axis::up; }
     const Mat4& worldMatrix() const { return worldPose().matrix; }
+    /// The same matrix, worked out afresh when it is stale but not kept on this object; the
+    /// parent's world pose is brought up to date and kept, as any read of it would. For a glance at
+    /// many objects that will move again before anything else reads them: keeping it would make
+    /// the next move of an ancestor mark this object stale once more, reading it from memory again.
+    Mat4 worldMatrixUnkept() const;
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
     void setPose(Vec3 position, Quat rotation);
@@ -229,12 +270,9 @@ public:
     std::span<Object* const> childrenView() const { return children_; }
     std::span<Component* const> componentsView() const { return components_; }
     /// For the platform's hot loops over objects scattered in memory: asks the processor to fetch
-    /// the local pose ahead of a write to it, so that many such fetches wait at once.
-    void prefetchPose() const
-    {
-        __builtin_prefetch(&localPosition_, 1);
-        __builtin_prefetch(&worldPoseStale_, 1);
-    }
+    /// the local pose ahead of a write to it, so that many such fetches wait at once. The pose and
+    /// the flag that the write tests share one cache line.
+    void prefetchPose() const { __builtin_prefetch(&localPosition_, 1); }
 
     detail::Match match(const detail::ComponentQuery& query) const;
     void matchAll(const detail::ComponentQuery& query, std::vector<detail::Match>& matches) const;
@@ -243,11 +281,6 @@ private:
     friend class Component;
     friend class detail::Cloner;
     friend class detail::LifeCycle;
-
-    struct WorldPose {
-        Mat4 matrix;
-        Quat rotation;
-    };
 
     explicit Object(std::string name) : name(std::move(name)) {}
     Object(const Object& original);
@@ -275,27 +308,6 @@ private:
     void attach(Component& component, detail::ComponentType& type);
     void wake(Component& component);
     detail::Match matchUpwards(const detail::ComponentQuery& query) const;
-
-    Vec3 localPosition_{0};
-    Quat localRotation_;
-    Vec3 localScale_{1};
-    mutable bool worldPoseStale_ = true;  ///< When set, it is set on all descendants too.
-    /// Set when a child's world pose may be up to date. While it is clear every child's is stale,
-    /// and marking this tree stale needs to read none of them.
-    mutable bool childPoseFresh_ = false;
-    bool activeSelf_ = true;
-    bool active_ = false;
-    bool template_ = false;
-    bool persistent_ = false;
-    bool dying_ = false;
-    int layer_ = layers::world;
-    Object* parent_ = nullptr;
-    std::vector<Object*> children_;
-    /// Those of `components_` that asked to hear of pose changes, in the same order. Only these
-    /// are touched when the pose changes: the others would only be read from memory to do nothing.
-    std::vector<Component*> poseWatchers_;
-    std::vector<Component*> components_;
-    mutable WorldPose worldPose_;
 };
 
 /// Copies a template or a live tree into the scene, keeping its local pose, and appends "(Clone)"

@@ -76,6 +76,15 @@ void Object::refreshWorldPose() const
     worldPoseStale_ = false;
 }
 
+Mat4 Object::worldMatrixUnkept() const
+{
+    if (!worldPoseStale_)
+        return worldPose_.matrix;
+    // As `refreshWorldPose` works it out, so that the two agree to the last bit.
+    const Mat4 local = placement(localPosition_, localRotation_, localScale_);
+    return parent_ ? parent_->worldPose().matrix * local : local;
+}
+
 void Object::listPoseWatchers()
 {
     poseWatchers_.clear();

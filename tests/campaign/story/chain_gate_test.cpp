@@ -13,8 +13,10 @@
 #include "platform/render/light.h"
 #include "platform/render/post_volume.h"
 #include "platform/render/ribbon.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
 #include "shell/dil.h"
+#include "shell/kontrol_noktasi.h"
 #include "support/bare_player.h"
 
 namespace {
@@ -344,6 +346,32 @@ TEST_F(ChainGate, TheGuideGlidesOverTheNearestPostAndTheCompassFadesNearIt)
     EXPECT_NEAR(flatDistance(guide->position(), far->position()), 0, 1e-3f);
 }
 
+// Past the open gate the way goes on, and an arrow back to it would turn the player round.
+TEST_F(ChainGate, TheCompassLeadsToTheGateAndLeavesOnceThePlayerHasComeToIt)
+{
+    const Ref<ZincirDiregi> post = addPost({-30, 0, 0});
+    const Ref<UiGroup> compass = findObject("Canvas/ZincirPusulasi")->get<UiGroup>();
+    const Ref<Label> metres = findObject("Canvas/ZincirPusulasi/Mesafe")->get<Label>();
+    // Close to the gate while a post still holds: the compass goes on pointing at the post.
+    player->setPosition({0, 0, 16});
+    runSeconds(0.5f);
+    EXPECT_EQ(compass->alpha, 1);
+
+    player->setPosition({0, 0, -10});
+    post->Kir();
+    runSeconds(0.5f);
+    EXPECT_EQ(compass->alpha, 1);
+    EXPECT_EQ(metres->text, "30m");
+    player->setPosition({0, 0, 15});
+    runSeconds(0.5f);
+    EXPECT_EQ(compass->alpha, 0);
+    for (const Vec3 beyond : {Vec3{0, 0, 40}, Vec3{0, 0, -10}}) {
+        player->setPosition(beyond);
+        runSeconds(0.5f);
+        EXPECT_EQ(compass->alpha, 0) << "at z " << beyond.z;
+    }
+}
+
 namespace {
 
 /// A level with a boss, whose fight is there from the start as the compass is.
@@ -377,4 +405,87 @@ TEST_F(ChainGateBeforeABoss, TheCompassStepsDownUnderTheBarWhileItShows)
     fight->barKok->setActive(false);
     runFrames();
     EXPECT_FLOAT_EQ(compass->screenBounds().max().y, upTop);
+}
+
+namespace {
+
+struct Checkpoint {
+    std::optional<Vec3> where;
+    std::string_view scene;  ///< Empty for this one.
+    bool gateOpen;
+};
+
+/// The level starts again at a checkpoint, with two posts out in the field and the gate shutting
+/// off the ground from z 21 on.
+class ChainGateAtACheckpoint : public ChainGate, public testing::WithParamInterface<Checkpoint> {
+protected:
+    virtual Checkpoint checkpoint() const { return GetParam(); }
+
+    void addControls() override
+    {
+        const Checkpoint c = checkpoint();
+        if (c.where)
+            KontrolNoktasi::Kaydet(c.scene.empty() ? scenes::currentName() : c.scene, *c.where);
+        ChainGate::addControls();
+        gate->muhurluAlan = Bounds::between({-10, -2, 21}, {10, 10, 60});
+        for (const Vec3 post : {Vec3{-30, 0, 0}, Vec3{30, 0, 10}})
+            addPost(post);
+        if (c.where)
+            player->setPosition(*c.where);
+    }
+
+    void TearDown() override { KontrolNoktasi::Temizle(); }
+};
+
+class ChainGateBeyondIt : public ChainGateAtACheckpoint {
+protected:
+    Checkpoint checkpoint() const override { return {Vec3{0, 0, 40}, {}, true}; }
+};
+
+}  // namespace
+
+// Only a checkpoint of this scene in the ground behind the gate tells that its chains were broken.
+TEST_P(ChainGateAtACheckpoint, StartsOpenOnlyWhenTheCheckpointLiesBeyondIt)
+{
+    EXPECT_EQ(gate->TamamenAcik(), GetParam().gateOpen);
+    EXPECT_EQ(gate->get<NavObstacle>()->isEnabled(), !GetParam().gateOpen);
+    runSeconds(0.5f);
+    EXPECT_EQ(findObject("Canvas/ZincirPusulasi")->get<UiGroup>()->alpha,
+              GetParam().gateOpen ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChainGateAtACheckpoint,
+                         testing::Values(Checkpoint{Vec3{0, 0, 40}, {}, true},
+                                         Checkpoint{Vec3{0, 0, 5}, {}, false},
+                                         Checkpoint{Vec3{-40, 0, 40}, {}, false},
+                                         Checkpoint{std::nullopt, {}, false},
+                                         Checkpoint{Vec3{0, 0, 40}, "Tutorial", false}));
+
+// Restarted beyond the gate, the player finds it as he left it, open, and nothing leads him back.
+TEST_F(ChainGateBeyondIt, StandsOpenWithNothingLeadingBack)
+{
+    // As high as two broken posts raise it: the second step of the curve.
+    EXPECT_NEAR(gate->object()->localPosition().y, 2.418f, 1e-3f);
+    for (const Ref<Object>& lock : gate->kilitler)
+        EXPECT_FALSE(lock->isActive());
+    EXPECT_EQ(gate->rehber->Hedef(), gate->object());
+    EXPECT_FALSE(button()->isActive());
+
+    // Not even for the moment that it would take to fade.
+    const Ref<UiGroup> compass = findObject("Canvas/ZincirPusulasi")->get<UiGroup>();
+    EXPECT_EQ(compass->alpha, 0);
+    // Back at the gate and through it: no reminder to break chains, no arrow.
+    player->setPosition({0, 0, 17});
+    runSeconds(7);
+    EXPECT_EQ(message->text, "");
+    player->setPosition({0, 0, 0});
+    runSeconds(0.5f);
+    EXPECT_EQ(compass->alpha, 0);
+
+    // A post left standing can still be broken, but the gate has nothing left to do.
+    gate->direkler[0]->Kir();
+    runSeconds(1);
+    EXPECT_TRUE(gate->TamamenAcik());
+    EXPECT_NE(message->text, "MÜHÜR KIRILDI - ARENA AÇIK");
+    EXPECT_FALSE(gate->kilitler[0]->get<RigidBody>());
 }

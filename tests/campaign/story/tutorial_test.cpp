@@ -170,13 +170,38 @@ TEST_F(Tutorial, ThePauseMenuHoldsTheOpeningCardAndTheLessonsWait)
     EXPECT_TRUE(showing("1/13  MOVE"));
 }
 
+/// The opening's two balloons, in the frame in which the pause panel opens and in the frame after
+/// the window takes a new size: neither lies over the panel nor under the skip button's frame.
+TEST_F(Tutorial, TheOpeningsBalloonsGiveWayToThePausePanelAndFollowANewSizeAtOnce)
+{
+    run("wait 1");
+    // Every frame until the next regular placement.
+    for (const char* size : {"800 480", "320 240", "1280 720", "720 1280", "320 240"}) {
+        run(fmt::format("resize {}", size));
+        for (int frame = 0; frame < 10; ++frame) {
+            run("wait 0.0167");
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << size << ", frame " << frame;
+        }
+        ASSERT_TRUE(showing("Tap twice: Level 1")) << size;
+    }
+    for (const char* size : {"1280 720", "800 480", "320 240"}) {
+        run(fmt::format("resize {}\nwait 0.05", size));
+        run("tap DuraklatButonu");
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << size;
+        EXPECT_FALSE(showing("Tap twice")) << size;
+        // They come back with the game.
+        run("tap CONTINUE\nwait 0.3");
+        EXPECT_TRUE(showing("Tap twice: Level 1")) << size;
+    }
+}
+
 TEST_F(Tutorial, TheLessonPanelAndTheSkipButtonsRingLeaveTheMinimapClearOnEveryScreenShape)
 {
     const auto bounds = [](std::string_view name) {
         const Ref<Object> found = findObject(name);
         return found ? found->get<UiRect>()->screenBounds() : Rect{};
     };
-    constexpr const char* sizes[] = {"1024 768", "1280 1024", "1280 720", "2520 1080"};
+    constexpr const char* sizes[] = {"1024 768", "1280 1024", "1280 720", "2520 1080", "720 1280"};
     // The opening rings the skip button, just under the minimap.
     run("wait 1");
     for (const char* size : sizes) {
@@ -282,7 +307,7 @@ std::vector<Rect> areasOf(std::string_view name)
 /// the dash and jump buttons at the right.
 TEST_F(Tutorial, TheCardAndTheHintLineLeaveTheControlsInViewOnEveryScreenShape)
 {
-    constexpr const char* sizes[] = {"1280 720", "2400 1080", "1024 768", "1280 1024"};
+    constexpr const char* sizes[] = {"1280 720", "2400 1080", "1024 768", "1280 1024", "720 1280"};
     const auto clearOfTheControls = [&](std::initializer_list<std::string_view> names) {
         for (const char* size : sizes) {
             run(fmt::format("resize {}\nwait 0.1", size));
@@ -334,7 +359,7 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
     destroy(findFirst<TutorialYonetici>()->object());
     destroy(findObject("TutorialUI"));
     for (const char* size :
-         {"1280 720", "1024 768", "2340 1080", "2400 1080", "2520 1080", "1280 1024"}) {
+         {"1280 720", "1024 768", "2340 1080", "2400 1080", "2520 1080", "1280 1024", "720 1280"}) {
         run(fmt::format("resize {}\nwait 0.1", size));
         for (const std::vector<std::string>& targets : lessons) {
             std::vector<TusRehberi::Isaret> marks;

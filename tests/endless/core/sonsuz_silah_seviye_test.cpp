@@ -1,5 +1,8 @@
 #include "endless/core/sonsuz_silah_seviye.h"
 
+#include "endless/core/sonsuz_yukseltmeler.h"
+#include "hud/ui_manager.h"
+#include "support/driven_game.h"
 #include "support/item_run.h"
 
 using GunLevels = ItemRun;
@@ -36,3 +39,35 @@ TEST_F(GunLevels, AGunWithoutAMagazineIsOfferedNothingForOne)
     for (const char* id : {"yagli_yatak", "genis_sarjor", "sonmermi", "sok_dalgasi"})
         EXPECT_FALSE(SonsuzEnvanter::Uygun(SonsuzEsyaVeri::Bul(id))) << id;
 }
+
+namespace {
+
+/// The HUD counts what the magazine holds after a level refilled it, before the next shot.
+class GunLevelsOnTheHud : public DrivenGame {
+protected:
+    void SetUp() override
+    {
+        driver();
+        run("load SonsuzMod\ninvulnerable on\nautoplay 15");
+        guns = findByTag("Player")->get<WeaponSystem>();
+        ASSERT_TRUE(guns && guns->CurrentWeapon() && UIManager::Instance);
+    }
+
+    std::string shown() const { return UIManager::Instance->ammoText->plainText(); }
+    std::string loaded() const { return std::to_string(guns->CurrentWeapon()->sarjorda); }
+
+    Ref<WeaponSystem> guns;
+};
+
+TEST_F(GunLevelsOnTheHud, ALevelFromACardOrAnItemShowsTheRefilledMagazineAtOnce)
+{
+    const SonsuzYukseltmeler::Aday card{
+        .silahIndex = guns->CurrentIndex(), .silahYukseltme = true, .silahStat = Stat::Sarjor};
+    card.Uygula(guns);
+    EXPECT_EQ(shown(), loaded()) << "a magazine card";
+
+    SonsuzEnvanter::SeviyeVer(SonsuzEsyaVeri::Bul("genis_sarjor"));
+    EXPECT_EQ(shown(), loaded()) << "an item that widens the magazine";
+}
+
+}  // namespace

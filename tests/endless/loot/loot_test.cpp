@@ -10,6 +10,7 @@
 #include "endless/loot/sonsuz_pickup.h"
 #include "endless/loot/sonsuz_sandik.h"
 #include "endless/loot/sonsuz_sunak.h"
+#include "endless/loot/sonsuz_sunak_kart_ui.h"
 #include "endless/screens/sonsuz_lanet_ui.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/sound/ses_karisimi.h"
@@ -230,6 +231,35 @@ TEST_F(Loot, AnAltarKeepsItsFillAndOffersThreeCards)
     press("SunakKart");
     EXPECT_FALSE(ZamanYonetici::Durgun());
     EXPECT_EQ(SonsuzSunak::Aktifler.size(), 9u);
+}
+
+/// An ad button's offer reads as one whole line, made smaller where a language needs it.
+void expectOneLine(std::string_view button, std::string_view offer)
+{
+    const Ref<Label> label = findObject(button)->getInChildren<Label>();
+    ASSERT_TRUE(label) << button;
+    EXPECT_EQ(label->plainText(), Dil::T(offer));
+    EXPECT_TRUE(label->fits()) << button;
+    EXPECT_LT(label->textBounds().height, 1.5f * static_cast<float>(label->drawnSize())) << button;
+}
+
+TEST_F(Loot, TheAdButtonsOfAltarsAndLootChestsSayTheirOfferOnOneLineInEveryLanguage)
+{
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        SCOPED_TRACE(language);
+        Dil::SetKod(language);
+        SonsuzSunakKartUI::Goster({{"A", "", "", Color(1), {}}, {"B", "", "", Color(1), {}}});
+        expectOneLine("SunakReklamBtn", "REKLAM İZLE - 2 ARMAĞAN SEÇ");
+        press("SunakKart");
+        ASSERT_FALSE(SonsuzSunakKartUI::AcikMi());
+
+        SonsuzSandik::Olustur({0, 0, 1});
+        ASSERT_TRUE(runUntil([] { return findObject("DevamBtn") != nullptr; }));
+        expectOneLine("ReklamBtn", "REKLAM İZLE - 2 KASA AÇ");
+        expectOneLine("DevamBtn", "TEK KASA AÇ");
+        press("DevamBtn");
+        ASSERT_TRUE(runUntil([] { return !SonsuzKasaRulet::Acik(); }));
+    }
 }
 
 TEST_F(Loot, AnAltarsFillingSoundHoldsWhileTheGameIsPaused)

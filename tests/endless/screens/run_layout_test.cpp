@@ -190,26 +190,31 @@ TEST_F(RunLayout, TheChainCounterGrowsClearOfTheSilverUnderIt)
     }
 }
 
-TEST_F(RunLayout, ATipLeavesTheBuildStripInSightOnANarrowScreen)
+TEST_F(RunLayout, ATipLeavesTheBuildStripInSightAndFitsOnANarrowOrTallScreen)
 {
-    // The first card, then the controls guide tapped away: the card's tip follows.
-    run("resize 1024 768");
-    run(fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
-                    "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
-                    "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
-                    Dil::T("ONAYLA")));
-    const Ref<Object> tip = findObject("IpucuCanvas")->findChild("Panel");
-    ASSERT_GT(tip->get<UiGroup>()->alpha, 0.5f) << "a tip shows";
+    for (const auto& [width, height] : {std::pair{1024, 768}, {720, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        prefs::setInt("ZIVO_Ipucu_kart", 0);
+        // The first card, then the controls guide tapped away: the card's tip follows.
+        run(fmt::format("resize {} {}", width, height));
+        run(fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
+                        "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
+                        "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
+                        Dil::T("ONAYLA")));
+        const Ref<Object> tip = findObject("IpucuCanvas")->findChild("Panel");
+        ASSERT_GT(tip->get<UiGroup>()->alpha, 0.5f) << "a tip shows";
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
 
-    const Rect panel = tip->get<UiRect>()->screenBounds();
-    int cells = 0;
-    for (const Ref<Object>& part : findObject("SonsuzBuildSeridi_Canvas")->tree()) {
-        if (part->name == "Hucre" || part->name == "BosHucre") {
-            ++cells;
-            EXPECT_FALSE(part->get<UiRect>()->screenBounds().overlaps(panel)) << cells;
+        const Rect panel = tip->get<UiRect>()->screenBounds();
+        int cells = 0;
+        for (const Ref<Object>& part : findObject("SonsuzBuildSeridi_Canvas")->tree()) {
+            if (part->name == "Hucre" || part->name == "BosHucre") {
+                ++cells;
+                EXPECT_FALSE(part->get<UiRect>()->screenBounds().overlaps(panel)) << cells;
+            }
         }
+        EXPECT_EQ(cells, 9);
     }
-    EXPECT_EQ(cells, 9);
 }
 
 TEST(ThreatArrows, AnArrowComesInAlongItsWayOffTheNumbersButNoFurtherThanItMust)
@@ -259,7 +264,7 @@ TEST(RunTips, ATipComesDownPastTheLinesItWouldCoverButNotBelowTheMiddle)
 TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControls)
 {
     for (const auto& [width, height] :
-         {std::pair{1280, 720}, {2400, 1080}, {1024, 768}, {320, 240}, {480, 320}}) {
+         {std::pair{1280, 720}, {2400, 1080}, {1024, 768}, {320, 240}, {480, 320}, {720, 1280}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         // Each screen's run is a new player's: tips show until a second tier is open.
         prefs::setInt("ZIVO_Ipucu_kart", 0);

@@ -154,6 +154,8 @@ TEST(EnemyNames, DropAShortPrefixSplitWordsAndUseInvariantCapitals)
              {"KulMuhafizi", "KUL MUHAFIZI"},
              {"Z_bir", "BIR"},
              {"ELIT_Col_IskeletSovalye", "ELIT COL ISKELET SOVALYE"},
+             {"ELIT_HELL'S GATEKEEPER", "ELIT HELL'S GATEKEEPER"},
+             {"ELIT_Ojo-Rojo", "ELIT OJO-ROJO"},
              {"", "?"},
          })
         EXPECT_EQ(SonsuzKosuOzeti::Guzellestir(key), shown) << key;

@@ -69,6 +69,8 @@ TEST(SesKarisimi, ACrowdDucksEffectsButNeitherShotsNorMusic)
     const Ref<AudioSource> effect = addPlaying("Growl", 0.8f);
     for (int i = 0; i < 8; ++i)
         addPlaying("Crowd");
+    // Held, it still has its sound, but it is not playing and does not count.
+    addPlaying("Held")->pause();
     SesKarisimi::Kur();
     SesKarisimi::SetSfxVol(0.5f);
     runSeconds(0.3f);

@@ -74,6 +74,16 @@ TEST(Objects, WorldPosesFollowEveryMoveWhateverPartOfTheTreeWasReadBetween)
     root->setLocalPosition({0, 5, 0});
     EXPECT_THAT(ring->position(), isNear({2, 5, 0}));
     EXPECT_THAT(leg->position(), isNear({1, 5, 0}));
+
+    // A glance that keeps nothing gives the same matrix to the bit, and later moves still reach
+    // what was glanced at.
+    root->setLocalPosition({0, 6, 0});
+    const Mat4 glanced = ring->worldMatrixUnkept();
+    EXPECT_EQ(glanced, ring->worldMatrix());
+    root->setLocalPosition({0, 7, 0});
+    EXPECT_THAT(Vec3(ring->worldMatrixUnkept()[3]), isNear({2, 7, 0}));
+    root->setLocalPosition({0, 8, 0});
+    EXPECT_THAT(ring->position(), isNear({2, 8, 0}));
 }
 
 TEST(Objects, SearchesAreDepthFirstAndSkipTemplatesAndTheInactive)
@@ -105,6 +115,8 @@ TEST(Objects, ACloneKeepsValuesRemapsInnerHandlesAndLeavesTheRestBehind)
 
     const auto copy = clone(puppet->object(), {1, 2, 3}, {})->get<Puppet>();
     EXPECT_EQ(copy->object()->name, "Puppet(Clone)");
+    for (const Ref<Object>& part : copy->object()->tree())
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(part.get()) % alignof(Object), 0u);
     EXPECT_THAT(copy->createdAt, isNear({1, 2, 3}));
     EXPECT_FALSE(copy->tugged.hasListeners());
     EXPECT_FALSE(copy->dance.isRunning());

@@ -1,0 +1,27 @@
+#include "hud/kanvas_olcegi.h"
+
+#include "platform/host/screen.h"
+#include "platform/ui/canvas.h"
+
+float KanvasOlcegi::Olcek(Vec2 ekran, Vec2 referans)
+{
+    return std::min(ekran.y / referans.y, ekran.x / (referans.y * enDarOran));
+}
+
+float KanvasOlcegi::Eslesme(Vec2 ekran, Vec2 referans)
+{
+    const Vec2 oran = ekran / referans;
+    const float olcek = Olcek(ekran, referans);
+    // The canvas scales by the width's ratio to the power 1 - match, times the height's to the
+    // power match.
+    if (oran.x <= 0 || oran.y <= 0 || olcek >= oran.y)
+        return 1;
+    return std::log(olcek / oran.x) / std::log(oran.y / oran.x);
+}
+
+void KanvasOlcegi::Uygula()
+{
+    const Ref<Canvas> canvas = get<Canvas>();
+    if (canvas && canvas->referenceSize.x > 0 && canvas->referenceSize.y > 0)
+        canvas->match = Eslesme(screen::size(), canvas->referenceSize);
+}

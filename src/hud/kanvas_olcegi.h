@@ -1,0 +1,23 @@
+/// Canvas scale for narrow windows: the game's screens are laid out for landscape, down to 5:4, and
+/// scale with the screen's height. On a window that is narrower, or taller than wide, a canvas
+/// with this component scales with the width instead, so that its layout stands whole across it:
+/// its corners' pieces apart and every number on the screen.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class KanvasOlcegi : public Component {
+public:
+    /// The narrowest screen, width over height, that the layouts are made for.
+    static constexpr float enDarOran = 5.0f / 4;
+
+    /// The units in pixels on a screen of this size, for a canvas laid out on `referans`.
+    static float Olcek(Vec2 ekran, Vec2 referans);
+    /// The canvas match, from the width (0) to the height (1), that gives that scale.
+    static float Eslesme(Vec2 ekran, Vec2 referans);
+
+private:
+    void onCreate() override { Uygula(); }
+    void onUpdate() override { Uygula(); }
+    void Uygula();
+};
