@@ -93,7 +93,12 @@ void PusuDusman::onUpdate()
         rising = true;
         audio::playAt(uyanmaSesi, position(), sesSeviyesi);
     }
+    Rise();
+}
 
+/// One frame of getting up; on the last, the standing hit box, the brain and the agent take over.
+void PusuDusman::Rise()
+{
     if (t == 0)
         TakeStandingPose();
     t += clocks::delta();

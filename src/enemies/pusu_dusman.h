@@ -19,8 +19,8 @@ public:
 
     float uyanmaMesafesi = 6.5f;  ///< The distance that wakes it.
     float kalkmaSuresi = 0.7f;    ///< Seconds to get up.
-    float yatisAcisi = 84;
-    float yatisYukseklik = 0;  ///< How far the lying body is lowered.
+    float yatisAcisi = 84;        ///< Degrees the lying body is tipped about the x axis.
+    float yatisYukseklik = 0;     ///< How far the lying body is lowered.
     Shared<AudioClip> uyanmaSesi;
     float sesSeviyesi = 0.7f;
 
@@ -41,6 +41,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void Rise();
     void Pose(float upright);
     void SetAwake(bool awake);
     void TakeLimbs(const Animator& animator);
