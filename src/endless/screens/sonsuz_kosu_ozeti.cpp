@@ -19,6 +19,7 @@
 #include "player/weapon_system.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
+#include "shell/game_manager.h"
 #include "shell/zaman_yonetici.h"
 
 namespace {
@@ -367,7 +368,7 @@ void SonsuzKosuOzeti::Leave(std::string scene)
 {
     leaving = true;
     ZamanYonetici::Durdur("kosuOzeti", false);
-    ZamanYonetici::Durdur("olum", false);
+    ZamanYonetici::Durdur(GameManager::OlumSebebi, false);
     clocks::setScale(1);
     ReklamYoneticisi::GecisGoster("sonsuz_kosu", 2,
                                   [scene = std::move(scene)] { scenes::load(scene); });
