@@ -7,6 +7,7 @@
 #include "player/player_controller.h"
 #include "player/weapon_system.h"
 #include "shell/dil.h"
+#include "shell/zivo_font.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void awardBonuses(StilKaynak source)
 ui::Builder<Label> addText(ui::Parent panel, int fontSize, float y, float height)
 {
     return ui::label(panel, "Yazi")
-        .font(Font::pixel(), fontSize)
+        .font(ZivoFont::Baslik(), fontSize)
         .align(ui::topRight)
         .noWrap()
         .outline({3, -3}, colors::black.withAlpha(0.95f))

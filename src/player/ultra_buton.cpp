@@ -4,6 +4,7 @@
 #include "hud/hud_stil_uygulayici.h"
 #include "platform/ui/builder.h"
 #include "player/player_rules.h"
+#include "shell/zivo_font.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ Ref<Label> UltraButon::SayacEkle()
     if (Sayac)
         return Sayac;
     Sayac = ui::label(this, "Sayac")
-                .font(Font::pixel(), 20)
+                .font(ZivoFont::Baslik(), 20)
                 .align(ui::topRight)
                 .noWrap()
                 .color({1, 0.85f, 0.4f})

@@ -1,19 +1,39 @@
 #include "shell/zivo_font.h"
 
+#include "platform/core/log.h"
 #include "platform/scene/object.h"
+#include "platform/scene/resources.h"
 #include "platform/ui/font.h"
 #include "platform/ui/label.h"
 
-// Both fonts are built into the executable, so neither can be missing.
+namespace {
+
+constexpr std::string_view BaslikYolu = "Fonts/PressStart2P-Regular";
+
+Shared<Font> baslik;
+Shared<Font> govde;
+
+}  // namespace
 
 Shared<Font> ZivoFont::Baslik()
 {
-    return Font::pixel();
+    if (baslik)
+        return baslik;
+    baslik = resources::load<Font>(BaslikYolu);
+    if (!baslik) {
+        // Kept, so that the warning is given once and the resource is not looked for again.
+        logWarning("ZIVO: PressStart2P bulunamadi (Resources/Fonts/PressStart2P-Regular). Sistem "
+                   "fontuna dusuldu.");
+        baslik = Govde();
+    }
+    return baslik;
 }
 
 Shared<Font> ZivoFont::Govde()
 {
-    return Font::standard();
+    if (!govde)
+        govde = Font::standard();
+    return govde;
 }
 
 Shared<Font> ZivoFont::Hud(Shared<Font> yedek)

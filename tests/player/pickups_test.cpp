@@ -1,4 +1,5 @@
 #include "enemies/enemy_ai.h"
+#include "platform/core/log.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/scene/resources.h"
 #include "player/magaza_silah_pickup.h"
@@ -78,6 +79,11 @@ TEST_F(Supplies, TheAuditorLeavesOneReachablePickupForEachBoughtWeapon)
     const Ref<Object> duplicate = addShopPickup("Hush", {-10, 15, 10});
     resources::addTemplate("SilahSergi/Nail Driver",
                            [](Ref<Object> root) { Object::create("Model", root); });
+    std::vector<std::string> said;
+    const LogListener listener([&](LogLevel, std::string_view line) {
+        if (line.starts_with("[PickupDenetci]"))
+            said.emplace_back(line);
+    });
     Object::create("Auditor")->add<SilahPickupDenetci>();
     runFrames(6);
 
@@ -88,6 +94,13 @@ TEST_F(Supplies, TheAuditorLeavesOneReachablePickupForEachBoughtWeapon)
     EXPECT_NEAR(length(flat(made->position())), 5, 0.5f);
     EXPECT_FALSE(made->findInTree("SilahKutu")) << "it shows the gun bought, not a plain box";
     EXPECT_TRUE(made->findInTree("Model"));
+
+    using testing::StartsWith;
+    EXPECT_THAT(said, testing::ElementsAre(
+                          StartsWith("[PickupDenetci] KOPYA KAPATILDI: Hush ("),
+                          StartsWith("[PickupDenetci] ULASILAMAZ PICKUP TASINDI: Hush -> (10.00, "),
+                          StartsWith("[PickupDenetci] EKSIK PICKUP URETILDI: Nail Driver @ ("),
+                          "[PickupDenetci] ozet: uretilen=1 kopyaKapatilan=1 tasinan=1"));
 }
 
 TEST_F(Supplies, OnlyCloseKillsPayAndEachPaysOnce)

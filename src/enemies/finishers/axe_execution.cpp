@@ -210,14 +210,17 @@ Sequence OlumKoreografisi(Ref<EnemyAI> enemy)
 
 Sequence fellGiant(Execution run)
 {
-    PushForwardEkonomi::FinisherOdulVer(true);
-    freezePose(*run.enemy);
-    co_await OlumKoreografisi(run.enemy);
-    if (!Canli(run.enemy))
-        co_return;
-    hideBody(*run.enemy);
-    forfeitDrop(*run.enemy);
-    run.enemy->ExecuteFinisher();
+    if (Canli(run.enemy)) {
+        PushForwardEkonomi::FinisherOdulVer(true);
+        freezePose(*run.enemy);
+        co_await OlumKoreografisi(run.enemy);
+    }
+    if (Canli(run.enemy)) {
+        hideBody(*run.enemy);
+        forfeitDrop(*run.enemy);
+        run.enemy->ExecuteFinisher();
+    }
+    // The blow has landed: it pays, whatever else has killed the giant as it fell.
     run.finisher->OdulVer(giantPace.reward);
 }
 
@@ -269,7 +272,7 @@ Sequence DoFinisher(Execution run)
             fellOrdinary(run);
         co_await hitStop(finisher.hitStopScale, finisher.hitStopDuration, slowMotion);
         finisher.start(KameraPunch(run.eye()));
-        if (boss && Canli(run.enemy))
+        if (boss)
             co_await fellGiant(run);
     }
     co_await FinisherSystem::Bekle(pace.pause, 60);

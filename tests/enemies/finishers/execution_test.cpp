@@ -97,6 +97,20 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, Executions,
                              return test.param.enemy + (test.param.endless ? "ByAxe" : "ByFist");
                          });
 
+class GiantByAxe : public Executions {};
+
+TEST_P(GiantByAxe, IsPaidAlsoWhenSomethingElseKillsItAsItFalls)
+{
+    const Vec3 stood = enemy->position();
+    ASSERT_TRUE(runUntil([&] { return distance(enemy->position(), stood) > 0.01f; }, 2))
+        << "the giant shudders once the blow has landed";
+    healthOf(enemy)->SenaryoOlumu();
+    expectControlBack();
+    EXPECT_EQ(paid(), GetParam().reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GiantByAxe, testing::Values(Case{"IronMaw", true, 40}));
+
 // The view is left alone and the arms stay hidden, but the rest of each execution plays.
 INSTANTIATE_TEST_SUITE_P(
     WithoutACamera, Executions,
