@@ -230,6 +230,34 @@ TEST_F(Picture, AStaticBatchIsOneDrawWhosePartsStayLive)
     EXPECT_THAT(seenAt({2, 0, 4}), looksLike(colors::green));
 }
 
+/// A wall's own tiling is baked into the merged mesh, so the batch stays one draw; changing it
+/// later takes the wall out, drawn with its new tiling.
+TEST_F(Picture, AStaticBatchKeepsARenderersOwnTiling)
+{
+    const Color orange{0.9f, 0.5f, 0.1f};
+    const Shared<Material> material = Material::unlit();
+    material->setTexture(
+        Texture::paint(1, 2, [&](int, int y) { return y == 0 ? orange : colors::blue; }));
+    material->texture()->filter = Filter::Point;
+    const int empty = drawCalls();
+    const Ref<Object> scenery = Object::create("Scenery");
+    const Ref<Renderer> tiled = put(Shape::Quad, {1, 0, 2}, material);
+    tiled->object()->setParent(scenery);
+    tiled->overrides.set(Property::baseMapTiling, Vec4(1, 1, 0, 0.5f));
+    put(Shape::Quad, {-1, 0, 2}, material)->object()->setParent(scenery);
+    scenery->add<StaticBatch>();
+
+    // Shifted once, not twice over.
+    EXPECT_EQ(drawCalls(), empty + 1);
+    EXPECT_THAT(seenAt({1, -0.25f, 2}), looksLike(colors::blue));
+    EXPECT_THAT(seenAt({-1, -0.25f, 2}), looksLike(orange));
+
+    tiled->overrides.set(Property::baseMapTiling, Vec4(1, 0.5f, 0, 0));
+    EXPECT_EQ(drawCalls(), empty + 2);
+    EXPECT_THAT(seenAt({1, 0.25f, 2}), looksLike(orange));
+    EXPECT_THAT(seenAt({-1, 0.25f, 2}), looksLike(colors::blue));
+}
+
 TEST_F(Picture, LooseInstancesLastOneFrame)
 {
     const std::array matrices{placement({0, 0, 3})};
