@@ -47,16 +47,24 @@ protected:
     Vec3 ahead() const { return seenAt(axis::forward); }
     static int drawCalls() { return render::drawFrame().drawCalls; }
 
+    /// A picture whose lower half is `orange` and upper half blue, unfiltered.
+    static Shared<Material> orangeOverBlue()
+    {
+        const Shared<Material> material = Material::unlit();
+        material->setTexture(
+            Texture::paint(1, 2, [](int, int y) { return y == 0 ? orange : colors::blue; }));
+        material->texture()->filter = Filter::Point;
+        return material;
+    }
+
+    static constexpr Color orange{0.9f, 0.5f, 0.1f};
+
     Ref<Camera> camera = Object::create("Eye")->add<Camera>();
 };
 
 TEST_F(Picture, ShowsAuthoredColoursInTheirPlacesMirroredOrNot)
 {
-    const Color orange{0.9f, 0.5f, 0.1f};
-    const Shared<Material> material = Material::unlit();
-    material->setTexture(
-        Texture::paint(1, 2, [&](int, int y) { return y == 0 ? orange : colors::blue; }));
-    material->texture()->filter = Filter::Point;
+    const Shared<Material> material = orangeOverBlue();
     put(Shape::Quad, {1, 1, 2}, material);
     put(Shape::Quad, {-1, 1, 2}, material)->object()->setLocalScale({-1, 1, 1});
     put(Shape::Quad, {1, -1, 2}, material)->object()->setRotation(euler(0, 180, 0));
@@ -234,11 +242,7 @@ TEST_F(Picture, AStaticBatchIsOneDrawWhosePartsStayLive)
 /// later takes the wall out, drawn with its new tiling.
 TEST_F(Picture, AStaticBatchKeepsARenderersOwnTiling)
 {
-    const Color orange{0.9f, 0.5f, 0.1f};
-    const Shared<Material> material = Material::unlit();
-    material->setTexture(
-        Texture::paint(1, 2, [&](int, int y) { return y == 0 ? orange : colors::blue; }));
-    material->texture()->filter = Filter::Point;
+    const Shared<Material> material = orangeOverBlue();
     const int empty = drawCalls();
     const Ref<Object> scenery = Object::create("Scenery");
     const Ref<Renderer> tiled = put(Shape::Quad, {1, 0, 2}, material);
