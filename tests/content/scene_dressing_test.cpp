@@ -3,6 +3,7 @@
 #include "enemies/kalkan_tasiyici.h"
 #include "enemies/pusu_dusman.h"
 #include "feedback/ambient/atmosfer_vfx.h"
+#include "feedback/ambient/duvar_tile.h"
 #include "feedback/ambient/kamera_bak.h"
 #include "feedback/ambient/karga.h"
 #include "feedback/ambient/yavas_don.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/renderer.h"
 #include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/silah_pickup_denetci.h"
@@ -48,6 +50,26 @@ int soundingNoises()
         sounding += source && source->loop && source->isPlaying() && source->spatialBlend == 1;
     }
     return sounding;
+}
+
+/// The middle of the ratios of the edges' lengths in texture coordinates to their lengths.
+float medianStretch(const Mesh& mesh)
+{
+    std::vector<float> ratios;
+    const Indices& corners = mesh.subMeshes.front();
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int a = corners[i + k];
+            const int b = corners[i + (k + 1) % 3];
+            const float metres = distance(mesh.positions[a], mesh.positions[b]);
+            if (metres > 1e-3f)
+                ratios.push_back(distance(mesh.uvs[a], mesh.uvs[b]) / metres);
+        }
+    }
+    if (ratios.empty())
+        return 0;
+    std::ranges::nth_element(ratios, ratios.begin() + countOf(ratios) / 2);
+    return ratios[ratios.size() / 2];
 }
 
 struct Dressing {
@@ -93,6 +115,54 @@ TEST_F(SceneDressing, EachSceneHoldsTheLightsAirAndSoundsItWasDressedWith)
         const int count = dressing.count();
         EXPECT_GE(count, dressing.least);
         EXPECT_LE(count, dressing.most);
+    }
+}
+
+/// Walls of every size share one material each, whose picture repeats by the metre: the meshes are
+/// laid out in metres and each wall's tiling says how many metres one repeat covers. A wall that
+/// lost its tiling would show its picture once a metre, or stretched over all of it.
+TEST_F(SceneDressing, EachScenesWallsRepeatTheirPictureByTheMetre)
+{
+    struct Walls {
+        std::string_view scene;
+        std::string_view name;  ///< Their objects' names, less the numbers that follow.
+        float metres;           ///< That one repeat of the picture covers.
+        int least;
+    };
+    constexpr Walls walls[] = {
+        {"Tutorial", "Wall", 2.5f, 5},       {"Tutorial", "GecitDuvar", 2, 2},
+        {"Level1_Vitrin", "Wall", 2.5f, 30}, {"Level1_Vitrin", "ArenaDuvar", 2, 10},
+        {"Prolog", "Duvarlar", 0.5f, 1},     {"MainMenu", "Harabe", 2, 1},
+        {"SonsuzMod", "SK_Birlesik_", 2, 3},
+    };
+    std::string_view loaded;
+    for (const Walls& wall : walls) {
+        if (wall.scene != loaded) {
+            run(fmt::format("load {}\nwait 0.5", wall.scene));
+            loaded = wall.scene;
+        }
+        SCOPED_TRACE(fmt::format("{}: {}", wall.scene, wall.name));
+        int found = 0;
+        for (const Ref<MeshRenderer>& renderer : findAll<MeshRenderer>()) {
+            const Ref<Object> object = renderer->object();
+            const std::string_view name = object->name;
+            const bool numbered = name.starts_with(wall.name) &&
+                                  std::ranges::all_of(name.substr(wall.name.size()), [](char it) {
+                                      return it >= '0' && it <= '9';
+                                  });
+            if (!numbered || !renderer->material()->texture())
+                continue;
+            ++found;
+            const Ref<DuvarTile> tiling = object->get<DuvarTile>();
+            ASSERT_TRUE(tiling) << object->name;
+            EXPECT_EQ(renderer->overrides.getVector(Property::baseMapTiling),
+                      Vec4(tiling->tileX, tiling->tileY, 0, 0));
+            // Its mesh is laid out in metres: most of its edges are as long in the picture.
+            EXPECT_NEAR(medianStretch(*renderer->mesh), 1, 0.05f) << object->name;
+            EXPECT_FLOAT_EQ(tiling->tileX * wall.metres, 1) << object->name;
+            EXPECT_EQ(tiling->tileY, tiling->tileX);
+        }
+        EXPECT_GE(found, wall.least);
     }
 }
 

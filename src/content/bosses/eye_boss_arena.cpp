@@ -3,6 +3,7 @@
 #include "campaign/chapter1_2/boss_ai.h"
 #include "campaign/chapter1_2/boss_fight.h"
 #include "content/kit/kit.h"
+#include "feedback/ambient/duvar_tile.h"
 #include "feedback/effects/efektler.h"
 #include "feedback/sound/boss_muzik.h"
 #include "platform/navigation/nav_obstacle.h"
@@ -47,20 +48,22 @@ Shared<Material> runMat()
     return mat;
 }
 
-/// A piece of the arena from a mesh that may be shared by the pieces of a ring.
+/// A piece of the arena from a mesh in metres that may be shared by the pieces of a ring. Its
+/// texture repeats every `doku` metres.
 Ref<Object> parca(Ref<Object> arena, std::string ad, Shared<Mesh> mesh, Shared<Material> mat,
-                  Vec3 yer, float yaw)
+                  Vec3 yer, float yaw, float doku = 2)
 {
     const Ref<Object> nesne = createModel(std::move(mesh), ad, arena, std::move(mat));
     nesne->setLocalPose(yer, euler(0, yaw, 0));
+    nesne->add<DuvarTile>([doku](DuvarTile& it) { it.tileX = it.tileY = 1 / doku; });
     return nesne;
 }
 
 Ref<Object> parca(Ref<Object> arena, std::string ad, const Solid& sekil, Shared<Material> mat,
                   Vec3 yer, float yaw, float doku = 2)
 {
-    Shared<Mesh> mesh = sekil.weathered().mesh(ad, doku);
-    return parca(arena, std::move(ad), std::move(mesh), std::move(mat), yer, yaw);
+    Shared<Mesh> mesh = sekil.weathered().mesh(ad);
+    return parca(arena, std::move(ad), std::move(mesh), std::move(mat), yer, yaw, doku);
 }
 
 void kutuCarpisma(Ref<Object> nesne, Vec3 boyut, Vec3 merkez)
@@ -139,8 +142,8 @@ void duvarlar(Ref<Object> arena)
     const float adim = acik / float(adet);
     const float boy = 2 * r * std::sin(adim / 2 * degToRad) + 0.2f;
     // Every piece of the ring is alike, so each shape is weathered once.
-    const Shared<Mesh> duvarMesh = duvarParcasi(boy).weathered().mesh("ArenaDuvar", 2);
-    const Shared<Mesh> payandaMesh = payanda().weathered().mesh("ArenaPayanda", 2);
+    const Shared<Mesh> duvarMesh = duvarParcasi(boy).weathered().mesh("ArenaDuvar");
+    const Shared<Mesh> payandaMesh = payanda().weathered().mesh("ArenaPayanda");
     for (const float yan : {1.0f, -1.0f}) {
         for (int i = 0; i < adet; ++i) {
             const float aci = yan * (bosluk + adim * (float(i) + 0.5f));

@@ -10,6 +10,7 @@
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapon_records.h"
 #include "enemies/ambush_trigger.h"
+#include "feedback/ambient/duvar_tile.h"
 #include "feedback/lights/isik_lod.h"
 #include "feedback/lights/isik_titreme.h"
 #include "feedback/lights/mesale.h"
@@ -61,12 +62,19 @@ Quat facing(Vec3 direction)
     return lookRotation(flat(direction));
 }
 
+/// Gives a model whose texture coordinates are in metres the repeat of its surface.
+void tile(Object& object, Surface surface)
+{
+    const Ref<DuvarTile> tiling = object.add<DuvarTile>();
+    tiling->tileX = tiling->tileY = 1 / tileOf(surface);
+}
+
 /// Makes a static model under `parent`, with a box collider round it unless `collider` is empty.
 Ref<Object> place(std::string name, Ref<Object> parent, const Solid& model, Surface surface,
                   Vec3 position, Quat rotation, std::optional<Bounds> collider)
 {
-    const Ref<Object> object =
-        createModel(model.mesh(name, tileOf(surface)), name, parent, material(surface));
+    const Ref<Object> object = createModel(model.mesh(name), name, parent, material(surface));
+    tile(*object, surface);
     object->isStatic = true;
     object->setPose(position, rotation);
     if (collider) {
@@ -437,13 +445,12 @@ Ref<Object> LevelKit::terrain(Vec2 min, Vec2 max, float cell,
 {
     const Int2 cells = glm::max(Int2(glm::ceil((max - min) / cell)), Int2(1));
     const Vec2 step = (max - min) / Vec2(cells);
-    const float tile = tileOf(surface);
     const Shared<Mesh> ground = Mesh::create(fmt::format("Terrain{}", ++parts_));
     for (int j = 0; j <= cells.y; ++j) {
         for (int i = 0; i <= cells.x; ++i) {
             const Vec2 at = min + step * Vec2(i, j);
             ground->positions.push_back({at.x, height(at.x, at.y), at.y});
-            ground->uvs.push_back(at / tile);
+            ground->uvs.push_back(at);
             ground->colors.push_back(colors::white);
         }
     }
@@ -457,6 +464,7 @@ Ref<Object> LevelKit::terrain(Vec2 min, Vec2 max, float cell,
     }
     ground->recomputeNormals();
     const Ref<Object> object = createModel(ground, ground->name, root_, material(surface));
+    tile(*object, surface);
     object->isStatic = true;
     object->add<MeshCollider>()->setMesh(*ground);
     return object;

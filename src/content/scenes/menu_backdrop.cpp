@@ -1,6 +1,7 @@
 #include "content/scenes/menu_backdrop.h"
 
 #include "content/kit/shapes.h"
+#include "feedback/ambient/duvar_tile.h"
 #include "feedback/ambient/menu_portal_yuruyus.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
@@ -39,8 +40,10 @@ Ref<Object> place(const Solid& solid, const std::string& name, Vec3 position = {
     const Ref<Object> object = Object::create(name, parent);
     object->setLocalPosition(position);
     const Ref<MeshRenderer> renderer = object->add<MeshRenderer>();
-    renderer->mesh = solid.mesh(name, 2);
+    renderer->mesh = solid.mesh(name);
     renderer->setMaterial(std::move(material));
+    // The stone's picture repeats every two metres.
+    object->add<DuvarTile>([](DuvarTile& it) { it.tileX = it.tileY = 0.5f; });
     return object;
 }
 

@@ -3,6 +3,7 @@
 #include "campaign/story/prolog_sinematik.h"
 #include "content/kit/shapes.h"
 #include "content/weapons/arms.h"
+#include "feedback/ambient/duvar_tile.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -122,9 +123,9 @@ Shared<Material> grating()
 }
 
 Ref<Object> place(const Solid& solid, std::string name, Vec3 at, Ref<Object> parent,
-                  const Shared<Material>& material, float tile = 1)
+                  const Shared<Material>& material)
 {
-    const Ref<Object> object = createModel(solid.mesh(name, tile), name, parent, material);
+    const Ref<Object> object = createModel(solid.mesh(name), name, parent, material);
     object->setLocalPosition(at);
     return object;
 }
@@ -160,13 +161,16 @@ void addCabinets()
 
 void addRoom(const Shared<Material>& walls, const Shared<Material>& floor)
 {
-    place(box({8, 0.1f, 8}, 0).at(0, -0.05f, 0).painted(gunmetal), "Zemin", {}, {}, floor, 0.5f);
+    // The floor's and the walls' pictures repeat every half metre.
+    constexpr auto halfMetre = [](DuvarTile& it) { it.tileX = it.tileY = 2; };
+    place(box({8, 0.1f, 8}, 0).at(0, -0.05f, 0).painted(gunmetal), "Zemin", {}, {}, floor)
+        ->add<DuvarTile>(halfMetre);
     const Solid shell = box({8, 0.2f, 8}, 0).at(0, 3.3f, 0).painted(darkSteel) +
                         box({0.2f, 3.4f, 8}, 0).at(-3, 1.65f, 0).painted(gunmetal) +
                         box({0.2f, 3.4f, 8}, 0).at(3, 1.65f, 0).painted(gunmetal) +
                         box({8, 3.4f, 0.2f}, 0).at(0, 1.65f, 2.2f).painted(gunmetal) +
                         box({8, 3.4f, 0.2f}, 0).at(0, 1.65f, -3).painted(gunmetal);
-    place(shell, "Duvarlar", {}, {}, walls, 0.5f);
+    place(shell, "Duvarlar", {}, {}, walls)->add<DuvarTile>(halfMetre);
 
     Solid ribs;
     for (const float z : {-2.0f, -0.6f, 0.8f})

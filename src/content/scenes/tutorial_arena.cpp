@@ -5,6 +5,7 @@
 #include "content/kit/shapes.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/tutorial.h"
+#include "feedback/ambient/duvar_tile.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
@@ -56,8 +57,10 @@ Ref<Object> place(const Solid& solid, const std::string& name, Vec3 position, Re
     object->setLocalPosition(position);
     object->isStatic = true;
     const Ref<MeshRenderer> renderer = object->add<MeshRenderer>();
-    renderer->mesh = solid.weathered().mesh(name, 2);
+    renderer->mesh = solid.weathered().mesh(name);
     renderer->setMaterial(std::move(material));
+    // Pictures repeat every two metres.
+    object->add<DuvarTile>([](DuvarTile& it) { it.tileX = it.tileY = 0.5f; });
     return object;
 }
 

@@ -10,7 +10,6 @@ namespace PikselDoku {
 namespace {
 
 constexpr std::array turAdlari{"Tas", "Kaya", "Run"};
-constexpr float tekrarBoyu = 2;
 
 struct Kayit {
     std::optional<Tur> isaret;
@@ -113,7 +112,7 @@ void KutuUV(Mesh& mesh)
         mesh.recomputeNormals();
     mesh.uvs.resize(mesh.positions.size());
     for (int i = 0; i < mesh.vertexCount(); ++i)
-        mesh.uvs[i] = Izdusum(mesh.positions[i], mesh.normals[i]) / tekrarBoyu;
+        mesh.uvs[i] = Izdusum(mesh.positions[i], mesh.normals[i]);
     mesh.markChanged();
 }
 

@@ -22,9 +22,13 @@ void Temizle();
 Shared<Material> Malzeme(const Shared<Material>& kaynak);
 /// The same for a given kind. Each copy is made once, and shared.
 Shared<Material> Malzeme(const Shared<Material>& kaynak, Tur tur);
+/// Metres that one repeat of a skin covers.
+inline constexpr float TekrarBoyu = 2;
+
 /// Whether meshes drawn with the material's skin need `KutuUV`.
 bool KutuUVGerekli(const Shared<Material>& m);
-/// Projects the texture along the axis that each vertex faces most, one repeat to 2 m.
+/// Projects the texture along the axis that each vertex faces most, one unit to a metre; the
+/// object that shows the mesh tiles it by `TekrarBoyu`.
 void KutuUV(Mesh& mesh);
 
 }  // namespace PikselDoku

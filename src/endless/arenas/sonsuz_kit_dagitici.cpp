@@ -2,6 +2,7 @@
 
 #include "endless/arenas/dekor.h"
 #include "endless/arenas/piksel_doku.h"
+#include "feedback/ambient/duvar_tile.h"
 #include "platform/scene/resources.h"
 
 using namespace arazi;
@@ -105,12 +106,14 @@ void LekeEkle(Mesh& mesh, const Bounds& kutu, Yukseklik h)
     }
 }
 
-void GolgesizGoster(const Shared<Mesh>& mesh, const Shared<Material>& mat, Ref<Object> ebeveyn)
+Ref<Object> GolgesizGoster(const Shared<Mesh>& mesh, const Shared<Material>& mat,
+                           Ref<Object> ebeveyn)
 {
-    const Ref<MeshRenderer> cizici =
-        createModel(mesh, mesh->name, ebeveyn, mat)->get<MeshRenderer>();
+    const Ref<Object> nesne = createModel(mesh, mesh->name, ebeveyn, mat);
+    const Ref<MeshRenderer> cizici = nesne->get<MeshRenderer>();
     cizici->castsShadows = false;
     cizici->receivesShadows = false;
+    return nesne;
 }
 
 /// Takes a renderer away, and its object too when that was all there was to it.
@@ -218,9 +221,13 @@ void Birlestir(Object& kok)
     std::for_each(ciziciler.rbegin(), ciziciler.rend(), CizimiKaldir);
 
     for (const auto& [mat, mesh] : gruplar) {
-        if (PikselDoku::KutuUVGerekli(mat))
+        const bool kutuUV = PikselDoku::KutuUVGerekli(mat);
+        if (kutuUV)
             PikselDoku::KutuUV(*mesh);
-        GolgesizGoster(mesh, PikselDoku::Malzeme(mat), kok);
+        const Ref<Object> nesne = GolgesizGoster(mesh, PikselDoku::Malzeme(mat), kok);
+        if (kutuUV)
+            nesne->add<DuvarTile>(
+                [](DuvarTile& it) { it.tileX = it.tileY = 1 / PikselDoku::TekrarBoyu; });
     }
 }
 

@@ -28,15 +28,33 @@ struct Style {
     auto operator<=>(const Style&) const = default;
 };
 
+constexpr Vec4 untiled{1, 1, 0, 0};
+
+/// The base map's tiling that a renderer sets for itself, or `untiled`.
+Vec4 tilingOf(const MeshRenderer& renderer)
+{
+    const PropertyValue* own = renderer.overrides.find(Property::baseMapTiling);
+    const Vec4* tiling = own ? std::get_if<Vec4>(own) : nullptr;
+    return tiling ? *tiling : untiled;
+}
+
 bool canMerge(const MeshRenderer& renderer)
 {
-    if (!renderer.isRunning() || !renderer.mesh || !renderer.overrides.isEmpty())
+    if (!renderer.isRunning() || !renderer.mesh)
+        return false;
+    // A renderer's own tiling is baked into the merged texture coordinates, which the materials
+    // then show as they are; any other override it keeps for itself.
+    const bool tiledAlone =
+        renderer.overrides.entries().size() == 1 && renderer.overrides.has(Property::baseMapTiling);
+    if (!renderer.overrides.isEmpty() && !tiledAlone)
         return false;
     for (int slot = 0; slot < countOf(renderer.materials); ++slot) {
         const Shared<Material>& material = renderer.materials[slot];
         // A shader of the game's own may read local positions, which merging would change.
         if (!material || material->isTransparent() || renderer.findSlotOverrides(slot) ||
             !material->shader()->recipe().source.empty())
+            return false;
+        if (tiledAlone && material->getVector(Property::baseMapTiling) != untiled)
             return false;
     }
     return true;
@@ -49,6 +67,7 @@ struct Member {
     int revision = mesh->revision();
     std::vector<Shared<Material>> materials = renderer->materials;
     Mat4 matrix = renderer->object()->worldMatrix();
+    Vec4 tiling = tilingOf(*renderer);
     Style style = Style::of(*renderer);
     bool dropped = false;
 
@@ -56,7 +75,8 @@ struct Member {
     {
         return renderer && canMerge(*renderer) && renderer->mesh == mesh &&
                mesh->revision() == revision && renderer->materials == materials &&
-               renderer->object()->worldMatrix() == matrix && Style::of(*renderer) == style;
+               renderer->object()->worldMatrix() == matrix && tilingOf(*renderer) == tiling &&
+               Style::of(*renderer) == style;
     }
 };
 
@@ -74,8 +94,15 @@ struct Group {
     void merge()
     {
         merged = Mesh();
-        for (const Part& part : parts)
+        for (const Part& part : parts) {
+            const int first = merged.vertexCount();
             merged.appendSubMesh(*part.member->mesh, part.subMesh, part.member->matrix);
+            const Vec4 tiling = part.member->tiling;
+            if (tiling == untiled)
+                continue;
+            for (int vertex = first; vertex < countOf(merged.uvs); ++vertex)
+                merged.uvs[vertex] = merged.uvs[vertex] * Vec2(tiling) + Vec2(tiling.z, tiling.w);
+        }
     }
 };
 
@@ -124,7 +151,8 @@ void StaticBatch::submit(DrawList& list)
             continue;
         const auto [member, subMesh] = group.parts.front();
         const MeshInstance inPlace;
-        if (list.queue().admit(*member->renderer, group.merged.bounds()))
+        // The tiling of its members is in the merged mesh already.
+        if (list.queue().admit(*member->renderer, group.merged.bounds(), false))
             list.queue().addMesh(group.merged, 0, *member->materials[subMesh], {&inPlace, 1});
     }
 }

@@ -7,6 +7,8 @@
 /// neighbourhood. Add it to the root of finished scenery; it takes what is there when it is first
 /// drawn. The objects, their colliders and their materials stay live: a renderer that is hidden,
 /// destroyed, moved, overridden or given another mesh or material drops out of its merged mesh.
+/// A renderer whose only override is the base map's tiling, over materials that tile it once, is
+/// merged with that tiling baked in; it drops out when the tiling changes.
 class StaticBatch : public BuiltinComponent {
 public:
     /// For the renderer: adds the merged meshes that the list's camera may see.

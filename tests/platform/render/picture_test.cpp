@@ -47,16 +47,24 @@ protected:
     Vec3 ahead() const { return seenAt(axis::forward); }
     static int drawCalls() { return render::drawFrame().drawCalls; }
 
+    /// A picture whose lower half is `orange` and upper half blue, unfiltered.
+    static Shared<Material> orangeOverBlue()
+    {
+        const Shared<Material> material = Material::unlit();
+        material->setTexture(
+            Texture::paint(1, 2, [](int, int y) { return y == 0 ? orange : colors::blue; }));
+        material->texture()->filter = Filter::Point;
+        return material;
+    }
+
+    static constexpr Color orange{0.9f, 0.5f, 0.1f};
+
     Ref<Camera> camera = Object::create("Eye")->add<Camera>();
 };
 
 TEST_F(Picture, ShowsAuthoredColoursInTheirPlacesMirroredOrNot)
 {
-    const Color orange{0.9f, 0.5f, 0.1f};
-    const Shared<Material> material = Material::unlit();
-    material->setTexture(
-        Texture::paint(1, 2, [&](int, int y) { return y == 0 ? orange : colors::blue; }));
-    material->texture()->filter = Filter::Point;
+    const Shared<Material> material = orangeOverBlue();
     put(Shape::Quad, {1, 1, 2}, material);
     put(Shape::Quad, {-1, 1, 2}, material)->object()->setLocalScale({-1, 1, 1});
     put(Shape::Quad, {1, -1, 2}, material)->object()->setRotation(euler(0, 180, 0));
@@ -228,6 +236,30 @@ TEST_F(Picture, AStaticBatchIsOneDrawWhosePartsStayLive)
     EXPECT_THAT(seenAt({0, 0, 4}), looksLike(colors::black));
     EXPECT_THAT(seenAt({0, 2, 4}), looksLike(colors::green));
     EXPECT_THAT(seenAt({2, 0, 4}), looksLike(colors::green));
+}
+
+/// A wall's own tiling is baked into the merged mesh, so the batch stays one draw; changing it
+/// later takes the wall out, drawn with its new tiling.
+TEST_F(Picture, AStaticBatchKeepsARenderersOwnTiling)
+{
+    const Shared<Material> material = orangeOverBlue();
+    const int empty = drawCalls();
+    const Ref<Object> scenery = Object::create("Scenery");
+    const Ref<Renderer> tiled = put(Shape::Quad, {1, 0, 2}, material);
+    tiled->object()->setParent(scenery);
+    tiled->overrides.set(Property::baseMapTiling, Vec4(1, 1, 0, 0.5f));
+    put(Shape::Quad, {-1, 0, 2}, material)->object()->setParent(scenery);
+    scenery->add<StaticBatch>();
+
+    // Shifted once, not twice over.
+    EXPECT_EQ(drawCalls(), empty + 1);
+    EXPECT_THAT(seenAt({1, -0.25f, 2}), looksLike(colors::blue));
+    EXPECT_THAT(seenAt({-1, -0.25f, 2}), looksLike(orange));
+
+    tiled->overrides.set(Property::baseMapTiling, Vec4(1, 0.5f, 0, 0));
+    EXPECT_EQ(drawCalls(), empty + 2);
+    EXPECT_THAT(seenAt({1, 0.25f, 2}), looksLike(orange));
+    EXPECT_THAT(seenAt({-1, 0.25f, 2}), looksLike(colors::blue));
 }
 
 TEST_F(Picture, LooseInstancesLastOneFrame)

@@ -139,7 +139,7 @@ void DrawQueue::gather(const Camera& camera, const Frustum& view,
     sort();
 }
 
-bool DrawQueue::admit(const Renderer& renderer, const Bounds& bounds)
+bool DrawQueue::admit(const Renderer& renderer, const Bounds& bounds, bool withOverrides)
 {
     if (!layers::contains(mask_, renderer.object()->layer()))
         return false;
@@ -149,7 +149,8 @@ bool DrawQueue::admit(const Renderer& renderer, const Bounds& bounds)
                .inView = viewModel || view_.overlaps(bounds),
                .inShadowMap = !viewModel && renderer.castsShadows && shadowMap_ &&
                               shadowMap_->overlaps(bounds),
-               .viewModel = viewModel};
+               .viewModel = viewModel,
+               .overrides = withOverrides};
     return origin_.inView || origin_.inShadowMap;
 }
 
@@ -231,7 +232,8 @@ Draw DrawQueue::startDraw(const Material& material, int slot) const
                                                                   : Material::opaqueQueue);
     draw.origin.inShadowMap &= material.blend == Blend::Opaque;
     if (const Renderer* renderer = origin_.renderer) {
-        draw.look = {&material, &renderer->overrides, renderer->findSlotOverrides(slot)};
+        if (origin_.overrides)
+            draw.look = {&material, &renderer->overrides, renderer->findSlotOverrides(slot)};
         draw.distance = distance(eye_, origin_.bounds.center) + renderer->sortBias;
     } else {
         draw.distance = infinity;

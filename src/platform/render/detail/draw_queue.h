@@ -41,6 +41,8 @@ struct Origin {
     bool inView = true;
     bool inShadowMap = false;
     bool viewModel = false;
+    /// False for merged scenery, whose renderer lends its layer and shadows but not its overrides.
+    bool overrides = true;
 };
 
 struct Draw {
@@ -82,8 +84,9 @@ public:
     /// Starts afresh, with everything that lies in the view or can shade it.
     void gather(const Camera& camera, const Frustum& view, const std::optional<Frustum>& shadowMap);
 
-    /// Whether anything of the renderer is needed. If so, the draws that follow are its own.
-    bool admit(const Renderer& renderer, const Bounds& bounds);
+    /// Whether anything of the renderer is needed. If so, the draws that follow are its own, but
+    /// for its overrides unless `withOverrides`.
+    bool admit(const Renderer& renderer, const Bounds& bounds, bool withOverrides = true);
     void addMesh(const Mesh& mesh, int subMesh, const Material& material,
                  std::span<const MeshInstance> copies, int firstBone = -1);
     void addTriangles(const Material& material, std::span<const DrawVertex> corners,
