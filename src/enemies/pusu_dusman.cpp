@@ -6,11 +6,14 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/tween.h"
 #include "player/health_system.h"
 
 namespace {
 
 constexpr float quickestRise = 0.05f;
+/// Seconds that a body standing all but upright takes to fall back to the floor.
+constexpr float fullFall = 0.5f;
 
 /// What has to be turned for the first renderer to turn: a skin follows only its bones.
 Ref<Object> findBody(Ref<Object> root)
@@ -105,15 +108,28 @@ void PusuDusman::Rise()
     const float progress = t / std::max(kalkmaSuresi, quickestRise);
     Pose(ease::smooth(progress));
     if (progress >= 1) {
+        ayakta = true;
         DropLyingHull(true);
         SetAwake(true);
         setEnabled(false);
     }
 }
 
-/// From 0, lying, to 1, standing.
-void PusuDusman::Pose(float upright)
+Sequence PusuDusman::Yigil()
 {
+    if (!Kalkiyor())
+        co_return;
+    DropLyingHull(false);
+    const float from = upright;
+    // The time of a fall grows with the root of its height.
+    co_await realTween(fullFall * std::sqrt(from),
+                       [&](float k) { Pose(from * (1 - ease::in(k))); });
+}
+
+/// From 0, lying, to 1, standing.
+void PusuDusman::Pose(float up)
+{
+    upright = up;
     const float lying = 1 - upright;
     govde->setLocalPose(ayakPoz + axis::down * (yatisYukseklik * lying),
                         ayakRot * euler(yatisAcisi * lying, 0, 0));

@@ -2,7 +2,8 @@
 ///
 /// While it lies, its limbs hold the clip of its animator's graph named `yatisKlibi` (when there
 /// is one) with the animator off, and its hit box lies along the body: a shot at the body on the
-/// floor hits it, and one over it misses. The rise brings both up into the standing pose.
+/// floor hits it, and one over it misses. The rise brings both up into the standing pose; one
+/// killed on the way up falls back to the floor as it lay.
 #pragma once
 
 #include "platform/animation/clip.h"
@@ -30,6 +31,12 @@ public:
     /// Its hit box while it lies and rises; empty once it stands, or when it has no hit box.
     Ref<Collider> yatanGovde() const { return yatanGovde_; }
 
+    /// Part of the way up: neither on the floor nor standing.
+    bool Kalkiyor() const { return upright > 0 && !ayakta; }
+    /// Drops the body back into its lying pose, gathering speed as a fall does: a man shot as he
+    /// gets up ends on the floor, not propped in the air. In real time, as the death that calls it.
+    Sequence Yigil();
+
 private:
     /// A bone's place when the figure stands, and when it lies.
     struct Limb {
@@ -42,7 +49,7 @@ private:
     void onStart() override;
     void onUpdate() override;
     void Rise();
-    void Pose(float upright);
+    void Pose(float up);
     void SetAwake(bool awake);
     void TakeLimbs(const Animator& animator);
     void TakeStandingPose();
@@ -55,7 +62,9 @@ private:
     Quat ayakRot;  ///< The body's local pose when it stands.
     Vec3 ayakPoz{0};
     bool rising = false;
-    float t = 0;  ///< Seconds into the rise.
+    bool ayakta = false;
+    float t = 0;        ///< Seconds into the rise.
+    float upright = 0;  ///< How far up the body is posed, from 0 lying to 1 standing.
 
     std::vector<Limb> limbs;
     /// The body's standing pose in its root's own space, which the lying hit box turns from.

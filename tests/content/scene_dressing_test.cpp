@@ -254,6 +254,39 @@ TEST_F(SceneDressing, TheQuarrysDeadMenAreHitWhereTheyLieAndWhereTheyStand)
     EXPECT_FALSE(south->get<EnemyAI>()->isEnabled());
 }
 
+/// A dead man killed on his way up falls back to the floor and lies there as he lay, whether he
+/// still leans far over or is nearly up: no corpse stays propped in the air.
+TEST_F(SceneDressing, TheQuarrysDeadMenShotAsTheyRiseFallBackToTheFloor)
+{
+    struct Kill {
+        float after;                ///< Seconds into the rise.
+        float leastLean, mostLean;  ///< The body's lean from upright as it is killed.
+    };
+    for (const Kill kill : {Kill{0.3f, 45, 65}, Kill{0.5f, 5, 30}}) {
+        SCOPED_TRACE(kill.after);
+        run("load Level1_Vitrin\nwait 0.5\nteleport -37 0.1 28\nwait 0.3");
+        const std::vector<Ref<PusuDusman>> dead = findAll<PusuDusman>();
+        ASSERT_EQ(dead.size(), 2u);
+        const Ref<PusuDusman> rising = dead[0];
+        const Ref<Object> model = rising->object()->findChild("Model");
+        const Ref<HealthSystem> health = rising->get<HealthSystem>();
+        health->TakeDamage(1);
+        run(fmt::format("wait {}", kill.after));
+        const float lean = angleBetween(model->up(), axis::up);
+        EXPECT_GT(lean, kill.leastLean);
+        EXPECT_LT(lean, kill.mostLean);
+        health->TakeDamage(10'000);
+        ASSERT_TRUE(health->IsDead());
+        run("wait 1.5");
+        EXPECT_GT(angleBetween(model->up(), axis::up), 75);
+        for (const Ref<Object>& bone : model->tree()) {
+            EXPECT_GT(bone->position().y, -0.05f) << bone->name;
+            EXPECT_LT(bone->position().y, 0.4f) << bone->name;
+        }
+        EXPECT_FALSE(rising->get<EnemyAI>()->isEnabled());
+    }
+}
+
 /// Two dead men that get up together do not move in step: each keeps the pace and the place in
 /// its clip that it was given, and its limbs rise into that very pose, with no jump when the
 /// animator takes them over.

@@ -49,12 +49,23 @@ void DalgaKapisi::Ac()
 {
     if (std::exchange(acildi, true))
         return;
-    for (const Ref<Object>& gizli : acilacak) {
-        if (gizli)
-            gizli->setActive(true);
-    }
+    Goster();
     if (!mesaj.empty())
         UIManager::Announce(Dil::T(mesaj));
     if (acilmaSesi)
         AudioManager::PlaySound(acilmaSesi, 0.9f);
+}
+
+void DalgaKapisi::AcikBasla()
+{
+    if (!std::exchange(acildi, true))
+        Goster();
+}
+
+void DalgaKapisi::Goster() const
+{
+    for (const Ref<Object>& gizli : acilacak) {
+        if (gizli)
+            gizli->setActive(true);
+    }
 }

@@ -17,6 +17,9 @@ public:
 
     /// Opens it now; once.
     void Ac();
+    /// Open from the start, without a word or a sound, as a gate opened before the checkpoint
+    /// that the level starts at.
+    void AcikBasla();
     bool Acildi() const { return acildi; }
 
 private:
@@ -25,6 +28,7 @@ private:
 
     bool DalgaGorundu() const;
     bool HepsiOldu() const;
+    void Goster() const;
 
     std::vector<Ref<HealthSystem>> dusmanlar;
     bool hazir = false;

@@ -21,7 +21,8 @@ void DirekKosulu::onStart()
 {
     if (!direk)
         direk = get<ZincirDiregi>();
-    if (!direk) {
+    // A post that stands broken from the start has nothing left to guard.
+    if (!direk || direk->Kirildi()) {
         setEnabled(false);
         return;
     }

@@ -29,6 +29,14 @@ void DoorAndKeySystem::onCreate()
     openPos = closedPos + axis::up * openHeight;
 }
 
+void DoorAndKeySystem::AcikBasla()
+{
+    if (isExitDoor || isMoving)
+        return;
+    object()->setPosition(openPos);
+    isOpen = true;
+}
+
 void DoorAndKeySystem::Interact(Ref<Object> interactor)
 {
     if (isMoving || isOpen)

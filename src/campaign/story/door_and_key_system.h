@@ -25,6 +25,9 @@ public:
     static std::string_view GetKeyDisplayName(KeyType key);
 
     bool IsOpen() const { return isOpen; }
+    /// Stands open from the start, without a sound, as a door opened before the checkpoint that
+    /// the level starts at. An exit door stays shut: opening it ends the level.
+    void AcikBasla();
 
 private:
     void onCreate() override;

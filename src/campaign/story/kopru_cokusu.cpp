@@ -20,6 +20,13 @@ void KopruCokusu::onTriggerEnter(Collider& other)
     start(Cokus());
 }
 
+void KopruCokusu::CokmusBasla()
+{
+    _tetiklendi = true;
+    if (segment)
+        segment->setActive(false);
+}
+
 Sequence KopruCokusu::Cokus()
 {
     if (!segment)

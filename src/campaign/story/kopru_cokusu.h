@@ -13,6 +13,8 @@ public:
     float egim = 14;                ///< Degrees that it rolls while it sinks.
 
     void onTriggerEnter(Collider& other) override;
+    /// Gone from the start, as a bridge that fell before the checkpoint that the level starts at.
+    void CokmusBasla();
 
 private:
     Sequence Cokus();

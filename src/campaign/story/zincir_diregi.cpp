@@ -50,6 +50,14 @@ void Goster(const Ref<Object>& nesne, bool gorunur)
         nesne->setActive(gorunur);
 }
 
+/// The body of a broken post: its fire gone out.
+void Karart(Renderer& govde)
+{
+    const Shared<Material> malzeme = govde.ownMaterial();
+    malzeme->set(Property::emissionColor, colors::black);
+    malzeme->setColor(SonukGovde);
+}
+
 void Etkinlestir(const Ref<Component>& parca, bool acik)
 {
     if (parca)
@@ -359,11 +367,8 @@ void ZincirDiregi::Kir()
 
     if (akkorIsik)
         start(AkkorSon(akkorIsik));
-    if (govdeRenderer) {
-        const Shared<Material> govde = govdeRenderer->ownMaterial();
-        govde->set(Property::emissionColor, colors::black);
-        govde->setColor(SonukGovde);
-    }
+    if (govdeRenderer)
+        Karart(*govdeRenderer);
     for (const Ref<Object>& pusu : pusuDusmanlari)
         Goster(pusu, true);
     if (cehennemUyansin)
@@ -372,6 +377,18 @@ void ZincirDiregi::Kir()
         start(ZinciriDusur());
     if (kapi)
         kapi->ZincirKirildi(this);
+}
+
+void ZincirDiregi::KirikBasla()
+{
+    if (std::exchange(kirildi, true))
+        return;
+    if (akkorIsik)
+        akkorIsik->setEnabled(false);
+    if (govdeRenderer)
+        Karart(*govdeRenderer);
+    if (zincir)
+        zincir->setEnabled(false);
 }
 
 Sequence ZincirDiregi::AkkorSon(Ref<Light> isik)

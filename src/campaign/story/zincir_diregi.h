@@ -58,6 +58,9 @@ public:
     void BaltayiSavur();
     /// Breaks it, once: effects, ambush, hell, the chain's fall, and word to the gate.
     void Kir();
+    /// Stands broken from the start, as the break left it, with nothing of the break itself: its
+    /// glow out, its body dark, its chain gone. Its ambush stays hidden and the gate is not told.
+    void KirikBasla();
 
     /// Oriented along `sap` (the handle), with the edge facing across `kesim`.
     static Quat AgizRotasyonu(Vec3 sap, Vec3 kesim);

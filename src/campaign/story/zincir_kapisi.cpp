@@ -111,10 +111,14 @@ bool ZincirKapisi::KontrolNoktasiOtesinde() const
 }
 
 /// The level starts again beyond the gate: the chains were broken on the way there, so the gate
-/// stands as the player left it, open, with its locks gone and the way through free. The posts
-/// keep their chains, but none of them holds the gate any longer.
+/// stands as the player left it, open, with its locks gone and the way through free, and every
+/// post stands broken, dark and without its chain.
 void ZincirKapisi::AcikBasla()
 {
+    for (const Ref<ZincirDiregi>& direk : direkler) {
+        if (direk)
+            direk->KirikBasla();
+    }
     kirilanSayisi = ToplamDirek();
     hedefY = Yukseklik(kirilanSayisi);
     object()->setLocalPosition(withY(object()->localPosition(), hedefY));
@@ -209,7 +213,8 @@ float ZincirKapisi::Yukseklik(int kirilan) const
 
 void ZincirKapisi::ZincirKirildi(Ref<ZincirDiregi> direk)
 {
-    // A post left standing behind a gate that began open: its lock is gone and the gate is up.
+    // Word of a break that reaches a gate already open, as one that began open: its locks are
+    // gone and it is up.
     const bool acikti = TamamenAcik();
     kirilanSayisi = std::min(kirilanSayisi + 1, ToplamDirek());
     hedefY = Yukseklik(kirilanSayisi);

@@ -15,6 +15,9 @@ class ZincirRehberi;
 
 class ZincirKapisi : public Component, public IInteractable {
 public:
+    /// A gate that begins open breaks its posts before they and their guards start.
+    static constexpr int executionOrder = -50;
+
     std::vector<Ref<ZincirDiregi>> direkler;
     Ref<Object> zincirKanca;  ///< Where the chains meet on the gate.
     float kapaliY = 1.5f;     ///< Local height when shut.

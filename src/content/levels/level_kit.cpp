@@ -1,6 +1,9 @@
 #include "content/levels/level_kit.h"
 
 #include "campaign/story/bolge_uyandirici.h"
+#include "campaign/story/dalga_kapisi.h"
+#include "campaign/story/kontrol_noktasi_gerisi.h"
+#include "campaign/story/kopru_cokusu.h"
 #include "content/kit/pixels.h"
 #include "content/kit/shapes.h"
 #include "content/levels/karsilasma.h"
@@ -527,6 +530,7 @@ Encounter LevelKit::encounter(std::string name, Vec3 centre, float wakeRadius)
     const Ref<Karsilasma> group = object->add<Karsilasma>();
     const Ref<Object> zone = addWakeZone(centre, wakeRadius)->object();
     zone->setParent(object);
+    passed_.push_back(object);
     return {group, zone};
 }
 
@@ -544,8 +548,10 @@ void LevelKit::key(DoorAndKeySystem::KeyType kind, Vec3 base)
     const std::string_view path = paths[static_cast<int>(kind)];
     if (path.empty())
         return;
-    clone(resources::loadTemplate(path), base + axis::up * 0.6f, Quat(1, 0, 0, 0))
-        ->setParent(pickups_);
+    const Ref<Object> pickup =
+        clone(resources::loadTemplate(path), base + axis::up * 0.6f, Quat(1, 0, 0, 0));
+    pickup->setParent(pickups_);
+    passed_.push_back(pickup);
 }
 
 void LevelKit::weapon(std::string_view gunName, Vec3 base)
@@ -598,6 +604,7 @@ void LevelKit::ambushZone(Vec3 base, Vec3 size, std::vector<Ref<Object>> hidden)
     trigger->setSize(size);
     trigger->setTrigger(true);
     zone->add<AmbushTrigger>()->enemiesToActivate = std::move(hidden);
+    passed_.push_back(zone);
 }
 
 void LevelKit::checkpoint(Vec3 base, Vec3 size)
@@ -610,6 +617,17 @@ void LevelKit::checkpoint(Vec3 base, Vec3 size)
     const Ref<Object> spawn = Object::create("DogmaNoktasi", zone);
     spawn->setPosition(base + axis::up * 0.1f);
     zone->add<KontrolNoktasiAlani>()->dogmaNoktasi = spawn;
+    zone->add<KontrolNoktasiGerisi>([&](KontrolNoktasiGerisi& behind) {
+        behind.konum = spawn->position();
+        for (const Ref<DoorAndKeySystem>& door :
+             findAll<DoorAndKeySystem>(Search::IncludeInactive)) {
+            if (!door->isExitDoor)
+                behind.kapilar.push_back(door);
+        }
+        behind.kopruler = findAll<KopruCokusu>(Search::IncludeInactive);
+        behind.dalgaKapilari = findAll<DalgaKapisi>(Search::IncludeInactive);
+        behind.gecilenler = passed_;
+    });
     place(fmt::format("Beacon{}", ++parts_), root_, props::beaconRing(1.4f, Color::hex(0x40d0ff)),
           Surface::Basalt, base, Quat(1, 0, 0, 0), std::nullopt);
     addPointLight(spawn, Color::hex(0x40d0ff), 1.5f, 7);

@@ -203,6 +203,9 @@ public:
     /// shudder.
     void ambushZone(Vec3 base, Vec3 size, std::vector<Ref<Object>> hidden);
     /// A zone that records the checkpoint as the player walks in; he starts again at its middle.
+    /// Build it after what the way passes before it: a level started there begins with the
+    /// encounters, ambush zones and keys placed so far gone, and its doors, wave gates and
+    /// bridges as the player left them.
     void checkpoint(Vec3 base, Vec3 size);
     /// The secret's token, counted by the game manager.
     void secret(Vec3 base);
@@ -239,6 +242,8 @@ private:
     Shared<Mesh> flame_;  ///< One for every lamp, so that they are drawn together.
     Shared<Material> flameMaterial_;
     Ref<Route> route_;
+    /// The encounters, ambush zones and keys placed so far.
+    std::vector<Ref<Object>> passed_;
     int parts_ = 0;
 };
 

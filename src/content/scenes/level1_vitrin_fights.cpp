@@ -15,6 +15,7 @@
 #include "content/levels/karsilasma.h"
 #include "content/levels/level_kit.h"
 #include "content/props/campaign_props.h"
+#include "content/props/direk_isareti.h"
 #include "content/scenes/level1_vitrin.h"
 #include "player/health_system.h"
 
@@ -76,15 +77,22 @@ Ref<ZincirDiregi> chainPost(LevelKit& kit, const Ref<ZincirKapisi>& gate, Vec3 b
     kit.prop(Prop::Spikes, base + Vec3{-3.4f, 0, -1.5f});
     kit.prop(Prop::Spikes, base + Vec3{3, 0, -3.2f}, 70);
     kit.lamp(base + Vec3{-3.5f, 0, 3.5f}, {1, 0.35f, 0.1f});
-    // A column of light behind the post, seen over the walls from afar; it fades as one comes.
-    addGuideBeacon(base + Vec3{0, 0, base.z < 0 ? -4.5f : 4.5f}, {1, 0.45f, 0.12f}, 8);
-    return addChainPost(gate, base + axis::up * daisHeight,
-                        {.sira = order,
-                         .pusuDusmanlari = guards.ambushers(),
-                         .cehennemUyansin = !hellWave.empty(),
-                         .cehennemDalgasi = std::move(hellWave),
-                         .muhafizlar = guards.guards(),
-                         .zincirYolu = std::move(chainOver)});
+    // A column of light behind the post, seen over the walls from afar; it fades as one comes,
+    // and goes out once the post is broken.
+    const Ref<GuideBeacon> beacon =
+        addGuideBeacon(base + Vec3{0, 0, base.z < 0 ? -4.5f : 4.5f}, {1, 0.45f, 0.12f}, 8);
+    const Ref<ZincirDiregi> post = addChainPost(gate, base + axis::up * daisHeight,
+                                                {.sira = order,
+                                                 .pusuDusmanlari = guards.ambushers(),
+                                                 .cehennemUyansin = !hellWave.empty(),
+                                                 .cehennemDalgasi = std::move(hellWave),
+                                                 .muhafizlar = guards.guards(),
+                                                 .zincirYolu = std::move(chainOver)});
+    beacon->object()->parent()->add<DirekIsareti>([&](DirekIsareti& it) {
+        it.direk = post;
+        it.isin = beacon->object();
+    });
+    return post;
 }
 
 /// Fights the guards, breaks the post from where the route stands, and fights its ambush.
@@ -271,7 +279,7 @@ void foundryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 
 void gateAndBoss(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
-    // South of the checkpoint, so that a restart there does not wake them round the player.
+    // South of the checkpoint: a restart there begins with them beaten.
     Encounter passage = kit.encounter("Gecit", {0, 0, 64}, 8);
     passage.enemy(runner, {-3, 0, 62}).enemy(runner, {3, 0, 64}).enemy(walker, {0, 0, 68});
     kit.supply(Supply::Health, {-4, 0, 56});

@@ -2,6 +2,7 @@
 
 #include "enemies/enemy_flinch.h"
 #include "enemies/enemy_model.h"
+#include "enemies/pusu_dusman.h"
 #include "platform/animation/animator.h"
 #include "platform/core/text.h"
 #include "platform/navigation/nav_agent.h"
@@ -103,6 +104,11 @@ Sequence OlumEfekti::Oynat()
     const Vec3 vurus = flat(sonVurusYonu);
     const Vec3 yon = normalized(lengthSquared(vurus) < 0.01f ? forward() : vurus);
     const float destekSapma = ZeminFarki();
+    // One shot as he gets up falls back where he lay, and then lies as a sleeper does.
+    if (const Ref<PusuDusman> pusu = get<PusuDusman>(); pusu && pusu->Kalkiyor()) {
+        co_await pusu->Yigil();
+        CameraShake::Request(0.05f, 0.03f);
+    }
 
     if (stil == Stil::Basit || (stil == Stil::Otomatik && liesAlready(*object()))) {
         co_await realSeconds(0.2f);

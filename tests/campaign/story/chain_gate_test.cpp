@@ -482,10 +482,21 @@ TEST_F(ChainGateBeyondIt, StandsOpenWithNothingLeadingBack)
     runSeconds(0.5f);
     EXPECT_EQ(compass->alpha, 0);
 
-    // A post left standing can still be broken, but the gate has nothing left to do.
+    // The posts stand as the player left them, broken, dark and without their chains; none can
+    // be struck, or broken again.
+    for (const Ref<ZincirDiregi>& post : gate->direkler) {
+        EXPECT_TRUE(post->Kirildi());
+        EXPECT_FALSE(post->akkorIsik->isEnabled());
+        EXPECT_FALSE(post->zincir->isEnabled());
+        EXPECT_LT(post->govdeRenderer->material()->color().r, 0.2f);
+        player->setPosition(post->position() + Vec3{0, 0, -2});
+        face(post->position());
+        runFrames(2);
+        EXPECT_FALSE(post->VurulabilirMi());
+        EXPECT_FALSE(button()->isActive());
+    }
     gate->direkler[0]->Kir();
     runSeconds(1);
-    EXPECT_TRUE(gate->TamamenAcik());
-    EXPECT_NE(message->text, "MÜHÜR KIRILDI - ARENA AÇIK");
+    EXPECT_EQ(message->text, "");
     EXPECT_FALSE(gate->kilitler[0]->get<RigidBody>());
 }

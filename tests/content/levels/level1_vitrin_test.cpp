@@ -1,19 +1,25 @@
 #include "campaign/story/bolum_cikis_karti.h"
+#include "campaign/story/dalga_kapisi.h"
 #include "campaign/story/door_and_key_system.h"
+#include "campaign/story/key_inventory.h"
+#include "campaign/story/kopru_cokusu.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
+#include "content/props/direk_isareti.h"
 #include "content/scenes/route.h"
 #include "enemies/enemy_ai.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
+#include "platform/render/light.h"
 #include "platform/render/ribbon.h"
 #include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/pickup_system.h"
 #include "shell/altin.h"
 #include "shell/game_manager.h"
+#include "shell/kontrol_noktasi.h"
 #include "shell/kontrol_noktasi_alani.h"
 #include "shell/level_exit.h"
 #include "support/driven_game.h"
@@ -191,6 +197,93 @@ TEST_F(Level1Vitrin, TheWingsOpenOnceTheHallIsWon)
     enemies.back()->TakeDamage(1000000);
     run("wait 2");
     EXPECT_TRUE(reachesTheWings());
+}
+
+/// What lies behind the player on the way to the eye's court.
+struct Behind {
+    bool yardDoorOpen = false;
+    int keysLying = 0;
+    bool keyHeld = false;
+    bool bridgeStands = false;
+    int wingsOpen = 0;
+    int enemies = 0;  ///< Alive or waiting to be shown, south of the checkpoint.
+    int intactPosts = 0;
+    int glowingPosts = 0;
+    int chainsStrung = 0;
+    int postBeacons = 0;
+
+    bool operator==(const Behind&) const = default;
+};
+
+void PrintTo(const Behind& it, std::ostream* out)
+{
+    *out << fmt::format("door open {}, keys lying {}, key held {}, bridge {}, wings open {}, "
+                        "enemies {}, posts intact {}, glowing {}, chained {}, beacons {}",
+                        it.yardDoorOpen, it.keysLying, it.keyHeld, it.bridgeStands, it.wingsOpen,
+                        it.enemies, it.intactPosts, it.glowingPosts, it.chainsStrung,
+                        it.postBeacons);
+}
+
+Behind lookBehind()
+{
+    Behind seen;
+    for (const Ref<DoorAndKeySystem>& door : findAll<DoorAndKeySystem>())
+        seen.yardDoorOpen |= door->requiredKey != DoorAndKeySystem::KeyType::None && door->IsOpen();
+    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>())
+        seen.keysLying += pickup->type == PickupSystem::PickupType::Key;
+    seen.keyHeld =
+        findByTag("Player")->get<KeyInventory>()->HasKey(DoorAndKeySystem::KeyType::CobaltSeal);
+    for (const Ref<KopruCokusu>& bridge : findAll<KopruCokusu>())
+        seen.bridgeStands |= bridge->segment && bridge->segment->isActive();
+    for (const Ref<DalgaKapisi>& wing : findAll<DalgaKapisi>())
+        seen.wingsOpen += wing->Acildi();
+    for (const Ref<HealthSystem>& enemy : findAll<HealthSystem>(Search::IncludeInactive)) {
+        seen.enemies += enemy->get<EnemyAI>() && !enemy->IsDead() && enemy->position().z < 80;
+    }
+    for (const Ref<ZincirDiregi>& post : findAll<ZincirDiregi>()) {
+        seen.intactPosts += !post->Kirildi();
+        seen.glowingPosts += post->akkorIsik->isEnabled();
+        seen.chainsStrung += post->zincir->isEnabled();
+    }
+    for (const Ref<DirekIsareti>& beacon : findAll<DirekIsareti>())
+        seen.postBeacons += beacon->isin->isActive();
+    return seen;
+}
+
+/// Started again at the checkpoint beyond the gate, the player finds the way there as he left it:
+/// the yard's door open and its key in his pocket, the slab to the casting floor fallen, the wings
+/// open, the fort's enemies gone and its posts broken, dark, without their chains or their columns
+/// of light. Nothing of it is announced. From the beginning, all of it is still to do.
+TEST_F(Level1Vitrin, ARestartAtTheCheckpointFindsTheWayThereDone)
+{
+    run("wait 1\ntap Atla\nwait 1.5");
+    const Behind fresh = lookBehind();
+    EXPECT_EQ(fresh, (Behind{.keysLying = 1,
+                             .bridgeStands = true,
+                             .enemies = fresh.enemies,
+                             .intactPosts = 4,
+                             .glowingPosts = 4,
+                             .chainsStrung = 4,
+                             .postBeacons = 4}));
+    EXPECT_GT(fresh.enemies, 30);
+
+    run("teleport 0 0.1 80\nwait 0.5\ntap DuraklatButonu\nwait 0.3\ntap RESTART\nwait 2");
+    EXPECT_THAT(findByTag("Player")->position(), isNear({0, 0.06f, 80}, 0.1f));
+    EXPECT_EQ(lookBehind(), (Behind{.yardDoorOpen = true, .keyHeld = true, .wingsOpen = 2}));
+    run("expect no-text EXIT OPENED\nexpect no-text SEAL WEAKENS\nexpect no-text CHAIN BROKEN");
+    KontrolNoktasi::Temizle();
+}
+
+/// Columns of light stand only over the posts still to be broken: a broken post's goes out.
+TEST_F(Level1Vitrin, ABrokenPostsColumnOfLightGoesOut)
+{
+    const std::vector<Ref<DirekIsareti>> beacons = findAll<DirekIsareti>();
+    ASSERT_EQ(beacons.size(), 4u);
+    run("wait 0.5");
+    beacons[0]->direk->Kir();
+    run("wait 1.5");
+    for (const Ref<DirekIsareti>& beacon : beacons)
+        EXPECT_EQ(beacon->isin->isActive(), beacon != beacons[0]) << beacon->direk->direkAdi;
 }
 
 TEST_F(Level1Vitrin, TheExitPortalIsWalkedInto)
