@@ -7,6 +7,7 @@
 #include "player/player_controller.h"
 #include "player/weapon_system.h"
 #include "shell/dil.h"
+#include "shell/pause_menu.h"
 #include "shell/zivo_font.h"
 
 namespace {
@@ -246,6 +247,10 @@ void StilSayaci::onUpdate()
         destroy(object());
         return;
     }
+    // The pause panel lies on the HUD's canvas, under this one: the meter makes way while it is
+    // open and fades back in once the game goes on.
+    if (PauseMenu::Acik())
+        grup->alpha = 0;
     if (clocks::scale() <= 0)
         return;
 

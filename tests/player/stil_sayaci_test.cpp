@@ -1,7 +1,10 @@
+#include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "player/stil_sayaci.h"
 #include "player/weapon_system.h"
 #include "shell/dil.h"
+#include "shell/pause_menu.h"
 #include "support/bare_player.h"
 
 namespace {
@@ -73,6 +76,24 @@ TEST_F(Style, ARepeatedLabelRefreshesItsLineAndAFifthTakesTheOldest)
     const std::vector<std::string> shown = ui::visibleTexts();
     EXPECT_THAT(shown, testing::Not(testing::Contains("+ EZME")));
     EXPECT_THAT(shown, testing::IsSupersetOf({"+ YUMRUK", "+ HAVADA", "+ ÇOKLU", "+ İNFAZ"}));
+}
+
+// The meter's canvas lies above the HUD's, where the pause panel is drawn.
+TEST_F(Style, TheMeterMakesWayForThePausePanelAndComesBackAfterIt)
+{
+    ui::overlay("Canvas", 0).touchable();
+    const Ref<PauseMenu> menu = Object::create("PauseMenu")->add<PauseMenu>();
+    StilSayaci::Ekle(300);
+    runSeconds(0.5f);
+    const Ref<UiGroup> meter = findObject("StilSayaci/StilHUD")->get<UiGroup>();
+    ASSERT_EQ(meter->alpha, 1);
+    menu->Duraklat();
+    runFrames(2);
+    EXPECT_EQ(meter->alpha, 0);
+    EXPECT_THAT(ui::visibleTexts(), testing::Not(testing::Contains("B")));
+    menu->DevamEt();
+    runSeconds(0.5f);
+    EXPECT_EQ(meter->alpha, 1);
 }
 
 }  // namespace

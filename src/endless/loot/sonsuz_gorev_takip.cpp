@@ -22,20 +22,33 @@ void SonsuzGorevTakip::onStart()
 void SonsuzGorevTakip::onUpdate()
 {
     const Ref<SonsuzMod> run = SonsuzMod::Instance;
-    if (!run || run->Bitti)
+    if (!run)
         return;
+    if (run->Bitti) {
+        // What the run did since the last poll, its final kills among them, is measured once
+        // more at its end: the summary's goal and the quest book then agree with its own count.
+        if (!sonOlcumAlindi)
+            Yokla(*run);
+        sonOlcumAlindi = true;
+        return;
+    }
+    sonOlcumAlindi = false;
     HasarsizSureyiSay();
     yoklamaSayac -= clocks::delta();
     if (yoklamaSayac > 0)
         return;
     yoklamaSayac = YOKLAMA;
+    Yokla(*run);
+}
 
+void SonsuzGorevTakip::Yokla(const SonsuzMod& run)
+{
     using namespace SonsuzGorev;
     for (Gorev& quest : Tumu()) {
         if (quest.olcum && !Tamamlandi(quest.id))
             Ilerlet(&quest, quest.olcum());
     }
-    Ilerlet(Bul("gr_kalkan"), run->Sure);
+    Ilerlet(Bul("gr_kalkan"), run.Sure);
     Ilerlet(Bul("gr_aura"), hasarsizSure);
 }
 

@@ -200,6 +200,22 @@ TEST_F(RunProgress, SurvivingPaysMilestonesAndUnlocks)
     EXPECT_TRUE(SonsuzKarakter::Acik(SonsuzKarakter::Bul("kacak")));
 }
 
+// The last kills of a run fall between two polls: the run's end measures them, and nothing after.
+TEST_F(RunProgress, TheQuestsTakeTheRunsLastKillsAtItsEnd)
+{
+    const SonsuzGorev::Gorev* kills = SonsuzGorev::Bul("gr_karadelik");
+    run->KillSayisi = 100;
+    runSeconds(0.3f);
+    EXPECT_EQ(kills->ilerleme, 100);
+    run->KillSayisi = 137;
+    run->OyuncuOldu();
+    runFrames(2);
+    EXPECT_EQ(kills->ilerleme, 137);
+    run->KillSayisi = 150;
+    runSeconds(0.5f);
+    EXPECT_EQ(kills->ilerleme, 137);
+}
+
 TEST_F(RunProgress, TheAlchemistAsksForSilverAndNotGold)
 {
     run->ToplamKazanilanAltin = 3000;
