@@ -63,7 +63,7 @@ TEST_F(RunLayout, EveryScreenOfARunIsTidyInEveryLanguageFromFourThirdsToATallPho
     const struct {
         int width;
         int height;
-    } sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+    } sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}};
     for (const auto& size : sizes) {
         for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
             SCOPED_TRACE(fmt::format("{}x{}, language {}", size.width, size.height, language));
