@@ -127,7 +127,12 @@ void LevelOzet::SatirlariKur(Ref<Object> panel)
     for (int i = 0; i < satirSayisi; ++i) {
         const float y = 16 - 64 * float(i);
         kutular[i] = box(panel, {1, 0.35f, 0.12f, 0.07f}).at(0, y).size(560, 60);
-        caption(panel, Dil::T(rows[i].label), 24, muted).align(ui::left).at(-120, y).size(300, 60);
+        // A long label shrinks to stand on one line, as the row's figure does beside it.
+        caption(panel, Dil::T(rows[i].label), 24, muted)
+            .noWrap()
+            .align(ui::left)
+            .at(-120, y)
+            .size(300, 60);
         satirlar[i] =
             caption(panel, "0", 34, rows[i].color).bold().align(ui::right).at(150, y).size(240, 60);
         kutular[i]->tint.a = satirlar[i]->tint.a = 0;

@@ -1,5 +1,6 @@
 #include "online/reklam_karti.h"
 
+#include "hud/kanvas_olcegi.h"
 #include "platform/ui/builder.h"
 #include "shell/dil.h"
 
@@ -71,7 +72,8 @@ Shared<services::AdNetwork> ReklamKarti::Ag()
 
 void ReklamKarti::Ac(services::Ad::Listener dinleyici)
 {
-    const Ref<Object> kart = ui::overlay("ReklamKarti", SIRA, {1920, 1080}, 1).touchable();
+    const Ref<Object> kart =
+        ui::overlay("ReklamKarti", SIRA, {1920, 1080}, 1).touchable().with<KanvasOlcegi>();
     kart->makePersistent();
     kart->add<ReklamKarti>([&](ReklamKarti& yeni) { yeni.dinleyici = std::move(dinleyici); });
 }

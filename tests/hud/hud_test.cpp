@@ -141,8 +141,11 @@ TEST_F(Readouts, TheSummaryCountsUpWhileTheGameIsFrozenAndFitsInEveryLanguage)
         hud.manager->ShowLevelComplete(31, 1, 2);
         run("wait 3.6");
         EXPECT_THAT(ui::visibleTexts(), testing::IsSupersetOf({"00:05", "31", "1 / 2", "S"}));
-        for (const Ref<Label>& label : part("LevelOzet")->getAllInChildren<Label>())
+        // Each stands on one line, a long row label shrunk to it rather than wrapped.
+        for (const Ref<Label>& label : part("LevelOzet")->getAllInChildren<Label>()) {
             EXPECT_TRUE(label->fits()) << label->text;
+            EXPECT_LT(label->textBounds().height, 1.5f * float(label->drawnSize())) << label->text;
+        }
         destroyNow(findObject("LevelOzet"));
     }
 }

@@ -2,9 +2,14 @@
 
 #include "campaign/story/story_text.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
 #include "shell/zivo_font.h"
 
 namespace {
+
+constexpr float cardWidth = 1200;
+/// Kept between the lines and the screen's sides, where the screen is narrower than the card.
+constexpr float sideMargin = 40;
 
 struct ClosingLine {
     int level;
@@ -31,9 +36,12 @@ Sequence BolumCikisKarti::Goster(int level, std::function<void()> onBitti)
 {
     const Ref<Object> canvas = ui::overlay("CikisKartiCanvas", 900);
     const Ref<Image> curtain = ui::image(canvas, "Perde", colors::clear).stretch();
+    // On a window taller than wide the screen is narrower than the box, and the lines wrap within
+    // the screen instead.
+    const float width = std::min(cardWidth, canvas->get<Canvas>()->size().x - 2 * sideMargin);
     const Ref<Label> card =
         ui::label(canvas, "Kart", metin.empty() ? Varsayilan(level) : storyText(metin))
-            .size(1200, 340)
+            .size(width, 340)
             .font(ZivoFont::Baslik(), 30)
             .lineSpacing(1.45f)
             .color({0.92f, 0.9f, 0.86f, 0});

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr Color turuncu{1, 0.55f, 0.1f, 1};
+/// Kept between the instruction line and the screen's sides.
+constexpr float kenarPayi = 40;
 constexpr float solmaSuresi = 0.4f;
 constexpr float taramaAraligi = 0.25f;
 constexpr float finisherIpucuSuresi = 3;
@@ -36,10 +38,13 @@ Ref<Label> OnboardingSystem::OlusturTalimatText()
     const Ref<Object> canvas = findObject("Canvas");
     if (!canvas)
         return {};
+    // Centred on one line, it may run wider than its box, but not off the screen: where the
+    // screen is too narrow for it, it shrinks.
     const auto line = ui::label(canvas, "OnboardingText")
-                          .anchor(0.5f, 0.72f)
-                          .size(700, 160)
+                          .span({0, 0.72f}, {1, 0.72f})
+                          .size(-2 * kenarPayi, 160)
                           .fontSize(40)
+                          .bestFit(20)
                           .color(turuncu)
                           .noWrap();
     if (const Ref<Object> name = findObject("WeaponName"))

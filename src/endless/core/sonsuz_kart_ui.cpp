@@ -6,6 +6,7 @@
 #include "endless/loot/sonsuz_sandik.h"
 #include "endless/screens/sonsuz_lanet_ui.h"
 #include "feedback/sound/sonsuz_ses.h"
+#include "hud/kanvas_olcegi.h"
 #include "online/reklam_yoneticisi.h"
 #include "player/weapon_system.h"
 #include "shell/dil.h"
@@ -92,7 +93,7 @@ void SonsuzKartUI::Kapat()
 
 void SonsuzKartUI::EkranKur()
 {
-    kok = ui::overlay("SonsuzKartEkrani", 3000, {1920, 1080}, 1).touchable();
+    kok = ui::overlay("SonsuzKartEkrani", 3000, {1920, 1080}, 1).touchable().with<KanvasOlcegi>();
     ui::image(kok, "Panel", {0.015f, 0.022f, 0.032f, 0.94f}).stretch();
     baslikYazi = Yazi(kok, "", 34, {1, 0.82f, 0.25f})
                      .font(ZivoFont::Baslik())

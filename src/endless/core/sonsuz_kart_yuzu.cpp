@@ -3,6 +3,7 @@
 #include "endless/arenas/sonsuz_oto_ikon.h"
 #include "endless/autoweapons/sonsuz_oto_silah.h"
 #include "endless/loot/sonsuz_nadirlik_veri.h"
+#include "hud/kanvas_olcegi.h"
 #include "platform/host/screen.h"
 #include "platform/render/texture.h"
 #include "platform/scene/resources.h"
@@ -67,11 +68,13 @@ KindLook lookOf(const Aday& aday)
     return aday.silahMi ? newGunLook : gunLevelLook;
 }
 
-/// Three must fit side by side on a narrow screen.
+/// Three must fit side by side on a narrow screen. The width is the screen's in the card screen's
+/// units, which follow the width on a window narrower than the layouts.
 Vec2 cardSize()
 {
     const float screenWidth = float(screen::width()) * 1080 / float(std::max(1, screen::height()));
-    return {std::min(450.0f, screenWidth * 0.26f - 24), 600};
+    return {std::min(450.0f, std::max(screenWidth, 1080 * KanvasOlcegi::enDarOran) * 0.26f - 24),
+            600};
 }
 
 ui::Builder<Image> Panel(ui::Parent parent, Color color)

@@ -24,8 +24,9 @@ constexpr float slotStep = 94;
 constexpr int mostShown = 4;
 /// Kept from the HUD's controls and texts above and below the stack.
 constexpr float gap = 14;
-/// The screens drawn from here up come and go themselves, or freeze the run.
-constexpr int hudLayers = 2900;
+/// The run's tip: where it reaches into the stack's column, on a small window, the stack keeps
+/// below it. The screens drawn above it come and go themselves, or freeze the run.
+constexpr int tipLayer = 2900;
 /// How fast the stack closes up when a card below leaves, in units a second.
 constexpr float closingSpeed = 1200;
 constexpr float layoutInterval = 0.25f;
@@ -36,11 +37,37 @@ std::vector<const SonsuzGorevToast*>& inLine()
     return immortal<std::vector<const SonsuzGorevToast*>>();
 }
 
+constexpr Vec2 referenceSize{1920, 1080};
+/// The fewest pixels to a unit. The cards scale halfway between the screen's width and height,
+/// which on a small window would draw their pixel letters too small to be read: there they keep
+/// this size, and take a larger share of the screen.
+constexpr float leastScale = 0.5f;
+
+float toastScale(Vec2 screenSize)
+{
+    const Vec2 ratio = screenSize / referenceSize;
+    return std::max(std::sqrt(ratio.x * ratio.y), leastScale);
+}
+
+/// Keeps the toast canvas at its fewest pixels to a unit, or more.
+class OkunurOlcek : public Component {
+    void onCreate() override { Uygula(); }
+    void onUpdate() override { Uygula(); }
+
+    void Uygula()
+    {
+        const Vec2 ratio = screen::size() / referenceSize;
+        const float scale = std::sqrt(ratio.x * ratio.y);
+        if (scale > 0)
+            get<Canvas>()->referenceSize = referenceSize * std::min(1.0f, scale / leastScale);
+    }
+};
+
 Ref<Object> toastCanvas()
 {
     static Ref<Object> canvas;
     if (!canvas)
-        canvas = ui::overlay("BildirimCanvas", 3100).object();
+        canvas = ui::overlay("BildirimCanvas", 3100, referenceSize).with<OkunurOlcek>().object();
     return canvas;
 }
 
@@ -56,7 +83,7 @@ SonsuzGorevToast::Yigin SonsuzGorevToast::YiginHesapla(std::span<const ui::SeenA
     float bottom = lowestY * scale;
     float top = screenSize.y;
     for (const ui::SeenArea& area : areas) {
-        if (area.sortOrder >= hudLayers || area.bounds.max().x <= left ||
+        if (area.sortOrder > tipLayer || area.bounds.max().x <= left ||
             area.bounds.min().x >= right)
             continue;
         if (area.bounds.center().y < screenSize.y / 2)
@@ -76,9 +103,7 @@ float SonsuzGorevToast::SolKenar()
 
 float SonsuzGorevToast::SolKenar(Vec2 ekran)
 {
-    // As the toast canvas scales, halfway between the screen's width and height.
-    const Vec2 ratio = ekran / Vec2(1920, 1080);
-    return ekran.x - (cardSize.x - shownX) * std::sqrt(ratio.x * ratio.y);
+    return ekran.x - (cardSize.x - shownX) * toastScale(ekran);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "endless/loot/sonsuz_gorev.h"
 #include "endless/loot/sonsuz_kasa_rulet.h"
 #include "feedback/sound/sonsuz_ses.h"
+#include "hud/kanvas_olcegi.h"
 #include "online/reklam_yoneticisi.h"
 #include "platform/render/light.h"
 #include "player/camera_shake.h"
@@ -174,7 +175,7 @@ Sequence SonsuzSandik::KapakAc()
 void SonsuzSandik::EkranAc()
 {
     kademe = ElitKademe();
-    ekranKok = ui::overlay("SandikEkrani", 3200, {1920, 1080}, 1).touchable();
+    ekranKok = ui::overlay("SandikEkrani", 3200, {1920, 1080}, 1).touchable().with<KanvasOlcegi>();
     ui::image(ekranKok, "Panel", {0.03f, 0.02f, 0.01f, 0.85f}).stretch();
     addLine(ekranKok, Dil::T("GANİMET SANDIĞI"), 54, {1, 0.8f, 0.25f}, 0.8f, 80).shadow({3, -3});
     addLine(ekranKok, loot::crateTitle(kademe), 40, SonsuzNadirlikVeri::Renk(kademe), 0.66f, 60);

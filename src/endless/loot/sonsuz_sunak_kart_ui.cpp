@@ -3,6 +3,7 @@
 #include "endless/arenas/sonsuz_oto_ikon.h"
 #include "endless/loot/loot_kit.h"
 #include "feedback/sound/sonsuz_ses.h"
+#include "hud/kanvas_olcegi.h"
 #include "hud/ui_manager.h"
 #include "online/reklam_yoneticisi.h"
 #include "shell/dil.h"
@@ -43,7 +44,7 @@ void SonsuzSunakKartUI::Kur()
 {
     EkraniKaldir();
     ZamanYonetici::Durdur(pauseReason, true);
-    ekran = ui::overlay("SunakKartEkrani", 3100, {1920, 1080}, 1).touchable();
+    ekran = ui::overlay("SunakKartEkrani", 3100, {1920, 1080}, 1).touchable().with<KanvasOlcegi>();
     const Ref<Object> panel =
         ui::image(ekran, "SunakKartPanel", {0.02f, 0.05f, 0.03f, 0.88f}).stretch();
     Yazi(panel, Dil::T("SUNAK UYANDI - BİR ARMAĞAN SEÇ"), 34, 0.82f, {900, 50})

@@ -174,7 +174,9 @@ void SonsuzIpucu::Show(const Ipucu& tip)
     // Narrower on a narrow screen, where it would cover the build strip, or reach into the
     // column where the toasts stack up at the right. A window narrower than the layouts are made
     // for is laid out as the narrowest of them across its width, as the HUD is: the toasts there
-    // stack up in its lower half, well under the tip.
+    // stack up in its lower half, well under the tip. On a small window the toasts keep a size
+    // that can be read and take more of the width: the tip keeps half its own, and the toasts
+    // stack up below it.
     const float room = canvasRect->width() - 2 * sideClearance;
     const Ref<Canvas> canvas = canvasRect->get<Canvas>();
     const float scale = canvas ? canvas->scaleFactor() : 1;
@@ -183,7 +185,7 @@ void SonsuzIpucu::Show(const Ipucu& tip)
                        std::min(screenSize.y, screenSize.x / KanvasOlcegi::enDarOran)};
     const float beside =
         2 * ((SonsuzGorevToast::SolKenar(laidOut) - screenSize.x / 2) / scale - gap);
-    panelRect->sizeDelta.x = std::min({panelSize.x, room, beside});
+    panelRect->sizeDelta.x = std::min({panelSize.x, room, std::max(beside, panelSize.x / 2)});
     yazi->text = Dil::T(tip.metin);
     panelRect->anchoredPosition = {0, 0};
     Yerlestir();

@@ -302,8 +302,11 @@ float SonsuzKosuOzeti::AddGold(Ref<Object> panel, float y)
     const auto button =
         row(ui::button(panel, "AltinX2", {0.6f, 0.42f, 0.06f, 0.97f}), y - 8, 44, 12);
     button.onClick(this, [this, self = button.object(), gold] { DoubleGold(self, gold); });
+    // The offer reads as one line, made smaller where the panel is narrow, as the other ad buttons
+    // do: two lines would crowd its low strip.
     fitted(button, Dil::T("REKLAM İZLE - ALTIN X2 (+{0})", gold), 20, 10, {1, 0.95f, 0.85f})
         .bold()
+        .noWrap()
         .stretch(10, 2);
     return y + 56;
 }

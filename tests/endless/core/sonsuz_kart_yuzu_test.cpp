@@ -2,6 +2,7 @@
 
 #include "content/weapons/weapon_records.h"
 #include "endless/core/sonsuz_pasifler.h"
+#include "platform/host/screen.h"
 #include "player/weapon_system.h"
 #include "shell/dil.h"
 #include "support/bare_player.h"
@@ -37,6 +38,27 @@ TEST_F(CardFace, AGunCardsInfoOpensWithoutSelectingItAndEveryTextFits)
         EXPECT_FALSE(card->findChild("BilgiPanel")->isActive());
         destroyNow(card);
     }
+}
+
+// About a quarter of the screen's width less a margin, at most 450. On a window narrower than 5:4
+// the card screen follows the width, and the card keeps the width it has on a 5:4 screen.
+TEST_F(CardFace, ACardTakesAboutAQuarterOfTheScreensWidthInEveryShape)
+{
+    const struct {
+        Int2 screen;
+        float width;
+    } cases[] = {{{1920, 1080}, 450}, {{1440, 1080}, 350.4f}, {{800, 600}, 350.4f},
+                 {{1280, 1024}, 327}, {{720, 1280}, 327},     {{600, 1000}, 327}};
+    const Vec2 before = screen::size();
+    const Ref<Object> screen = ui::overlay("Cards", 0, {1920, 1080}, 1).touchable();
+    for (const auto& [size, width] : cases) {
+        screen::resize(size.x, size.y);
+        const SonsuzKartYuzu face = SonsuzKartYuzu::Kart(screen, Aday{}, 0.5f, nullptr);
+        EXPECT_NEAR(face.kart->object()->get<UiRect>()->sizeDelta.x, width, 0.01f)
+            << size.x << "x" << size.y;
+        destroyNow(face.kart->object());
+    }
+    screen::resize(int(before.x), int(before.y));
 }
 
 TEST_F(CardFace, TheHealthLimitBreakShrinksAndGivesWhatItsCardSays)

@@ -15,6 +15,7 @@
 #include "enemies/enemy_ai.h"
 #include "feedback/sound/ses_karisimi.h"
 #include "hud/ui_manager.h"
+#include "platform/host/screen.h"
 #include "platform/render/light.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/inspection.h"
@@ -260,6 +261,34 @@ TEST_F(Loot, TheAdButtonsOfAltarsAndLootChestsSayTheirOfferOnOneLineInEveryLangu
         press("DevamBtn");
         ASSERT_TRUE(runUntil([] { return !SonsuzKasaRulet::Acik(); }));
     }
+}
+
+// On a window taller than wide, the altar's cards and a loot chest's screen scale with the width,
+// as the HUD does, and stand whole across it.
+TEST_F(Loot, AnAltarsCardsAndALootChestStandWholeOnATallWindowInEveryLanguage)
+{
+    const Vec2 before = screen::size();
+    screen::resize(720, 1280);
+    SonsuzSunak::Dagit({});
+    ASSERT_FALSE(SonsuzSunak::Aktifler.empty());
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        SCOPED_TRACE(language);
+        Dil::SetKod(language);
+        SonsuzSunakKartUI::Goster(SonsuzSunak::Aktifler.front()->SecenekUret());
+        runFrames(2);
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+        press("SunakKart");
+        ASSERT_FALSE(SonsuzSunakKartUI::AcikMi());
+        // The short shield after a choice, and its caption, are over.
+        runSeconds(2);
+
+        SonsuzSandik::Olustur({0, 0, 1});
+        ASSERT_TRUE(runUntil([] { return findObject("DevamBtn") != nullptr; }));
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+        press("DevamBtn");
+        ASSERT_TRUE(runUntil([] { return !SonsuzKasaRulet::Acik(); }));
+    }
+    screen::resize(int(before.x), int(before.y));
 }
 
 TEST_F(Loot, AnAltarsFillingSoundHoldsWhileTheGameIsPaused)

@@ -63,7 +63,7 @@ TEST_F(RunLayout, EveryScreenOfARunIsTidyInEveryLanguageFromFourThirdsToATallPho
     const struct {
         int width;
         int height;
-    } sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+    } sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}};
     for (const auto& size : sizes) {
         for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
             SCOPED_TRACE(fmt::format("{}x{}, language {}", size.width, size.height, language));
@@ -261,10 +261,17 @@ TEST(RunTips, ATipComesDownPastTheLinesItWouldCoverButNotBelowTheMiddle)
 /// A late run's busiest moment: milestones, unlocks and a boss at once, under a tip, with enemies
 /// closing in from behind. The tip comes down below the boss's message, the toasts stack up the
 /// right edge a few at a time above its controls, and the arrows behind come in off the numbers.
+/// On a small window the toasts' letters keep a size that can be read, and the cards come one at
+/// a time.
 TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControls)
 {
-    for (const auto& [width, height] :
-         {std::pair{1280, 720}, {2400, 1080}, {1024, 768}, {320, 240}, {480, 320}, {720, 1280}}) {
+    const struct {
+        int width;
+        int height;
+        int fewestToasts;
+    } screens[] = {{1280, 720, 2}, {2400, 1080, 2}, {1024, 768, 2},
+                   {320, 240, 1},  {480, 320, 1},   {720, 1280, 2}};
+    for (const auto& [width, height, fewestToasts] : screens) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         // Each screen's run is a new player's: tips show until a second tier is open.
         prefs::setInt("ZIVO_Ipucu_kart", 0);
@@ -300,6 +307,9 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
                 if (toast->get<UiGroup>()->alpha <= 0)
                     continue;
                 ++toasts;
+                const float scale = toast->getInParents<Canvas>()->scaleFactor();
+                for (const Ref<Label>& line : toast->getAllInChildren<Label>())
+                    EXPECT_GE(float(line->fontSize) * scale, 6.9f) << line->text;
                 const Rect card = toast->get<UiRect>()->screenBounds();
                 EXPECT_TRUE(card.max().y <= float(height)) << "a toast leaves the screen";
                 for (const Rect& control : controls)
@@ -307,7 +317,7 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
             }
             mostToasts = std::max(mostToasts, toasts);
         }
-        EXPECT_GE(mostToasts, 2);
+        EXPECT_GE(mostToasts, fewestToasts);
         EXPECT_LE(mostToasts, 4);
     }
 }

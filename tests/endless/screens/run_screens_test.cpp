@@ -8,6 +8,7 @@
 #include "endless/screens/sonsuz_hedef.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "platform/host/device.h"
+#include "platform/host/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
@@ -62,6 +63,29 @@ TEST_F(RunScreens, TheSummaryGivesTheHandWeaponItsOwnLevel)
     const Ref<Object> row = findObject("HasarPanel")->findChild("Satir");
     ASSERT_TRUE(row);
     EXPECT_EQ(labelsIn(row), (std::vector<std::string>{"GRAVE BORE", "2", "50", "50"}));
+}
+
+// On a 4:3 and on a tall screen as on a wide one, in every language, the offer to double the gold
+// stands on one line in its low strip.
+TEST_F(RunScreens, TheSummarysGoldOfferStandsOnOneLineOnEveryScreen)
+{
+    const Vec2 before = screen::size();
+    run->ToplamKazanilanAltin = 23000;
+    for (const Int2 size : {Int2{1280, 720}, Int2{800, 600}, Int2{720, 1280}}) {
+        screen::resize(size.x, size.y);
+        for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+            Dil::SetKod(language);
+            SonsuzKosuOzeti::Goster();
+            runFrames(2);
+            const Ref<Label> offer = findObject("AltinX2")->getInChildren<Label>();
+            EXPECT_TRUE(offer->fits()) << offer->text;
+            EXPECT_LT(offer->textBounds().height, 1.5f * float(offer->drawnSize()))
+                << size.x << "x" << size.y << ": " << offer->text;
+            destroyNow(findObject("KosuOzetiEkrani"));
+            destroyNow(findObject("SonsuzKosuOzeti"));
+        }
+    }
+    screen::resize(int(before.x), int(before.y));
 }
 
 TEST_F(RunScreens, SharingTheRunSaysSoOnItsButtonForAMomentOnlyWhenTheTextWasTaken)
