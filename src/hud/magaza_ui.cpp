@@ -19,9 +19,6 @@ namespace {
 constexpr int REKLAM_ODUL = 150;
 constexpr float REKLAM_SOGUMA = 180;
 constexpr int framesPerRefresh = 30;
-/// A price out of reach: a greyed caption on a dull button.
-constexpr Color fiyatYetmezYazi{0.62f, 0.6f, 0.56f};
-constexpr Color fiyatYetmezZemin{0.27f, 0.24f, 0.18f};
 constexpr Color sekmeRengi{0.55f, 0.42f, 0.08f, 0.95f};
 
 /// Where the products go: one column, or from six products on two, filled one after the other.
@@ -252,12 +249,8 @@ void MagazaUI::Yenile()
         const Ref<Label> caption = butonYazilari[i];
         caption->text =
             bought ? Dil::T("ALINDI") : fmt::format("{}{}", urunler[i].fiyat, Dil::T(" ALTIN"));
-        // A price the balance does not reach is dimmed; a tap still says why it cannot be bought.
-        const bool affordable = bought || Altin::Miktar() >= urunler[i].fiyat;
-        caption->color = affordable ? colors::white : fiyatYetmezYazi;
-        caption->getInParents<Image>()->color = bought       ? Color{0.2f, 0.5f, 0.2f}
-                                                : affordable ? Color{0.65f, 0.5f, 0.1f}
-                                                             : fiyatYetmezZemin;
+        caption->getInParents<Image>()->color =
+            bought ? Color{0.2f, 0.5f, 0.2f} : Color{0.65f, 0.5f, 0.1f};
     }
     ReklamButonuTazele();
 }

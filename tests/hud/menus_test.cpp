@@ -274,16 +274,21 @@ TEST_F(Menus, TheApplierTranslatesHiddenTextsButNoNumbersAndTrimsOnlySigns)
 
 TEST_F(Menus, TheShopSellsAWeaponOnceAndOnlyForEnoughGold)
 {
-    // Whether a price looks within reach: a white caption on a gold button.
-    const auto looksAffordable = [](const char* product) {
-        const Ref<Object> button = findObject(fmt::format("Urun_{}/SatinAl", product));
-        return button->get<Image>()->color == Color{0.65f, 0.5f, 0.1f} &&
-               button->findChild("Yazi")->get<Label>()->color == colors::white;
+    const auto buttonColor = [](const char* product) {
+        return findObject(fmt::format("Urun_{}/SatinAl", product))->get<Image>()->color;
     };
+    const auto caption = [](const char* product) {
+        return findObject(fmt::format("Urun_{}/SatinAl", product))->findChild("Yazi")->get<Label>();
+    };
+    constexpr Color forSale{0.65f, 0.5f, 0.1f};
     Altin::SetMiktar(900);
     openShop();
-    EXPECT_TRUE(looksAffordable("Hush"));
-    EXPECT_FALSE(looksAffordable("Twin Fang"));
+    // A price is shown alike whether the balance reaches it or not; a tap says why it cannot be
+    // bought.
+    for (const char* product : {"Hush", "Twin Fang"}) {
+        EXPECT_EQ(buttonColor(product), forSale) << product;
+        EXPECT_EQ(caption(product)->color, colors::white) << product;
+    }
     tap(findObject("Urun_Twin Fang/SatinAl"));
     EXPECT_THAT(ui::visibleTexts(), Contains("YETERSİZ ALTIN! (900)"));
 
@@ -291,7 +296,9 @@ TEST_F(Menus, TheShopSellsAWeaponOnceAndOnlyForEnoughGold)
         tap(findObject("Urun_Iron Judge/SatinAl"));
     EXPECT_TRUE(Altin::SilahSatinAlindi("Iron Judge"));
     EXPECT_EQ(Altin::Miktar(), 450);
-    EXPECT_FALSE(looksAffordable("Hush")) << "700 is out of reach once 450 is spent";
+    EXPECT_EQ(caption("Iron Judge")->text, "ALINDI");
+    EXPECT_EQ(buttonColor("Iron Judge"), (Color{0.2f, 0.5f, 0.2f}));
+    EXPECT_EQ(buttonColor("Hush"), forSale) << "700 is out of reach once 450 is spent";
 }
 
 TEST_F(Menus, TheShopShowsTheBalanceAgainAfterTwoFailedAds)
