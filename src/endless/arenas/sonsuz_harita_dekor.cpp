@@ -44,14 +44,11 @@ void SonsuzHarita::PropsUret()
     }
     for (int i = 0; i < 10; ++i)
         props.Catlak("SE_Catlak", korMat, Cevresinde(yerlesim.krater, 30));
-    // The time material hardly glows, which is right for the gate and the tower's bands; on the
-    // ground it read as a flat green plank, so the cracks burn brighter in its colour.
-    const Shared<Material> zamanYarigi = zamanMat->copy();
-    zamanYarigi->setEmission(zamanRengi * 1.6f);
+    // In the time material of the gate's beam and the tower's bands, with which they merge.
     for (int i = 0; i < 6; ++i)
-        props.Catlak("SE_Catlak", zamanYarigi, kapiYeri + Vec3{Sapma(16), 0, U(-14, 18)});
+        props.Catlak("SE_Catlak", zamanMat, kapiYeri + Vec3{Sapma(16), 0, U(-14, 18)});
     for (int i = 0; i < 5; ++i)
-        props.Catlak("SE_Catlak", zamanYarigi, Cevresinde(yerlesim.kule, 16));
+        props.Catlak("SE_Catlak", zamanMat, Cevresinde(yerlesim.kule, 16));
 }
 
 void SonsuzHarita::KayaKumesi(Vec3 merkez)

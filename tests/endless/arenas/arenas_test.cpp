@@ -138,6 +138,22 @@ TEST_P(EveryArena, ARebuiltArenaForgetsTheHeightsRememberedOfTheOldOne)
 
 INSTANTIATE_TEST_SUITE_P(Arenas, EveryArena, testing::Range(0, 3));
 
+// The cracks by the gate and the tower are of the beam's and the bands' time material.
+TEST(HellPlain, EverythingInTheTimeColourGlowsAlikeInOneDraw)
+{
+    const Ref<Object> arena = buildArena(0);
+    const Color timeColour{0.06f, 0.28f, 0.16f};
+    const Color timeGlow = Color{0.22f, 0.95f, 0.52f} * 0.35f;
+    std::vector<Color> glows;
+    for (const Ref<MeshRenderer>& renderer :
+         arena->findChild("SonsuzProps")->getAllInChildren<MeshRenderer>()) {
+        if (renderer->material() && renderer->material()->color() == timeColour)
+            glows.push_back(renderer->material()->emission());
+    }
+    EXPECT_EQ(glows, std::vector{timeGlow});
+    destroyNow(arena);
+}
+
 using ArenaRun = BareRun;
 
 TEST_F(ArenaRun, LavaBurnsTwiceASecond)
