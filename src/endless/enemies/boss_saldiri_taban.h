@@ -72,6 +72,9 @@ protected:
     /// `vurunca`, if any, is played on a hit.
     Sequence HalkaYay(float gecikme, std::string ad, Shared<Material> mat, Genisleme olcu,
                       void (*vurunca)());
+    /// A ring's edge spreading from `merkez`, which hits the player once as it passes. It grows
+    /// `halka`, when given, along with it.
+    Sequence Yayil(Vec3 merkez, Genisleme olcu, void (*vurunca)(), Ref<Object> halka);
     /// One frame of a hazard that burns twice a second whoever is within `yaricap`.
     void Yak(float& sayac, Vec3 merkez, float yaricap) const;
 
