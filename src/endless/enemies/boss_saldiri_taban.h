@@ -1,7 +1,8 @@
 /// Boss attack base: what the attacks of the timed bosses have in common.
 ///
 /// An attack sits on the boss and times itself. It warns on the ground, and decides hits by the
-/// player's position, never by physics. Whatever it has put into the arena goes when it does.
+/// player's position, never by physics. Its warnings go when it does; a poison pool or a shock
+/// wave already out runs its course, harmlessly.
 #pragma once
 
 #include "feedback/effects/effect_shape.h"
