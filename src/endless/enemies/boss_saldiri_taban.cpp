@@ -144,6 +144,12 @@ Sequence BossSaldiriTaban::HalkaYay(float gecikme, std::string ad, Shared<Materi
     SonsuzSes::Elit();
     const Ref<Object> halka =
         YerHalkasi(std::move(ad), OtoMesh::Halka(0.9f, 0.05f), std::move(mat), merkez, 1);
+    co_await Yayil(merkez, olcu, vurunca, halka);
+    destroy(halka);
+}
+
+Sequence BossSaldiriTaban::Yayil(Vec3 merkez, Genisleme olcu, void (*vurunca)(), Ref<Object> halka)
+{
     bool hit = false;
     co_await tween(olcu.sure, [&](float t) {
         const float radius = lerp(ringStartRadius, olcu.yaricap, t);
@@ -155,7 +161,6 @@ Sequence BossSaldiriTaban::HalkaYay(float gecikme, std::string ad, Shared<Materi
         if (vurunca)
             vurunca();
     });
-    destroy(halka);
 }
 
 void BossSaldiriTaban::Yak(float& sayac, Vec3 merkez, float yaricap) const

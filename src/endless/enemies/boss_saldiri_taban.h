@@ -1,7 +1,8 @@
 /// Boss attack base: what the attacks of the timed bosses have in common.
 ///
 /// An attack sits on the boss and times itself. It warns on the ground, and decides hits by the
-/// player's position, never by physics. Whatever it has put into the arena goes when it does.
+/// player's position, never by physics. Its warnings go when it does; a poison pool or a shock
+/// wave already out runs its course, harmlessly.
 #pragma once
 
 #include "feedback/effects/effect_shape.h"
@@ -72,6 +73,9 @@ protected:
     /// `vurunca`, if any, is played on a hit.
     Sequence HalkaYay(float gecikme, std::string ad, Shared<Material> mat, Genisleme olcu,
                       void (*vurunca)());
+    /// A ring's edge spreading from `merkez`, which hits the player once as it passes. It grows
+    /// `halka`, when given, along with it.
+    Sequence Yayil(Vec3 merkez, Genisleme olcu, void (*vurunca)(), Ref<Object> halka);
     /// One frame of a hazard that burns twice a second whoever is within `yaricap`.
     void Yak(float& sayac, Vec3 merkez, float yaricap) const;
 

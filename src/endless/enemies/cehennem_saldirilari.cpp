@@ -14,6 +14,7 @@ namespace {
 constexpr float slamScatter = 3.5f;
 constexpr float blinkDistance = 8;
 constexpr float blinkWarning = 0.8f;
+constexpr float waveStartRadius = 1.5f;
 
 const Shared<Material>& ZamanMat()
 {
@@ -78,7 +79,15 @@ void SaldiriIsimsiz::onUpdate()
 
 Sequence SaldiriIsimsiz::Dalga(float gecikme)
 {
-    return HalkaYay(gecikme, "SokDalga", ZamanMat(), DALGA, nullptr);
+    co_await Bekle(gecikme);
+    if (!oyuncu)
+        co_return;
+    const Vec3 merkez = Zeminde(position());
+    SonsuzSes::Elit();
+    const Ref<SokDalgaGorsel> ring = SokDalgaGorsel::Olustur(merkez, DALGA_YARICAP, DALGA_SURE);
+    co_await Yayil(merkez, DALGA, nullptr, {});
+    if (ring)
+        destroy(ring->object());
 }
 
 Sequence SaldiriIsimsiz::Kirilma()
@@ -94,4 +103,25 @@ Sequence SaldiriIsimsiz::Kirilma()
     SonsuzFlas::Patlama(target);
     SonsuzSes::Patlama();
     CameraShake::Request(0.4f, 0.3f);
+}
+
+Ref<SokDalgaGorsel> SokDalgaGorsel::Olustur(Vec3 poz, float yaricap, float sure)
+{
+    const Ref<Object> object = Object::create("SokDalga");
+    object->setPosition(poz + axis::up * 0.1f);
+    const Ref<SokDalgaGorsel> wave = object->add<SokDalgaGorsel>();
+    wave->hedefYaricap = yaricap;
+    wave->sure = sure;
+    wave->halka = OtoMesh::Obje(object, OtoMesh::Halka(0.9f, 0.05f), ZamanMat(), "Dalga");
+    YatayOlcekle(wave->halka, waveStartRadius);
+    return wave;
+}
+
+void SokDalgaGorsel::onUpdate()
+{
+    yas += clocks::delta();
+    const float k = clamp01(yas / std::max(sure, 0.01f));
+    YatayOlcekle(halka, lerp(waveStartRadius, hedefYaricap, k));
+    if (k >= 1)
+        destroy(object());
 }

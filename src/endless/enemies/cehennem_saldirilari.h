@@ -34,3 +34,18 @@ private:
     float sonrakiDalga = 0;
     float sonrakiKirilma = 0;
 };
+
+/// Shock wave: a ring that grows from the nameless one to the wave's full reach, and then goes.
+/// It runs its course even when the boss is gone.
+class SokDalgaGorsel : public Component {
+public:
+    static Ref<SokDalgaGorsel> Olustur(Vec3 poz, float yaricap, float sure);
+
+private:
+    void onUpdate() override;
+
+    Ref<Object> halka;
+    float sure = 0;
+    float yas = 0;
+    float hedefYaricap = 0;
+};

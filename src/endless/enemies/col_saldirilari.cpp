@@ -2,6 +2,7 @@
 
 #include "endless/arenas/oto_mat.h"
 #include "endless/arenas/oto_mesh.h"
+#include "endless/core/sonsuz_mod.h"
 #include "endless/enemies/boss_gorunum.h"
 #include "endless/enemies/boss_telegraflari.h"
 #include "feedback/sound/sonsuz_ses.h"
@@ -59,6 +60,7 @@ void SaldiriZehirGolu::onStart()
 {
     BossSaldiriTaban::onStart();
     sonraki = clocks::now() + 2.5f;
+    aktifGoller.clear();
 }
 
 void SaldiriZehirGolu::onUpdate()
@@ -71,39 +73,78 @@ void SaldiriZehirGolu::onUpdate()
 
 Sequence SaldiriZehirGolu::Tukur(float gecikme)
 {
-    static const Shared<Material> ZehirTelMat = BossGorunum::OpakEmisif({0.07f, 0.35f, 0.1f}, 0.9f);
-
     co_await Bekle(gecikme);
-    if (!oyuncu || aktifGoller >= GOL_TAVAN)
+    if (!oyuncu)
         co_return;
-    ++aktifGoller;
-    const Vec3 center = Zeminde(OyuncuCivari(gecikme > 0 ? spitScatter : 0), 0.06f);
-    const Ref<Object> ring =
-        Sahiplen(effectShape(OtoMesh::Halka(0.86f, 0.05f), ZehirTelMat,
-                             {.name = "Gol", .position = center, .scale = {YARICAP, 1, YARICAP}}));
-    co_await seconds(TELEGRAF);
-    destroy(ring);
-    co_await ZehirGol(center);
-    --aktifGoller;
+    std::erase_if(aktifGoller, [](const Ref<ZehirGol>& pool) { return !pool; });
+    if (countOf(aktifGoller) >= GOL_TAVAN)
+        co_return;
+    const Vec3 center = Zeminde(OyuncuCivari(gecikme > 0 ? spitScatter : 0));
+    aktifGoller.push_back(ZehirGol::Olustur(center, YARICAP, TELEGRAF, this));
 }
 
-Sequence SaldiriZehirGolu::ZehirGol(Vec3 merkez)
+Ref<ZehirGol> ZehirGol::Olustur(Vec3 poz, float yaricap, float telegraf,
+                                Ref<SaldiriZehirGolu> sahip)
 {
-    static const Shared<Material> ZehirMat = BossGorunum::OpakEmisif({0.06f, 0.6f, 0.12f}, 1.6f);
+    const Ref<Object> object = Object::create("ZehirGol");
+    object->setPosition(poz + axis::up * 0.06f);
+    const Ref<ZehirGol> pool = object->add<ZehirGol>();
+    pool->yaricap = yaricap;
+    pool->telegraf = telegraf;
+    pool->sahip = sahip;
+    pool->gorsel = OtoMesh::Obje(object, OtoMesh::Halka(0.86f, 0.05f),
+                                 BossSaldiriYardim::ZehirTelegraf(), "Gol");
+    YatayOlcekle(pool->gorsel, yaricap);
+    return pool;
+}
 
-    const Ref<Object> pool =
-        Sekil(Shape::Cylinder, ZehirMat, {.name = "ZehirGol", .position = merkez});
-    float lastTick = -infinity;
-    co_await tween(OMUR, [&](float t) {
-        const float secondsLeft = OMUR * (1 - t);
-        YatayOlcekle(pool, 2 * YARICAP * lerp(0.4f, 1, secondsLeft), 0.05f);
-        if (Hazir() && clocks::now() - lastTick >= KENE_ARALIK &&
-            OyuncuyaUzaklik(merkez) <= YARICAP) {
-            lastTick = clocks::now();
-            Kenele();
-        }
-    });
-    destroy(pool);
+void ZehirGol::onUpdate()
+{
+    yas += clocks::delta();
+    if (!aktif) {
+        if (yas >= telegraf)
+            Ac();
+        return;
+    }
+    const float secondsLeft = telegraf + OMUR - yas;
+    if (secondsLeft <= 0) {
+        destroy(object());
+        return;
+    }
+    YatayOlcekle(gorsel, 2 * yaricap * lerp(0.4f, 1, secondsLeft), 0.05f);
+    Sok();
+}
+
+void ZehirGol::Ac()
+{
+    aktif = true;
+    destroy(gorsel);
+    gorsel = effectShape(Shape::Cylinder, BossSaldiriYardim::Zehir(),
+                         {.name = "Zehir", .parent = object()});
+    YatayOlcekle(gorsel, 2 * yaricap, 0.05f);
+}
+
+/// Only while the boss that spat it lives, and the run goes on.
+void ZehirGol::Sok()
+{
+    const SonsuzMod* run = SonsuzMod::Instance.get();
+    if (!sahip || !run || run->Bitti || !run->Oyuncu() || clocks::now() - sonKene < KENE_ARALIK ||
+        flatDistance(run->Oyuncu()->position(), position()) > yaricap)
+        return;
+    sonKene = clocks::now();
+    sahip->Kenele();
+}
+
+const Shared<Material>& BossSaldiriYardim::Zehir()
+{
+    static const Shared<Material> material = BossGorunum::OpakEmisif({0.06f, 0.6f, 0.12f}, 1.6f);
+    return material;
+}
+
+const Shared<Material>& BossSaldiriYardim::ZehirTelegraf()
+{
+    static const Shared<Material> material = BossGorunum::OpakEmisif({0.07f, 0.35f, 0.1f}, 0.9f);
+    return material;
 }
 
 void SaldiriGunesIsini::onStart()

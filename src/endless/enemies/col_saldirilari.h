@@ -19,24 +19,59 @@ private:
     float sonraki = 0;
 };
 
+class Material;
+class ZehirGol;
+
+/// The poison pools' two materials, made once.
+namespace BossSaldiriYardim {
+const Shared<Material>& Zehir();
+const Shared<Material>& ZehirTelegraf();
+}  // namespace BossSaldiriYardim
+
 /// Poison pools, spat on and round the player.
 class SaldiriZehirGolu : public BossSaldiriTaban {
+public:
+    /// One sting of a pool.
+    void Kenele() const { HasarVer(0.35f); }
+
 private:
     static constexpr float MENZIL = 42;
     static constexpr int GOL_TAVAN = 9;
     static constexpr float TELEGRAF = 0.9f;
     static constexpr float YARICAP = 3;
-    static constexpr float OMUR = 4.5f;
-    static constexpr float KENE_ARALIK = 0.55f;
 
     void onStart() override;
     void onUpdate() override;
     Sequence Tukur(float gecikme);
-    Sequence ZehirGol(Vec3 merkez);
-    void Kenele() const { HasarVer(0.35f); }
 
     float sonraki = 0;
-    int aktifGoller = 0;
+    /// The pools that were alive when the last was spat, warning or stinging.
+    static inline std::vector<Ref<ZehirGol>> aktifGoller;
+};
+
+/// Poison pool: a ring while it warns, then a pool that stings whoever stands in it. A pool
+/// whose spitter is gone keeps its look and its time, but stings no more. It goes by itself.
+class ZehirGol : public Component {
+public:
+    static constexpr float OMUR = 4.5f;  ///< Seconds it stings for, after its warning.
+    static constexpr float KENE_ARALIK = 0.55f;
+
+    static Ref<ZehirGol> Olustur(Vec3 poz, float yaricap, float telegraf,
+                                 Ref<SaldiriZehirGolu> sahip);
+    bool Aktif() const { return aktif; }
+
+private:
+    void onUpdate() override;
+    void Ac();
+    void Sok();
+
+    Ref<SaldiriZehirGolu> sahip;
+    Ref<Object> gorsel;
+    float yaricap = 0;
+    float telegraf = 0;
+    float yas = 0;
+    float sonKene = -infinity;
+    bool aktif = false;
 };
 
 /// Sun beams that sweep round the boss, and rest in between.

@@ -37,8 +37,44 @@ TEST_F(Bosses, EveryAttackHurtsAPlayerWhoStandsStillAndGoesWithItsBoss)
         EXPECT_TRUE(runUntil([&] { return lost(health) > 0; }));
         EXPECT_TRUE(runUntil([] { return ownedObjects() > 0; }));
         destroy(giant);
-        runFrames(2);
+        const int hurt = lost(health);
+        runSeconds(6);
         EXPECT_EQ(ownedObjects(), 0);
+        EXPECT_EQ(lost(health), hurt);
+    }
+}
+
+// Poison pools and shock waves are left to run their course, harmlessly; warnings go at once.
+TEST_F(Bosses, PoolsAndShockWavesOutliveTheirBossWithoutHarm)
+{
+    prefs::setInt("ZIVO_H_COL", 1);
+    health->maxHealth = 10'000;
+    const struct {
+        int map;
+        int boss;
+        const char* leftover;
+        float life;  ///< Its longest life after it appears.
+    } cases[] = {{1, 1, "ZehirGol", 5.4f}, {0, 3, "SokDalga", 2.3f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leftover);
+        prefs::setInt("ZIVO_HARITA", c.map);
+        health->currentHealth = health->maxHealth;
+        const Ref<Object> giant = Object::create("Boss");
+        giant->setPosition({0, 0, 10});
+        SonsuzBoss::SaldiriTak(giant, c.boss);
+        Ref<Object> leftover;
+        ASSERT_TRUE(runUntil([&] {
+            leftover = findObject(c.leftover);
+            return bool(leftover);
+        }));
+        runSeconds(0.95f);
+        const int hurt = lost(health);
+        destroy(giant);
+        runSeconds(0.5f);
+        EXPECT_TRUE(leftover);
+        EXPECT_EQ(lost(health), hurt);
+        runSeconds(c.life);
+        EXPECT_FALSE(leftover);
     }
 }
 
