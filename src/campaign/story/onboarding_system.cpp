@@ -4,11 +4,13 @@
 #include "enemies/enemy_ai.h"
 #include "enemies/finishers/finisher_system.h"
 #include "enemies/sedye_zombi.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
 #include "shell/game_manager.h"
+#include "shell/kontrol_noktasi.h"
 #include "shell/zaman_yonetici.h"
 
 namespace {
@@ -69,17 +71,23 @@ Sequence OnboardingSystem::Baslangic()
     const std::vector<Ref<EnemyAI>> uyuyanlar = YakindakileriUyut();
     const float adimBasla = clocks::now();
 
-    if (kontrolIpucuGoster && player && prefs::getInt(OGRENILDI) == 0)
-        co_await KontrolleriOgret();
-    if (kontrolIpucuGoster)
-        co_await Goster("SOL: HAREKET   SAĞ: ATEŞ", 1.4f);
-    co_await Goster("DÜŞMANLARI TEMİZLE", 1.2f);
+    // Started again at a checkpoint, the level goes on from there: the player has been taught and
+    // given the goal on the way, and is only warned of the enemies that the grace period held.
+    const bool devam = KontrolNoktasi::Al(scenes::currentName()).has_value();
+    if (!devam) {
+        if (kontrolIpucuGoster && player && prefs::getInt(OGRENILDI) == 0)
+            co_await KontrolleriOgret();
+        if (kontrolIpucuGoster)
+            co_await Goster("SOL: HAREKET   SAĞ: ATEŞ", 1.4f);
+        co_await Goster("DÜŞMANLARI TEMİZLE", 1.2f);
+    }
     const float kalan = hazirlanmaSuresi - (clocks::now() - adimBasla);
     if (kalan > 0)
         co_await seconds(kalan);
 
     Uyandir(uyuyanlar);
-    co_await Goster("DÜŞMANLAR GELİYOR!", 1.5f);
+    if (!devam || !uyuyanlar.empty())
+        co_await Goster("DÜŞMANLAR GELİYOR!", 1.5f);
     if (talimatText)
         talimatText->text.clear();
 }

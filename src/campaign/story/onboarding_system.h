@@ -1,7 +1,8 @@
 /// Level-start hints: a short grace period at the start of a campaign level. The enemies near the
 /// player sleep while a line of instructions teaches a newcomer to walk and look, announces the
 /// goal and the enemies' arrival; then they wake. Later, at the level's first stagger, the same
-/// line tells the player to use the finisher.
+/// line tells the player to use the finisher. Started again at a checkpoint, the level keeps its
+/// grace period but neither teaches nor gives the goal again.
 #pragma once
 
 #include "platform/scene/component.h"

@@ -87,6 +87,38 @@ Ref<PostVolume> CehennemFiltresi(Color renk)
     return filtre;
 }
 
+/// Hell's light over the lights that are in the scene now: their colours as they were, and the
+/// colour filter that it brings, still without weight.
+class CehennemIsiklari {
+public:
+    explicit CehennemIsiklari(Color renk) : hedef(renk), filtre(CehennemFiltresi(renk))
+    {
+        for (const Ref<Light>& isik : findAll<Light>())
+            isiklar.push_back({isik, isik->color});
+    }
+
+    /// `k` of the way in: the filter at that weight, and each light but the sun's that far
+    /// towards hell's colour, which it comes within 15 % of.
+    void Uygula(float k) const
+    {
+        filtre->weight = k;
+        for (const auto& [isik, renk] : isiklar) {
+            if (isik && isik->type != LightType::Directional)
+                isik->color = lerp(renk, hedef, clamp01(0.85f * k));
+        }
+    }
+
+private:
+    struct Eski {
+        Ref<Light> isik;
+        Color renk;
+    };
+
+    Color hedef;
+    Ref<PostVolume> filtre;
+    std::vector<Eski> isiklar;
+};
+
 }  // namespace
 
 /// The pull's working values, shared by its steps.
@@ -328,6 +360,10 @@ void ZincirDiregi::CekimiBitir(const Cekim& c)
 
 void ZincirDiregi::onUpdate()
 {
+    // A post that stood broken from the start reddens the lights in its first frame, when the
+    // pieces of the scene that make their own lamps as they start have made them.
+    if (std::exchange(cehennemBekliyor, false))
+        CehennemIsiklari(cehennemRengi).Uygula(1);
     if (cekimAktif && clocks::realNow() - cekimBaslangic > TakilmaSuresi)
         ZorlaToparla();
 }
@@ -389,6 +425,7 @@ void ZincirDiregi::KirikBasla()
         Karart(*govdeRenderer);
     if (zincir)
         zincir->setEnabled(false);
+    cehennemBekliyor = cehennemUyansin;
 }
 
 Sequence ZincirDiregi::AkkorSon(Ref<Light> isik)
@@ -411,22 +448,8 @@ void ZincirDiregi::CehennemiUyandir()
 
 Sequence ZincirDiregi::CehennemIsigi()
 {
-    struct Eski {
-        Ref<Light> isik;
-        Color renk;
-    };
-    std::vector<Eski> isiklar;
-    for (const Ref<Light>& isik : findAll<Light>())
-        isiklar.push_back({isik, isik->color});
-    const Ref<PostVolume> filtre = CehennemFiltresi(cehennemRengi);
-    const Color hedef = cehennemRengi;
-    co_await tween(CehennemSuresi, [&](float k) {
-        filtre->weight = k;
-        for (const auto& [isik, renk] : isiklar) {
-            if (isik && isik->type != LightType::Directional)
-                isik->color = lerp(renk, hedef, clamp01(0.85f * k));
-        }
-    });
+    const CehennemIsiklari isiklar(cehennemRengi);
+    co_await tween(CehennemSuresi, [&](float k) { isiklar.Uygula(k); });
 }
 
 Sequence ZincirDiregi::ZinciriDusur()

@@ -59,7 +59,9 @@ public:
     /// Breaks it, once: effects, ambush, hell, the chain's fall, and word to the gate.
     void Kir();
     /// Stands broken from the start, as the break left it, with nothing of the break itself: its
-    /// glow out, its body dark, its chain gone. Its ambush stays hidden and the gate is not told.
+    /// glow out, its body dark, its chain gone, and, for the post that wakes hell, the lights red
+    /// and the filter over the screen. Its ambush and hell's wave stay hidden, no zone is woken,
+    /// nothing is announced and the gate is not told.
     void KirikBasla();
 
     /// Oriented along `sap` (the handle), with the edge facing across `kesim`.
@@ -90,6 +92,7 @@ private:
     Sequence ZinciriDusur();
 
     bool kirildi = false;
+    bool cehennemBekliyor = false;  ///< Stood broken from the start; hell's light is still to come.
     Ref<Object> oyuncu;
     Ref<Camera> kam;
     Ref<Object> kamPivot;

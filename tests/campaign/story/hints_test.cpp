@@ -8,6 +8,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
 #include "player/health_system.h"
+#include "shell/kontrol_noktasi.h"
 #include "support/bare_player.h"
 #include "support/driven_game.h"
 
@@ -25,10 +26,12 @@ protected:
 /// A floor, the player at the origin, and two sleeping-distance spiders ahead, in the real game.
 class LevelStart : public DrivenGame {
 protected:
-    void start(bool knowsControls)
+    void start(bool knowsControls, bool atACheckpoint = false)
     {
         options.prefs.push_back(fmt::format("ZIVO_KontrolOgrenildi={}", knowsControls ? 1 : 0));
         driver();
+        if (atACheckpoint)
+            KontrolNoktasi::Kaydet("HintRoom", {});
         scenes::add("HintRoom", [this] { build(); });
         run("load HintRoom");
     }
@@ -114,6 +117,24 @@ TEST_F(LevelStart, EnemiesWithinSixteenMetresSleepThroughTheGraceAndWake)
     EXPECT_TRUE(near->isEnabled());
     EXPECT_FALSE(near->get<HealthSystem>()->invulnerable);
     EXPECT_EQ(line(), "ENEMIES INCOMING!");
+}
+
+/// Started again at a checkpoint, the level keeps its grace period but neither teaches nor gives
+/// the goal again: the line is silent until it warns of the enemies that wake.
+TEST_F(LevelStart, AtACheckpointTheGraceHoldsWithoutTheOpeningLines)
+{
+    start(false, true);
+    run("wait 1");
+    EXPECT_FALSE(near->isEnabled());
+    EXPECT_EQ(line(), "");
+    run("wait 1.5");
+    EXPECT_FALSE(near->isEnabled());
+    EXPECT_EQ(line(), "");
+    run("wait 0.6");
+    EXPECT_TRUE(near->isEnabled());
+    EXPECT_FALSE(near->get<HealthSystem>()->invulnerable);
+    EXPECT_EQ(line(), "ENEMIES INCOMING!");
+    KontrolNoktasi::Temizle();
 }
 
 TEST_F(LevelStart, ANewcomerIsShownTheControlsOnceEvenIfHeStandsStill)

@@ -3,6 +3,7 @@
 #include "campaign/story/door_and_key_system.h"
 #include "campaign/story/key_inventory.h"
 #include "campaign/story/kopru_cokusu.h"
+#include "campaign/story/onboarding_system.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
 #include "content/props/direk_isareti.h"
@@ -13,7 +14,9 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/light.h"
+#include "platform/render/post_volume.h"
 #include "platform/render/ribbon.h"
+#include "platform/storage/prefs.h"
 #include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/pickup_system.h"
@@ -271,6 +274,89 @@ TEST_F(Level1Vitrin, ARestartAtTheCheckpointFindsTheWayThereDone)
     EXPECT_THAT(findByTag("Player")->position(), isNear({0, 0.06f, 80}, 0.1f));
     EXPECT_EQ(lookBehind(), (Behind{.yardDoorOpen = true, .keyHeld = true, .wingsOpen = 2}));
     run("expect no-text EXIT OPENED\nexpect no-text SEAL WEAKENS\nexpect no-text CHAIN BROKEN");
+    KontrolNoktasi::Temizle();
+}
+
+/// The lamps that are not the sun, where they stand and what colour they shine. A broken post's
+/// glow is out for good, and left out.
+struct Lamp {
+    std::string name;
+    Vec3 at;
+    Vec3 color;
+};
+
+Vec3 rgb(Color color)
+{
+    return {color.r, color.g, color.b};
+}
+
+std::vector<Lamp> lamps()
+{
+    std::vector<Lamp> seen;
+    for (const Ref<Light>& light : findAll<Light>()) {
+        if (light->type != LightType::Directional && light->object()->name != "AkkorIsik")
+            seen.push_back({light->object()->name, light->position(), rgb(light->color)});
+    }
+    return seen;
+}
+
+Ref<PostVolume> hellsFilter()
+{
+    Ref<PostVolume> found;
+    for (const Ref<PostVolume>& volume : findAll<PostVolume>()) {
+        if (volume->object()->name == "CehennemRenkFiltresi") {
+            EXPECT_FALSE(found) << "two filters";
+            found = volume;
+        }
+    }
+    return found;
+}
+
+/// Hell, woken on the way, is still awake when the level starts again at the checkpoint beyond the
+/// gate: its filter lies over the screen and every lamp is as red as the player left it, with no
+/// word of it. The level goes on from there: the checkpoint is named, but the controls are not
+/// taught, the goal not given and no enemies are announced, for none are near.
+TEST_F(Level1Vitrin, ARestartAtTheCheckpointFindsHellAwakeAndOpensTheLevelNoMore)
+{
+    run("wait 1\ntap Atla\nwait 1.5");
+    for (const Ref<ZincirDiregi>& post : findAll<ZincirDiregi>())
+        post->Kir();
+    run("wait 3");
+    const std::vector<Lamp> played = lamps();
+    const Ref<PostVolume> woken = hellsFilter();
+    ASSERT_TRUE(woken);
+    ASSERT_NEAR(woken->weight, 1, 1e-4f);
+    ASSERT_TRUE(woken->colorFilter);
+    const Vec3 filter = rgb(*woken->colorFilter);
+
+    // The lessons of the level's start were over long before the checkpoint.
+    prefs::setInt(OnboardingSystem::OGRENILDI, 1);
+    run("teleport 0 0.1 80\nwait 0.5\ntap DuraklatButonu\nwait 0.3\ntap RESTART\nwait 0.1");
+    std::string shown;
+    for (int i = 0; i < 16; ++i)
+        shown += run("wait 0.25\ntexts");
+    EXPECT_THAT(shown, testing::HasSubstr("CHECKPOINT"));
+    for (const char* line :
+         {"HELL HAS AWAKENED", "LEFT: MOVE", "CLEAR THE ENEMIES", "ENEMIES INCOMING!"})
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr(line)));
+
+    const Ref<PostVolume> restarted = hellsFilter();
+    ASSERT_TRUE(restarted);
+    EXPECT_NEAR(restarted->weight, 1, 1e-4f);
+    ASSERT_TRUE(restarted->colorFilter);
+    EXPECT_THAT(rgb(*restarted->colorFilter), isNear(filter, 1e-4f));
+    int matched = 0;
+    for (const Lamp& lamp : lamps()) {
+        const auto same = std::ranges::find_if(played, [&](const Lamp& it) {
+            return it.name == lamp.name && distance(it.at, lamp.at) < 0.01f;
+        });
+        if (same == played.end())
+            continue;
+        ++matched;
+        EXPECT_THAT(lamp.color, isNear(same->color, 0.01f))
+            << lamp.name << " at " << lamp.at.x << ", " << lamp.at.y << ", " << lamp.at.z;
+    }
+    EXPECT_GT(matched, 20);
     KontrolNoktasi::Temizle();
 }
 
