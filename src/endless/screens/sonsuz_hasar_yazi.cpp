@@ -93,6 +93,11 @@ SonsuzHasarYazi::Sayi* SonsuzHasarYazi::BosBul()
     number->font = ZivoFont::Baslik();
     number->fontSize = 64;
     number->richText = false;
+    // Over the fire, smoke and glows of the fight, which would otherwise hide the number of an
+    // enemy that stands in them.
+    number->sortingOrder = 5000;
+    number->castsShadows = number->receivesShadows = false;
+    number->object()->setActive(false);
     return &havuz.emplace_back(Sayi{.tm = number});
 }
 
