@@ -1,7 +1,6 @@
 #include "content/creatures/bestiary.h"
 
 #include "endless/enemies/sonsuz_hayalet_suzulme.h"
-#include "enemies/ayak_yere_bas.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_wobble.h"
 #include "enemies/kosucu_zombi.h"
@@ -13,22 +12,14 @@ namespace {
 /// Low enough that shots aimed at a walker's chest still meet the body.
 constexpr float hoverHeight = 0.3f;
 
-/// A floater has no feet to plant: its hem stays above the ground.
-void leaveTheGround(Object& root)
+void hover(Object&, Object& model)
 {
-    destroyNow(root.get<AyakYereBas>());
-}
-
-void hover(Object& root, Object& model)
-{
-    leaveTheGround(root);
     model.setLocalPosition(axis::up * hoverHeight);
     model.add<EnemyWobble>()->pulseAmount = 0;
 }
 
-void haunt(Object& root, Object& model)
+void haunt(Object&, Object& model)
 {
-    leaveTheGround(root);
     model.add<SonsuzHayaletSuzulme>()->yukseklik = hoverHeight;
 }
 

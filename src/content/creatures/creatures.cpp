@@ -7,7 +7,6 @@
 #include "content/sounds/sounds.h"
 #include "endless/enemies/sonsuz_mesh_veri.h"
 #include "enemies/anim_varyans.h"
-#include "enemies/ayak_yere_bas.h"
 #include "enemies/dusman_ses.h"
 #include "enemies/enemy_ai.h"
 #include "enemies/enemy_animator.h"
@@ -188,8 +187,6 @@ void buildEnemy(Ref<Object> root, const Kind& kind)
     health->maxHealth = health->currentHealth = kind.health;
     addBrain(root, kind, sculpt.figure.muzzle);
     addVoice(root, kind.voice);
-    // Its feet find the ground under it, whatever the agent's height or the pose.
-    root->add<AyakYereBas>();
     if (kind.finish)
         kind.finish(*root, *model);
     root->setLayerOfTree(layers::enemy);

@@ -3,7 +3,6 @@
 #include "content/creatures/rosters.h"
 #include "content/sounds/sounds.h"
 #include "endless/enemies/sonsuz_mesh_veri.h"
-#include "enemies/ayak_yere_bas.h"
 #include "enemies/dusman_ses.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/finishers/victim.h"
@@ -169,7 +168,6 @@ TEST_F(Creatures, EveryTemplateKeepsTheNameBoneColliderAndAnimatorRules)
         ASSERT_TRUE(enemy->get<EnemyAI>() && enemy->get<HealthSystem>() && enemy->get<NavAgent>());
         EXPECT_EQ(enemy->get<EnemyAI>()->attackStyle, expected.style);
         EXPECT_FALSE(enemy->get<DusmanSes>()->olum.empty());
-        EXPECT_EQ(bool(enemy->get<AyakYereBas>()), expected.build != Floater);
         if (expected.death)
             EXPECT_EQ(TurBul(*enemy->get<EnemyAI>()), *expected.death);
         EXPECT_EQ(OlumPaletVeri::Bul(expected.name).has_value(), expected.palette);
@@ -199,23 +197,6 @@ TEST_F(Creatures, EveryKindClosesInAndLandsItsOwnAttack)
         destroyNow(enemy);
         for (const Ref<Projectile>& shot : findAll<Projectile>())
             destroyNow(shot->object());
-    }
-}
-
-TEST_F(Creatures, AWalkerStandsOnAStepThatItsPivotIsBelow)
-{
-    constexpr float step = 0.3f;
-    addBlock({0, step / 2, 25}, {3, step, 3});
-    for (const Expected& expected : enemies) {
-        if (expected.build == Floater)
-            continue;
-        SCOPED_TRACE(expected.name);
-        const Ref<Object> enemy = spawn(expected.name);
-        enemy->get<EnemyAI>()->setEnabled(false);
-        runFrames(3);
-        const Bounds body = enemy->getInChildren<SkinnedRenderer>()->bounds();
-        EXPECT_NEAR(body.min().y, step, 0.02f);
-        destroyNow(enemy);
     }
 }
 
