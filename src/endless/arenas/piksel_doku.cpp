@@ -57,17 +57,14 @@ Shared<Material> KopyaYap(const Material& kaynak, Tur tur)
     return kopya;
 }
 
-/// The picture repeats every two metres, as it does on the campaign's stone props.
 Vec2 Izdusum(Vec3 nokta, Vec3 normal)
 {
-    constexpr float metresARepeat = 2;
     const Vec3 agirlik = abs(normal);
-    const Vec3 at = nokta / metresARepeat;
     if (agirlik.x >= agirlik.y && agirlik.x >= agirlik.z)
-        return {-sign(normal.x) * at.z, at.y};
+        return {-sign(normal.x) * nokta.z, nokta.y};
     if (agirlik.y >= agirlik.z)
-        return {at.x, sign(normal.y) * at.z};
-    return {sign(normal.z) * at.x, at.y};
+        return {nokta.x, sign(normal.y) * nokta.z};
+    return {sign(normal.z) * nokta.x, nokta.y};
 }
 
 }  // namespace

@@ -129,13 +129,12 @@ TEST(PikselDoku, AMarkedMaterialGetsOneBrightenedCopyForEachKind)
 
 TEST(PikselDoku, ProjectsEachVertexAlongTheAxisItFacesMost)
 {
-    // The picture repeats every two metres.
     constexpr Vec3 at{2, 4, 6};
     const std::pair<Vec3, Vec2> cases[] = {
-        {{1, 0, 0}, {-3, 2}},          {{-1, 0, 0}, {3, 2}}, {{0, 1, 0}, {1, 3}},
-        {{0, -1, 0}, {1, -3}},         {{0, 0, 1}, {1, 2}},  {{0, 0, -1}, {-1, 2}},
-        {{0.6f, 0.1f, 0.6f}, {-3, 2}},  // a tie goes to x
-        {{0.1f, 0.6f, 0.6f}, {1, 3}},   // and then to y
+        {{1, 0, 0}, {-6, 4}},          {{-1, 0, 0}, {6, 4}}, {{0, 1, 0}, {2, 6}},
+        {{0, -1, 0}, {2, -6}},         {{0, 0, 1}, {2, 4}},  {{0, 0, -1}, {-2, 4}},
+        {{0.6f, 0.1f, 0.6f}, {-6, 4}},  // a tie goes to x
+        {{0.1f, 0.6f, 0.6f}, {2, 6}},   // and then to y
     };
     Mesh mesh;
     for (const auto& [normal, uv] : cases) {
