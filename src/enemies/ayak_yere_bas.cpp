@@ -10,6 +10,7 @@ namespace {
 constexpr float sampleInterval = 0.25f;
 constexpr Vec3 rayStart{0, 2.5f, 0};
 constexpr float rayLength = 40;
+constexpr float settled = 1e-4f;  ///< A correction too small to see.
 
 /// Everything below a point, nearest first. Valid until the next call.
 std::span<RayHit> castDown(Vec3 origin)
@@ -64,8 +65,12 @@ void AyakYereBas::onLateUpdate()
         sayac = sampleInterval;
         zeminY = SampleGround();
     }
-    if (zeminY)
-        model->move(axis::up * clamp(*zeminY - rend->bounds().min().y, -maksKayma, maksKayma));
+    if (!zeminY)
+        return;
+    const float correction = clamp(*zeminY - rend->bounds().min().y, -maksKayma, maksKayma);
+    // A body already standing is left untouched, so that its tree is not marked moved.
+    if (std::abs(correction) > settled)
+        model->move(axis::up * correction);
 }
 
 std::optional<float> AyakYereBas::SampleGround() const

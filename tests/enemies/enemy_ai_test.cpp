@@ -1,4 +1,5 @@
 #include "enemies/fire_budget.h"
+#include "platform/audio/audio_source.h"
 #include "support/arena.h"
 
 namespace {
@@ -42,6 +43,32 @@ TEST_F(Brain, HearsThroughWallsButSeesOnlyInTheOpen)
     EXPECT_FALSE(hidden->IsAggro());
     EXPECT_TRUE(open->IsAggro());
     EXPECT_FALSE(far->IsAggro());
+}
+
+TEST_F(Brain, ACrowdGrowlsOneAtATime)
+{
+    std::vector<Ref<EnemyAI>> crowd;
+    for (int i = 0; i < 20; ++i)
+        crowd.push_back(addEnemy({float(i) - 10, 0, 40}));
+    runFrames(1);
+    std::vector<Ref<AudioSource>> throats;
+    for (const Ref<EnemyAI>& enemy : crowd)
+        throats.push_back(enemy->get<AudioSource>());
+    std::vector<bool> sounding(throats.size());
+    std::vector<float> starts;
+    for (float t = 0; t < 12; t += testFrameLength) {
+        runFrames(1);
+        for (std::size_t i = 0; i < throats.size(); ++i) {
+            const bool now = throats[i]->isPlaying();
+            if (now && !sounding[i])
+                starts.push_back(clocks::now());
+            sounding[i] = now;
+        }
+    }
+    ASSERT_GT(starts.size(), 10u);
+    std::ranges::sort(starts);
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        EXPECT_GE(starts[i] - starts[i - 1], 0.3f - 1e-4f) << i;
 }
 
 TEST_F(Brain, ChasesRoundAWallUntilItCanAttack)

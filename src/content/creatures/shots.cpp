@@ -2,8 +2,10 @@
 
 #include "content/creatures/anatomy.h"
 #include "enemies/death_burst.h"
+#include "feedback/effects/isik_soluk.h"
 #include "feedback/effects/mermi_efekt.h"
 #include "platform/physics/collider.h"
+#include "platform/render/light.h"
 #include "platform/render/ribbon.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
@@ -83,6 +85,12 @@ Ref<Object> burstOf(const Shot& shot)
     burst->shardCount = 6;
     burst->shardColor = shot.color;
     burst->shardLife = 0.35f;
+    // For a moment it lights what it broke on, in its own colour.
+    root->add<Light>([&](Light& light) {
+        light.color = shot.color;
+        light.range = 4;
+    });
+    root->add<IsikSoluk>();
     return root;
 }
 

@@ -1,7 +1,9 @@
 #include "content/levels/level_kit.h"
 
 #include "content/levels/karsilasma.h"
+#include "endless/enemies/sonsuz_hayalet_suzulme.h"
 #include "enemies/asit_tukuren.h"
+#include "enemies/ayak_yere_bas.h"
 #include "enemies/dusman_ses.h"
 #include "enemies/kalkan_tasiyici.h"
 #include "enemies/pusu_dusman.h"
@@ -11,9 +13,26 @@
 
 namespace level {
 
+namespace {
+
+/// An agent stands at the height of the baked mesh, which is not quite the floor's, and a pose
+/// lifts or lowers the feet: they are planted on the floor under the enemy. A floater keeps its
+/// hover.
+void plantFeet(Object& enemy)
+{
+    const Ref<Object> model = enemy.findChild("Model");
+    const bool hovers =
+        model && (model->localPosition().y > 0 || model->get<SonsuzHayaletSuzulme>());
+    if (!hovers)
+        enemy.add<AyakYereBas>();
+}
+
+}  // namespace
+
 Encounter& Encounter::enemy(std::string_view kind, Vec3 feet, float yaw)
 {
     const Ref<Object> enemy = clone(resources::loadTemplate(kind), feet, euler(0, yaw, 0));
+    plantFeet(*enemy);
     if (inAmbush_) {
         enemy->setParent(group_->object());
         group_->pusu.push_back(enemy);

@@ -7,6 +7,7 @@
 #include "enemies/enemy_animator.h"
 #include "enemies/finishers/victim.h"
 #include "feedback/effects/olum_palet_veri.h"
+#include "platform/render/light.h"
 #include "platform/scene/resources.h"
 #include "player/projectile.h"
 #include "support/arena.h"
@@ -197,6 +198,25 @@ TEST_F(Creatures, EveryKindClosesInAndLandsItsOwnAttack)
         destroyNow(enemy);
         for (const Ref<Projectile>& shot : findAll<Projectile>())
             destroyNow(shot->object());
+    }
+}
+
+TEST_F(Creatures, AShotLightsWhereItBreaksForAMoment)
+{
+    for (const std::string& path : resources::paths<Object>("Projectiles/")) {
+        SCOPED_TRACE(path);
+        const Ref<Object> shot = resources::loadTemplate(path);
+        const Ref<Object> burst =
+            clone(shot->get<Projectile>()->impactEffectTemplate, Vec3(0, 1, 5), Quat());
+        const Ref<Light> flash = burst->get<Light>();
+        ASSERT_TRUE(flash);
+        runFrames(1);
+        EXPECT_TRUE(flash->isEnabled());
+        EXPECT_GT(flash->intensity, 1);
+        runSeconds(0.2f);
+        EXPECT_EQ(flash->intensity, 0);
+        runSeconds(0.3f);
+        EXPECT_FALSE(burst) << "the burst outlives its shards";
     }
 }
 

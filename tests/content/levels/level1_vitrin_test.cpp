@@ -8,6 +8,7 @@
 #include "campaign/story/zincir_kapisi.h"
 #include "content/props/direk_isareti.h"
 #include "content/scenes/route.h"
+#include "enemies/ayak_yere_bas.h"
 #include "enemies/enemy_ai.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
@@ -73,6 +74,31 @@ TEST_F(Level1Vitrin, EveryEnemyStandsWhereItCanMove)
         ASSERT_TRUE(ground);
         EXPECT_LT(distance(*ground, at), 0.8f);
     }
+}
+
+/// Whatever the baked mesh's height under it, a walker's feet rest on the floor; the priest keeps
+/// its hover.
+TEST_F(Level1Vitrin, EveryWalkersFeetRestOnTheFloor)
+{
+    run("wait 1");
+    int seen = 0;
+    for (const Ref<EnemyAI>& enemy : findAll<EnemyAI>(Search::IncludeInactive)) {
+        const std::string& name = enemy->object()->name;
+        if (name.starts_with("IronMaw"))
+            continue;
+        SCOPED_TRACE(name);
+        const bool hovers = name.starts_with("VoidPriest");
+        EXPECT_EQ(bool(enemy->get<AyakYereBas>()), !hovers);
+        if (hovers || !enemy->object()->isActive())
+            continue;
+        const std::optional<RayHit> floor = physics::raycast(
+            enemy->position() + axis::up, axis::down, 3, layers::only(layers::world));
+        ASSERT_TRUE(floor);
+        const Bounds body = enemy->getInChildren<SkinnedRenderer>()->bounds();
+        EXPECT_NEAR(body.min().y, floor->point.y, 0.02f);
+        ++seen;
+    }
+    EXPECT_GT(seen, 3);
 }
 
 /// Each chain runs over the walls and rocks between its post and the gate, never through them.
