@@ -108,7 +108,7 @@ void PusuDusman::Rise()
     const float progress = t / std::max(kalkmaSuresi, quickestRise);
     Pose(ease::smooth(progress));
     if (progress >= 1) {
-        ayakta = true;
+        kalkti = true;
         DropLyingHull(true);
         SetAwake(true);
         setEnabled(false);

@@ -31,8 +31,8 @@ public:
     /// Its hit box while it lies and rises; empty once it stands, or when it has no hit box.
     Ref<Collider> yatanGovde() const { return yatanGovde_; }
 
-    /// Part of the way up: neither on the floor nor standing.
-    bool Kalkiyor() const { return upright > 0 && !ayakta; }
+    /// On the way up: neither on the floor nor standing.
+    bool Kalkiyor() const { return upright > 0 && !kalkti; }
     /// Drops the body back into its lying pose, gathering speed as a fall does: a man shot as he
     /// gets up ends on the floor, not propped in the air. In real time, as the death that calls it.
     Sequence Yigil();
@@ -62,9 +62,9 @@ private:
     Quat ayakRot;  ///< The body's local pose when it stands.
     Vec3 ayakPoz{0};
     bool rising = false;
-    bool ayakta = false;
-    float t = 0;        ///< Seconds into the rise.
-    float upright = 0;  ///< How far up the body is posed, from 0 lying to 1 standing.
+    bool kalkti = false;  ///< It has got all the way up, and the brain has taken over.
+    float t = 0;          ///< Seconds into the rise.
+    float upright = 0;    ///< How far up the body is posed, from 0 lying to 1 standing.
 
     std::vector<Limb> limbs;
     /// The body's standing pose in its root's own space, which the lying hit box turns from.

@@ -14,7 +14,7 @@ class KopruCokusu;
 
 class KontrolNoktasiGerisi : public Component {
 public:
-    /// Before the pieces that it sets, so that they start as it leaves them.
+    /// Before the doors, bridges and gates that it sets, so that they start as it leaves them.
     static constexpr int executionOrder = -50;
 
     Vec3 konum{0};  ///< Where the checkpoint starts the player.

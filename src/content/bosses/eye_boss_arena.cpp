@@ -55,7 +55,7 @@ Ref<Object> parca(Ref<Object> arena, std::string ad, Shared<Mesh> mesh, Shared<M
 {
     const Ref<Object> nesne = createModel(std::move(mesh), ad, arena, std::move(mat));
     nesne->setLocalPose(yer, euler(0, yaw, 0));
-    nesne->add<DuvarTile>([doku](DuvarTile& it) { it.tileX = it.tileY = 1 / doku; });
+    DuvarTile::Ekle(*nesne, doku);
     return nesne;
 }
 

@@ -65,19 +65,12 @@ Quat facing(Vec3 direction)
     return lookRotation(flat(direction));
 }
 
-/// Gives a model whose texture coordinates are in metres the repeat of its surface.
-void tile(Object& object, Surface surface)
-{
-    const Ref<DuvarTile> tiling = object.add<DuvarTile>();
-    tiling->tileX = tiling->tileY = 1 / tileOf(surface);
-}
-
 /// Makes a static model under `parent`, with a box collider round it unless `collider` is empty.
 Ref<Object> place(std::string name, Ref<Object> parent, const Solid& model, Surface surface,
                   Vec3 position, Quat rotation, std::optional<Bounds> collider)
 {
     const Ref<Object> object = createModel(model.mesh(name), name, parent, material(surface));
-    tile(*object, surface);
+    DuvarTile::Ekle(*object, tileOf(surface));
     object->isStatic = true;
     object->setPose(position, rotation);
     if (collider) {
@@ -467,7 +460,7 @@ Ref<Object> LevelKit::terrain(Vec2 min, Vec2 max, float cell,
     }
     ground->recomputeNormals();
     const Ref<Object> object = createModel(ground, ground->name, root_, material(surface));
-    tile(*object, surface);
+    DuvarTile::Ekle(*object, tileOf(surface));
     object->isStatic = true;
     object->add<MeshCollider>()->setMesh(*ground);
     return object;
@@ -619,11 +612,8 @@ void LevelKit::checkpoint(Vec3 base, Vec3 size)
     zone->add<KontrolNoktasiAlani>()->dogmaNoktasi = spawn;
     zone->add<KontrolNoktasiGerisi>([&](KontrolNoktasiGerisi& behind) {
         behind.konum = spawn->position();
-        for (const Ref<DoorAndKeySystem>& door :
-             findAll<DoorAndKeySystem>(Search::IncludeInactive)) {
-            if (!door->isExitDoor)
-                behind.kapilar.push_back(door);
-        }
+        // An exit door among them stays shut.
+        behind.kapilar = findAll<DoorAndKeySystem>(Search::IncludeInactive);
         behind.kopruler = findAll<KopruCokusu>(Search::IncludeInactive);
         behind.dalgaKapilari = findAll<DalgaKapisi>(Search::IncludeInactive);
         behind.gecilenler = passed_;

@@ -2,6 +2,15 @@
 
 #include "campaign/story/zincir_diregi.h"
 
+void DirekIsareti::onStart()
+{
+    if (!direk || !direk->Kirildi())
+        return;
+    setEnabled(false);
+    if (isin)
+        isin->setActive(false);
+}
+
 void DirekIsareti::onUpdate()
 {
     if (!direk || !direk->Kirildi())

@@ -13,6 +13,9 @@ public:
     float sonmeSuresi = 0.8f;  ///< Seconds that it takes.
 
 private:
+    /// Over a post that stands broken from the start, as on a level started beyond its gate, the
+    /// column is out from the first frame.
+    void onStart() override;
     void onUpdate() override;
     Sequence Son();
 };

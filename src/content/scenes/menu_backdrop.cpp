@@ -43,7 +43,7 @@ Ref<Object> place(const Solid& solid, const std::string& name, Vec3 position = {
     renderer->mesh = solid.mesh(name);
     renderer->setMaterial(std::move(material));
     // The stone's picture repeats every two metres.
-    object->add<DuvarTile>([](DuvarTile& it) { it.tileX = it.tileY = 0.5f; });
+    DuvarTile::Ekle(*object, 2);
     return object;
 }
 

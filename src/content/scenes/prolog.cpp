@@ -162,15 +162,16 @@ void addCabinets()
 void addRoom(const Shared<Material>& walls, const Shared<Material>& floor)
 {
     // The floor's and the walls' pictures repeat every half metre.
-    constexpr auto halfMetre = [](DuvarTile& it) { it.tileX = it.tileY = 2; };
-    place(box({8, 0.1f, 8}, 0).at(0, -0.05f, 0).painted(gunmetal), "Zemin", {}, {}, floor)
-        ->add<DuvarTile>(halfMetre);
+    constexpr float halfMetre = 0.5f;
+    DuvarTile::Ekle(
+        *place(box({8, 0.1f, 8}, 0).at(0, -0.05f, 0).painted(gunmetal), "Zemin", {}, {}, floor),
+        halfMetre);
     const Solid shell = box({8, 0.2f, 8}, 0).at(0, 3.3f, 0).painted(darkSteel) +
                         box({0.2f, 3.4f, 8}, 0).at(-3, 1.65f, 0).painted(gunmetal) +
                         box({0.2f, 3.4f, 8}, 0).at(3, 1.65f, 0).painted(gunmetal) +
                         box({8, 3.4f, 0.2f}, 0).at(0, 1.65f, 2.2f).painted(gunmetal) +
                         box({8, 3.4f, 0.2f}, 0).at(0, 1.65f, -3).painted(gunmetal);
-    place(shell, "Duvarlar", {}, {}, walls)->add<DuvarTile>(halfMetre);
+    DuvarTile::Ekle(*place(shell, "Duvarlar", {}, {}, walls), halfMetre);
 
     Solid ribs;
     for (const float z : {-2.0f, -0.6f, 0.8f})

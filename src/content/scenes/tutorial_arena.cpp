@@ -60,7 +60,7 @@ Ref<Object> place(const Solid& solid, const std::string& name, Vec3 position, Re
     renderer->mesh = solid.weathered().mesh(name);
     renderer->setMaterial(std::move(material));
     // Pictures repeat every two metres.
-    object->add<DuvarTile>([](DuvarTile& it) { it.tileX = it.tileY = 0.5f; });
+    DuvarTile::Ekle(*object, 2);
     return object;
 }
 

@@ -226,8 +226,7 @@ void Birlestir(Object& kok)
             PikselDoku::KutuUV(*mesh);
         const Ref<Object> nesne = GolgesizGoster(mesh, PikselDoku::Malzeme(mat), kok);
         if (kutuUV)
-            nesne->add<DuvarTile>(
-                [](DuvarTile& it) { it.tileX = it.tileY = 1 / PikselDoku::TekrarBoyu; });
+            DuvarTile::Ekle(*nesne, PikselDoku::TekrarBoyu);
     }
 }
 

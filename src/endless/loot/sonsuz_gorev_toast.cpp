@@ -43,10 +43,17 @@ constexpr Vec2 referenceSize{1920, 1080};
 /// this size, and take a larger share of the screen.
 constexpr float leastScale = 0.5f;
 
-float toastScale(Vec2 screenSize)
+/// Pixels to a unit of a canvas laid out on `referenceSize`, halfway between the screen's width and
+/// height.
+float halfwayScale(Vec2 screenSize)
 {
     const Vec2 ratio = screenSize / referenceSize;
-    return std::max(std::sqrt(ratio.x * ratio.y), leastScale);
+    return std::sqrt(ratio.x * ratio.y);
+}
+
+float toastScale(Vec2 screenSize)
+{
+    return std::max(halfwayScale(screenSize), leastScale);
 }
 
 /// Keeps the toast canvas at its fewest pixels to a unit, or more.
@@ -56,10 +63,11 @@ class OkunurOlcek : public Component {
 
     void Uygula()
     {
-        const Vec2 ratio = screen::size() / referenceSize;
-        const float scale = std::sqrt(ratio.x * ratio.y);
+        const Vec2 screenSize = screen::size();
+        const float scale = halfwayScale(screenSize);
+        // A smaller layout on the same screen: it scales as `toastScale` says.
         if (scale > 0)
-            get<Canvas>()->referenceSize = referenceSize * std::min(1.0f, scale / leastScale);
+            get<Canvas>()->referenceSize = referenceSize * (scale / toastScale(screenSize));
     }
 };
 

@@ -256,7 +256,7 @@ std::string SonsuzKosuOzeti::Guzellestir(std::string_view key)
 
 void SonsuzKosuOzeti::Kur()
 {
-    ZamanYonetici::Durdur("kosuOzeti", true);
+    ZamanYonetici::Durdur(DurdurmaSebebi, true);
     const auto screen = run_screen::overlay("KosuOzetiEkrani", 4000).touchable();
     ui::image(screen, "Zemin", {0.02f, 0.03f, 0.04f, 0.95f}).stretch();
     HasarPaneli(Panel(screen, "HasarPanel", 0.02f, 0.3f, "HASAR"));
@@ -370,7 +370,7 @@ void SonsuzKosuOzeti::DoubleGold(Ref<Object> button, int gold)
 void SonsuzKosuOzeti::Leave(std::string scene)
 {
     leaving = true;
-    ZamanYonetici::Durdur("kosuOzeti", false);
+    ZamanYonetici::Durdur(DurdurmaSebebi, false);
     ZamanYonetici::Durdur(GameManager::OlumSebebi, false);
     clocks::setScale(1);
     ReklamYoneticisi::GecisGoster("sonsuz_kosu", 2,

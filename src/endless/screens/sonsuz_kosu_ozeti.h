@@ -8,6 +8,9 @@ class Label;
 
 class SonsuzKosuOzeti : public Component {
 public:
+    /// What it holds the game's clock for while it is open.
+    static constexpr std::string_view DurdurmaSebebi = "kosuOzeti";
+
     /// Opens it, unless it is open.
     static void Goster();
     static bool AcikMi() { return ornek && !ornek->leaving; }

@@ -1,14 +1,19 @@
 #include "endless/screens/sonsuz_modal_hud.h"
 
 #include "endless/screens/run_screen_kit.h"
+#include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "shell/game_manager.h"
 #include "shell/pause_menu.h"
 #include "shell/zaman_yonetici.h"
 
 namespace {
 
-constexpr std::string_view MODALLAR[] = {"kart",       "sunak",     "sandik",
-                                         "kasa_rulet", "kosuOzeti", GameManager::OlumSebebi};
+constexpr std::string_view MODALLAR[] = {"kart",
+                                         "sunak",
+                                         "sandik",
+                                         "kasa_rulet",
+                                         SonsuzKosuOzeti::DurdurmaSebebi,
+                                         GameManager::OlumSebebi};
 constexpr float HIZ = 9;  ///< Alpha a second.
 constexpr float searchInterval = 0.5f;
 
@@ -53,8 +58,8 @@ void SonsuzModalHud::onUpdate()
 
     // The death screen and the summary only dim the game: the run's clock, counters and build
     // would show through them and cross their titles, so once the run is over they fade as well.
-    const bool runOver =
-        ZamanYonetici::Kilitli(GameManager::OlumSebebi) || ZamanYonetici::Kilitli("kosuOzeti");
+    const bool runOver = ZamanYonetici::Kilitli(GameManager::OlumSebebi) ||
+                         ZamanYonetici::Kilitli(SonsuzKosuOzeti::DurdurmaSebebi);
     if (hudGrup)
         hudGrup->alpha = PauseMenu::Acik() ? 0 : runOver ? alfa : 1;
     if (seritGrup)

@@ -11,6 +11,10 @@ public:
     /// Runs at the start; call it again after changing the numbers.
     void Uygula();
 
+    /// Gives an object whose mesh is laid out in metres a picture that repeats every
+    /// `tekrarBoyu` metres, across and up alike.
+    static Ref<DuvarTile> Ekle(Object& nesne, float tekrarBoyu);
+
 private:
     void onStart() override { Uygula(); }
 };

@@ -35,6 +35,12 @@ float linear(float t)
     return t;
 }
 
+/// The small jolt of a body hitting the floor.
+void thud()
+{
+    CameraShake::Request(0.05f, 0.03f);
+}
+
 int BacakSay(Object& body)
 {
     const auto isLeg = [](const Ref<Object>& bone) {
@@ -107,7 +113,7 @@ Sequence OlumEfekti::Oynat()
     // One shot as he gets up falls back where he lay, and then lies as a sleeper does.
     if (const Ref<PusuDusman> pusu = get<PusuDusman>(); pusu && pusu->Kalkiyor()) {
         co_await pusu->Yigil();
-        CameraShake::Request(0.05f, 0.03f);
+        thud();
     }
 
     if (stil == Stil::Basit || (stil == Stil::Otomatik && liesAlready(*object()))) {
@@ -116,7 +122,7 @@ Sequence OlumEfekti::Oynat()
         co_await Kay(yon * 0.2f, 0.09f, ease::out);
         const Devrilme dusus = DevrilmeSec(govde, yon);
         co_await Dus(dusus, yon);
-        CameraShake::Request(0.05f, 0.03f);
+        thud();
         co_await Sek(dusus);
         co_await Otur(destekSapma);
     }

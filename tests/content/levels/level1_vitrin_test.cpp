@@ -296,7 +296,19 @@ TEST_F(Level1Vitrin, ARestartAtTheCheckpointFindsTheWayThereDone)
                              .postBeacons = 4}));
     EXPECT_GT(fresh.enemies, 30);
 
-    run("teleport 0 0.1 80\nwait 0.5\ntap DuraklatButonu\nwait 0.3\ntap RESTART\nwait 2");
+    run("teleport 0 0.1 80\nwait 0.5\ntap DuraklatButonu\nwait 0.3\ntap RESTART");
+    // From the restarted level's first frame no column of light stands over a broken post: none
+    // is seen going out.
+    const auto restarted = [] {
+        const std::vector<Ref<DirekIsareti>> beacons = findAll<DirekIsareti>();
+        return !beacons.empty() && beacons.front()->direk->Kirildi();
+    };
+    for (int frame = 0; frame < 120 && !restarted(); ++frame)
+        run("wait 0.017");
+    ASSERT_TRUE(restarted());
+    for (const Ref<DirekIsareti>& beacon : findAll<DirekIsareti>())
+        EXPECT_FALSE(beacon->isin->isActive()) << beacon->direk->direkAdi;
+    run("wait 2");
     EXPECT_THAT(findByTag("Player")->position(), isNear({0, 0.06f, 80}, 0.1f));
     EXPECT_EQ(lookBehind(), (Behind{.yardDoorOpen = true, .keyHeld = true, .wingsOpen = 2}));
     run("expect no-text EXIT OPENED\nexpect no-text SEAL WEAKENS\nexpect no-text CHAIN BROKEN");

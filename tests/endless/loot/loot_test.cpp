@@ -244,49 +244,36 @@ void expectOneLine(std::string_view button, std::string_view offer)
     EXPECT_LT(label->textBounds().height, 1.5f * static_cast<float>(label->drawnSize())) << button;
 }
 
-TEST_F(Loot, TheAdButtonsOfAltarsAndLootChestsSayTheirOfferOnOneLineInEveryLanguage)
-{
-    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
-        SCOPED_TRACE(language);
-        Dil::SetKod(language);
-        SonsuzSunakKartUI::Goster({{"A", "", "", Color(1), {}}, {"B", "", "", Color(1), {}}});
-        expectOneLine("SunakReklamBtn", "REKLAM İZLE - 2 ARMAĞAN SEÇ");
-        press("SunakKart");
-        ASSERT_FALSE(SonsuzSunakKartUI::AcikMi());
-
-        SonsuzSandik::Olustur({0, 0, 1});
-        ASSERT_TRUE(runUntil([] { return findObject("DevamBtn") != nullptr; }));
-        expectOneLine("ReklamBtn", "REKLAM İZLE - 2 KASA AÇ");
-        expectOneLine("DevamBtn", "TEK KASA AÇ");
-        press("DevamBtn");
-        ASSERT_TRUE(runUntil([] { return !SonsuzKasaRulet::Acik(); }));
-    }
-}
-
-// On a window taller than wide, the altar's cards and a loot chest's screen scale with the width,
-// as the HUD does, and stand whole across it.
-TEST_F(Loot, AnAltarsCardsAndALootChestStandWholeOnATallWindowInEveryLanguage)
+// On a landscape window and on one taller than wide, where the altar's cards and a loot chest's
+// screen scale with the width as the HUD does, both stand whole, and their ad buttons say their
+// offer on one line.
+TEST_F(Loot, AnAltarsCardsAndALootChestStandWholeWithTheirOffersOnOneLineInEveryShapeAndLanguage)
 {
     const Vec2 before = screen::size();
-    screen::resize(720, 1280);
     SonsuzSunak::Dagit({});
     ASSERT_FALSE(SonsuzSunak::Aktifler.empty());
-    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
-        SCOPED_TRACE(language);
-        Dil::SetKod(language);
-        SonsuzSunakKartUI::Goster(SonsuzSunak::Aktifler.front()->SecenekUret());
-        runFrames(2);
-        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
-        press("SunakKart");
-        ASSERT_FALSE(SonsuzSunakKartUI::AcikMi());
-        // The short shield after a choice, and its caption, are over.
-        runSeconds(2);
+    for (const Int2 size : {Int2{1280, 720}, Int2{720, 1280}}) {
+        screen::resize(size.x, size.y);
+        for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+            SCOPED_TRACE(fmt::format("{}x{}, language {}", size.x, size.y, language));
+            Dil::SetKod(language);
+            SonsuzSunakKartUI::Goster(SonsuzSunak::Aktifler.front()->SecenekUret());
+            runFrames(2);
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+            expectOneLine("SunakReklamBtn", "REKLAM İZLE - 2 ARMAĞAN SEÇ");
+            press("SunakKart");
+            ASSERT_FALSE(SonsuzSunakKartUI::AcikMi());
+            // The short shield after a choice, and its caption, are over.
+            runSeconds(2);
 
-        SonsuzSandik::Olustur({0, 0, 1});
-        ASSERT_TRUE(runUntil([] { return findObject("DevamBtn") != nullptr; }));
-        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
-        press("DevamBtn");
-        ASSERT_TRUE(runUntil([] { return !SonsuzKasaRulet::Acik(); }));
+            SonsuzSandik::Olustur({0, 0, 1});
+            ASSERT_TRUE(runUntil([] { return findObject("DevamBtn") != nullptr; }));
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+            expectOneLine("ReklamBtn", "REKLAM İZLE - 2 KASA AÇ");
+            expectOneLine("DevamBtn", "TEK KASA AÇ");
+            press("DevamBtn");
+            ASSERT_TRUE(runUntil([] { return !SonsuzKasaRulet::Acik(); }));
+        }
     }
     screen::resize(int(before.x), int(before.y));
 }
