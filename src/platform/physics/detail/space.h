@@ -13,6 +13,9 @@ struct Occupant {
     Volume volume;
     std::vector<Ref<Collider>> ignored;
     btDbvtNode* leaf = nullptr;
+    /// The collider's own flag, kept here so that a search can pass over triggers without
+    /// reading the collider.
+    bool trigger = false;
     bool queued = false;
     bool placed = false;
     bool hasMoved = false;
