@@ -11,6 +11,7 @@ namespace physics::detail {
 /// What a search reads of each leaf comes first, in the occupant's first cache line.
 struct alignas(cacheLineSize) Occupant {
     Collider* collider = nullptr;
+    btDbvtNode* leaf = nullptr;
     /// The collider's own flag, kept here so that a search can pass over triggers without
     /// reading the collider.
     bool trigger = false;
@@ -18,7 +19,6 @@ struct alignas(cacheLineSize) Occupant {
     bool placed = false;
     bool hasMoved = false;
     Volume volume;
-    btDbvtNode* leaf = nullptr;
     std::vector<Ref<Collider>> ignored;
 };
 
