@@ -61,9 +61,12 @@ private:
         std::optional<Hit> first;
         Sweep sweep{body_.movedBy(offset), direction, distance, AtStart::Block};
         Space::instance().search(boundsOf(sweep), {}, [&](const Occupant& other) {
-            if (!isObstacle(*other.collider))
+            if (other.collider == &character_)
                 return;
-            if (const auto contact = other.volume.sweep(sweep)) {
+            // The shape first: most of what the search finds is missed, and its collider and
+            // object need not then be read at all.
+            const auto contact = other.volume.sweep(sweep);
+            if (contact && isObstacle(*other.collider)) {
                 first = Hit{*contact, &other.volume};
                 sweep.length = contact->distance;
             }
@@ -97,10 +100,11 @@ private:
         std::optional<Contact> deepest;
         const Capsule body = body_.movedBy(offset);
         Space::instance().search(boundsOf(body), {}, [&](const Occupant& other) {
-            if (other.volume.isRound() || !isObstacle(*other.collider))
+            if (other.volume.isRound())
                 return;
             const auto contact = other.volume.nearest(body, 0);
-            if (!contact || contact->distance > (deepest ? deepest->distance : -clearance))
+            if (!contact || contact->distance > (deepest ? deepest->distance : -clearance) ||
+                !isObstacle(*other.collider))
                 return;
             if (const auto debris = other.collider->get<RigidBody>();
                 !debris || debris->isKinematic)

@@ -27,6 +27,7 @@ Volume placeMesh(std::shared_ptr<const TriangleMesh> mesh, const Mat4& matrix)
 void Collider::setTrigger(bool trigger)
 {
     trigger_ = trigger;
+    Space::occupantOf(*this).trigger = trigger;
     if (trigger_ && isRunning())
         physics::detail::enlistTrigger(*this);
 }

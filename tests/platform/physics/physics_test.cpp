@@ -111,8 +111,10 @@ TEST(Physics, AColliderThatOutlivesAnotherOnItsObjectStillFollowsIt)
 
 TEST(Physics, MasksAndTheTriggerSwitchFilterQueries)
 {
-    addBlock({0, 0, 2}, Vec3(1))->object()->setLayer(layers::ignoreRays);
-    addBlock({0, 0, 4}, Vec3(1))->setTrigger(true);
+    const Ref<BoxCollider> hidden = addBlock({0, 0, 2}, Vec3(1));
+    hidden->object()->setLayer(layers::ignoreRays);
+    const Ref<BoxCollider> trigger = addBlock({0, 0, 4}, Vec3(1));
+    trigger->setTrigger(true);
     addBlock({0, 0, 6}, Vec3(1));
     const auto reach = [](auto... filter) {
         return physics::raycast(Vec3(0), axis::forward, 10, filter...).value().distance;
@@ -121,6 +123,18 @@ TEST(Physics, MasksAndTheTriggerSwitchFilterQueries)
     EXPECT_FLOAT_EQ(reach(), 3.5f);
     EXPECT_FLOAT_EQ(reach(layers::defaultRays, Triggers::Ignore), 5.5f);
     EXPECT_FALSE(physics::raycast(Vec3(0), Vec3(0)));
+
+    // Switched while they stand in the trees; a clone keeps the switch.
+    trigger->setTrigger(false);
+    EXPECT_FLOAT_EQ(reach(layers::defaultRays, Triggers::Ignore), 3.5f);
+    hidden->object()->setLayer(layers::world);
+    EXPECT_FLOAT_EQ(reach(layers::defaultRays, Triggers::Ignore), 1.5f);
+    hidden->setTrigger(true);
+    const Ref<Object> copy = clone(hidden->object());
+    destroyNow(hidden->object());
+    EXPECT_FLOAT_EQ(reach(layers::all, Triggers::Ignore), 3.5f);
+    EXPECT_FLOAT_EQ(reach(layers::all, Triggers::Hit), 1.5f);
+    EXPECT_EQ(physics::raycast(Vec3(0), axis::forward, 10).value().object(), copy);
 }
 
 TEST(Physics, AFullBufferHoldsTheNearest)

@@ -15,10 +15,13 @@ btDbvtVolume toLeafVolume(const Bounds& bounds, float slack)
     return btDbvtVolume::FromCE(toBullet(bounds.center), toBullet(bounds.extents + slack));
 }
 
-bool passes(const Collider& collider, Filter filter)
+/// Reads the collider's object only when the mask leaves some layer out: in a crowd most of the
+/// leaves that a search reaches are other figures, each far from the last in memory.
+bool passes(const Occupant& occupant, Filter filter)
 {
-    return layers::contains(filter.mask, collider.object()->layer()) &&
-           (filter.triggers == Triggers::Hit || !collider.isTrigger());
+    return (filter.triggers == Triggers::Hit || !occupant.trigger) &&
+           (filter.mask == layers::all ||
+            layers::contains(filter.mask, occupant.collider->object()->layer()));
 }
 
 template <class Test, class Visit>
@@ -61,6 +64,7 @@ void Space::noteChange(Collider& collider)
 {
     Occupant& occupant = occupantOf(collider);
     occupant.collider = &collider;
+    occupant.trigger = collider.isTrigger();
     if (!std::exchange(occupant.queued, true))
         changed_.emplace_back(collider);
 }
@@ -101,7 +105,7 @@ void Space::walk(const Test& reaches, Filter filter, Visitor<void(const Occupant
     settle();
     for (const btDbvt* tree : {&still_, &moving_}) {
         descend(tree->m_root, reaches, [&](const Occupant& occupant) {
-            if (passes(*occupant.collider, filter))
+            if (passes(occupant, filter))
                 visit(occupant);
         });
     }

@@ -8,14 +8,18 @@
 namespace physics::detail {
 
 /// What the space knows of one collider. It outlasts the collider being switched off and on.
-struct Occupant {
+/// What a search reads of each leaf comes first, in the occupant's first cache line.
+struct alignas(cacheLineSize) Occupant {
     Collider* collider = nullptr;
-    Volume volume;
-    std::vector<Ref<Collider>> ignored;
     btDbvtNode* leaf = nullptr;
+    /// The collider's own flag, kept here so that a search can pass over triggers without
+    /// reading the collider.
+    bool trigger = false;
     bool queued = false;
     bool placed = false;
     bool hasMoved = false;
+    Volume volume;
+    std::vector<Ref<Collider>> ignored;
 };
 
 struct Filter {

@@ -153,8 +153,8 @@ PlacedMesh::PlacedMesh(std::shared_ptr<const TriangleMesh> triangles, const Mat4
 }
 
 Volume::Volume(Form form)
-    : form_(std::move(form)),
-      bounds_(std::visit([](const auto& shape) { return boundsOf(shape); }, form_))
+    : bounds_(std::visit([](const auto& shape) { return boundsOf(shape); }, form)),
+      form_(std::move(form))
 {
 }
 

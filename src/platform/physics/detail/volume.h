@@ -44,8 +44,9 @@ public:
     void forEachTriangle(const Bounds& region, Visitor<void(const Triangle&)> visit) const;
 
 private:
-    Form form_;
+    /// Before the form, which is large: a search tests the bounds of many it never looks into.
     Bounds bounds_;
+    Form form_;
 };
 
 /// The box that holds everything a sweep passes through.
