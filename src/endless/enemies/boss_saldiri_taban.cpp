@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float ringStartRadius = 1.5f;
 constexpr float burnInterval = 0.5f;
 constexpr float burnShare = 0.3f;
 
@@ -152,7 +151,7 @@ Sequence BossSaldiriTaban::Yayil(Vec3 merkez, Genisleme olcu, void (*vurunca)(),
 {
     bool hit = false;
     co_await tween(olcu.sure, [&](float t) {
-        const float radius = lerp(ringStartRadius, olcu.yaricap, t);
+        const float radius = lerp(halkaIlkYaricap, olcu.yaricap, t);
         YatayOlcekle(halka, radius);
         if (hit || std::abs(OyuncuyaUzaklik(merkez) - radius) >= olcu.bant)
             return;

@@ -12,6 +12,9 @@ class HealthSystem;
 
 class BossSaldiriTaban : public Component {
 public:
+    /// Where the edge of a ring that spreads from the boss starts, round it.
+    static constexpr float halkaIlkYaricap = 1.5f;
+
     int faz = 0;  ///< 0 to 2, rising as the boss weakens.
     int tabanHasar = 22;
     float periyotCarpan = 1;  ///< Stretches the time between attacks, but not their warnings.

@@ -14,7 +14,6 @@ namespace {
 constexpr float slamScatter = 3.5f;
 constexpr float blinkDistance = 8;
 constexpr float blinkWarning = 0.8f;
-constexpr float waveStartRadius = 1.5f;
 
 const Shared<Material>& ZamanMat()
 {
@@ -113,7 +112,8 @@ Ref<SokDalgaGorsel> SokDalgaGorsel::Olustur(Vec3 poz, float yaricap, float sure)
     wave->hedefYaricap = yaricap;
     wave->sure = sure;
     wave->halka = OtoMesh::Obje(object, OtoMesh::Halka(0.9f, 0.05f), ZamanMat(), "Dalga");
-    YatayOlcekle(wave->halka, waveStartRadius);
+    // It grows as the edge that hits does.
+    YatayOlcekle(wave->halka, BossSaldiriTaban::halkaIlkYaricap);
     return wave;
 }
 
@@ -121,7 +121,7 @@ void SokDalgaGorsel::onUpdate()
 {
     yas += clocks::delta();
     const float k = clamp01(yas / std::max(sure, 0.01f));
-    YatayOlcekle(halka, lerp(waveStartRadius, hedefYaricap, k));
+    YatayOlcekle(halka, lerp(BossSaldiriTaban::halkaIlkYaricap, hedefYaricap, k));
     if (k >= 1)
         destroy(object());
 }
