@@ -46,7 +46,7 @@ private:
 
     float sonraki = 0;
     /// The pools that were alive when the last was spat, warning or stinging.
-    static inline std::vector<Ref<ZehirGol>> aktifGoller;
+    std::vector<Ref<ZehirGol>> aktifGoller;
 };
 
 /// Poison pool: a ring while it warns, then a pool that stings whoever stands in it. A pool
