@@ -20,6 +20,9 @@ constexpr int REKLAM_ODUL = 150;
 constexpr float REKLAM_SOGUMA = 180;
 constexpr int framesPerRefresh = 30;
 constexpr Color sekmeRengi{0.55f, 0.42f, 0.08f, 0.95f};
+/// A product's gold button: every price alike, whether or not the balance reaches it.
+constexpr Color satistaRengi{0.65f, 0.5f, 0.1f};
+constexpr Color alindiRengi{0.2f, 0.5f, 0.2f};
 
 /// Where the products go: one column, or from six products on two, filled one after the other.
 struct Grid {
@@ -249,8 +252,7 @@ void MagazaUI::Yenile()
         const Ref<Label> caption = butonYazilari[i];
         caption->text =
             bought ? Dil::T("ALINDI") : fmt::format("{}{}", urunler[i].fiyat, Dil::T(" ALTIN"));
-        caption->getInParents<Image>()->color =
-            bought ? Color{0.2f, 0.5f, 0.2f} : Color{0.65f, 0.5f, 0.1f};
+        caption->getInParents<Image>()->color = bought ? alindiRengi : satistaRengi;
     }
     ReklamButonuTazele();
 }

@@ -16,6 +16,8 @@ constexpr float YUKSELME = 1.9f;
 constexpr float MAX_MESAFE = 42;
 constexpr float YAKIN_REF = 6;  ///< Nearer than this, a number shrinks so as not to fill the view.
 constexpr float heavyShare = 0.2f;
+/// Drawn after the fire, smoke and glows of the fight, which keep the sorting order of 0.
+constexpr int overTheEffects = 5000;
 
 struct Look {
     Color color;
@@ -95,7 +97,7 @@ SonsuzHasarYazi::Sayi* SonsuzHasarYazi::BosBul()
     number->richText = false;
     // Over the fire, smoke and glows of the fight, which would otherwise hide the number of an
     // enemy that stands in them.
-    number->sortingOrder = 5000;
+    number->sortingOrder = overTheEffects;
     number->castsShadows = number->receivesShadows = false;
     number->object()->setActive(false);
     return &havuz.emplace_back(Sayi{.tm = number});
