@@ -36,6 +36,12 @@ protected:
     void SetUp() override { run("load Level1_Vitrin\nwait 0.1"); }
 
     static Vec3 start() { return findByTag("Player")->position(); }
+
+    /// Walks into the checkpoint beyond the gate and starts the level again from the pause menu.
+    void restartAtTheCheckpoint()
+    {
+        run("teleport 0 0.1 80\nwait 0.5\ntap DuraklatButonu\nwait 0.3\ntap RESTART");
+    }
 };
 
 /// Nowhere on the way may the player be cut off: once its gates are open, every waypoint, and
@@ -296,7 +302,7 @@ TEST_F(Level1Vitrin, ARestartAtTheCheckpointFindsTheWayThereDone)
                              .postBeacons = 4}));
     EXPECT_GT(fresh.enemies, 30);
 
-    run("teleport 0 0.1 80\nwait 0.5\ntap DuraklatButonu\nwait 0.3\ntap RESTART");
+    restartAtTheCheckpoint();
     // From the restarted level's first frame no column of light stands over a broken post: none
     // is seen going out.
     const auto restarted = [] {
@@ -369,7 +375,8 @@ TEST_F(Level1Vitrin, ARestartAtTheCheckpointFindsHellAwakeAndOpensTheLevelNoMore
 
     // The lessons of the level's start were over long before the checkpoint.
     prefs::setInt(OnboardingSystem::OGRENILDI, 1);
-    run("teleport 0 0.1 80\nwait 0.5\ntap DuraklatButonu\nwait 0.3\ntap RESTART\nwait 0.1");
+    restartAtTheCheckpoint();
+    run("wait 0.1");
     std::string shown;
     for (int i = 0; i < 16; ++i)
         shown += run("wait 0.25\ntexts");
