@@ -14,6 +14,19 @@ constexpr float beamGap = 1.2f;  ///< Between the boss's axis and a beam's near 
 constexpr float beamReach = 16.5f;
 constexpr float cursePace = 1.6f;
 
+/// The poison pools' two materials, made once: the pool, and the ring that warns of it.
+const Shared<Material>& ZehirMat()
+{
+    static const Shared<Material> material = BossGorunum::OpakEmisif({0.06f, 0.6f, 0.12f}, 1.6f);
+    return material;
+}
+
+const Shared<Material>& ZehirTelegrafMat()
+{
+    static const Shared<Material> material = BossGorunum::OpakEmisif({0.07f, 0.35f, 0.1f}, 0.9f);
+    return material;
+}
+
 }  // namespace
 
 void SaldiriKumDalga::onStart()
@@ -91,8 +104,7 @@ Ref<ZehirGol> ZehirGol::Olustur(Vec3 poz, float yaricap, float telegraf,
     pool->yaricap = yaricap;
     pool->telegraf = telegraf;
     pool->sahip = sahip;
-    pool->gorsel = OtoMesh::Obje(object, OtoMesh::Halka(0.86f, 0.05f),
-                                 BossSaldiriYardim::ZehirTelegraf(), "Gol");
+    pool->gorsel = OtoMesh::Obje(object, OtoMesh::Halka(0.86f, 0.05f), ZehirTelegrafMat(), "Gol");
     YatayOlcekle(pool->gorsel, yaricap);
     return pool;
 }
@@ -118,8 +130,7 @@ void ZehirGol::Ac()
 {
     aktif = true;
     destroy(gorsel);
-    gorsel = effectShape(Shape::Cylinder, BossSaldiriYardim::Zehir(),
-                         {.name = "Zehir", .parent = object()});
+    gorsel = effectShape(Shape::Cylinder, ZehirMat(), {.name = "Zehir", .parent = object()});
     YatayOlcekle(gorsel, 2 * yaricap, 0.05f);
 }
 
@@ -132,18 +143,6 @@ void ZehirGol::Sok()
         return;
     sonKene = clocks::now();
     sahip->Kenele();
-}
-
-const Shared<Material>& BossSaldiriYardim::Zehir()
-{
-    static const Shared<Material> material = BossGorunum::OpakEmisif({0.06f, 0.6f, 0.12f}, 1.6f);
-    return material;
-}
-
-const Shared<Material>& BossSaldiriYardim::ZehirTelegraf()
-{
-    static const Shared<Material> material = BossGorunum::OpakEmisif({0.07f, 0.35f, 0.1f}, 0.9f);
-    return material;
 }
 
 void SaldiriGunesIsini::onStart()

@@ -19,14 +19,7 @@ private:
     float sonraki = 0;
 };
 
-class Material;
 class ZehirGol;
-
-/// The poison pools' two materials, made once.
-namespace BossSaldiriYardim {
-const Shared<Material>& Zehir();
-const Shared<Material>& ZehirTelegraf();
-}  // namespace BossSaldiriYardim
 
 /// Poison pools, spat on and round the player.
 class SaldiriZehirGolu : public BossSaldiriTaban {
