@@ -1,9 +1,11 @@
+#include "enemies/anim_hareket_hizi.h"
 #include "enemies/ayak_yere_bas.h"
 #include "enemies/death_burst.h"
 #include "enemies/dusman_sarsilma.h"
 #include "enemies/dusman_ses.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_flinch.h"
+#include "enemies/fake_walk.h"
 #include "feedback/sound/audio_manager.h"
 #include "platform/audio/audio_source.h"
 #include "support/arena.h"
@@ -179,6 +181,66 @@ TEST(DeathBurst, KeepsSixteenIdleBurstsAndReusesThem)
     const Ref<Object> shard = findFirst<DeathBurst>()->object()->child(0);
     EXPECT_NEAR(shard->localScale().x, 0.1f, 0.01f);
     EXPECT_THAT(shard->position(), isNear({9, 0, 0}, 2.5f));
+}
+
+/// A model with one clip and no driver plays it as fast as it moves over the ground, within its
+/// floor and its ceiling: a standing one still stirs, and a fall does not count as a walk.
+TEST(AnimHareketHizi, PlaysAsFastAsTheModelMovesOverTheGround)
+{
+    struct Case {
+        Vec3 perSecond;
+        float playback;
+    };
+    constexpr Case cases[] = {
+        {{0, 0, 0}, 0.15f}, {{3.5f, 0, 0}, 1}, {{0, -9, 1.75f}, 0.5f}, {{10, 0, 0}, 1.6f}};
+    for (const Case& c : cases) {
+        const Ref<Object> root = Object::create("Husk");
+        const Ref<Object> model = Object::create("Model", root);
+        const Ref<Animator> animator = model->add<Animator>();
+        animator->setGraph(AnimationGraph::create(
+            {{.clip = std::make_shared<AnimationClip>(AnimationClip{.name = "Yuru"})}}));
+        root->add<AnimHareketHizi>();
+        for (int frame = 0; frame < 60; ++frame) {
+            root->setPosition(root->position() + c.perSecond * testFrameLength);
+            runFrames();
+        }
+        EXPECT_NEAR(animator->speed, c.playback, 0.01f) << c.perSecond.x << " m/s across";
+        destroyNow(root);
+    }
+}
+
+/// The angle between an object's up and the world's.
+float leanOf(const Object& body)
+{
+    return std::acos(clamp(dot(body.up(), axis::up), -1.0f, 1.0f)) * radToDeg;
+}
+
+TEST(FakeWalk, RocksFromFootToFootAndStandsStillInAPause)
+{
+    const Ref<Object> body = Object::create("Model", Object::create("Husk"));
+    body->setLocalPosition({0, 1, 0});
+    body->add<FakeWalk>();
+    float mostLean = 0;
+    float lowest = infinity;
+    float highest = -infinity;
+    for (int frame = 0; frame < 120; ++frame) {
+        runFrames();
+        mostLean = std::max(mostLean, leanOf(*body));
+        lowest = std::min(lowest, body->localPosition().y);
+        highest = std::max(highest, body->localPosition().y);
+        // It leans to the side only, and rises most when it leans most.
+        ASSERT_NEAR(body->forward().y, 0, 1e-4f);
+        ASSERT_NEAR(body->localPosition().y - 1, leanOf(*body) / 6 * 0.06f, 1e-3f);
+    }
+    EXPECT_NEAR(mostLean, 6, 0.05f);
+    EXPECT_NEAR(lowest, 1, 0.005f);
+    EXPECT_NEAR(highest, 1.06f, 0.001f);
+
+    clocks::setScale(0);
+    const Vec3 held = body->localPosition();
+    runFrames(30);
+    EXPECT_EQ(body->localPosition(), held);
+    clocks::setScale(1);
 }
 
 }  // namespace

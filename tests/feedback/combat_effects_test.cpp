@@ -1,5 +1,6 @@
 #include "content/textures/effect_materials.h"
 #include "feedback/effects/ag_efekti.h"
+#include "feedback/effects/bomba_halka_anim.h"
 #include "feedback/effects/bullet_tracer.h"
 #include "feedback/effects/efektler.h"
 #include "feedback/effects/hit_stop.h"
@@ -12,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/ribbon.h"
+#include "platform/render/shapes.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
 #include "player/silah_karakteri.h"
@@ -110,6 +112,24 @@ TEST_F(CombatEffects, PassingEffectsRemoveThemselves)
     EXPECT_GT(particlesOf("Victim/CehennemAtesFX"), 0);
     runSeconds(1.6f);
     EXPECT_EQ(objectCount(), 1);
+}
+
+/// A ring of unit diameter spreads flat over the ground from half a metre across to twice its
+/// radius in half a second, in game time, and is then gone.
+TEST_F(CombatEffects, AShockRingSpreadsToTwiceItsRadiusAndIsGone)
+{
+    const Ref<Object> ring = createShape(Shape::Cylinder, "BombaHalka");
+    ring->add<BombaHalkaAnim>();
+    runFrames(1);
+    EXPECT_THAT(ring->localScale(), isNear({0.5f + 8.5f / 30, 0.04f, 0.5f + 8.5f / 30}, 0.01f));
+    clocks::setScale(0);
+    runFrames(10);
+    clocks::setScale(1);
+    runFrames(28);
+    EXPECT_THAT(ring->localScale(),
+                isNear({0.5f + 8.5f * 29 / 30, 0.04f, 0.5f + 8.5f * 29 / 30}, 0.01f));
+    runFrames(2);
+    EXPECT_FALSE(ring);
 }
 
 TEST_F(CombatEffects, APaletteFollowsTheKindInAnObjectsName)

@@ -1,5 +1,6 @@
 #include "hud/hasar_yon_gostergesi.h"
 #include "hud/level_ozet.h"
+#include "hud/minimap_follow.h"
 #include "hud/olum_ekrani.h"
 #include "hud/tus_rehberi.h"
 #include "hud/ui_kit_uygulayici.h"
@@ -415,6 +416,37 @@ TEST_F(Minimap, TheWindowStopsAtTheEdgeAndAFarTargetStaysOnTheBorder)
     EXPECT_EQ(hud.minimap->mapImage->uvRect, (Rect{0, 0.25f, 0.5f, 0.5f}));
     EXPECT_NEAR(hud.minimap->playerMarker->anchoredPosition.x, -width / 2, 0.01f);
     EXPECT_NEAR(part("MinimapHedef")->anchoredPosition.x, width * 0.44f, 0.01f);
+}
+
+/// Both hold their object straight above the player, looking down. One looks for the player once,
+/// when it starts, and keeps north at the top; the other looks until it finds him, and turns with
+/// him.
+TEST(MinimapFollowers, HoverOverThePlayerLookingDown)
+{
+    const Ref<Object> early = Object::create("Early");
+    early->add<MinimapFollow>();
+    const Ref<Object> marker = Object::create("Marker");
+    marker->add<MinimapTakip>();
+    runFrames();
+    const Ref<Object> player = Object::create("Player");
+    player->tag = "Player";
+    player->setPose({3, 1, 4}, euler(0, 90, 0));
+    const Ref<Object> above = Object::create("Above");
+    above->add<MinimapFollow>();
+    runFrames();
+    EXPECT_THAT(early->position(), isNear({}));
+    EXPECT_THAT(above->position(), isNear({3, 26, 4}));
+    EXPECT_THAT(marker->position(), isNear({3, 19, 4}));
+    for (const Ref<Object>& follower : {above, marker})
+        EXPECT_THAT(follower->forward(), isNear(axis::down)) << follower->name;
+    EXPECT_THAT(above->up(), isNear(axis::forward));
+    EXPECT_THAT(marker->up(), isNear(axis::right));
+
+    player->setPose({-2, 0, 7}, euler(0, 200, 0));
+    runFrames();
+    EXPECT_THAT(above->position(), isNear({-2, 25, 7}));
+    EXPECT_THAT(above->up(), isNear(axis::forward));
+    EXPECT_THAT(marker->up(), isNear(player->forward()));
 }
 
 TEST_F(UiKit, DressesFlatPanelsAndButtonsButNotBackdropsOrScraps)
