@@ -9,6 +9,7 @@
 #include "feedback/ambient/yavas_don.h"
 #include "feedback/lights/isik_lod.h"
 #include "feedback/lights/isik_titreme.h"
+#include "feedback/lights/isik_yonetici.h"
 #include "feedback/lights/mesale.h"
 #include "feedback/sound/ambiyans_kaynagi.h"
 #include "platform/animation/animator.h"
@@ -87,8 +88,10 @@ TEST_F(SceneDressing, EachSceneHoldsTheLightsAirAndSoundsItWasDressedWith)
 {
     constexpr Dressing dressings[] = {
         {"Tutorial", "light budget", placed<IsikLOD>, 1, 1},
+        {"Tutorial", "the older light manager", placed<IsikYonetici>, 1, 1},
         {"Tutorial", "torches", placed<Mesale>, 6},
         {"Level1_Vitrin", "light budget", placed<IsikLOD>, 1, 1},
+        {"Level1_Vitrin", "the older light manager", placed<IsikYonetici>, 1, 1},
         {"Level1_Vitrin", "torches", placed<Mesale>, 20},
         {"Level1_Vitrin", "sputtering lamps", placed<IsikTitreme>, 5},
         {"Level1_Vitrin", "dust", emittersOf<AtmosferVFX::Tip::Toz>, 6},

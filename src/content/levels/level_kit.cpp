@@ -16,6 +16,7 @@
 #include "feedback/ambient/duvar_tile.h"
 #include "feedback/lights/isik_lod.h"
 #include "feedback/lights/isik_titreme.h"
+#include "feedback/lights/isik_yonetici.h"
 #include "feedback/lights/mesale.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -675,8 +676,10 @@ void LevelKit::finish()
     // Chain posts fade their glow out and switch it off as they break: the budget must not light
     // it again.
     keepLit("AkkorIsik");
-    std::ranges::copy(alwaysLit_,
-                      std::back_inserter(Object::create("IsikLOD")->add<IsikLOD>()->korunanlar));
+    const Ref<Object> lights = Object::create("IsikLOD");
+    std::ranges::copy(alwaysLit_, std::back_inserter(lights->add<IsikLOD>()->korunanlar));
+    // The older manager keeps the scene's lights only where the fading one is missing or off.
+    lights->add<IsikYonetici>();
     const Ref<NavSurface> navigation = Object::create("Navigation")->add<NavSurface>();
     navigation->cellSize = 0.3f;
     if (const Ref<Object> cliffs = root_->findChild("Cliffs")) {
