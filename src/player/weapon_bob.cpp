@@ -12,6 +12,7 @@ constexpr float longestStep = 1.0f / 30;
 constexpr float standingSpeedRatio = 0.02f;
 constexpr float slowestBobRatio = 0.35f;
 constexpr float lookZoneStart = 0.45f;
+constexpr float leastLowering = 0.001f;
 
 /// Where the gun is while the finisher's hands are busy.
 constexpr Vec3 loweredPosition{0.07f, -0.34f, -0.06f};
@@ -39,7 +40,7 @@ void WeaponBob::onCreate()
 void WeaponBob::onUpdate()
 {
     const float dt = std::min(clocks::delta(), longestStep);
-    if (dt <= 0)
+    if (!(dt > 0))  // Also a step that is not a number.
         return;
     RecoverFromCorruptPose();
 
@@ -140,7 +141,8 @@ void WeaponBob::EaseTowards(const Offset& offset, float dt)
     const Quat turned = slerp(object()->localRotation() * inverse(sonIndirRot),
                               startRot * euler(offset.pitch, 0, offset.roll), share);
 
-    const float lowering = ease::smooth(FinisherSystem::SilahIndirme());
+    const float handsBusy = FinisherSystem::SilahIndirme();
+    const float lowering = handsBusy > leastLowering ? ease::smooth(handsBusy) : 0;
     sonIndirPos = loweredPosition * lowering;
     sonIndirRot = euler(loweredAngles * lowering);
     object()->setLocalPose(eased + sonIndirPos, turned * sonIndirRot);

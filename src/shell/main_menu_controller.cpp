@@ -240,10 +240,9 @@ void MainMenuController::DevamEt()
 void MainMenuController::LevelYukle(int level)
 {
     if (!SahneVar(level)) {
-        logWarning(
-            "ZIVO: Level {} icin sahne yok. MainMenuController.levelSahneleri listesini veya "
-            "Build Settings'i kontrol et.",
-            level);
+        logError("ZIVO: Level {} icin sahne yok. MainMenuController.levelSahneleri listesini veya "
+                 "Build Settings'i kontrol et.",
+                 level);
         return;
     }
     ProgressManager::SetLastPlayedLevel(level);

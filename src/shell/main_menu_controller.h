@@ -44,7 +44,8 @@ public:
     void YeniOyun();
     /// Continues the campaign.
     void DevamEt();
-    /// For a level without a scene it warns, and the menu stays.
+    /// A level without a scene is a fault of the build: it is logged as an error, and the menu
+    /// stays.
     void LevelYukle(int level);
     /// Whether the level has a scene, and that scene is in the game.
     bool SahneVar(int level) const;

@@ -1,3 +1,5 @@
+#include "player/stil_sayaci.h"
+#include "player/weapon_system.h"
 #include "support/bare_player.h"
 
 namespace {
@@ -52,6 +54,40 @@ TEST_F(Projectiles, AWallRightBehindAPassedBodyStillStopsTheShot)
     shot->Init(15, axis::back, false);
     runSeconds(0.5f);
     EXPECT_EQ(lost(health), 0);
+}
+
+TEST_F(Projectiles, AParriedShotFliesBackForThreeTimesItsDamageAndPaysAsAParry)
+{
+    player->add<WeaponSystem>([](WeaponSystem& guns) { guns.weapons.resize(2); });
+    StilSayaci::Sifirla();
+    StilSayaci::Hazirla();
+    runSeconds(1.5f);
+    const Ref<HealthSystem> shooter = addDummy({0, 0, 10}, 30);
+    const Ref<Projectile> shot = addShot({0, 1, 2});
+    shot->Init(10, axis::back, false);
+    shot->Savustur(axis::forward, 3, 1.8f);
+    EXPECT_TRUE(Projectile::Aktifler.empty());
+    EXPECT_FALSE(shot->DusmanMermisi());
+
+    const float points = StilSayaci::Puan();
+    ASSERT_TRUE(runUntil([&] { return shooter->IsDead(); }, 0.5f));
+    // 32.5 for the kill of 30 health, and 30 more for a parry's.
+    EXPECT_NEAR(StilSayaci::Puan() - points, 62.5f, 0.5f);
+    EXPECT_EQ(lost(health), 0);
+}
+
+TEST_F(Projectiles, AShotThatIsNotArmedNeverHits)
+{
+    const Ref<Projectile> shot = addShot({0, 1, 0});
+    shot->object()->add<SphereCollider>()->setTrigger(true);
+    runSeconds(0.5f);
+    EXPECT_EQ(lost(health), 0);
+    EXPECT_TRUE(shot);
+
+    shot->object()->setPosition({0, 1, 3});
+    shot->Init(15, axis::back, false);
+    runSeconds(0.5f);
+    EXPECT_EQ(lost(health), 15);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/builder.h"
 #include "shell/altin.h"
 #include "shell/progress_manager.h"
+#include "support/expected_errors.h"
 #include "support/frames.h"
 
 #include <gmock/gmock.h>
@@ -66,7 +67,11 @@ TEST_F(MainMenu, ANewGameBeginsWithTheUnseenPrologue)
 TEST_F(MainMenu, AMissingChapterLoadsNothingAndContinueGoesOnToTheLastThereIs)
 {
     ProgressManager::SetUnlockedLevel(4);
-    menu->LevelYukle(4);
+    {
+        const ExpectedErrors missingScene;
+        menu->LevelYukle(4);
+        EXPECT_EQ(missingScene.count(), 1);
+    }
     EXPECT_FALSE(scenes::isLoadPending());
     EXPECT_EQ(ProgressManager::LastPlayedLevel(), 1);
 
