@@ -1,6 +1,7 @@
 #include "hud/level_ozet.h"
 
 #include "feedback/sound/audio_manager.h"
+#include "hud/ekran_cikisi.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/builder.h"
 #include "shell/dil.h"
@@ -145,7 +146,9 @@ void LevelOzet::ButonKur(Ref<Object> panel)
               .at(0, -252)
               .size(360, 84)
               .scale(0)
-              .onClick([] {
+              .onClick([screen = object()] {
+                  if (!EkranCikisi::Sec(screen))
+                      return;
                   clocks::setScale(1);
                   if (GameManager::Instance)
                       GameManager::Instance->NextLevel();

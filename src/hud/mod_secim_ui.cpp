@@ -1,5 +1,6 @@
 #include "hud/mod_secim_ui.h"
 
+#include "hud/ekran_cikisi.h"
 #include "online/analitik.h"
 #include "platform/input/input.h"
 #include "platform/render/texture.h"
@@ -131,7 +132,7 @@ void ModSecimUI::onCreate()
 
 void ModSecimUI::onUpdate()
 {
-    if (input::backPressed() && panel && panel->isActive())
+    if (input::backPressed() && panel && panel->isActive() && !EkranCikisi::SecildiMi(panel))
         Kapat();
 }
 
@@ -141,6 +142,7 @@ void ModSecimUI::Goster()
         Kur();
     if (!panel)
         return;
+    EkranCikisi::Ac(panel);
     panel->setActive(true);
     if (!menu)
         return;
@@ -160,19 +162,30 @@ void ModSecimUI::Kapat()
 
 void ModSecimUI::HikayeBasla()
 {
-    if (!menu)
+    if (!menu || EkranCikisi::SecildiMi(panel))
         return;
     Analitik::Olay("mod_secildi", "mod", story.id);
     if (ProgressManager::HasSaveData())
         menu->DevamEt();
     else
         menu->YeniOyun();
+    Secildi();
 }
 
 void ModSecimUI::SonsuzBasla()
 {
+    if (EkranCikisi::SecildiMi(panel))
+        return;
     Analitik::Olay("mod_secildi", "mod", endless.id);
     scenes::load("SonsuzMod");
+    Secildi();
+}
+
+void ModSecimUI::Secildi() const
+{
+    // A level without its scene loads nothing, and the choice stays open.
+    if (scenes::isLoadPending())
+        EkranCikisi::Sec(panel);
 }
 
 void ModSecimUI::Kur()

@@ -23,6 +23,8 @@ private:
     /// The back key does what the back button does.
     void onUpdate() override;
     void Kur();
+    /// Once a mode is on its way, the screen takes no other.
+    void Secildi() const;
 
     static inline Ref<ModSecimUI> ins;
     Ref<MainMenuController> menu;

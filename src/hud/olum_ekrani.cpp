@@ -7,6 +7,7 @@
 #include "enemies/finishers/finisher_system.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "hud/dokunulmazlik_gostergesi.h"
+#include "hud/ekran_cikisi.h"
 #include "hud/kanvas_olcegi.h"
 #include "hud/ui_manager.h"
 #include "online/reklam_yoneticisi.h"
@@ -73,13 +74,13 @@ ui::Builder<Label> Yazi(ui::Parent ebeveyn, std::string_view metin, int punto, C
 }
 
 Ref<Object> Buton(ui::Parent ebeveyn, const std::string& metin, float ankraj, Color renk,
-                  void (*tiklama)())
+                  std::function<void()> tiklama)
 {
     const auto button = ui::button(ebeveyn, "Buton_" + metin, renk)
                             .sprite(Sprite::white())
                             .anchor(0.5f, ankraj)
                             .size(560, 96)
-                            .onClick(tiklama);
+                            .onClick(std::move(tiklama));
     Yazi(button, metin, 32, {1, 0.92f, 0.88f}).stretch();
     return button;
 }
@@ -242,10 +243,16 @@ void OlumEkrani::YenidenBaslaAdimi()
 
 Sequence OlumEkrani::ButonlariGoster()
 {
-    const Ref<Object> restart =
-        Buton(kok, Dil::T("YENİDEN BAŞLA"), 0.3f, {0.55f, 0.1f, 0.06f, 0.95f}, restartLevel);
+    const auto onlyOnce = [screen = kok](void (*leave)()) {
+        return [screen, leave] {
+            if (EkranCikisi::Sec(screen))
+                leave();
+        };
+    };
+    const Ref<Object> restart = Buton(kok, Dil::T("YENİDEN BAŞLA"), 0.3f,
+                                      {0.55f, 0.1f, 0.06f, 0.95f}, onlyOnce(restartLevel));
     const Ref<Object> menu = Buton(kok, Dil::T("ANA MENÜ"), 0.2f, {0.14f, 0.14f, 0.17f, 0.95f},
-                                   [] { leaveFor(mainMenuIndex); });
+                                   onlyOnce([] { leaveFor(mainMenuIndex); }));
     co_await realTween(0.35f, [&](float t) {
         restart->setLocalScale(lerp(0.85f, 1, t));
         menu->setLocalScale(lerp(0.85f, 1, t));

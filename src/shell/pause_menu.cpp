@@ -2,6 +2,7 @@
 
 #include "endless/screens/sonsuz_duraklat_ozet.h"
 #include "hud/ayarlar_menu.h"
+#include "hud/ekran_cikisi.h"
 #include "hud/goruntu_ayar_paneli.h"
 #include "hud/hud_yerlesim_editor.h"
 #include "platform/input/input.h"
@@ -100,8 +101,9 @@ void PauseMenu::AnaMenuyeDon()
 
 void PauseMenu::SahneyeGec(int index)
 {
-    if (!scenes::load(index))
+    if (EkranCikisi::SecildiMi(panel) || !scenes::load(index))
         return;
+    EkranCikisi::Sec(panel);
     DevamEt();
     clocks::setScale(1);
 }

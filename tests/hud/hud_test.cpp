@@ -6,6 +6,7 @@
 #include "hud/ui_kit_uygulayici.h"
 #include "hud/weapon_slot_ui.h"
 #include "hud/weapon_wheel.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/inspection.h"
 #include "player/stil_sayaci.h"
 #include "shell/altin.h"
@@ -161,6 +162,24 @@ TEST_F(Readouts, TheSummaryGoldIsWhatTheLevelBroughtInNotThePurse)
     run("wait 3.6");
     EXPECT_THAT(ui::visibleTexts(), Contains("243"));
     EXPECT_THAT(ui::visibleTexts(), testing::Not(Contains("5243")));
+}
+
+// Two fingers on its button, lifted together, move on once: the second would count towards the
+// interstitial again, and load the next scene at once under one that the first showed.
+TEST_F(Readouts, TheSummaryMovesOnOnceForTwoFingersOnItsButton)
+{
+    Object::create("GameManager")->add<GameManager>();
+    ZamanYonetici::Durdur("bolumsonu", true);
+    hud.manager->ShowLevelComplete(3, 0, 1);
+    run("wait 3.6");
+    const Vec2 button = middleOf(findObject("Devam"));
+    for (const int finger : {0, 1})
+        inject::press(finger, button);
+    runFrames();
+    for (const int finger : {0, 1})
+        inject::release(finger);
+    run("wait 0.5");
+    EXPECT_EQ(prefs::getInt("ZIVO_Gecis_bolum_sonu"), 1);
 }
 
 TEST_F(Readouts, TheSummaryClearsAMessageThatTheFrozenGameWouldKeepBehindIt)

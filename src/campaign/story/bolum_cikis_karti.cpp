@@ -36,15 +36,13 @@ Sequence BolumCikisKarti::Goster(int level, std::function<void()> onBitti)
 {
     const Ref<Object> canvas = ui::overlay("CikisKartiCanvas", 900);
     const Ref<Image> curtain = ui::image(canvas, "Perde", colors::clear).stretch();
-    // On a window taller than wide the screen is narrower than the box, and the lines wrap within
-    // the screen instead.
-    const float width = std::min(cardWidth, canvas->get<Canvas>()->size().x - 2 * sideMargin);
     const Ref<Label> card =
         ui::label(canvas, "Kart", metin.empty() ? Varsayilan(level) : storyText(metin))
-            .size(width, 340)
             .font(ZivoFont::Baslik(), 30)
             .lineSpacing(1.45f)
             .color({0.92f, 0.9f, 0.86f, 0});
+    kart = card;
+    Sigdir();
 
     co_await Solum(curtain, 0, 1, 0.55f);
     co_await Solum(card, 0, 1, 0.5f);
@@ -54,4 +52,14 @@ Sequence BolumCikisKarti::Goster(int level, std::function<void()> onBitti)
     destroy(canvas);
     if (onBitti)
         onBitti();
+}
+
+void BolumCikisKarti::Sigdir() const
+{
+    const Ref<Canvas> canvas = kart ? kart->getInParents<Canvas>() : nullptr;
+    if (!canvas)
+        return;
+    // On a window taller than wide the screen is narrower than the box, and the lines wrap within
+    // the screen instead.
+    kart->rect()->sizeDelta = {std::min(cardWidth, canvas->size().x - 2 * sideMargin), 340};
 }

@@ -3,6 +3,8 @@
 
 #include "platform/scene/component.h"
 
+class Label;
+
 class BolumCikisKarti : public Component {
 public:
     static inline Ref<BolumCikisKarti> Instance;
@@ -17,4 +19,9 @@ public:
 
 private:
     void onCreate() override { Instance = this; }
+    /// Follows the window while the card is up.
+    void onUpdate() override { Sigdir(); }
+    void Sigdir() const;
+
+    Ref<Label> kart;
 };

@@ -1,6 +1,7 @@
 #include "campaign/story/oyun_finali.h"
 
 #include "campaign/story/story_text.h"
+#include "hud/ekran_cikisi.h"
 #include "hud/krediler.h"
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
@@ -42,9 +43,11 @@ void Buton(Ref<Object> canvas, const Choice& choice)
     const auto button =
         ui::button(canvas, "Buton_" + caption, choice.color).at(0, choice.y).size(620, 96);
     ui::label(button, "Yazi", caption).fontSize(34).color({0.95f, 0.95f, 0.92f}).stretch();
-    button.onClick([scene = choice.scene] {
-        if (scenes::load(scene))
+    button.onClick([canvas, scene = choice.scene] {
+        if (!EkranCikisi::SecildiMi(canvas) && scenes::load(scene)) {
+            EkranCikisi::Sec(canvas);
             clocks::setScale(1);
+        }
     });
 }
 

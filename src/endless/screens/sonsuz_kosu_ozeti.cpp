@@ -11,6 +11,7 @@
 #include "endless/loot/sonsuz_kese.h"
 #include "endless/screens/run_screen_kit.h"
 #include "endless/screens/sonsuz_hedef.h"
+#include "hud/ekran_cikisi.h"
 #include "online/analitik.h"
 #include "online/reklam_yoneticisi.h"
 #include "online/sonsuz_paylasim.h"
@@ -258,6 +259,7 @@ void SonsuzKosuOzeti::Kur()
 {
     ZamanYonetici::Durdur(DurdurmaSebebi, true);
     const auto screen = run_screen::overlay("KosuOzetiEkrani", 4000).touchable();
+    ekran = screen;
     ui::image(screen, "Zemin", {0.02f, 0.03f, 0.04f, 0.95f}).stretch();
     HasarPaneli(Panel(screen, "HasarPanel", 0.02f, 0.3f, "HASAR"));
     OzetPaneli(Panel(screen, "OzetPanel", 0.345f, 0.31f, "ÖZET"));
@@ -369,6 +371,8 @@ void SonsuzKosuOzeti::DoubleGold(Ref<Object> button, int gold)
 
 void SonsuzKosuOzeti::Leave(std::string scene)
 {
+    if (!EkranCikisi::Sec(ekran))
+        return;
     leaving = true;
     ZamanYonetici::Durdur(DurdurmaSebebi, false);
     ZamanYonetici::Durdur(GameManager::OlumSebebi, false);

@@ -34,6 +34,7 @@ private:
 
     static inline Ref<SonsuzKosuOzeti> ornek;
 
+    Ref<Object> ekran;
     Ref<Label> altinYazi;
     SequenceHandle shareNotice;
     bool altinKatlandi = false;

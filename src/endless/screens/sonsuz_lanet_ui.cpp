@@ -12,6 +12,7 @@
 #include "endless/screens/run_screen_kit.h"
 #include "endless/screens/sonsuz_karakter_ui.h"
 #include "feedback/sound/sonsuz_ses.h"
+#include "hud/ekran_cikisi.h"
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 #include "player/health_system.h"
@@ -135,7 +136,8 @@ void SonsuzLanetUI::onUpdate()
 {
     // The back key steps out as the player came in: from the curses to the set-up, and from the
     // set-up to the main menu, where nothing of the run has begun.
-    if (!kok || std::exchange(yeniKuruldu, false) || !input::backPressed())
+    if (!kok || std::exchange(yeniKuruldu, false) || !input::backPressed() ||
+        EkranCikisi::SecildiMi(kok))
         return;
     SonsuzSes::Secim();
     if (lanetPanel && lanetPanel->isActiveSelf())
@@ -376,7 +378,7 @@ void SonsuzLanetUI::LanetSayaciYenile() const
 
 void SonsuzLanetUI::Confirm()
 {
-    if (!kok)
+    if (!EkranCikisi::Sec(kok))
         return;
     if (Choices::stored() == builtFrom)
         Basla();

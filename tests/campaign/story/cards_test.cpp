@@ -1,6 +1,7 @@
 #include "campaign/story/bolum_cikis_karti.h"
 #include "campaign/story/boss_giris.h"
 #include "hud/ui_manager.h"
+#include "platform/host/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
 #include "shell/dil.h"
@@ -112,6 +113,27 @@ TEST_F(Cards, TheExitCardPlaysInRealTimeBeforeTheSummary)
     runSeconds(0.3f);
     EXPECT_TRUE(summary->isActive());
     EXPECT_EQ(cardsShown("CikisKartiCanvas"), 0);
+}
+
+// On a window narrower than its box the card's lines wrap within the window, and a resize while
+// the card is up fits them again.
+TEST_F(Cards, TheExitCardFollowsTheWindowWhileItIsUp)
+{
+    const Vec2 before = screen::size();
+    screen::resize(1280, 720);
+    const Ref<BolumCikisKarti> card = Object::create("CikisKarti")->add<BolumCikisKarti>();
+    card->start(card->Goster(1, {}));
+    runSeconds(1);
+    const Ref<Label> lines = text("CikisKartiCanvas/Kart");
+    EXPECT_NEAR(lines->rect()->width(), 1200, 1);
+    for (const auto& [size, width] :
+         {std::pair{Int2{720, 1280}, 1000.0f}, {Int2{1280, 720}, 1200.0f}}) {
+        screen::resize(size.x, size.y);
+        runFrames();
+        EXPECT_NEAR(lines->rect()->width(), width, 1) << size.x << "x" << size.y;
+        EXPECT_TRUE(lines->fits()) << size.x << "x" << size.y;
+    }
+    screen::resize(int(before.x), int(before.y));
 }
 
 TEST_F(Cards, WithoutAnEnabledExitCardTheSummaryOpensAtOnce)

@@ -88,7 +88,9 @@ TEST_F(Ending, FinishedAgainItRollsTheWholeCreditsAndOffersNoNewReward)
     ASSERT_TRUE(runUntil([] { return bool(findObject("Buton_MAIN MENU")); }, 40));
     EXPECT_TRUE(shown("THE DIAL IS STILL BROKEN"));
     EXPECT_FALSE(shown("NEW: +1 BEHAVIOR SLOT IN ENDLESS MODE"));
+    // Two fingers lifted in one frame: the first choice holds.
     findObject("Buton_MAIN MENU")->get<Button>()->click();
+    findObject("Buton_ENTER ENDLESS MODE")->get<Button>()->click();
     runFrames();
     EXPECT_EQ(scenes::currentName(), "MainMenu");
 }

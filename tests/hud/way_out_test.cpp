@@ -1,0 +1,96 @@
+#include "endless/arenas/sonsuz_harita_veri.h"
+#include "platform/input/inject.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
+#include "shell/dil.h"
+#include "support/driven_game.h"
+#include "tools/drive/screen_search.h"
+
+namespace {
+
+class WayOut : public DrivenGame {
+protected:
+    /// Two fingers down on two places, or twice on one, and lifted in the same frame.
+    void liftTogether(std::string_view first, std::string_view second)
+    {
+        const std::optional<Vec2> a = findTapPoint(first);
+        const std::optional<Vec2> b = findTapPoint(second);
+        ASSERT_TRUE(a && b) << whyNotTappable(a ? second : first);
+        inject::press(0, *a);
+        inject::press(1, *b);
+        driver().step();
+        inject::release(0);
+        inject::release(1);
+        driver().step();
+    }
+
+    static int interstitialCount(std::string_view placement)
+    {
+        return prefs::getInt(fmt::format("ZIVO_Gecis_{}", placement));
+    }
+};
+
+constexpr std::string_view chapterDeath = "load Level1_Vitrin\nwait 1\ntap Atla\nwait 1\n"
+                                          "hurt 9999\nwait 6.5";
+constexpr std::string_view runSetUp = "load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5";
+constexpr std::string_view runDeath = "load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\n"
+                                      "tap CONFIRM\nwait 1\ntouch 1 down 0.24 0.5\n"
+                                      "touch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\nwait 3\n"
+                                      "touch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 2\n"
+                                      "hurt 9999\nwait 7";
+
+}  // namespace
+
+// A screen whose buttons load a scene takes the first finger lifted and no other: neither the
+// second button's scene nor a second count towards an interstitial, which on a run's summary
+// would show an ad over the run that the first began.
+TEST_F(WayOut, AScreenThatLeavesTakesOnlyTheFirstOfTwoFingersLiftedTogether)
+{
+    driver();
+    const std::string restart = Dil::T("YENİDEN BAŞLA");
+    const std::string menu = Dil::T("ANA MENÜ");
+    const struct {
+        std::string_view screen;
+        std::string_view reach;
+        std::string first;
+        std::string second;
+        std::string_view scene;        ///< Where the first leads.
+        std::string_view placement{};  ///< Of the interstitial that leaving may show.
+    } cases[] = {
+        {"the death screen", chapterDeath, restart, menu, "Level1_Vitrin", "kampanya_olum"},
+        {"the death screen, twice", chapterDeath, menu, menu, "MainMenu", "kampanya_olum"},
+        {"the run's summary", runDeath, "YenidenOyna", "AnaMenu", "SonsuzMod", "sonsuz_kosu"},
+        {"the run's summary, twice", runDeath, "AnaMenu", "AnaMenu", "MainMenu", "sonsuz_kosu"},
+        {"the pause panel", "load Level1_Vitrin\nwait 1\ntap Atla\nwait 1\ntap DuraklatButonu",
+         restart, menu, "Level1_Vitrin"},
+        {"the mode select", "load MainMenu\nwait 0.5\ntap Oyna", "Kart_sonsuz/Buton",
+         "Kart_hikaye/Buton", "SonsuzMod"},
+    };
+    for (const auto& way : cases) {
+        SCOPED_TRACE(way.screen);
+        run(way.reach);
+        const Ref<Object> left = findObject("Player");
+        const int shown = way.placement.empty() ? 0 : interstitialCount(way.placement);
+        liftTogether(way.first, way.second);
+        run("wait 0.5");
+        EXPECT_EQ(scenes::currentName(), way.scene);
+        EXPECT_FALSE(left) << "the scene was loaded anew";
+        if (!way.placement.empty())
+            EXPECT_EQ(interstitialCount(way.placement), shown + 1);
+    }
+}
+
+// The run set-up starts the run on the map it shows: a map row tapped in the frame of the start
+// does not change the stored choice under the run that has begun.
+TEST_F(WayOut, TheRunSetUpsStartKeepsTheMapItStartedOn)
+{
+    options.prefs = {"ZIVO_H_COL=1"};
+    run(runSetUp);
+    const int map = SonsuzHaritaVeri::SeciliIndex();
+    const std::string other = fmt::format("H{}", map == 0 ? 1 : 0);
+    liftTogether("BaslaBtn", other);
+    run("wait 0.5");
+    EXPECT_EQ(SonsuzHaritaVeri::SeciliIndex(), map);
+    EXPECT_FALSE(findObject("LanetEkrani"));
+}
