@@ -153,6 +153,28 @@ void BossAI::onUpdate()
     if (!health || health->IsDead() || !player)
         return;
 
+    Izle();
+    if (ozelSaldirida)
+        return;
+    if (Faz2Gecti())
+        return;
+    if (ai && ai->IsStaggered())
+        return;
+    const float d = length(player->position() - position());
+    if (Yakinda(d))
+        return;
+    MinyonSayaci();
+    if (Misilleme())
+        return;
+    saldiriSayac -= clocks::delta();
+    if (saldiriSayac <= 0)
+        Sec(d);
+}
+
+/// Keeps count, every frame, of the damage taken, of the player's velocity and of the attacks'
+/// cooldowns.
+void BossAI::Izle()
+{
     if (health->currentHealth < sonCan) {
         hasarBirikimi += sonCan - health->currentHealth;
         sonCan = health->currentHealth;
@@ -163,29 +185,27 @@ void BossAI::onUpdate()
     for (float* sayac :
          {&leapSayacCd, &lazerSayacCd, &kayaSayacCd, &chargeSayacCd, &supurgeSayacCd})
         *sayac -= dt;
-    if (ozelSaldirida)
-        return;
+}
 
-    if (!phase2 && float(health->currentHealth) <= phase2CanOrani * float(health->maxHealth)) {
-        phase2 = true;
-        start(Phase2Gecis());
-        return;
-    }
-    if (ai && ai->IsStaggered())
-        return;
-    const float d = length(player->position() - position());
-    if (Yakinda(d))
-        return;
-    MinyonSayaci();
-    if (hasarBirikimi >= misillemeEsigi && leapSayacCd <= 0) {
-        hasarBirikimi = 0;
-        leapSayacCd = leapCooldown;
-        start(SuperLeap());
-        return;
-    }
-    saldiriSayac -= dt;
-    if (saldiriSayac <= 0)
-        Sec(d);
+/// Starts the second phase once health has fallen far enough: true in the frame it does.
+bool BossAI::Faz2Gecti()
+{
+    if (phase2 || float(health->currentHealth) > phase2CanOrani * float(health->maxHealth))
+        return false;
+    phase2 = true;
+    start(Phase2Gecis());
+    return true;
+}
+
+/// Leaps at the player once enough damage has been taken since the last leap: true if it does.
+bool BossAI::Misilleme()
+{
+    if (hasarBirikimi < misillemeEsigi || leapSayacCd > 0)
+        return false;
+    hasarBirikimi = 0;
+    leapSayacCd = leapCooldown;
+    start(SuperLeap());
+    return true;
 }
 
 /// The introduction: true while it still holds the scene.

@@ -161,6 +161,9 @@ private:
     bool GirisSuruyor();
     void GirisBaslat();
     void SaldiriBekcisi();
+    void Izle();
+    bool Faz2Gecti();
+    bool Misilleme();
     bool Yakinda(float d);
     void MinyonSayaci();
     void Sec(float d);

@@ -224,8 +224,17 @@ void LevelKit::wall(Vec3 from, Vec3 to, float height, Surface surface,
         cursor = end;
     }
     spanAt(cursor, length, 0, height);
+    wallTrim(from, to, height, thickness, openings);
+}
 
-    // The coping, and pilasters where no gap is.
+void LevelKit::wallTrim(Vec3 from, Vec3 to, float height, float thickness,
+                        std::span<const Opening> openings)
+{
+    const Vec3 along = flat(to - from);
+    const float length = glm::length(along);
+    const Vec3 direction = along / length;
+    const float yaw = toEuler(facing(direction)).y;
+
     const Vec3 top = (from + to) / 2.0f + axis::up * (height + 0.15f);
     solid("Coping", top, {thickness + 0.3f, 0.3f, length + 0.3f}, Surface::Basalt, yaw, 0.05f);
     const int pilasters = static_cast<int>(length / pilasterEvery);

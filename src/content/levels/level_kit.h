@@ -19,6 +19,7 @@
 #include "platform/core/color.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -232,6 +233,9 @@ public:
 private:
     Ref<Object> solid(std::string name, Vec3 centre, Vec3 size, Surface surface, float yaw,
                       float bevel);
+    /// A wall's coping along its top, and its pilasters where no opening is.
+    void wallTrim(Vec3 from, Vec3 to, float height, float thickness,
+                  std::span<const Opening> openings);
     Ref<Object> fires();
     Shared<Mesh> flameMesh();
 
