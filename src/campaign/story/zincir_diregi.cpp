@@ -443,13 +443,16 @@ void ZincirDiregi::CehennemiUyandir()
         bolge->ZorlaUyandir();
     start(CehennemIsigi());
     CameraShake::Request(1.1f, 0.28f);
-    UIManager::Announce(Dil::T("CEHENNEM UYANDI"));
 }
 
+/// Hell's word comes once the lights have turned. Told at the break, it would never be read: the
+/// gate's word of the broken chain, and of the open seal after the last, take the HUD's one line
+/// in that same moment.
 Sequence ZincirDiregi::CehennemIsigi()
 {
     const CehennemIsiklari isiklar(cehennemRengi);
     co_await tween(CehennemSuresi, [&](float k) { isiklar.Uygula(k); });
+    UIManager::Announce(Dil::T("CEHENNEM UYANDI"));
 }
 
 Sequence ZincirDiregi::ZinciriDusur()

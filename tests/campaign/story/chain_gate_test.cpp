@@ -220,11 +220,14 @@ TEST_F(ChainGate, ABrokenPostGoesDarkLetsItsChainFallAndWakesHellOnce)
 
     post->Kir();
     post->Kir();
+    EXPECT_EQ(message->text, "ZİNCİR KOPTU   1 / 1");
     EXPECT_TRUE(ambush->isActive());
     EXPECT_TRUE(zone->Uyandi());
     EXPECT_EQ(findAll<PostVolume>().size(), 1u);
     EXPECT_EQ(post->govdeRenderer->material()->emission(), colors::black);
     runSeconds(2.3f);
+    // Hell's word follows the gate's, which would have hidden it at once, when the lights are red.
+    EXPECT_EQ(message->text, "CEHENNEM UYANDI");
     EXPECT_FALSE(post->akkorIsik->isEnabled());
     EXPECT_NEAR(findFirst<PostVolume>()->weight, 1, 1e-4f);
     EXPECT_NEAR(lamp->color.g, lerp(1.0f, 0.22f, 0.85f), 0.01f);
