@@ -118,9 +118,10 @@ const Gun& gunNamed(std::string_view name)
 
 kit::Solid assembled(const Gun& gun)
 {
+    // Moving parts are modelled where they sit on the gun; their pivots only say what they turn about.
     kit::Solid model = gun.body;
     for (const GunPart& part : gun.parts)
-        model += part.solid.at(part.pivot);
+        model += part.solid;
     return model;
 }
 
