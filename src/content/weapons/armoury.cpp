@@ -118,7 +118,7 @@ const Gun& gunNamed(std::string_view name)
 
 kit::Solid assembled(const Gun& gun)
 {
-    // Moving parts are modelled where they sit on the gun; their pivots only say what they turn about.
+    // Moving parts are modelled where they sit; a pivot only says what a part turns about.
     kit::Solid model = gun.body;
     for (const GunPart& part : gun.parts)
         model += part.solid;
