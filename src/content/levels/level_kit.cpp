@@ -93,6 +93,18 @@ const Solid& weatheredOnce(const std::string& key, const std::function<Solid()>&
     return found->second;
 }
 
+/// A ring round a glowing floor disc: a place to stand or to take something from. Its own colours
+/// and glow show as painted, where a stone texture would dull the glow to the floor's brown.
+void placeBeacon(std::string name, Ref<Object> parent, float radius, Color glow, Vec3 position)
+{
+    const Solid& model =
+        weatheredOnce(fmt::format("Beacon {} {} {} {}", radius, glow.r, glow.g, glow.b),
+                      [&] { return props::beaconRing(radius, glow); });
+    const Ref<Object> object = createModel(model.mesh(name), name, parent, Material::lit());
+    object->isStatic = true;
+    object->setPosition(position);
+}
+
 void applyAtmosphere(const Atmosphere& atmosphere)
 {
     const Ref<Object> sunObject = Object::create("Sun");
@@ -562,8 +574,7 @@ void LevelKit::weapon(std::string_view gunName, Vec3 base)
     const Ref<Object> stand = Object::create(fmt::format("Weapon_{}", gunName), pickups_);
     stand->setPosition(base);
     // The plinth stays; the gun above it spins and is taken.
-    place(fmt::format("Plinth{}", ++parts_), root_, props::beaconRing(0.8f, Color::hex(0xffa040)),
-          Surface::Basalt, base, Quat(1, 0, 0, 0), std::nullopt);
+    placeBeacon(fmt::format("Plinth{}", ++parts_), root_, 0.8f, Color::hex(0xffa040), base);
 
     const Solid model = weapons::assembled(weapons::gunNamed(gunName));
     const Ref<Object> pickup = Object::create("Pickup", stand);
@@ -594,9 +605,8 @@ void LevelKit::shopWeapon(std::string_view gunName, Vec3 base)
     if (!bought)
         return;
     const OzelSilahlar::Tanim* row = OzelSilahlar::Bul(name);
-    place(fmt::format("Plinth{}", ++parts_), root_,
-          props::beaconRing(0.8f, row ? row->namluRengi : Color::hex(0xffa040)), Surface::Basalt,
-          base, Quat(1, 0, 0, 0), std::nullopt);
+    placeBeacon(fmt::format("Plinth{}", ++parts_), root_, 0.8f,
+                row ? row->namluRengi : Color::hex(0xffa040), base);
 }
 
 void LevelKit::ambushZone(Vec3 base, Vec3 size, std::vector<Ref<Object>> hidden)
@@ -628,8 +638,7 @@ void LevelKit::checkpoint(Vec3 base, Vec3 size)
         behind.dalgaKapilari = findAll<DalgaKapisi>(Search::IncludeInactive);
         behind.gecilenler = passed_;
     });
-    place(fmt::format("Beacon{}", ++parts_), root_, props::beaconRing(1.4f, Color::hex(0x40d0ff)),
-          Surface::Basalt, base, Quat(1, 0, 0, 0), std::nullopt);
+    placeBeacon(fmt::format("Beacon{}", ++parts_), root_, 1.4f, Color::hex(0x40d0ff), base);
     addPointLight(spawn, Color::hex(0x40d0ff), 1.5f, 7);
 }
 

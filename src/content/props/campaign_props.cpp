@@ -204,11 +204,11 @@ Solid bridgeSlab(Vec3 size)
     const Solid deck = box(size).roughened(0.04f, 0.8f, 2);
     const Solid cracks =
         box({size.x * 0.9f, 0.02f, 0.06f}, 0).turned(0, 24, 0).at(0, size.y / 2, 0);
-    return deck.painted(stone) + cracks.painted({ember, 1.5f}) +
-           box({size.x + 0.1f, 0.12f, 0.2f}, 0.02f)
-               .at(0, size.y / 2 - 0.06f, size.z / 2 - 0.1f)
-               .painted(darkStone)
-               .mirrored();
+    // A kerb of darker stone along both ends.
+    const Solid kerb = box({size.x + 0.1f, 0.12f, 0.2f}, 0.02f)
+                           .at(0, size.y / 2 - 0.06f, size.z / 2 - 0.1f)
+                           .painted(darkStone);
+    return deck.painted(stone) + cracks.painted({ember, 1.5f}) + kerb + kerb.turned(0, 180, 0);
 }
 
 /// An open column of light, narrowing as it rises.

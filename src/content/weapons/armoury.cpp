@@ -118,9 +118,10 @@ const Gun& gunNamed(std::string_view name)
 
 kit::Solid assembled(const Gun& gun)
 {
+    // Moving parts are modelled where they sit; a pivot only says what a part turns about.
     kit::Solid model = gun.body;
     for (const GunPart& part : gun.parts)
-        model += part.solid.at(part.pivot);
+        model += part.solid;
     return model;
 }
 
