@@ -259,6 +259,30 @@ TEST_F(Tutorial, TheLessonPanelLeavesTheStyleMetersRankInViewOnEveryScreenShape)
     }
 }
 
+/// The opening card's title and line stand on its band on every screen shape: on a tall one the
+/// line fell below the band, over the bright exit door at the end.
+TEST_F(Tutorial, TheCardsLinesStayOnTheirBandOnEveryScreenShape)
+{
+    const auto ink = [](std::string_view name) {
+        const Ref<Label> label = findObject(name)->get<Label>();
+        const Ref<UiRect> place = label->get<UiRect>();
+        const Rect local = label->textBounds();
+        return Rect::between(place->toScreen(local.min()), place->toScreen(local.max()));
+    };
+    run("wait 1");
+    ASSERT_TRUE(showing("WARM-UP"));
+    for (const char* size :
+         {"1280 720", "2520 1080", "1024 768", "720 1280", "1080 2400", "480 1000", "320 240"}) {
+        run(fmt::format("resize {}\nwait 0.1", size));
+        const Rect band = findObject("KartZemin")->get<UiRect>()->screenBounds();
+        for (const char* line : {"KartBaslik", "KartAlt"}) {
+            const Rect text = ink(line);
+            EXPECT_GE(text.min().y, band.min().y) << size << ", " << line;
+            EXPECT_LE(text.max().y, band.max().y) << size << ", " << line;
+        }
+    }
+}
+
 TEST_F(Tutorial, ASecondSkipTapLeavesOnlyWithinTwoAndAHalfSeconds)
 {
     TutorialYonetici::MenudenAcildi = true;
