@@ -9,6 +9,7 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/label.h"
 #include "shell/dil.h"
 #include "shell/pause_menu.h"
 #include "shell/zaman_yonetici.h"
@@ -24,6 +25,7 @@ constexpr float KENAR = 20;     ///< From the screen's edges.
 constexpr float MESAFE = 64;    ///< Between a column of rings and its balloons.
 constexpr float BANT_G = 1120;  ///< The title band's width, where the corners leave room.
 constexpr float BANT_EN_AZ = 640;
+constexpr float BANT_Y = -26;  ///< The title band's top, under the screen's top edge.
 /// The least that balloons shrink to on a narrow or crowded screen, where their texts stay legible.
 constexpr float enKucukOlcek = 0.75f;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
@@ -163,7 +165,7 @@ Ref<UiRect> BaslikKur(ui::Parent root, std::string_view baslik, std::string_view
 {
     const auto band = Img(root, "BaslikBandi", {0.04f, 0.03f, 0.04f, 0.9f})
                           .pin(ui::top)
-                          .at(0, -26)
+                          .at(0, BANT_Y)
                           .size(BANT_G, aciklama.empty() ? 84 : 134);
     addFrame(band);
     // On one line, which shrinks where the band is narrowed to clear the HUD's top corners.
@@ -291,10 +293,11 @@ void TusRehberi::Yerlestir()
     const Kenarlar kenarlar = HedefleriOlc();
     sayilar = SayiAlanlari();
     yazilar = YaziAlanlari();
+    // The band first, for the balloons keep below it.
+    BantSigdir(yarim);
     SutunlariKur(kenarlar, yarim, false);
     if (SutunlarCakisir())
         SutunlariKur(kenarlar, yarim, true);
-    BantSigdir(yarim);
     BalonlariKacir(yarim);
     for (const Parca& parca : parcalar)
         Ciz(parca);
@@ -494,34 +497,65 @@ bool TusRehberi::SutunlarCakisir() const
     return false;
 }
 
+/// How far the title band, centred as it is, may reach to either side with its top `tepe` below
+/// the screen's top edge, where it keeps clear of each of `parcalar` that lies in its rows.
+float TusRehberi::BantYarisi(Vec2 yarim, float tepe, std::span<const Rect> parcalar) const
+{
+    const float ust = yarim.y + tepe;
+    const float alt = ust - bant->size().y;
+    float yariGenislik = std::min(BANT_G / 2, yarim.x - KENAR);
+    for (const Rect& alan : parcalar) {
+        if (alan.min().y >= ust || alan.max().y <= alt)
+            continue;
+        // The nearer side of the piece, seen from the screen's middle.
+        const float bosluk = alan.min().x > 0 ? alan.min().x : alan.max().x < 0 ? -alan.max().x : 0;
+        yariGenislik = std::min(yariGenislik, bosluk - ARA);
+    }
+    return yariGenislik;
+}
+
 /// Narrows the title band, centred as it is, until it clears the HUD's corner pieces beside it:
-/// on a 4:3 screen the full band would lie over the minimap.
+/// on a 4:3 screen the full band would lie over the minimap. It leaves the style meter's rank in
+/// view as well, which a lesson may ask the player to watch; where it cannot narrow enough for
+/// that, as on a tall screen, it stands below the whole meter instead.
 void TusRehberi::BantSigdir(Vec2 yarim)
 {
     if (!bant)
         return;
-    const Rect kendi = kok->localRect();
-    const float ust = yarim.y + bant->anchoredPosition.y;
-    const float alt = ust - bant->size().y;
-    float yariGenislik = std::min(BANT_G / 2, yarim.x - KENAR);
+    const Vec2 orta = kok->localRect().center();
+    const auto yerel = [&](Rect ekran) {
+        const Rect alan = Rect::between(kok->toLocal(ekran.min()), kok->toLocal(ekran.max()));
+        return Rect::between(alan.min() - orta, alan.max() - orta);
+    };
+    std::vector<Rect> parcalar;
     for (const std::string_view ad : koseParcalari) {
         const Ref<Object> parca = findObject(ad);
         const Ref<UiRect> rt = parca ? parca->get<UiRect>() : nullptr;
-        if (!rt || !parca->isActive())
-            continue;
-        const Rect sinir = rt->screenBounds();
-        const Rect alan = Rect::between(kok->toLocal(sinir.min()), kok->toLocal(sinir.max()));
-        const float altKenar = alan.min().y - kendi.center().y;
-        const float ustKenar = alan.max().y - kendi.center().y;
-        if (altKenar >= ust || ustKenar <= alt)
-            continue;
-        const float solKenar = alan.min().x - kendi.center().x;
-        const float sagKenar = alan.max().x - kendi.center().x;
-        // The nearer side of the piece, seen from the screen's middle.
-        const float bosluk = solKenar > 0 ? solKenar : sagKenar < 0 ? -sagKenar : 0;
-        yariGenislik = std::min(yariGenislik, bosluk - ARA);
+        if (rt && parca->isActive())
+            parcalar.push_back(yerel(rt->screenBounds()));
     }
-    ui::edit(bant).size(std::max(2 * yariGenislik, BANT_EN_AZ), bant->size().y);
+    float tepe = BANT_Y;
+    float yariGenislik = BantYarisi(yarim, tepe, parcalar);
+
+    const Ref<Object> sayac = findObject("StilHUD");
+    const Ref<Object> panel = sayac && sayac->isActive() ? sayac->findChild("Panel") : nullptr;
+    const Ref<Object> harf = panel ? panel->findChild("Yazi") : nullptr;
+    const Ref<Label> rutbe = harf ? harf->get<Label>() : nullptr;
+    if (rutbe && !rutbe->text.empty()) {
+        const Ref<UiRect> rt = rutbe->get<UiRect>();
+        const Rect ic = rutbe->textBounds();
+        parcalar.push_back(yerel(Rect::between(rt->toScreen(ic.min()), rt->toScreen(ic.max()))));
+        const float sigan = BantYarisi(yarim, tepe, parcalar);
+        if (2 * sigan >= BANT_EN_AZ) {
+            yariGenislik = sigan;
+        } else {
+            parcalar.pop_back();
+            const float meterAlti = yerel(panel->get<UiRect>()->screenBounds()).min().y;
+            tepe = std::min(tepe, meterAlti - ARA - yarim.y);
+            yariGenislik = BantYarisi(yarim, tepe, parcalar);
+        }
+    }
+    ui::edit(bant).at(0, tepe).size(std::max(2 * yariGenislik, BANT_EN_AZ), bant->size().y);
 }
 
 /// False when the control is missing or cannot be seen.
@@ -566,8 +600,14 @@ float TusRehberi::YanUzaklik() const
 /// area's arrow, when there are.
 float TusRehberi::Tavan(Vec2 yarim) const
 {
-    const float enYuksek = yarim.y - KENAR - BalonBoyu().y / 2;
-    return enYuksek - (baslikVar ? 210.0f : 0.0f) - (sagAlanVar ? 170.0f : 0.0f);
+    const float yari = BalonBoyu().y / 2;
+    const float sag = sagAlanVar ? 170.0f : 0.0f;
+    float tavan = yarim.y - KENAR - yari - (baslikVar ? 210.0f : 0.0f) - sag;
+    // Under a band that stands lower than its own place, the balloons keep below it.
+    if (bant)
+        tavan =
+            std::min(tavan, yarim.y + bant->anchoredPosition.y - bant->size().y - ARA - yari - sag);
+    return tavan;
 }
 
 /// The lowest that a balloon's middle may stand in a column: clear of the screen's bottom edge, and

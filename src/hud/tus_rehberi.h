@@ -2,6 +2,8 @@
 /// follows them when they move. Only one is open at a time, and it runs in real time.
 #pragma once
 
+#include <span>
+
 #include "platform/scene/component.h"
 
 class Label;
@@ -70,6 +72,7 @@ private:
     void BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonlariKacir(Vec2 yarim);
     void BantSigdir(Vec2 yarim);
+    float BantYarisi(Vec2 yarim, float tepe, std::span<const Rect> parcalar) const;
     bool HedefiOlc(Parca& parca) const;
     void Sutun(bool sag, Vec2 yarim);
     bool SutunlarCakisir() const;

@@ -20,6 +20,8 @@ constexpr Color atlaZemin{0.06f, 0.045f, 0.06f, 0.88f};
 constexpr Color bantRengi{0.04f, 0.03f, 0.04f, 0.82f};
 constexpr Color altYaziRengi{0.96f, 0.93f, 0.88f, 1};
 constexpr Vec2 atlaYeri{28, -345};
+constexpr Vec2 kanvasBoyu{1920, 1080};  ///< The layer's reference screen, matched by its height.
+constexpr float kartYeri = 0.555f;      ///< The card band's middle, of the screen's height.
 /// The widths of the hint line and the card's subtitle, its band and its title, where the HUD
 /// leaves them room.
 constexpr float satirGenislik = 1500;
@@ -52,7 +54,7 @@ void TutorialYonetici::UIKur()
 {
     // Scaled as the HUD beneath it is.
     const auto tuval =
-        ui::overlay("TutorialUI", katman, {1920, 1080}, 1).touchable().with<KanvasOlcegi>();
+        ui::overlay("TutorialUI", katman, kanvasBoyu, 1).touchable().with<KanvasOlcegi>();
     kok = tuval.rect();
 
     const auto atla = ui::button(tuval, "TutorialAtla", atlaZemin)
@@ -76,17 +78,22 @@ void TutorialYonetici::UIKur()
                     .size(satirGenislik, 90)
                     .hidden();
     kartZemin = ui::image(tuval, "KartZemin", bantRengi)
-                    .anchor(0.5f, 0.555f)
+                    .anchor(0.5f, kartYeri)
                     .size(kartGenislik, 250)
                     .untouchable();
     kartZemin->object()->setActive(false);
+    // The card's lines keep to their band: they stand at 0.6 and 0.5 of a screen as high as the
+    // canvas is, measured from the band's middle, so that the band still holds them where the
+    // canvas grows taller than that, on a screen narrower than 16:9.
     kartBaslik = Yazi(tuval, "KartBaslik", ZivoFont::Baslik(), 84, ALTIN)
-                     .anchor(0.5f, 0.6f)
+                     .anchor(0.5f, kartYeri)
+                     .at(0, (0.6f - kartYeri) * kanvasBoyu.y)
                      .size(baslikGenislik, 120)
                      .hidden();
     kartAlt = Yazi(tuval, "KartAlt", ZivoFont::Govde(), 34, altYaziRengi)
                   .bestFit(18, 34)
-                  .anchor(0.5f, 0.5f)
+                  .anchor(0.5f, kartYeri)
+                  .at(0, (0.5f - kartYeri) * kanvasBoyu.y)
                   .size(satirGenislik, 90)
                   .hidden();
     karartma = ui::image(tuval, "Karartma", colors::black.withAlpha(0)).stretch().untouchable();
@@ -120,7 +127,7 @@ void TutorialYonetici::Sigdir(const Ref<UiRect>& rt, float genislik,
         return;
     const float olcek = tuval->scaleFactor();
     const Vec2 boy = Vec2(genislik, rt->sizeDelta.y) * olcek;
-    const Vec2 orta = Vec2(rt->anchorMin) * screen::size();
+    const Vec2 orta = Vec2(rt->anchorMin) * screen::size() + rt->anchoredPosition * olcek;
     const float acik = AcikGenislik(Rect::between(orta - boy / 2.0f, orta + boy / 2.0f), engeller,
                                     kontrolPayi * olcek, enDarSatir * olcek);
     rt->sizeDelta.x = acik / olcek;

@@ -4,6 +4,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/builder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
@@ -218,6 +219,67 @@ TEST_F(Tutorial, TheLessonPanelAndTheSkipButtonsRingLeaveTheMinimapClearOnEveryS
         ASSERT_GT(panel.width, 0) << size;
         EXPECT_FALSE(panel.overlaps(bounds("MinimapFrame"))) << size;
         EXPECT_FALSE(panel.overlaps(bounds("DuraklatButonu"))) << size;
+    }
+}
+
+/// The combo lesson rings the style meter and asks for a rank: on a tall screen the lesson panel
+/// lay over the rank's letter. The panel narrows, or where that leaves too little of it, stands
+/// below the meter, and the balloons keep below the panel.
+TEST_F(Tutorial, TheLessonPanelLeavesTheStyleMetersRankInViewOnEveryScreenShape)
+{
+    const auto bounds = [](std::string_view name) {
+        const Ref<Object> found = findObject(name);
+        return found ? found->get<UiRect>()->screenBounds() : Rect{};
+    };
+    run("wait 4");
+    ASSERT_TRUE(showing("1/13  MOVE"));
+    // The lesson's own guide, with the meter's mark where the combo lesson puts it.
+    const Ref<Object> meter = findObject("StilHUD")->findChild("Panel");
+    ui::node(meter, "StilHedef").pin(ui::topRight).at(10, 8).size(150, 96);
+    TusRehberi::Ac(
+        {{"StilHedef", "STYLE METER", "D > C > B > A > S"}}, "12/13  COMBO",
+        "Kill with style: mid-air, headshots, slams, punches, weapon swaps. Reach rank B!", false,
+        {});
+    const Ref<Label> rank = meter->findChild("Yazi")->get<Label>();
+    ASSERT_FALSE(rank->text.empty());
+    for (const char* size :
+         {"1280 720", "2520 1080", "1024 768", "720 1280", "1080 2400", "480 1000", "320 240"}) {
+        run(fmt::format("resize {}\nwait 0.3", size));
+        const Rect panel = bounds("BaslikBandi");
+        ASSERT_GT(panel.width, 0) << size;
+        const Ref<UiRect> place = rank->get<UiRect>();
+        const Rect ink = rank->textBounds();
+        const Rect letter = Rect::between(place->toScreen(ink.min()), place->toScreen(ink.max()));
+        EXPECT_FALSE(panel.overlaps(letter)) << size;
+        EXPECT_FALSE(panel.overlaps(bounds("MinimapFrame"))) << size;
+        EXPECT_FALSE(panel.overlaps(bounds("DuraklatButonu"))) << size;
+        for (const Ref<Object>& balloon : findObject("Balonlar")->children())
+            EXPECT_FALSE(balloon->get<UiRect>()->screenBounds().overlaps(panel)) << size;
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << size;
+    }
+}
+
+/// The opening card's title and line stand on its band on every screen shape: on a tall one the
+/// line fell below the band, over the bright exit door at the end.
+TEST_F(Tutorial, TheCardsLinesStayOnTheirBandOnEveryScreenShape)
+{
+    const auto ink = [](std::string_view name) {
+        const Ref<Label> label = findObject(name)->get<Label>();
+        const Ref<UiRect> place = label->get<UiRect>();
+        const Rect local = label->textBounds();
+        return Rect::between(place->toScreen(local.min()), place->toScreen(local.max()));
+    };
+    run("wait 1");
+    ASSERT_TRUE(showing("WARM-UP"));
+    for (const char* size :
+         {"1280 720", "2520 1080", "1024 768", "720 1280", "1080 2400", "480 1000", "320 240"}) {
+        run(fmt::format("resize {}\nwait 0.1", size));
+        const Rect band = findObject("KartZemin")->get<UiRect>()->screenBounds();
+        for (const char* line : {"KartBaslik", "KartAlt"}) {
+            const Rect text = ink(line);
+            EXPECT_GE(text.min().y, band.min().y) << size << ", " << line;
+            EXPECT_LE(text.max().y, band.max().y) << size << ", " << line;
+        }
     }
 }
 
