@@ -12,6 +12,8 @@ namespace {
 constexpr float groundClearance = 0.12f;
 /// How far above and below a ring's centre the ground is looked for.
 constexpr float groundReach = 30;
+/// The object that the arena draws its ground with.
+constexpr std::string_view groundName = "SonsuzZeminMesh";
 
 /// `place(radians, radius)` gives each vertex, for radii up to 1.
 Shared<Mesh> buildRing(std::string name, float icOran, float zikzak, auto place)
@@ -34,10 +36,25 @@ Shared<Mesh> buildRing(std::string name, float icOran, float zikzak, auto place)
     return mesh;
 }
 
+/// The arena's ground as it is drawn: its mesh samples the height function every few metres, and
+/// between those samples it can stand above the function.
+std::optional<float> drawnGround(Vec3 point)
+{
+    std::array<RayHit, 8> hits;
+    for (const RayHit& hit :
+         physics::raycastAll(point + axis::up * groundReach, axis::down, 2 * groundReach, hits,
+                             layers::all, Triggers::Ignore)) {
+        if (hit.object()->name == groundName)
+            return hit.point.y;
+    }
+    return std::nullopt;
+}
+
 float groundHeight(Vec3 point)
 {
     if (EnemyAI::SonsuzZemin)
-        return EnemyAI::SonsuzZemin(point.x, point.z);
+        return std::max(EnemyAI::SonsuzZemin(point.x, point.z),
+                        drawnGround(point).value_or(-infinity));
     const auto hit = physics::raycast(point + axis::up * groundReach, axis::down, 2 * groundReach,
                                       layers::all, Triggers::Ignore);
     return hit ? hit->point.y : point.y;

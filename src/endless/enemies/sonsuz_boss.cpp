@@ -12,6 +12,7 @@
 #include "feedback/sound/sonsuz_ses.h"
 #include "hud/ui_manager.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
 #include "player/camera_shake.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
@@ -29,6 +30,12 @@ constexpr float MESAJ_KAY = 68;
 /// The run's milestone countdown lies under the bar too: it goes beneath the moved badge.
 constexpr float ESIK_KAY = 150;
 constexpr float barSpeed = 1.5f;
+constexpr Vec2 barSize{700, 46};
+/// What the bar leaves at each side of the canvas, for the minimap on the left and the run's kill
+/// count on the right. A landscape screen of 16:9 or wider has room for the whole bar; on a
+/// squarer or taller one the bar narrows rather than cross them.
+constexpr float barClearance = 290;
+constexpr float narrowestBar = 240;
 constexpr Color barColors[] = {
     {0.85f, 0.12f, 0.1f, 0.95f}, {0.95f, 0.28f, 0.08f, 0.95f}, {1, 0.55f, 0.1f, 0.95f}};
 
@@ -89,6 +96,11 @@ const MapBosses& chosenMap()
 {
     const std::string_view id = SonsuzHaritaVeri::Secili().id;
     return id == "col" ? desert : id == "volkan" ? volcano : hellPlain;
+}
+
+float barWidthOn(float canvasWidth)
+{
+    return clamp(canvasWidth - 2 * barClearance, narrowestBar, barSize.x);
 }
 
 int phaseAt(float healthShare)
@@ -207,7 +219,9 @@ void SonsuzBoss::BarKur()
     const Ref<Object> canvas = findObject("Canvas");
     if (!canvas)
         return;
-    barKok = ui::node(canvas, "SonsuzBossBar").pin(ui::top).at(0, -54).size(700, 46).object();
+    barKanvas = canvas->get<Canvas>();
+    barKok = ui::node(canvas, "SonsuzBossBar").pin(ui::top).at(0, -54).size(barSize).object();
+    BarSigdir();
     Kaydir(findObject("MutasyonRozet", Search::IncludeInactive), ROZET_KAY);
     Kaydir(findObject("EsikYazi", Search::IncludeInactive), ESIK_KAY);
     if (UIManager::Instance && UIManager::Instance->messageText)
@@ -222,6 +236,7 @@ void SonsuzBoss::BarKur()
                    .ref();
     ui::label(barKok, "Yazi", AktifAd())
         .font(ZivoFont::Baslik(), 26)
+        .bestFit(14)
         .color({1, 0.85f, 0.6f})
         .shadow({2, -2})
         .anchors(ui::topLeft, ui::topRight)
@@ -238,8 +253,19 @@ void SonsuzBoss::BarGuncelle()
     FazKontrol(share);
     if (!barDolgu)
         return;
+    BarSigdir();
     barDolgu->fillAmount = moveTowards(barDolgu->fillAmount, share, barSpeed * clocks::delta());
     barDolgu->color = barColors[phaseAt(share)];
+}
+
+void SonsuzBoss::BarSigdir()
+{
+    const Ref<UiRect> bar = barKok ? barKok->get<UiRect>() : nullptr;
+    if (!bar || !barKanvas)
+        return;
+    const float width = barWidthOn(barKanvas->size().x);
+    if (bar->sizeDelta.x != width)
+        bar->sizeDelta.x = width;
 }
 
 void SonsuzBoss::BarKapat()
@@ -251,6 +277,7 @@ void SonsuzBoss::BarKapat()
     destroy(barKok);
     barKok = nullptr;
     barDolgu = nullptr;
+    barKanvas = nullptr;
 }
 
 void SonsuzBoss::Kaydir(Ref<Object> oge, float miktar)

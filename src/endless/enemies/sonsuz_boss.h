@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 
 class BossSaldiriTaban;
+class Canvas;
 class HealthSystem;
 class Image;
 class SonsuzSpawner;
@@ -45,6 +46,8 @@ private:
     void BarKur();
     void BarGuncelle();
     void BarKapat();
+    /// Fits the bar to the canvas, whose width follows the window's.
+    void BarSigdir();
     void Kaydir(Ref<Object> oge, float miktar);
 
     Ref<SonsuzSpawner> spawner;
@@ -60,5 +63,6 @@ private:
 
     Ref<Object> barKok;
     Ref<Image> barDolgu;
+    Ref<Canvas> barKanvas;
     std::vector<Kaydirilan> kaydirilanlar;
 };

@@ -4,6 +4,7 @@
 #include "endless/loot/loot_kit.h"
 #include "feedback/sound/audio_manager.h"
 #include "feedback/sound/procedural_sfx.h"
+#include "platform/ui/canvas.h"
 #include "player/camera_shake.h"
 #include "shell/zaman_yonetici.h"
 
@@ -25,6 +26,9 @@ constexpr Vec2 windowSize{GORUNUR_KARE * KARE_GENISLIK, 190};
 constexpr Vec2 squareSize{158, 170};
 /// How far from the middle of the winning square the marker may come to rest.
 constexpr float stopScatter = 46;
+constexpr float resultWidth = 1100;
+/// A window taller than wide is narrower than the result texts: they keep this much off its edges.
+constexpr float resultMargin = 40;
 
 struct TextLayout {
     int size;
@@ -151,10 +155,13 @@ Sequence SonsuzKasaRulet::Dondur(int sira, Ref<UiRect> serit)
 
 void SonsuzKasaRulet::SonucGoster(int sira) const
 {
-    const auto write = [this](const std::string& text, TextLayout layout, Color color) {
+    const Ref<Canvas> canvas = get<Canvas>();
+    const float width =
+        canvas ? std::min(resultWidth, canvas->size().x - 2 * resultMargin) : resultWidth;
+    const auto write = [this, width](const std::string& text, TextLayout layout, Color color) {
         return loot::text(this, text, layout.size, color)
             .anchor(0.5f, layout.y)
-            .size(1100, layout.height)
+            .size(width, layout.height)
             .bestFit(layout.size / 2);
     };
     const Odul& reward = kazananlar[sira];

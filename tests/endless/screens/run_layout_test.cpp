@@ -11,6 +11,7 @@
 #include "endless/screens/sonsuz_ipucu.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "hud/olum_ekrani.h"
+#include "platform/host/screen.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -319,6 +320,32 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
         }
         EXPECT_GE(mostToasts, fewestToasts);
         EXPECT_LE(mostToasts, 4);
+    }
+}
+
+/// The chest's roulette names its rewards within the screen, on a tall phone too, where its
+/// canvas is narrower than the texts' usual width.
+TEST_F(RunLayout, TheChestsRewardsAreNamedWithinAScreenOfAnyShape)
+{
+    for (const auto& [width, height] : {std::pair{1280, 720}, {720, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        run(fmt::format("resize {} {}", width, height));
+        EXPECT_NO_THROW(run(tourOfARun()));
+        ASSERT_TRUE(SonsuzKasaRulet::Goster(2, SonsuzKasaOdul::CekCoklu(2, 2), {}));
+        run("wait 3.6");
+        const Rect onScreen = Rect::between(Vec2(0), screen::size());
+        int texts = 0;
+        for (const Ref<Object>& part : findObject("SonsuzKasaRulet")->tree()) {
+            if (const Ref<Label> label = part->get<Label>()) {
+                ++texts;
+                const Rect area = label->rect()->screenBounds();
+                EXPECT_TRUE(onScreen.contains(area.min()) && onScreen.contains(area.max()))
+                    << label->plainText();
+            }
+        }
+        EXPECT_EQ(texts, 5) << "the title, and a name and a description for each reward";
+        run("wait 4");
+        ASSERT_FALSE(SonsuzKasaRulet::Acik());
     }
 }
 

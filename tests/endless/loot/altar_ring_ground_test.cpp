@@ -1,0 +1,54 @@
+#include "endless/loot/sonsuz_sunak.h"
+#include "platform/physics/physics.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "platform/storage/prefs.h"
+#include "support/driven_game.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using AltarRing = DrivenGame;
+
+/// The height of the arena's drawn ground under a point, if any.
+std::optional<float> drawnGround(Vec3 point)
+{
+    std::array<RayHit, 16> hits;
+    for (const RayHit& hit : physics::raycastAll(point + Vec3(0, 30, 0), Vec3(0, -1, 0), 60, hits,
+                                                 layers::all, Triggers::Ignore)) {
+        if (hit.object()->name == "SonsuzZeminMesh")
+            return hit.point.y;
+    }
+    return std::nullopt;
+}
+
+/// Every altar's ring on every map lies whole on the ground that the player sees, also where that
+/// ground, drawn from samples a few metres apart, stands above the height function between them.
+TEST_F(AltarRing, TheRingOfEveryAltarLiesOnTheDrawnGround)
+{
+    for (const int map : {0, 1, 2}) {
+        SCOPED_TRACE(fmt::format("map {}", map));
+        prefs::setInt("ZIVO_H_COL", 1);
+        prefs::setInt("ZIVO_H_VOLKAN", 1);
+        prefs::setInt("ZIVO_HARITA", map);
+        run("load SonsuzMod\nwait 0.5");
+        int rings = 0;
+        for (const Ref<SonsuzSunak>& altar : findAll<SonsuzSunak>()) {
+            const Ref<Object> ring = altar->object()->findChild("SunakAlan");
+            ASSERT_TRUE(ring);
+            ++rings;
+            int sunk = 0;
+            for (const Vec3& corner : ring->get<MeshRenderer>()->mesh->positions) {
+                const Vec3 world = ring->toWorldPoint(corner);
+                if (const std::optional<float> ground = drawnGround(world))
+                    sunk += world.y < *ground + 0.1f;
+            }
+            EXPECT_EQ(sunk, 0) << "the altar at " << altar->position().x << ", "
+                               << altar->position().z;
+        }
+        EXPECT_EQ(rings, 10);
+    }
+}
+
+}  // namespace
