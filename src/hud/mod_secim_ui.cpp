@@ -162,7 +162,7 @@ void ModSecimUI::Kapat()
 
 void ModSecimUI::HikayeBasla()
 {
-    if (!menu || EkranCikisi::SecildiMi(panel))
+    if (!menu)
         return;
     Analitik::Olay("mod_secildi", "mod", story.id);
     if (ProgressManager::HasSaveData())
@@ -174,8 +174,6 @@ void ModSecimUI::HikayeBasla()
 
 void ModSecimUI::SonsuzBasla()
 {
-    if (EkranCikisi::SecildiMi(panel))
-        return;
     Analitik::Olay("mod_secildi", "mod", endless.id);
     scenes::load("SonsuzMod");
     Secildi();

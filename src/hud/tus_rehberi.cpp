@@ -542,9 +542,7 @@ void TusRehberi::BantSigdir(Vec2 yarim)
     const Ref<Object> harf = panel ? panel->findChild("Yazi") : nullptr;
     const Ref<Label> rutbe = harf ? harf->get<Label>() : nullptr;
     if (rutbe && !rutbe->text.empty()) {
-        const Ref<UiRect> rt = rutbe->get<UiRect>();
-        const Rect ic = rutbe->textBounds();
-        parcalar.push_back(yerel(Rect::between(rt->toScreen(ic.min()), rt->toScreen(ic.max()))));
+        parcalar.push_back(yerel(rutbe->screenTextBounds()));
         const float sigan = BantYarisi(yarim, tepe, parcalar);
         if (2 * sigan >= BANT_EN_AZ) {
             yariGenislik = sigan;

@@ -178,9 +178,8 @@ void UIManager::FitMessage()
     // Each step down clears one more thing that lies in the lines, and may meet another beneath.
     for (size_t step = 0; step <= under.size(); ++step) {
         narrowLine(*line, *messageWidth, beside, scale);
-        const Rect local = messageText->textBounds();
-        const Rect lines = Rect::between(line->toScreen(local.min()), line->toScreen(local.max()));
-        const float down = stepDown(lines, under, messageMargin * scale) / scale;
+        const float down =
+            stepDown(messageText->screenTextBounds(), under, messageMargin * scale) / scale;
         if (down <= 0)
             return;
         if (messageDrop + down > lowestMessageDrop) {

@@ -101,7 +101,7 @@ void PauseMenu::AnaMenuyeDon()
 
 void PauseMenu::SahneyeGec(int index)
 {
-    if (EkranCikisi::SecildiMi(panel) || !scenes::load(index))
+    if (!scenes::load(index))
         return;
     EkranCikisi::Sec(panel);
     DevamEt();

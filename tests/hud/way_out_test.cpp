@@ -31,14 +31,15 @@ protected:
     }
 };
 
-constexpr std::string_view chapterDeath = "load Level1_Vitrin\nwait 1\ntap Atla\nwait 1\n"
-                                          "hurt 9999\nwait 6.5";
-constexpr std::string_view runSetUp = "load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5";
-constexpr std::string_view runDeath = "load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\n"
-                                      "tap CONFIRM\nwait 1\ntouch 1 down 0.24 0.5\n"
-                                      "touch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\nwait 3\n"
-                                      "touch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 2\n"
-                                      "hurt 9999\nwait 7";
+/// The first chapter, past its opening.
+const std::string chapterStart = "load Level1_Vitrin\nwait 1\ntap Atla\nwait 1";
+const std::string chapterDeath = chapterStart + "\nhurt 9999\nwait 6.5";
+const std::string runSetUp = "load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5";
+/// The run begun, its first upgrade taken, and lost.
+const std::string runDeath = runSetUp +
+                             "\ntap CONFIRM\nwait 1\ntouch 1 down 0.24 0.5\n"
+                             "touch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\nwait 3\n"
+                             "touch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 2\nhurt 9999\nwait 7";
 
 }  // namespace
 
@@ -52,7 +53,7 @@ TEST_F(WayOut, AScreenThatLeavesTakesOnlyTheFirstOfTwoFingersLiftedTogether)
     const std::string menu = Dil::T("ANA MENÜ");
     const struct {
         std::string_view screen;
-        std::string_view reach;
+        std::string reach;
         std::string first;
         std::string second;
         std::string_view scene;        ///< Where the first leads.
@@ -62,8 +63,7 @@ TEST_F(WayOut, AScreenThatLeavesTakesOnlyTheFirstOfTwoFingersLiftedTogether)
         {"the death screen, twice", chapterDeath, menu, menu, "MainMenu", "kampanya_olum"},
         {"the run's summary", runDeath, "YenidenOyna", "AnaMenu", "SonsuzMod", "sonsuz_kosu"},
         {"the run's summary, twice", runDeath, "AnaMenu", "AnaMenu", "MainMenu", "sonsuz_kosu"},
-        {"the pause panel", "load Level1_Vitrin\nwait 1\ntap Atla\nwait 1\ntap DuraklatButonu",
-         restart, menu, "Level1_Vitrin"},
+        {"the pause panel", chapterStart + "\ntap DuraklatButonu", restart, menu, "Level1_Vitrin"},
         {"the mode select", "load MainMenu\nwait 0.5\ntap Oyna", "Kart_sonsuz/Buton",
          "Kart_hikaye/Buton", "SonsuzMod"},
     };

@@ -44,7 +44,7 @@ void Buton(Ref<Object> canvas, const Choice& choice)
         ui::button(canvas, "Buton_" + caption, choice.color).at(0, choice.y).size(620, 96);
     ui::label(button, "Yazi", caption).fontSize(34).color({0.95f, 0.95f, 0.92f}).stretch();
     button.onClick([canvas, scene = choice.scene] {
-        if (!EkranCikisi::SecildiMi(canvas) && scenes::load(scene)) {
+        if (scenes::load(scene)) {
             EkranCikisi::Sec(canvas);
             clocks::setScale(1);
         }

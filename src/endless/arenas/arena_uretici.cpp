@@ -69,7 +69,7 @@ Shared<Mesh> ArenaUretici::ZeminKur(std::vector<Shared<Material>> malzemeler,
                                     int (*bolge)(float, float)) const
 {
     const float hucre = boyut / float(cozunurluk);
-    const Shared<Mesh> mesh = Mesh::create("SonsuzZeminMesh");
+    const Shared<Mesh> mesh = Mesh::create(std::string(ZeminAdi));
     mesh->subMeshes.resize(malzemeler.size());
     for (int satir = 0; satir <= cozunurluk; ++satir) {
         for (int sutun = 0; sutun <= cozunurluk; ++sutun) {

@@ -6,11 +6,16 @@
 #include "endless/arenas/piksel_doku.h"
 #include "platform/render/environment.h"
 
+#include <string_view>
+
 class ArenaUretici : public Component {
 public:
     Shared<Material> zeminMat;  ///< May be null.
     float boyut = 400;          ///< The side of the square ground.
     int cozunurluk = 128;       ///< Its cells a side.
+
+    /// The name of the ground's mesh and of the object that draws it.
+    static constexpr std::string_view ZeminAdi = "SonsuzZeminMesh";
 
     /// Beyond, or too close to, the ring of walls: no altar or chest stands there.
     static bool SinirDisinda(Vec3 p);

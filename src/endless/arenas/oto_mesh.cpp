@@ -1,5 +1,6 @@
 #include "endless/arenas/oto_mesh.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/effects/effect_shape.h"
 #include "platform/physics/physics.h"
@@ -12,8 +13,6 @@ namespace {
 constexpr float groundClearance = 0.12f;
 /// How far above and below a ring's centre the ground is looked for.
 constexpr float groundReach = 30;
-/// The object that the arena draws its ground with.
-constexpr std::string_view groundName = "SonsuzZeminMesh";
 
 /// `place(radians, radius)` gives each vertex, for radii up to 1.
 Shared<Mesh> buildRing(std::string name, float icOran, float zikzak, auto place)
@@ -44,7 +43,7 @@ std::optional<float> drawnGround(Vec3 point)
     for (const RayHit& hit :
          physics::raycastAll(point + axis::up * groundReach, axis::down, 2 * groundReach, hits,
                              layers::all, Triggers::Ignore)) {
-        if (hit.object()->name == groundName)
+        if (hit.object()->name == ArenaUretici::ZeminAdi)
             return hit.point.y;
     }
     return std::nullopt;

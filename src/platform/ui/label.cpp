@@ -42,6 +42,13 @@ Rect Label::textBounds() const
     return {area.x + inset + bounds.x, area.y + bounds.y, bounds.width, bounds.height};
 }
 
+Rect Label::screenTextBounds() const
+{
+    const Rect local = textBounds();
+    const Ref<UiRect> place = rect();
+    return Rect::between(place->toScreen(local.min()), place->toScreen(local.max()));
+}
+
 bool Label::fits() const
 {
     return layoutFor(rect()->size()).fits;

@@ -26,6 +26,8 @@ public:
     int drawnSize() const;
     /// The box round the lines that are drawn, in local space.
     Rect textBounds() const;
+    /// The same box on the screen.
+    Rect screenTextBounds() const;
     /// False when lines are left out, a word is broken or the text leaves the rectangle.
     bool fits() const;
     /// True when lines are left out or a word is broken, wherever the text ends up.

@@ -308,7 +308,7 @@ TEST_F(ChainGate, TheCompassDistanceStartsClearOfItsArrowWhicheverWayItPoints)
         float arrowRight = -infinity;
         for (const Vec2 corner : triangle)
             arrowRight = std::max(arrowRight, arrow->toScreen(corner).x);
-        const float textLeft = metres->rect()->toScreen(metres->textBounds().min()).x;
+        const float textLeft = metres->screenTextBounds().min().x;
         EXPECT_GT(textLeft, arrowRight) << "facing " << yaw;
     }
 }

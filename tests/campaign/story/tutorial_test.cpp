@@ -46,6 +46,17 @@ protected:
     }
 };
 
+/// Where a part of the interface lies on the screen, or an empty rectangle when it is missing.
+Rect bounds(std::string_view name)
+{
+    const Ref<Object> found = findObject(name);
+    return found ? found->get<UiRect>()->screenBounds() : Rect{};
+}
+
+/// From a tall phone to a wide one, and a tiny window.
+constexpr const char* everyShape[] = {"1280 720",  "2520 1080", "1024 768", "720 1280",
+                                      "1080 2400", "480 1000",  "320 240"};
+
 }  // namespace
 
 TEST(TutorialRules, TurnsWrapToTheShortWayRound)
@@ -198,10 +209,6 @@ TEST_F(Tutorial, TheOpeningsBalloonsGiveWayToThePausePanelAndFollowANewSizeAtOnc
 
 TEST_F(Tutorial, TheLessonPanelAndTheSkipButtonsRingLeaveTheMinimapClearOnEveryScreenShape)
 {
-    const auto bounds = [](std::string_view name) {
-        const Ref<Object> found = findObject(name);
-        return found ? found->get<UiRect>()->screenBounds() : Rect{};
-    };
     constexpr const char* sizes[] = {"1024 768", "1280 1024", "1280 720", "2520 1080", "720 1280"};
     // The opening rings the skip button, just under the minimap.
     run("wait 1");
@@ -227,10 +234,6 @@ TEST_F(Tutorial, TheLessonPanelAndTheSkipButtonsRingLeaveTheMinimapClearOnEveryS
 /// below the meter, and the balloons keep below the panel.
 TEST_F(Tutorial, TheLessonPanelLeavesTheStyleMetersRankInViewOnEveryScreenShape)
 {
-    const auto bounds = [](std::string_view name) {
-        const Ref<Object> found = findObject(name);
-        return found ? found->get<UiRect>()->screenBounds() : Rect{};
-    };
     run("wait 4");
     ASSERT_TRUE(showing("1/13  MOVE"));
     // The lesson's own guide, with the meter's mark where the combo lesson puts it.
@@ -242,15 +245,11 @@ TEST_F(Tutorial, TheLessonPanelLeavesTheStyleMetersRankInViewOnEveryScreenShape)
         {});
     const Ref<Label> rank = meter->findChild("Yazi")->get<Label>();
     ASSERT_FALSE(rank->text.empty());
-    for (const char* size :
-         {"1280 720", "2520 1080", "1024 768", "720 1280", "1080 2400", "480 1000", "320 240"}) {
+    for (const char* size : everyShape) {
         run(fmt::format("resize {}\nwait 0.3", size));
         const Rect panel = bounds("BaslikBandi");
         ASSERT_GT(panel.width, 0) << size;
-        const Ref<UiRect> place = rank->get<UiRect>();
-        const Rect ink = rank->textBounds();
-        const Rect letter = Rect::between(place->toScreen(ink.min()), place->toScreen(ink.max()));
-        EXPECT_FALSE(panel.overlaps(letter)) << size;
+        EXPECT_FALSE(panel.overlaps(rank->screenTextBounds())) << size;
         EXPECT_FALSE(panel.overlaps(bounds("MinimapFrame"))) << size;
         EXPECT_FALSE(panel.overlaps(bounds("DuraklatButonu"))) << size;
         for (const Ref<Object>& balloon : findObject("Balonlar")->children())
@@ -263,20 +262,13 @@ TEST_F(Tutorial, TheLessonPanelLeavesTheStyleMetersRankInViewOnEveryScreenShape)
 /// line fell below the band, over the bright exit door at the end.
 TEST_F(Tutorial, TheCardsLinesStayOnTheirBandOnEveryScreenShape)
 {
-    const auto ink = [](std::string_view name) {
-        const Ref<Label> label = findObject(name)->get<Label>();
-        const Ref<UiRect> place = label->get<UiRect>();
-        const Rect local = label->textBounds();
-        return Rect::between(place->toScreen(local.min()), place->toScreen(local.max()));
-    };
     run("wait 1");
     ASSERT_TRUE(showing("WARM-UP"));
-    for (const char* size :
-         {"1280 720", "2520 1080", "1024 768", "720 1280", "1080 2400", "480 1000", "320 240"}) {
+    for (const char* size : everyShape) {
         run(fmt::format("resize {}\nwait 0.1", size));
-        const Rect band = findObject("KartZemin")->get<UiRect>()->screenBounds();
+        const Rect band = bounds("KartZemin");
         for (const char* line : {"KartBaslik", "KartAlt"}) {
-            const Rect text = ink(line);
+            const Rect text = findObject(line)->get<Label>()->screenTextBounds();
             EXPECT_GE(text.min().y, band.min().y) << size << ", " << line;
             EXPECT_LE(text.max().y, band.max().y) << size << ", " << line;
         }

@@ -1,3 +1,4 @@
+#include "endless/arenas/arena_uretici.h"
 #include "endless/loot/sonsuz_sunak.h"
 #include "platform/physics/physics.h"
 #include "platform/render/mesh.h"
@@ -17,7 +18,7 @@ std::optional<float> drawnGround(Vec3 point)
     std::array<RayHit, 16> hits;
     for (const RayHit& hit : physics::raycastAll(point + Vec3(0, 30, 0), Vec3(0, -1, 0), 60, hits,
                                                  layers::all, Triggers::Ignore)) {
-        if (hit.object()->name == "SonsuzZeminMesh")
+        if (hit.object()->name == ArenaUretici::ZeminAdi)
             return hit.point.y;
     }
     return std::nullopt;

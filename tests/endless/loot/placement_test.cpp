@@ -1,3 +1,4 @@
+#include "endless/arenas/arena_uretici.h"
 #include "endless/arenas/sonsuz_harita.h"
 #include "endless/arenas/sonsuz_harita_veri.h"
 #include "endless/loot/sonsuz_sunak.h"
@@ -29,7 +30,7 @@ std::string blockerAt(Vec3 point)
     std::array<Ref<Collider>, 8> found;
     for (const Ref<Collider>& collider : physics::overlapSphere(
              point + axis::up * 1.4f, footprint, found, layers::all, Triggers::Ignore)) {
-        if (collider->object()->name != "SonsuzZeminMesh")
+        if (collider->object()->name != ArenaUretici::ZeminAdi)
             return collider->object()->name;
     }
     return {};
