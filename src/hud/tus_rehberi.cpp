@@ -548,8 +548,8 @@ void TusRehberi::BantSigdir(Vec2 yarim)
             yariGenislik = sigan;
         } else {
             parcalar.pop_back();
-            const float meterAlti = yerel(panel->get<UiRect>()->screenBounds()).min().y;
-            tepe = std::min(tepe, meterAlti - ARA - yarim.y);
+            const float sayacAlti = yerel(panel->get<UiRect>()->screenBounds()).min().y;
+            tepe = std::min(tepe, sayacAlti - ARA - yarim.y);
             yariGenislik = BantYarisi(yarim, tepe, parcalar);
         }
     }

@@ -101,9 +101,10 @@ void expectSound(const std::string& where, const Mesh& mesh, int& judged)
 TEST(CatalogueMeshes, TheCheckFindsAFaceLaidTwiceAndABoxTurnedInsideOut)
 {
     const Shared<Mesh> box = kit::box(Vec3(1), 0.1f).mesh("Box");
-    EXPECT_EQ(faultsOf(*box).laidTwice, 0);
-    EXPECT_EQ(faultsOf(*box).insideOut, 0);
-    EXPECT_EQ(faultsOf(*box).closedParts, 1);
+    const Faults sound = faultsOf(*box);
+    EXPECT_EQ(sound.laidTwice, 0);
+    EXPECT_EQ(sound.insideOut, 0);
+    EXPECT_EQ(sound.closedParts, 1);
 
     Mesh twice = *box;
     twice.append(*box);
