@@ -66,6 +66,24 @@ Quat facing(Vec3 direction)
     return lookRotation(flat(direction));
 }
 
+/// The way from one point to another over the ground: where it heads, how long it is, and the
+/// turn about the vertical that faces along it. Its direction is zero when it has no length.
+struct GroundRun {
+    Vec3 direction{0};
+    float length = 0;
+    float yaw = 0;
+};
+
+GroundRun groundRun(Vec3 from, Vec3 to)
+{
+    const Vec3 along = flat(to - from);
+    const float length = glm::length(along);
+    if (length <= 0)
+        return {};
+    const Vec3 direction = along / length;
+    return {direction, length, toEuler(facing(direction)).y};
+}
+
 /// Makes a static model under `parent`, with a box collider round it unless `collider` is empty.
 Ref<Object> place(std::string name, Ref<Object> parent, const Solid& model, Surface surface,
                   Vec3 position, Quat rotation, std::optional<Bounds> collider)
@@ -203,13 +221,9 @@ Ref<Object> LevelKit::block(Vec3 base, Vec3 size, Surface surface, float yaw)
 void LevelKit::wall(Vec3 from, Vec3 to, float height, Surface surface,
                     std::vector<Opening> openings, float thickness)
 {
-    const Vec3 along = flat(to - from);
-    const float length = glm::length(along);
+    const auto [direction, length, yaw] = groundRun(from, to);
     if (length < 0.01f)
         return;
-    const Vec3 direction = along / length;
-    const Quat turn = facing(direction);
-    const float yaw = toEuler(turn).y;
     const auto spanAt = [&](float start, float end, float bottom, float top) {
         if (end - start < 0.05f || top - bottom < 0.05f)
             return;
@@ -242,11 +256,7 @@ void LevelKit::wall(Vec3 from, Vec3 to, float height, Surface surface,
 void LevelKit::wallTrim(Vec3 from, Vec3 to, float height, float thickness,
                         std::span<const Opening> openings)
 {
-    const Vec3 along = flat(to - from);
-    const float length = glm::length(along);
-    const Vec3 direction = along / length;
-    const float yaw = toEuler(facing(direction)).y;
-
+    const auto [direction, length, yaw] = groundRun(from, to);
     const Vec3 top = (from + to) / 2.0f + axis::up * (height + 0.15f);
     solid("Coping", top, {thickness + 0.3f, 0.3f, length + 0.3f}, Surface::Basalt, yaw, 0.05f);
     const int pilasters = static_cast<int>(length / pilasterEvery);
@@ -281,13 +291,10 @@ void LevelKit::room(Vec2 min, Vec2 max, float floorY, float height, Surface floo
 void LevelKit::stairs(Vec3 bottom, Vec3 top, float width, Surface surface)
 {
     const float rise = top.y - bottom.y;
-    const Vec3 run = flat(top - bottom);
-    const float runLength = glm::length(run);
+    const auto [direction, runLength, yaw] = groundRun(bottom, top);
     if (rise <= 0 || runLength < 0.01f)
         return;
     const int steps = static_cast<int>(std::ceil(rise / stepRise));
-    const Vec3 direction = run / runLength;
-    const float yaw = toEuler(facing(direction)).y;
     const float tread = runLength / steps;
     for (int i = 0; i < steps; ++i) {
         const float height = rise * (i + 1) / steps;
@@ -503,14 +510,11 @@ void LevelKit::boundary(const std::vector<Vec2>& outline, float height)
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec3 from{outline[i].x, 0, outline[i].y};
         const Vec3 to{outline[(i + 1) % outline.size()].x, 0, outline[(i + 1) % outline.size()].y};
-        const Vec3 along = to - from;
-        const float length = glm::length(along);
+        const auto [direction, length, yaw] = groundRun(from, to);
         if (length < 0.01f)
             continue;
-        const Vec3 direction = along / length;
         // Clockwise outlines have their outside on the left.
         const Vec3 outward = cross(direction, axis::up);
-        const float yaw = toEuler(facing(direction)).y;
         const Ref<Object> barrier = Object::create("Barrier", cliffs);
         barrier->isStatic = true;
         barrier->setPose((from + to) / 2.0f + outward + axis::up * 20.0f, euler(0, yaw, 0));
