@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float cardWidth = 1200;
+constexpr Vec2 cardSize{1200, 340};
 /// Kept between the lines and the screen's sides, where the screen is narrower than the card.
 constexpr float sideMargin = 40;
 
@@ -61,5 +61,5 @@ void BolumCikisKarti::Sigdir() const
         return;
     // On a window taller than wide the screen is narrower than the box, and the lines wrap within
     // the screen instead.
-    kart->rect()->sizeDelta = {std::min(cardWidth, canvas->size().x - 2 * sideMargin), 340};
+    kart->rect()->sizeDelta = {std::min(cardSize.x, canvas->size().x - 2 * sideMargin), cardSize.y};
 }
