@@ -23,6 +23,8 @@ constexpr float sinirPayi = 3;
 
 void ArenaUretici::onDestroy()
 {
+    if (cizen.get() == this)
+        cizen = nullptr;
     YayiniGeriCek(EnemyAI::SonsuzZemin, yukseklik);
     YayiniGeriCek(SonsuzSunak::NoktaYasak, SinirDisinda);
     EnemyAI::ZeminDegisti();
@@ -31,6 +33,36 @@ void ArenaUretici::onDestroy()
 bool ArenaUretici::SinirDisinda(Vec3 p)
 {
     return length(flat(p)) > sinirYaricapi - duvarBoyu.z / 2 - sinirPayi;
+}
+
+std::optional<float> ArenaUretici::CizilenYukseklik(float x, float z)
+{
+    if (!cizen)
+        return std::nullopt;
+    const ArenaUretici& arena = *cizen;
+    const int n = arena.cozunurluk;
+    const float hucre = arena.boyut / float(n);
+    // The corners as the mesh has them, so that their heights are the very same.
+    const auto kose = [&](int i) { return hucre * float(i) - arena.boyut / 2; };
+    const float u = (x - kose(0)) / hucre;
+    const float v = (z - kose(0)) / hucre;
+    if (!(u >= 0 && v >= 0 && u <= float(n) && v <= float(n)))
+        return std::nullopt;
+    const int sutun = std::min(int(u), n - 1);
+    const int satir = std::min(int(v), n - 1);
+    const float x0 = kose(sutun), x1 = kose(sutun + 1);
+    const float z0 = kose(satir), z1 = kose(satir + 1);
+    const float du = (x - x0) / (x1 - x0);
+    const float dv = (z - z0) / (z1 - z0);
+    // Each cell is two triangles, split along its diagonal from (x1, z0) to (x0, z1).
+    const float yanX = arena.yukseklik(x1, z0);
+    const float yanZ = arena.yukseklik(x0, z1);
+    if (du + dv <= 1) {
+        const float ilk = arena.yukseklik(x0, z0);
+        return ilk + du * (yanX - ilk) + dv * (yanZ - ilk);
+    }
+    const float son = arena.yukseklik(x1, z1);
+    return son + (1 - du) * (yanZ - son) + (1 - dv) * (yanX - son);
 }
 
 void ArenaUretici::YuksekligiYayinla() const
@@ -90,6 +122,7 @@ Shared<Mesh> ArenaUretici::ZeminKur(std::vector<Shared<Material>> malzemeler,
     const Ref<Object> zemin = createModel(mesh, mesh->name, object());
     zemin->get<MeshRenderer>()->materials = std::move(malzemeler);
     zemin->add<MeshCollider>()->setMesh(*mesh);
+    cizen = this;
     return mesh;
 }
 

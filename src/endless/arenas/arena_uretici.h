@@ -6,6 +6,7 @@
 #include "endless/arenas/piksel_doku.h"
 #include "platform/render/environment.h"
 
+#include <optional>
 #include <string_view>
 
 class ArenaUretici : public Component {
@@ -19,6 +20,11 @@ public:
 
     /// Beyond, or too close to, the ring of walls: no altar or chest stands there.
     static bool SinirDisinda(Vec3 p);
+    /// The height at (x, z) of the ground as the arena draws it. Its mesh samples the height
+    /// function at its cells' corners, and between them its faces stand above or below the
+    /// function, on the dunes by more than a metre. Empty off the drawn ground, and where no arena
+    /// has drawn one.
+    static std::optional<float> CizilenYukseklik(float x, float z);
 
 protected:
     struct Atmosfer {
@@ -55,6 +61,9 @@ protected:
                                  bool (*serbest)(arazi::Kutup)) const;
 
 private:
+    /// The arena whose ground is drawn.
+    static inline Ref<const ArenaUretici> cizen;
+
     arazi::Yukseklik yukseklik;
     Ref<Object> propsKok;
 };

@@ -35,25 +35,14 @@ Shared<Mesh> buildRing(std::string name, float icOran, float zikzak, auto place)
     return mesh;
 }
 
-/// The arena's ground as it is drawn: its mesh samples the height function every few metres, and
-/// between those samples it can stand above the function.
-std::optional<float> drawnGround(Vec3 point)
-{
-    std::array<RayHit, 8> hits;
-    for (const RayHit& hit :
-         physics::raycastAll(point + axis::up * groundReach, axis::down, 2 * groundReach, hits,
-                             layers::all, Triggers::Ignore)) {
-        if (hit.object()->name == ArenaUretici::ZeminAdi)
-            return hit.point.y;
-    }
-    return std::nullopt;
-}
-
 float groundHeight(Vec3 point)
 {
-    if (EnemyAI::SonsuzZemin)
-        return std::max(EnemyAI::SonsuzZemin(point.x, point.z),
-                        drawnGround(point).value_or(-infinity));
+    // On the arena's ground as it is drawn, which between its samples of the height function
+    // stands above or below it.
+    if (EnemyAI::SonsuzZemin) {
+        return ArenaUretici::CizilenYukseklik(point.x, point.z)
+            .value_or(EnemyAI::SonsuzZemin(point.x, point.z));
+    }
     const auto hit = physics::raycast(point + axis::up * groundReach, axis::down, 2 * groundReach,
                                       layers::all, Triggers::Ignore);
     return hit ? hit->point.y : point.y;

@@ -24,8 +24,9 @@ std::optional<float> drawnGround(Vec3 point)
     return std::nullopt;
 }
 
-/// Every altar's ring on every map lies whole on the ground that the player sees, also where that
-/// ground, drawn from samples a few metres apart, stands above the height function between them.
+/// Every altar's ring on every map lies whole on the ground that the player sees, a hand's breadth
+/// above it: the ground is drawn from samples a few metres apart, and between them it stands above
+/// or below the height function, where a ring laid on the function would sink or float.
 TEST_F(AltarRing, TheRingOfEveryAltarLiesOnTheDrawnGround)
 {
     for (const int map : {0, 1, 2}) {
@@ -40,13 +41,18 @@ TEST_F(AltarRing, TheRingOfEveryAltarLiesOnTheDrawnGround)
             ASSERT_TRUE(ring);
             ++rings;
             int sunk = 0;
+            int floating = 0;
             for (const Vec3& corner : ring->get<MeshRenderer>()->mesh->positions) {
                 const Vec3 world = ring->toWorldPoint(corner);
-                if (const std::optional<float> ground = drawnGround(world))
-                    sunk += world.y < *ground + 0.1f;
+                const std::optional<float> ground = drawnGround(world);
+                ASSERT_TRUE(ground);
+                sunk += world.y < *ground + 0.1f;
+                floating += world.y > *ground + 0.14f;
             }
             EXPECT_EQ(sunk, 0) << "the altar at " << altar->position().x << ", "
                                << altar->position().z;
+            EXPECT_EQ(floating, 0)
+                << "the altar at " << altar->position().x << ", " << altar->position().z;
         }
         EXPECT_EQ(rings, 10);
     }
