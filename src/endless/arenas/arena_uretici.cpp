@@ -23,8 +23,8 @@ constexpr float sinirPayi = 3;
 
 void ArenaUretici::onDestroy()
 {
-    if (cizen.get() == this)
-        cizen = nullptr;
+    if (cizilen.arena.get() == this)
+        cizilen = {};
     YayiniGeriCek(EnemyAI::SonsuzZemin, yukseklik);
     YayiniGeriCek(SonsuzSunak::NoktaYasak, SinirDisinda);
     EnemyAI::ZeminDegisti();
@@ -37,12 +37,12 @@ bool ArenaUretici::SinirDisinda(Vec3 p)
 
 std::optional<float> ArenaUretici::CizilenYukseklik(float x, float z)
 {
-    if (!cizen)
+    if (!cizilen.arena)
         return std::nullopt;
-    const ArenaUretici& arena = *cizen;
+    const ArenaUretici& arena = *cizilen.arena;
     const int n = arena.cozunurluk;
     const float hucre = arena.boyut / float(n);
-    // The corners as the mesh has them, so that their heights are the very same.
+    // The corners where the mesh has them.
     const auto kose = [&](int i) { return hucre * float(i) - arena.boyut / 2; };
     const float u = (x - kose(0)) / hucre;
     const float v = (z - kose(0)) / hucre;
@@ -50,18 +50,20 @@ std::optional<float> ArenaUretici::CizilenYukseklik(float x, float z)
         return std::nullopt;
     const int sutun = std::min(int(u), n - 1);
     const int satir = std::min(int(v), n - 1);
-    const float x0 = kose(sutun), x1 = kose(sutun + 1);
-    const float z0 = kose(satir), z1 = kose(satir + 1);
-    const float du = (x - x0) / (x1 - x0);
-    const float dv = (z - z0) / (z1 - z0);
-    // Each cell is two triangles, split along its diagonal from (x1, z0) to (x0, z1).
-    const float yanX = arena.yukseklik(x1, z0);
-    const float yanZ = arena.yukseklik(x0, z1);
+    const float du = (x - kose(sutun)) / (kose(sutun + 1) - kose(sutun));
+    const float dv = (z - kose(satir)) / (kose(satir + 1) - kose(satir));
+    const auto yukseklik = [&](int ileri, int yana) {
+        return cizilen.koseler[(satir + ileri) * (n + 1) + sutun + yana];
+    };
+    // Each cell is two triangles, split along its diagonal from its corner at the greater x to
+    // the one at the greater z.
+    const float yanX = yukseklik(0, 1);
+    const float yanZ = yukseklik(1, 0);
     if (du + dv <= 1) {
-        const float ilk = arena.yukseklik(x0, z0);
+        const float ilk = yukseklik(0, 0);
         return ilk + du * (yanX - ilk) + dv * (yanZ - ilk);
     }
-    const float son = arena.yukseklik(x1, z1);
+    const float son = yukseklik(1, 1);
     return son + (1 - du) * (yanZ - son) + (1 - dv) * (yanX - son);
 }
 
@@ -122,7 +124,9 @@ Shared<Mesh> ArenaUretici::ZeminKur(std::vector<Shared<Material>> malzemeler,
     const Ref<Object> zemin = createModel(mesh, mesh->name, object());
     zemin->get<MeshRenderer>()->materials = std::move(malzemeler);
     zemin->add<MeshCollider>()->setMesh(*mesh);
-    cizen = this;
+    cizilen = {.arena = this, .koseler = {}};
+    std::ranges::transform(mesh->positions, std::back_inserter(cizilen.koseler),
+                           [](Vec3 kose) { return kose.y; });
     return mesh;
 }
 

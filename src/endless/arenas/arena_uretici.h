@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class ArenaUretici : public Component {
 public:
@@ -61,8 +62,13 @@ protected:
                                  bool (*serbest)(arazi::Kutup)) const;
 
 private:
-    /// The arena whose ground is drawn.
-    static inline Ref<const ArenaUretici> cizen;
+    /// The drawn ground: the arena that drew it, and the heights of its cells' corners, row by row
+    /// from the lowest z, as its mesh lays them.
+    struct CizilenZemin {
+        Ref<const ArenaUretici> arena;
+        std::vector<float> koseler;
+    };
+    static inline CizilenZemin cizilen;
 
     arazi::Yukseklik yukseklik;
     Ref<Object> propsKok;
