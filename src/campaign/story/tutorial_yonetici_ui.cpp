@@ -82,9 +82,9 @@ void TutorialYonetici::UIKur()
                     .size(kartGenislik, 250)
                     .untouchable();
     kartZemin->object()->setActive(false);
-    // The card's lines keep to their band: they stand at 0.6 and 0.5 of a screen as high as the
-    // canvas is, measured from the band's middle, so that the band still holds them where the
-    // canvas grows taller than that, on a screen narrower than 16:9.
+    // The card's lines keep to their band: they stand where 0.6 and 0.5 of the reference screen's
+    // height would put them, measured from the band's middle, so that the band still holds them
+    // where the canvas grows taller than the reference, on a screen narrower than 16:9.
     kartBaslik = Yazi(tuval, "KartBaslik", ZivoFont::Baslik(), 84, ALTIN)
                      .anchor(0.5f, kartYeri)
                      .at(0, (0.6f - kartYeri) * kanvasBoyu.y)
