@@ -70,6 +70,7 @@ TEST_F(Variant, AChargerCanBeDestroyedInMidCharge)
     bakeMesh();
     const auto tank = add<TankZombi>({0, 0, 8});
     runSeconds(0.7f);
+    ASSERT_FALSE(tank->isEnabled()) << "the charge has begun";
     destroy(tank->object());
     runFrames(2);
     EXPECT_TRUE(EnemyAI::Aktifler.empty());
