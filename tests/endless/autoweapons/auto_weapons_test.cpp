@@ -445,7 +445,7 @@ TEST_F(AutoWeapons, AnEnemyThatIsPutAwayFrozenComesBackThawed)
     EXPECT_FLOAT_EQ(enemy->get<EnemyAI>()->hizCarpani, 1);
 }
 
-TEST_F(AutoWeapons, TheBlackHolesDiscSwirlsInItsOwnPlaneLeaningBackFromThePlayer)
+TEST_F(AutoWeapons, TheBlackHolesDiscSwirlsInItsOwnPlaneStandingAcrossThePlayersView)
 {
     player->setRotation(euler(0, 90, 0));
     grant("karadelik", 1);
@@ -461,9 +461,10 @@ TEST_F(AutoWeapons, TheBlackHolesDiscSwirlsInItsOwnPlaneLeaningBackFromThePlayer
     // The ring's face stays put while its spokes go round: a tumbling ring would turn its face.
     EXPECT_LT(angleBetween(disc->up(), axisBefore), 0.5f);
     EXPECT_NEAR(angleBetween(disc->right(), spokeBefore), 190 * 0.3f, 2);
-    // Nearly flat, raised on the side away from the player, who looks along +x.
-    EXPECT_NEAR(angleBetween(disc->up(), axis::down), 18, 0.5f);
-    EXPECT_GT(disc->up().x, 0.25f);
+    // Standing across the view of the player, who looks along +x, 18 degrees short of upright,
+    // so that he sees its face and not its edge.
+    EXPECT_NEAR(angleBetween(disc->up(), axis::up), 72, 0.5f);
+    EXPECT_GT(std::abs(disc->up().x), 0.9f);
 }
 
 TEST_F(AutoWeapons, ATornadosWindIsHeardAsItStandsAndFadesAsItGoes)
