@@ -26,9 +26,8 @@ void KaraDelikAlani::onStart()
     static const Shared<Material> cekirdekMat = Material::lit({0.05f, 0.02f, 0.09f}, 0.15f);
     static const Shared<Material> diskMat = OtoMat::Toplayici({0.28f, 0.1f, 0.42f}, 0);
     cekirdek = effectShape(Shape::Sphere, cekirdekMat, {.parent = object()});
-    disk =
-        effectShape(OtoMesh::Halka(0.55f, 0.06f), diskMat,
-                    {.name = "YutmaDiski", .parent = object(), .rotation = discTilt});
+    disk = effectShape(OtoMesh::Halka(0.55f, 0.06f), diskMat,
+                       {.name = "YutmaDiski", .parent = object(), .rotation = discTilt});
     oto::setRadius(*disk, 0.75f * yaricap);
 }
 
