@@ -5,6 +5,8 @@
 #include "enemies/enemy_ai.h"
 #include "feedback/effects/effect_kit.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 
 namespace oto {
 
@@ -111,6 +113,29 @@ Vec3 splash(float lift, float liftSpread, float slowest, float fastest)
 void setRadius(Object& ring, float radius, float thickness)
 {
     ring.setLocalScale({radius, thickness, radius});
+}
+
+Shared<Mesh> bendable(const Shared<Mesh>& flat)
+{
+    const Shared<Mesh> own = Mesh::create(flat->name + "_Zemin");
+    own->append(*flat);
+    return own;
+}
+
+void layOnGround(Object& ring, float lift)
+{
+    const Ref<MeshRenderer> renderer = ring.get<MeshRenderer>();
+    if (!renderer || !renderer->mesh || !EnemyAI::SonsuzZemin)
+        return;
+    Mesh& mesh = *renderer->mesh;
+    const Mat4& toWorld = ring.worldMatrix();
+    const float height = ring.position().y;
+    const float thickness = std::max(ring.localScale().y, 1e-4f);
+    for (Vec3& vertex : mesh.positions) {
+        const Vec3 world = transformPoint(toWorld, withY(vertex, 0));
+        vertex.y = (EnemyAI::SonsuzZemin(world.x, world.z) + lift - height) / thickness;
+    }
+    mesh.markChanged();
 }
 
 }  // namespace oto

@@ -1,5 +1,6 @@
 #include "content/creatures/creatures.h"
 #include "content/sounds/sounds.h"
+#include "endless/arenas/oto_mesh.h"
 #include "endless/autoweapons/ates_alani.h"
 #include "endless/autoweapons/buz_donma_etkisi.h"
 #include "endless/autoweapons/hortum.h"
@@ -465,6 +466,35 @@ TEST_F(AutoWeapons, TheBlackHolesDiscSwirlsInItsOwnPlaneStandingAcrossThePlayers
     // so that he sees its face and not its edge.
     EXPECT_NEAR(angleBetween(disc->up(), axis::up), 72, 0.5f);
     EXPECT_GT(std::abs(disc->up().x), 0.9f);
+}
+
+TEST_F(AutoWeapons, TheAuraAndIceRingsLieOverTheSlopesAndLeaveTheSharedRingFlat)
+{
+    const auto before = EnemyAI::SonsuzZemin;
+    const ScopeGuard restore([before] { EnemyAI::SonsuzZemin = before; });
+    EnemyAI::SonsuzZemin = [](float x, float z) { return 0.3f * x - 0.2f * z + 1; };
+    player->setPosition({2, 0.5f, -1});
+    grant("aura", 3);
+    grant("buz", 3);
+    runFrames(3);
+
+    const std::pair<const char*, float> rings[] = {
+        {"AuraHalka", 0.12f}, {"AuraIcHalka", 0.11f}, {"BuzHalka", 0.12f}, {"BuzDolum", 0.11f}};
+    for (const auto& [name, lift] : rings) {
+        SCOPED_TRACE(name);
+        const Ref<Object> ring = findObject(name);
+        ASSERT_TRUE(ring);
+        const Mesh& mesh = *ring->get<MeshRenderer>()->mesh;
+        float most = 0;
+        for (const Vec3& vertex : mesh.positions) {
+            const Vec3 world = ring->toWorldPoint(vertex);
+            most =
+                std::max(most, std::abs(world.y - EnemyAI::SonsuzZemin(world.x, world.z) - lift));
+        }
+        EXPECT_LT(most, 1e-3f);
+    }
+    for (const Vec3& vertex : OtoMesh::Halka(0.86f, 0.055f)->positions)
+        ASSERT_EQ(vertex.y, 0);
 }
 
 TEST_F(AutoWeapons, ATornadosWindIsHeardAsItStandsAndFadesAsItGoes)
