@@ -131,9 +131,20 @@ void layOnGround(Object& ring, float lift)
     const Mat4& toWorld = ring.worldMatrix();
     const float height = ring.position().y;
     const float thickness = std::max(ring.localScale().y, 1e-4f);
-    for (Vec3& vertex : mesh.positions) {
-        const Vec3 world = transformPoint(toWorld, withY(vertex, 0));
-        vertex.y = (EnemyAI::SonsuzZemin(world.x, world.z) + lift - height) / thickness;
+    std::vector<Vec3>& points = mesh.positions;
+    for (int i = 0; i < countOf(points); ++i) {
+        // A ring's segments do not share vertices, but each repeats two of the last one's, one
+        // and three places back: those need no second look at the ground.
+        const auto same = [&](int back) {
+            return i >= back && points[i - back].x == points[i].x &&
+                   points[i - back].z == points[i].z;
+        };
+        if (same(1) || same(3)) {
+            points[i].y = points[i - (same(1) ? 1 : 3)].y;
+            continue;
+        }
+        const Vec3 world = transformPoint(toWorld, withY(points[i], 0));
+        points[i].y = (EnemyAI::SonsuzZemin(world.x, world.z) + lift - height) / thickness;
     }
     mesh.markChanged();
 }
