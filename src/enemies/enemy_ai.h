@@ -78,15 +78,15 @@ public:
     float staggerDuration = 4;
     float staggerEnAz = 0;  ///< Least time from the first damage to the stagger.
 
-    /// Raised at the start of every attack, and at every damage taken.
-    Event<> OnSaldiriAni;
-    Event<> OnHasarAldi;
-
     float hizCarpani = 1;        ///< Speed factor.
     bool hareketKilidi = false;  ///< Holds it in place.
     float yolAraligi = 0;        ///< Seconds between path refreshes; 0 is every frame.
     SonsuzRol sonsuzRol = SonsuzRol::Takipci;
     float sonsuzHizBonusu = 1;  ///< A further speed factor, where there is no navigation mesh.
+
+    /// Raised at the start of every attack, and at every damage taken.
+    Event<> OnSaldiriAni;
+    Event<> OnHasarAldi;
 
     State CurrentState() const { return state; }
     /// Whether it is alive and has noticed the player.
@@ -175,45 +175,45 @@ private:
     void ExitStagger();
     bool StepStun();
 
+    // What a chase reads in every frame comes first, in as few cache lines as it will go: in a
+    // crowd each figure's brain is fetched from memory again in each frame.
     Ref<NavAgent> agent;
     Ref<HealthSystem> health;
     Ref<Object> player;
-    TemplateValues fromTemplate;
-    int aktifIndeks = -1;  ///< Its place in `Aktifler`.
-
     State state = State::Idle;
     float baseSpeed = 0;
+    float leapPace = 1;  ///< Slows it before and after a leap.
+    float nextAttackTime = 0;
+    float nextTouchTime = 0;
+    float sonHirilti = 0;  ///< Counts down to the next growl.
+    bool staggered = false;
+    bool staggerUsed = false;
+    float staggerTimer = 0;
+    float ilkHasarZamani = -1;  ///< When it was first seen hurt; negative until then.
+    float sersemBitis = -1;     ///< When the stun ends.
+    bool cekiliyor = false;     ///< It is being pulled.
+    Ref<Object> sersemHalka;
+    Ref<AudioSource> zombiSesSrc;
+    DirectSteering steering;
+
+    int aktifIndeks = -1;  ///< Its place in `Aktifler`.
     float baseAcceleration = 0;
     float baseStoppingDistance = 0;
     bool enraged = false;
     float yolSayac = 0;              ///< Counts down to the next path refresh.
     float sonrakiMenzilliKonum = 0;  ///< The time of the next side-step,
     float menzilliYon = 1;           ///< and its side: 1 or −1.
-    DirectSteering steering;
 
-    Ref<AudioSource> zombiSesSrc;
-    float sonHirilti = 0;  ///< Counts down to the next growl.
-
-    float nextAttackTime = 0;
-    float nextTouchTime = 0;
     bool atesHazirlaniyor = false;  ///< A shot is being wound up.
     Ref<Object> telegrafKure;       ///< The ball that swells at the muzzle meanwhile.
 
     bool leapHazirlaniyor = false;  ///< A leap is being telegraphed.
-    float leapPace = 1;             ///< Slows it before and after a leap.
     SequenceHandle leap;
     float leapEndTime = 0;
     Vec3 leapBaslangic{0};   ///< Where the leap began,
     Vec3 leapKilitHedef{0};  ///< and where the player stood then.
 
-    bool staggered = false;
-    bool staggerUsed = false;
-    float staggerTimer = 0;
-    float ilkHasarZamani = -1;  ///< When it was first seen hurt; negative until then.
     Quat staggerBaseRot;
     StaggerSignals signals;
-
-    float sersemBitis = -1;  ///< When the stun ends.
-    bool cekiliyor = false;  ///< It is being pulled.
-    Ref<Object> sersemHalka;
+    TemplateValues fromTemplate;
 };

@@ -1,3 +1,4 @@
+#include "content/levels/level_kit.h"
 #include "enemies/ambush_trigger.h"
 #include "enemies/enemy_ai.h"
 #include "enemies/kalkan_tasiyici.h"
@@ -18,7 +19,10 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/silah_pickup_denetci.h"
@@ -166,6 +170,70 @@ TEST_F(SceneDressing, EachScenesWallsRepeatTheirPictureByTheMetre)
             EXPECT_EQ(tiling->tileY, tiling->tileX);
         }
         EXPECT_GE(found, wall.least);
+    }
+}
+
+float brightness(Color color)
+{
+    return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+}
+
+/// The mean brightness of a material's picture, 1 with none.
+float pictureBrightness(const Material& material)
+{
+    const Shared<Texture> picture = material.texture();
+    if (!picture)
+        return 1;
+    float sum = 0;
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x)
+            sum += brightness(picture->pixel(x, y));
+    }
+    return sum / float(picture->width() * picture->height());
+}
+
+/// How bright a renderer's surface is drawn before light: its paint times its pictures, over its
+/// area.
+float drawnBrightness(const MeshRenderer& renderer)
+{
+    const Mesh& mesh = *renderer.mesh;
+    float lit = 0;
+    float area = 0;
+    for (int slot = 0; slot < countOf(mesh.subMeshes); ++slot) {
+        const float picture = pictureBrightness(*renderer.materials.at(slot));
+        const Indices& corners = mesh.subMeshes[slot];
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const Vec3 a = mesh.positions[corners[i]];
+            const float size = length(
+                cross(mesh.positions[corners[i + 1]] - a, mesh.positions[corners[i + 2]] - a));
+            float paint = 0;
+            for (std::size_t k = 0; k < 3; ++k)
+                paint += brightness(mesh.colors[corners[i + k]]) / 3;
+            lit += size * paint * picture;
+            area += size;
+        }
+    }
+    return area > 0 ? lit / area : 0;
+}
+
+/// Dark paint over a dark picture drew the crates, barrels and anvils as black shapes in their
+/// rooms. Each prop, as painted and pictured, is to be drawn about as bright as the iron floor.
+TEST_F(SceneDressing, EachScenesPropsAreDrawnAboutAsBrightAsAnIronFloor)
+{
+    for (const std::string_view scene : {"Tutorial", "Level1_Vitrin"}) {
+        run(fmt::format("load {}\nwait 0.5", scene));
+        const float floor = pictureBrightness(*level::material(level::Surface::IronPlate));
+        int props = 0;
+        for (const Ref<MeshRenderer>& renderer : findAll<MeshRenderer>()) {
+            const std::string_view name = renderer->object()->name;
+            if (!name.starts_with("Prop") || name.size() == 4 ||
+                !std::ranges::all_of(name.substr(4),
+                                     [](char it) { return it >= '0' && it <= '9'; }))
+                continue;
+            ++props;
+            EXPECT_GT(drawnBrightness(*renderer), 0.7f * floor) << scene << ": " << name;
+        }
+        EXPECT_GE(props, 8) << scene;
     }
 }
 

@@ -70,6 +70,7 @@ TEST_F(Variant, AChargerCanBeDestroyedInMidCharge)
     bakeMesh();
     const auto tank = add<TankZombi>({0, 0, 8});
     runSeconds(0.7f);
+    ASSERT_FALSE(tank->isEnabled()) << "the charge has begun";
     destroy(tank->object());
     runFrames(2);
     EXPECT_TRUE(EnemyAI::Aktifler.empty());
@@ -154,7 +155,10 @@ TEST_F(Variant, SleepersThatAreKilledNeverGetUp)
     }
     // Shots pass through the ambusher's body as through any other dead one's.
     EXPECT_FALSE(all[2]->get<PusuDusman>()->yatanGovde());
-    for (const Ref<Collider>& part : all[2]->getAllInChildren<Collider>(Search::IncludeInactive))
+    const std::vector<Ref<Collider>> body =
+        all[2]->getAllInChildren<Collider>(Search::IncludeInactive);
+    ASSERT_FALSE(body.empty());
+    for (const Ref<Collider>& part : body)
         EXPECT_FALSE(part->isEnabled());
 }
 

@@ -73,24 +73,36 @@ constexpr struct {
 
 /// The endless run's guide to its seven controls, from a 4:3 tablet to a tall phone and in a window
 /// taller than wide: every balloon whole, on the screen and clear of every other and of the HUD's
-/// numbers.
+/// numbers. With a gun that has no magazine in hand there is no reload button, and no balloon for
+/// it.
 TEST_F(GuideLayout, TheRunsControlsGuideKeepsItsBalloonsApartOnEveryScreen)
 {
+    const struct {
+        const char* gun;
+        size_t balloons;
+    } hands[] = {{"Rust Pistol", 7}, {"Tostoparlak", 6}};
     for (const auto& size : screens) {
         for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
-            SCOPED_TRACE(fmt::format("{}x{}, language {}", size.width, size.height, language));
-            Dil::SetKod(language);
-            run(fmt::format("resize {} {}\nload SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\n"
-                            "tap {}\nwait 1\n"
-                            "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\n"
-                            "tap OnaySeridi\nwait 3",
-                            size.width, size.height, Dil::T("ONAYLA")));
-            if (!TusRehberi::Aktif)
-                SonsuzTusRehberi::Goster();
-            run("wait 1");
-            ASSERT_TRUE(TusRehberi::Aktif);
+            for (const auto& [gun, balloons] : hands) {
+                // The gun without a magazine changes only which controls show: one language does.
+                if (balloons != 7 && language != Dil::Ingilizce)
+                    continue;
+                SCOPED_TRACE(
+                    fmt::format("{}x{}, language {}, {}", size.width, size.height, language, gun));
+                Dil::SetKod(language);
+                // The first card may put another gun in hand: the one held is chosen here.
+                run(fmt::format("resize {} {}\nload SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\n"
+                                "tap {}\nwait 1\n"
+                                "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\n"
+                                "tap OnaySeridi\narm {}\nwait 3",
+                                size.width, size.height, Dil::T("ONAYLA"), gun));
+                if (!TusRehberi::Aktif)
+                    SonsuzTusRehberi::Goster();
+                run("wait 1");
+                ASSERT_TRUE(TusRehberi::Aktif);
 
-            expectClearBalloons(7);
+                expectClearBalloons(balloons);
+            }
         }
     }
 }

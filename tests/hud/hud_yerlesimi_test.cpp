@@ -194,15 +194,19 @@ TEST_F(HudLayout, EveryReadoutStaysOnScreenAndOffTheButtonsOnLandscapeAndTallWin
         for (const char* name : readouts) {
             const Ref<UiRect> readout = part(name);
             EXPECT_TRUE(onScreen(readout->screenBounds())) << name << " leaves the window";
+            int lines = 0;
             for (const ui::SeenArea& line : seen) {
                 if (line.object != readout->object().get())
                     continue;
+                ++lines;
                 for (const ui::SeenArea& control : seen) {
                     if (control.control)
                         EXPECT_FALSE(line.bounds.overlaps(control.bounds))
                             << name << " lies under " << control.object->name;
                 }
             }
+            // An icon is a picture, without lines; a number must show its own.
+            EXPECT_EQ(lines > 0, bool(readout->get<Label>())) << name;
         }
     }
 }

@@ -38,8 +38,8 @@ std::string tourOfAChapter()
                        "tap DuraklatButonu\nwait 0.3\n{0}"
                        "tap Btn_{1}\nwait 0.3\n{0}"
                        "tap AyarPanel/Kapat\ntap Btn_{2}\n"
-                       "hurt 9999\nwait 6.5\n{0}",
-                       tidy, Dil::T("AYARLAR"), Dil::T("DEVAM ET"));
+                       "hurt 9999\nwait 6.5\nexpect text {3}\n{0}",
+                       tidy, Dil::T("AYARLAR"), Dil::T("DEVAM ET"), Dil::T("ÖLDÜN"));
 }
 
 struct ScreenSize {

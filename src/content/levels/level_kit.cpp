@@ -111,6 +111,31 @@ const Solid& weatheredOnce(const std::string& key, const std::function<Solid()>&
     return found->second;
 }
 
+/// The metres over which a prop's pictures repeat: a crate shows about five boards a side.
+constexpr float propTile = 1;
+
+/// A prop's parts, weathered together so that they shade each other, once for each kind.
+const std::vector<props::PropPart>& weatheredPropOnce(Prop kind, int seed)
+{
+    static std::map<std::pair<Prop, int>, std::vector<props::PropPart>> done;
+    auto found = done.find({kind, seed});
+    if (found != done.end())
+        return found->second;
+    std::vector<props::PropPart> parts = props::prop(kind, seed);
+    Solid whole;
+    for (const props::PropPart& part : parts)
+        whole += part.solid;
+    whole = whole.weathered();
+    // Weathering keeps the faces in their order, so each part takes back its own.
+    auto next = whole.faces.begin();
+    for (props::PropPart& part : parts) {
+        const auto end = next + countOf(part.solid.faces);
+        part.solid.faces.assign(next, end);
+        next = end;
+    }
+    return done.emplace(std::pair{kind, seed}, std::move(parts)).first->second;
+}
+
 /// A ring round a glowing floor disc: a place to stand or to take something from. Its own colours
 /// and glow show as painted, where a stone texture would dull the glow to the floor's brown.
 void placeBeacon(std::string name, Ref<Object> parent, float radius, Color glow, Vec3 position)
@@ -170,6 +195,7 @@ Shared<Material> material(Surface surface)
     case Surface::Basalt: return resources::load<Material>("Seviye/Bazalt");
     case Surface::BloodStone: return resources::load<Material>("Seviye/KanTasi");
     case Surface::Bone: return resources::load<Material>("Seviye/Kemik");
+    case Surface::Wood: return resources::load<Material>("Seviye/Tahta");
     case Surface::Ember: return resources::load<Material>("Seviye/Kor");
     }
     return Material::standard();
@@ -457,12 +483,28 @@ void LevelKit::prop(Prop kind, Vec3 base, float yaw)
 {
     // Only a heap of bones is drawn from its seed.
     const int seed = kind == Prop::BoneHeap ? parts_ : 0;
-    const Solid& model = weatheredOnce(fmt::format("Prop {} {}", int(kind), seed),
-                                       [kind, seed] { return props::prop(kind, seed); });
-    const Bounds bounds = model.bounds();
-    const bool solidProp = kind != Prop::ChainPile;
-    place(fmt::format("Prop{}", ++parts_), root_, model, Surface::IronPlate, base, euler(0, yaw, 0),
-          solidProp ? std::optional(bounds) : std::nullopt);
+    const std::vector<props::PropPart>& parts = weatheredPropOnce(kind, seed);
+    const std::string name = fmt::format("Prop{}", ++parts_);
+    // One sub-mesh for each part, drawn with its surface's material.
+    const Shared<Mesh> mesh = Mesh::create(name);
+    Solid whole;
+    for (int i = 0; i < countOf(parts); ++i) {
+        mesh->append(*parts[i].solid.mesh(name), Mat4(1), i);
+        whole += parts[i].solid;
+    }
+    const Ref<Object> object = createModel(mesh, name, root_);
+    const Ref<MeshRenderer> renderer = object->get<MeshRenderer>();
+    for (int i = 0; i < countOf(parts); ++i)
+        renderer->materials[i] = material(parts[i].surface);
+    DuvarTile::Ekle(*object, propTile);
+    object->isStatic = true;
+    object->setPose(base, euler(0, yaw, 0));
+    if (kind != Prop::ChainPile) {
+        const Bounds bounds = whole.bounds();
+        const Ref<BoxCollider> box = object->add<BoxCollider>();
+        box->setCenter(bounds.center);
+        box->setSize(bounds.size());
+    }
 }
 
 Ref<Object> LevelKit::terrain(Vec2 min, Vec2 max, float cell,

@@ -39,6 +39,7 @@ enum class Surface {
     Basalt,       ///< Dark columnar stone: stairs, plinths, pillars.
     BloodStone,   ///< Dark red dressed blocks: built walls and arches.
     Bone,         ///< Packed bones: heaps and trim.
+    Wood,         ///< Boards with the grain: crates, barrels, stumps.
     Ember,        ///< Molten cracks that glow: pits, braziers' beds.
 };
 
@@ -63,12 +64,12 @@ enum class Supply { Health, Armor, Slug, Cell, Bore, Rift };
 std::string_view supplyPath(Supply kind);
 
 enum class Prop {
-    Crate,      ///< An iron-bound crate, 1.2 m: low cover.
-    Barrel,     ///< A banded barrel of sulphur.
+    Crate,      ///< An iron-bound wooden crate, 1.2 m: low cover.
+    Barrel,     ///< A wooden barrel of sulphur, hooped with iron.
     Spikes,     ///< A cluster of iron spikes, decoration round posts and gates.
     BoneHeap,   ///< A heap of bones and skulls.
     ChainPile,  ///< A coil of heavy chain.
-    Anvil,      ///< A block of iron on a stump: the foundry's furniture.
+    Anvil,      ///< A block of iron on a wooden stump: the foundry's furniture.
 };
 
 /// How a lamp's fire moves.

@@ -25,6 +25,8 @@ constexpr Ramp bloodStone{Color::hex(0x1e0f10), Color::hex(0x2e1616), Color::hex
                           Color::hex(0x522a24), Color::hex(0x68362c), Color::hex(0x844a38)};
 constexpr Ramp bone{Color::hex(0x4a4035), Color::hex(0x655848), Color::hex(0x82735c),
                     Color::hex(0x9c8b70), Color::hex(0xb5a283), Color::hex(0xd3c29e)};
+constexpr Ramp wood{Color::hex(0x2e1a10), Color::hex(0x4a2c18), Color::hex(0x6a4224),
+                    Color::hex(0x8a5a30), Color::hex(0xa8743e), Color::hex(0xc8965a)};
 constexpr Ramp ember{Color::hex(0x2a0804), Color::hex(0x5e1406), Color::hex(0x9b2a08),
                      Color::hex(0xd04a0c), Color::hex(0xf27a18), Color::hex(0xffc040)};
 
@@ -99,6 +101,29 @@ float bonePile(Vec2 uv)
            0.15f * grit(uv, tileSize, grainSeed);
 }
 
+/// Boards side by side, each with its own tone, a lit edge, grain that wanders along it and a
+/// butt joint where two lengths meet, with a nail either side.
+float woodBoards(Vec2 uv)
+{
+    constexpr int board = 8;
+    const Int2 pixel(uv * Vec2(tileSize));
+    const int column = pixel.x / board;
+    const int across = pixel.x % board;
+    const int joint = 4 + int(speckle({column, 0}, 21) * 24);
+    if (across == 0 || pixel.y == joint)
+        return 0.02f;
+    if ((across == 2 || across == board - 2) && (pixel.y == joint + 2 || pixel.y == joint - 2))
+        return 0.9f;
+    const float lit = across == 1 ? 0.28f : (across == board - 1 ? -0.12f : 0);
+    // Grain: dark lines along the board that drift a little across it as they run.
+    const float wander = 1.6f * std::sin(float(pixel.y) * 0.4f + float(column) * 2.3f);
+    const float line = std::abs(std::fmod(float(across) + wander + 8, 3.0f) - 1.5f);
+    const float grain = line < 0.5f ? -0.14f : 0;
+    const bool knot = speckle({column, pixel.y / 6}, 23) > 0.94f && across > 2 && across < 6;
+    return 0.45f + 0.3f * speckle({column, 1}, 22) + lit + grain - (knot ? 0.25f : 0) +
+           0.12f * grit(uv, tileSize, grainSeed);
+}
+
 /// Molten cracks between dark crusts.
 float emberCrust(Vec2 uv)
 {
@@ -136,6 +161,7 @@ void registerCampaignMaterials()
     addSurface("Seviye/Bazalt", tileSize, basalt, basaltColumns);
     addSurface("Seviye/KanTasi", tileSize, bloodStone, masonry);
     addSurface("Seviye/Kemik", tileSize, bone, bonePile);
+    addSurface("Seviye/Tahta", tileSize, wood, woodBoards);
     resources::add<Material>("Seviye/Kor", [] {
         const Shared<Material> material = Material::lit();
         material->setTexture(paintRamp(tileSize, ember, emberCrust));

@@ -1,5 +1,5 @@
 /// The campaign's materials, under "Seviye/": iron plates, sulphur rock, ash, basalt, dark
-/// masonry, bone, glowing embers and the crimson sky "Gok/Kizil".
+/// masonry, bone, wooden boards, glowing embers and the crimson sky "Gok/Kizil".
 #pragma once
 
 void registerCampaignMaterials();

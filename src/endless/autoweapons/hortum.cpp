@@ -7,6 +7,8 @@
 #include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
 
 namespace {
 
@@ -17,6 +19,32 @@ constexpr float tickInterval = 0.35f;
 constexpr int mostTargets = 12;
 constexpr float flingPush = 9;
 constexpr float sliceHeight = 0.34f;
+
+/// Slanting streaks of wind, four round each slice, so that the slices' spin shows. It shades both
+/// the colour and the glow, which would otherwise wash a plain slice to one flat white.
+Shared<Texture> windStreaks()
+{
+    constexpr int width = 32;
+    constexpr int height = 8;
+    const Shared<Texture> streaks = Texture::paint(width, height, [](int x, int y) {
+        const int across = (x + y) % (width / 4);
+        if (across < 3)
+            return colors::white;
+        return across < 5 ? Color(0.7f, 0.78f, 0.88f) : Color(0.38f, 0.46f, 0.6f);
+    });
+    streaks->name = "HortumRuzgar";
+    streaks->filter = Filter::Point;
+    return streaks;
+}
+
+Shared<Material> funnelMaterial()
+{
+    const Shared<Material> material = Material::lit({0.72f, 0.86f, 1}, 1.5f);
+    const Shared<Texture> streaks = windStreaks();
+    material->setTexture(streaks);
+    material->set(Property::emissionMap, streaks);
+    return material;
+}
 
 }  // namespace
 
@@ -32,7 +60,7 @@ void Hortum::Kur(int damage, float lifetime, float area)
 
 void Hortum::BuildFunnel()
 {
-    static const Shared<Material> hortumMat = Material::lit({0.72f, 0.86f, 1}, 1.5f);
+    static const Shared<Material> hortumMat = funnelMaterial();
     for (int i = 0; i < countOf(dilimler); ++i) {
         const float rise = i / (countOf(dilimler) - 1.0f);
         const float width = lerp(0.55f, 2.2f, 0.45f * rise + 0.55f * square(rise)) * olcek;

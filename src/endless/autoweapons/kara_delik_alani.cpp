@@ -14,10 +14,9 @@ constexpr float tickInterval = 0.4f;
 constexpr float stillRadius = 0.4f;
 constexpr float blastReach = 1.25f;
 constexpr int mostBlasted = 12;
-/// The disc leans back this far from upright, and swirls about its own axis.
+/// Stands the flat ring up, 18 degrees short of upright, across the way that the opener looked.
+/// It then swirls about its own axis.
 const Quat discTilt = euler(72, 0, 0);
-/// Lays the flat ring, which faces down, across the disc's own axis.
-const Quat ringInDisc = euler(90, 0, 0);
 constexpr float swirlSpeed = 190;
 
 }  // namespace
@@ -27,9 +26,8 @@ void KaraDelikAlani::onStart()
     static const Shared<Material> cekirdekMat = Material::lit({0.05f, 0.02f, 0.09f}, 0.15f);
     static const Shared<Material> diskMat = OtoMat::Toplayici({0.28f, 0.1f, 0.42f}, 0);
     cekirdek = effectShape(Shape::Sphere, cekirdekMat, {.parent = object()});
-    disk =
-        effectShape(OtoMesh::Halka(0.55f, 0.06f), diskMat,
-                    {.name = "YutmaDiski", .parent = object(), .rotation = discTilt * ringInDisc});
+    disk = effectShape(OtoMesh::Halka(0.55f, 0.06f), diskMat,
+                       {.name = "YutmaDiski", .parent = object(), .rotation = discTilt});
     oto::setRadius(*disk, 0.75f * yaricap);
 }
 
@@ -43,7 +41,7 @@ void KaraDelikAlani::onUpdate()
     }
     cekirdek->setLocalScale((1 + 0.06f * std::sin(5 * clocks::now())) * 0.3f * yaricap);
     swirl = std::fmod(swirl + swirlSpeed * dt, 360.0f);
-    disk->setLocalRotation(discTilt * euler(0, 0, swirl) * ringInDisc);
+    disk->setLocalRotation(discTilt * euler(0, swirl, 0));
 
     const bool ticks = oto::tick(tikSayac, tickInterval);
     oto::forEachEnemy({.center = position(), .radius = yaricap, .slots = 48},

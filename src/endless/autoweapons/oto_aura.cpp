@@ -13,6 +13,9 @@ namespace {
 
 /// Fixed: the fire rate raises the damage instead.
 constexpr float tickInterval = 0.6f;
+/// Over the ground, the outer ring a little above the inner.
+constexpr float outerLift = 0.12f;
+constexpr float innerLift = 0.11f;
 
 }  // namespace
 
@@ -30,6 +33,8 @@ void OtoAura::onUpdate()
     oto::setRadius(*ic, 0.58f * radius * (1 - 0.03f * pulse));
     halka->rotateLocal(euler(0, 26 * clocks::delta(), 0));
     ic->rotateLocal(euler(0, -41 * clocks::delta(), 0));
+    oto::layOnGround(*halka, outerLift);
+    oto::layOnGround(*ic, innerLift);
 
     if (!oto::tick(tikSayac, tickInterval))
         return;
@@ -47,9 +52,11 @@ void OtoAura::onDestroy()
 
 void OtoAura::HalkaKur()
 {
-    halka = effectShape(OtoMesh::Halka(0.86f, 0.055f), OtoMat::Toplayici({0.42f, 0.62f, 0.85f}, 0),
+    halka = effectShape(oto::bendable(OtoMesh::Halka(0.86f, 0.055f)),
+                        OtoMat::Toplayici({0.42f, 0.62f, 0.85f}, 0),
                         {.name = "AuraHalka", .parent = object(), .position = {0, 0.06f, 0}});
-    ic = effectShape(OtoMesh::Halka(0.9f, 0.04f), OtoMat::Toplayici({0.2f, 0.32f, 0.5f}, 0),
+    ic = effectShape(oto::bendable(OtoMesh::Halka(0.9f, 0.04f)),
+                     OtoMat::Toplayici({0.2f, 0.32f, 0.5f}, 0),
                      {.name = "AuraIcHalka", .parent = object(), .position = {0, 0.05f, 0}});
 }
 

@@ -31,6 +31,8 @@ void OtoBuz::onUpdate()
     const float pulse = std::sin(clocks::now() * lerp(1.4f, 7, dolum));
     oto::setRadius(*icHalka, lerp(0.15f, 0.96f * Yaricap(), dolum));
     oto::setRadius(*halka, Yaricap() * (1 + 0.02f * pulse));
+    oto::layOnGround(*halka, 0.12f);
+    oto::layOnGround(*icHalka, 0.11f);
     if (dolum >= 1) {
         dolum = 0;
         Patlat();
@@ -49,12 +51,14 @@ float OtoBuz::DolumSuresi() const
 
 void OtoBuz::HalkaKur()
 {
-    halka = effectShape(OtoMesh::Halka(0.88f, 0.05f), OtoMat::Toplayici({0.3f, 0.62f, 0.85f}, 0),
+    halka = effectShape(oto::bendable(OtoMesh::Halka(0.88f, 0.05f)),
+                        OtoMat::Toplayici({0.3f, 0.62f, 0.85f}, 0),
                         {.name = "BuzHalka",
                          .parent = object(),
                          .position = {0, 0.06f, 0},
                          .scale = {Yaricap(), 1, Yaricap()}});
-    icHalka = effectShape(OtoMesh::Halka(0.8f, 0.03f), OtoMat::Toplayici({0.12f, 0.28f, 0.45f}, 0),
+    icHalka = effectShape(oto::bendable(OtoMesh::Halka(0.8f, 0.03f)),
+                          OtoMat::Toplayici({0.12f, 0.28f, 0.45f}, 0),
                           {.name = "BuzDolum",
                            .parent = object(),
                            .position = {0, 0.05f, 0},

@@ -23,7 +23,7 @@ void OtoKaraDelik::onUpdate()
         point.y = EnemyAI::SonsuzZemin(point.x, point.z) + aboveGround;
 
     const Ref<KaraDelikAlani> hole = Object::create("KaraDelik")->add<KaraDelikAlani>();
-    // Its disc leans back from the one who opened it, so that he sees into the swirl.
+    // Its disc stands across his view, so that he sees into the swirl.
     hole->object()->setPose(point, lookRotation(look));
     hole->yaricap = (3.2f + 0.55f * seviye) * SonsuzStat::Alan();
     hole->cekim = 2.6f + 0.7f * seviye;

@@ -5,6 +5,8 @@
 #include "enemies/enemy_ai.h"
 #include "feedback/effects/effect_kit.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 
 namespace oto {
 
@@ -111,6 +113,40 @@ Vec3 splash(float lift, float liftSpread, float slowest, float fastest)
 void setRadius(Object& ring, float radius, float thickness)
 {
     ring.setLocalScale({radius, thickness, radius});
+}
+
+Shared<Mesh> bendable(const Shared<Mesh>& flat)
+{
+    const Shared<Mesh> own = Mesh::create(flat->name + "_Zemin");
+    own->append(*flat);
+    return own;
+}
+
+void layOnGround(Object& ring, float lift)
+{
+    const Ref<MeshRenderer> renderer = ring.get<MeshRenderer>();
+    if (!renderer || !renderer->mesh || !EnemyAI::SonsuzZemin)
+        return;
+    Mesh& mesh = *renderer->mesh;
+    const Mat4& toWorld = ring.worldMatrix();
+    const float height = ring.position().y;
+    const float thickness = std::max(ring.localScale().y, 1e-4f);
+    std::vector<Vec3>& points = mesh.positions;
+    for (int i = 0; i < countOf(points); ++i) {
+        // A ring's segments do not share vertices, but each repeats two of the last one's, one
+        // and three places back: those need no second look at the ground.
+        const auto same = [&](int back) {
+            return i >= back && points[i - back].x == points[i].x &&
+                   points[i - back].z == points[i].z;
+        };
+        if (same(1) || same(3)) {
+            points[i].y = points[i - (same(1) ? 1 : 3)].y;
+            continue;
+        }
+        const Vec3 world = transformPoint(toWorld, withY(points[i], 0));
+        points[i].y = (EnemyAI::SonsuzZemin(world.x, world.z) + lift - height) / thickness;
+    }
+    mesh.markChanged();
 }
 
 }  // namespace oto

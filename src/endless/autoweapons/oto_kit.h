@@ -11,6 +11,8 @@
 
 #include <array>
 
+class Mesh;
+
 namespace oto {
 
 /// Whether there is a run, and it is not over.
@@ -75,5 +77,12 @@ std::optional<Vec3> groundBelow(Vec3 from);
 Vec3 splash(float lift, float liftSpread, float slowest, float fastest);
 /// Scales a flat ring or disc.
 void setRadius(Object& ring, float radius, float thickness = 1);
+/// A copy of a shared flat mesh, for `layOnGround` to bend.
+Shared<Mesh> bendable(const Shared<Mesh>& flat);
+/// Lays a flat ring that follows the player over the arena's ground, `lift` above it, so that it
+/// reads as a ring on the floor and not as a plane that the slopes cut into pieces. Its mesh must
+/// be its own (`bendable`); only its heights change. Call it after the ring has been placed and
+/// scaled; without an arena's ground the ring stays flat.
+void layOnGround(Object& ring, float lift);
 
 }  // namespace oto

@@ -6,14 +6,43 @@
 #include "feedback/effects/effect_kit.h"
 #include "feedback/effects/effect_shape.h"
 #include "feedback/sound/sonsuz_ses.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
 
 namespace {
 
 constexpr float range = 7;
 
+/// Shades each bubble from a dim underside to a bright crown with a pale gleam, and mottles the
+/// puddle, in both colour and glow: in one flat colour the glow washes them to blobs.
+Shared<Texture> bubbleSkin()
+{
+    constexpr int side = 16;
+    const Shared<Texture> skin = Texture::paint(side, side, [](int x, int y) {
+        if (x >= 2 && x <= 3 && y >= 11 && y <= 12)
+            return Color(0.9f, 1, 0.85f);
+        const float rise = (y + 0.5f) / side;
+        const bool fleck = ((x * 7 + y * 13) % 11) == 0;
+        const float shade = (0.45f + 0.55f * rise) * (fleck ? 0.75f : 1);
+        return Color(shade, shade, shade);
+    });
+    skin->name = "ZehirKabarcik";
+    skin->filter = Filter::Point;
+    return skin;
+}
+
+Shared<Material> cloudMaterial()
+{
+    const Shared<Material> material = Material::lit({0.3f, 0.78f, 0.26f}, 1.1f);
+    const Shared<Texture> skin = bubbleSkin();
+    material->setTexture(skin);
+    material->set(Property::emissionMap, skin);
+    return material;
+}
+
 void Kir(Vec3 point, int tickDamage, float radius, float duration)
 {
-    static const Shared<Material> bulutMat = Material::lit({0.3f, 0.78f, 0.26f}, 1.1f);
+    static const Shared<Material> bulutMat = cloudMaterial();
     SonsuzSes::SiseKirildi();
     for (int i = 0; i < 7; ++i) {
         const Ref<Object> droplet = effectShape(Shape::Sphere, bulutMat,

@@ -73,6 +73,7 @@ void SaldiriZehirGolu::onStart()
 {
     BossSaldiriTaban::onStart();
     sonraki = clocks::now() + 2.5f;
+    aktifGoller.clear();
 }
 
 void SaldiriZehirGolu::onUpdate()

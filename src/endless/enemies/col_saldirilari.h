@@ -38,8 +38,10 @@ private:
     Sequence Tukur(float gecikme);
 
     float sonraki = 0;
-    /// The pools that were alive when the last was spat, warning or stinging.
-    std::vector<Ref<ZehirGol>> aktifGoller;
+    /// The pools that were alive when the last was spat, warning or stinging. One list for every
+    /// spitter, so that two bosses spitting at once still leave the player no more than the cap;
+    /// a spitter that starts empties it.
+    static inline std::vector<Ref<ZehirGol>> aktifGoller;
 };
 
 /// Poison pool: a ring while it warns, then a pool that stings whoever stands in it. A pool

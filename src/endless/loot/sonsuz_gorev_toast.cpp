@@ -211,6 +211,9 @@ void SonsuzGorevToast::onUpdate()
         settled = settled && other.yas > 0 && other.hedefY == slotOf(place);
     }
     if (sira >= stack.yer || (yas <= 0 && !settled)) {
+        // A card put out of the stack by the HUD's lines coming down over it comes back within
+        // the stack, not down through them.
+        hedefY = std::min(hedefY, slotOf(stack.yer - 1));
         grup->alpha = 0;
         return;
     }

@@ -28,6 +28,8 @@ constexpr Color nearMilestone{1, 0.82f, 0.28f};
 constexpr Color experienceColor{0.15f, 0.9f, 1, 0.95f};
 
 constexpr Vec2 cornerZone{324, 230};
+/// Between a boss's health bar, or the badge that it moves down, and the top-right group beneath.
+constexpr float barGap = 12;
 constexpr float alignInterval = 0.25f;
 constexpr int milestoneWarning = 30;
 constexpr int mutationWarning = 10;
@@ -70,6 +72,7 @@ void SonsuzHUD::BuildCorner()
                          .pin(ui::topRight)
                          .at(-24, -20)
                          .size(300, 74);
+    killKutu = box.rect();
     ui::image(box, "KuruKafa", SonsuzIkonlar::KuruKafa()).pin(ui::left).at(12, 0).size(52, 52);
     killYazi = run_screen::text(box, "0", 44, killColor)
                    .stretch()
@@ -176,6 +179,8 @@ void SonsuzHUD::KumeHizala()
         const Ref<Object> button = findObject("DuraklatButonu");
         duraklatRt = button ? button->get<UiRect>() : nullptr;
     }
+    if (!anaKanvas)
+        anaKanvas = findObject("Canvas");
     const float scale = hudCanvas->scaleFactor();
     if (!duraklatRt || scale <= 0)
         return;
@@ -187,7 +192,49 @@ void SonsuzHUD::KumeHizala()
     if (std::abs(shift - kumeKayma) < 0.5f)
         return;
     kumeKayma = shift;
-    sagUst->setOffsets({-shift, 0}, {-shift, 0});
+    KumeyiKonumla();
+}
+
+void SonsuzHUD::onLateUpdate()
+{
+    KumeIndir();
+}
+
+/// On a window narrower than a wide landscape the bar, as wide as it is, reaches under the kill
+/// box and the lines beneath it. Measured after every update, so that the group makes way in the
+/// frame in which the bar comes, and comes back in the frame in which it goes. Where the group,
+/// beneath the bar, would meet the mutation badge that the bar moved down, it goes beneath that
+/// too.
+void SonsuzHUD::KumeIndir()
+{
+    const Ref<Object> bar = anaKanvas ? anaKanvas->findChild("SonsuzBossBar") : nullptr;
+    const float scale = hudCanvas->scaleFactor();
+    float drop = 0;
+    if (bar && bar->isActive() && scale > 0) {
+        // The group at its own height, as wide as the kill box, down to the chest price's foot.
+        const Rect box = killKutu->screenBounds();
+        const float foot = kasaFiyatYazi->rect()->screenBounds().min().y;
+        const Rect group =
+            Rect::between({box.x, foot + kumeInis * scale}, box.max() + Vec2(0, kumeInis * scale));
+        const auto stepBeneath = [&](const Rect& piece) {
+            Rect dropped = group;
+            dropped.y -= drop * scale;
+            if (dropped.overlaps(piece))
+                drop = (group.max().y - piece.min().y) / scale + barGap;
+        };
+        stepBeneath(bar->get<UiRect>()->screenBounds());
+        if (drop > 0 && mutasyonPanel->object()->isActive())
+            stepBeneath(mutasyonPanel->rect()->screenBounds());
+    }
+    if (std::abs(drop - kumeInis) < 0.5f)
+        return;
+    kumeInis = drop;
+    KumeyiKonumla();
+}
+
+void SonsuzHUD::KumeyiKonumla()
+{
+    sagUst->setOffsets({-kumeKayma, -kumeInis}, {-kumeKayma, -kumeInis});
 }
 
 void SonsuzHUD::ShowKills(int kills)

@@ -15,6 +15,7 @@ class SonsuzHUD : public Component {
 private:
     void onStart() override;
     void onUpdate() override;
+    void onLateUpdate() override;
 
     void BuildCorner();
     void BuildClock();
@@ -23,6 +24,9 @@ private:
 
     /// Slides the top-right group clear of the pause button.
     void KumeHizala();
+    /// Steps the top-right group down beneath a boss's health bar where the bar reaches under it.
+    void KumeIndir();
+    void KumeyiKonumla();
     void ShowKills(int kills);
     void ShowRecord(int kills, bool killsChanged);
     void ShowSilver();
@@ -32,7 +36,8 @@ private:
     void ShowExperience(const SonsuzSeviye& level);
 
     Ref<Canvas> hudCanvas;
-    Ref<UiRect> sagUst, duraklatRt;
+    Ref<UiRect> sagUst, killKutu, duraklatRt;
+    Ref<Object> anaKanvas;  ///< The scene's HUD canvas, which a boss's health bar is put on.
     Ref<Label> killYazi, rekorYazi, zincirYazi, gumusYazi, kasaFiyatYazi, sureYazi, esikYazi;
     Ref<Label> mutasyonYazi, mutasyonBedel, seviyeYazi, xpYazi;
     Ref<Image> gumusIkonu, mutasyonPanel, mutasyonSerit, xpDolgu, xpUc;
@@ -48,4 +53,5 @@ private:
     bool rekorKirildi = false;
     float sonrakiKumeKontrol = 0;
     float kumeKayma = 0;
+    float kumeInis = 0;  ///< How far the top-right group stands beneath its place, in units.
 };

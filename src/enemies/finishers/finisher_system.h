@@ -43,7 +43,6 @@ public:
     void YumrukSalla(Vec3 dunyaHedef, bool hedefVar);
     /// How far the jab has lowered the gun, in 0..1.
     static float SilahIndirme() { return silahIndirme; }
-    static bool GauntletAktif() { return true; }
 
     /// For executions: heals the player, and turns what is left over into armour.
     void OdulVer(int miktar) const;

@@ -52,15 +52,32 @@ std::optional<RayHit> firstHit(Cast cast, Filter filter)
     return first;
 }
 
-/// An empty list to gather hits in. Queries never call out, so one serves them all.
-std::vector<RayHit>& scratch()
+/// A collider whose bounds reach into an overlap query's region, before its shape is tested.
+struct Candidate {
+    float distance;
+    const Occupant* occupant;
+};
+
+/// The order of `isNearer`, which is total: ids tell apart what is as near.
+bool isNearerCandidate(const Candidate& a, const Candidate& b)
 {
-    struct Scratch {
-        std::vector<RayHit> hits;
-    };
-    std::vector<RayHit>& hits = immortal<Scratch>().hits;
-    hits.clear();
-    return hits;
+    return a.distance != b.distance
+               ? a.distance < b.distance
+               : static_cast<int>(a.occupant->key.id) < static_cast<int>(b.occupant->key.id);
+}
+
+/// Empty lists to gather hits in. Queries never call out, so one set serves them all.
+struct Scratch {
+    std::vector<RayHit> hits;
+    std::vector<Candidate> candidates;
+};
+
+Scratch& scratch()
+{
+    Scratch& lists = immortal<Scratch>();
+    lists.hits.clear();
+    lists.candidates.clear();
+    return lists;
 }
 
 /// The first `limit` hits, nearest first. The order is total, so only those need sorting.
@@ -76,25 +93,39 @@ std::span<const RayHit> nearestOf(std::vector<RayHit>& hits, std::size_t limit)
 
 std::span<RayHit> allHits(const Cast& cast, Filter filter, std::span<RayHit> buffer)
 {
-    std::vector<RayHit>& hits = scratch();
+    std::vector<RayHit>& hits = scratch().hits;
     cast.forEachHit(filter, AtStart::Report, [&](const RayHit& hit) { hits.push_back(hit); });
     return {buffer.begin(), std::ranges::copy(nearestOf(hits, buffer.size()), buffer.begin()).out};
 }
 
+/// A hit's distance is that of its bounds, which needs no look at its shape. So when more bounds
+/// reach into the region than the query keeps, the shapes are tested nearest first, and those
+/// beyond the last one kept are never read: in a crowd most of them are other figures.
 std::span<const RayHit> overlaps(const Capsule& probe, Filter filter, std::size_t limit)
 {
-    std::vector<RayHit>& hits = scratch();
+    auto& [hits, candidates] = scratch();
     const Bounds region = boundsOf(probe);
     if (!isFinite(region.center))
         return {};
     Space::instance().search(region, filter, [&](const Occupant& occupant) {
         const Bounds& bounds = occupant.volume.bounds();
-        if (bounds.overlaps(region) && occupant.volume.overlaps(probe)) {
-            hits.push_back(
-                {.collider = occupant.collider,
-                 .distance = distance(region.center, bounds.closestPoint(region.center))});
+        if (bounds.overlaps(region)) {
+            candidates.push_back(
+                {.distance = distance(region.center, bounds.closestPoint(region.center)),
+                 .occupant = &occupant});
         }
     });
+    if (candidates.size() > limit)
+        std::ranges::sort(candidates, isNearerCandidate);
+    for (const Candidate& candidate : candidates) {
+        if (hits.size() == limit)
+            break;
+        const Occupant& occupant = *candidate.occupant;
+        if (occupant.volume.overlaps(probe)) {
+            hits.push_back({.collider = Ref<Collider>(occupant.collider, occupant.key),
+                            .distance = candidate.distance});
+        }
+    }
     return nearestOf(hits, limit);
 }
 

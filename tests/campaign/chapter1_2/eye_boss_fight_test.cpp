@@ -155,16 +155,27 @@ TEST_F(EyeFight, ASecondDeathCallStartsNoSecondDeath)
 
 TEST_F(EyeFight, AttacksEndCleanlyWhenTheBossOrThePlayerGoesMidway)
 {
-    for (Sequence (BossAI::*attack)() :
-         {&BossAI::FocusLazer, &BossAI::ChargeIsin, &BossAI::SuperLeap, &BossAI::BossCharge}) {
+    // What each attack has up 0.6 s in; the charge leaves only dust behind.
+    const std::pair<Sequence (BossAI::*)(), const char*> attacks[] = {
+        {&BossAI::FocusLazer, "BossFocusLazer"},
+        {&BossAI::ChargeIsin, "BossNisanCizgisi"},
+        {&BossAI::SuperLeap, "LeapHalka"},
+        {&BossAI::BossCharge, nullptr},
+    };
+    for (const auto& [attack, piece] : attacks) {
+        SCOPED_TRACE(piece ? piece : "the charge");
         boss = addBoss({0, 1, 12});
         runFrames();
         boss->start((*boss.get().*attack)());
         runSeconds(0.6f);
+        if (piece)
+            ASSERT_TRUE(findObject(piece)) << "the attack is under way";
         destroy(boss->object());
         runSeconds(3);
         EXPECT_FALSE(findObject("BossFocusLazer"));
         EXPECT_FALSE(findObject("LeapHalka"));
+        if (piece)
+            EXPECT_FALSE(findObject(piece));
     }
     boss = addBoss({0, 1, 12});
     runFrames();

@@ -21,8 +21,11 @@ TEST(ChainResource, HandsOutItsAssetsAndHooksThatAreInactiveAndHarmless)
     EXPECT_EQ(hook->name, "InfazKanca");
     EXPECT_FALSE(hook->isActiveSelf());
     EXPECT_TRUE(hook->getAllInChildren<Collider>(Search::IncludeInactive).empty());
-    for (const Ref<Renderer>& shown : hook->getAllInChildren<Renderer>(Search::IncludeInactive))
-        EXPECT_FALSE(shown->castsShadows);
+    const std::vector<Ref<Renderer>> shown =
+        hook->getAllInChildren<Renderer>(Search::IncludeInactive);
+    ASSERT_FALSE(shown.empty());
+    for (const Ref<Renderer>& part : shown)
+        EXPECT_FALSE(part->castsShadows);
     EXPECT_NE(ZincirKaynak::KancaUret("L6_IntroKanca"), hook);
 }
 

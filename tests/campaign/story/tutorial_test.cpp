@@ -1,5 +1,7 @@
+#include "campaign/story/ac_button_yonetici.h"
 #include "campaign/story/tutorial_kapi.h"
 #include "campaign/story/tutorial_yonetici.h"
+#include "enemies/finishers/finisher_system.h"
 #include "hud/tus_rehberi.h"
 #include "platform/navigation/navigation.h"
 #include "platform/scene/scenes.h"
@@ -408,10 +410,18 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
         {"AcButton"},
     };
     // The director would replace these marks with its own lessons', and its warm-up card, still
-    // up at this moment, would cover them.
+    // up at this moment, would cover them; its skip button stays.
     run("wait 1");
     destroy(findFirst<TutorialYonetici>()->object());
-    destroy(findObject("TutorialUI"));
+    for (const Ref<Object>& part : findObject("TutorialUI")->children()) {
+        if (part->name != "TutorialAtla")
+            destroy(part);
+    }
+    // The finisher's and the interact button, each shown as the tutorial shows it when its time
+    // comes: near a staggered enemy, and before a door.
+    findFirst<FinisherSystem>()->setEnabled(false);
+    findFirst<AcButtonYonetici>()->setEnabled(false);
+    findObject("AcButton")->get<UiGroup>()->alpha = 1;
     for (const char* size :
          {"1280 720", "1024 768", "2340 1080", "2400 1080", "2520 1080", "1280 1024", "720 1280"}) {
         run(fmt::format("resize {}\nwait 0.1", size));
@@ -419,7 +429,6 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
             std::vector<TusRehberi::Isaret> marks;
             for (const std::string& target : targets)
                 marks.push_back({target, "TITLE", "A line under it"});
-            // Shown for the lesson, as the tutorial shows it when its time comes.
             findObject("FinisherButton", Search::IncludeInactive)->setActive(true);
             // The longest lesson title, which the band must hold on every screen.
             TusRehberi::Ac(marks, "8/13  SWITCH WEAPONS", "What to do", false, {});
@@ -453,6 +462,7 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
                                       << " covers " << control->name;
                 }
             }
+            EXPECT_EQ(balloons.size(), targets.size()) << size << ", for " << targets.front();
         }
     }
 }

@@ -203,7 +203,9 @@ TEST_F(Creatures, EveryKindClosesInAndLandsItsOwnAttack)
 
 TEST_F(Creatures, AShotLightsWhereItBreaksForAMoment)
 {
-    for (const std::string& path : resources::paths<Object>("Projectiles/")) {
+    const std::vector<std::string> shots = resources::paths<Object>("Projectiles/");
+    ASSERT_FALSE(shots.empty());
+    for (const std::string& path : shots) {
         SCOPED_TRACE(path);
         const Ref<Object> shot = resources::loadTemplate(path);
         const Ref<Object> burst =

@@ -70,9 +70,11 @@ TEST_F(Level1Vitrin, EveryWaypointCanBeWalkedToFromTheStartOnceTheGatesAreOpen)
 /// rock: the eye floats, and is left out; those that hold a ledge may stay on it.
 TEST_F(Level1Vitrin, EveryEnemyStandsWhereItCanMove)
 {
+    int seen = 0;
     for (const Ref<EnemyAI>& enemy : findAll<EnemyAI>(Search::IncludeInactive)) {
         if (enemy->object()->name.starts_with("IronMaw"))
             continue;
+        ++seen;
         const Vec3 at = enemy->position();
         SCOPED_TRACE(testing::Message()
                      << enemy->object()->name << " at " << at.x << ", " << at.y << ", " << at.z);
@@ -80,6 +82,7 @@ TEST_F(Level1Vitrin, EveryEnemyStandsWhereItCanMove)
         ASSERT_TRUE(ground);
         EXPECT_LT(distance(*ground, at), 0.8f);
     }
+    EXPECT_GT(seen, 30);
 }
 
 /// Whatever the baked mesh's height under it, a walker's feet rest on the floor; the priest keeps
@@ -133,14 +136,19 @@ TEST_F(Level1Vitrin, NoChainPassesThroughTheScenery)
 }
 
 /// A chain hangs well over the head of a player who walks beneath it, wherever the ground under
-/// it can be walked to; only where it drops down the gate's face to its hook may it come lower.
+/// it can be walked to once the gates are open; only where it drops down the gate's face to its
+/// hook may it come lower.
 TEST_F(Level1Vitrin, NoChainHangsAtHeadHeightOverGroundThatCanBeWalkedTo)
 {
     constexpr float headroom = 2.5f;  // Well over a standing player's 1.8 m.
+    for (const Ref<NavObstacle>& gate : findAll<NavObstacle>())
+        gate->object()->setActive(false);
+    findFirst<NavSurface>()->bake();
     const auto walkedTo = [from = start()](Vec3 ground) {
         const NavPath path = navigation::findPath(from, ground);
         return path.status == PathStatus::Complete && distance(path.corners.back(), ground) < 0.3f;
     };
+    int overWalkedGround = 0;
     for (const Ref<ZincirDiregi>& post : findAll<ZincirDiregi>()) {
         SCOPED_TRACE(post->object()->name);
         const std::vector<Vec3>& points = post->zincir->points;
@@ -155,13 +163,16 @@ TEST_F(Level1Vitrin, NoChainHangsAtHeadHeightOverGroundThatCanBeWalkedTo)
                 if (!below)
                     continue;
                 const std::optional<Vec3> ground = navigation::nearestPoint(below->point, 0.4f);
-                if (ground && flatDistance(*ground, below->point) < 0.3f && walkedTo(*ground))
-                    EXPECT_GE(at.y - below->point.y, headroom)
-                        << "over " << below->object()->name << " at " << at.x << ", " << at.y
-                        << ", " << at.z;
+                if (!ground || flatDistance(*ground, below->point) >= 0.3f || !walkedTo(*ground))
+                    continue;
+                ++overWalkedGround;
+                EXPECT_GE(at.y - below->point.y, headroom)
+                    << "over " << below->object()->name << " at " << at.x << ", " << at.y << ", "
+                    << at.z;
             }
         }
     }
+    EXPECT_GT(overWalkedGround, 0) << "no chain passes over ground that can be walked to";
 }
 
 /// Once the eye is dead its north gate opens, and enemies can then path through it.

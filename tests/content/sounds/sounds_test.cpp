@@ -84,15 +84,18 @@ float decibels(const AudioClip& clip, float from, float to)
 TEST(Sounds, EachTrackOpensNearlyAsLoudAsItGoesOn)
 {
     registerSounds();
+    int tracks = 0;
     for (const std::string& path : resources::paths<AudioClip>()) {
         if (!path.starts_with("Muzik/"))
             continue;
+        ++tracks;
         SCOPED_TRACE(path);
         const Shared<AudioClip> track = resources::load<AudioClip>(path);
         const float whole = decibels(*track, 0, 1e6f);
         for (const float from : {0.0f, 5.0f})
             EXPECT_GT(decibels(*track, from, from + 5), whole - 4) << "from " << from << " s";
     }
+    EXPECT_GT(tracks, 1);
 }
 
 TEST(Sounds, AFightOverMusicIsLoudButDoesNotClip)

@@ -258,6 +258,8 @@ TEST_F(VolcanoRewards, TheAltarsGuardianDropsTwoChestsWhereItFalls)
 
 TEST_F(ArenaRun, TheVolcanoDarkensToAPhaseOverEighteenSecondsAndErupts)
 {
+    const Ref<Light> sun = Object::create("Sun")->add<Light>();
+    sun->type = LightType::Directional;
     buildArena(2);
     run->Sure = 20 * 60;
     runSeconds(9);
@@ -268,8 +270,7 @@ TEST_F(ArenaRun, TheVolcanoDarkensToAPhaseOverEighteenSecondsAndErupts)
     EXPECT_NEAR(environment().fog.density, 0.0064f, 1e-6f);
     EXPECT_NEAR(environment().fog.color.r, 0.44f, 1e-4f);
     EXPECT_NEAR(environment().ambient.sky.g, 0.33f, 1e-4f);
-    if (const Ref<Light> sun = Light::sun())
-        EXPECT_NEAR(sun->color.b, 0.55f, 1e-4f);
+    EXPECT_NEAR(sun->color.b, 0.55f, 1e-4f);
     // The last phase erupts every 9 to 14 seconds, each pulsing the crater's glow.
     const float glow = 1 * 4.2f * 3;
     int eruptions = 0;

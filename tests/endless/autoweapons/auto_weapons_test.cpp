@@ -1,5 +1,6 @@
 #include "content/creatures/creatures.h"
 #include "content/sounds/sounds.h"
+#include "endless/arenas/oto_mesh.h"
 #include "endless/autoweapons/ates_alani.h"
 #include "endless/autoweapons/buz_donma_etkisi.h"
 #include "endless/autoweapons/hortum.h"
@@ -445,7 +446,7 @@ TEST_F(AutoWeapons, AnEnemyThatIsPutAwayFrozenComesBackThawed)
     EXPECT_FLOAT_EQ(enemy->get<EnemyAI>()->hizCarpani, 1);
 }
 
-TEST_F(AutoWeapons, TheBlackHolesDiscSwirlsInItsOwnPlaneLeaningBackFromThePlayer)
+TEST_F(AutoWeapons, TheBlackHolesDiscSwirlsInItsOwnPlaneStandingAcrossThePlayersView)
 {
     player->setRotation(euler(0, 90, 0));
     grant("karadelik", 1);
@@ -461,9 +462,39 @@ TEST_F(AutoWeapons, TheBlackHolesDiscSwirlsInItsOwnPlaneLeaningBackFromThePlayer
     // The ring's face stays put while its spokes go round: a tumbling ring would turn its face.
     EXPECT_LT(angleBetween(disc->up(), axisBefore), 0.5f);
     EXPECT_NEAR(angleBetween(disc->right(), spokeBefore), 190 * 0.3f, 2);
-    // Nearly flat, raised on the side away from the player, who looks along +x.
-    EXPECT_NEAR(angleBetween(disc->up(), axis::down), 18, 0.5f);
-    EXPECT_GT(disc->up().x, 0.25f);
+    // Standing across the view of the player, who looks along +x, 18 degrees short of upright,
+    // so that he sees its face and not its edge.
+    EXPECT_NEAR(angleBetween(disc->up(), axis::up), 72, 0.5f);
+    EXPECT_GT(std::abs(disc->up().x), 0.9f);
+}
+
+TEST_F(AutoWeapons, TheAuraAndIceRingsLieOverTheSlopesAndLeaveTheSharedRingFlat)
+{
+    const auto before = EnemyAI::SonsuzZemin;
+    const ScopeGuard restore([before] { EnemyAI::SonsuzZemin = before; });
+    EnemyAI::SonsuzZemin = [](float x, float z) { return 0.3f * x - 0.2f * z + 1; };
+    player->setPosition({2, 0.5f, -1});
+    grant("aura", 3);
+    grant("buz", 3);
+    runFrames(3);
+
+    const std::pair<const char*, float> rings[] = {
+        {"AuraHalka", 0.12f}, {"AuraIcHalka", 0.11f}, {"BuzHalka", 0.12f}, {"BuzDolum", 0.11f}};
+    for (const auto& [name, lift] : rings) {
+        SCOPED_TRACE(name);
+        const Ref<Object> ring = findObject(name);
+        ASSERT_TRUE(ring);
+        const Mesh& mesh = *ring->get<MeshRenderer>()->mesh;
+        float most = 0;
+        for (const Vec3& vertex : mesh.positions) {
+            const Vec3 world = ring->toWorldPoint(vertex);
+            most =
+                std::max(most, std::abs(world.y - EnemyAI::SonsuzZemin(world.x, world.z) - lift));
+        }
+        EXPECT_LT(most, 1e-3f);
+    }
+    for (const Vec3& vertex : OtoMesh::Halka(0.86f, 0.055f)->positions)
+        ASSERT_EQ(vertex.y, 0);
 }
 
 TEST_F(AutoWeapons, ATornadosWindIsHeardAsItStandsAndFadesAsItGoes)

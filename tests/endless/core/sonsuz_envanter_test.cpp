@@ -149,9 +149,10 @@ TEST_F(Items, AnExplosionInsideAStrikeDoesNotDisturbItsTargets)
     });
     EXPECT_EQ(lost(behind), waves * 52);
     EXPECT_GT(lost(beyond), 0);
-    for (const SonsuzIstatistik::Kaynak& source : SonsuzIstatistik::Kaynaklar())
-        if (source.id == "kor_patlama")
-            EXPECT_EQ(source.toplamHasar, lost(beyond));
+    const std::vector<SonsuzIstatistik::Kaynak>& sources = SonsuzIstatistik::Kaynaklar();
+    const auto embers = std::ranges::find(sources, "kor_patlama", &SonsuzIstatistik::Kaynak::id);
+    ASSERT_TRUE(embers != sources.end()) << "the explosions' damage is counted under their item";
+    EXPECT_EQ(embers->toplamHasar, lost(beyond));
 }
 
 TEST_F(Items, TimedBoostsStartOnTheirEventAndRunOut)

@@ -125,6 +125,7 @@ TEST(RunHub, AFailingListenerEndsItsRaiseButNotTheCombat)
     SonsuzTetik::DusmanOldu(Vec3(0), false);
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "first"}))
         << "the raise stops at the failure, and the depth guard is released";
+    EXPECT_EQ(errors.count(), 2) << "each failure is logged";
 }
 
 TEST(RunHub, TheQuietSpellIsAnnouncedOnceUntilTheNextDamage)

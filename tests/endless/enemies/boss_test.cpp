@@ -121,3 +121,26 @@ TEST_F(Bosses, OverdueBossesAreNotSummonedTogether)
 }
 
 }  // namespace
+
+// The cap on poison pools is the player's, not each spitter's: two bosses spitting at once leave
+// no more pools alive than one could.
+TEST_F(Bosses, TwoSpittersShareOneCapOnLivePools)
+{
+    prefs::setInt("ZIVO_H_COL", 1);
+    prefs::setInt("ZIVO_HARITA", 1);
+    health->maxHealth = 1'000'000;
+    health->currentHealth = health->maxHealth;
+    for (const float x : {-4.0f, 4.0f}) {
+        const Ref<Object> giant = Object::create("Boss");
+        giant->setPosition({x, 0, 10});
+        SonsuzBoss::SaldiriTak(giant, 1)->faz = 2;
+    }
+    int most = 0;
+    for (int step = 0; step < 250; ++step) {
+        runSeconds(0.1f);
+        most = std::max(most, int(std::ranges::count_if(rootObjects(), [](const Ref<Object>& root) {
+                            return root->name == "ZehirGol";
+                        })));
+    }
+    EXPECT_EQ(most, 9);
+}

@@ -7,6 +7,7 @@
 #include "endless/loot/sonsuz_kasa_odul.h"
 #include "endless/loot/sonsuz_kasa_rulet.h"
 #include "endless/loot/sonsuz_kese.h"
+#include "endless/loot/sonsuz_skor.h"
 #include "endless/screens/arka_tehdit_uyarisi.h"
 #include "endless/screens/sonsuz_ipucu.h"
 #include "endless/screens/sonsuz_kosu_ozeti.h"
@@ -259,11 +260,29 @@ TEST(RunTips, ATipComesDownPastTheLinesItWouldCoverButNotBelowTheMiddle)
         EXPECT_FLOAT_EQ(SonsuzIpucu::Inis(c.areas, panel, 540, 10), c.drop) << c.what;
 }
 
-/// A late run's busiest moment: milestones, unlocks and a boss at once, under a tip, with enemies
-/// closing in from behind. The tip comes down below the boss's message, the toasts stack up the
-/// right edge a few at a time above its controls, and the arrows behind come in off the numbers.
-/// On a small window the toasts' letters keep a size that can be read, and the cards come one at
-/// a time.
+/// What of the run HUD's top-right group can be seen: the kill box and the letters of its lines.
+std::vector<Rect> topRightShown()
+{
+    const Ref<Object> group = findObject("SagUstKume");
+    std::vector<Rect> shown{group->findChild("KillKutu")->get<UiRect>()->screenBounds()};
+    for (const ui::SeenArea& area : ui::seenAreas()) {
+        for (const Object* above = area.object; above; above = above->parent().get()) {
+            if (above == group.get()) {
+                shown.push_back(area.bounds);
+                break;
+            }
+        }
+    }
+    return shown;
+}
+
+/// A late run's busiest moment: milestones, unlocks, a mutation and a boss at once, under a tip,
+/// with enemies closing in from behind and a record broken. The tip comes down below the boss's
+/// message, the toasts stack up the right edge a few at a time above its controls, and the arrows
+/// behind come in off the numbers. The kills, the pulsing record and the lines under them stand
+/// clear of the boss's bar, which on a narrow window reaches under them, and of the badge that it
+/// moves down. On a small window the toasts' letters keep a size that can be read, and the cards
+/// come one at a time.
 TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControls)
 {
     const struct {
@@ -277,6 +296,9 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
         // Each screen's run is a new player's: tips show until a second tier is open.
         prefs::setInt("ZIVO_Ipucu_kart", 0);
         prefs::setInt("ZIVO_KAT_ACIK", 0);
+        // A best, which the run beats as the boss comes.
+        SonsuzSkor::Yukle().liste.push_back(
+            {.kosuId = "onceki", .kill = 50, .seviye = 9, .sure = 900});
         run(fmt::format("resize {} {}", width, height));
         run(fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
                         "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
@@ -285,6 +307,10 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
         const Ref<Object> tip = findObject("IpucuCanvas")->findChild("Panel");
         ASSERT_GT(tip->get<UiGroup>()->alpha, 0.5f) << "a tip shows";
         run("invulnerable on\nclock 22\nspawn \"Huskling\" 8\nlook 180 0");
+        SonsuzMutasyon::AktifAd = "ZIRHLI DALGA";
+        SonsuzMutasyon::AktifBedel = "DÜŞMANLAR ÇOK DAHA DAYANIKLI";
+        SonsuzMutasyon::Kalan = 30;
+        int withTheBar = 0, pulsingOverIt = 0;
         int mostToasts = 0;
         const auto sliding = [] {
             return std::ranges::any_of(findAll<SonsuzGorevToast>(), [](const auto& toast) {
@@ -295,9 +321,28 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
         for (int step = 0; step < 12; ++step) {
             // Judged when no toast is sliding in or out past the screen's edge.
             run("wait 0.4");
+            const Ref<Object> bar = findObject("SonsuzBossBar");
+            if (bar && withTheBar++ == 0) {
+                SonsuzMod::Instance->KillSayisi = SonsuzSkor::EnIyiKill() + 1;
+                // The toasts make room beneath the HUD's lines at their next measure.
+                run("wait 0.3");
+            }
             for (int more = 0; more < 12 && sliding(); ++more)
                 run("wait 0.05");
             EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << step;
+            if (bar) {
+                if (std::ranges::any_of(ui::visibleLabels(), [](const Ref<Label>& label) {
+                        return label->text == Dil::T("YENİ REKOR!");
+                    }))
+                    ++pulsingOverIt;
+                std::vector<Rect> inTheWay{bar->get<UiRect>()->screenBounds()};
+                if (const Ref<Object> badge = findObject("MutasyonRozet/Kutu"))
+                    inTheWay.push_back(badge->get<UiRect>()->screenBounds());
+                for (const Rect& shown : topRightShown()) {
+                    for (const Rect& piece : inTheWay)
+                        EXPECT_FALSE(shown.overlaps(piece)) << step << ": the kills under the bar";
+                }
+            }
             std::vector<Rect> controls;
             for (const ui::SeenArea& area : ui::seenAreas()) {
                 if (area.control && area.sortOrder < 2900)
@@ -320,6 +365,8 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
         }
         EXPECT_GE(mostToasts, fewestToasts);
         EXPECT_LE(mostToasts, 4);
+        EXPECT_GE(withTheBar, 8);
+        EXPECT_GE(pulsingOverIt, 2) << "the record is broken while the boss's bar shows";
     }
 }
 

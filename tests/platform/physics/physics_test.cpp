@@ -158,6 +158,30 @@ TEST(Physics, AFullBufferHoldsTheNearest)
     EXPECT_EQ(hits[1].collider, row[1]);
 }
 
+TEST(Physics, AFullBufferPassesOverBoundsThatTheProbeMisses)
+{
+    // Nearer by their bounds than any sphere below, but the probe passes beside them.
+    for (const Vec3 corner : {Vec3{1.5f, 1.5f, 0}, Vec3{-1.5f, 0, 1.5f}, Vec3{0, -1.5f, -1.5f}})
+        addColliderAt<SphereCollider>(corner, Vec3(2));
+    // Both hold the probe's centre, so only their ids tell them apart.
+    const Ref<Collider> first = addBlock(Vec3(0), Vec3(4));
+    const Ref<Collider> second = addBlock({0.5f, 0, 0}, Vec3(4));
+    const auto [low, high] = std::minmax(first, second);
+    const Ref<Collider> near = addColliderAt<SphereCollider>({0, 0, 1.3f});
+    const Ref<Collider> far = addColliderAt<SphereCollider>({0, 0, -1.4f});
+
+    std::array<Ref<Collider>, 4> found;
+    const auto nearest = [&](std::size_t count) {
+        return physics::overlapSphere(Vec3(0), 1, std::span(found).first(count));
+    };
+    EXPECT_THAT(nearest(1), ElementsAre(low));
+    EXPECT_THAT(nearest(3), ElementsAre(low, high, near));
+    EXPECT_THAT(nearest(4), ElementsAre(low, high, near, far));
+    std::vector<Ref<Collider>> all;
+    physics::overlapSphereAll(Vec3(0), 1, all);
+    EXPECT_THAT(all, ElementsAre(low, high, near, far));
+}
+
 TEST(Physics, OverlapsFindAMovingCrowdWhereverItGoes)
 {
     std::mt19937 engine(11);
@@ -192,6 +216,12 @@ TEST(Physics, OverlapsFindAMovingCrowdWhereverItGoes)
             const float radius = probe % 4 == 0 ? draw(3, 30) : draw(0.3f, 2);
             std::vector<Ref<Collider>> found;
             physics::overlapSphereAll(center, radius, found);
+            // A full buffer holds what comes first among all, in the same order.
+            std::array<Ref<Collider>, 3> nearest;
+            const std::span kept = physics::overlapSphere(center, radius, nearest);
+            EXPECT_TRUE(std::ranges::equal(
+                kept, std::span(found).first(std::min(found.size(), nearest.size()))))
+                << "round " << round << ", probe " << probe;
             for (const Ball& ball : crowd) {
                 const float gap =
                     distance(center, ball.collider->object()->position()) - radius - ball.radius;

@@ -64,6 +64,7 @@ void Space::noteChange(Collider& collider)
 {
     Occupant& occupant = occupantOf(collider);
     occupant.collider = &collider;
+    occupant.key = collider.key();
     occupant.trigger = collider.isTrigger();
     if (!std::exchange(occupant.queued, true))
         changed_.emplace_back(collider);

@@ -12,6 +12,8 @@ namespace physics::detail {
 struct alignas(cacheLineSize) Occupant {
     Collider* collider = nullptr;
     btDbvtNode* leaf = nullptr;
+    /// The collider's own key, so that a search can hand it back without reading the collider.
+    EntityKey key;
     /// The collider's own flag, kept here so that a search can pass over triggers without
     /// reading the collider.
     bool trigger = false;
@@ -21,6 +23,8 @@ struct alignas(cacheLineSize) Occupant {
     Volume volume;
     std::vector<Ref<Collider>> ignored;
 };
+static_assert(offsetof(Occupant, volume) + sizeof(Bounds) <= cacheLineSize,
+              "a search reads only the occupant's first line before it tests a shape");
 
 struct Filter {
     LayerMask mask = layers::all;
