@@ -84,19 +84,27 @@ GroundRun groundRun(Vec3 from, Vec3 to)
     return {direction, length, toEuler(facing(direction)).y};
 }
 
+/// Stands a model still at its place, its pictures repeating every `tile` metres, with a box
+/// collider round `collider` unless that is empty.
+void settle(Object& object, float tile, Vec3 position, Quat rotation,
+            std::optional<Bounds> collider)
+{
+    DuvarTile::Ekle(object, tile);
+    object.isStatic = true;
+    object.setPose(position, rotation);
+    if (collider) {
+        const Ref<BoxCollider> box = object.add<BoxCollider>();
+        box->setCenter(collider->center);
+        box->setSize(collider->size());
+    }
+}
+
 /// Makes a static model under `parent`, with a box collider round it unless `collider` is empty.
 Ref<Object> place(std::string name, Ref<Object> parent, const Solid& model, Surface surface,
                   Vec3 position, Quat rotation, std::optional<Bounds> collider)
 {
     const Ref<Object> object = createModel(model.mesh(name), name, parent, material(surface));
-    DuvarTile::Ekle(*object, tileOf(surface));
-    object->isStatic = true;
-    object->setPose(position, rotation);
-    if (collider) {
-        const Ref<BoxCollider> box = object->add<BoxCollider>();
-        box->setCenter(collider->center);
-        box->setSize(collider->size());
-    }
+    settle(*object, tileOf(surface), position, rotation, collider);
     return object;
 }
 
@@ -496,15 +504,8 @@ void LevelKit::prop(Prop kind, Vec3 base, float yaw)
     const Ref<MeshRenderer> renderer = object->get<MeshRenderer>();
     for (int i = 0; i < countOf(parts); ++i)
         renderer->materials[i] = material(parts[i].surface);
-    DuvarTile::Ekle(*object, propTile);
-    object->isStatic = true;
-    object->setPose(base, euler(0, yaw, 0));
-    if (kind != Prop::ChainPile) {
-        const Bounds bounds = whole.bounds();
-        const Ref<BoxCollider> box = object->add<BoxCollider>();
-        box->setCenter(bounds.center);
-        box->setSize(bounds.size());
-    }
+    settle(*object, propTile, base, euler(0, yaw, 0),
+           kind != Prop::ChainPile ? std::optional(whole.bounds()) : std::nullopt);
 }
 
 Ref<Object> LevelKit::terrain(Vec2 min, Vec2 max, float cell,
