@@ -35,6 +35,12 @@ bool ArenaUretici::SinirDisinda(Vec3 p)
     return length(flat(p)) > sinirYaricapi - duvarBoyu.z / 2 - sinirPayi;
 }
 
+float ArenaUretici::GorunenYukseklik(float x, float z)
+{
+    const std::optional<float> drawn = CizilenYukseklik(x, z);
+    return drawn ? *drawn : EnemyAI::SonsuzZemin(x, z);
+}
+
 std::optional<float> ArenaUretici::CizilenYukseklik(float x, float z)
 {
     if (!cizilen.arena)

@@ -21,11 +21,10 @@ public:
 
     /// Beyond, or too close to, the ring of walls: no altar or chest stands there.
     static bool SinirDisinda(Vec3 p);
-    /// The height at (x, z) of the ground as the arena draws it. Its mesh samples the height
-    /// function at its cells' corners, and between them its faces stand above or below the
-    /// function, on the dunes by more than a metre. Empty off the drawn ground, and where no arena
-    /// has drawn one.
-    static std::optional<float> CizilenYukseklik(float x, float z);
+    /// The height at (x, z) of the ground that the player sees: where an arena has drawn its
+    /// ground, as its mesh lays it, and elsewhere the published height function's. Only while a
+    /// height function is published.
+    static float GorunenYukseklik(float x, float z);
 
 protected:
     struct Atmosfer {
@@ -62,6 +61,12 @@ protected:
                                  bool (*serbest)(arazi::Kutup)) const;
 
 private:
+    /// The height at (x, z) of the ground as the arena draws it. Its mesh samples the height
+    /// function at its cells' corners, and between them its faces stand above or below the
+    /// function, on the dunes by more than a metre. Empty off the drawn ground, and where no arena
+    /// has drawn one.
+    static std::optional<float> CizilenYukseklik(float x, float z);
+
     /// The drawn ground: the arena that drew it, and the heights of its cells' corners, row by row
     /// from the lowest z, as its mesh lays them.
     struct CizilenZemin {

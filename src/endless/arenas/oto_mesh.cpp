@@ -37,12 +37,8 @@ Shared<Mesh> buildRing(std::string name, float icOran, float zikzak, auto place)
 
 float groundHeight(Vec3 point)
 {
-    // On the arena's ground as it is drawn, which between its samples of the height function
-    // stands above or below it.
-    if (EnemyAI::SonsuzZemin) {
-        return ArenaUretici::CizilenYukseklik(point.x, point.z)
-            .value_or(EnemyAI::SonsuzZemin(point.x, point.z));
-    }
+    if (EnemyAI::SonsuzZemin)
+        return ArenaUretici::GorunenYukseklik(point.x, point.z);
     const auto hit = physics::raycast(point + axis::up * groundReach, axis::down, 2 * groundReach,
                                       layers::all, Triggers::Ignore);
     return hit ? hit->point.y : point.y;

@@ -1,5 +1,6 @@
 #include "endless/autoweapons/oto_kit.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/core/sonsuz_yukseltmeler.h"
 #include "enemies/enemy_ai.h"
@@ -144,7 +145,8 @@ void layOnGround(Object& ring, float lift)
             continue;
         }
         const Vec3 world = transformPoint(toWorld, withY(points[i], 0));
-        points[i].y = (EnemyAI::SonsuzZemin(world.x, world.z) + lift - height) / thickness;
+        points[i].y =
+            (ArenaUretici::GorunenYukseklik(world.x, world.z) + lift - height) / thickness;
     }
     mesh.markChanged();
 }

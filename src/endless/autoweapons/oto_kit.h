@@ -79,10 +79,10 @@ Vec3 splash(float lift, float liftSpread, float slowest, float fastest);
 void setRadius(Object& ring, float radius, float thickness = 1);
 /// A copy of a shared flat mesh, for `layOnGround` to bend.
 Shared<Mesh> bendable(const Shared<Mesh>& flat);
-/// Lays a flat ring that follows the player over the arena's ground, `lift` above it, so that it
-/// reads as a ring on the floor and not as a plane that the slopes cut into pieces. Its mesh must
-/// be its own (`bendable`); only its heights change. Call it after the ring has been placed and
-/// scaled; without an arena's ground the ring stays flat.
+/// Lays a flat ring that follows the player over the arena's ground as it is drawn, `lift` above
+/// it, so that it reads as a ring on the floor and not as a plane that the slopes cut into pieces.
+/// Its mesh must be its own (`bendable`); only its heights change. Call it after the ring has been
+/// placed and scaled; without an arena's ground the ring stays flat.
 void layOnGround(Object& ring, float lift);
 
 }  // namespace oto
