@@ -37,15 +37,6 @@ Shared<Texture> windStreaks()
     return streaks;
 }
 
-Shared<Material> funnelMaterial()
-{
-    const Shared<Material> material = Material::lit({0.72f, 0.86f, 1}, 1.5f);
-    const Shared<Texture> streaks = windStreaks();
-    material->setTexture(streaks);
-    material->set(Property::emissionMap, streaks);
-    return material;
-}
-
 }  // namespace
 
 void Hortum::Kur(int damage, float lifetime, float area)
@@ -60,7 +51,8 @@ void Hortum::Kur(int damage, float lifetime, float area)
 
 void Hortum::BuildFunnel()
 {
-    static const Shared<Material> hortumMat = funnelMaterial();
+    static const Shared<Material> hortumMat =
+        oto::patterned({0.72f, 0.86f, 1}, 1.5f, windStreaks());
     for (int i = 0; i < countOf(dilimler); ++i) {
         const float rise = i / (countOf(dilimler) - 1.0f);
         const float width = lerp(0.55f, 2.2f, 0.45f * rise + 0.55f * square(rise)) * olcek;

@@ -6,6 +6,7 @@
 #include "enemies/enemy_ai.h"
 #include "feedback/effects/effect_kit.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 
@@ -114,6 +115,14 @@ Vec3 splash(float lift, float liftSpread, float slowest, float fastest)
 void setRadius(Object& ring, float radius, float thickness)
 {
     ring.setLocalScale({radius, thickness, radius});
+}
+
+Shared<Material> patterned(Color color, float glow, Shared<Texture> picture)
+{
+    const Shared<Material> material = Material::lit(color, glow);
+    material->setTexture(picture);
+    material->set(Property::emissionMap, std::move(picture));
+    return material;
 }
 
 Shared<Mesh> bendable(const Shared<Mesh>& flat)

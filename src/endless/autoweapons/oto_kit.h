@@ -11,7 +11,9 @@
 
 #include <array>
 
+class Material;
 class Mesh;
+class Texture;
 
 namespace oto {
 
@@ -77,6 +79,9 @@ std::optional<Vec3> groundBelow(Vec3 from);
 Vec3 splash(float lift, float liftSpread, float slowest, float fastest);
 /// Scales a flat ring or disc.
 void setRadius(Object& ring, float radius, float thickness = 1);
+/// A lit material whose picture shades its colour and its glow alike, so that a shape lit by its
+/// own glow still shows its pattern and is not washed to one flat colour.
+Shared<Material> patterned(Color color, float glow, Shared<Texture> picture);
 /// A copy of a shared flat mesh, for `layOnGround` to bend.
 Shared<Mesh> bendable(const Shared<Mesh>& flat);
 /// Lays a flat ring that follows the player over the arena's ground as it is drawn, `lift` above

@@ -31,18 +31,10 @@ Shared<Texture> bubbleSkin()
     return skin;
 }
 
-Shared<Material> cloudMaterial()
-{
-    const Shared<Material> material = Material::lit({0.3f, 0.78f, 0.26f}, 1.1f);
-    const Shared<Texture> skin = bubbleSkin();
-    material->setTexture(skin);
-    material->set(Property::emissionMap, skin);
-    return material;
-}
-
 void Kir(Vec3 point, int tickDamage, float radius, float duration)
 {
-    static const Shared<Material> bulutMat = cloudMaterial();
+    static const Shared<Material> bulutMat =
+        oto::patterned({0.3f, 0.78f, 0.26f}, 1.1f, bubbleSkin());
     SonsuzSes::SiseKirildi();
     for (int i = 0; i < 7; ++i) {
         const Ref<Object> droplet = effectShape(Shape::Sphere, bulutMat,
