@@ -73,7 +73,6 @@ void SaldiriZehirGolu::onStart()
 {
     BossSaldiriTaban::onStart();
     sonraki = clocks::now() + 2.5f;
-    aktifGoller.clear();
 }
 
 void SaldiriZehirGolu::onUpdate()

@@ -39,8 +39,9 @@ private:
 
     float sonraki = 0;
     /// The pools that were alive when the last was spat, warning or stinging. One list for every
-    /// spitter, so that two bosses spitting at once still leave the player no more than the cap;
-    /// a spitter that starts empties it.
+    /// spitter, so that two bosses spitting at once still leave the player no more than the cap,
+    /// also when the second comes while the first's pools are down. Those that are gone drop out
+    /// at the next spit, also when a scene took them.
     static inline std::vector<Ref<ZehirGol>> aktifGoller;
 };
 

@@ -144,3 +144,30 @@ TEST_F(Bosses, TwoSpittersShareOneCapOnLivePools)
     }
     EXPECT_EQ(most, 9);
 }
+
+// A spitter that comes while another's pools are down counts them against the same cap.
+TEST_F(Bosses, ASpitterThatComesLaterCountsThePoolsAlreadyDown)
+{
+    prefs::setInt("ZIVO_H_COL", 1);
+    prefs::setInt("ZIVO_HARITA", 1);
+    health->maxHealth = 1'000'000;
+    health->currentHealth = health->maxHealth;
+    const auto spitter = [](float x) {
+        const Ref<Object> giant = Object::create("Boss");
+        giant->setPosition({x, 0, 10});
+        SonsuzBoss::SaldiriTak(giant, 1)->faz = 2;
+    };
+    const auto pools = [] {
+        return int(std::ranges::count_if(
+            rootObjects(), [](const Ref<Object>& root) { return root->name == "ZehirGol"; }));
+    };
+    spitter(-4);
+    ASSERT_TRUE(runUntil([&] { return pools() >= 6; }, 15)) << "the first spits its pools";
+    spitter(4);
+    int most = 0;
+    for (int step = 0; step < 150; ++step) {
+        runSeconds(0.1f);
+        most = std::max(most, pools());
+    }
+    EXPECT_EQ(most, 9);
+}
