@@ -514,6 +514,40 @@ float TusRehberi::BantYarisi(Vec2 yarim, float tepe, std::span<const Rect> parca
     return yariGenislik;
 }
 
+/// A box on the screen in the guide's own frame, measured from its middle, as the band is placed.
+Rect TusRehberi::OrtadanAlan(Rect ekran) const
+{
+    const Vec2 orta = kok->localRect().center();
+    const Rect alan = Rect::between(kok->toLocal(ekran.min()), kok->toLocal(ekran.max()));
+    return Rect::between(alan.min() - orta, alan.max() - orta);
+}
+
+/// The HUD's top-corner pieces that are on show, in the guide's frame from its middle.
+std::vector<Rect> TusRehberi::KoseAlanlari() const
+{
+    std::vector<Rect> alanlar;
+    for (const std::string_view ad : koseParcalari) {
+        const Ref<Object> parca = findObject(ad);
+        const Ref<UiRect> rt = parca ? parca->get<UiRect>() : nullptr;
+        if (rt && parca->isActive())
+            alanlar.push_back(OrtadanAlan(rt->screenBounds()));
+    }
+    return alanlar;
+}
+
+/// The style meter's panel and its rank letter while the meter shows a rank, else nothing.
+std::optional<TusRehberi::StilRutbesi> TusRehberi::RutbeBul() const
+{
+    const Ref<Object> sayac = findObject("StilHUD");
+    const Ref<Object> panel = sayac && sayac->isActive() ? sayac->findChild("Panel") : nullptr;
+    const Ref<Object> harf = panel ? panel->findChild("Yazi") : nullptr;
+    const Ref<Label> rutbe = harf ? harf->get<Label>() : nullptr;
+    if (!rutbe || rutbe->text.empty())
+        return {};
+    return StilRutbesi{OrtadanAlan(panel->get<UiRect>()->screenBounds()),
+                       OrtadanAlan(rutbe->screenTextBounds())};
+}
+
 /// Narrows the title band, centred as it is, until it clears the HUD's corner pieces beside it:
 /// on a 4:3 screen the full band would lie over the minimap. It leaves the style meter's rank in
 /// view as well, which a lesson may ask the player to watch; where it cannot narrow enough for
@@ -522,34 +556,18 @@ void TusRehberi::BantSigdir(Vec2 yarim)
 {
     if (!bant)
         return;
-    const Vec2 orta = kok->localRect().center();
-    const auto yerel = [&](Rect ekran) {
-        const Rect alan = Rect::between(kok->toLocal(ekran.min()), kok->toLocal(ekran.max()));
-        return Rect::between(alan.min() - orta, alan.max() - orta);
-    };
-    std::vector<Rect> parcalar;
-    for (const std::string_view ad : koseParcalari) {
-        const Ref<Object> parca = findObject(ad);
-        const Ref<UiRect> rt = parca ? parca->get<UiRect>() : nullptr;
-        if (rt && parca->isActive())
-            parcalar.push_back(yerel(rt->screenBounds()));
-    }
+    std::vector<Rect> parcalar = KoseAlanlari();
     float tepe = BANT_Y;
     float yariGenislik = BantYarisi(yarim, tepe, parcalar);
 
-    const Ref<Object> sayac = findObject("StilHUD");
-    const Ref<Object> panel = sayac && sayac->isActive() ? sayac->findChild("Panel") : nullptr;
-    const Ref<Object> harf = panel ? panel->findChild("Yazi") : nullptr;
-    const Ref<Label> rutbe = harf ? harf->get<Label>() : nullptr;
-    if (rutbe && !rutbe->text.empty()) {
-        parcalar.push_back(yerel(rutbe->screenTextBounds()));
+    if (const std::optional<StilRutbesi> rutbe = RutbeBul()) {
+        parcalar.push_back(rutbe->harf);
         const float sigan = BantYarisi(yarim, tepe, parcalar);
+        parcalar.pop_back();
         if (2 * sigan >= BANT_EN_AZ) {
             yariGenislik = sigan;
         } else {
-            parcalar.pop_back();
-            const float sayacAlti = yerel(panel->get<UiRect>()->screenBounds()).min().y;
-            tepe = std::min(tepe, sayacAlti - ARA - yarim.y);
+            tepe = std::min(tepe, rutbe->panel.min().y - ARA - yarim.y);
             yariGenislik = BantYarisi(yarim, tepe, parcalar);
         }
     }

@@ -2,7 +2,9 @@
 /// follows them when they move. Only one is open at a time, and it runs in real time.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -71,7 +73,16 @@ private:
     void SutunlariKur(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonlariKacir(Vec2 yarim);
+    /// Where the style meter stands, and its rank letter within it.
+    struct StilRutbesi {
+        Rect panel;
+        Rect harf;
+    };
+
     void BantSigdir(Vec2 yarim);
+    Rect OrtadanAlan(Rect ekran) const;
+    std::vector<Rect> KoseAlanlari() const;
+    std::optional<StilRutbesi> RutbeBul() const;
     float BantYarisi(Vec2 yarim, float tepe, std::span<const Rect> parcalar) const;
     bool HedefiOlc(Parca& parca) const;
     void Sutun(bool sag, Vec2 yarim);
