@@ -204,6 +204,25 @@ void MinimapController::Reveal(Vec2 uv)
     }
 }
 
+std::vector<std::uint8_t> MinimapController::Gorulen() const
+{
+    std::vector<std::uint8_t> karanlik;
+    if (fogTexture) {
+        for (const auto& pixel : fogTexture->pixels())
+            karanlik.push_back(pixel.a);
+    }
+    return karanlik;
+}
+
+void MinimapController::GorulenVer(const std::vector<std::uint8_t>& karanlik)
+{
+    if (!fogTexture || karanlik.size() != fogTexture->pixels().size())
+        return;
+    const auto pixels = fogTexture->editPixels();
+    for (std::size_t i = 0; i < karanlik.size(); ++i)
+        pixels[i].a = std::min(pixels[i].a, karanlik[i]);
+}
+
 Vec2 MinimapController::Haritada(Vec3 dunya) const
 {
     return (Vec2(dunya.x, dunya.z) - worldMin) / worldSize;

@@ -30,6 +30,11 @@ public:
 
     /// Leaves a tree out of the picture, if that has not been taken yet.
     void BakeDisiTut(Ref<Object> kok);
+    /// How dark the fog still lies over each of its cells, row by row from the bottom; empty
+    /// before the map has started.
+    std::vector<std::uint8_t> Gorulen() const;
+    /// Clears the fog as far as it was cleared when `Gorulen` was read. Another size is ignored.
+    void GorulenVer(const std::vector<std::uint8_t>& karanlik);
     /// Points the quest marker at a place in the world, or hides it.
     void HedefAyarla(Vec3 dunya, bool goster);
 

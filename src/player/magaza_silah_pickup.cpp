@@ -71,6 +71,12 @@ void MagazaSilahPickup::onUpdate()
     object()->setPosition(bazPoz + axis::up * salinimGenlik * std::sin(clocks::now() * salinimHiz));
 }
 
+void MagazaSilahPickup::AlinmisSay()
+{
+    alindi = true;
+    object()->setActive(false);
+}
+
 void MagazaSilahPickup::onTriggerEnter(Collider& other)
 {
     if (alindi || !player_rules::isPlayer(other))

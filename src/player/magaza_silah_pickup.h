@@ -17,6 +17,9 @@ public:
 
     /// Takes the present position as the one to bob about.
     void KonumTazele();
+    bool Alindi() const { return alindi; }
+    /// Counts as taken, and goes.
+    void AlinmisSay();
 
 private:
     void onCreate() override;

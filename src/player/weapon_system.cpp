@@ -161,6 +161,30 @@ void WeaponSystem::UnlockWeapon(int index)
     EquipSlot(geciciSlot);
 }
 
+WeaponSystem::Yuk WeaponSystem::YukuAl() const
+{
+    Yuk yuk{.cephane = ammo, .geciciSilah = geciciSilah, .aktifSlot = aktifSlot};
+    for (const WeaponData& w : weapons) {
+        yuk.acik.push_back(w.unlocked);
+        yuk.sarjorda.push_back(w.sarjorda);
+    }
+    return yuk;
+}
+
+void WeaponSystem::YukuVer(const Yuk& yuk)
+{
+    if (yuk.acik.size() != weapons.size() || yuk.sarjorda.size() != weapons.size())
+        return;
+    for (std::size_t i = 0; i < weapons.size(); ++i) {
+        weapons[i].unlocked = yuk.acik[i];
+        weapons[i].sarjorda = yuk.sarjorda[i];
+    }
+    ammo = yuk.cephane;
+    geciciSilah = IndeksGecerli(yuk.geciciSilah) ? yuk.geciciSilah : -1;
+    if (!EquipSlot(yuk.aktifSlot))
+        EquipSlot(0);
+}
+
 std::string WeaponSystem::WeaponName(int index) const
 {
     return IndeksGecerli(index) ? weapons[index].weaponName : "";

@@ -103,6 +103,20 @@ public:
     /// Takes up the next unlocked weapon of the list.
     void SonrakiAcikSilah();
 
+    /// What the player carries: which weapons are unlocked, their magazines, the pools, slot 2
+    /// and the slot in hand.
+    struct Yuk {
+        std::vector<bool> acik;
+        std::vector<int> sarjorda;
+        std::array<int, ammoTypes.size()> cephane{};
+        int geciciSilah = -1;
+        int aktifSlot = 0;
+    };
+    Yuk YukuAl() const;
+    /// Gives back what `YukuAl` took, and takes up the slot that was in hand. A load taken from
+    /// another list of weapons is ignored.
+    void YukuVer(const Yuk& yuk);
+
     /// Holds the trigger. An empty or reloading gun lets go of it by itself.
     void StartFiring();
     void StopFiring();

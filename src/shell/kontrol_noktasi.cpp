@@ -22,6 +22,7 @@ void SahneYuklendi(const std::string& sahne)
 void KontrolNoktasi::Kaydet(std::string_view sahne, Vec3 konum)
 {
     nokta = Nokta{std::string(sahne), konum};
+    kaydedildi.raise();
 }
 
 std::optional<Vec3> KontrolNoktasi::Al(std::string_view sahne)

@@ -2,6 +2,7 @@
 /// when another scene loads.
 #pragma once
 
+#include "platform/core/event.h"
 #include "platform/core/math.h"
 
 #include <optional>
@@ -10,6 +11,8 @@
 namespace KontrolNoktasi {
 
 void Kaydet(std::string_view sahne, Vec3 konum);
+/// Raised by each `Kaydet`, once the checkpoint is set.
+inline Event<> kaydedildi;
 /// The checkpoint, if there is one for this scene.
 std::optional<Vec3> Al(std::string_view sahne);
 /// Forgets it.

@@ -1,6 +1,7 @@
 #include "content/scenes/playable.h"
 
 #include "campaign/story/key_inventory.h"
+#include "campaign/story/kontrol_noktasi_durumu.h"
 #include "content/weapons/first_person.h"
 #include "enemies/finishers/finisher_system.h"
 #include "feedback/sound/adim_sesi.h"
@@ -82,6 +83,7 @@ Ref<Object> addPlayer(const PlayableSetup& setup)
     guns->loadout = setup.loadout;
     if (!setup.hud.endless) {
         player->add<KontrolNoktasindaBasla>();
+        player->add<KontrolNoktasiDurumu>();
         player->add<DususKurtarici>();
     }
     return player;

@@ -10,6 +10,7 @@
 #include "content/scenes/route.h"
 #include "enemies/ayak_yere_bas.h"
 #include "enemies/enemy_ai.h"
+#include "hud/minimap_controller.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation.h"
@@ -21,6 +22,7 @@
 #include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/pickup_system.h"
+#include "player/weapon_system.h"
 #include "shell/altin.h"
 #include "shell/game_manager.h"
 #include "shell/kontrol_noktasi.h"
@@ -28,6 +30,8 @@
 #include "shell/level_exit.h"
 #include "support/driven_game.h"
 #include "support/matchers.h"
+
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -330,6 +334,101 @@ TEST_F(Level1Vitrin, ARestartAtTheCheckpointFindsTheWayThereDone)
     EXPECT_EQ(lookBehind(), (Behind{.yardDoorOpen = true, .keyHeld = true, .wingsOpen = 2}));
     run("expect no-text EXIT OPENED\nexpect no-text SEAL WEAKENS\nexpect no-text CHAIN BROKEN");
     KontrolNoktasi::Temizle();
+}
+
+/// What the player has with him, and what lies about for him to take.
+struct Carried {
+    std::vector<std::string> guns;
+    std::string inHand;
+    std::vector<int> magazines;
+    std::vector<int> pools;
+    int armour = 0;
+    int explored = 0;  ///< Cells of the map's fog cleared.
+    int kills = 0;
+    std::vector<std::string> pickups;  ///< Keys left out: the way there opens its door.
+    int boughtGunsLying = 0;
+
+    bool operator==(const Carried&) const = default;
+};
+
+void PrintTo(const Carried& it, std::ostream* out)
+{
+    *out << fmt::format("guns {}, in hand {}, magazines {}, pools {}, armour {}, explored {}, "
+                        "kills {}, pickups {}, bought guns lying {}",
+                        it.guns, it.inHand, it.magazines, it.pools, it.armour, it.explored,
+                        it.kills, it.pickups, it.boughtGunsLying);
+}
+
+Carried lookAtThePlayer()
+{
+    Carried seen;
+    const Ref<Object> player = findByTag("Player");
+    WeaponSystem& weapons = *player->get<WeaponSystem>();
+    for (const WeaponData& gun : weapons.weapons) {
+        if (gun.unlocked) {
+            seen.guns.push_back(gun.weaponName);
+            seen.magazines.push_back(gun.sarjorda);
+        }
+    }
+    seen.inHand = weapons.WeaponName(weapons.CurrentIndex());
+    for (const AmmoType type : WeaponSystem::ammoTypes)
+        seen.pools.push_back(weapons.GetAmmo(type));
+    seen.armour = player->get<HealthSystem>()->currentArmor;
+    for (const std::uint8_t darkness : findFirst<MinimapController>()->Gorulen())
+        seen.explored += darkness < 200;
+    seen.kills = GameManager::Instance->enemiesKilled;
+    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>(Search::IncludeInactive)) {
+        if (pickup->type == PickupSystem::PickupType::Key)
+            continue;
+        const Vec3 at = pickup->position();
+        seen.pickups.push_back(fmt::format("{:.1f} {:.1f}", at.x, at.z));
+    }
+    std::ranges::sort(seen.pickups);
+    seen.boughtGunsLying = countOf(findAll<MagazaSilahPickup>());
+    return seen;
+}
+
+/// Started again at the checkpoint, the player has what he had when he reached it: the guns he
+/// found or bought and their rounds, the gun in his hand, his armour, the map he has seen and his
+/// kills; the supplies he took are still gone, and those he left lie where they lay. From the
+/// level's start he has none of it.
+TEST_F(Level1Vitrin, ARestartAtTheCheckpointGivesBackWhatThePlayerHadThere)
+{
+    Altin::SilahSatinAl("Hush");
+    run("load Level1_Vitrin\nwait 1\ntap Atla\nwait 1.5\ninvulnerable on");
+    const Carried fresh = lookAtThePlayer();
+    ASSERT_EQ(fresh.boughtGunsLying, 1);
+    const Vec3 bought = findFirst<MagazaSilahPickup>()->position();
+    run(fmt::format("teleport {} 0.1 {}\nwait 0.5", bought.x, bought.z));
+    // The pump gun in the hall, armour on the quarry's terrace, and one of the two supplies
+    // before the gate.
+    run("teleport -24 0.1 12\nwait 0.5\nteleport -80 4.1 114\nwait 0.5\nteleport 4 0.1 56\n"
+        "wait 0.5\ntouch 2 down FireButton\nwait 0.4\ntouch 2 up FireButton\nwait 0.5");
+    GameManager::Instance->enemiesKilled = 7;
+    run("teleport 0 0.1 80\nwait 0.5");
+    const Carried reached = lookAtThePlayer();
+    ASSERT_THAT(reached.guns, testing::IsSupersetOf({"Hush", "Grave Bore"}));
+    ASSERT_EQ(reached.boughtGunsLying, 0);
+    ASSERT_EQ(reached.inHand, "Grave Bore");
+    ASSERT_GT(reached.armour, 0);
+    ASSERT_GT(reached.explored, fresh.explored);
+    ASSERT_EQ(reached.pickups.size() + 3, fresh.pickups.size()) << "the gun, the armour, shells";
+
+    // The player starts in the zone, which takes the checkpoint again: a second restart is the
+    // same.
+    for (int restart = 0; restart < 2; ++restart) {
+        run("tap DuraklatButonu\nwait 0.3\ntap RESTART\nwait 1");
+        EXPECT_EQ(lookAtThePlayer(), reached) << "restart " << restart;
+    }
+
+    KontrolNoktasi::Temizle();
+    run("load Level1_Vitrin\nwait 0.5");
+    const Carried again = lookAtThePlayer();
+    EXPECT_EQ(again.guns, fresh.guns);
+    EXPECT_EQ(again.armour, 0);
+    EXPECT_EQ(again.kills, 0);
+    EXPECT_EQ(again.pickups, fresh.pickups);
+    EXPECT_EQ(again.boughtGunsLying, 1);
 }
 
 /// The lamps that are not the sun, where they stand and what colour they shine. A broken post's

@@ -1,0 +1,102 @@
+#include "campaign/story/kontrol_noktasi_durumu.h"
+
+#include "hud/minimap_controller.h"
+#include "platform/scene/scenes.h"
+#include "player/health_system.h"
+#include "player/magaza_silah_pickup.h"
+#include "player/pickup_system.h"
+#include "player/weapon_system.h"
+#include "shell/game_manager.h"
+#include "shell/kontrol_noktasi.h"
+
+#include <algorithm>
+
+namespace {
+
+/// A pickup lies this near where it lay when the checkpoint was taken: pickups only turn, and
+/// settle a little onto the floor as they start.
+constexpr float AyniYer = 0.5f;
+
+struct Durum {
+    std::string sahne;
+    Vec3 konum{0};
+    WeaponSystem::Yuk silahlar;
+    int zirh = 0;
+    std::vector<std::uint8_t> gorulen;
+    std::vector<Vec3> kalanlar;  ///< Where the pickups still lay.
+    std::vector<std::string> alinanSilahlar;
+    int olduren = 0;
+    int sirlar = 0;
+};
+
+std::optional<Durum> durum;
+
+/// The checkpoint that the scene starts at, when the state was taken there.
+const Durum* BuNoktanin()
+{
+    const std::optional<Vec3> nokta = KontrolNoktasi::Al(scenes::currentName());
+    if (!durum || !nokta || durum->sahne != scenes::currentName() || durum->konum != *nokta)
+        return nullptr;
+    return &*durum;
+}
+
+}  // namespace
+
+void KontrolNoktasiDurumu::onStart()
+{
+    KontrolNoktasi::kaydedildi.subscribe(this, &KontrolNoktasiDurumu::Kaydet);
+    const Durum* const eski = BuNoktanin();
+    if (!eski)
+        return;
+    if (const Ref<WeaponSystem> silahlar = get<WeaponSystem>())
+        silahlar->YukuVer(eski->silahlar);
+    if (const Ref<HealthSystem> saglik = get<HealthSystem>()) {
+        saglik->currentArmor = std::min(eski->zirh, saglik->maxArmor);
+        saglik->UpdatePlayerUI();
+    }
+    if (const Ref<MinimapController> harita = findFirst<MinimapController>())
+        harita->GorulenVer(eski->gorulen);
+    // Gone at once: the player starts in the checkpoint's zone, which takes it again before
+    // anything destroyed later would have gone.
+    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>(Search::IncludeInactive)) {
+        const Vec3 yer = pickup->position();
+        if (std::ranges::none_of(eski->kalanlar,
+                                 [&](Vec3 kalan) { return distance(kalan, yer) <= AyniYer; }))
+            destroyNow(pickup->object());
+    }
+    for (const Ref<MagazaSilahPickup>& pickup :
+         findAll<MagazaSilahPickup>(Search::IncludeInactive)) {
+        if (std::ranges::count(eski->alinanSilahlar, pickup->silahAdi) > 0)
+            pickup->AlinmisSay();
+    }
+    if (GameManager::Instance) {
+        GameManager::Instance->enemiesKilled = eski->olduren;
+        GameManager::Instance->secretsFound = eski->sirlar;
+    }
+}
+
+void KontrolNoktasiDurumu::Kaydet()
+{
+    const std::optional<Vec3> nokta = KontrolNoktasi::Al(scenes::currentName());
+    if (!nokta)
+        return;
+    Durum yeni{.sahne = std::string(scenes::currentName()), .konum = *nokta};
+    if (const Ref<WeaponSystem> silahlar = get<WeaponSystem>())
+        yeni.silahlar = silahlar->YukuAl();
+    if (const Ref<HealthSystem> saglik = get<HealthSystem>())
+        yeni.zirh = saglik->currentArmor;
+    if (const Ref<MinimapController> harita = findFirst<MinimapController>())
+        yeni.gorulen = harita->Gorulen();
+    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>(Search::IncludeInactive))
+        yeni.kalanlar.push_back(pickup->position());
+    for (const Ref<MagazaSilahPickup>& pickup :
+         findAll<MagazaSilahPickup>(Search::IncludeInactive)) {
+        if (pickup->Alindi())
+            yeni.alinanSilahlar.push_back(pickup->silahAdi);
+    }
+    if (GameManager::Instance) {
+        yeni.olduren = GameManager::Instance->enemiesKilled;
+        yeni.sirlar = GameManager::Instance->secretsFound;
+    }
+    durum = std::move(yeni);
+}
