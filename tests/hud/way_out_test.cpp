@@ -1,10 +1,14 @@
 #include "endless/arenas/sonsuz_harita_veri.h"
+#include "endless/core/sonsuz_mod.h"
+#include "online/reklam_yoneticisi.h"
 #include "platform/input/inject.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
+#include "shell/altin.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
+#include "support/scripted_ads.h"
 #include "tools/drive/screen_search.h"
 
 namespace {
@@ -35,11 +39,12 @@ protected:
 const std::string chapterStart = "load Level1_Vitrin\nwait 1\ntap Atla\nwait 1";
 const std::string chapterDeath = chapterStart + "\nhurt 9999\nwait 6.5";
 const std::string runSetUp = "load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5";
-/// The run begun, its first upgrade taken, and lost.
-const std::string runDeath = runSetUp +
-                             "\ntap CONFIRM\nwait 1\ntouch 1 down 0.24 0.5\n"
-                             "touch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\nwait 3\n"
-                             "touch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 2\nhurt 9999\nwait 7";
+/// The run begun and its first upgrade taken,
+const std::string runBegun = runSetUp + "\ntap CONFIRM\nwait 1\ntouch 1 down 0.24 0.5\n"
+                                        "touch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\nwait 3\n"
+                                        "touch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 2";
+/// and lost.
+const std::string runDeath = runBegun + "\nhurt 9999\nwait 7";
 
 }  // namespace
 
@@ -93,4 +98,36 @@ TEST_F(WayOut, TheRunSetUpsStartKeepsTheMapItStartedOn)
     run("wait 0.5");
     EXPECT_EQ(SonsuzHaritaVeri::SeciliIndex(), map);
     EXPECT_FALSE(findObject("LanetEkrani"));
+}
+
+// The offer to double the run's gold holds its summary while the ad plays, so that play again,
+// lifted with it, takes no way out and the doubled gold is paid when the ad ends. The ad here is
+// drawn by its network, as on a phone, not by the game. Afterwards the screen can be left.
+TEST_F(WayOut, TheRunSummarysAdHoldsTheScreenUntilTheAdEnds)
+{
+    run(runBegun);
+    const Shared<ScriptedAds> network = std::make_shared<ScriptedAds>();
+    destroyNow(ReklamYoneticisi::I()->object());
+    Object::create("Ads")->add<ReklamYoneticisi>([&](auto& manager) { manager.ag = network; });
+    SonsuzMod::Instance->ToplamKazanilanAltin = 400;
+    run("hurt 9999\nwait 7");
+    const Ref<Object> left = findObject("Player");
+    const int purse = Altin::Miktar();
+    const int shown = interstitialCount("sonsuz_kosu");
+
+    liftTogether("AltinX2", "YenidenOyna");
+    run("wait 1");
+    ASSERT_TRUE(network->raise.closed) << "no ad is playing";
+    EXPECT_TRUE(left) << "the scene was loaded during the ad";
+    EXPECT_EQ(interstitialCount("sonsuz_kosu"), shown);
+    network->raise.rewarded();
+    network->raise.closed();
+    run("wait 0.5");
+    EXPECT_TRUE(left);
+    EXPECT_EQ(Altin::Miktar(), purse + 400);
+
+    run("tap YenidenOyna\nwait 0.5");
+    EXPECT_EQ(scenes::currentName(), "SonsuzMod");
+    EXPECT_FALSE(left) << "the scene was not loaded anew";
+    EXPECT_EQ(interstitialCount("sonsuz_kosu"), shown + 1);
 }

@@ -5,6 +5,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspection.h"
 #include "shell/zaman_yonetici.h"
+#include "support/scripted_ads.h"
 #include "support/services.h"
 #include "support/touches.h"
 
@@ -15,40 +16,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-/// A network, and the one ad that it hands out again and again. The test raises the ad's events.
-struct ScriptedAds : services::AdNetwork, services::Ad, std::enable_shared_from_this<ScriptedAds> {
-    using AdReply = services::Reply<Shared<Ad>>;
-
-    void initialise(const std::vector<std::string>&, std::function<void()> done) override
-    {
-        done();
-    }
-    void loadInterstitial(const std::string& id, AdReply reply) override
-    {
-        loadRewarded(id, reply);
-    }
-    bool canShow() const override { return true; }
-
-    void loadRewarded(const std::string&, AdReply reply) override
-    {
-        if (hasAds)
-            services::replyLater(reply, Shared<Ad>(shared_from_this()));
-        else
-            services::replyLater(reply, services::Failure{"no fill"});
-    }
-
-    void show(Listener listener) override
-    {
-        if (showThrows)
-            throw std::runtime_error("broken");
-        raise = std::move(listener);
-    }
-
-    bool hasAds = true;
-    bool showThrows = false;
-    Listener raise;
-};
 
 class AdManager : public testing::Test {
 protected:

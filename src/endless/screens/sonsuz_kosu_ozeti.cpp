@@ -354,12 +354,15 @@ Sequence SonsuzKosuOzeti::ShareNotice(Ref<Label> caption)
 
 void SonsuzKosuOzeti::DoubleGold(Ref<Object> button, int gold)
 {
-    if (altinKatlandi)
+    // The ad holds the screen until it ends, so that a way out taken meanwhile cannot leave the
+    // doubled gold behind.
+    if (altinKatlandi || !EkranCikisi::Sec(ekran))
         return;
     button->setActive(false);
     ReklamYoneticisi::Oynat("kosu_altin_x2", [self = Ref(this), button, gold](bool earned) {
         if (!self)
             return;
+        EkranCikisi::Ac(self->ekran);
         button->setActive(!earned);
         if (earned) {
             self->altinKatlandi = true;
