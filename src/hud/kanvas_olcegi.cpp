@@ -3,15 +3,15 @@
 #include "platform/host/screen.h"
 #include "platform/ui/canvas.h"
 
-float KanvasOlcegi::Olcek(Vec2 ekran, Vec2 referans)
+float KanvasOlcegi::Olcek(Vec2 ekran, Vec2 referans, float enDar)
 {
-    return std::min(ekran.y / referans.y, ekran.x / (referans.y * enDarOran));
+    return std::min(ekran.y / referans.y, ekran.x / (referans.y * enDar));
 }
 
-float KanvasOlcegi::Eslesme(Vec2 ekran, Vec2 referans)
+float KanvasOlcegi::Eslesme(Vec2 ekran, Vec2 referans, float enDar)
 {
     const Vec2 oran = ekran / referans;
-    const float olcek = Olcek(ekran, referans);
+    const float olcek = Olcek(ekran, referans, enDar);
     // The canvas scales by the width's ratio to the power 1 - match, times the height's to the
     // power match.
     if (oran.x <= 0 || oran.y <= 0 || olcek >= oran.y)
@@ -19,9 +19,15 @@ float KanvasOlcegi::Eslesme(Vec2 ekran, Vec2 referans)
     return std::log(olcek / oran.x) / std::log(oran.y / oran.x);
 }
 
+void KanvasOlcegi::EnDarKoy(float oran)
+{
+    enDar = oran;
+    Uygula();
+}
+
 void KanvasOlcegi::Uygula()
 {
     const Ref<Canvas> canvas = get<Canvas>();
     if (canvas && canvas->referenceSize.x > 0 && canvas->referenceSize.y > 0)
-        canvas->match = Eslesme(screen::size(), canvas->referenceSize);
+        canvas->match = Eslesme(screen::size(), canvas->referenceSize, enDar);
 }

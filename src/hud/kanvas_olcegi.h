@@ -11,13 +11,19 @@ public:
     /// The narrowest screen, width over height, that the layouts are made for.
     static constexpr float enDarOran = 5.0f / 4;
 
-    /// The units in pixels on a screen of this size, for a canvas laid out on `referans`.
-    static float Olcek(Vec2 ekran, Vec2 referans);
+    /// The units in pixels on a screen of this size, for a canvas laid out on `referans` down to
+    /// screens as narrow as `enDar`.
+    static float Olcek(Vec2 ekran, Vec2 referans, float enDar = enDarOran);
     /// The canvas match, from the width (0) to the height (1), that gives that scale.
-    static float Eslesme(Vec2 ekran, Vec2 referans);
+    static float Eslesme(Vec2 ekran, Vec2 referans, float enDar = enDarOran);
+
+    /// For a layout that stands whole on screens narrower than the others', down to `oran`.
+    void EnDarKoy(float oran);
 
 private:
     void onCreate() override { Uygula(); }
     void onUpdate() override { Uygula(); }
     void Uygula();
+
+    float enDar = enDarOran;
 };

@@ -22,6 +22,9 @@ constexpr float narrowestMessage = 300;
 /// The furthest the line steps down beneath what narrowing cannot clear, still clear of the
 /// crosshair.
 constexpr float lowestMessageDrop = 150;
+/// The layers drawn just over the HUD that stand still as its own pieces do, such as the style
+/// meter's rank and lines: the message line steps down beneath them too.
+constexpr int stillLayersAbove = 10;
 
 void HudNumber(Ref<Label> text, Vec2 position, Vec2 size, int fontSize, int smallest)
 {
@@ -164,14 +167,15 @@ void UIManager::FitMessage()
         messageWidth = line->sizeDelta.x;
     line->anchoredPosition.y += std::exchange(messageDrop, 0.0f);
     std::vector<Rect> beside;
-    // The line steps down only beneath the HUD's own pieces: the screens drawn in front of it,
-    // such as a run's tip, move out of its way themselves.
+    // The line steps down only beneath the HUD's own pieces and what stands still just over
+    // them: the screens drawn further in front, such as a run's tip, move out of its way
+    // themselves.
     std::vector<Rect> under;
     for (const ui::SeenArea& area : ui::seenAreas()) {
         if (area.object == messageText->object().get())
             continue;
         beside.push_back(area.bounds);
-        if (area.sortOrder <= canvas->sortOrder)
+        if (area.sortOrder <= canvas->sortOrder + stillLayersAbove)
             under.push_back(area.bounds);
     }
     const float scale = canvas->scaleFactor();

@@ -198,7 +198,7 @@ TEST_F(Overlays, TheMessageLineKeepsClearOfTheStyleMetersLabels)
     ASSERT_TRUE(findObject("StilSayaci"));
     for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
         Dil::SetKod(language);
-        for (const char* size : {"1280 720", "2400 1080", "1024 768"}) {
+        for (const char* size : {"1280 720", "2400 1080", "1024 768", "1280 1024", "720 1280"}) {
             run(fmt::format("resize {}\nwait 0.1", size));
             // The meter's longest labels, one on each of its lines.
             for (const std::string_view label :

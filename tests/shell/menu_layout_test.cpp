@@ -1,3 +1,5 @@
+#include "feedback/ambient/menu_portal_yuruyus.h"
+#include "platform/render/camera.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
 
@@ -69,6 +71,40 @@ TEST_F(MenuLayout, EveryPanelIsTidyInEveryLanguageFromFourThirdsToATallPhone)
             Dil::SetKod(language);
             run(fmt::format("resize {} {}\nload MainMenu\n", size.width, size.height));
             EXPECT_NO_THROW(run(tourOfPanels()));
+        }
+    }
+}
+
+/// The menu's hero walks into the portal on the right of the view: a window narrower than the
+/// narrowest landscape keeps that side in view, where the hero and the portal stood mostly off the
+/// right edge of a tall one.
+TEST_F(MenuLayout, TheHeroAndThePortalStandInTheMenusViewOnEveryShapeOfWindow)
+{
+    const Vec3 portal{2.5f, 1.25f, 2.45f};
+    const Vec3 across{1.65f, 0, 0};
+    for (const auto& size : {ScreenSize{1280, 720},
+                             {1024, 768},
+                             {1080, 1080},
+                             {720, 1280},
+                             {1080, 2400},
+                             {480, 1000}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        run(fmt::format("resize {} {}\nload MainMenu\nwait 0.5", size.width, size.height));
+        const Ref<Object> hero = findObject("Yuruyus")->get<MenuPortalYuruyus>()->adam;
+        ASSERT_TRUE(hero);
+        for (int moment = 0; moment < 6; ++moment) {
+            run("wait 1");
+            const Ref<Camera> camera = Camera::main();
+            std::vector<Vec3> seen = {portal - across, portal + across};
+            if (hero->isActive())
+                seen.insert(seen.end(), {hero->position(), hero->position() + Vec3(0, 1.8f, 0)});
+            for (const Vec3& point : seen) {
+                const Vec3 place = camera->worldToViewport(point);
+                EXPECT_GT(place.x, 0);
+                EXPECT_LT(place.x, 1);
+                EXPECT_GT(place.y, 0);
+                EXPECT_LT(place.y, 1);
+            }
         }
     }
 }

@@ -94,6 +94,7 @@ void SonsuzKartUI::Kapat()
 void SonsuzKartUI::EkranKur()
 {
     kok = ui::overlay("SonsuzKartEkrani", 3000, {1920, 1080}, 1).touchable().with<KanvasOlcegi>();
+    kok->get<KanvasOlcegi>()->EnDarKoy(SonsuzKartYuzu::enDarEkran);
     ui::image(kok, "Panel", {0.015f, 0.022f, 0.032f, 0.94f}).stretch();
     baslikYazi = Yazi(kok, "", 34, {1, 0.82f, 0.25f})
                      .font(ZivoFont::Baslik())
@@ -105,8 +106,12 @@ void SonsuzKartUI::EkranKur()
 
 SonsuzKartUI::HakButonu SonsuzKartUI::ButonKur(float x, std::function<void()> action) const
 {
-    const auto button =
-        ui::button(kok, "Buton").anchor(x, 0.115f).size(420, 96).onClick(this, std::move(action));
+    const SonsuzKartYuzu::Yatay place = SonsuzKartYuzu::Yatayda(x);
+    const auto button = ui::button(kok, "Buton")
+                            .anchor(place.anchor, 0.115f)
+                            .at(place.offset, 0)
+                            .size(420, 96)
+                            .onClick(this, std::move(action));
     return {.arka = button,
             .yazi = Yazi(button, "", 30, {0.95f, 0.93f, 0.9f}).stretch(),
             .reklam = SonsuzIkonlar::ReklamIkonuEkle(button, 50)};

@@ -41,7 +41,7 @@ TEST_F(CardFace, AGunCardsInfoOpensWithoutSelectingItAndEveryTextFits)
 }
 
 // About a quarter of the screen's width less a margin, at most 450. On a window narrower than 5:4
-// the card screen follows the width, and the card keeps the width it has on a 5:4 screen.
+// the card keeps the width it has on a 5:4 screen.
 TEST_F(CardFace, ACardTakesAboutAQuarterOfTheScreensWidthInEveryShape)
 {
     const struct {

@@ -170,6 +170,56 @@ TEST_F(RunLayout, NoCaptionOrToastLiesOverTheScreensThatFreezeARun)
     EXPECT_NO_THROW(run(fmt::format("wait 0.5\n{}", tidy)));
 }
 
+/// The level-up cards fill a window as narrow as a square or narrower across its width, three
+/// side by side, each as wide in the screen's units as on the narrowest landscape, so that their
+/// letters grow with the room; the selected one stays on the screen and the buttons apart.
+TEST_F(RunLayout, TheCardsFillAWindowAsNarrowAsASquareOrNarrowerAndGrowWithIt)
+{
+    for (const auto& [width, height] :
+         {std::pair{1080, 1080}, {900, 1000}, {720, 1280}, {1080, 2400}}) {
+        for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+            SCOPED_TRACE(fmt::format("{}x{}, language {}", width, height, language));
+            Dil::SetKod(language);
+            run(fmt::format("resize {} {}\nload SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\n"
+                            "tap {}\nwait 1\n{}",
+                            width, height, Dil::T("ONAYLA"), tidy));
+            const Ref<Object> screen = findObject("SonsuzKartEkrani");
+            ASSERT_TRUE(screen);
+            std::vector<Ref<Object>> cards;
+            std::vector<Rect> buttons;
+            for (const Ref<Object>& part : screen->tree()) {
+                if (part->parent() == screen && part->name.starts_with("Kart_"))
+                    cards.push_back(part);
+                else if (part->parent() == screen && part->name == "Buton")
+                    buttons.push_back(part->get<UiRect>()->screenBounds());
+            }
+            ASSERT_EQ(cards.size(), 3);
+            ASSERT_EQ(buttons.size(), 2);
+            const Rect onScreen = Rect::between(Vec2(0), screen::size());
+            const auto bounds = [](const Ref<Object>& card) {
+                return card->get<UiRect>()->screenBounds();
+            };
+            const Rect row = Rect::between(bounds(cards[0]).min(), bounds(cards[2]).max());
+            EXPECT_GT(row.width, 0.9f * float(width)) << "the row fills the width";
+            EXPECT_TRUE(onScreen.contains(row.min()) && onScreen.contains(row.max()));
+            EXPECT_FALSE(bounds(cards[0]).overlaps(bounds(cards[1])));
+            EXPECT_FALSE(bounds(cards[1]).overlaps(bounds(cards[2])));
+            EXPECT_FALSE(buttons[0].overlaps(buttons[1]));
+            for (const Ref<Object>& card : cards) {
+                const Ref<Label> kind = card->getInChildren<Label>();
+                EXPECT_TRUE(kind->fits()) << kind->text;
+                EXPECT_LT(kind->textBounds().height, 2 * float(kind->drawnSize()))
+                    << kind->text << " stands on one line";
+            }
+
+            run("touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5");
+            const Rect selected = bounds(cards[0]);
+            EXPECT_TRUE(onScreen.contains(selected.min()) && onScreen.contains(selected.max()));
+            EXPECT_NO_THROW(run(tidy));
+        }
+    }
+}
+
 TEST_F(RunLayout, TheChainCounterGrowsClearOfTheSilverUnderIt)
 {
     run("resize 1024 768");
