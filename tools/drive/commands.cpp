@@ -338,7 +338,7 @@ constexpr Command table[] = {
     {"invulnerable", "on|off",         "Shields the player from all damage", short_cuts::invulnerable},
     {"hurt",         "N",              "Deals the player a hit", short_cuts::hurt},
     {"clock",        "MINUTES",        "Sets the endless run's clock", short_cuts::clock},
-    {"give",         "ID LEVEL",       "Raises an auto-weapon, ring or item to that level", short_cuts::give},
+    {"give",         "ID LEVEL [KIND]", "Raises an auto-weapon, ring or item to that level; KIND is auto, ring or item", short_cuts::give},
     {"arm",          "NAME",           "Unlocks a hand weapon and takes it up", short_cuts::arm},
     {"spawn",        "TEMPLATE COUNT [VARIANT]", "Puts creatures in front of the player; a variant is sniper, artillery, diver, quick, armoured, splitting or exploding", short_cuts::spawn},
     {"crowd",        "COUNT",          "Lets the endless horde keep that many more alive", short_cuts::crowd},

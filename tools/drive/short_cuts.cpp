@@ -139,11 +139,20 @@ void short_cuts::give(Driver& driver, Arguments& arguments)
     requireRun();
     const std::string id = arguments.word();
     const int level = arguments.integer();
-    if (!raiseTo(level, SonsuzOtoSilah::Bul(id), SonsuzOtoSilah::Seviye,
-                 SonsuzOtoSilah::SeviyeVer) &&
-        !raiseTo(level, SonsuzYuzuk::Bul(id), SonsuzYuzuk::Seviye, SonsuzYuzuk::SeviyeVer) &&
-        !raiseTo(level, SonsuzEsyaVeri::Bul(id), SonsuzEnvanter::Seviye, SonsuzEnvanter::SeviyeVer))
-        failCommand("no auto-weapon, ring or item has that id");
+    const std::string kind = arguments.empty() ? "" : arguments.word();
+    if (!kind.empty() && kind != "auto" && kind != "ring" && kind != "item")
+        failCommand("the kinds are auto, ring and item");
+
+    // The spinning axes and the executioner's axe are both "balta".
+    const auto* weapon = kind.empty() || kind == "auto" ? SonsuzOtoSilah::Bul(id) : nullptr;
+    const auto* ring = kind.empty() || kind == "ring" ? SonsuzYuzuk::Bul(id) : nullptr;
+    const auto* item = kind.empty() || kind == "item" ? SonsuzEsyaVeri::Bul(id) : nullptr;
+    if ((weapon != nullptr) + (ring != nullptr) + (item != nullptr) > 1)
+        failCommand("'{}' names more than one upgrade: add auto, ring or item", id);
+    if (!raiseTo(level, weapon, SonsuzOtoSilah::Seviye, SonsuzOtoSilah::SeviyeVer) &&
+        !raiseTo(level, ring, SonsuzYuzuk::Seviye, SonsuzYuzuk::SeviyeVer) &&
+        !raiseTo(level, item, SonsuzEnvanter::Seviye, SonsuzEnvanter::SeviyeVer))
+        failCommand("no {} has that id", kind.empty() ? "auto-weapon, ring or item" : kind);
     driver.step();
 }
 
