@@ -1,6 +1,7 @@
 #include "enemies/death_burst.h"
 
 #include "feedback/effects/effect_shape.h"
+#include "platform/render/camera.h"
 
 #include <unordered_map>
 
@@ -9,6 +10,9 @@ namespace {
 constexpr int mostIdleBursts = 16;  ///< For each template.
 constexpr float gravity = 12;
 constexpr float shardSize = 0.2f;
+/// Within this of the eye a shard shrinks with its distance to it, so that a shot that breaks on
+/// the player does not fill the view with cubes.
+constexpr float nearEye = 1.5f;
 
 /// The idle bursts of each template.
 std::unordered_map<Ref<Object>, std::vector<Ref<Object>>> havuz;
@@ -76,12 +80,17 @@ void DeathBurst::onUpdate()
 {
     const float seconds = clocks::delta();
     timer += seconds;
+    const Ref<Camera> eye = Camera::main();
+    const Vec3 eyePosition = eye ? eye->object()->position() : Vec3(0);
+    const float size = shardSize * std::max(0.0f, 1 - timer / shardLife);
     for (Shard& shard : shards) {
         if (!shard.cube)
             continue;
         shard.velocity.y -= gravity * seconds;
         shard.cube->move(shard.velocity * seconds);
-        shard.cube->setLocalScale(shardSize * std::max(0.0f, 1 - timer / shardLife));
+        const float near =
+            eye ? std::min(1.0f, length(shard.cube->position() - eyePosition) / nearEye) : 1;
+        shard.cube->setLocalScale(size * near);
     }
     if (timer >= shardLife)
         Retire();

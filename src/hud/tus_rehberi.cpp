@@ -29,7 +29,7 @@ constexpr float BANT_Y = -26;  ///< The title band's top, under the screen's top
 /// The least that balloons shrink to on a narrow or crowded screen, where their texts stay legible.
 constexpr float enKucukOlcek = 0.75f;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
-constexpr std::string_view koseParcalari[] = {"MinimapFrame", "DuraklatButonu"};
+constexpr std::string_view koseParcalari[] = {"MinimapFrame", "Keys", "DuraklatButonu"};
 /// The controls that no balloon may cover, for the player may want any of them next: the HUD's
 /// (besides its plain buttons, such as the weapon slots), and the tutorial's skip button.
 constexpr std::string_view kontroller[] = {
@@ -497,21 +497,37 @@ bool TusRehberi::SutunlarCakisir() const
     return false;
 }
 
-/// How far the title band, centred as it is, may reach to either side with its top `tepe` below
-/// the screen's top edge, where it keeps clear of each of `parcalar` that lies in its rows.
-float TusRehberi::BantYarisi(Vec2 yarim, float tepe, std::span<const Rect> parcalar) const
+/// How far the title band may reach to the left and to the right of the screen's middle, with its
+/// top `tepe` below the screen's top edge, where it keeps clear of each of `parcalar` that lies in
+/// its rows.
+std::pair<float, float> TusRehberi::BantAraligi(Vec2 yarim, float tepe,
+                                                std::span<const Rect> parcalar) const
 {
     const float ust = yarim.y + tepe;
     const float alt = ust - bant->size().y;
-    float yariGenislik = std::min(BANT_G / 2, yarim.x - KENAR);
+    float sol = -(yarim.x - KENAR);
+    float sag = yarim.x - KENAR;
     for (const Rect& alan : parcalar) {
         if (alan.min().y >= ust || alan.max().y <= alt)
             continue;
-        // The nearer side of the piece, seen from the screen's middle.
-        const float bosluk = alan.min().x > 0 ? alan.min().x : alan.max().x < 0 ? -alan.max().x : 0;
-        yariGenislik = std::min(yariGenislik, bosluk - ARA);
+        if (alan.min().x > 0) {
+            sag = std::min(sag, alan.min().x - ARA);
+        } else if (alan.max().x < 0) {
+            sol = std::max(sol, alan.max().x + ARA);
+        } else {
+            // A piece across the middle leaves no room on either side.
+            sol = std::max(sol, ARA);
+            sag = std::min(sag, -ARA);
+        }
     }
-    return yariGenislik;
+    return {sol, sag};
+}
+
+/// How far the title band, centred as it is, may reach to either side.
+float TusRehberi::BantYarisi(Vec2 yarim, float tepe, std::span<const Rect> parcalar) const
+{
+    const auto [sol, sag] = BantAraligi(yarim, tepe, parcalar);
+    return std::min({BANT_G / 2, -sol, sag});
 }
 
 /// A box on the screen in the guide's own frame, measured from its middle, as the band is placed.
@@ -535,7 +551,8 @@ std::vector<Rect> TusRehberi::KoseAlanlari() const
     return alanlar;
 }
 
-/// The style meter's panel and its rank letter while the meter shows a rank, else nothing.
+/// The style meter's panel, its rank letter and the bar that fills towards the next rank, while the
+/// meter shows a rank, else nothing.
 std::optional<TusRehberi::StilRutbesi> TusRehberi::RutbeBul() const
 {
     const Ref<Object> sayac = findObject("StilHUD");
@@ -544,14 +561,20 @@ std::optional<TusRehberi::StilRutbesi> TusRehberi::RutbeBul() const
     const Ref<Label> rutbe = harf ? harf->get<Label>() : nullptr;
     if (!rutbe || rutbe->text.empty())
         return {};
-    return StilRutbesi{OrtadanAlan(panel->get<UiRect>()->screenBounds()),
-                       OrtadanAlan(rutbe->screenTextBounds())};
+    StilRutbesi bulunan{OrtadanAlan(panel->get<UiRect>()->screenBounds()),
+                        OrtadanAlan(rutbe->screenTextBounds())};
+    const Ref<Object> cubuk = panel->findChild("Kutu");
+    if (const Ref<UiRect> rt = cubuk ? cubuk->get<UiRect>() : nullptr)
+        bulunan.cubuk = OrtadanAlan(rt->screenBounds());
+    return bulunan;
 }
 
 /// Narrows the title band, centred as it is, until it clears the HUD's corner pieces beside it:
-/// on a 4:3 screen the full band would lie over the minimap. It leaves the style meter's rank in
-/// view as well, which a lesson may ask the player to watch; where it cannot narrow enough for
-/// that, as on a tall screen, it stands below the whole meter instead.
+/// on a 4:3 screen the full band would lie over the minimap. It leaves the style meter's rank and
+/// its bar in view as well, which a lesson may ask the player to watch: where there is room beside
+/// the meter, the band moves aside as little as it must and keeps its width; where there is not,
+/// it narrows; and where it cannot narrow enough, as on a tall screen, it stands below the whole
+/// meter instead.
 void TusRehberi::BantSigdir(Vec2 yarim)
 {
     if (!bant)
@@ -559,19 +582,26 @@ void TusRehberi::BantSigdir(Vec2 yarim)
     std::vector<Rect> parcalar = KoseAlanlari();
     float tepe = BANT_Y;
     float yariGenislik = BantYarisi(yarim, tepe, parcalar);
+    float orta = 0;
 
     if (const std::optional<StilRutbesi> rutbe = RutbeBul()) {
-        parcalar.push_back(rutbe->harf);
-        const float sigan = BantYarisi(yarim, tepe, parcalar);
-        parcalar.pop_back();
-        if (2 * sigan >= BANT_EN_AZ) {
-            yariGenislik = sigan;
+        std::vector<Rect> meterli = parcalar;
+        meterli.push_back(rutbe->harf);
+        if (rutbe->cubuk)
+            meterli.push_back(*rutbe->cubuk);
+        const auto [sol, sag] = BantAraligi(yarim, tepe, meterli);
+        const float genislik = std::max(2 * yariGenislik, BANT_EN_AZ);
+        if (sag - sol >= genislik) {
+            orta = std::clamp(0.0f, sol + genislik / 2, sag - genislik / 2);
+        } else if (sag - sol >= BANT_EN_AZ) {
+            yariGenislik = (sag - sol) / 2;
+            orta = (sol + sag) / 2;
         } else {
             tepe = std::min(tepe, rutbe->panel.min().y - ARA - yarim.y);
             yariGenislik = BantYarisi(yarim, tepe, parcalar);
         }
     }
-    ui::edit(bant).at(0, tepe).size(std::max(2 * yariGenislik, BANT_EN_AZ), bant->size().y);
+    ui::edit(bant).at(orta, tepe).size(std::max(2 * yariGenislik, BANT_EN_AZ), bant->size().y);
 }
 
 /// False when the control is missing or cannot be seen.

@@ -73,16 +73,19 @@ private:
     void SutunlariKur(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonlariKacir(Vec2 yarim);
-    /// Where the style meter stands, and its rank letter within it.
+    /// Where the style meter stands, and its rank letter and its bar within it.
     struct StilRutbesi {
         Rect panel;
         Rect harf;
+        std::optional<Rect> cubuk;
     };
 
     void BantSigdir(Vec2 yarim);
     Rect OrtadanAlan(Rect ekran) const;
     std::vector<Rect> KoseAlanlari() const;
     std::optional<StilRutbesi> RutbeBul() const;
+    std::pair<float, float> BantAraligi(Vec2 yarim, float tepe,
+                                        std::span<const Rect> parcalar) const;
     float BantYarisi(Vec2 yarim, float tepe, std::span<const Rect> parcalar) const;
     bool HedefiOlc(Parca& parca) const;
     void Sutun(bool sag, Vec2 yarim);

@@ -8,6 +8,7 @@
 #include "enemies/fake_walk.h"
 #include "feedback/sound/audio_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
 #include "support/arena.h"
 #include "support/listening.h"
 
@@ -181,6 +182,30 @@ TEST(DeathBurst, KeepsSixteenIdleBurstsAndReusesThem)
     const Ref<Object> shard = findFirst<DeathBurst>()->object()->child(0);
     EXPECT_NEAR(shard->localScale().x, 0.1f, 0.01f);
     EXPECT_THAT(shard->position(), isNear({9, 0, 0}, 2.5f));
+}
+
+/// A shot that breaks on the player, a hand's breadth from his eye, draws its shards no larger to
+/// the eye than they are a step away: they filled the view with cubes.
+TEST(DeathBurst, ShrinksItsShardsNearTheEye)
+{
+    const Ref<Object> eye = Object::create("Eye");
+    eye->tag = Camera::mainTag;
+    eye->add<Camera>();
+    const Ref<Object> burst = Object::createTemplate("Burst");
+    burst->add<DeathBurst>()->burstSpeed = 1;
+    clone(burst, {0, 0, 0.3f}, {});
+    clone(burst, {0, 0, 9}, {});
+    runFrames(2);
+    for (const Ref<DeathBurst>& played : findAll<DeathBurst>()) {
+        for (const Ref<Object>& shard : played->object()->children()) {
+            const float away = length(shard->position() - eye->position());
+            const float size = shard->localScale().x;
+            if (away < 1.5f)
+                EXPECT_LT(size / away, 0.2f / 1.5f) << away << " m from the eye";
+            else
+                EXPECT_NEAR(size, 0.2f, 0.01f) << away << " m from the eye";
+        }
+    }
 }
 
 /// A model with one clip and no driver plays it as fast as it moves over the ground, within its

@@ -232,8 +232,10 @@ TEST_F(Tutorial, TheLessonPanelAndTheSkipButtonsRingLeaveTheMinimapClearOnEveryS
 }
 
 /// The combo lesson rings the style meter and asks for a rank: on a tall screen the lesson panel
-/// lay over the rank's letter. The panel narrows, or where that leaves too little of it, stands
-/// below the meter, and the balloons keep below the panel.
+/// lay over the rank's letter, and on a 16:9 one over the first third of the bar that fills towards
+/// the next rank. The panel moves aside where there is room, narrows where there is not, or where
+/// that leaves too little of it, stands below the meter, and the balloons keep below the panel. It
+/// leaves the key icons beside the minimap clear as well.
 TEST_F(Tutorial, TheLessonPanelLeavesTheStyleMetersRankInViewOnEveryScreenShape)
 {
     run("wait 4");
@@ -247,17 +249,24 @@ TEST_F(Tutorial, TheLessonPanelLeavesTheStyleMetersRankInViewOnEveryScreenShape)
         {});
     const Ref<Label> rank = meter->findChild("Yazi")->get<Label>();
     ASSERT_FALSE(rank->text.empty());
+    const Ref<UiRect> bar = meter->findChild("Kutu")->get<UiRect>();
     for (const char* size : everyShape) {
         run(fmt::format("resize {}\nwait 0.3", size));
         const Rect panel = bounds("BaslikBandi");
         ASSERT_GT(panel.width, 0) << size;
         EXPECT_FALSE(panel.overlaps(rank->screenTextBounds())) << size;
+        EXPECT_FALSE(panel.overlaps(bar->screenBounds())) << size;
+        EXPECT_FALSE(panel.overlaps(bounds("Keys"))) << size;
         EXPECT_FALSE(panel.overlaps(bounds("MinimapFrame"))) << size;
         EXPECT_FALSE(panel.overlaps(bounds("DuraklatButonu"))) << size;
         for (const Ref<Object>& balloon : findObject("Balonlar")->children())
             EXPECT_FALSE(balloon->get<UiRect>()->screenBounds().overlaps(panel)) << size;
         EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << size;
     }
+    // Beside a 16:9 meter there is room: the panel keeps nearly all its width, and its lines their
+    // size, rather than narrowing to a third less.
+    run("resize 1280 720\nwait 0.3");
+    EXPECT_GT(bounds("BaslikBandi").width, 0.95f * 1120 * 720 / 1080);
 }
 
 /// The opening card's title and line stand on its band on every screen shape: on a tall one the
