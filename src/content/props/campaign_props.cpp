@@ -90,8 +90,7 @@ Solid plinth(float side, float height)
 Solid postCage()
 {
     const Solid rib = beam({0.46f, 0.7f, 0.46f}, {0.3f, 2.3f, 0.3f}, {0.13f, 0.13f});
-    const Solid bands =
-        ring(0.56f, 0.09f, 8).at(0, 1.0f, 0) + ring(0.47f, 0.08f, 8).at(0, 1.7f, 0);
+    const Solid bands = ring(0.56f, 0.09f, 8).at(0, 1.0f, 0) + ring(0.47f, 0.08f, 8).at(0, 1.7f, 0);
     const Solid cap = lathe({{0.5f, 2.2f}, {0.52f, 2.35f}, {0.2f, 2.53f}}, 8);
     const Solid eye = ring(postEyeRadius, 0.07f, 8).turned(90, 0, 0).at(postEyeRing);
     const Solid studs = ball(0.05f, 4).at(0.43f, 1.0f, 0.43f).around(4);
