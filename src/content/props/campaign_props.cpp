@@ -50,8 +50,13 @@ constexpr float linkLength = 0.32f;  ///< Metres of chain that one repeat of its
 constexpr float chainStep = 2.5f;    ///< Metres between two points of a chain's line.
 constexpr int minSpanPoints = 8;     ///< Points of the shortest span between two supports.
 
-/// The post's chain leaves from this point of its model.
-constexpr Vec3 postChainEye{0, 3.45f, 0};
+/// The ring of the post's eye, on its top. The guide marker bobs down to 3.05 m over the post's
+/// foot, so the ring tops the post at 2.94 m, clear beneath it.
+constexpr Vec3 postEyeRing{0, 2.7f, 0};
+constexpr float postEyeRadius = 0.17f;
+/// The chain leaves from the top of the eye, where it rests.
+constexpr Vec3 postChainEye = postEyeRing + Vec3{0, postEyeRadius, 0};
+constexpr float postBodyHeight = 2.7f;  ///< The cage's collider, to the cap.
 constexpr float portcullisHeight = 3;
 constexpr float frameHeight = 7.6f;
 
@@ -84,12 +89,11 @@ Solid plinth(float side, float height)
 /// Four iron ribs round the core, bound by bands and capped, with the chain's eye on top.
 Solid postCage()
 {
-    const Solid rib = beam({0.46f, 0.7f, 0.46f}, {0.3f, 3.05f, 0.3f}, {0.13f, 0.13f});
-    const Solid bands =
-        ring(0.56f, 0.09f, 8).at(0, 1.05f, 0) + ring(0.47f, 0.08f, 8).at(0, 2.1f, 0);
-    const Solid cap = lathe({{0.5f, 2.95f}, {0.52f, 3.1f}, {0.2f, 3.28f}}, 8);
-    const Solid eye = ring(0.17f, 0.07f, 8).turned(90, 0, 0).at(postChainEye);
-    const Solid studs = ball(0.05f, 4).at(0.43f, 1.05f, 0.43f).around(4);
+    const Solid rib = beam({0.46f, 0.7f, 0.46f}, {0.3f, 2.3f, 0.3f}, {0.13f, 0.13f});
+    const Solid bands = ring(0.56f, 0.09f, 8).at(0, 1.0f, 0) + ring(0.47f, 0.08f, 8).at(0, 1.7f, 0);
+    const Solid cap = lathe({{0.5f, 2.2f}, {0.52f, 2.35f}, {0.2f, 2.53f}}, 8);
+    const Solid eye = ring(postEyeRadius, 0.07f, 8).turned(90, 0, 0).at(postEyeRing);
+    const Solid studs = ball(0.05f, 4).at(0.43f, 1.0f, 0.43f).around(4);
     return (rib.around(4) + bands + cap + eye).painted(iron) + studs.painted(brass) +
            plinth(1.6f, 0.55f).painted(darkStone) +
            box({0.6f, 0.2f, 0.3f}, 0.04f).turned(0, 20, 0).at(0.75f, 0.1f, 0.5f).painted(rust);
@@ -98,7 +102,7 @@ Solid postCage()
 /// The molten heart that shows between the ribs.
 Solid postCore()
 {
-    return lathe({{0.12f, 0.6f}, {0.32f, 0.95f}, {0.38f, 1.8f}, {0.3f, 2.6f}, {0.08f, 3}}, 6)
+    return lathe({{0.12f, 0.6f}, {0.32f, 0.9f}, {0.38f, 1.55f}, {0.3f, 2.0f}, {0.08f, 2.3f}}, 6)
         .roughened(0.03f, 0.3f, 4)
         .painted(ember);
 }
@@ -251,11 +255,12 @@ Solid portalArch()
            ball(0.12f, 6).at(0, 5.05f, -0.55f).painted({{0.5f, 1, 0.4f}, 3});
 }
 
-/// The marker that hangs over the nearest post: a hot shard pointing down.
+/// The marker that hangs over the nearest post: a hot shard pointing down, its point at its
+/// origin, so that it stays above where it floats.
 Solid guideShard()
 {
-    return lathe({{0, -0.55f}, {0.26f, 0}, {0.14f, 0.22f}, {0, 0.3f}}, 4).painted(emberGlow) +
-           ring(0.36f, 0.04f, 8).at(0, -0.05f, 0).painted(brass);
+    return lathe({{0, 0}, {0.26f, 0.55f}, {0.14f, 0.77f}, {0, 0.85f}}, 4).painted(emberGlow) +
+           ring(0.36f, 0.04f, 8).at(0, 0.5f, 0).painted(brass);
 }
 
 /// The plate that a shield carrier holds before it, modelled in the unit cube that the carrier
@@ -374,7 +379,7 @@ std::vector<Vec3> chainPath(Vec3 from, const std::vector<Vec3>& over, Vec3 to)
     for (std::size_t k = 1; k < supports.size(); ++k) {
         const Vec3 a = supports[k - 1];
         const Vec3 b = supports[k];
-        const float sag = std::min(0.035f * distance(a, b), 2.0f);
+        const float sag = std::min(0.025f * distance(a, b), 2.0f);
         const int count = std::max(minSpanPoints, ceilToInt(distance(a, b) / chainStep));
         for (int i = 1; i <= count; ++i) {
             const float u = static_cast<float>(i) / static_cast<float>(count);
@@ -629,15 +634,15 @@ Ref<ZincirDiregi> addChainPost(Ref<ZincirKapisi> gate, Vec3 position, const Chai
     const Ref<Object> cage = show(postCage(), "Kafes", root);
     cage->isStatic = true;
     cage->add<CylinderCollider>([](CylinderCollider& it) {
-        it.setCenter({0, 1.7f, 0});
+        it.setCenter({0, postBodyHeight / 2, 0});
         it.setRadius(0.75f);
-        it.setHeight(3.4f);
+        it.setHeight(postBodyHeight);
     });
     const Ref<Object> core =
         createModel(postCore().weathered().mesh("DirekAkkor"), "Akkor", root, Material::lit());
     core->get<MeshRenderer>()->ownMaterial()->setEmission(coreShine);
     const Ref<Light> glow = addPointLight(Object::create("AkkorIsik", root), ember, 3, 9);
-    glow->object()->setLocalPosition({0, 1.9f, 0});
+    glow->object()->setLocalPosition({0, 1.5f, 0});
     const Ref<Object> eye = Object::create("ZincirUcu", root);
     eye->setLocalPosition(postChainEye);
 

@@ -29,7 +29,15 @@ constexpr float gap = 14;
 constexpr int tipLayer = 2900;
 /// How fast the stack closes up when a card below leaves, in units a second.
 constexpr float closingSpeed = 1200;
+/// How often the stack looks at the screen for what moved without saying so.
 constexpr float layoutInterval = 0.25f;
+
+/// When the stack was last measured, in real time.
+float& measured()
+{
+    static float at = -infinity;
+    return at;
+}
 
 /// The live toasts, oldest first: the first ones hold the slots, from the bottom up.
 std::vector<const SonsuzGorevToast*>& inLine()
@@ -104,6 +112,11 @@ SonsuzGorevToast::Yigin SonsuzGorevToast::YiginHesapla(std::span<const ui::SeenA
     return {.taban = bottom / scale, .yer = std::clamp(fit, 1, mostShown)};
 }
 
+void SonsuzGorevToast::YerDegisti()
+{
+    measured() = -infinity;
+}
+
 float SonsuzGorevToast::SolKenar()
 {
     return SolKenar(screen::size());
@@ -119,10 +132,11 @@ namespace {
 SonsuzGorevToast::Yigin currentStack()
 {
     static SonsuzGorevToast::Yigin stack{lowestY, mostShown};
-    static float measured = -infinity;
+    static Vec2 measuredSize{0};
     const float now = clocks::realNow();
-    if (now - measured >= layoutInterval || now < measured) {
-        measured = now;
+    if (now - measured() >= layoutInterval || now < measured() || screen::size() != measuredSize) {
+        measured() = now;
+        measuredSize = screen::size();
         const Ref<Canvas> canvas = toastCanvas()->get<Canvas>();
         stack = SonsuzGorevToast::YiginHesapla(ui::seenAreas(), screen::size(),
                                                canvas ? canvas->scaleFactor() : 1);

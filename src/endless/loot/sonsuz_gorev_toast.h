@@ -30,6 +30,9 @@ public:
         float taban;  ///< The lowest card's height above the bottom edge, in canvas units.
         int yer;      ///< How many cards it shows at once.
     };
+    /// What the stack makes room for has moved, come or gone: it is measured again at the next
+    /// update, not at its next look.
+    static void YerDegisti();
     /// Where the cards' left edges stand on the screen, in pixels, once they have slid in.
     static float SolKenar();
     /// The same on a screen of size `ekran`.

@@ -6,6 +6,7 @@
 #include "endless/core/sonsuz_mod.h"
 #include "endless/core/sonsuz_mutasyon.h"
 #include "endless/core/sonsuz_seviye.h"
+#include "endless/loot/sonsuz_gorev_toast.h"
 #include "endless/loot/sonsuz_kese.h"
 #include "endless/loot/sonsuz_kilometre.h"
 #include "endless/loot/sonsuz_skor.h"
@@ -209,8 +210,12 @@ void SonsuzHUD::KumeIndir()
 {
     const Ref<Object> bar = anaKanvas ? anaKanvas->findChild("SonsuzBossBar") : nullptr;
     const float scale = hudCanvas->scaleFactor();
+    // The toasts make room for the bar where it reaches into their column.
+    const bool gorunur = bar && bar->isActive();
+    if (std::exchange(barGorunur, gorunur) != gorunur)
+        SonsuzGorevToast::YerDegisti();
     float drop = 0;
-    if (bar && bar->isActive() && scale > 0) {
+    if (barGorunur && scale > 0) {
         // The group at its own height, as wide as the kill box, down to the chest price's foot.
         const Rect box = killKutu->screenBounds();
         const float foot = kasaFiyatYazi->rect()->screenBounds().min().y;
@@ -235,6 +240,7 @@ void SonsuzHUD::KumeIndir()
 void SonsuzHUD::KumeyiKonumla()
 {
     sagUst->setOffsets({-kumeKayma, -kumeInis}, {-kumeKayma, -kumeInis});
+    SonsuzGorevToast::YerDegisti();
 }
 
 void SonsuzHUD::ShowKills(int kills)

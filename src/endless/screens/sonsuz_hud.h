@@ -53,5 +53,6 @@ private:
     bool rekorKirildi = false;
     float sonrakiKumeKontrol = 0;
     float kumeKayma = 0;
-    float kumeInis = 0;  ///< How far the top-right group stands beneath its place, in units.
+    float kumeInis = 0;       ///< How far the top-right group stands beneath its place, in units.
+    bool barGorunur = false;  ///< A boss's health bar is shown.
 };

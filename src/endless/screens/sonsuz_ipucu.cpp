@@ -149,6 +149,8 @@ void SonsuzIpucu::Yerlestir()
     const float y = panelRect->anchoredPosition.y;
     panelRect->anchoredPosition = {
         0, -drop < y ? -drop : moveTowards(y, -drop, risingSpeed * clocks::realDelta())};
+    if (panelRect->anchoredPosition.y != y)
+        SonsuzGorevToast::YerDegisti();
 }
 
 void SonsuzIpucu::Gosterim()
@@ -159,8 +161,10 @@ void SonsuzIpucu::Gosterim()
         Yerlestir();
         kalan -= clocks::realDelta();
         grup->alpha = clamp01(std::min(GOSTERIM - kalan, kalan) / SOLMA);
-        if (kalan <= 0)
+        if (kalan <= 0) {
             bekle = ARA;
+            SonsuzGorevToast::YerDegisti();
+        }
     } else if (bekle > 0) {
         bekle -= clocks::realDelta();
     } else if (!kuyruk.empty()) {
@@ -189,6 +193,7 @@ void SonsuzIpucu::Show(const Ipucu& tip)
     yazi->text = Dil::T(tip.metin);
     panelRect->anchoredPosition = {0, 0};
     Yerlestir();
+    SonsuzGorevToast::YerDegisti();
     kalan = GOSTERIM;
     MarkSeen(tip.id);
     prefs::save();

@@ -6,6 +6,7 @@
 #include "campaign/story/onboarding_system.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
+#include "campaign/story/zincir_rehberi.h"
 #include "content/props/direk_isareti.h"
 #include "content/scenes/route.h"
 #include "enemies/ayak_yere_bas.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/light.h"
 #include "platform/render/post_volume.h"
+#include "platform/render/renderer.h"
 #include "platform/render/ribbon.h"
 #include "platform/storage/prefs.h"
 #include "player/health_system.h"
@@ -513,6 +515,37 @@ TEST_F(Level1Vitrin, ARestartAtTheCheckpointFindsHellAwakeAndOpensTheLevelNoMore
     }
     EXPECT_GT(matched, 20);
     KontrolNoktasi::Temizle();
+}
+
+/// The guide marker floats over the post nearest to the player, bobbing: at the bottom of its bob
+/// it stays clear of the post's top.
+TEST_F(Level1Vitrin, TheGuideMarkerBobsClearOfThePostBeneathIt)
+{
+    const Ref<ZincirRehberi> guide = findFirst<ZincirRehberi>();
+    ASSERT_TRUE(guide);
+    const Ref<Renderer> marker = guide->getInChildren<Renderer>();
+    ASSERT_TRUE(marker);
+    int sampled = 0;
+    for (const Ref<ZincirDiregi>& post : findAll<ZincirDiregi>()) {
+        SCOPED_TRACE(post->direkAdi);
+        float top = -infinity;
+        for (const Ref<Renderer>& part : post->getAllInChildren<Renderer>()) {
+            if (part->object()->name == "Kafes" || part->object()->name == "Akkor")
+                top = std::max(top, part->bounds().max().y);
+        }
+        ASSERT_GT(top, post->position().y + 2) << "the post's model";
+        run(fmt::format("teleport {} 0.1 {}\nwait 1.5", post->position().x + 3,
+                        post->position().z));
+        ASSERT_LT(flatDistance(guide->position(), post->position()), 0.01f) << "not over it";
+        float lowest = infinity;
+        for (int step = 0; step < 40; ++step, ++sampled) {
+            run("wait 0.1");
+            lowest = std::min(lowest, marker->bounds().min().y);
+        }
+        EXPECT_GT(lowest, top + 0.05f);
+        EXPECT_LT(lowest, top + 0.4f) << "floating far over it";
+    }
+    EXPECT_GT(sampled, 0);
 }
 
 /// Columns of light stand only over the posts still to be broken: a broken post's goes out.

@@ -420,6 +420,56 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
     }
 }
 
+/// Where a boss's bar reaches under the top-right lines, they step down beneath it, over the
+/// column where the toasts stack up: the toasts make room in the next frame, not at their next
+/// look at the screen.
+TEST_F(RunLayout, ToastsMakeRoomForTheLinesThatABossMovesDownAsItComes)
+{
+    // The controls guide, which would hold the run as it comes, has been read.
+    options.prefs = {"ZIVO_Rehber_SonsuzTuslar=1"};
+    run("resize 1024 768\nload SonsuzMod\ntap SELECTED - CLOSE\ntap BaslaBtn\n"
+        "invulnerable on\nautoplay 2\nclock 9.95");
+    // The pause button moved along the top edge, as the HUD's editor lets a player move it:
+    // the top-right lines make way for it, out under the bar's end.
+    findObject("DuraklatButonu")->get<UiRect>()->anchoredPosition.x -= 150;
+    const auto topUp = [] {
+        while (countOf(findAll<SonsuzGorevToast>()) < 4)
+            SonsuzGorevToast::Metin("GÖREV TAMAMLANDI", "KASAP", "", nullptr);
+    };
+    const auto barShown = [] {
+        const Ref<Object> bar = findObject("SonsuzBossBar");
+        return bar && bar->isActive();
+    };
+    const auto lowestLine = [] {
+        float lowest = infinity;
+        for (const Rect& line : topRightShown())
+            lowest = std::min(lowest, line.y);
+        return lowest;
+    };
+    float before = 0;
+    for (int frame = 0; frame < 600 && !barShown(); ++frame) {
+        topUp();
+        before = lowestLine();
+        run("autoplay 0.017");
+    }
+    ASSERT_TRUE(barShown());
+    int seen = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        topUp();
+        run("autoplay 0.017");
+        for (const Ref<SonsuzGorevToast>& toast : findAll<SonsuzGorevToast>()) {
+            if (toast->get<UiGroup>()->alpha <= 0)
+                continue;
+            ++seen;
+            const Rect card = toast->get<UiRect>()->screenBounds();
+            for (const Rect& line : topRightShown())
+                EXPECT_FALSE(card.overlaps(line)) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_LT(lowestLine(), before) << "the lines were not moved down";
+}
+
 /// The chest's roulette names its rewards within the screen, on a tall phone too, where its
 /// canvas is narrower than the texts' usual width.
 TEST_F(RunLayout, TheChestsRewardsAreNamedWithinAScreenOfAnyShape)
