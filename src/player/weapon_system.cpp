@@ -163,7 +163,10 @@ void WeaponSystem::UnlockWeapon(int index)
 
 WeaponSystem::Yuk WeaponSystem::YukuAl() const
 {
-    Yuk yuk{.cephane = ammo, .geciciSilah = geciciSilah, .aktifSlot = aktifSlot};
+    Yuk yuk{.cephane = ammo,
+            .geciciSilah = geciciSilah,
+            .aktifSlot = aktifSlot,
+            .eldeki = currentIndex};
     for (const WeaponData& w : weapons) {
         yuk.acik.push_back(w.unlocked);
         yuk.sarjorda.push_back(w.sarjorda);
@@ -181,8 +184,13 @@ void WeaponSystem::YukuVer(const Yuk& yuk)
     }
     ammo = yuk.cephane;
     geciciSilah = IndeksGecerli(yuk.geciciSilah) ? yuk.geciciSilah : -1;
-    if (!EquipSlot(yuk.aktifSlot))
+    if (IndeksGecerli(yuk.eldeki) && weapons[yuk.eldeki].unlocked &&
+        SlotIndex(yuk.aktifSlot) >= 0) {
+        aktifSlot = yuk.aktifSlot;
+        Equip(yuk.eldeki);
+    } else if (!EquipSlot(yuk.aktifSlot)) {
         EquipSlot(0);
+    }
 }
 
 std::string WeaponSystem::WeaponName(int index) const

@@ -103,17 +103,18 @@ public:
     /// Takes up the next unlocked weapon of the list.
     void SonrakiAcikSilah();
 
-    /// What the player carries: which weapons are unlocked, their magazines, the pools, slot 2
-    /// and the slot in hand.
+    /// What the player carries: which weapons are unlocked, their magazines, the pools, slot 2,
+    /// the slot in hand and the weapon in hand, which the wheel may have taken up from no slot.
     struct Yuk {
         std::vector<bool> acik;
         std::vector<int> sarjorda;
         std::array<int, ammoTypes.size()> cephane{};
         int geciciSilah = -1;
         int aktifSlot = 0;
+        int eldeki = -1;
     };
     Yuk YukuAl() const;
-    /// Gives back what `YukuAl` took, and takes up the slot that was in hand. A load taken from
+    /// Gives back what `YukuAl` took, and takes up the weapon that was in hand. A load taken from
     /// another list of weapons is ignored.
     void YukuVer(const Yuk& yuk);
 

@@ -32,6 +32,46 @@ TEST_F(Gun, APickedUpWeaponTakesTheThirdSlotUntilItsLastRound)
     EXPECT_EQ(gun->CurrentIndex(), 0);
 }
 
+/// A player started again with what he carried has the same guns, rounds and slots, and holds
+/// the gun he held, though the wheel took it up from no slot. A load from another list of guns
+/// changes nothing.
+TEST_F(Gun, WhatThePlayerCarriedComesBackWithTheGunInHand)
+{
+    const std::vector<WeaponData> list = {
+        {.sarjorKapasite = 6}, {}, {.ammoType = AmmoType::Cell}, {.ammoType = AmmoType::Rift}};
+    arm(list);
+    gun->UnlockWeapon(2);
+    gun->UnlockWeapon(3);
+    gun->AddAmmo(AmmoType::Bore, 7);
+    gun->EquipWeaponIndex(0);
+    tap();
+    gun->EquipWeaponIndex(2);
+    ASSERT_EQ(gun->SlotIndex(2), 3) << "the newer find holds slot 2";
+    const auto pools = [&] {
+        std::vector<int> each;
+        for (const AmmoType type : WeaponSystem::ammoTypes)
+            each.push_back(gun->GetAmmo(type));
+        return each;
+    };
+    const WeaponSystem::Yuk carried = gun->YukuAl();
+    const std::vector<int> poolsCarried = pools();
+
+    destroyNow(player);
+    arm(list);
+    gun->YukuVer(carried);
+    EXPECT_EQ(gun->CurrentIndex(), 2);
+    EXPECT_EQ(gun->SlotIndex(2), 3);
+    EXPECT_EQ(gun->weapons[0].sarjorda, 5);
+    EXPECT_TRUE(gun->weapons[2].unlocked && gun->weapons[3].unlocked);
+    EXPECT_EQ(pools(), poolsCarried);
+
+    destroyNow(player);
+    arm({{}, {}, {.ammoType = AmmoType::Cell}});
+    gun->YukuVer(carried);
+    EXPECT_EQ(gun->CurrentIndex(), 0);
+    EXPECT_FALSE(gun->weapons[2].unlocked);
+}
+
 TEST_F(Gun, AnEmptyMagazineReloadsFromWhatIsLeftAndWaitsOutAPause)
 {
     arm({{.fireRate = 10, .ammoPerShot = 8, .sarjorKapasite = 3, .reloadSuresi = 1}});
