@@ -20,6 +20,9 @@ public:
     bool playSound = true;
     float toplamaYaricap = 1.5f;  ///< Horizontal reach.
 
+    /// Taken, and gone when the frame ends.
+    bool Alindi() const { return alindi; }
+
 private:
     void onStart() override;
     void onUpdate() override;

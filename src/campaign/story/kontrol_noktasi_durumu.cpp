@@ -87,8 +87,11 @@ void KontrolNoktasiDurumu::Kaydet()
         yeni.zirh = saglik->currentArmor;
     if (const Ref<MinimapController> harita = findFirst<MinimapController>())
         yeni.gorulen = harita->Gorulen();
-    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>(Search::IncludeInactive))
-        yeni.kalanlar.push_back(pickup->position());
+    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>(Search::IncludeInactive)) {
+        // One taken in this frame is gone as the frame ends, and what it gave is counted.
+        if (!pickup->Alindi())
+            yeni.kalanlar.push_back(pickup->position());
+    }
     for (const Ref<MagazaSilahPickup>& pickup :
          findAll<MagazaSilahPickup>(Search::IncludeInactive)) {
         if (pickup->Alindi())

@@ -1,0 +1,66 @@
+#include "campaign/story/kontrol_noktasi_durumu.h"
+#include "platform/physics/character_controller.h"
+#include "platform/scene/scenes.h"
+#include "player/health_system.h"
+#include "player/pickup_system.h"
+#include "shell/kontrol_noktasi.h"
+#include "shell/kontrol_noktasi_alani.h"
+#include "shell/kontrol_noktasinda_basla.h"
+#include "support/frames.h"
+#include "support/scenery.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Vec3 checkpoint{0, 0.1f, 6};
+
+/// A floor, the player at its middle, and a checkpoint with a suit of armour lying in it.
+void buildRoom()
+{
+    addFloor();
+    const Ref<Object> player = Object::create("Player");
+    player->tag = "Player";
+    player->setLayer(layers::player);
+    player->add<CharacterController>([](CharacterController& capsule) {
+        capsule.setHeight(1.8f);
+        capsule.setRadius(0.4f);
+        capsule.setCenter({0, 0.9f, 0});
+    });
+    player->add<HealthSystem>([](HealthSystem& it) { it.isPlayer = true; });
+    player->add<KontrolNoktasindaBasla>();
+    player->add<KontrolNoktasiDurumu>();
+
+    addColliderAt<SphereCollider>(checkpoint + Vec3(0, 0.4f, 0))
+        ->object()
+        ->add<PickupSystem>([](PickupSystem& it) { it.type = PickupSystem::PickupType::Armor; });
+    const Ref<BoxCollider> zone = addColliderAt<BoxCollider>(checkpoint + Vec3(0, 0.9f, 0));
+    zone->setSize({4, 2, 4});
+    zone->setTrigger(true);
+    const Ref<Object> spawn = Object::create("Spawn");
+    spawn->setPosition(checkpoint);
+    zone->object()->add<KontrolNoktasiAlani>()->dogmaNoktasi = spawn;
+}
+
+/// The player steps at once onto a checkpoint and the armour that lies on it, so that he takes
+/// both in one frame. Started again there, he has that armour, and it does not lie there for him
+/// to take a second time.
+TEST(CheckpointState, ASupplyTakenInTheFrameOfTheCheckpointIsNotGivenTwice)
+{
+    scenes::add("Room", buildRoom);
+    scenes::load("Room");
+    runFrames(3);
+    findByTag("Player")->setPosition(checkpoint);
+    runFrames(3);
+    ASSERT_TRUE(KontrolNoktasi::Al("Room"));
+    ASSERT_EQ(findByTag("Player")->get<HealthSystem>()->currentArmor, 25);
+    ASSERT_FALSE(findFirst<PickupSystem>());
+
+    scenes::load("Room");
+    runFrames(3);
+    EXPECT_EQ(findByTag("Player")->get<HealthSystem>()->currentArmor, 25);
+    EXPECT_FALSE(findFirst<PickupSystem>());
+    KontrolNoktasi::Temizle();
+}
+
+}  // namespace
