@@ -196,16 +196,23 @@ TEST(DeathBurst, ShrinksItsShardsNearTheEye)
     clone(burst, {0, 0, 0.3f}, {});
     clone(burst, {0, 0, 9}, {});
     runFrames(2);
+    int near = 0;
+    int far = 0;
     for (const Ref<DeathBurst>& played : findAll<DeathBurst>()) {
         for (const Ref<Object>& shard : played->object()->children()) {
             const float away = length(shard->position() - eye->position());
             const float size = shard->localScale().x;
-            if (away < 1.5f)
+            if (away < 1.5f) {
+                ++near;
                 EXPECT_LT(size / away, 0.2f / 1.5f) << away << " m from the eye";
-            else
+            } else {
+                ++far;
                 EXPECT_NEAR(size, 0.2f, 0.01f) << away << " m from the eye";
+            }
         }
     }
+    EXPECT_GT(near, 0);
+    EXPECT_GT(far, 0);
 }
 
 /// A model with one clip and no driver plays it as fast as it moves over the ground, within its

@@ -80,8 +80,7 @@ TEST_F(MenuLayout, EveryPanelIsTidyInEveryLanguageFromFourThirdsToATallPhone)
 /// right edge of a tall one.
 TEST_F(MenuLayout, TheHeroAndThePortalStandInTheMenusViewOnEveryShapeOfWindow)
 {
-    const Vec3 portal{2.5f, 1.25f, 2.45f};
-    const Vec3 across{1.65f, 0, 0};
+    const Vec3 across{1.65f, 0, 0};  // The portal's radius.
     for (const auto& size : {ScreenSize{1280, 720},
                              {1024, 768},
                              {1080, 1080},
@@ -92,6 +91,7 @@ TEST_F(MenuLayout, TheHeroAndThePortalStandInTheMenusViewOnEveryShapeOfWindow)
         run(fmt::format("resize {} {}\nload MainMenu\nwait 0.5", size.width, size.height));
         const Ref<Object> hero = findObject("Yuruyus")->get<MenuPortalYuruyus>()->adam;
         ASSERT_TRUE(hero);
+        const Vec3 portal = findObject("Portal")->position();
         for (int moment = 0; moment < 6; ++moment) {
             run("wait 1");
             const Ref<Camera> camera = Camera::main();
