@@ -11,6 +11,7 @@ public:
     /// Also refreshes the HUD's key icons. `None` is ignored.
     void AddKey(DoorAndKeySystem::KeyType key);
     bool HasKey(DoorAndKeySystem::KeyType key) const { return keys.contains(key); }
+    const std::set<DoorAndKeySystem::KeyType>& Keys() const { return keys; }
 
 private:
     std::set<DoorAndKeySystem::KeyType> keys;

@@ -1,5 +1,6 @@
 #include "campaign/story/kontrol_noktasi_durumu.h"
 
+#include "campaign/story/key_inventory.h"
 #include "hud/minimap_controller.h"
 #include "platform/scene/scenes.h"
 #include "player/health_system.h"
@@ -21,6 +22,7 @@ struct Durum {
     std::string sahne;
     Vec3 konum{0};
     WeaponSystem::Yuk silahlar;
+    std::set<DoorAndKeySystem::KeyType> anahtarlar;
     int zirh = 0;
     std::vector<std::uint8_t> gorulen;
     std::vector<Vec3> kalanlar;  ///< Where the pickups still lay.
@@ -50,6 +52,10 @@ void KontrolNoktasiDurumu::onStart()
         return;
     if (const Ref<WeaponSystem> silahlar = get<WeaponSystem>())
         silahlar->YukuVer(eski->silahlar);
+    if (const Ref<KeyInventory> cep = get<KeyInventory>()) {
+        for (const DoorAndKeySystem::KeyType anahtar : eski->anahtarlar)
+            cep->AddKey(anahtar);
+    }
     if (const Ref<HealthSystem> saglik = get<HealthSystem>()) {
         saglik->currentArmor = std::min(eski->zirh, saglik->maxArmor);
         saglik->UpdatePlayerUI();
@@ -83,6 +89,8 @@ void KontrolNoktasiDurumu::Kaydet()
     Durum yeni{.sahne = std::string(scenes::currentName()), .konum = *nokta};
     if (const Ref<WeaponSystem> silahlar = get<WeaponSystem>())
         yeni.silahlar = silahlar->YukuAl();
+    if (const Ref<KeyInventory> cep = get<KeyInventory>())
+        yeni.anahtarlar = cep->Keys();
     if (const Ref<HealthSystem> saglik = get<HealthSystem>())
         yeni.zirh = saglik->currentArmor;
     if (const Ref<MinimapController> harita = findFirst<MinimapController>())

@@ -1,14 +1,15 @@
 /// What the player has with him when he reaches a checkpoint: his weapons, their magazines and his
-/// ammunition, his armour, what he has seen of the map, the supplies and bought guns he has taken,
-/// and the level's count of his kills and secrets. Started again at that checkpoint, he has it all
-/// back as it was. His health is full, as at any start.
+/// ammunition, his keys, his armour, what he has seen of the map, the supplies and bought guns he
+/// has taken, and the level's count of his kills and secrets. Started again at that checkpoint,
+/// he has it all back as it was. His health is full, as at any start.
 #pragma once
 
 #include "platform/scene/component.h"
 
 class KontrolNoktasiDurumu : public Component {
 public:
-    /// After the weapons, the health, the map and the pickups have started.
+    /// After the weapons, the health, the map, the pickups and what lies behind the checkpoint
+    /// have started.
     static constexpr int executionOrder = 300;
 
 private:

@@ -1,3 +1,4 @@
+#include "campaign/story/key_inventory.h"
 #include "campaign/story/kontrol_noktasi_durumu.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/scenes.h"
@@ -14,8 +15,11 @@
 namespace {
 
 constexpr Vec3 checkpoint{0, 0.1f, 6};
+constexpr Vec3 keyPlace{-8, 0.1f, 0};
+constexpr DoorAndKeySystem::KeyType key = DoorAndKeySystem::KeyType::CobaltSeal;
 
-/// A floor, the player at its middle, and a checkpoint with a suit of armour lying in it.
+/// A floor, the player at its middle, a checkpoint with a suit of armour lying in it, and aside a
+/// key that no way passes.
 void buildRoom()
 {
     addFloor();
@@ -28,12 +32,19 @@ void buildRoom()
         capsule.setCenter({0, 0.9f, 0});
     });
     player->add<HealthSystem>([](HealthSystem& it) { it.isPlayer = true; });
+    player->add<KeyInventory>();
     player->add<KontrolNoktasindaBasla>();
     player->add<KontrolNoktasiDurumu>();
 
     addColliderAt<SphereCollider>(checkpoint + Vec3(0, 0.4f, 0))
         ->object()
         ->add<PickupSystem>([](PickupSystem& it) { it.type = PickupSystem::PickupType::Armor; });
+    addColliderAt<SphereCollider>(keyPlace + Vec3(0, 0.4f, 0))
+        ->object()
+        ->add<PickupSystem>([](PickupSystem& it) {
+            it.type = PickupSystem::PickupType::Key;
+            it.keyType = key;
+        });
     const Ref<BoxCollider> zone = addColliderAt<BoxCollider>(checkpoint + Vec3(0, 0.9f, 0));
     zone->setSize({4, 2, 4});
     zone->setTrigger(true);
@@ -42,22 +53,26 @@ void buildRoom()
     zone->object()->add<KontrolNoktasiAlani>()->dogmaNoktasi = spawn;
 }
 
-/// The player steps at once onto a checkpoint and the armour that lies on it, so that he takes
-/// both in one frame. Started again there, he has that armour, and it does not lie there for him
-/// to take a second time.
-TEST(CheckpointState, ASupplyTakenInTheFrameOfTheCheckpointIsNotGivenTwice)
+/// The player takes the key, then steps at once onto the checkpoint and the armour that lies on
+/// it, so that he takes both in one frame. Started again there, he has the key and the armour, and
+/// neither lies there for him to take a second time.
+TEST(CheckpointState, WhatWasTakenBeforeTheCheckpointIsHeldOnceAfterARestart)
 {
     scenes::add("Room", buildRoom);
     scenes::load("Room");
     runFrames(3);
+    findByTag("Player")->setPosition(keyPlace);
+    runFrames(3);
     findByTag("Player")->setPosition(checkpoint);
     runFrames(3);
     ASSERT_TRUE(KontrolNoktasi::Al("Room"));
+    ASSERT_TRUE(findByTag("Player")->get<KeyInventory>()->HasKey(key));
     ASSERT_EQ(findByTag("Player")->get<HealthSystem>()->currentArmor, 25);
     ASSERT_FALSE(findFirst<PickupSystem>());
 
     scenes::load("Room");
     runFrames(3);
+    EXPECT_TRUE(findByTag("Player")->get<KeyInventory>()->HasKey(key));
     EXPECT_EQ(findByTag("Player")->get<HealthSystem>()->currentArmor, 25);
     EXPECT_FALSE(findFirst<PickupSystem>());
     KontrolNoktasi::Temizle();
