@@ -51,7 +51,8 @@ struct ScreenSize {
     int height;
 };
 
-constexpr ScreenSize sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {800, 480}, {320, 240}, {720, 1280}};
+constexpr ScreenSize sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768},
+                                {800, 480},  {320, 240},   {720, 1280}};
 
 TEST_F(MenuLayout, AChaptersPauseSettingsAndDeathAreTidyInEveryLanguageAndShape)
 {
