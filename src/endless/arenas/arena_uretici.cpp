@@ -133,6 +133,7 @@ Shared<Mesh> ArenaUretici::ZeminKur(std::vector<Shared<Material>> malzemeler,
     cizilen = {.arena = this, .koseler = {}};
     std::ranges::transform(mesh->positions, std::back_inserter(cizilen.koseler),
                            [](Vec3 kose) { return kose.y; });
+    EnemyAI::ZeminDegisti();
     return mesh;
 }
 

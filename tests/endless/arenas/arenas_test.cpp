@@ -113,7 +113,8 @@ TEST_P(EveryArena, HasGroundWallsAndLandmarksThatStaySolidOnceMerged)
     EXPECT_FALSE(EnemyAI::SonsuzZemin);
 }
 
-// The height is remembered by point for the enemies, and a new layout keeps the same function.
+// The height of the drawn ground is remembered by point for the enemies, and a new layout keeps the
+// same function.
 TEST_P(EveryArena, ARebuiltArenaForgetsTheHeightsRememberedOfTheOldOne)
 {
     const std::array points{Vec2(40, 30), Vec2(-70, 55), Vec2(120, -90)};
@@ -121,14 +122,14 @@ TEST_P(EveryArena, ARebuiltArenaForgetsTheHeightsRememberedOfTheOldOne)
     std::vector<float> before;
     for (const Vec2 p : points) {
         before.push_back(EnemyAI::ZeminYuksekligi(p.x, p.y));
-        EXPECT_EQ(before.back(), EnemyAI::SonsuzZemin(p.x, p.y));
+        EXPECT_EQ(before.back(), ArenaUretici::GorunenYukseklik(p.x, p.y));
     }
     destroyNow(arena);
 
     arena = buildArena(GetParam());
     bool moved = false;
     for (int i = 0; i < countOf(points); ++i) {
-        const float now = EnemyAI::SonsuzZemin(points[i].x, points[i].y);
+        const float now = ArenaUretici::GorunenYukseklik(points[i].x, points[i].y);
         EXPECT_EQ(EnemyAI::ZeminYuksekligi(points[i].x, points[i].y), now) << i;
         moved = moved || now != before[i];
     }
