@@ -64,6 +64,40 @@ TEST_F(GroundRings, TheRingOfEveryAltarLiesOnTheDrawnGround)
     }
 }
 
+/// The ruins stand on the ground that the player sees, and the contact shadows under them lie on it
+/// at every corner, where the drawn ground bends away from the height function too.
+TEST_F(GroundRings, TheRuinsContactShadowsLieOnTheDrawnGround)
+{
+    float bentMost = 0;
+    for (const int map : {0, 1, 2}) {
+        SCOPED_TRACE(fmt::format("map {}", map));
+        prefs::setInt("ZIVO_H_COL", 1);
+        prefs::setInt("ZIVO_H_VOLKAN", 1);
+        prefs::setInt("ZIVO_HARITA", map);
+        run("load SonsuzMod\nwait 0.1");
+        const Ref<Object> shadows = findObject("SK_KontakGolge");
+        ASSERT_TRUE(shadows);
+        const Mesh& mesh = *shadows->get<MeshRenderer>()->mesh;
+        float most = 0;
+        float bent = 0;  // how far the height function leaves the drawn ground under a corner
+        int onGround = 0;
+        for (const Vec3& corner : mesh.positions) {
+            const Vec3 world = shadows->toWorldPoint(corner);
+            // The volcano's cone stands beyond the drawn ground, and its shadow's far corners too.
+            const std::optional<float> ground = drawnGround(world);
+            if (!ground)
+                continue;
+            ++onGround;
+            most = std::max(most, std::abs(world.y - *ground - 0.04f));
+            bent = std::max(bent, std::abs(EnemyAI::SonsuzZemin(world.x, world.z) - *ground));
+        }
+        EXPECT_GT(onGround, 1000);
+        EXPECT_LT(most, 0.005f);
+        bentMost = std::max(bentMost, bent);
+    }
+    EXPECT_GT(bentMost, 0.5f) << "no shadow lies where the ground bends";
+}
+
 /// The aura's and the ice's rings follow the player over the ground that he sees, each a little
 /// above it, on the dunes too, where the drawn ground stands above or below the height function.
 TEST_F(GroundRings, TheAurasAndTheIcesRingsLieOnTheDrawnGround)
