@@ -42,6 +42,11 @@ float ArenaUretici::GorunenYukseklik(float x, float z)
     return cizilen.arena ? cizilen.arena->yukseklik(x, z) : EnemyAI::SonsuzZemin(x, z);
 }
 
+Vec3 ArenaUretici::Yerde(Vec3 p)
+{
+    return EnemyAI::SonsuzZemin ? withY(p, GorunenYukseklik(p.x, p.z)) : p;
+}
+
 std::optional<float> ArenaUretici::CizilenYukseklik(float x, float z)
 {
     if (!cizilen.arena)

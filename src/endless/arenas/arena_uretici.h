@@ -25,6 +25,8 @@ public:
     /// ground, as its mesh lays it, and elsewhere that arena's height function, or where none has,
     /// the published one's. What stands on the ground stands at this height.
     static float GorunenYukseklik(float x, float z);
+    /// `p` brought down or up onto that ground, while a height function is published; else `p`.
+    static Vec3 Yerde(Vec3 p);
 
 protected:
     struct Atmosfer {

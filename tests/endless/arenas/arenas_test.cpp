@@ -249,7 +249,11 @@ TEST_F(VolcanoRewards, TheAltarsGuardianDropsTwoChestsWhereItFalls)
     const std::vector<Vec3> drops = chests();
     ASSERT_EQ(countOf(drops), 2);
     EXPECT_LT(distance(drops[0], fell), 0.01f);
-    EXPECT_LT(distance(drops[1], fell + Vec3(3, 0, 0)), 0.01f);
+    // The second stands 3 m beside it, on the ground there, which on the crater's slope lies
+    // higher or lower than where the guardian fell.
+    const Vec3 beside = fell + Vec3(3, 0, 0);
+    EXPECT_LT(flatDistance(drops[1], beside), 0.01f);
+    EXPECT_NEAR(drops[1].y, ArenaUretici::GorunenYukseklik(beside.x, beside.z), 1e-3f);
 
     runSeconds(239);
     EXPECT_EQ(living(), 0);
