@@ -1,5 +1,6 @@
 #include "endless/autoweapons/oto_yorunge.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/autoweapons/alev_izi.h"
 #include "endless/autoweapons/oto_kit.h"
 #include "endless/core/sonsuz_davranis.h"
@@ -84,6 +85,6 @@ void OtoYorunge::Burn()
         return;
     const Vec3 blade = rng().pick(bicaklar)->position();
     const float ground =
-        EnemyAI::SonsuzZemin ? EnemyAI::SonsuzZemin(blade.x, blade.z) : position().y;
+        EnemyAI::SonsuzZemin ? ArenaUretici::GorunenYukseklik(blade.x, blade.z) : position().y;
     AlevIzi::Birak(withY(blade, ground + 0.05f), 0.95f, 2.4f, oto::damage(6), seviye);
 }

@@ -1,5 +1,6 @@
 #include "endless/enemies/sonsuz_elmas.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/arenas/oto_mesh.h"
 #include "endless/core/sahne_sifirlama.h"
 #include "endless/core/sonsuz_mod.h"
@@ -75,7 +76,8 @@ void SonsuzElmas::Olustur(Vec3 poz, int deger, bool kirmizi)
     gem->cekiliyor = false;
     gem->hiz = 0;
     gem->Giydir();
-    gem->object()->setPosition(poz + axis::up * restHeight);
+    // Dropped where a body fell, or scattered about it, it hovers over the ground there.
+    gem->object()->setPosition(ArenaUretici::Yerde(poz) + axis::up * restHeight);
     gem->object()->setActive(true);
     aktifler.push_back(gem);
 }

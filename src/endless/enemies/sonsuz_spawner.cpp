@@ -1,6 +1,7 @@
 // When, what and where to spawn.
 #include "endless/enemies/sonsuz_spawner.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/arenas/sonsuz_harita_veri.h"
 #include "endless/core/sonsuz_denge.h"
 #include "endless/core/sonsuz_kat.h"
@@ -165,7 +166,7 @@ Vec3 SonsuzSpawner::SpawnNoktasi(Vec3 merkez, bool arkaya)
 Vec3 SonsuzSpawner::ZeminHizala(Vec3 duz)
 {
     if (EnemyAI::SonsuzZemin)
-        return withY(duz, EnemyAI::SonsuzZemin(duz.x, duz.z));
+        return withY(duz, ArenaUretici::GorunenYukseklik(duz.x, duz.z));
     const auto ground =
         physics::raycast(duz + Vec3(0, 30, 0), axis::down, 80, layers::all, Triggers::Ignore);
     return withY(duz, ground ? ground->point.y : 0);
