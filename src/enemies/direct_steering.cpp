@@ -2,6 +2,7 @@
 
 #include "enemies/enemy_ai.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/scenes.h"
 
 #include <array>
 
@@ -131,7 +132,7 @@ void DirectSteering::keepApart(const Object& body)
 Vec3 DirectSteering::flankPoint(const Pursuit& pursuit, Vec3 playerVelocity)
 {
     if (kesiciYon == 0)
-        kesiciYon = pursuit.body.id() % 2 == 0 ? 1.0f : -1.0f;
+        kesiciYon = scenes::localId(pursuit.body.id()) % 2 == 0 ? 1.0f : -1.0f;
     kesiciYenile -= clocks::delta();
     if (kesiciYenile <= 0) {
         kesiciYenile = flankInterval;

@@ -1,6 +1,14 @@
 #include "platform/scene/scenes.h"
 
+#include "platform/scene/clocks.h"
 #include "platform/scene/detail/life_cycle.h"
+
+namespace detail {
+
+/// Kept with the table of entities.
+std::uint32_t lastEntityId();
+
+}  // namespace detail
 
 namespace {
 
@@ -17,6 +25,8 @@ struct SceneList {
     std::string currentName;
     int current = none;
     int pending = none;
+    int firstFrame = 0;        ///< The frame that the current scene was loaded on.
+    std::uint32_t lastId = 0;  ///< The last identifier made before it.
 };
 
 SceneList& list()
@@ -51,6 +61,8 @@ void enterScene(int index)
     list().current = index;
     list().currentName = scene.name;
     clocks::markSceneLoad();
+    list().firstFrame = clocks::frame();
+    list().lastId = detail::lastEntityId();
     scenes::resetting.raise();
     detail::LifeCycle::instance().buildQuietly(scene.build);
     scenes::loaded.raise(scene.name);
@@ -101,6 +113,16 @@ const std::string& currentName()
 int currentIndex()
 {
     return list().current;
+}
+
+int frame()
+{
+    return clocks::frame() - list().firstFrame;
+}
+
+int localId(int id)
+{
+    return static_cast<int>(static_cast<std::int64_t>(id) - list().lastId);
 }
 
 bool load(std::string_view name)
