@@ -16,4 +16,6 @@ wait 1\nspawn Huskling 25\nwait 5\nstate'
 alone=$(run "$1" "")
 [[ $alone == *'"scene":"SonsuzMod"'* ]]
 diff <(echo "$alone") <(run "$1" "tap Oyna")
-diff <(echo "$alone") <(run "$1" $'load Level1_Vitrin\nwait 0.1')
+for before in $'load Level1_Vitrin\nwait 0.1' $'load Tutorial\nwait 0.1'; do
+    diff <(echo "$alone") <(run "$1" "$before")
+done

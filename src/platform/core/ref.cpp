@@ -22,11 +22,6 @@ namespace detail {
 constinit const std::uint32_t* liveIds = &vacant;
 constinit HandleRemapper handleRemapper = nullptr;
 
-std::uint32_t lastEntityId()
-{
-    return immortal<SlotTable>().lastId;
-}
-
 void throwDeadHandle()
 {
     throw std::logic_error("used a handle that is empty or whose target is destroyed");

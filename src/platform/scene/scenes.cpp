@@ -3,13 +3,6 @@
 #include "platform/scene/clocks.h"
 #include "platform/scene/detail/life_cycle.h"
 
-namespace detail {
-
-/// Kept with the table of entities.
-std::uint32_t lastEntityId();
-
-}  // namespace detail
-
 namespace {
 
 constexpr int none = -1;
@@ -25,8 +18,7 @@ struct SceneList {
     std::string currentName;
     int current = none;
     int pending = none;
-    int firstFrame = 0;        ///< The frame that the current scene was loaded on.
-    std::uint32_t lastId = 0;  ///< The last identifier made before it.
+    int firstFrame = 0;  ///< The frame that the current scene was loaded on.
 };
 
 SceneList& list()
@@ -62,7 +54,6 @@ void enterScene(int index)
     list().currentName = scene.name;
     clocks::markSceneLoad();
     list().firstFrame = clocks::frame();
-    list().lastId = detail::lastEntityId();
     scenes::resetting.raise();
     detail::LifeCycle::instance().buildQuietly(scene.build);
     scenes::loaded.raise(scene.name);
@@ -118,11 +109,6 @@ int currentIndex()
 int frame()
 {
     return clocks::frame() - list().firstFrame;
-}
-
-int localId(int id)
-{
-    return static_cast<int>(static_cast<std::int64_t>(id) - list().lastId);
 }
 
 bool load(std::string_view name)

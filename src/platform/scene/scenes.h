@@ -27,9 +27,6 @@ int currentIndex();
 /// Frames begun since the current scene was loaded: what runs every so many frames counts these,
 /// so that it keeps the same beat however long an earlier scene lasted.
 int frame();
-/// An entity's identifier counted from the last one made before the current scene was built, so
-/// that nothing an earlier scene made shifts it. 0 or less for what is older than the scene.
-int localId(int id);
 
 /// Asks for a load at the end of the frame; the last request wins, and the current scene may be
 /// loaded again. For a scene that is not there it logs a warning and returns false.
