@@ -7,6 +7,7 @@
 #include "enemies/enemy_ai.h"
 #include "feedback/effects/effect_shape.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void OtoYorunge::onUpdate()
         const float angle = aci + 360.0f / countOf(bicaklar) * i;
         const Vec3 point = position() + onCircle(angle * degToRad, radius) + axis::up;
         bicaklar[i]->setPose(point, euler(0, -angle, 20));
-        if ((i + clocks::frame()) % framesPerTest == 0)
+        if ((i + scenes::frame()) % framesPerTest == 0)
             Cut(point);
     }
     if (SonsuzDavranis::AlevliCark)

@@ -7,6 +7,7 @@
 #include "endless/core/sonsuz_seviye.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/scenes.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void SonsuzElmas::onUpdate()
     const float dt = clocks::delta();
     if (cekiliyor || gapSquared <= square(farDistance))
         object()->rotateLocal(aroundAxis(spinSpeed * dt, axis::up));
-    else if ((clocks::frame() + kimlik) % farFrames != 0)
+    else if ((scenes::frame() + kimlik) % farFrames != 0)
         return;
 
     if (cekiliyor || gapSquared <= square(mod->MiknatisYaricap())) {

@@ -12,6 +12,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void SonsuzSpawner::onUpdate()
     const SonsuzMod* mod = SonsuzMod::Instance.get();
     if (!mod || !mod->Oyuncu() || mod->Bitti)
         return;
-    if (clocks::frame() % upkeepFrames == 0)
+    if (scenes::frame() % upkeepFrames == 0)
         Bakim(*mod);
     OnbellekBakimi();
 
