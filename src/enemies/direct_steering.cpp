@@ -2,6 +2,7 @@
 
 #include "enemies/enemy_ai.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/scenes.h"
 
 #include <array>
 
@@ -128,10 +129,25 @@ void DirectSteering::keepApart(const Object& body)
     }
 }
 
+namespace {
+
+/// Flankers take their sides in turn, counted from the scene's start: an identifier's parity would
+/// turn them all whenever anything made earlier, or a cache filled before, shifted the count.
+int& flankersOfTheScene()
+{
+    static int flankers = 0;
+    static const bool counted =
+        (scenes::resetting.subscribe(+[] { flankersOfTheScene() = 0; }), true);
+    (void)counted;
+    return flankers;
+}
+
+}  // namespace
+
 Vec3 DirectSteering::flankPoint(const Pursuit& pursuit, Vec3 playerVelocity)
 {
     if (kesiciYon == 0)
-        kesiciYon = pursuit.body.id() % 2 == 0 ? 1.0f : -1.0f;
+        kesiciYon = flankersOfTheScene()++ % 2 == 0 ? 1.0f : -1.0f;
     kesiciYenile -= clocks::delta();
     if (kesiciYenile <= 0) {
         kesiciYenile = flankInterval;

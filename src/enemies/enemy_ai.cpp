@@ -1,6 +1,8 @@
 // The brain's life cycle, its frame, its senses and its chase.
 #include "enemies/enemy_ai.h"
 
+#include "endless/arenas/arena_uretici.h"
+
 #include "feedback/sound/zombi_ses.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
@@ -179,11 +181,12 @@ ZeminBellegi& zeminBellegi()
 float EnemyAI::ZeminYuksekligi(float x, float z)
 {
     using Yukseklik = float (*)(float, float);
-    // An arena publishes a plain function of its layout; anything else, as in tests, is asked
-    // every time.
+    // The heights are those of the ground as it is drawn, which the function's only at its
+    // samples. An arena publishes a plain function of its layout; anything else, as in tests, is
+    // asked every time.
     const Yukseklik* kaynak = SonsuzZemin.target<Yukseklik>();
     if (!kaynak)
-        return SonsuzZemin(x, z);
+        return ArenaUretici::GorunenYukseklik(x, z);
     ZeminBellegi& bellek = zeminBellegi();
     if (*kaynak != bellek.kaynak) {
         ZeminDegisti();
@@ -196,7 +199,7 @@ float EnemyAI::ZeminYuksekligi(float x, float z)
     ZeminBellegi::Kayit& kayit = bellek.kayitlar[slot];
     if (kayit.dolu && kayit.x == bx && kayit.z == bz)
         return kayit.yukseklik;
-    kayit = {.x = bx, .z = bz, .yukseklik = bellek.kaynak(x, z), .dolu = true};
+    kayit = {.x = bx, .z = bz, .yukseklik = ArenaUretici::GorunenYukseklik(x, z), .dolu = true};
     return kayit.yukseklik;
 }
 

@@ -23,10 +23,12 @@ public:
     static inline std::vector<Ref<EnemyAI>> Aktifler;
     /// The endless arena's ground height at (x, z); empty in the campaign.
     static inline std::function<float(float, float)> SonsuzZemin;
-    /// `SonsuzZemin`, remembered by point: the steering asks where an enemy steps, and its shadow
-    /// asks again there. A point is the same only to the last bit.
+    /// The height of the ground that the player sees, where `SonsuzZemin` is published, remembered
+    /// by point: the steering asks where an enemy steps, and its shadow asks again there. A point
+    /// is the same only to the last bit.
     static float ZeminYuksekligi(float x, float z);
-    /// Forgets the heights remembered, as an arena must whenever it lays its ground out anew.
+    /// Forgets the heights remembered, as an arena must whenever it lays its ground out anew or
+    /// draws it.
     static void ZeminDegisti();
 
     /// False in a run until the execution axe is learned: no enemy staggers and no finisher starts.

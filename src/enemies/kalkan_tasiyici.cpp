@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
 #include "player/gauntlet_ses.h"
 #include "player/health_system.h"
 #include "player/stil_sayaci.h"
@@ -145,7 +146,7 @@ void KalkanTasiyici::ShowBlock(Vec3 toAttacker)
     pr->setMaterial(plateMaterial(true));
     playTink();
     KalkanIpucu::Takildi();
-    if (clocks::frame() % 3 != 0)
+    if (scenes::frame() % 3 != 0)
         return;
     const Vec3 spot = plaka->position() + withY(toAttacker * 0.1f, rng().range(-0.3f, 0.3f));
     PikselEfekt::Kivilcim(spot, toAttacker, 0.7f, {1, 0.8f, 0.4f}, 3, 3, 7, 0.08f, 0.16f);

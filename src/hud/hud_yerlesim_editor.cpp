@@ -140,7 +140,7 @@ void HudYerlesimEditor::OnizlemeKur()
         ui::image(onizleme, "Grid", gridColor).span({at, 0}, {at, 1}).size(1, 0).untouchable();
         ui::image(onizleme, "Grid", gridColor).span({0, at}, {1, at}).size(0, 1).untouchable();
     }
-    Yazi(onizleme, "Aim", "+", {0, 0}, {40, 40}, 30).color({1, 1, 1, 0.25f});
+    nisan = Yazi(onizleme, "Aim", "+", {0, 0}, {40, 40}, 30).color({1, 1, 1, 0.25f});
 }
 
 void HudYerlesimEditor::AraclariKur()
@@ -182,6 +182,9 @@ void HudYerlesimEditor::ModSec(std::string_view yeniMod)
         if (mod == Hikaye || !tanim.sadeceHikaye)
             TutamacEkle(tanim);
     }
+    // The aim mark stays in sight over the handles: on a screen narrower than 16:9 the middle
+    // column of controls stands beside the crosshair, and a handle covered the mark's half.
+    nisan->object()->moveToLastSibling();
 
     hikaye->color = mod == Hikaye ? AyarUI::SeciliRenk : buttonColor;
     sonsuz->color = mod == Sonsuz ? AyarUI::SeciliRenk : buttonColor;

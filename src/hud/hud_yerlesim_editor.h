@@ -65,6 +65,7 @@ private:
     Ref<UiRect> safe;
     Ref<UiRect> panel;
     Ref<UiRect> onizleme;
+    Ref<Label> nisan;  ///< Where the crosshair stands, drawn over the handles.
     Ref<Slider> boyut;
     Ref<Slider> alpha;
     Ref<Label> secim;

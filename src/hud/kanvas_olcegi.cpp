@@ -19,6 +19,15 @@ float KanvasOlcegi::Eslesme(Vec2 ekran, Vec2 referans, float enDar)
     return std::log(olcek / oran.x) / std::log(oran.y / oran.x);
 }
 
+KanvasOlcegi::Yatay KanvasOlcegi::Yatayda(float x, Vec2 referans)
+{
+    const float genislik = screen::size().x * referans.y / std::max(screen::size().y, 1.0f);
+    const float enDar = referans.y * enDarOran;
+    if (genislik >= enDar)
+        return {.anchor = x, .offset = 0};
+    return {.anchor = 0.5f, .offset = (x - 0.5f) * enDar};
+}
+
 void KanvasOlcegi::EnDarKoy(float oran)
 {
     enDar = oran;

@@ -17,6 +17,20 @@ public:
     /// The canvas match, from the width (0) to the height (1), that gives that scale.
     static float Eslesme(Vec2 ekran, Vec2 referans, float enDar = enDarOran);
 
+    /// The narrowest screen on which a row of three cards, as wide as on the narrowest landscape,
+    /// still scales with the screen's height: such a row fills a square.
+    static constexpr float enDarKartSirasi = 1;
+
+    /// Where a row laid out on `referans` puts what stands at the share `x` of the screen's width:
+    /// an anchor across and a distance from it. On a screen narrower than the narrowest
+    /// landscape, the row's pieces stand as far from the middle as they do there, and keep their
+    /// room, for a canvas that scales to hold them.
+    struct Yatay {
+        float anchor;
+        float offset;
+    };
+    static Yatay Yatayda(float x, Vec2 referans);
+
     /// For a layout that stands whole on screens narrower than the others', down to `oran`.
     void EnDarKoy(float oran);
 

@@ -10,7 +10,8 @@ namespace {
 using MenuLayout = DrivenGame;
 
 /// Each panel of the main menu as a player opens it, and the check that no text on it is cut,
-/// leaves the screen or its panel, or runs into another text.
+/// leaves the screen or its panel, or runs into another text, nor a handle of the layout editor
+/// covers its aim mark.
 std::string tourOfPanels()
 {
     constexpr const char* tidy = "expect textFaults == []\n";
@@ -21,6 +22,7 @@ std::string tourOfPanels()
                        "tap BolumSec\n{0}tap Geri\n"
                        "tap Oyna\n{0}tap {4}\n"
                        "tap Ayarlar\n{0}"
+                       "tap KontrolYerlesimi\n{0}tap Endless\n{0}tap Cancel\n"
                        "tap GoruntuAyarlariButonu\n{0}tap Icerik/Geri\n"
                        "tap Geri\n"
                        "tap Magaza\n{0}"
@@ -49,7 +51,8 @@ struct ScreenSize {
     int height;
 };
 
-constexpr ScreenSize sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {800, 480}, {320, 240}};
+constexpr ScreenSize sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768},
+                                {800, 480},  {320, 240},   {720, 1280}};
 
 TEST_F(MenuLayout, AChaptersPauseSettingsAndDeathAreTidyInEveryLanguageAndShape)
 {

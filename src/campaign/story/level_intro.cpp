@@ -3,6 +3,7 @@
 #include "campaign/story/story_text.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/sound/muzik_sistemi.h"
+#include "hud/okunur_yazi.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
@@ -150,7 +151,8 @@ void LevelIntro::UIKur()
                   .at(0, 150)
                   .size(1080, 170)
                   .font(hudFont, 26)
-                  .color(metinRengi);
+                  .color(metinRengi)
+                  .with<OkunurYazi>();
     const auto atla = ui::button(introCanvas, "Atla", colors::clear).stretch().noTints();
     atla.onClick(this, [this] { AtlamaIstegi(); });
     atla.object()->setActive(false);

@@ -4,6 +4,7 @@
 #include "campaign/story/zincir_kapisi.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clocks.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
 #include "shell/zivo_font.h"
 
@@ -134,7 +135,7 @@ void ZincirPusulasi::onUpdate()
 void ZincirPusulasi::BarinAltinaIn()
 {
     constexpr int aramaAraligi = 30;  ///< Frames between looks for a bar not yet built.
-    if (!bossBar && tuval && clocks::frame() % aramaAraligi == 0)
+    if (!bossBar && tuval && scenes::frame() % aramaAraligi == 0)
         bossBar = tuval->findChild("BossBar");
     const bool barVar = bossBar && bossBar->isActive();
     if (std::exchange(barAltinda, barVar) != barVar)

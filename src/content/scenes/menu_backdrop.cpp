@@ -12,7 +12,6 @@
 #include "platform/render/light.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
-#include "shell/menu_kadraji.h"
 #include "shell/menu_kamera_suzulme.h"
 #include "shell/menu_yorunge.h"
 
@@ -81,7 +80,6 @@ void addAtmosphere()
     camera->add<Camera>()->fieldOfView = 50;
     camera->add<AudioListener>();
     camera->lookAt(camera->add<MenuKameraSuzulme>()->hedef);
-    camera->add<MenuKadraji>();
 
     Environment& world = environment();
     world.sky = Material::create(Shader::sky());

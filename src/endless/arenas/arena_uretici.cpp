@@ -37,8 +37,14 @@ bool ArenaUretici::SinirDisinda(Vec3 p)
 
 float ArenaUretici::GorunenYukseklik(float x, float z)
 {
-    const std::optional<float> drawn = CizilenYukseklik(x, z);
-    return drawn ? *drawn : EnemyAI::SonsuzZemin(x, z);
+    if (const std::optional<float> drawn = CizilenYukseklik(x, z))
+        return *drawn;
+    return cizilen.arena ? cizilen.arena->yukseklik(x, z) : EnemyAI::SonsuzZemin(x, z);
+}
+
+Vec3 ArenaUretici::Yerde(Vec3 p)
+{
+    return EnemyAI::SonsuzZemin ? withY(p, GorunenYukseklik(p.x, p.z)) : p;
 }
 
 std::optional<float> ArenaUretici::CizilenYukseklik(float x, float z)
@@ -133,12 +139,13 @@ Shared<Mesh> ArenaUretici::ZeminKur(std::vector<Shared<Material>> malzemeler,
     cizilen = {.arena = this, .koseler = {}};
     std::ranges::transform(mesh->positions, std::back_inserter(cizilen.koseler),
                            [](Vec3 kose) { return kose.y; });
+    EnemyAI::ZeminDegisti();
     return mesh;
 }
 
 void ArenaUretici::SinirUret() const
 {
-    const Dekor arena(object(), yukseklik);
+    const Dekor arena(object(), GorunenYukseklik);
     for (int i = 0; i < duvarSayisi; ++i) {
         const Vec3 disari = Yon(360 * float(i) / duvarSayisi);
         const Dekor duvar = arena.Grup("SonsuzSinir", arena.Yerde(disari * sinirYaricapi, 10),
@@ -154,13 +161,13 @@ Dekor ArenaUretici::Props()
 {
     if (!propsKok)
         propsKok = Object::create("SonsuzProps", object());
-    return {propsKok, yukseklik};
+    return {propsKok, GorunenYukseklik};
 }
 
 void ArenaUretici::Bitir(GuvenliNokta guvenli, Shared<Material> tas, Shared<Material> koyuTas,
                          Shared<Material> vurgu)
 {
-    SonsuzKitDagitici::Dagit(Props().Nesne(), yukseklik, guvenli,
+    SonsuzKitDagitici::Dagit(Props().Nesne(), GorunenYukseklik, guvenli,
                              {std::move(tas), std::move(koyuTas), std::move(vurgu)},
                              {.harabe = 7, .revak = 5, .anit = 6, .kemer = 5});
     propsKok->add<StaticBatch>();

@@ -22,9 +22,11 @@ public:
     /// Beyond, or too close to, the ring of walls: no altar or chest stands there.
     static bool SinirDisinda(Vec3 p);
     /// The height at (x, z) of the ground that the player sees: where an arena has drawn its
-    /// ground, as its mesh lays it, and elsewhere the published height function's. Only while a
-    /// height function is published.
+    /// ground, as its mesh lays it, and elsewhere that arena's height function, or where none has,
+    /// the published one's. What stands on the ground stands at this height.
     static float GorunenYukseklik(float x, float z);
+    /// `p` brought down or up onto that ground, while a height function is published; else `p`.
+    static Vec3 Yerde(Vec3 p);
 
 protected:
     struct Atmosfer {
@@ -50,6 +52,7 @@ protected:
     /// Builds the ground. `bolge` gives the index of the material for a cell's centre.
     Shared<Mesh> ZeminKur(std::vector<Shared<Material>> malzemeler,
                           int (*bolge)(float x, float z)) const;
+    /// The walls, props and ruins stand on the ground as it is drawn, so they come after it.
     void SinirUret() const;
     /// Dresses the root of all props, which is made on first use.
     Dekor Props();

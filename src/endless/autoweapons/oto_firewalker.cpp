@@ -1,5 +1,6 @@
 #include "endless/autoweapons/oto_firewalker.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/autoweapons/alev_izi.h"
 #include "endless/autoweapons/oto_kit.h"
 #include "enemies/enemy_ai.h"
@@ -14,7 +15,7 @@ constexpr float gap = 0.55f;
 Vec3 ZeminBul(Vec3 point)
 {
     if (EnemyAI::SonsuzZemin)
-        return withY(point, EnemyAI::SonsuzZemin(point.x, point.z) + 0.05f);
+        return withY(point, ArenaUretici::GorunenYukseklik(point.x, point.z) + 0.05f);
     return oto::groundBelow(point + Vec3(0, 1.5f, 0)).value_or(point);
 }
 

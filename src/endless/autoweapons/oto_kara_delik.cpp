@@ -1,5 +1,6 @@
 #include "endless/autoweapons/oto_kara_delik.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/autoweapons/kara_delik_alani.h"
 #include "endless/autoweapons/oto_kit.h"
 #include "enemies/enemy_ai.h"
@@ -20,7 +21,7 @@ void OtoKaraDelik::onUpdate()
     const Vec3 look = normalized(oto::flatLook(*object()));
     Vec3 point = position() + look * ahead;
     if (EnemyAI::SonsuzZemin)
-        point.y = EnemyAI::SonsuzZemin(point.x, point.z) + aboveGround;
+        point.y = ArenaUretici::GorunenYukseklik(point.x, point.z) + aboveGround;
 
     const Ref<KaraDelikAlani> hole = Object::create("KaraDelik")->add<KaraDelikAlani>();
     // Its disc stands across his view, so that he sees into the swirl.

@@ -1,11 +1,13 @@
 #include "endless/autoweapons/oto_yorunge.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/autoweapons/alev_izi.h"
 #include "endless/autoweapons/oto_kit.h"
 #include "endless/core/sonsuz_davranis.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/effects/effect_shape.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ void OtoYorunge::onUpdate()
         const float angle = aci + 360.0f / countOf(bicaklar) * i;
         const Vec3 point = position() + onCircle(angle * degToRad, radius) + axis::up;
         bicaklar[i]->setPose(point, euler(0, -angle, 20));
-        if ((i + clocks::frame()) % framesPerTest == 0)
+        if ((i + scenes::frame()) % framesPerTest == 0)
             Cut(point);
     }
     if (SonsuzDavranis::AlevliCark)
@@ -84,6 +86,6 @@ void OtoYorunge::Burn()
         return;
     const Vec3 blade = rng().pick(bicaklar)->position();
     const float ground =
-        EnemyAI::SonsuzZemin ? EnemyAI::SonsuzZemin(blade.x, blade.z) : position().y;
+        EnemyAI::SonsuzZemin ? ArenaUretici::GorunenYukseklik(blade.x, blade.z) : position().y;
     AlevIzi::Birak(withY(blade, ground + 0.05f), 0.95f, 2.4f, oto::damage(6), seviye);
 }

@@ -1,5 +1,6 @@
 #include "endless/autoweapons/oto_zehir.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/autoweapons/oto_kirinti.h"
 #include "endless/autoweapons/oto_kit.h"
 #include "endless/autoweapons/zehir_bulutu.h"
@@ -71,6 +72,8 @@ Sequence OtoZehir::Birak(Vec3 hedef)
     const float radius = (2.6f + 0.42f * seviye) * oto::boundedArea();
     const float duration = 3.2f + 0.7f * seviye;
 
+    // It breaks on the ground under the enemy, even one that leaps or hovers.
+    hedef = ArenaUretici::Yerde(hedef);
     const Ref<Object> bottle =
         effectShape(Shape::Capsule, siseMat, {.name = "ZehirSise", .scale = {0.22f, 0.3f, 0.22f}});
     const ScopeGuard tidy([bottle] { destroy(bottle); });

@@ -94,7 +94,7 @@ void SonsuzKartUI::Kapat()
 void SonsuzKartUI::EkranKur()
 {
     kok = ui::overlay("SonsuzKartEkrani", 3000, {1920, 1080}, 1).touchable().with<KanvasOlcegi>();
-    kok->get<KanvasOlcegi>()->EnDarKoy(SonsuzKartYuzu::enDarEkran);
+    kok->get<KanvasOlcegi>()->EnDarKoy(KanvasOlcegi::enDarKartSirasi);
     ui::image(kok, "Panel", {0.015f, 0.022f, 0.032f, 0.94f}).stretch();
     baslikYazi = Yazi(kok, "", 34, {1, 0.82f, 0.25f})
                      .font(ZivoFont::Baslik())
@@ -106,7 +106,7 @@ void SonsuzKartUI::EkranKur()
 
 SonsuzKartUI::HakButonu SonsuzKartUI::ButonKur(float x, std::function<void()> action) const
 {
-    const SonsuzKartYuzu::Yatay place = SonsuzKartYuzu::Yatayda(x);
+    const KanvasOlcegi::Yatay place = KanvasOlcegi::Yatayda(x, {1920, 1080});
     const auto button = ui::button(kok, "Buton")
                             .anchor(place.anchor, 0.115f)
                             .at(place.offset, 0)

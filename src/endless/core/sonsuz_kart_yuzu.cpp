@@ -68,20 +68,13 @@ KindLook lookOf(const Aday& aday)
     return aday.silahMi ? newGunLook : gunLevelLook;
 }
 
-/// The screen's width in the card screen's units, where it scales with the screen's height.
-float screenWidth()
-{
-    return float(screen::width()) * 1080 / float(std::max(1, screen::height()));
-}
-
-/// The narrowest landscape's width in the card screen's units.
-constexpr float narrowestWidth = 1080 * KanvasOlcegi::enDarOran;
-
 /// Three must fit side by side on a narrow screen. Narrower than the narrowest landscape, they
 /// keep its width, and the screen scales to hold them.
 Vec2 cardSize()
 {
-    return {std::min(450.0f, std::max(screenWidth(), narrowestWidth) * 0.26f - 24), 600};
+    const float screenWidth = float(screen::width()) * 1080 / float(std::max(1, screen::height()));
+    return {std::min(450.0f, std::max(screenWidth, 1080 * KanvasOlcegi::enDarOran) * 0.26f - 24),
+            600};
 }
 
 ui::Builder<Image> Panel(ui::Parent parent, Color color)
@@ -227,13 +220,6 @@ void BilgiTusuKur(Ref<Object> kart, const WeaponData& silah, std::span<const Wea
 
 }  // namespace
 
-SonsuzKartYuzu::Yatay SonsuzKartYuzu::Yatayda(float x)
-{
-    if (screenWidth() >= narrowestWidth)
-        return {.anchor = x, .offset = 0};
-    return {.anchor = 0.5f, .offset = (x - 0.5f) * narrowestWidth};
-}
-
 ui::Builder<Label> SonsuzKartYuzu::Yazi(ui::Parent parent, std::string_view text, int size,
                                         Color color)
 {
@@ -249,7 +235,7 @@ SonsuzKartYuzu SonsuzKartYuzu::Kart(Ref<Object> kok, const Aday& aday, float x,
         aday.silahMi ? SonsuzYukseltmeler::SilahKaydi(ws, aday.silahIndex) : nullptr;
 
     SonsuzKartYuzu face{.aday = aday, .arkaRengi = lerp(cardBase, look.background, kindTint)};
-    const Yatay place = Yatayda(x);
+    const KanvasOlcegi::Yatay place = KanvasOlcegi::Yatayda(x, {1920, 1080});
     const auto card = ui::button(kok, "Kart_" + aday.Baslik(), face.arkaRengi)
                           .anchor(place.anchor, 0.47f)
                           .at(place.offset, 0)

@@ -8,19 +8,6 @@ struct SonsuzKartYuzu {
     /// How the screen's selection bears on a card.
     enum class Vurgu { Yok, Secili, Soluk };
 
-    /// The narrowest screen, width over height, on which the card screen scales with the
-    /// screen's height: three cards as wide as on the narrowest landscape fill a square.
-    static constexpr float enDarEkran = 1;
-
-    /// Where the card screen puts what stands at the share `x` of the screen's width: an anchor
-    /// and a distance from it. On a screen narrower than the other layouts, the cards and their
-    /// buttons stand as far from the middle as on the narrowest of those, and keep their width.
-    struct Yatay {
-        float anchor;
-        float offset;
-    };
-    static Yatay Yatayda(float x);
-
     /// Builds the card round the share `x` of the screen's width. Its two buttons do nothing yet.
     static SonsuzKartYuzu Kart(Ref<Object> kok, const SonsuzYukseltmeler::Aday& aday, float x,
                                Ref<WeaponSystem> ws);

@@ -1,5 +1,6 @@
 #include "endless/enemies/boss_saldiri_taban.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/arenas/oto_mesh.h"
 #include "endless/core/sonsuz_mod.h"
 #include "enemies/enemy_ai.h"
@@ -36,7 +37,7 @@ void BossSaldiriTaban::onDisable()
 
 float BossSaldiriTaban::ZeminY(float x, float z)
 {
-    return EnemyAI::SonsuzZemin ? EnemyAI::SonsuzZemin(x, z) : 0;
+    return EnemyAI::SonsuzZemin ? ArenaUretici::GorunenYukseklik(x, z) : 0;
 }
 
 Vec3 BossSaldiriTaban::Zeminde(Vec3 p, float yukseklik)

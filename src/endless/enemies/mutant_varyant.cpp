@@ -6,6 +6,7 @@
 #include "feedback/effects/piksel_efekt.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/ribbon.h"
+#include "platform/scene/scenes.h"
 #include "player/health_system.h"
 
 namespace {
@@ -65,7 +66,7 @@ void MutantVaryant::onLateUpdate()
         return;
     if (tur == Tur::Patlayan)
         Boya(0.7f + 0.5f * std::abs(std::sin(7 * clocks::now())));
-    else if (clocks::frame() % repaintFrames == 0)
+    else if (scenes::frame() % repaintFrames == 0)
         Boya(1);
 }
 

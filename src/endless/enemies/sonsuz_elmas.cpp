@@ -1,11 +1,13 @@
 #include "endless/enemies/sonsuz_elmas.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/arenas/oto_mesh.h"
 #include "endless/core/sahne_sifirlama.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/core/sonsuz_seviye.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/scenes.h"
 
 namespace {
 
@@ -75,7 +77,8 @@ void SonsuzElmas::Olustur(Vec3 poz, int deger, bool kirmizi)
     gem->cekiliyor = false;
     gem->hiz = 0;
     gem->Giydir();
-    gem->object()->setPosition(poz + axis::up * restHeight);
+    // Dropped where a body fell, or scattered about it, it hovers over the ground there.
+    gem->object()->setPosition(ArenaUretici::Yerde(poz) + axis::up * restHeight);
     gem->object()->setActive(true);
     aktifler.push_back(gem);
 }
@@ -130,7 +133,7 @@ void SonsuzElmas::onUpdate()
     const float dt = clocks::delta();
     if (cekiliyor || gapSquared <= square(farDistance))
         object()->rotateLocal(aroundAxis(spinSpeed * dt, axis::up));
-    else if ((clocks::frame() + kimlik) % farFrames != 0)
+    else if ((scenes::frame() + kimlik) % farFrames != 0)
         return;
 
     if (cekiliyor || gapSquared <= square(mod->MiknatisYaricap())) {

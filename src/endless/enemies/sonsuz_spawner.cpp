@@ -1,6 +1,7 @@
 // When, what and where to spawn.
 #include "endless/enemies/sonsuz_spawner.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/arenas/sonsuz_harita_veri.h"
 #include "endless/core/sonsuz_denge.h"
 #include "endless/core/sonsuz_kat.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ void SonsuzSpawner::onUpdate()
     const SonsuzMod* mod = SonsuzMod::Instance.get();
     if (!mod || !mod->Oyuncu() || mod->Bitti)
         return;
-    if (clocks::frame() % upkeepFrames == 0)
+    if (scenes::frame() % upkeepFrames == 0)
         Bakim(*mod);
     OnbellekBakimi();
 
@@ -165,7 +167,7 @@ Vec3 SonsuzSpawner::SpawnNoktasi(Vec3 merkez, bool arkaya)
 Vec3 SonsuzSpawner::ZeminHizala(Vec3 duz)
 {
     if (EnemyAI::SonsuzZemin)
-        return withY(duz, EnemyAI::SonsuzZemin(duz.x, duz.z));
+        return withY(duz, ArenaUretici::GorunenYukseklik(duz.x, duz.z));
     const auto ground =
         physics::raycast(duz + Vec3(0, 30, 0), axis::down, 80, layers::all, Triggers::Ignore);
     return withY(duz, ground ? ground->point.y : 0);

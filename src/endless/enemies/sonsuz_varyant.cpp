@@ -1,5 +1,6 @@
 #include "endless/enemies/sonsuz_varyant.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/enemies/dalici_varyant.h"
 #include "endless/enemies/mutant_varyant.h"
@@ -100,7 +101,7 @@ Ref<HealthSystem> OyuncuCan()
 
 float Zemin(float x, float z, float yedek)
 {
-    return EnemyAI::SonsuzZemin ? EnemyAI::SonsuzZemin(x, z) : yedek;
+    return EnemyAI::SonsuzZemin ? ArenaUretici::GorunenYukseklik(x, z) : yedek;
 }
 
 bool GorusAcik(Vec3 bas, Vec3 son)

@@ -3,6 +3,7 @@
 #include "endless/enemies/sonsuz_varyant.h"
 #include "feedback/effects/piksel_efekt.h"
 #include "platform/physics/primitives.h"
+#include "platform/scene/scenes.h"
 #include "player/health_system.h"
 #include "player/player_rules.h"
 #include "player/projectile.h"
@@ -59,7 +60,7 @@ void TopcuVaryant::onUpdate()
     }
 
     const float t = (now - *hazirBas) / HAZIRLIK;
-    if (clocks::frame() % glowFrames == 0)
+    if (scenes::frame() % glowFrames == 0)
         PikselEfekt::Flas(hand, {1, 0.6f, 0.2f}, 0.4f + 0.6f * t, 0.06f);
     if (t >= 1)
         Ates(hand, target);

@@ -1,5 +1,6 @@
 #include "endless/loot/sonsuz_pickup.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/enemies/sonsuz_elmas.h"
 #include "endless/loot/loot_kit.h"
 #include "feedback/sound/sonsuz_ses.h"
@@ -79,7 +80,7 @@ void SonsuzPickup::Olustur(Vec3 poz, Tur tur)
 {
     const Kind& kind = kindOf(tur);
     const Ref<Object> object = Object::create(std::string("Pickup_") + kind.name);
-    object->setPosition(poz + axis::up * hoverHeight);
+    object->setPosition(ArenaUretici::Yerde(poz) + axis::up * hoverHeight);
 
     const Ref<SonsuzPickup> pickup = object->add<SonsuzPickup>();
     pickup->tur = tur;

@@ -1,5 +1,6 @@
 #include "endless/loot/sonsuz_sandik.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/arenas/sonsuz_ikonlar.h"
 #include "endless/core/sonsuz_kart_ui.h"
 #include "endless/core/sonsuz_mod.h"
@@ -103,7 +104,9 @@ ui::Builder<Button> addButton(Ref<Object> screen, std::string name, float y, Col
 
 void SonsuzSandik::Olustur(Vec3 poz)
 {
-    const Ref<SonsuzSandik> chest = addChild({}, "GanimetSandigi", poz)->add<SonsuzSandik>();
+    // Dropped where a body fell or beside it, it stands on the ground there.
+    const Ref<SonsuzSandik> chest =
+        addChild({}, "GanimetSandigi", ArenaUretici::Yerde(poz))->add<SonsuzSandik>();
     chest->GovdeKur();
     _acilmamis.push_back(chest);
     if (countOf(_acilmamis) > ACILMAMIS_TAVAN) {

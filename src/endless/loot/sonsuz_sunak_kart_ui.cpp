@@ -45,6 +45,7 @@ void SonsuzSunakKartUI::Kur()
     EkraniKaldir();
     ZamanYonetici::Durdur(pauseReason, true);
     ekran = ui::overlay("SunakKartEkrani", 3100, {1920, 1080}, 1).touchable().with<KanvasOlcegi>();
+    ekran->get<KanvasOlcegi>()->EnDarKoy(KanvasOlcegi::enDarKartSirasi);
     const Ref<Object> panel =
         ui::image(ekran, "SunakKartPanel", {0.02f, 0.05f, 0.03f, 0.88f}).stretch();
     Yazi(panel, Dil::T("SUNAK UYANDI - BİR ARMAĞAN SEÇ"), 34, 0.82f, {900, 50})
@@ -60,8 +61,10 @@ void SonsuzSunakKartUI::Kur()
 void SonsuzSunakKartUI::Kart(Ref<Object> panel, int sira, float x)
 {
     const Secenek& option = secenekler[sira];
+    const KanvasOlcegi::Yatay place = KanvasOlcegi::Yatayda(x, {1920, 1080});
     const auto card = ui::button(panel, "SunakKart", option.renk.scaledRgb(0.3f).withAlpha(0.96f))
-                          .anchor(x, 0.28f)
+                          .anchor(place.anchor, 0.28f)
+                          .at(place.offset, 0)
                           .pivot(ui::bottom)
                           .size(300, 380)
                           .onClick(this, [this, sira] { Sec(sira); });

@@ -1,5 +1,6 @@
 #include "endless/loot/sonsuz_sunak.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/core/sonsuz_kat.h"
 #include "enemies/enemy_ai.h"
 #include "hud/minimap_controller.h"
@@ -25,14 +26,14 @@ constexpr float mapMargin = 4;
 /// Half the widest base of what stands on a found point: the altar's steps.
 constexpr float footprint = 1.2f;
 constexpr float clearanceHeight = 1.4f;
-/// How far the ground's mesh may stand above its height function between its vertices.
+/// How far a floor found under a point may stand above the ground there and still be that ground.
 constexpr float groundTolerance = 0.3f;
 constexpr LayerMask solids = layers::allBut(layers::ignoreRays, layers::player, layers::enemy);
 
 float ZeminY(Vec3 p)
 {
     if (EnemyAI::SonsuzZemin)
-        return EnemyAI::SonsuzZemin(p.x, p.z);
+        return ArenaUretici::GorunenYukseklik(p.x, p.z);
     const auto hit =
         physics::raycast(p + axis::up * 30.0f, axis::down, 60, layers::all, Triggers::Ignore);
     return hit ? hit->point.y : 0;

@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/clocks.h"
+#include "platform/scene/scenes.h"
 
 #include <algorithm>
 
@@ -56,6 +57,17 @@ bool isReadElsewhere(const Object& part, const Object* head)
         return true;
     return std::ranges::any_of(part.childrenView(),
                                [&](const Object* child) { return isReadElsewhere(*child, head); });
+}
+
+/// Counted from each scene's start, so that the far figures' beat never depends on how many
+/// figures an earlier scene had.
+int& figuresOfTheScene()
+{
+    static int figures = 0;
+    static const bool counted =
+        (scenes::resetting.subscribe(+[] { figuresOfTheScene() = 0; }), true);
+    (void)counted;
+    return figures;
 }
 
 /// Far figures write their skin-only bones on one frame in this many.
@@ -112,8 +124,7 @@ void Animator::bind()
     readElsewhere_.clear();
     for (const Ref<Object>& bone : bones_)
         readElsewhere_.push_back(bone && isReadElsewhere(*bone, head));
-    static int figures = 0;
-    frameOffset_ = figures++ % farFrames;
+    frameOffset_ = figuresOfTheScene()++ % farFrames;
     renderers_ = getAllInChildren<Renderer>(Search::IncludeInactive);
     bound_ = true;
 }
@@ -135,7 +146,7 @@ bool Animator::isSeen() const
 
 bool Animator::defersSkinOnlyBones() const
 {
-    if (fullRateDistance <= 0 || (clocks::frame() + frameOffset_) % farFrames == 0)
+    if (fullRateDistance <= 0 || (scenes::frame() + frameOffset_) % farFrames == 0)
         return false;
     // A skin whose bounds follow the pose reads every bone, and those bounds may be asked for.
     for (const Ref<Renderer>& renderer : renderers_) {

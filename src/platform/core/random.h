@@ -45,5 +45,6 @@ private:
     int lag_ = 21;
 };
 
-/// The game's shared generator. The host seeds it once: `rng() = Random(seed)`.
+/// The game's shared generator. The host seeds it, `rng() = Random(seed)`, again as each scene is
+/// built, so that a scene's draws never depend on how many an earlier scene made.
 Random& rng();

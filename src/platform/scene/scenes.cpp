@@ -1,5 +1,6 @@
 #include "platform/scene/scenes.h"
 
+#include "platform/scene/clocks.h"
 #include "platform/scene/detail/life_cycle.h"
 
 namespace {
@@ -17,6 +18,7 @@ struct SceneList {
     std::string currentName;
     int current = none;
     int pending = none;
+    int firstFrame = 0;  ///< The frame that the current scene was loaded on.
 };
 
 SceneList& list()
@@ -51,6 +53,7 @@ void enterScene(int index)
     list().current = index;
     list().currentName = scene.name;
     clocks::markSceneLoad();
+    list().firstFrame = clocks::frame();
     scenes::resetting.raise();
     detail::LifeCycle::instance().buildQuietly(scene.build);
     scenes::loaded.raise(scene.name);
@@ -101,6 +104,11 @@ const std::string& currentName()
 int currentIndex()
 {
     return list().current;
+}
+
+int frame()
+{
+    return clocks::frame() - list().firstFrame;
 }
 
 bool load(std::string_view name)

@@ -24,6 +24,10 @@ bool exists(std::string_view name);
 const std::string& currentName();
 int currentIndex();
 
+/// Frames begun since the current scene was loaded: what runs every so many frames counts these,
+/// so that it keeps the same beat however long an earlier scene lasted.
+int frame();
+
 /// Asks for a load at the end of the frame; the last request wins, and the current scene may be
 /// loaded again. For a scene that is not there it logs a warning and returns false.
 bool load(std::string_view name);

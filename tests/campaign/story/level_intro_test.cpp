@@ -2,12 +2,16 @@
 #include "campaign/story/level_intro.h"
 #include "enemies/enemy_ai.h"
 #include "platform/audio/audio_source.h"
+#include "platform/host/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "shell/kontrol_noktasi.h"
 #include "shell/pause_menu.h"
 #include "support/bare_player.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -128,6 +132,34 @@ TEST_F(Intro, ATapIsRefusedForTheFirstMomentAndLaterCutsTheFlightShort)
     EXPECT_TRUE(released());
     EXPECT_EQ(findObject("IntroCanvas/Metin")->get<Label>()->color.a, 0);
     EXPECT_TRUE(runUntil([] { return !findObject("Intro"); }, 0.6f + 1 + 0.1f));
+}
+
+/// A thought keeps its own size where the screen draws it large enough to read, and grows to stay
+/// readable on a small window, its lines still on the screen.
+TEST_F(Intro, AThoughtStaysReadableOnASmallWindow)
+{
+    const Vec2 before = screen::size();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {640, 360}, {480, 320}, {320, 240}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        screen::resize(width, height);
+        addIntro({{.sure = 6,
+                   .metin = "Dejé el dial en aleatorio. Siempre lo hago.\n"
+                            "Cielo carmesí. Huele a hierro y azufre."}});
+        runSeconds(2);
+        const Ref<Label> thought = findObject("IntroCanvas/Metin")->get<Label>();
+        ASSERT_TRUE(thought);
+        const float scale = thought->getInParents<Canvas>()->scaleFactor();
+        EXPECT_GE(float(thought->drawnSize()) * scale, 10.9f);
+        if (26 * scale >= 11)
+            EXPECT_EQ(thought->drawnSize(), 26);
+        const Rect lines = thought->screenTextBounds();
+        EXPECT_GE(lines.min().x, 0);
+        EXPECT_GE(lines.min().y, 0);
+        EXPECT_LE(lines.max().x, float(width));
+        destroyNow(findObject("Intro"));
+        runFrames(2);
+    }
+    screen::resize(int(before.x), int(before.y));
 }
 
 /// The pause panel lives on the HUD's canvas, which the intro fades out and covers with its own.

@@ -113,7 +113,8 @@ TEST_P(EveryArena, HasGroundWallsAndLandmarksThatStaySolidOnceMerged)
     EXPECT_FALSE(EnemyAI::SonsuzZemin);
 }
 
-// The height is remembered by point for the enemies, and a new layout keeps the same function.
+// The height of the drawn ground is remembered by point for the enemies, and a new layout keeps the
+// same function.
 TEST_P(EveryArena, ARebuiltArenaForgetsTheHeightsRememberedOfTheOldOne)
 {
     const std::array points{Vec2(40, 30), Vec2(-70, 55), Vec2(120, -90)};
@@ -121,14 +122,14 @@ TEST_P(EveryArena, ARebuiltArenaForgetsTheHeightsRememberedOfTheOldOne)
     std::vector<float> before;
     for (const Vec2 p : points) {
         before.push_back(EnemyAI::ZeminYuksekligi(p.x, p.y));
-        EXPECT_EQ(before.back(), EnemyAI::SonsuzZemin(p.x, p.y));
+        EXPECT_EQ(before.back(), ArenaUretici::GorunenYukseklik(p.x, p.y));
     }
     destroyNow(arena);
 
     arena = buildArena(GetParam());
     bool moved = false;
     for (int i = 0; i < countOf(points); ++i) {
-        const float now = EnemyAI::SonsuzZemin(points[i].x, points[i].y);
+        const float now = ArenaUretici::GorunenYukseklik(points[i].x, points[i].y);
         EXPECT_EQ(EnemyAI::ZeminYuksekligi(points[i].x, points[i].y), now) << i;
         moved = moved || now != before[i];
     }
@@ -248,7 +249,11 @@ TEST_F(VolcanoRewards, TheAltarsGuardianDropsTwoChestsWhereItFalls)
     const std::vector<Vec3> drops = chests();
     ASSERT_EQ(countOf(drops), 2);
     EXPECT_LT(distance(drops[0], fell), 0.01f);
-    EXPECT_LT(distance(drops[1], fell + Vec3(3, 0, 0)), 0.01f);
+    // The second stands 3 m beside it, on the ground there, which on the crater's slope lies
+    // higher or lower than where the guardian fell.
+    const Vec3 beside = fell + Vec3(3, 0, 0);
+    EXPECT_LT(flatDistance(drops[1], beside), 0.01f);
+    EXPECT_NEAR(drops[1].y, ArenaUretici::GorunenYukseklik(beside.x, beside.z), 1e-3f);
 
     runSeconds(239);
     EXPECT_EQ(living(), 0);

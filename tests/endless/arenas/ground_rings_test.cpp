@@ -1,10 +1,15 @@
 #include "endless/arenas/arena_uretici.h"
+#include "endless/autoweapons/alev_izi.h"
+#include "endless/enemies/sonsuz_elmas.h"
+#include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_sunak.h"
 #include "enemies/enemy_ai.h"
 #include "platform/physics/physics.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/resources.h"
 #include "platform/storage/prefs.h"
+#include "player/health_system.h"
 #include "support/driven_game.h"
 
 #include <fmt/format.h>
@@ -59,12 +64,45 @@ TEST_F(GroundRings, TheRingOfEveryAltarLiesOnTheDrawnGround)
     }
 }
 
+/// The ruins stand on the ground that the player sees, and the contact shadows under them lie on it
+/// at every corner, where the drawn ground bends away from the height function too.
+TEST_F(GroundRings, TheRuinsContactShadowsLieOnTheDrawnGround)
+{
+    float bentMost = 0;
+    for (const int map : {0, 1, 2}) {
+        SCOPED_TRACE(fmt::format("map {}", map));
+        prefs::setInt("ZIVO_H_COL", 1);
+        prefs::setInt("ZIVO_H_VOLKAN", 1);
+        prefs::setInt("ZIVO_HARITA", map);
+        run("load SonsuzMod\nwait 0.1");
+        const Ref<Object> shadows = findObject("SK_KontakGolge");
+        ASSERT_TRUE(shadows);
+        const Mesh& mesh = *shadows->get<MeshRenderer>()->mesh;
+        float most = 0;
+        float bent = 0;  // how far the height function leaves the drawn ground under a corner
+        int onGround = 0;
+        for (const Vec3& corner : mesh.positions) {
+            const Vec3 world = shadows->toWorldPoint(corner);
+            // The volcano's cone stands beyond the drawn ground, and its shadow's far corners too.
+            const std::optional<float> ground = drawnGround(world);
+            if (!ground)
+                continue;
+            ++onGround;
+            most = std::max(most, std::abs(world.y - *ground - 0.04f));
+            bent = std::max(bent, std::abs(EnemyAI::SonsuzZemin(world.x, world.z) - *ground));
+        }
+        EXPECT_GT(onGround, 1000);
+        EXPECT_LT(most, 0.005f);
+        bentMost = std::max(bentMost, bent);
+    }
+    EXPECT_GT(bentMost, 0.5f) << "no shadow lies where the ground bends";
+}
+
 /// The aura's and the ice's rings follow the player over the ground that he sees, each a little
 /// above it, on the dunes too, where the drawn ground stands above or below the height function.
 TEST_F(GroundRings, TheAurasAndTheIcesRingsLieOnTheDrawnGround)
 {
-    prefs::setInt("ZIVO_H_COL", 1);
-    prefs::setInt("ZIVO_HARITA", 1);
+    options.prefs = {"ZIVO_H_COL=1", "ZIVO_HARITA=1"};
     run("load SonsuzMod\ntap SELECTED - CLOSE\ntap BaslaBtn\ninvulnerable on\nautoplay 1\n"
         "give aura 3\ngive buz 3\nwait 0.2");
     const std::pair<const char*, float> rings[] = {
@@ -86,6 +124,57 @@ TEST_F(GroundRings, TheAurasAndTheIcesRingsLieOnTheDrawnGround)
             EXPECT_LT(most, 0.01f) << name;
         }
     }
+}
+
+/// Where the dunes bend, the ground is drawn a metre and more off the height function. An enemy,
+/// the fire that the ash path leaves and the gem that an enemy drops all stand on the ground that
+/// the player sees there, as he does.
+TEST_F(GroundRings, WhatStandsOnTheDunesStandsOnTheDrawnGroundWhereItBends)
+{
+    options.prefs = {"ZIVO_H_COL=1", "ZIVO_HARITA=1"};
+    run("load SonsuzMod\ntap SELECTED - CLOSE\ntap BaslaBtn\ninvulnerable on\nautoplay 1\n"
+        "give firewalker 5");
+    const auto gap = [](Vec3 p) {
+        return std::abs(EnemyAI::SonsuzZemin(p.x, p.z) - drawnGround(p).value_or(1000));
+    };
+    Vec3 bend{0};
+    for (float x = -150; x <= 150; x += 1) {
+        for (float z = -150; z <= 150; z += 1) {
+            const Vec3 p{x, 0, z};
+            if (length(p) > 40 && length(p) < 150 && gap(p) > gap(bend))
+                bend = p;
+        }
+    }
+    ASSERT_GT(gap(bend), 0.8f) << "no dune bends here";
+    SCOPED_TRACE(fmt::format("the bend at {}, {}", bend.x, bend.z));
+
+    // He steps on along +z, and the ash path leaves its fire two metres behind him, on the bend.
+    for (const float ahead : {1.0f, 2.0f}) {
+        const Vec3 feet = bend + Vec3(0, 0, ahead);
+        run(fmt::format("teleport {} {} {}\nwait 1", feet.x, *drawnGround(feet) + 0.1f, feet.z));
+    }
+    float bentMost = 0;
+    for (const Ref<AlevIzi>& fire : findAll<AlevIzi>()) {
+        EXPECT_NEAR(fire->position().y, *drawnGround(fire->position()) + 0.05f, 0.01f);
+        bentMost = std::max(bentMost, gap(fire->position()));
+    }
+    EXPECT_GT(bentMost, 0.3f) << "no fire fell where the ground bends";
+
+    const Ref<Object> enemy = findFirst<SonsuzSpawner>()->KopyaUret(
+        resources::loadTemplate("Creatures/Col_IskeletSovalye"), bend, 1);
+    ASSERT_TRUE(enemy);
+    run("wait 0.05");
+    EXPECT_GT(gap(enemy->position()), 0.3f) << "the enemy has walked off the bend";
+    EXPECT_NEAR(enemy->position().y, *drawnGround(enemy->position()), 0.01f);
+
+    const Vec3 fell = enemy->position();
+    enemy->get<HealthSystem>()->TakeDamage(100000);
+    run("wait 0.05");
+    ASSERT_FALSE(SonsuzElmas::Aktifler().empty());
+    const Ref<SonsuzElmas> gem = SonsuzElmas::Aktifler().back();
+    EXPECT_LT(flatDistance(gem->position(), fell), 0.01f);
+    // A gem hovers 0.6 m above the ground.
+    EXPECT_NEAR(gem->position().y, *drawnGround(gem->position()) + 0.6f, 0.01f);
 }
 
 }  // namespace

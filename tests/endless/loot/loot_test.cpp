@@ -252,7 +252,7 @@ TEST_F(Loot, AnAltarsCardsAndALootChestStandWholeWithTheirOffersOnOneLineInEvery
     const Vec2 before = screen::size();
     SonsuzSunak::Dagit({});
     ASSERT_FALSE(SonsuzSunak::Aktifler.empty());
-    for (const Int2 size : {Int2{1280, 720}, Int2{720, 1280}}) {
+    for (const Int2 size : {Int2{1280, 720}, Int2{720, 1280}, Int2{1024, 768}, Int2{320, 240}}) {
         screen::resize(size.x, size.y);
         for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
             SCOPED_TRACE(fmt::format("{}x{}, language {}", size.x, size.y, language));
@@ -261,6 +261,19 @@ TEST_F(Loot, AnAltarsCardsAndALootChestStandWholeWithTheirOffersOnOneLineInEvery
             runFrames(2);
             EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
             expectOneLine("SunakReklamBtn", "REKLAM İZLE - 2 ARMAĞAN SEÇ");
+            // Taller than wide, the three cards stand as far apart as on the narrowest landscape,
+            // and the screen scales to fill its width with them.
+            std::vector<Rect> cards;
+            for (const Ref<Object>& part : findObject("SunakKartEkrani")->tree()) {
+                if (part->name == "SunakKart")
+                    cards.push_back(part->get<UiRect>()->screenBounds());
+            }
+            ASSERT_EQ(cards.size(), 3);
+            if (size.x < size.y)
+                EXPECT_GT(cards[2].max().x - cards[0].min().x, 0.9f * float(size.x));
+            EXPECT_GE(cards[0].min().x, 0);
+            EXPECT_LE(cards[2].max().x, float(size.x));
+            EXPECT_FALSE(cards[0].overlaps(cards[1]) || cards[1].overlaps(cards[2]));
             press("SunakKart");
             ASSERT_FALSE(SonsuzSunakKartUI::AcikMi());
             // The short shield after a choice, and its caption, are over.

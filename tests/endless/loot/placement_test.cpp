@@ -2,7 +2,6 @@
 #include "endless/arenas/sonsuz_harita.h"
 #include "endless/arenas/sonsuz_harita_veri.h"
 #include "endless/loot/sonsuz_sunak.h"
-#include "enemies/enemy_ai.h"
 #include "hud/minimap_controller.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -22,6 +21,18 @@ Ref<Object> buildArena(int map)
         SonsuzHaritaVeri::SetSeciliIndex(i);
     }
     return Object::create("Arena")->add<SonsuzHarita>()->object();
+}
+
+/// The height of the ground's mesh under a point.
+std::optional<float> drawnGround(Vec3 point)
+{
+    std::array<RayHit, 8> hits;
+    for (const RayHit& hit : physics::raycastAll(withY(point, 200), axis::down, 400, hits,
+                                                 layers::all, Triggers::Ignore)) {
+        if (hit.object()->name == ArenaUretici::ZeminAdi)
+            return hit.point.y;
+    }
+    return std::nullopt;
 }
 
 /// What a placed thing would stand in, bar the ground itself.
@@ -61,7 +72,8 @@ TEST_P(EveryMap, AltarsAndChestsStandInsideTheWallsOnFreeGround)
             EXPECT_LT(length(flat(point)) + footprint, wallFace);
             EXPECT_FALSE(SonsuzSunak::NoktaYasak && SonsuzSunak::NoktaYasak(point));
             EXPECT_EQ(blockerAt(point), "");
-            EXPECT_NEAR(point.y, EnemyAI::SonsuzZemin(point.x, point.z), 1e-3f);
+            // On the ground as it is drawn, which the height function leaves between its samples.
+            EXPECT_NEAR(point.y, drawnGround(point).value_or(-1000), 2e-3f);
         }
         destroyNow(arena);
         for (const Ref<SonsuzSunak>& altar : std::vector(SonsuzSunak::Aktifler))
