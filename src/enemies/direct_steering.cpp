@@ -129,25 +129,15 @@ void DirectSteering::keepApart(const Object& body)
     }
 }
 
-namespace {
-
-/// Flankers take their sides in turn, counted from the scene's start: an identifier's parity would
-/// turn them all whenever anything made earlier, or a cache filled before, shifted the count.
-int& flankersOfTheScene()
-{
-    static int flankers = 0;
-    static const bool counted =
-        (scenes::resetting.subscribe(+[] { flankersOfTheScene() = 0; }), true);
-    (void)counted;
-    return flankers;
-}
-
-}  // namespace
-
 Vec3 DirectSteering::flankPoint(const Pursuit& pursuit, Vec3 playerVelocity)
 {
-    if (kesiciYon == 0)
-        kesiciYon = flankersOfTheScene()++ % 2 == 0 ? 1.0f : -1.0f;
+    if (kesiciYon == 0) {
+        // Flankers take their sides in turn, counted from the scene's start: an identifier's
+        // parity would turn them all whenever anything made earlier, or a cache filled before,
+        // shifted the count.
+        static scenes::Counter flankers;
+        kesiciYon = flankers.next() % 2 == 0 ? 1.0f : -1.0f;
+    }
     kesiciYenile -= clocks::delta();
     if (kesiciYenile <= 0) {
         kesiciYenile = flankInterval;

@@ -59,17 +59,6 @@ bool isReadElsewhere(const Object& part, const Object* head)
                                [&](const Object* child) { return isReadElsewhere(*child, head); });
 }
 
-/// Counted from each scene's start, so that the far figures' beat never depends on how many
-/// figures an earlier scene had.
-int& figuresOfTheScene()
-{
-    static int figures = 0;
-    static const bool counted =
-        (scenes::resetting.subscribe(+[] { figuresOfTheScene() = 0; }), true);
-    (void)counted;
-    return figures;
-}
-
 /// Far figures write their skin-only bones on one frame in this many.
 constexpr int farFrames = 3;
 
@@ -124,7 +113,10 @@ void Animator::bind()
     readElsewhere_.clear();
     for (const Ref<Object>& bone : bones_)
         readElsewhere_.push_back(bone && isReadElsewhere(*bone, head));
-    frameOffset_ = figuresOfTheScene()++ % farFrames;
+    // Counted from each scene's start, so that the far figures' beat never depends on how many
+    // figures an earlier scene had.
+    static scenes::Counter figures;
+    frameOffset_ = figures.next() % farFrames;
     renderers_ = getAllInChildren<Renderer>(Search::IncludeInactive);
     bound_ = true;
 }

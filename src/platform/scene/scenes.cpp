@@ -3,6 +3,8 @@
 #include "platform/scene/clocks.h"
 #include "platform/scene/detail/life_cycle.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int none = -1;
@@ -19,6 +21,7 @@ struct SceneList {
     int current = none;
     int pending = none;
     int firstFrame = 0;  ///< The frame that the current scene was loaded on.
+    int loads = 0;       ///< Scenes loaded since the launch.
 };
 
 SceneList& list()
@@ -54,6 +57,7 @@ void enterScene(int index)
     list().currentName = scene.name;
     clocks::markSceneLoad();
     list().firstFrame = clocks::frame();
+    ++list().loads;
     scenes::resetting.raise();
     detail::LifeCycle::instance().buildQuietly(scene.build);
     scenes::loaded.raise(scene.name);
@@ -109,6 +113,13 @@ int currentIndex()
 int frame()
 {
     return clocks::frame() - list().firstFrame;
+}
+
+int Counter::next()
+{
+    if (std::exchange(scene_, list().loads) != list().loads)
+        count_ = 0;
+    return count_++;
 }
 
 bool load(std::string_view name)

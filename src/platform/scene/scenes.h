@@ -28,6 +28,17 @@ int currentIndex();
 /// so that it keeps the same beat however long an earlier scene lasted.
 int frame();
 
+/// Counts 0, 1, 2 and on, afresh in each scene: for what takes turns in the order that a scene
+/// makes its things, so that the turns never depend on how many an earlier scene made.
+class Counter {
+public:
+    int next();
+
+private:
+    int scene_ = -1;  ///< The load that the count belongs to.
+    int count_ = 0;
+};
+
 /// Asks for a load at the end of the frame; the last request wins, and the current scene may be
 /// loaded again. For a scene that is not there it logs a warning and returns false.
 bool load(std::string_view name);

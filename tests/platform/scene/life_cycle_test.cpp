@@ -145,6 +145,21 @@ TEST(LifeCycle, ALoadTakesLeaveOfTheOldSceneAndBuildsTheNewOneWhole)
     EXPECT_EQ(clocks::sinceSceneLoad(), 0);
 }
 
+// What takes turns in the order that a scene makes its things counts them afresh in each scene.
+TEST(LifeCycle, ACounterStartsAgainWithEachLoad)
+{
+    static std::vector<int> turns;
+    scenes::add("Room", [] {
+        static scenes::Counter counter;
+        for (int i = 0; i < 3; ++i)
+            turns.push_back(counter.next());
+    });
+    scenes::startUp({});
+    scenes::load("Room");
+    runFrames();
+    EXPECT_THAT(turns, ElementsAre(0, 1, 2, 0, 1, 2));
+}
+
 TEST(LifeCycle, HooksRunInThreePhasesRoundTheFirstScene)
 {
     scenes::add("Room", [] { Object::create("a")->add<Witness>(); });
