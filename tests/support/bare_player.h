@@ -14,6 +14,20 @@
 
 #include <gtest/gtest.h>
 
+/// The player's body, tagged and on his layer: a capsule 1.8 m tall with its feet at the origin.
+inline Ref<Object> addPlayerBody()
+{
+    const Ref<Object> player = Object::create("Player");
+    player->tag = "Player";
+    player->setLayer(layers::player);
+    player->add<CharacterController>([](CharacterController& capsule) {
+        capsule.setHeight(1.8f);
+        capsule.setRadius(0.4f);
+        capsule.setCenter({0, 0.9f, 0});
+    });
+    return player;
+}
+
 /// He stands at the origin of a wide floor and looks along +z.
 class BarePlayer : public testing::Test {
 protected:
@@ -22,14 +36,7 @@ protected:
     void SetUp() override
     {
         floor = addFloor()->object();
-        player = Object::create("Player");
-        player->tag = "Player";
-        player->setLayer(layers::player);
-        player->add<CharacterController>([](CharacterController& capsule) {
-            capsule.setHeight(1.8f);
-            capsule.setRadius(0.4f);
-            capsule.setCenter({0, 0.9f, 0});
-        });
+        player = addPlayerBody();
         eye = Object::create("Camera", player);
         eye->tag = Camera::mainTag;
         eye->setLocalPosition({0, eyeHeight, 0});

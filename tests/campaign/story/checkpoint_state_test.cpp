@@ -1,16 +1,12 @@
 #include "campaign/story/key_inventory.h"
 #include "campaign/story/kontrol_noktasi_durumu.h"
-#include "platform/physics/character_controller.h"
 #include "platform/scene/scenes.h"
 #include "player/health_system.h"
 #include "player/pickup_system.h"
 #include "shell/kontrol_noktasi.h"
 #include "shell/kontrol_noktasi_alani.h"
 #include "shell/kontrol_noktasinda_basla.h"
-#include "support/frames.h"
-#include "support/scenery.h"
-
-#include <gtest/gtest.h>
+#include "support/bare_player.h"
 
 namespace {
 
@@ -23,14 +19,7 @@ constexpr DoorAndKeySystem::KeyType key = DoorAndKeySystem::KeyType::CobaltSeal;
 void buildRoom()
 {
     addFloor();
-    const Ref<Object> player = Object::create("Player");
-    player->tag = "Player";
-    player->setLayer(layers::player);
-    player->add<CharacterController>([](CharacterController& capsule) {
-        capsule.setHeight(1.8f);
-        capsule.setRadius(0.4f);
-        capsule.setCenter({0, 0.9f, 0});
-    });
+    const Ref<Object> player = addPlayerBody();
     player->add<HealthSystem>([](HealthSystem& it) { it.isPlayer = true; });
     player->add<KeyInventory>();
     player->add<KontrolNoktasindaBasla>();
