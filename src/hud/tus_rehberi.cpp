@@ -377,9 +377,10 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
     }
     const Vec2 enUzak{farthest, Tavan(yarim)};
     const float taban = -(yarim.y - KENAR - boy.y / 2);
+    std::vector<std::pair<Vec2, Vec2>> liderler;
     for (Parca& parca : parcalar) {
         if (parca.gorunur && !parca.ok)
-            Kacin(parca, engeller, enUzak, taban);
+            Kacin(parca, engeller, liderler, enUzak, taban);
     }
 }
 
@@ -449,11 +450,12 @@ std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rec
     return alanlar;
 }
 
-/// Moves a balloon off every control, and every balloon placed before it, that it would cover:
-/// away from its ring, up or down, as little as it can, to where its leader crosses neither those
-/// nor the HUD's texts, such as a neighbour's counter. Where no such place is free, it takes the
+/// Moves a balloon off every control, and every balloon placed before it with its leader, that it
+/// would cover: away from its ring, up or down, as little as it can, to where its leader crosses
+/// neither those nor the HUD's texts, such as a neighbour's counter. Where no such place is free, it takes the
 /// nearest free place whatever its leader crosses; where none is, it stays.
-void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban)
+void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
+                       std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban)
 {
     constexpr float liderPayi = 6;  ///< Half the leader's shadow, and a little.
     std::vector<Rect> lidereEngel;
@@ -470,7 +472,8 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, f
                         .lidereEngel = &lidereEngel,
                         .yanUzaklik = YanUzaklik(),
                         .merkez = parca.merkez,
-                        .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap)};
+                        .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap),
+                        .liderler = liderler};
     kacis.Ara(parca.balonPoz, 0, 0);
     if (!kacis.enIyi) {
         kacis.lidereEngel = nullptr;
@@ -479,6 +482,8 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, f
     if (kacis.enIyi)
         parca.balonPoz = *kacis.enIyi;
     engeller.push_back(BalonAlani(parca.balonPoz, BalonBoyu()));
+    liderler.push_back(rehber::Lider(parca.balonPoz, YanUzaklik(), parca.merkez,
+                                     Vec2(parca.yaricap, parca.dikeyYaricap)));
 }
 
 /// Whether a balloon of the left column lies over one of the right's.
