@@ -452,8 +452,8 @@ std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rec
 
 /// Moves a balloon off every control, and every balloon placed before it with its leader, that it
 /// would cover: away from its ring, up or down, as little as it can, to where its leader crosses
-/// neither those nor the HUD's texts, such as a neighbour's counter. Where no such place is free, it takes the
-/// nearest free place whatever its leader crosses; where none is, it stays.
+/// neither those nor the HUD's texts, such as a neighbour's counter. Where no such place is free,
+/// it takes the nearest free place whatever its leader crosses; where none is, it stays.
 void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
                        std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban)
 {
