@@ -46,7 +46,8 @@ constexpr Color bodyColor{0.96f, 0.93f, 0.88f};
 constexpr Color edgeColor = Color::fromBytes(22, 12, 10, 235);
 constexpr int mostMarks = 16;
 constexpr float placementInterval = 0.25f;
-constexpr float tapGuard = 0.7f;  ///< A finger that was still playing must not dismiss it.
+constexpr float halkaNabzi = 1.08f;  ///< How far a ring grows as it pulses.
+constexpr float tapGuard = 0.7f;     ///< A finger that was still playing must not dismiss it.
 
 /// A balloon as the other column's balloons see it: less the gap that each keeps, so that the
 /// columns count as meeting only where their balloons would touch.
@@ -290,8 +291,9 @@ void TusRehberi::Yerlestir()
     if (yarim.x <= 1 || yarim.y <= 1)
         return;
 
-    const Kenarlar kenarlar = HedefleriOlc();
+    // The numbers first, for the rings keep off them.
     sayilar = SayiAlanlari();
+    const Kenarlar kenarlar = HedefleriOlc();
     yazilar = YaziAlanlari();
     // The band first, for the balloons keep below it.
     BantSigdir(yarim);
@@ -601,7 +603,17 @@ bool TusRehberi::HedefiOlc(Parca& parca) const
         parca.yaricap = area.width / 2 * 1.15f + 10;
         parca.dikeyYaricap = area.height / 2 * 1.15f + 4;
     } else {
-        parca.yaricap = parca.dikeyYaricap = std::max(area.width, area.height) / 2 * 1.22f + 10;
+        const float half = std::max(area.width, area.height) / 2;
+        parca.yaricap = half * 1.22f + 10;
+        // On a tall screen the stick, at the left, stands close beside the HUD's numbers: its
+        // ring, pulsing, stops short of them, though it still goes round the stick. A wide
+        // screen's rings, and those of the buttons, keep the size that they have always had.
+        const bool stickOnATallScreen = kok->size().y > kok->size().x && parca.merkez.x < 0;
+        for (const Rect& sayi : stickOnATallScreen ? sayilar : std::vector<Rect>{}) {
+            const float room = distance(clamp(parca.merkez, sayi.min(), sayi.max()), parca.merkez);
+            parca.yaricap = std::max(std::min(parca.yaricap, room / halkaNabzi), half);
+        }
+        parca.dikeyYaricap = parca.yaricap;
     }
     parca.sagSutun = parca.merkez.x > 0;
     return true;
@@ -738,7 +750,7 @@ void TusRehberi::Canlandir()
         if (parca.ok)
             parca.ok->anchoredPosition = parca.balonPoz + Vec2(26 * std::sin(3 * now), -102);
         else
-            parca.halka->setScale(1 + 0.08f * std::sin(6 * now));
+            parca.halka->setScale(1 + (halkaNabzi - 1) * std::sin(6 * now));
     }
     if (dokunYazi)
         dokunYazi->color.a = 0.55f + 0.45f * std::sin(4 * now);

@@ -95,6 +95,22 @@ void expectClearBalloons(size_t expected, bool leadersClear)
 
 /// On the widest phones the reload balloon finds no place from which its leader passes clear of the
 /// jump balloon's corner, and takes the nearest place whatever its leader crosses.
+/// On a tall screen the stick stands beside the HUD's numbers, which its ring must leave in view.
+/// Their pictures it may touch as it pulses: the armour's stands within reach of the stick's edge.
+void expectTheSticksRingOffTheNumbers()
+{
+    for (const Ref<UiRect>& rect : TusRehberi::Aktif->object()->getAllInChildren<UiRect>()) {
+        const Rect ring = rect->screenBounds();
+        if (rect->object()->name != "Halka" || ring.center().x > screen::size().x / 2)
+            continue;
+        for (const auto& [name, area] : numbersShown()) {
+            const Vec2 nearest = clamp(ring.center(), area.min(), area.max());
+            if (!name.starts_with("Ikon_"))
+                EXPECT_GE(distance(nearest, ring.center()), ring.width / 2) << "over " << name;
+        }
+    }
+}
+
 constexpr struct {
     int width;
     int height;
@@ -138,6 +154,8 @@ TEST_F(GuideLayout, TheRunsControlsGuideKeepsItsBalloonsApartOnEveryScreen)
                 // Without the reload button, the punch balloon stands across from its ring, and
                 // its leader has no way past the two balloons between them.
                 expectClearBalloons(balloons, size.leadersClear && balloons == 7);
+                if (size.height > size.width)
+                    expectTheSticksRingOffTheNumbers();
             }
         }
     }
