@@ -46,7 +46,8 @@ constexpr Color bodyColor{0.96f, 0.93f, 0.88f};
 constexpr Color edgeColor = Color::fromBytes(22, 12, 10, 235);
 constexpr int mostMarks = 16;
 constexpr float placementInterval = 0.25f;
-constexpr float tapGuard = 0.7f;  ///< A finger that was still playing must not dismiss it.
+constexpr float halkaNabzi = 1.08f;  ///< How far a ring grows as it pulses.
+constexpr float tapGuard = 0.7f;     ///< A finger that was still playing must not dismiss it.
 
 /// A balloon as the other column's balloons see it: less the gap that each keeps, so that the
 /// columns count as meeting only where their balloons would touch.
@@ -290,8 +291,9 @@ void TusRehberi::Yerlestir()
     if (yarim.x <= 1 || yarim.y <= 1)
         return;
 
-    const Kenarlar kenarlar = HedefleriOlc();
+    // The numbers first, for the rings keep off them.
     sayilar = SayiAlanlari();
+    const Kenarlar kenarlar = HedefleriOlc();
     yazilar = YaziAlanlari();
     // The band first, for the balloons keep below it.
     BantSigdir(yarim);
@@ -377,9 +379,10 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
     }
     const Vec2 enUzak{farthest, Tavan(yarim)};
     const float taban = -(yarim.y - KENAR - boy.y / 2);
+    std::vector<std::pair<Vec2, Vec2>> liderler;
     for (Parca& parca : parcalar) {
         if (parca.gorunur && !parca.ok)
-            Kacin(parca, engeller, enUzak, taban);
+            Kacin(parca, engeller, liderler, enUzak, taban);
     }
 }
 
@@ -449,11 +452,12 @@ std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rec
     return alanlar;
 }
 
-/// Moves a balloon off every control, and every balloon placed before it, that it would cover:
-/// away from its ring, up or down, as little as it can, to where its leader crosses neither those
-/// nor the HUD's texts, such as a neighbour's counter. Where no such place is free, it takes the
-/// nearest free place whatever its leader crosses; where none is, it stays.
-void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban)
+/// Moves a balloon off every control, and every balloon placed before it with its leader, that it
+/// would cover: away from its ring, up or down, as little as it can, to where its leader crosses
+/// neither those nor the HUD's texts, such as a neighbour's counter. Where no such place is free,
+/// it takes the nearest free place whatever its leader crosses; where none is, it stays.
+void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
+                       std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban)
 {
     constexpr float liderPayi = 6;  ///< Half the leader's shadow, and a little.
     std::vector<Rect> lidereEngel;
@@ -470,7 +474,8 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, f
                         .lidereEngel = &lidereEngel,
                         .yanUzaklik = YanUzaklik(),
                         .merkez = parca.merkez,
-                        .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap)};
+                        .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap),
+                        .liderler = liderler};
     kacis.Ara(parca.balonPoz, 0, 0);
     if (!kacis.enIyi) {
         kacis.lidereEngel = nullptr;
@@ -479,6 +484,8 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, f
     if (kacis.enIyi)
         parca.balonPoz = *kacis.enIyi;
     engeller.push_back(BalonAlani(parca.balonPoz, BalonBoyu()));
+    liderler.push_back(rehber::Lider(parca.balonPoz, YanUzaklik(), parca.merkez,
+                                     Vec2(parca.yaricap, parca.dikeyYaricap)));
 }
 
 /// Whether a balloon of the left column lies over one of the right's.
@@ -626,7 +633,17 @@ bool TusRehberi::HedefiOlc(Parca& parca) const
         parca.yaricap = area.width / 2 * 1.15f + 10;
         parca.dikeyYaricap = area.height / 2 * 1.15f + 4;
     } else {
-        parca.yaricap = parca.dikeyYaricap = std::max(area.width, area.height) / 2 * 1.22f + 10;
+        const float half = std::max(area.width, area.height) / 2;
+        parca.yaricap = half * 1.22f + 10;
+        // On a tall screen the stick, at the left, stands close beside the HUD's numbers: its
+        // ring, pulsing, stops short of them, though it still goes round the stick. A wide
+        // screen's rings, and those of the buttons, keep the size that they have always had.
+        const bool stickOnATallScreen = kok->size().y > kok->size().x && parca.merkez.x < 0;
+        for (const Rect& sayi : stickOnATallScreen ? sayilar : std::vector<Rect>{}) {
+            const float room = distance(clamp(parca.merkez, sayi.min(), sayi.max()), parca.merkez);
+            parca.yaricap = std::max(std::min(parca.yaricap, room / halkaNabzi), half);
+        }
+        parca.dikeyYaricap = parca.yaricap;
     }
     parca.sagSutun = parca.merkez.x > 0;
     return true;
@@ -763,7 +780,7 @@ void TusRehberi::Canlandir()
         if (parca.ok)
             parca.ok->anchoredPosition = parca.balonPoz + Vec2(26 * std::sin(3 * now), -102);
         else
-            parca.halka->setScale(1 + 0.08f * std::sin(6 * now));
+            parca.halka->setScale(1 + (halkaNabzi - 1) * std::sin(6 * now));
     }
     if (dokunYazi)
         dokunYazi->color.a = 0.55f + 0.45f * std::sin(4 * now);

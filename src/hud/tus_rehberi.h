@@ -97,7 +97,8 @@ private:
     std::vector<Rect> GorunenAlanlar(const std::vector<Ref<UiRect>>& rects) const;
     float Taban(bool sag, Vec2 yarim) const;
     float SigdiranOlcek(bool sag, Vec2 yarim) const;
-    void Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban);
+    void Kacin(Parca& parca, std::vector<Rect>& engeller,
+               std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban);
     void Ciz(const Parca& parca) const;
     Vec2 BalonBoyu() const;
     /// From a balloon's middle to the foot of its leader, across.
