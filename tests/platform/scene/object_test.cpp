@@ -95,6 +95,14 @@ TEST(Objects, WorldPosesFollowEveryMoveWhateverPartOfTheTreeWasReadBetween)
     arm->setLocalRotation(euler(0, 90, 0));
     EXPECT_EQ(ring->worldMatrixUnkept(), ring->worldMatrix());
     EXPECT_THAT(ring->position(), isNear(Vec3(1, 8, 0) + euler(0, 90, 0) * Vec3(0, 0, 2)));
+
+    // Glanced at only, then moved to another branch of a tree that has moved since.
+    root->setLocalPosition({0, 9, 0});
+    EXPECT_THAT(Vec3(ring->worldMatrixUnkept()[3]),
+                isNear(Vec3(1, 9, 0) + euler(0, 90, 0) * Vec3(0, 0, 2)));
+    ring->setParent(leg, Keep::LocalPose);
+    EXPECT_THAT(Vec3(ring->worldMatrixUnkept()[3]), isNear({1, 9, 0}));
+    EXPECT_EQ(ring->worldMatrixUnkept(), ring->worldMatrix());
 }
 
 TEST(Objects, SearchesAreDepthFirstAndSkipTemplatesAndTheInactive)
