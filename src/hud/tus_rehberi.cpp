@@ -8,6 +8,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
@@ -26,6 +27,13 @@ constexpr float MESAFE = 64;    ///< Between a column of rings and its balloons.
 constexpr float BANT_G = 1120;  ///< The title band's width, where the corners leave room.
 constexpr float BANT_EN_AZ = 640;
 constexpr float BANT_Y = -26;  ///< The title band's top, under the screen's top edge.
+/// The band's line under its title: its size, the least that it shrinks to, and its height.
+constexpr int SATIR_BOYU = 27;
+constexpr int SATIR_EN_AZ = 16;
+constexpr float SATIR_Y = 44;
+/// On a window so small that the line would shrink under this many pixels, it keeps this size,
+/// wraps, and the band grows to hold it.
+constexpr float SATIR_EN_AZ_PIKSEL = 7.5f;
 /// The least that balloons shrink to on a narrow or crowded screen, where their texts stay legible.
 constexpr float enKucukOlcek = 0.75f;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
@@ -167,7 +175,7 @@ Ref<UiRect> BaslikKur(ui::Parent root, std::string_view baslik, std::string_view
     const auto band = Img(root, "BaslikBandi", {0.04f, 0.03f, 0.04f, 0.9f})
                           .pin(ui::top)
                           .at(0, BANT_Y)
-                          .size(BANT_G, aciklama.empty() ? 84 : 134);
+                          .size(BANT_G, aciklama.empty() ? 84 : 90 + SATIR_Y);
     addFrame(band);
     // On one line, which shrinks where the band is narrowed to clear the HUD's top corners.
     Yazi(band, "Baslik", baslik, ALTIN)
@@ -178,10 +186,10 @@ Ref<UiRect> BaslikKur(ui::Parent root, std::string_view baslik, std::string_view
         .offsets({20, -76}, {-20, -16});
     if (!aciklama.empty()) {
         Yazi(band, "Aciklama", aciklama, bodyColor)
-            .font(ZivoFont::Govde(), 27)
-            .bestFit(16)
+            .font(ZivoFont::Govde(), SATIR_BOYU)
+            .bestFit(SATIR_EN_AZ)
             .anchors(ui::bottomLeft, ui::bottomRight)
-            .offsets({24, 12}, {-24, 56});
+            .offsets({24, 12}, {-24, 12 + SATIR_Y});
     }
     return band.rect();
 }
@@ -609,6 +617,29 @@ void TusRehberi::BantSigdir(Vec2 yarim)
         }
     }
     ui::edit(bant).at(orta, tepe).size(std::max(2 * yariGenislik, BANT_EN_AZ), bant->size().y);
+    SatiriSigdir();
+}
+
+/// Where the window is so small that the band's line would shrink past reading, it keeps a
+/// readable size on more lines, and the band grows downwards to hold them.
+void TusRehberi::SatiriSigdir()
+{
+    const Ref<Object> satir = bant->object()->findChild("Aciklama");
+    const Ref<Label> yazi = satir ? satir->get<Label>() : nullptr;
+    const Ref<Canvas> canvas = yazi ? yazi->getInParents<Canvas>() : nullptr;
+    if (!canvas || canvas->scaleFactor() <= 0)
+        return;
+    const int enAz =
+        std::max(SATIR_EN_AZ, int(std::ceil(SATIR_EN_AZ_PIKSEL / canvas->scaleFactor())));
+    yazi->bestFit = {.minSize = enAz, .maxSize = std::max(SATIR_BOYU, enAz)};
+    float yukseklik = SATIR_Y;
+    if (enAz > SATIR_EN_AZ) {
+        const int boy = std::exchange(yazi->fontSize, enAz);
+        yukseklik = std::max(SATIR_Y, std::ceil(yazi->preferredHeight()));
+        yazi->fontSize = boy;
+    }
+    ui::edit(satir->get<UiRect>()).offsets({24, 12}, {-24, 12 + yukseklik});
+    ui::edit(bant).size(bant->size().x, 90 + yukseklik);
 }
 
 /// False when the control is missing or cannot be seen.

@@ -81,6 +81,7 @@ private:
     };
 
     void BantSigdir(Vec2 yarim);
+    void SatiriSigdir();
     Rect OrtadanAlan(Rect ekran) const;
     std::vector<Rect> KoseAlanlari() const;
     std::optional<StilRutbesi> RutbeBul() const;

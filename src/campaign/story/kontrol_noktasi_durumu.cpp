@@ -27,6 +27,7 @@ struct Durum {
     std::vector<std::string> alinanSilahlar;
     int olduren = 0;
     int sirlar = 0;
+    int baslangicAltini = 0;  ///< The purse when the level first began.
 };
 
 std::optional<Durum> durum;
@@ -72,6 +73,7 @@ void KontrolNoktasiDurumu::onStart()
     if (GameManager::Instance) {
         GameManager::Instance->enemiesKilled = eski->olduren;
         GameManager::Instance->secretsFound = eski->sirlar;
+        GameManager::Instance->baslangicAltini = eski->baslangicAltini;
     }
 }
 
@@ -97,6 +99,7 @@ void KontrolNoktasiDurumu::Kaydet()
     if (GameManager::Instance) {
         yeni.olduren = GameManager::Instance->enemiesKilled;
         yeni.sirlar = GameManager::Instance->secretsFound;
+        yeni.baslangicAltini = GameManager::Instance->baslangicAltini;
     }
     durum = std::move(yeni);
 }
