@@ -86,7 +86,10 @@ void turnTowards(Object& body, Vec3 heading, float rate)
 void DirectSteering::step(const Pursuit& pursuit)
 {
     const Vec3 playerPosition = pursuit.player.position();
-    if (pursuit.distance <= standOffShare * pursuit.attackRange) {
+    // Measured across the ground: by the straight distance, the crowd would walk in under a
+    // player in the air, and he would land with his eyes inside them.
+    if (flatDistance(playerPosition, pursuit.body.position()) <=
+        standOffShare * pursuit.attackRange) {
         turnTowards(pursuit.body, playerPosition - pursuit.body.position(), 10);
         return;
     }

@@ -97,7 +97,9 @@ float EnemyAnimator::MeasureSpeed()
         oncekiPoz.reset();
         return length(flat(agent->velocity()));
     }
-    const Vec3 here = position();
+    // A glance that keeps nothing: the figure's root moves on every frame, and a kept place here
+    // would have that move mark this part stale again, reading it from memory.
+    const Vec3 here = Vec3(object()->worldMatrixUnkept()[3]);
     const Vec3 before = std::exchange(oncekiPoz, here).value_or(here);
     return clocks::delta() > 1e-4f ? flatDistance(before, here) / clocks::delta() : 0;
 }

@@ -58,6 +58,25 @@ const Rect* Kacis::LiderEngeli(Vec2 yer) const
     return nullptr;
 }
 
+std::optional<Rect> Kacis::LiderUstunde(Vec2 yer) const
+{
+    const Rect balon = Rect::between(yer - yari, yer + yari);
+    for (const auto& [a, b] : liderler) {
+        if (!Kesisir(a, b, balon))
+            continue;
+        const float dy = b.y - a.y;
+        const auto xAt = [&](float y) {
+            return std::abs(dy) < 1e-6f ? a.x : lerp(a.x, b.x, clamp01((y - a.y) / dy));
+        };
+        const float x0 = std::abs(dy) < 1e-6f ? std::min(a.x, b.x) : xAt(balon.min().y);
+        const float x1 = std::abs(dy) < 1e-6f ? std::max(a.x, b.x) : xAt(balon.max().y);
+        // A unit wider, so that a balloon moved to its side is clear of it.
+        return Rect::between({std::min(x0, x1) - 1, balon.min().y},
+                             {std::max(x0, x1) + 1, balon.max().y});
+    }
+    return {};
+}
+
 void Kacis::Ara(Vec2 yer, int derinlik, float dikey)
 {
     const float bedel = std::abs(yer.x - ilk.x) + std::abs(yer.y - ilk.y);
@@ -66,7 +85,10 @@ void Kacis::Ara(Vec2 yer, int derinlik, float dikey)
     const Rect balon = Rect::between(yer - yari, yer + yari);
     const auto engel =
         std::ranges::find_if(engeller, [&](const Rect& alan) { return alan.overlaps(balon); });
-    const Rect* yolda = engel != engeller.end() ? &*engel : LiderEngeli(yer);
+    std::optional<Rect> yolda =
+        engel != engeller.end() ? std::optional<Rect>(*engel) : LiderUstunde(yer);
+    if (const Rect* engeli = yolda ? nullptr : LiderEngeli(yer))
+        yolda = *engeli;
     if (!yolda) {
         enIyi = yer;
         enAz = bedel;

@@ -6,6 +6,7 @@
 #include "platform/core/geometry.h"
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,14 @@ struct Kacis {
     float yanUzaklik = 0;
     Vec2 merkez{0};   ///< Of its ring,
     Vec2 yaricap{0};  ///< and the ring's half size.
+    /// The leaders of the balloons placed before it, which keep the same gap from it as balloons.
+    std::span<const std::pair<Vec2, Vec2>> liderler{};
     std::optional<Vec2> enIyi;
     float enAz = infinity;
+
+    /// The stretch, as a box across the balloon's rows, of the first of `liderler` that runs
+    /// within a balloon's gap at `yer`.
+    std::optional<Rect> LiderUstunde(Vec2 yer) const;
 
     /// What the leader from a balloon at `yer` would cross first.
     const Rect* LiderEngeli(Vec2 yer) const;

@@ -8,6 +8,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
@@ -26,6 +27,13 @@ constexpr float MESAFE = 64;    ///< Between a column of rings and its balloons.
 constexpr float BANT_G = 1120;  ///< The title band's width, where the corners leave room.
 constexpr float BANT_EN_AZ = 640;
 constexpr float BANT_Y = -26;  ///< The title band's top, under the screen's top edge.
+/// The band's line under its title: its size, the least that it shrinks to, and its height.
+constexpr int SATIR_BOYU = 27;
+constexpr int SATIR_EN_AZ = 16;
+constexpr float SATIR_Y = 44;
+/// On a window so small that the line would shrink under this many pixels, it keeps this size,
+/// wraps, and the band grows to hold it.
+constexpr float SATIR_EN_AZ_PIKSEL = 7.5f;
 /// The least that balloons shrink to on a narrow or crowded screen, where their texts stay legible.
 constexpr float enKucukOlcek = 0.75f;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
@@ -46,7 +54,8 @@ constexpr Color bodyColor{0.96f, 0.93f, 0.88f};
 constexpr Color edgeColor = Color::fromBytes(22, 12, 10, 235);
 constexpr int mostMarks = 16;
 constexpr float placementInterval = 0.25f;
-constexpr float tapGuard = 0.7f;  ///< A finger that was still playing must not dismiss it.
+constexpr float halkaNabzi = 1.08f;  ///< How far a ring grows as it pulses.
+constexpr float tapGuard = 0.7f;     ///< A finger that was still playing must not dismiss it.
 
 /// A balloon as the other column's balloons see it: less the gap that each keeps, so that the
 /// columns count as meeting only where their balloons would touch.
@@ -166,7 +175,7 @@ Ref<UiRect> BaslikKur(ui::Parent root, std::string_view baslik, std::string_view
     const auto band = Img(root, "BaslikBandi", {0.04f, 0.03f, 0.04f, 0.9f})
                           .pin(ui::top)
                           .at(0, BANT_Y)
-                          .size(BANT_G, aciklama.empty() ? 84 : 134);
+                          .size(BANT_G, aciklama.empty() ? 84 : 90 + SATIR_Y);
     addFrame(band);
     // On one line, which shrinks where the band is narrowed to clear the HUD's top corners.
     Yazi(band, "Baslik", baslik, ALTIN)
@@ -177,10 +186,10 @@ Ref<UiRect> BaslikKur(ui::Parent root, std::string_view baslik, std::string_view
         .offsets({20, -76}, {-20, -16});
     if (!aciklama.empty()) {
         Yazi(band, "Aciklama", aciklama, bodyColor)
-            .font(ZivoFont::Govde(), 27)
-            .bestFit(16)
+            .font(ZivoFont::Govde(), SATIR_BOYU)
+            .bestFit(SATIR_EN_AZ)
             .anchors(ui::bottomLeft, ui::bottomRight)
-            .offsets({24, 12}, {-24, 56});
+            .offsets({24, 12}, {-24, 12 + SATIR_Y});
     }
     return band.rect();
 }
@@ -290,8 +299,9 @@ void TusRehberi::Yerlestir()
     if (yarim.x <= 1 || yarim.y <= 1)
         return;
 
-    const Kenarlar kenarlar = HedefleriOlc();
+    // The numbers first, for the rings keep off them.
     sayilar = SayiAlanlari();
+    const Kenarlar kenarlar = HedefleriOlc();
     yazilar = YaziAlanlari();
     // The band first, for the balloons keep below it.
     BantSigdir(yarim);
@@ -377,9 +387,10 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
     }
     const Vec2 enUzak{farthest, Tavan(yarim)};
     const float taban = -(yarim.y - KENAR - boy.y / 2);
+    std::vector<std::pair<Vec2, Vec2>> liderler;
     for (Parca& parca : parcalar) {
         if (parca.gorunur && !parca.ok)
-            Kacin(parca, engeller, enUzak, taban);
+            Kacin(parca, engeller, liderler, enUzak, taban);
     }
 }
 
@@ -449,11 +460,12 @@ std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rec
     return alanlar;
 }
 
-/// Moves a balloon off every control, and every balloon placed before it, that it would cover:
-/// away from its ring, up or down, as little as it can, to where its leader crosses neither those
-/// nor the HUD's texts, such as a neighbour's counter. Where no such place is free, it takes the
-/// nearest free place whatever its leader crosses; where none is, it stays.
-void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban)
+/// Moves a balloon off every control, and every balloon placed before it with its leader, that it
+/// would cover: away from its ring, up or down, as little as it can, to where its leader crosses
+/// neither those nor the HUD's texts, such as a neighbour's counter. Where no such place is free,
+/// it takes the nearest free place whatever its leader crosses; where none is, it stays.
+void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
+                       std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban)
 {
     constexpr float liderPayi = 6;  ///< Half the leader's shadow, and a little.
     std::vector<Rect> lidereEngel;
@@ -470,7 +482,8 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, f
                         .lidereEngel = &lidereEngel,
                         .yanUzaklik = YanUzaklik(),
                         .merkez = parca.merkez,
-                        .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap)};
+                        .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap),
+                        .liderler = liderler};
     kacis.Ara(parca.balonPoz, 0, 0);
     if (!kacis.enIyi) {
         kacis.lidereEngel = nullptr;
@@ -479,6 +492,8 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, f
     if (kacis.enIyi)
         parca.balonPoz = *kacis.enIyi;
     engeller.push_back(BalonAlani(parca.balonPoz, BalonBoyu()));
+    liderler.push_back(rehber::Lider(parca.balonPoz, YanUzaklik(), parca.merkez,
+                                     Vec2(parca.yaricap, parca.dikeyYaricap)));
 }
 
 /// Whether a balloon of the left column lies over one of the right's.
@@ -602,6 +617,29 @@ void TusRehberi::BantSigdir(Vec2 yarim)
         }
     }
     ui::edit(bant).at(orta, tepe).size(std::max(2 * yariGenislik, BANT_EN_AZ), bant->size().y);
+    SatiriSigdir();
+}
+
+/// Where the window is so small that the band's line would shrink past reading, it keeps a
+/// readable size on more lines, and the band grows downwards to hold them.
+void TusRehberi::SatiriSigdir()
+{
+    const Ref<Object> satir = bant->object()->findChild("Aciklama");
+    const Ref<Label> yazi = satir ? satir->get<Label>() : nullptr;
+    const Ref<Canvas> canvas = yazi ? yazi->getInParents<Canvas>() : nullptr;
+    if (!canvas || canvas->scaleFactor() <= 0)
+        return;
+    const int enAz =
+        std::max(SATIR_EN_AZ, int(std::ceil(SATIR_EN_AZ_PIKSEL / canvas->scaleFactor())));
+    yazi->bestFit = {.minSize = enAz, .maxSize = std::max(SATIR_BOYU, enAz)};
+    float yukseklik = SATIR_Y;
+    if (enAz > SATIR_EN_AZ) {
+        const int boy = std::exchange(yazi->fontSize, enAz);
+        yukseklik = std::max(SATIR_Y, std::ceil(yazi->preferredHeight()));
+        yazi->fontSize = boy;
+    }
+    ui::edit(satir->get<UiRect>()).offsets({24, 12}, {-24, 12 + yukseklik});
+    ui::edit(bant).size(bant->size().x, 90 + yukseklik);
 }
 
 /// False when the control is missing or cannot be seen.
@@ -626,7 +664,17 @@ bool TusRehberi::HedefiOlc(Parca& parca) const
         parca.yaricap = area.width / 2 * 1.15f + 10;
         parca.dikeyYaricap = area.height / 2 * 1.15f + 4;
     } else {
-        parca.yaricap = parca.dikeyYaricap = std::max(area.width, area.height) / 2 * 1.22f + 10;
+        const float half = std::max(area.width, area.height) / 2;
+        parca.yaricap = half * 1.22f + 10;
+        // On a tall screen the stick, at the left, stands close beside the HUD's numbers: its
+        // ring, pulsing, stops short of them, though it still goes round the stick. A wide
+        // screen's rings, and those of the buttons, keep the size that they have always had.
+        const bool stickOnATallScreen = kok->size().y > kok->size().x && parca.merkez.x < 0;
+        for (const Rect& sayi : stickOnATallScreen ? sayilar : std::vector<Rect>{}) {
+            const float room = distance(clamp(parca.merkez, sayi.min(), sayi.max()), parca.merkez);
+            parca.yaricap = std::max(std::min(parca.yaricap, room / halkaNabzi), half);
+        }
+        parca.dikeyYaricap = parca.yaricap;
     }
     parca.sagSutun = parca.merkez.x > 0;
     return true;
@@ -763,7 +811,7 @@ void TusRehberi::Canlandir()
         if (parca.ok)
             parca.ok->anchoredPosition = parca.balonPoz + Vec2(26 * std::sin(3 * now), -102);
         else
-            parca.halka->setScale(1 + 0.08f * std::sin(6 * now));
+            parca.halka->setScale(1 + (halkaNabzi - 1) * std::sin(6 * now));
     }
     if (dokunYazi)
         dokunYazi->color.a = 0.55f + 0.45f * std::sin(4 * now);

@@ -81,6 +81,7 @@ private:
     };
 
     void BantSigdir(Vec2 yarim);
+    void SatiriSigdir();
     Rect OrtadanAlan(Rect ekran) const;
     std::vector<Rect> KoseAlanlari() const;
     std::optional<StilRutbesi> RutbeBul() const;
@@ -97,7 +98,8 @@ private:
     std::vector<Rect> GorunenAlanlar(const std::vector<Ref<UiRect>>& rects) const;
     float Taban(bool sag, Vec2 yarim) const;
     float SigdiranOlcek(bool sag, Vec2 yarim) const;
-    void Kacin(Parca& parca, std::vector<Rect>& engeller, Vec2 enUzak, float taban);
+    void Kacin(Parca& parca, std::vector<Rect>& engeller,
+               std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban);
     void Ciz(const Parca& parca) const;
     Vec2 BalonBoyu() const;
     /// From a balloon's middle to the foot of its leader, across.

@@ -19,6 +19,13 @@ public:
 
     bool isPlayer = false;
     bool invulnerable = false;
+
+private:
+    /// Beside the health: a crowd's brains read the two together in every frame, from health
+    /// systems that lie apart in memory.
+    bool dead = false;
+
+public:
     int maxHealth = 100;
     int currentHealth = 100;
     int maxArmor = 100;
@@ -95,7 +102,6 @@ private:
     void RemoveBody() const;
     void ClearOverrides() const;
 
-    bool dead = false;
     float dokunulmazlikBitis = -1;
     Impact pendingImpact;
     CreationValues atCreation;

@@ -15,6 +15,9 @@ public:
     int enemiesKilled = 0;
     int secretsFound = 0;
     int totalSecrets = 1;
+    /// What the purse held when the level began. A start at a checkpoint gives back the one of the
+    /// level's first start, so that the gold earned counts what the level brought in before it too.
+    int baslangicAltini = 0;
 
     void OnEnemyKilled() { ++enemiesKilled; }
     void OnSecretFound() { ++secretsFound; }
@@ -36,8 +39,9 @@ public:
 
     /// Whether the level is completed, or the player dead.
     bool Bitti() const { return levelEnded; }
-    /// The gold this play of the level has brought in so far: its kills and, once completed, its
-    /// reward, without what the purse held when the level began.
+    /// The gold this play of the level has brought in so far, the tries before a start at its
+    /// checkpoint included: its kills and, once completed, its reward, without what the purse held
+    /// when the level began.
     int KazanilanAltin() const;
 
 private:
@@ -55,5 +59,4 @@ private:
     bool zaferBekliyor = false;  ///< A boss victory fell due while he did, and awaits a revival.
     bool sonBolumBitti = false;  ///< The ending comes next.
     float yavasSure = 0;         ///< Real time spent in unbroken slow motion.
-    int baslangicAltini = 0;     ///< The purse when the level began.
 };

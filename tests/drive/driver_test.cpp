@@ -2,6 +2,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
 #include "support/driven_game.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ protected:
     void loadMenu()
     {
         driver();
-        scenes::add("Menu", [this] {
+        addTestScene("Menu", [this] {
             menu = ui::overlay("Menu", 0).touchable();
             const auto play = ui::button(menu, "Play").size(400, 100).onClick([this] { ++clicks; });
             ui::label(play, "Caption", "İLK OYUN").stretch();

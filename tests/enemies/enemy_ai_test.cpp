@@ -252,6 +252,17 @@ TEST_F(Brain, SteeringGivesWayToTheSceneryOfEveryArena)
     }
 }
 
+TEST_F(Brain, SteeringStopsAsShortOfAPlayerInTheAirAsOfOneOnTheGround)
+{
+    for (const float height : {0.0f, 2.5f}) {
+        player->setPosition({0, height, 0});
+        const auto enemy = addEnemy({0, 0, 10});
+        runSeconds(4);
+        EXPECT_NEAR(enemy->position().z, 1.45f, 0.1f) << height;
+        destroyNow(enemy->object());
+    }
+}
+
 TEST_F(Brain, SteeringFollowsTheGroundAndStopsShortOfThePlayer)
 {
     EnemyAI::SonsuzZemin = [](float, float z) { return z * 0.2f; };

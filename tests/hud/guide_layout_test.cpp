@@ -1,4 +1,5 @@
 #include "endless/screens/sonsuz_tus_rehberi.h"
+#include "hud/balon_kacisi.h"
 #include "hud/tus_rehberi.h"
 #include "platform/host/screen.h"
 #include "platform/ui/canvas.h"
@@ -23,6 +24,24 @@ std::vector<Rect> balloonsShown()
     return balloons;
 }
 
+/// Each leader, from the balloon that it starts in to its ring, as two points on the screen.
+std::vector<std::pair<Vec2, Vec2>> leadersShown()
+{
+    std::vector<std::pair<Vec2, Vec2>> leaders;
+    for (const Ref<UiRect>& rect : TusRehberi::Aktif->object()->getAllInChildren<UiRect>()) {
+        if (rect->object()->name != "Cizgi" || !rect->object()->isActive())
+            continue;
+        // The line is a thin box turned along it: its ends are the middles of its short sides.
+        const std::array<Vec2, 4> c = rect->screenCorners();
+        std::pair<Vec2, Vec2> ends{(c[0] + c[1]) / 2.0f, (c[2] + c[3]) / 2.0f};
+        const std::pair<Vec2, Vec2> across{(c[0] + c[3]) / 2.0f, (c[1] + c[2]) / 2.0f};
+        if (distance(across.first, across.second) > distance(ends.first, ends.second))
+            ends = across;
+        leaders.push_back(ends);
+    }
+    return leaders;
+}
+
 /// The HUD's health, armour, ammunition and weapon name with their pictures, and the run's level
 /// bar.
 std::vector<std::pair<std::string, Rect>> numbersShown()
@@ -37,8 +56,8 @@ std::vector<std::pair<std::string, Rect>> numbersShown()
 }
 
 /// Every balloon whole and on the screen, clear of every other, of the HUD's numbers and of the
-/// labels of the buttons that it points at.
-void expectClearBalloons(size_t expected)
+/// labels of the buttons that it points at. With `leadersClear`, clear of every leader but its own.
+void expectClearBalloons(size_t expected, bool leadersClear)
 {
     const std::vector<Rect> balloons = balloonsShown();
     EXPECT_EQ(balloons.size(), expected);
@@ -53,6 +72,14 @@ void expectClearBalloons(size_t expected)
         if (caption && caption->isActive() && (!group || group->alpha > 0.1f))
             captions.emplace_back(button, caption->get<UiRect>()->screenBounds());
     }
+    // No leader runs over a balloon but the one that it starts in.
+    for (const auto& [from, to] : leadersShown()) {
+        for (size_t i = 0; leadersClear && i < balloons.size(); ++i) {
+            if (!balloons[i].contains(from) && !balloons[i].contains(to))
+                EXPECT_FALSE(rehber::Kesisir(from, to, balloons[i]))
+                    << "a leader from " << from.x << ", " << from.y << " over balloon " << i;
+        }
+    }
     for (size_t i = 0; i < balloons.size(); ++i) {
         EXPECT_TRUE(onScreen.contains(balloons[i].min()) && onScreen.contains(balloons[i].max()))
             << "balloon " << i;
@@ -66,10 +93,33 @@ void expectClearBalloons(size_t expected)
     EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
 }
 
+/// On the widest phones the reload balloon finds no place from which its leader passes clear of the
+/// jump balloon's corner, and takes the nearest place whatever its leader crosses.
+/// On a tall screen the stick stands beside the HUD's numbers, which its ring must leave in view.
+/// Their pictures it may touch as it pulses: the armour's stands within reach of the stick's edge.
+void expectTheSticksRingOffTheNumbers()
+{
+    for (const Ref<UiRect>& rect : TusRehberi::Aktif->object()->getAllInChildren<UiRect>()) {
+        const Rect ring = rect->screenBounds();
+        if (rect->object()->name != "Halka" || ring.center().x > screen::size().x / 2)
+            continue;
+        for (const auto& [name, area] : numbersShown()) {
+            const Vec2 nearest = clamp(ring.center(), area.min(), area.max());
+            if (!name.starts_with("Ikon_"))
+                EXPECT_GE(distance(nearest, ring.center()), ring.width / 2) << "over " << name;
+        }
+    }
+}
+
 constexpr struct {
     int width;
     int height;
-} screens[] = {{1024, 768}, {1280, 720}, {2340, 1080}, {2400, 1080}, {720, 1280}};
+    bool leadersClear;
+} screens[] = {{1024, 768, true},
+               {1280, 720, true},
+               {2340, 1080, false},
+               {2400, 1080, false},
+               {720, 1280, true}};
 
 /// The endless run's guide to its seven controls, from a 4:3 tablet to a tall phone and in a window
 /// taller than wide: every balloon whole, on the screen and clear of every other and of the HUD's
@@ -101,7 +151,11 @@ TEST_F(GuideLayout, TheRunsControlsGuideKeepsItsBalloonsApartOnEveryScreen)
                 run("wait 1");
                 ASSERT_TRUE(TusRehberi::Aktif);
 
-                expectClearBalloons(balloons);
+                // Without the reload button, the punch balloon stands across from its ring, and
+                // its leader has no way past the two balloons between them.
+                expectClearBalloons(balloons, size.leadersClear && balloons == 7);
+                if (size.height > size.width)
+                    expectTheSticksRingOffTheNumbers();
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "campaign/story/kontrol_noktasi_durumu.h"
 #include "hud/ayarlar_menu.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
@@ -19,7 +20,9 @@ void buildLevel()
     ui::node(canvas, "Ayarlar").stretch().with<AyarlarMenu>();
     Object::create("GameManager")->add<GameManager>();
     Object::create("PauseMenu")->add<PauseMenu>();
-    Object::create("Player")->add<KontrolNoktasindaBasla>();
+    const Ref<Object> player = Object::create("Player");
+    player->add<KontrolNoktasindaBasla>();
+    player->add<KontrolNoktasiDurumu>();
 }
 
 void pressBack()
@@ -71,6 +74,32 @@ TEST_F(Level, TheGoldEarnedIsWhatThisPlayBroughtInNotTheWholePurse)
     EXPECT_EQ(Altin::Miktar(), 2000 + 7 + 95);
 
     Altin::Harca(2100);  // spending afterwards never shows as a debt
+    EXPECT_EQ(manager().KazanilanAltin(), 0);
+}
+
+// Gold is paid by each kill as it falls, and the purse keeps it through a death. Started again at
+// the checkpoint, the level still counts what it brought in before, on either side of the
+// checkpoint; a fresh start counts from there.
+TEST_F(Level, TheGoldEarnedAfterAStartAtTheCheckpointIncludesWhatTheLevelBroughtInBefore)
+{
+    Altin::SetMiktar(2000);
+    scenes::load("Level1_Vitrin");
+    runFrames(2);
+    Altin::Ekle(30);
+    KontrolNoktasi::Kaydet("Level1_Vitrin", {0, 0, 40});
+    Altin::Ekle(5);
+    for (int start = 0; start < 2; ++start) {
+        scenes::load("Level1_Vitrin");
+        runFrames(2);
+        EXPECT_EQ(manager().KazanilanAltin(), 30 + 5) << start;
+    }
+    Altin::Ekle(10);
+    manager().OnLevelComplete();
+    EXPECT_EQ(manager().KazanilanAltin(), 30 + 5 + 10 + 55);
+
+    KontrolNoktasi::Temizle();
+    scenes::load("Level1_Vitrin");
+    runFrames(2);
     EXPECT_EQ(manager().KazanilanAltin(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "support/driven_game.h"
 #include "support/matchers.h"
 #include "support/scenery.h"
+#include "support/test_scene.h"
 #include "support/touches.h"
 
 class HudRoom : public DrivenGame {
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         driver();
-        scenes::add("HudRoom", [this] { build(); });
+        addTestScene("HudRoom", [this] { build(); });
         run("load HudRoom\nwait 0.2");
     }
 

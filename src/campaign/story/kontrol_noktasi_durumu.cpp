@@ -29,6 +29,7 @@ struct Durum {
     std::vector<std::string> alinanSilahlar;
     int olduren = 0;
     int sirlar = 0;
+    int baslangicAltini = 0;  ///< The purse when the level first began.
 };
 
 std::optional<Durum> durum;
@@ -78,6 +79,7 @@ void KontrolNoktasiDurumu::onStart()
     if (GameManager::Instance) {
         GameManager::Instance->enemiesKilled = eski->olduren;
         GameManager::Instance->secretsFound = eski->sirlar;
+        GameManager::Instance->baslangicAltini = eski->baslangicAltini;
     }
 }
 
@@ -108,6 +110,7 @@ void KontrolNoktasiDurumu::Kaydet()
     if (GameManager::Instance) {
         yeni.olduren = GameManager::Instance->enemiesKilled;
         yeni.sirlar = GameManager::Instance->secretsFound;
+        yeni.baslangicAltini = GameManager::Instance->baslangicAltini;
     }
     durum = std::move(yeni);
 }

@@ -1,7 +1,8 @@
 /// What the player has with him when he reaches a checkpoint: his weapons, their magazines and his
 /// ammunition, his keys, his armour, what he has seen of the map, the supplies and bought guns he
-/// has taken, and the level's count of his kills and secrets. Started again at that checkpoint,
-/// he has it all back as it was. His health is full, as at any start.
+/// has taken, the level's count of his kills and secrets, and what the purse held when the level
+/// began, from which the summary counts the gold earned. Started again at that checkpoint, he has
+/// it all back as it was. His health is full, as at any start.
 #pragma once
 
 #include "platform/scene/component.h"

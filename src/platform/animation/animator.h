@@ -33,6 +33,13 @@ enum class HumanBone {
 /// at speed 0; all else keeps its edits. Switched off it holds the pose, and starts afresh in the
 /// first state when switched on again. Unknown parameters are ignored, and read as 0.
 class Animator : public BuiltinComponent {
+    template <class>
+    friend class RunList;
+
+    /// First, beside the component's own flags, so that the list's pass over a crowd's animators
+    /// reads one line of each.
+    Transient<bool> listed_;
+
 public:
     float speed = 1;
     /// Leaves the bones alone while no camera sees a renderer below it. Time and events run on.
@@ -43,9 +50,6 @@ public:
     float fullRateDistance = 0;
     /// Moves its object by the clips' `travel`.
     bool rootMotion = false;
-    /// Empty unless the figure is a humanoid.
-    std::map<HumanBone, Ref<Object>> humanBones;
-
     /// May be null, and then the animator does nothing.
     const Shared<AnimationGraph>& graph() const { return graph_; }
     void setGraph(Shared<AnimationGraph> graph);
@@ -80,9 +84,6 @@ public:
     void evaluate();
 
 private:
-    template <class>
-    friend class RunList;
-
     struct Playhead {
         int state = AnimationGraph::none;
         float runs = 0;
@@ -136,6 +137,9 @@ private:
     void pose(bool allBones);
     void write(const Pose& pose, bool allBones);
 
+    // A crowd's animators lie apart in memory and each is read once a frame, so what every step
+    // reads comes first: the clock and the renderers that say whether the figure is seen. What
+    // posing reads follows, and what is read seldom (the held pose, the humanoid's map) comes last.
     Shared<AnimationGraph> graph_;
     std::vector<float> values_;
     Playhead current_;
@@ -145,13 +149,16 @@ private:
     bool interrupted_ = false;  ///< The current state was cut short, so it raises no more events.
     bool holding_ = false;      ///< A fade was cut short, and the new one starts from `held_`.
     bool bound_ = false;
-    Pose rest_;
-    Pose held_;
+    int frameOffset_ = 0;  ///< Spreads the far figures' full writes over the frames.
+    std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Object>> bones_;
     /// For each bone: something besides a skin may read it, so it is written every frame.
     std::vector<bool> readElsewhere_;
-    int frameOffset_ = 0;  ///< Spreads the far figures' full writes over the frames.
     std::vector<Ref<SkinnedRenderer>> skins_;
-    std::vector<Ref<Renderer>> renderers_;
-    Transient<bool> listed_;
+    Pose rest_;
+    Pose held_;
+
+public:
+    /// Empty unless the figure is a humanoid.
+    std::map<HumanBone, Ref<Object>> humanBones;
 };

@@ -146,7 +146,7 @@ bool Animator::defersSkinOnlyBones() const
         if (skin && !skin->fixedBounds)
             return false;
     }
-    const Vec3 here = object()->position();
+    const Vec3 here = Vec3(object()->worldMatrixUnkept()[3]);
     const float nearest = fullRateDistance * fullRateDistance;
     return std::ranges::none_of(takenViews().eyes,
                                 [&](Vec3 eye) { return lengthSquared(eye - here) <= nearest; });

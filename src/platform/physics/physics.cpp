@@ -59,12 +59,11 @@ struct Candidate {
 };
 
 /// The order of `isNearer`, which is total: ids tell apart what is as near.
-bool isNearerCandidate(const Candidate& a, const Candidate& b)
-{
+constexpr auto isNearerCandidate = [](const Candidate& a, const Candidate& b) {
     return a.distance != b.distance
                ? a.distance < b.distance
                : static_cast<int>(a.occupant->key.id) < static_cast<int>(b.occupant->key.id);
-}
+};
 
 /// Empty lists to gather hits in. Queries never call out, so one set serves them all.
 struct Scratch {
@@ -115,18 +114,30 @@ std::span<const RayHit> overlaps(const Capsule& probe, Filter filter, std::size_
                  .occupant = &occupant});
         }
     });
-    if (candidates.size() > limit)
-        std::ranges::sort(candidates, isNearerCandidate);
-    for (const Candidate& candidate : candidates) {
-        if (hits.size() == limit)
-            break;
+    const auto test = [&](const Candidate& candidate) {
         const Occupant& occupant = *candidate.occupant;
         if (occupant.volume.overlaps(probe)) {
             hits.push_back({.collider = Ref<Collider>(occupant.collider, occupant.key),
                             .distance = candidate.distance});
         }
+    };
+    if (candidates.size() <= limit) {
+        std::ranges::for_each(candidates, test);
+        return nearestOf(hits, limit);
     }
-    return nearestOf(hits, limit);
+    // Ordered as far as the shapes are tested, a buffer's worth at a time: most of what reaches
+    // the region lies beyond the last hit kept. The hits come out in order.
+    auto ordered = candidates.begin();
+    for (auto next = candidates.begin(); next != candidates.end() && hits.size() < limit; ++next) {
+        if (next == ordered) {
+            ordered += std::ptrdiff_t(std::min(limit, std::size_t(candidates.end() - ordered)));
+            if (ordered != candidates.end())
+                std::ranges::nth_element(next, ordered, candidates.end(), isNearerCandidate);
+            std::ranges::sort(next, ordered, isNearerCandidate);
+        }
+        test(*next);
+    }
+    return hits;
 }
 
 }  // namespace

@@ -174,10 +174,10 @@ public:
     Vec3 right() const { return rotation() * axis::right; }
     Vec3 up() const { return rotation() * axis::up; }
     const Mat4& worldMatrix() const { return worldPose().matrix; }
-    /// The same matrix, worked out afresh when it is stale but not kept on this object; the
-    /// parent's world pose is brought up to date and kept, as any read of it would. For a glance at
-    /// many objects that will move again before anything else reads them: keeping it would make
-    /// the next move of an ancestor mark this object stale once more, reading it from memory again.
+    /// The same matrix, worked out afresh when it is stale but kept neither on this object nor on
+    /// its stale ancestors, which are worked out the same way. For a glance at many objects that
+    /// will move again before anything else reads them: keeping their poses would make the next
+    /// move of an ancestor mark them stale once more, reading each from memory again.
     Mat4 worldMatrixUnkept() const;
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);

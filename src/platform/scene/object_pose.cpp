@@ -80,9 +80,10 @@ Mat4 Object::worldMatrixUnkept() const
 {
     if (!worldPoseStale_)
         return worldPose_.matrix;
-    // As `refreshWorldPose` works it out, so that the two agree to the last bit.
+    // As `refreshWorldPose` works it out, down from the nearest ancestor whose pose is kept, so
+    // that the two agree to the last bit.
     const Mat4 local = placement(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->worldPose().matrix * local : local;
+    return parent_ ? parent_->worldMatrixUnkept() * local : local;
 }
 
 void Object::listPoseWatchers()

@@ -7,6 +7,7 @@
 #include "shell/kontrol_noktasi_alani.h"
 #include "shell/kontrol_noktasinda_basla.h"
 #include "support/bare_player.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -47,19 +48,19 @@ void buildRoom()
 /// neither lies there for him to take a second time.
 TEST(CheckpointState, WhatWasTakenBeforeTheCheckpointIsHeldOnceAfterARestart)
 {
-    scenes::add("Room", buildRoom);
-    scenes::load("Room");
+    addTestScene("CheckpointRoom", buildRoom);
+    scenes::load("CheckpointRoom");
     runFrames(3);
     findByTag("Player")->setPosition(keyPlace);
     runFrames(3);
     findByTag("Player")->setPosition(checkpoint);
     runFrames(3);
-    ASSERT_TRUE(KontrolNoktasi::Al("Room"));
+    ASSERT_TRUE(KontrolNoktasi::Al("CheckpointRoom"));
     ASSERT_TRUE(findByTag("Player")->get<KeyInventory>()->HasKey(key));
     ASSERT_EQ(findByTag("Player")->get<HealthSystem>()->currentArmor, 25);
     ASSERT_FALSE(findFirst<PickupSystem>());
 
-    scenes::load("Room");
+    scenes::load("CheckpointRoom");
     runFrames(3);
     EXPECT_TRUE(findByTag("Player")->get<KeyInventory>()->HasKey(key));
     EXPECT_EQ(findByTag("Player")->get<HealthSystem>()->currentArmor, 25);

@@ -11,6 +11,7 @@
 #include "shell/kontrol_noktasi.h"
 #include "support/bare_player.h"
 #include "support/driven_game.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         driver();
         if (atACheckpoint)
             KontrolNoktasi::Kaydet("HintRoom", {});
-        scenes::add("HintRoom", [this] { build(); });
+        addTestScene("HintRoom", [this] { build(); });
         run("load HintRoom");
     }
 

@@ -269,6 +269,38 @@ TEST_F(Tutorial, TheLessonPanelLeavesTheStyleMetersRankInViewOnEveryScreenShape)
     EXPECT_GT(bounds("BaslikBandi").width, 0.95f * 1120 * 720 / 1080);
 }
 
+/// A lesson's longest line, in Spanish, on the smallest window: rather than shrink to a few pixels
+/// it keeps readable letters on more lines, and the band grows to hold them. Elsewhere the band
+/// keeps its height.
+TEST_F(Tutorial, ALessonsLineStaysReadableOnTheSmallestWindow)
+{
+    Dil::SetKod(Dil::Ispanyolca);
+    run("load Tutorial\nwait 4");
+    TusRehberi::Ac(
+        {{"ZiplaButton", "SALTAR", "1) Salta primero"},
+         {"CakilButonu", "PISOTÓN", "2) Pulsa en el aire"}},
+        "5/13  PISOTÓN",
+        "¡Primero SALTA y luego usa el PISOTÓN en el aire! (Consejo: salta justo al caer "
+        "para un gran rebote.)",
+        false, {});
+    const Ref<Label> line = findObject("Aciklama")->get<Label>();
+    for (const char* size : {"320 240", "480 320", "1280 720", "320 240"}) {
+        run(fmt::format("resize {}\nwait 0.3", size));
+        const float pixels = float(line->drawnSize()) * line->getInParents<Canvas>()->scaleFactor();
+        EXPECT_GE(pixels, 7) << size;
+        EXPECT_TRUE(line->fits()) << size;
+        const Rect band = bounds("BaslikBandi");
+        const Rect text = line->screenTextBounds();
+        EXPECT_TRUE(band.contains(text.min()) && band.contains(text.max())) << size;
+        for (const Ref<Object>& balloon : findObject("Balonlar")->children())
+            EXPECT_FALSE(balloon->get<UiRect>()->screenBounds().overlaps(band)) << size;
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << size;
+    }
+    EXPECT_GT(bounds("BaslikBandi").height, 134 * 240 / 1080.0f + 5);
+    run("resize 1280 720\nwait 0.3");
+    EXPECT_NEAR(bounds("BaslikBandi").height, 134 * 720 / 1080.0f, 0.5f);
+}
+
 /// The opening card's title and line stand on its band on every screen shape: on a tall one the
 /// line fell below the band, over the bright exit door at the end.
 TEST_F(Tutorial, TheCardsLinesStayOnTheirBandOnEveryScreenShape)

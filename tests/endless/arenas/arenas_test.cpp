@@ -20,13 +20,15 @@
 
 namespace {
 
-/// Earns the map by the chain of unlocks, and builds it.
+/// Earns the map by the chain of unlocks, and builds it. The first needs no unlock, but is chosen
+/// too, for a profile may have chosen another.
 Ref<Object> buildArena(int map)
 {
     for (int i = 1; i <= map; ++i) {
         SonsuzHaritaVeri::SonrakiniAc();
         SonsuzHaritaVeri::SetSeciliIndex(i);
     }
+    SonsuzHaritaVeri::SetSeciliIndex(map);
     return Object::create("Arena")->add<SonsuzHarita>()->object();
 }
 

@@ -236,3 +236,41 @@ TEST_F(RunProgress, OnlyTheHandGunsKillsCountTowardsTheirUnlock)
 }
 
 }  // namespace
+
+/// The reward's note takes two lines of the smallest letters in every language: they break near
+/// the middle, and the card's lines stand as far from its bottom edge as from its top. A short note
+/// keeps to its one line where it was.
+TEST(Progression, AQuestToastsRewardNoteFitsItsCardInEveryLanguage)
+{
+    for (const int kod : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        Dil::SetKod(kod);
+        for (const char* id : {"gr_buz", "gr_katliam"}) {
+            SonsuzGorevToast::Goster(SonsuzGorev::Bul(id), true);
+            SonsuzGorevToast::Metin("A", "B", "C", nullptr);
+            runSeconds(0.5f);
+            for (const Ref<SonsuzGorevToast>& toast : findAll<SonsuzGorevToast>()) {
+                const std::vector<Ref<Label>> lines = toast->getAllInChildren<Label>();
+                ASSERT_EQ(lines.size(), 3);
+                const Ref<Label> note = lines.back();
+                SCOPED_TRACE(note->text);
+                const float scale = toast->getInParents<Canvas>()->scaleFactor();
+                const Rect card = toast->get<UiRect>()->screenBounds();
+                const float above = (card.max().y - lines[0]->screenTextBounds().max().y) / scale;
+                const float below = (note->screenTextBounds().min().y - card.min().y) / scale;
+                EXPECT_TRUE(note->fits());
+                if (note->text == "C") {
+                    EXPECT_EQ(note->get<UiRect>()->anchoredPosition.y, -60);
+                    continue;
+                }
+                EXPECT_EQ(note->drawnSize(), 9);
+                EXPECT_GT(note->textBounds().height, 15) << "two lines";
+                EXPECT_NEAR(below, above, 1);
+                EXPECT_GE(below, 8);
+                EXPECT_LT(note->textBounds().width, 290) << "a last word alone below";
+            }
+            for (const Ref<SonsuzGorevToast>& toast : findAll<SonsuzGorevToast>())
+                destroyNow(toast->object());
+        }
+    }
+    Dil::SetKod(Dil::Turkce);
+}

@@ -1,6 +1,7 @@
 #include "platform/scene/scenes.h"
 #include "support/expected_errors.h"
 #include "support/frames.h"
+#include "support/test_scene.h"
 
 #include <gmock/gmock.h>
 
@@ -149,14 +150,15 @@ TEST(LifeCycle, ALoadTakesLeaveOfTheOldSceneAndBuildsTheNewOneWhole)
 TEST(LifeCycle, ACounterStartsAgainWithEachLoad)
 {
     static std::vector<int> turns;
-    scenes::add("Room", [] {
+    addTestScene("CountingRoom", [] {
         static scenes::Counter counter;
         for (int i = 0; i < 3; ++i)
             turns.push_back(counter.next());
     });
-    scenes::startUp({});
-    scenes::load("Room");
-    runFrames();
+    for (int load = 0; load < 2; ++load) {
+        scenes::load("CountingRoom");
+        runFrames();
+    }
     EXPECT_THAT(turns, ElementsAre(0, 1, 2, 0, 1, 2));
 }
 

@@ -84,6 +84,25 @@ TEST(Objects, WorldPosesFollowEveryMoveWhateverPartOfTheTreeWasReadBetween)
     EXPECT_THAT(Vec3(ring->worldMatrixUnkept()[3]), isNear({2, 7, 0}));
     root->setLocalPosition({0, 8, 0});
     EXPECT_THAT(ring->position(), isNear({2, 8, 0}));
+
+    // A glance through a stale middle below a kept root, then a read of the middle, agree with
+    // what a read gives, and so does the next move of the middle.
+    EXPECT_THAT(root->position(), isNear({0, 8, 0}));
+    arm->setLocalPose({1, 0, 0}, euler(0, 45, 0), Vec3(2));
+    const Mat4 throughTheMiddle = ring->worldMatrixUnkept();
+    EXPECT_THAT(hand->position(), isNear(Vec3(1, 8, 0) + euler(0, 45, 0) * Vec3(0, 0, 2)));
+    EXPECT_EQ(throughTheMiddle, ring->worldMatrix());
+    arm->setLocalRotation(euler(0, 90, 0));
+    EXPECT_EQ(ring->worldMatrixUnkept(), ring->worldMatrix());
+    EXPECT_THAT(ring->position(), isNear(Vec3(1, 8, 0) + euler(0, 90, 0) * Vec3(0, 0, 2)));
+
+    // Glanced at only, then moved to another branch of a tree that has moved since.
+    root->setLocalPosition({0, 9, 0});
+    EXPECT_THAT(Vec3(ring->worldMatrixUnkept()[3]),
+                isNear(Vec3(1, 9, 0) + euler(0, 90, 0) * Vec3(0, 0, 2)));
+    ring->setParent(leg, Keep::LocalPose);
+    EXPECT_THAT(Vec3(ring->worldMatrixUnkept()[3]), isNear({1, 9, 0}));
+    EXPECT_EQ(ring->worldMatrixUnkept(), ring->worldMatrix());
 }
 
 TEST(Objects, SearchesAreDepthFirstAndSkipTemplatesAndTheInactive)
