@@ -27,10 +27,15 @@ constexpr float MESAFE = 64;    ///< Between a column of rings and its balloons.
 constexpr float BANT_G = 1120;  ///< The title band's width, where the corners leave room.
 constexpr float BANT_EN_AZ = 640;
 constexpr float BANT_Y = -26;  ///< The title band's top, under the screen's top edge.
-/// The band's line under its title: its size, the least that it shrinks to, and its height.
+/// The band's height without a line under its title, and with the title's room above that line.
+constexpr float BANT_SATIRSIZ = 84;
+constexpr float BANT_SATIR_USTU = 90;
+/// The band's line under its title: its size, the least that it shrinks to, its height, and its
+/// gap above the band's bottom edge.
 constexpr int SATIR_BOYU = 27;
 constexpr int SATIR_EN_AZ = 16;
 constexpr float SATIR_Y = 44;
+constexpr float SATIR_ALTI = 12;
 /// On a window so small that the line would shrink under this many pixels, it keeps this size,
 /// wraps, and the band grows to hold it.
 constexpr float SATIR_EN_AZ_PIKSEL = 7.5f;
@@ -172,10 +177,11 @@ Ref<UiRect> BalonKur(ui::Parent layer, std::string_view baslik, std::string_view
 
 Ref<UiRect> BaslikKur(ui::Parent root, std::string_view baslik, std::string_view aciklama)
 {
-    const auto band = Img(root, "BaslikBandi", {0.04f, 0.03f, 0.04f, 0.9f})
-                          .pin(ui::top)
-                          .at(0, BANT_Y)
-                          .size(BANT_G, aciklama.empty() ? 84 : 90 + SATIR_Y);
+    const auto band =
+        Img(root, "BaslikBandi", {0.04f, 0.03f, 0.04f, 0.9f})
+            .pin(ui::top)
+            .at(0, BANT_Y)
+            .size(BANT_G, aciklama.empty() ? BANT_SATIRSIZ : BANT_SATIR_USTU + SATIR_Y);
     addFrame(band);
     // On one line, which shrinks where the band is narrowed to clear the HUD's top corners.
     Yazi(band, "Baslik", baslik, ALTIN)
@@ -189,7 +195,7 @@ Ref<UiRect> BaslikKur(ui::Parent root, std::string_view baslik, std::string_view
             .font(ZivoFont::Govde(), SATIR_BOYU)
             .bestFit(SATIR_EN_AZ)
             .anchors(ui::bottomLeft, ui::bottomRight)
-            .offsets({24, 12}, {-24, 12 + SATIR_Y});
+            .offsets({24, SATIR_ALTI}, {-24, SATIR_ALTI + SATIR_Y});
     }
     return band.rect();
 }
@@ -638,8 +644,8 @@ void TusRehberi::SatiriSigdir()
         yukseklik = std::max(SATIR_Y, std::ceil(yazi->preferredHeight()));
         yazi->fontSize = boy;
     }
-    ui::edit(satir->get<UiRect>()).offsets({24, 12}, {-24, 12 + yukseklik});
-    ui::edit(bant).size(bant->size().x, 90 + yukseklik);
+    ui::edit(satir->get<UiRect>()).offsets({24, SATIR_ALTI}, {-24, SATIR_ALTI + yukseklik});
+    ui::edit(bant).size(bant->size().x, BANT_SATIR_USTU + yukseklik);
 }
 
 /// False when the control is missing or cannot be seen.
@@ -670,9 +676,12 @@ bool TusRehberi::HedefiOlc(Parca& parca) const
         // ring, pulsing, stops short of them, though it still goes round the stick. A wide
         // screen's rings, and those of the buttons, keep the size that they have always had.
         const bool stickOnATallScreen = kok->size().y > kok->size().x && parca.merkez.x < 0;
-        for (const Rect& sayi : stickOnATallScreen ? sayilar : std::vector<Rect>{}) {
-            const float room = distance(clamp(parca.merkez, sayi.min(), sayi.max()), parca.merkez);
-            parca.yaricap = std::max(std::min(parca.yaricap, room / halkaNabzi), half);
+        if (stickOnATallScreen) {
+            for (const Rect& sayi : sayilar) {
+                const float room =
+                    distance(clamp(parca.merkez, sayi.min(), sayi.max()), parca.merkez);
+                parca.yaricap = std::max(std::min(parca.yaricap, room / halkaNabzi), half);
+            }
         }
         parca.dikeyYaricap = parca.yaricap;
     }

@@ -166,19 +166,23 @@ void showCard(std::string name, std::string_view title, std::string_view body,
             .align(ui::left)
             .bestFit(9);
     };
-    const Ref<Label> first = line(title, 14, 24, 19).bold().color({1, 0.78f, 0.3f});
-    line(body, 38, 22, 17);
+    // The tops of the three lines' boxes, down from the card's top edge.
+    constexpr float titleTop = 14;
+    constexpr float bodyTop = 38;
+    constexpr float noteTop = 60;
+    const Ref<Label> first = line(title, titleTop, 24, 19).bold().color({1, 0.78f, 0.3f});
+    line(body, bodyTop, 22, 17);
     if (note.empty())
         return;
-    const Ref<Label> third = line(note, 60, 20, 14).color({0.55f, 0.85f, 0.55f});
+    const Ref<Label> third = line(note, noteTop, 20, 14).color({0.55f, 0.85f, 0.55f});
     // A note that takes two lines of its smallest letters fills its box down to a hair above the
     // card's edge: then the three lines rise, to stand as far from the bottom as from the top.
     const float height = third->textBounds().height;
     if (height <= 1.5f * float(third->drawnSize()))
         return;
     // Text bounds run down from their boxes' top edges.
-    const float above = 14 - first->textBounds().max().y;
-    const float below = cardSize.y - 60 + third->textBounds().min().y;
+    const float above = titleTop - first->textBounds().max().y;
+    const float below = cardSize.y - noteTop + third->textBounds().min().y;
     for (const Ref<Label>& text : card.object()->getAllInChildren<Label>())
         text->get<UiRect>()->anchoredPosition.y += (above - below) / 2;
     // And while its longer line holds more than two thirds of it, the note narrows, keeping to two
