@@ -18,7 +18,9 @@ namespace {
 /// settle a little onto the floor as they start.
 constexpr float AyniYer = 0.5f;
 
-struct Durum {
+}  // namespace
+
+struct KontrolNoktasiDurumu::Durum {
     std::string sahne;
     Vec3 konum{0};
     WeaponSystem::Yuk silahlar;
@@ -32,10 +34,12 @@ struct Durum {
     int baslangicAltini = 0;  ///< The purse when the level first began.
 };
 
-std::optional<Durum> durum;
+namespace {
+
+std::optional<KontrolNoktasiDurumu::Durum> durum;
 
 /// The checkpoint that the scene starts at, when the state was taken there.
-const Durum* BuNoktanin()
+const KontrolNoktasiDurumu::Durum* BuNoktanin()
 {
     const std::optional<Vec3> nokta = KontrolNoktasi::Al(scenes::currentName());
     if (!durum || !nokta || durum->sahne != scenes::currentName() || durum->konum != *nokta)
@@ -51,36 +55,9 @@ void KontrolNoktasiDurumu::onStart()
     const Durum* const eski = BuNoktanin();
     if (!eski)
         return;
-    if (const Ref<WeaponSystem> silahlar = get<WeaponSystem>())
-        silahlar->YukuVer(eski->silahlar);
-    if (const Ref<KeyInventory> cep = get<KeyInventory>()) {
-        for (const DoorAndKeySystem::KeyType anahtar : eski->anahtarlar)
-            cep->AddKey(anahtar);
-    }
-    if (const Ref<HealthSystem> saglik = get<HealthSystem>()) {
-        saglik->currentArmor = std::min(eski->zirh, saglik->maxArmor);
-        saglik->UpdatePlayerUI();
-    }
-    if (const Ref<MinimapController> harita = findFirst<MinimapController>())
-        harita->GorulenVer(eski->gorulen);
-    // Gone at once: the player starts in the checkpoint's zone, which takes it again before
-    // anything destroyed later would have gone.
-    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>(Search::IncludeInactive)) {
-        const Vec3 yer = pickup->position();
-        if (std::ranges::none_of(eski->kalanlar,
-                                 [&](Vec3 kalan) { return distance(kalan, yer) <= AyniYer; }))
-            destroyNow(pickup->object());
-    }
-    for (const Ref<MagazaSilahPickup>& pickup :
-         findAll<MagazaSilahPickup>(Search::IncludeInactive)) {
-        if (std::ranges::count(eski->alinanSilahlar, pickup->silahAdi) > 0)
-            pickup->AlinmisSay();
-    }
-    if (GameManager::Instance) {
-        GameManager::Instance->enemiesKilled = eski->olduren;
-        GameManager::Instance->secretsFound = eski->sirlar;
-        GameManager::Instance->baslangicAltini = eski->baslangicAltini;
-    }
+    OyuncuyaVer(*eski);
+    AlinanlariKaldir(*eski);
+    SayilariVer(*eski);
 }
 
 void KontrolNoktasiDurumu::Kaydet()
@@ -89,6 +66,31 @@ void KontrolNoktasiDurumu::Kaydet()
     if (!nokta)
         return;
     Durum yeni{.sahne = std::string(scenes::currentName()), .konum = *nokta};
+    OyuncudanAl(yeni);
+    KalanlariAl(yeni);
+    SayilariAl(yeni);
+    durum = std::move(yeni);
+}
+
+/// His guns, keys and armour, and the map he had seen.
+void KontrolNoktasiDurumu::OyuncuyaVer(const Durum& eski)
+{
+    if (const Ref<WeaponSystem> silahlar = get<WeaponSystem>())
+        silahlar->YukuVer(eski.silahlar);
+    if (const Ref<KeyInventory> cep = get<KeyInventory>()) {
+        for (const DoorAndKeySystem::KeyType anahtar : eski.anahtarlar)
+            cep->AddKey(anahtar);
+    }
+    if (const Ref<HealthSystem> saglik = get<HealthSystem>()) {
+        saglik->currentArmor = std::min(eski.zirh, saglik->maxArmor);
+        saglik->UpdatePlayerUI();
+    }
+    if (const Ref<MinimapController> harita = findFirst<MinimapController>())
+        harita->GorulenVer(eski.gorulen);
+}
+
+void KontrolNoktasiDurumu::OyuncudanAl(Durum& yeni)
+{
     if (const Ref<WeaponSystem> silahlar = get<WeaponSystem>())
         yeni.silahlar = silahlar->YukuAl();
     if (const Ref<KeyInventory> cep = get<KeyInventory>())
@@ -97,6 +99,28 @@ void KontrolNoktasiDurumu::Kaydet()
         yeni.zirh = saglik->currentArmor;
     if (const Ref<MinimapController> harita = findFirst<MinimapController>())
         yeni.gorulen = harita->Gorulen();
+}
+
+/// The supplies and bought guns that he had taken stay gone.
+void KontrolNoktasiDurumu::AlinanlariKaldir(const Durum& eski)
+{
+    // Gone at once: the player starts in the checkpoint's zone, which takes it again before
+    // anything destroyed later would have gone.
+    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>(Search::IncludeInactive)) {
+        const Vec3 yer = pickup->position();
+        if (std::ranges::none_of(eski.kalanlar,
+                                 [&](Vec3 kalan) { return distance(kalan, yer) <= AyniYer; }))
+            destroyNow(pickup->object());
+    }
+    for (const Ref<MagazaSilahPickup>& pickup :
+         findAll<MagazaSilahPickup>(Search::IncludeInactive)) {
+        if (std::ranges::count(eski.alinanSilahlar, pickup->silahAdi) > 0)
+            pickup->AlinmisSay();
+    }
+}
+
+void KontrolNoktasiDurumu::KalanlariAl(Durum& yeni)
+{
     for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>(Search::IncludeInactive)) {
         // One taken in this frame is gone as the frame ends, and what it gave is counted.
         if (!pickup->Alindi())
@@ -107,10 +131,23 @@ void KontrolNoktasiDurumu::Kaydet()
         if (pickup->Alindi())
             yeni.alinanSilahlar.push_back(pickup->silahAdi);
     }
-    if (GameManager::Instance) {
-        yeni.olduren = GameManager::Instance->enemiesKilled;
-        yeni.sirlar = GameManager::Instance->secretsFound;
-        yeni.baslangicAltini = GameManager::Instance->baslangicAltini;
-    }
-    durum = std::move(yeni);
+}
+
+/// The level's counts of kills and secrets, and the purse it began with.
+void KontrolNoktasiDurumu::SayilariVer(const Durum& eski)
+{
+    if (!GameManager::Instance)
+        return;
+    GameManager::Instance->enemiesKilled = eski.olduren;
+    GameManager::Instance->secretsFound = eski.sirlar;
+    GameManager::Instance->baslangicAltini = eski.baslangicAltini;
+}
+
+void KontrolNoktasiDurumu::SayilariAl(Durum& yeni)
+{
+    if (!GameManager::Instance)
+        return;
+    yeni.olduren = GameManager::Instance->enemiesKilled;
+    yeni.sirlar = GameManager::Instance->secretsFound;
+    yeni.baslangicAltini = GameManager::Instance->baslangicAltini;
 }

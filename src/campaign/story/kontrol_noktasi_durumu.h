@@ -13,7 +13,17 @@ public:
     /// have started.
     static constexpr int executionOrder = 300;
 
+    struct Durum;
+
 private:
     void onStart() override;
     void Kaydet();
+
+    // What is given back at the checkpoint, each beside where it is taken.
+    void OyuncuyaVer(const Durum& eski);
+    void OyuncudanAl(Durum& yeni);
+    void AlinanlariKaldir(const Durum& eski);
+    void KalanlariAl(Durum& yeni);
+    void SayilariVer(const Durum& eski);
+    void SayilariAl(Durum& yeni);
 };
