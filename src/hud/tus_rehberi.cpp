@@ -39,6 +39,14 @@ constexpr float SATIR_ALTI = 12;
 /// On a window so small that the line would shrink under this many pixels, it keeps this size,
 /// wraps, and the band grows to hold it.
 constexpr float SATIR_EN_AZ_PIKSEL = 7.5f;
+/// The band's title: its size, the least that it shrinks to, and its room above the line. On a
+/// window so small that it would shrink under this many pixels, it keeps them and takes a second
+/// line where one is too short.
+constexpr int BASLIK_BOYU = 40;
+constexpr int BASLIK_EN_AZ = 24;
+constexpr float BASLIK_Y = 60;
+constexpr float BASLIK_USTU = 16;
+constexpr float BASLIK_EN_AZ_PIKSEL = 9;
 /// The least that balloons shrink to on a narrow or crowded screen, where their texts stay legible.
 constexpr float enKucukOlcek = 0.75f;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
@@ -185,11 +193,11 @@ Ref<UiRect> BaslikKur(ui::Parent root, std::string_view baslik, std::string_view
     addFrame(band);
     // On one line, which shrinks where the band is narrowed to clear the HUD's top corners.
     Yazi(band, "Baslik", baslik, ALTIN)
-        .font(ZivoFont::Baslik(), 40)
+        .font(ZivoFont::Baslik(), BASLIK_BOYU)
         .noWrap()
-        .bestFit(24)
+        .bestFit(BASLIK_EN_AZ)
         .anchors(ui::topLeft, ui::topRight)
-        .offsets({20, -76}, {-20, -16});
+        .offsets({20, -BASLIK_USTU - BASLIK_Y}, {-20, -BASLIK_USTU});
     if (!aciklama.empty()) {
         Yazi(band, "Aciklama", aciklama, bodyColor)
             .font(ZivoFont::Govde(), SATIR_BOYU)
@@ -573,7 +581,7 @@ std::vector<Rect> TusRehberi::KoseAlanlari() const
 }
 
 /// The style meter's panel, its rank letter and the bar that fills towards the next rank, while the
-/// meter shows a rank, else nothing.
+/// meter has a rank, else nothing; and whether it is on show or faded out.
 std::optional<TusRehberi::StilRutbesi> TusRehberi::RutbeBul() const
 {
     const Ref<Object> sayac = findObject("StilHUD");
@@ -582,8 +590,10 @@ std::optional<TusRehberi::StilRutbesi> TusRehberi::RutbeBul() const
     const Ref<Label> rutbe = harf ? harf->get<Label>() : nullptr;
     if (!rutbe || rutbe->text.empty())
         return {};
-    StilRutbesi bulunan{OrtadanAlan(panel->get<UiRect>()->screenBounds()),
-                        OrtadanAlan(rutbe->screenTextBounds())};
+    const Ref<UiGroup> solan = sayac->get<UiGroup>();
+    StilRutbesi bulunan{.panel = OrtadanAlan(panel->get<UiRect>()->screenBounds()),
+                        .harf = OrtadanAlan(rutbe->screenTextBounds()),
+                        .gorunur = !solan || solan->alpha > 0.1f};
     const Ref<Object> cubuk = panel->findChild("Kutu");
     if (const Ref<UiRect> rt = cubuk ? cubuk->get<UiRect>() : nullptr)
         bulunan.cubuk = OrtadanAlan(rt->screenBounds());
@@ -595,7 +605,9 @@ std::optional<TusRehberi::StilRutbesi> TusRehberi::RutbeBul() const
 /// its bar in view as well, which a lesson may ask the player to watch: where there is room beside
 /// the meter, the band moves aside as little as it must and keeps its width; where there is not,
 /// it narrows; and where it cannot narrow enough, as on a tall screen, it stands below the whole
-/// meter instead.
+/// meter instead. While the meter is faded out the band keeps its own place; once the meter has
+/// shown, the band keeps clear of it for as long as it is open, rather than step back and forth as
+/// the meter fades in and out.
 void TusRehberi::BantSigdir(Vec2 yarim)
 {
     if (!bant)
@@ -605,7 +617,9 @@ void TusRehberi::BantSigdir(Vec2 yarim)
     float yariGenislik = BantYarisi(yarim, tepe, parcalar);
     float orta = 0;
 
-    if (const std::optional<StilRutbesi> rutbe = RutbeBul()) {
+    const std::optional<StilRutbesi> rutbe = RutbeBul();
+    rutbeGoruldu = rutbeGoruldu || (rutbe && rutbe->gorunur);
+    if (rutbe && rutbeGoruldu) {
         std::vector<Rect> meterli = parcalar;
         meterli.push_back(rutbe->harf);
         if (rutbe->cubuk)
@@ -626,17 +640,22 @@ void TusRehberi::BantSigdir(Vec2 yarim)
     SatiriSigdir();
 }
 
-/// Where the window is so small that the band's line would shrink past reading, it keeps a
-/// readable size on more lines, and the band grows downwards to hold them.
+/// Where the window is so small that the band's title or line would shrink past reading, each
+/// keeps a readable size, on more lines where it must, and the band grows downwards to hold them.
 void TusRehberi::SatiriSigdir()
 {
-    const Ref<Object> satir = bant->object()->findChild("Aciklama");
-    const Ref<Label> yazi = satir ? satir->get<Label>() : nullptr;
-    const Ref<Canvas> canvas = yazi ? yazi->getInParents<Canvas>() : nullptr;
+    const Ref<Canvas> canvas = object()->get<Canvas>();
     if (!canvas || canvas->scaleFactor() <= 0)
         return;
-    const int enAz =
-        std::max(SATIR_EN_AZ, int(std::ceil(SATIR_EN_AZ_PIKSEL / canvas->scaleFactor())));
+    const float olcek = canvas->scaleFactor();
+    const float baslikFazlasi = BasligiSigdir(olcek);
+    const Ref<Object> satir = bant->object()->findChild("Aciklama");
+    const Ref<Label> yazi = satir ? satir->get<Label>() : nullptr;
+    if (!yazi) {
+        ui::edit(bant).size(bant->size().x, BANT_SATIRSIZ + baslikFazlasi);
+        return;
+    }
+    const int enAz = std::max(SATIR_EN_AZ, int(std::ceil(SATIR_EN_AZ_PIKSEL / olcek)));
     yazi->bestFit = {.minSize = enAz, .maxSize = std::max(SATIR_BOYU, enAz)};
     float yukseklik = SATIR_Y;
     if (enAz > SATIR_EN_AZ) {
@@ -645,7 +664,31 @@ void TusRehberi::SatiriSigdir()
         yazi->fontSize = boy;
     }
     ui::edit(satir->get<UiRect>()).offsets({24, SATIR_ALTI}, {-24, SATIR_ALTI + yukseklik});
-    ui::edit(bant).size(bant->size().x, BANT_SATIR_USTU + yukseklik);
+    ui::edit(bant).size(bant->size().x, BANT_SATIR_USTU + yukseklik + baslikFazlasi);
+}
+
+/// The band's title keeps readable letters on the smallest windows: where they no longer fit on
+/// one line across the band, it wraps. Returns how much taller than its own room it is then.
+float TusRehberi::BasligiSigdir(float olcek)
+{
+    const Ref<Object> baslik = bant->object()->findChild("Baslik");
+    const Ref<Label> yazi = baslik ? baslik->get<Label>() : nullptr;
+    if (!yazi)
+        return 0;
+    const int enAz = std::max(BASLIK_EN_AZ, int(std::ceil(BASLIK_EN_AZ_PIKSEL / olcek)));
+    yazi->bestFit = {.minSize = enAz, .maxSize = std::max(BASLIK_BOYU, enAz)};
+    yazi->wrap = false;
+    float yukseklik = BASLIK_Y;
+    if (enAz > BASLIK_EN_AZ) {
+        const int boy = std::exchange(yazi->fontSize, enAz);
+        if (yazi->preferredWidth() > baslik->get<UiRect>()->size().x) {
+            yazi->wrap = true;
+            yukseklik = std::max(BASLIK_Y, std::ceil(yazi->preferredHeight()));
+        }
+        yazi->fontSize = boy;
+    }
+    ui::edit(baslik->get<UiRect>()).offsets({20, -BASLIK_USTU - yukseklik}, {-20, -BASLIK_USTU});
+    return yukseklik - BASLIK_Y;
 }
 
 /// False when the control is missing or cannot be seen.

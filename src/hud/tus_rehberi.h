@@ -78,10 +78,12 @@ private:
         Rect panel;
         Rect harf;
         std::optional<Rect> cubuk;
+        bool gorunur = true;
     };
 
     void BantSigdir(Vec2 yarim);
     void SatiriSigdir();
+    float BasligiSigdir(float olcek);
     Rect OrtadanAlan(Rect ekran) const;
     std::vector<Rect> KoseAlanlari() const;
     std::optional<StilRutbesi> RutbeBul() const;
@@ -123,6 +125,7 @@ private:
     bool kapaniyor = false;
     bool baslikVar = false;
     bool sagAlanVar = false;
+    bool rutbeGoruldu = false;  ///< The style meter has shown while this guide was open.
     float acilis = 0;
     float sonYerlesim = -infinity;
     Vec2 sonBoy{0};  ///< The screen's size, in the guide's units, at the last placement.

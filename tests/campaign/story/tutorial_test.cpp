@@ -3,6 +3,7 @@
 #include "campaign/story/tutorial_yonetici.h"
 #include "enemies/finishers/finisher_system.h"
 #include "hud/tus_rehberi.h"
+#include "platform/host/screen.h"
 #include "platform/navigation/navigation.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/ui_rect.h"
+#include "player/stil_sayaci.h"
 #include "shell/dil.h"
 #include "support/bare_player.h"
 #include "support/driven_game.h"
@@ -250,6 +252,9 @@ TEST_F(Tutorial, TheLessonPanelLeavesTheStyleMetersRankInViewOnEveryScreenShape)
     const Ref<Label> rank = meter->findChild("Yazi")->get<Label>();
     ASSERT_FALSE(rank->text.empty());
     const Ref<UiRect> bar = meter->findChild("Kutu")->get<UiRect>();
+    // A kill's style points bring the meter in; the panel keeps clear of it from then on.
+    StilSayaci::Ekle(5);
+    run("wait 0.4");
     for (const char* size : everyShape) {
         run(fmt::format("resize {}\nwait 0.3", size));
         const Rect panel = bounds("BaslikBandi");
@@ -267,6 +272,38 @@ TEST_F(Tutorial, TheLessonPanelLeavesTheStyleMetersRankInViewOnEveryScreenShape)
     // size, rather than narrowing to a third less.
     run("resize 1280 720\nwait 0.3");
     EXPECT_GT(bounds("BaslikBandi").width, 0.95f * 1120 * 720 / 1080);
+}
+
+/// Until the style meter first shows, the lesson panel stands where it belongs, at the top in the
+/// middle, rather than aside of a meter that is not there or, on a tall screen, below it. Once the
+/// meter has shown, the panel keeps clear of its rank for the rest of the lesson, through its
+/// fading out, rather than step back and forth.
+TEST_F(Tutorial, TheLessonPanelKeepsItsPlaceUntilTheStyleMeterShows)
+{
+    run("wait 4");
+    ASSERT_TRUE(showing("1/13  MOVE"));
+    const Ref<Object> meter = findObject("StilHUD");
+    const Ref<Label> rank = meter->findChild("Panel")->findChild("Yazi")->get<Label>();
+    ASSERT_FALSE(rank->text.empty());
+    ASSERT_LE(meter->get<UiGroup>()->alpha, 0.1f);
+    for (const char* size : {"1280 720", "1024 768", "720 1280", "320 240"}) {
+        run(fmt::format("resize {}\nwait 0.3", size));
+        const Rect panel = bounds("BaslikBandi");
+        const float scale = findObject("TusRehberi")->get<Canvas>()->scaleFactor();
+        EXPECT_NEAR(panel.center().x, screen::size().x / 2, 1) << size;
+        EXPECT_NEAR(panel.max().y, screen::size().y - 26 * scale, 1) << size;
+    }
+    for (const char* size : {"1280 720", "720 1280"}) {
+        run(fmt::format("resize {}\nwait 0.3", size));
+        StilSayaci::Ekle(5);
+        run("wait 0.5");
+        ASSERT_GT(meter->get<UiGroup>()->alpha, 0.1f);
+        const Rect shown = bounds("BaslikBandi");
+        EXPECT_FALSE(shown.overlaps(rank->screenTextBounds())) << size;
+        run("wait 3");
+        ASSERT_LE(meter->get<UiGroup>()->alpha, 0.1f);
+        EXPECT_EQ(bounds("BaslikBandi"), shown) << size;
+    }
 }
 
 /// A lesson's longest line, in Spanish, on the smallest window: rather than shrink to a few pixels
@@ -299,6 +336,34 @@ TEST_F(Tutorial, ALessonsLineStaysReadableOnTheSmallestWindow)
     EXPECT_GT(bounds("BaslikBandi").height, 134 * 240 / 1080.0f + 5);
     run("resize 1280 720\nwait 0.3");
     EXPECT_NEAR(bounds("BaslikBandi").height, 134 * 720 / 1080.0f, 0.5f);
+}
+
+/// A lesson's longest titles on the smallest windows: rather than shrink to about 5 pixels to stay
+/// on one line, a title keeps readable letters and takes a second line, above the line under it,
+/// and the band grows to hold both. Where the window is large enough, it keeps its one line.
+TEST_F(Tutorial, ALessonsTitleStaysReadableOnTheSmallestWindow)
+{
+    run("wait 4");
+    for (const char* title : {"8/13  SWITCH WEAPONS", "8/13  SİLAH DEĞİŞTİR",
+                              "8/13  CAMBIA DE ARMA", "11/13  DESPEDAZAR"}) {
+        TusRehberi::Ac({{"CarkButonu", "WEAPON WHEEL", "Hold > slide > release"}}, title,
+                       "Hold the WHEEL button, slide to the other weapon, release.", false, {});
+        const Ref<Label> heading = findObject("BaslikBandi/Baslik")->get<Label>();
+        const Ref<Label> line = findObject("BaslikBandi/Aciklama")->get<Label>();
+        for (const char* size : {"320 240", "480 320", "1280 720"}) {
+            run(fmt::format("resize {}\nwait 0.3", size));
+            const float scale = heading->getInParents<Canvas>()->scaleFactor();
+            EXPECT_GE(float(heading->drawnSize()) * scale, 8.9f) << title << ", " << size;
+            EXPECT_TRUE(heading->fits()) << title << ", " << size;
+            const Rect band = bounds("BaslikBandi");
+            const Rect words = heading->screenTextBounds();
+            EXPECT_TRUE(band.contains(words.min()) && band.contains(words.max())) << size;
+            EXPECT_FALSE(words.overlaps(line->screenTextBounds())) << title << ", " << size;
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << title << ", " << size;
+        }
+        EXPECT_LT(heading->textBounds().height, 1.5f * float(heading->drawnSize())) << title;
+        EXPECT_NEAR(bounds("BaslikBandi").height, 134 * 720 / 1080.0f, 0.5f) << title;
+    }
 }
 
 /// The opening card's title and line stand on its band on every screen shape: on a tall one the
