@@ -389,23 +389,85 @@ void TusRehberi::BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte)
 
 /// Moves each ringed control's balloon, in turn, off the controls, the HUD's numbers, the look
 /// area's balloon and the balloons moved before it, keeping within the screen.
+///
+/// A balloon keeps off the leaders drawn before it, but a leader drawn later may find no way past
+/// a balloon that took its place first. Where a leader still runs over another balloon, a control
+/// or a text, the marks are tried in other orders, and the first order whose leaders all run clear
+/// is kept. Where none does, nor where they already did, nothing changes. The search runs again
+/// only when the controls or the screen have changed since it last ran.
 void TusRehberi::BalonlariKacir(Vec2 yarim)
 {
+    constexpr int enCokSira = 720;  ///< Every order of six marks.
     const Vec2 boy = BalonBoyu();
     const float farthest = yarim.x - KENAR - boy.x / 2;
-    std::vector<Rect> engeller = KontrolAlanlari();
-    engeller.insert(engeller.end(), sayilar.begin(), sayilar.end());
+    std::vector<Rect> sabitler = KontrolAlanlari();
+    sabitler.insert(sabitler.end(), sayilar.begin(), sayilar.end());
     for (const Parca& parca : parcalar) {
         if (parca.ok)
-            engeller.push_back(BalonAlani(parca.balonPoz, boy));
+            sabitler.push_back(BalonAlani(parca.balonPoz, boy));
     }
     const Vec2 enUzak{farthest, Tavan(yarim)};
     const float taban = -(yarim.y - KENAR - boy.y / 2);
-    std::vector<std::pair<Vec2, Vec2>> liderler;
-    for (Parca& parca : parcalar) {
+
+    // The look area's balloon is counted with the others.
+    std::vector<Rect> lidereEngeller = KontrolAlanlari();
+    lidereEngeller.insert(lidereEngeller.end(), sayilar.begin(), sayilar.end());
+    lidereEngeller.insert(lidereEngeller.end(), yazilar.begin(), yazilar.end());
+
+    std::vector<size_t> sira;
+    std::vector<Vec2> ilk;
+    std::vector<Vec2> girdi{yarim};
+    for (size_t i = 0; i < parcalar.size(); ++i) {
+        const Parca& parca = parcalar[i];
+        ilk.push_back(parca.balonPoz);
         if (parca.gorunur && !parca.ok)
-            Kacin(parca, engeller, liderler, enUzak, taban);
+            sira.push_back(i);
+        girdi.insert(girdi.end(), {parca.gorunur ? parca.balonPoz : Vec2(infinity), parca.merkez});
     }
+    const auto yerlestir = [&](std::span<const size_t> hangiSira) {
+        for (size_t i = 0; i < parcalar.size(); ++i)
+            parcalar[i].balonPoz = ilk[i];
+        std::vector<Rect> engeller = sabitler;
+        std::vector<std::pair<Vec2, Vec2>> liderler;
+        for (const size_t i : hangiSira)
+            Kacin(parcalar[i], engeller, liderler, enUzak, taban);
+        return LiderKesismesi(lidereEngeller);
+    };
+    if (girdi != sonGirdi || sonSira.size() != sira.size()) {
+        sonGirdi = girdi;
+        sonSira = sira;
+        bool temiz = yerlestir(sira) == 0;
+        for (int n = 1; !temiz && n < enCokSira && std::ranges::next_permutation(sira).found; ++n) {
+            temiz = yerlestir(sira) == 0;
+            if (temiz)
+                sonSira = sira;
+        }
+    }
+    yerlestir(sonSira);
+}
+
+/// How many times a leader runs over a balloon other than its own, or over a control or a text of
+/// the HUD's in `engeller` other than those of the control that it rings.
+int TusRehberi::LiderKesismesi(std::span<const Rect> engeller) const
+{
+    int sayi = 0;
+    for (const Parca& lider : parcalar) {
+        if (!lider.gorunur || lider.ok)
+            continue;
+        const Vec2 yaricap(lider.yaricap, lider.dikeyYaricap);
+        const auto [from, to] = rehber::Lider(lider.balonPoz, YanUzaklik(), lider.merkez, yaricap);
+        for (const Parca& balon : parcalar) {
+            if (&balon != &lider && balon.gorunur &&
+                rehber::Kesisir(from, to, BalonAlani(balon.balonPoz, BalonBoyu())))
+                ++sayi;
+        }
+        const Rect halka = Rect::between(lider.merkez - yaricap, lider.merkez + yaricap);
+        for (const Rect& alan : engeller) {
+            if (!halka.contains(alan.center()) && rehber::Kesisir(from, to, alan))
+                ++sayi;
+        }
+    }
+    return sayi;
 }
 
 /// Where the controls that can be seen lie, measured from the middle of the screen.

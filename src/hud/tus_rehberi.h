@@ -73,6 +73,7 @@ private:
     void SutunlariKur(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonlariKacir(Vec2 yarim);
+    int LiderKesismesi(std::span<const Rect> engeller) const;
     /// Where the style meter stands, and its rank letter and its bar within it.
     struct StilRutbesi {
         Rect panel;
@@ -114,6 +115,10 @@ private:
     std::vector<Parca> parcalar;
     std::vector<Rect> sayilar;  ///< Where the HUD's numbers lie, at the last placement,
     std::vector<Rect> yazilar;  ///< and all its texts.
+    /// The screen, the balloons' first places and the rings at the last search for an order of
+    /// placing the balloons, and the order that it found.
+    std::vector<Vec2> sonGirdi;
+    std::vector<size_t> sonSira;
     Ref<UiRect> kok;
     Ref<Object> katCizgi;
     Ref<Object> katHalka;

@@ -93,8 +93,6 @@ void expectClearBalloons(size_t expected, bool leadersClear)
     EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
 }
 
-/// On the widest phones the reload balloon finds no place from which its leader passes clear of the
-/// jump balloon's corner, and takes the nearest place whatever its leader crosses.
 /// On a tall screen the stick stands beside the HUD's numbers, which its ring must leave in view.
 /// Their pictures it may touch as it pulses: the armour's stands within reach of the stick's edge.
 void expectTheSticksRingOffTheNumbers()
@@ -111,15 +109,15 @@ void expectTheSticksRingOffTheNumbers()
     }
 }
 
+/// On a 16:10 screen the reload balloon, placed last, found no place from which its leader passed
+/// clear of the dash balloon, and on the widest phones of the jump balloon's corner: the marks are
+/// then placed in an order in which every leader runs clear.
 constexpr struct {
     int width;
     int height;
     bool leadersClear;
-} screens[] = {{1024, 768, true},
-               {1280, 720, true},
-               {2340, 1080, false},
-               {2400, 1080, false},
-               {720, 1280, true}};
+} screens[] = {{1024, 768, true},  {1280, 720, true},  {1280, 800, true},
+               {2340, 1080, true}, {2400, 1080, true}, {720, 1280, true}};
 
 /// The endless run's guide to its seven controls, from a 4:3 tablet to a tall phone and in a window
 /// taller than wide: every balloon whole, on the screen and clear of every other and of the HUD's
