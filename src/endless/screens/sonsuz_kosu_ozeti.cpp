@@ -12,11 +12,14 @@
 #include "endless/screens/run_screen_kit.h"
 #include "endless/screens/sonsuz_hedef.h"
 #include "hud/ekran_cikisi.h"
+#include "hud/kanvas_olcegi.h"
 #include "online/analitik.h"
 #include "online/reklam_yoneticisi.h"
 #include "online/sonsuz_paylasim.h"
 #include "platform/core/text.h"
+#include "platform/host/screen.h"
 #include "platform/scene/resources.h"
+#include "platform/ui/canvas.h"
 #include "player/weapon_system.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
@@ -38,6 +41,7 @@ constexpr int mostSources = 14;
 constexpr int mostEnemyTypes = 16;
 constexpr int iconsPerRow = 6;
 constexpr float figurePitch = 42;
+constexpr float buttonStripWidth = 590;
 
 int runLevel(int fallback)
 {
@@ -261,9 +265,50 @@ void SonsuzKosuOzeti::Kur()
     const auto screen = run_screen::overlay("KosuOzetiEkrani", 4000).touchable();
     ekran = screen;
     ui::image(screen, "Zemin", {0.02f, 0.03f, 0.04f, 0.95f}).stretch();
-    HasarPaneli(Panel(screen, "HasarPanel", 0.02f, 0.3f, "HASAR"));
-    OzetPaneli(Panel(screen, "OzetPanel", 0.345f, 0.31f, "ÖZET"));
-    AvPaneli(Panel(screen, "AvPanel", 0.685f, 0.3f, "AVLANANLAR"));
+    hasarPaneli = Panel(screen, "HasarPanel", 0.02f, 0.3f, "HASAR");
+    HasarPaneli(hasarPaneli);
+    ozetPaneli = Panel(screen, "OzetPanel", 0.345f, 0.31f, "ÖZET");
+    OzetPaneli(ozetPaneli);
+    avPaneli = Panel(screen, "AvPanel", 0.685f, 0.3f, "AVLANANLAR");
+    AvPaneli(avPaneli);
+    Yerlestir();
+}
+
+/// Side by side, the three panels fit a landscape window down to 5:4, and narrower ones with the
+/// screen scaled to its width. On a window taller than wide that leaves every letter small, with
+/// most of each panel's height empty: there the summary stands across the upper half, and the
+/// damage and the hunted side by side beneath it, on a canvas laid out for an upright phone.
+void SonsuzKosuOzeti::Yerlestir()
+{
+    const Ref<Canvas> canvas = ekran ? ekran->get<Canvas>() : nullptr;
+    const Ref<KanvasOlcegi> olcek = ekran ? ekran->get<KanvasOlcegi>() : nullptr;
+    if (!canvas || !olcek)
+        return;
+    const bool dik = screen::size().y > screen::size().x;
+    if (dikYerlesim == dik)
+        return;
+    dikYerlesim = dik;
+    constexpr Vec2 yatay{1920, 1080};
+    constexpr Vec2 dikey{1080, 1920};
+    canvas->referenceSize = dik ? dikey : yatay;
+    olcek->EnDarKoy(dik ? dikey.x / dikey.y : KanvasOlcegi::enDarOran);
+    const auto yer = [](const Ref<Object>& panel, Vec2 from, Vec2 to) {
+        ui::edit(panel->get<UiRect>()).span(from, to);
+    };
+    if (dik) {
+        yer(ozetPaneli, {0.03f, 0.52f}, {0.97f, 0.98f});
+        yer(hasarPaneli, {0.03f, 0.02f}, {0.49f, 0.5f});
+        yer(avPaneli, {0.51f, 0.02f}, {0.97f, 0.5f});
+    } else {
+        yer(hasarPaneli, {0.02f, 0.06f}, {0.32f, 0.94f});
+        yer(ozetPaneli, {0.345f, 0.06f}, {0.655f, 0.94f});
+        yer(avPaneli, {0.685f, 0.06f}, {0.985f, 0.94f});
+    }
+    // On a screen narrower than 16:9 the three buttons shrink together, to stay inside the panel.
+    if (butonlar) {
+        const float genislik = ozetPaneli->get<UiRect>()->width();
+        ui::edit(butonlar->get<UiRect>()).scale(std::min(1.0f, genislik / buttonStripWidth));
+    }
 }
 
 void SonsuzKosuOzeti::OzetPaneli(Ref<Object> panel)
@@ -315,10 +360,9 @@ float SonsuzKosuOzeti::AddGold(Ref<Object> panel, float y)
 
 void SonsuzKosuOzeti::AddButtons(Ref<Object> panel, int kills, int level)
 {
-    // On a screen narrower than 16:9 the three shrink together, to stay inside the panel.
-    constexpr float fullWidth = 590;
-    const auto strip = ui::node(panel, "Butonlar").pin(ui::bottom).at(0, 32).size(fullWidth, 68);
-    strip.scale(std::min(1.0f, panel->get<UiRect>()->width() / fullWidth));
+    const auto strip =
+        ui::node(panel, "Butonlar").pin(ui::bottom).at(0, 32).size(buttonStripWidth, 68);
+    butonlar = strip.object();
 
     const auto button = [&](const char* name, float x, Color color, std::string_view caption,
                             int size, Vec2 inset) {

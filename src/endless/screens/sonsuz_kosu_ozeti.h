@@ -4,6 +4,8 @@
 
 #include "platform/scene/component.h"
 
+#include <optional>
+
 class Label;
 
 class SonsuzKosuOzeti : public Component {
@@ -21,7 +23,10 @@ public:
     void AnaMenuyeDon() { Leave("MainMenu"); }
 
 private:
+    void onUpdate() override { Yerlestir(); }
     void Kur();
+    /// Lays the panels out for the window's shape, when it has changed.
+    void Yerlestir();
     void OzetPaneli(Ref<Object> panel);
     /// Returns the distance from the panel's top at which the next element goes.
     float AddGold(Ref<Object> panel, float y);
@@ -35,6 +40,11 @@ private:
     static inline Ref<SonsuzKosuOzeti> ornek;
 
     Ref<Object> ekran;
+    Ref<Object> hasarPaneli;
+    Ref<Object> ozetPaneli;
+    Ref<Object> avPaneli;
+    Ref<Object> butonlar;
+    std::optional<bool> dikYerlesim;  ///< The panels stand one above the other.
     Ref<Label> altinYazi;
     SequenceHandle shareNotice;
     bool altinKatlandi = false;

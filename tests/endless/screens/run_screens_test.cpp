@@ -10,9 +10,15 @@
 #include "platform/host/device.h"
 #include "platform/host/screen.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/inspection.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
+
+#include <fmt/format.h>
+
+#include <ranges>
 
 namespace {
 
@@ -84,6 +90,58 @@ TEST_F(RunScreens, TheSummarysGoldOfferStandsOnOneLineOnEveryScreen)
             destroyNow(findObject("KosuOzetiEkrani"));
             destroyNow(findObject("SonsuzKosuOzeti"));
         }
+    }
+    screen::resize(int(before.x), int(before.y));
+}
+
+/// On a window taller than wide the summary stands across the upper half, and the damage and the
+/// hunted side by side beneath it, with letters a quarter larger than three panels side by side
+/// left them there, every text whole and the longest list within its panel. Turned back to a
+/// landscape, the panels stand side by side again, each over its share of the screen's width.
+TEST_F(RunScreens, TheSummaryStandsAboveTheListsOnAWindowTallerThanWide)
+{
+    const Vec2 before = screen::size();
+    run->ToplamKazanilanAltin = 23000;
+    const Ref<HealthSystem> enemy = addDummy({0, 0, 5}, 1000000);
+    for (int i = 0; i < 14; ++i)
+        SonsuzIstatistik::Vur(fmt::format("kaynak{}", i), fmt::format("SOURCE {}", i), enemy,
+                              100 * (i + 1));
+    const auto bounds = [](const char* name) {
+        return findObject(name)->get<UiRect>()->screenBounds();
+    };
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        SCOPED_TRACE(fmt::format("language {}", language));
+        Dil::SetKod(language);
+        screen::resize(720, 1280);
+        SonsuzKosuOzeti::Goster();
+        runFrames(2);
+        const Rect whole = Rect::between(Vec2(0), screen::size());
+        const Rect summary = bounds("OzetPanel");
+        const Rect damage = bounds("HasarPanel");
+        const Rect hunted = bounds("AvPanel");
+        for (const Rect& panel : {summary, damage, hunted})
+            EXPECT_TRUE(whole.contains(panel.min()) && whole.contains(panel.max()));
+        EXPECT_GT(summary.min().y, damage.max().y);
+        EXPECT_GT(summary.min().y, hunted.max().y);
+        EXPECT_LT(damage.max().x, hunted.min().x);
+        EXPECT_GT(summary.width, 0.9f * 720);
+        // Side by side, the screen was 1350 units across; now it is 1080.
+        EXPECT_NEAR(findObject("KosuOzetiEkrani")->get<Canvas>()->scaleFactor(), 720.0f / 1080,
+                    0.01f);
+        const std::vector<Ref<Object>> rows = findObject("HasarPanel")->children();
+        const auto lowest = std::ranges::find(rows | std::views::reverse, "Satir", &Object::name);
+        ASSERT_NE(lowest, (rows | std::views::reverse).end());
+        EXPECT_GT((*lowest)->get<UiRect>()->screenBounds().min().y, damage.min().y);
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+
+        screen::resize(1280, 720);
+        runFrames(2);
+        EXPECT_NEAR(bounds("HasarPanel").min().x, 0.02f * 1280, 1);
+        EXPECT_NEAR(bounds("OzetPanel").min().x, 0.345f * 1280, 1);
+        EXPECT_NEAR(bounds("AvPanel").width, 0.3f * 1280, 1);
+        EXPECT_NEAR(bounds("OzetPanel").height, 0.88f * 720, 1);
+        destroyNow(findObject("KosuOzetiEkrani"));
+        destroyNow(findObject("SonsuzKosuOzeti"));
     }
     screen::resize(int(before.x), int(before.y));
 }
