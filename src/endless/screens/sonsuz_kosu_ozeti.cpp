@@ -300,9 +300,10 @@ void SonsuzKosuOzeti::Yerlestir()
         yer(hasarPaneli, {0.03f, 0.02f}, {0.49f, 0.5f});
         yer(avPaneli, {0.51f, 0.02f}, {0.97f, 0.5f});
     } else {
-        yer(hasarPaneli, {0.02f, 0.06f}, {0.32f, 0.94f});
-        yer(ozetPaneli, {0.345f, 0.06f}, {0.655f, 0.94f});
-        yer(avPaneli, {0.685f, 0.06f}, {0.985f, 0.94f});
+        // As they were built, to the last bit.
+        yer(hasarPaneli, {0.02f, 0.06f}, {0.02f + 0.3f, 0.94f});
+        yer(ozetPaneli, {0.345f, 0.06f}, {0.345f + 0.31f, 0.94f});
+        yer(avPaneli, {0.685f, 0.06f}, {0.685f + 0.3f, 0.94f});
     }
     // On a screen narrower than 16:9 the three buttons shrink together, to stay inside the panel.
     if (butonlar) {
