@@ -406,13 +406,35 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
         if (parca.ok)
             sabitler.push_back(BalonAlani(parca.balonPoz, boy));
     }
-    const Vec2 enUzak{farthest, Tavan(yarim)};
+    // The title band, which no leader runs behind, and the style meter's rank and bar, which a
+    // lesson may ask the player to watch. A unit short, so that balloons as close as their gap
+    // stay.
+    std::vector<Rect> ustler;
+    std::optional<Rect> bantAlani;
+    if (bant) {
+        const Rect alan = OrtadanAlan(bant->screenBounds());
+        bantAlani = Rect::between(alan.min() + 1.0f, alan.max() - 1.0f);
+        ustler.push_back(*bantAlani);
+    }
+    if (const std::optional<StilRutbesi> rutbe = rutbeGoruldu ? RutbeBul() : std::nullopt) {
+        ustler.push_back(rutbe->harf);
+        if (rutbe->cubuk)
+            ustler.push_back(*rutbe->cubuk);
+    }
+    sabitler.insert(sabitler.end(), ustler.begin(), ustler.end());
+    // A ring above the band's foot, such as the style meter's on a tall screen, may have its
+    // balloon up beside it, rather than below the band with its leader behind it.
+    const auto enUzak = [&](const Parca& parca) {
+        const bool ustte = bantAlani && parca.merkez.y > bantAlani->min().y;
+        return Vec2(farthest, ustte ? yarim.y - KENAR - boy.y / 2 : Tavan(yarim));
+    };
     const float taban = -(yarim.y - KENAR - boy.y / 2);
 
     // The look area's balloon is counted with the others.
     std::vector<Rect> lidereEngeller = KontrolAlanlari();
     lidereEngeller.insert(lidereEngeller.end(), sayilar.begin(), sayilar.end());
     lidereEngeller.insert(lidereEngeller.end(), yazilar.begin(), yazilar.end());
+    lidereEngeller.insert(lidereEngeller.end(), ustler.begin(), ustler.end());
 
     std::vector<size_t> sira;
     std::vector<Vec2> ilk;
@@ -430,7 +452,7 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
         std::vector<Rect> engeller = sabitler;
         std::vector<std::pair<Vec2, Vec2>> liderler;
         for (const size_t i : hangiSira)
-            Kacin(parcalar[i], engeller, liderler, enUzak, taban);
+            Kacin(parcalar[i], engeller, liderler, enUzak(parcalar[i]), taban);
         return LiderKesismesi(lidereEngeller);
     };
     if (girdi != sonGirdi || sonSira.size() != sira.size()) {

@@ -2,9 +2,12 @@
 #include "hud/balon_kacisi.h"
 #include "hud/tus_rehberi.h"
 #include "platform/host/screen.h"
+#include "platform/ui/builder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
+#include "player/stil_sayaci.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
 
@@ -160,3 +163,39 @@ TEST_F(GuideLayout, TheRunsControlsGuideKeepsItsBalloonsApartOnEveryScreen)
 }
 
 }  // namespace
+
+/// On a tall screen the lesson band stands below the style meter, whose ring lies above it: the
+/// meter's balloon then stands up beside its ring rather than below the band, so that its leader
+/// runs behind neither the band nor a balloon, and it covers neither the meter's rank nor its bar.
+/// Where the ring lies beside the band, the balloon keeps its place below.
+TEST_F(GuideLayout, TheStyleMetersLeaderKeepsOffTheLessonBandOnEveryScreen)
+{
+    run("load Tutorial\nwait 4");
+    const Ref<Object> meter = findObject("StilHUD")->findChild("Panel");
+    ui::node(meter, "StilHedef").pin(ui::topRight).at(10, 8).size(150, 96);
+    const Ref<Label> rank = meter->findChild("Yazi")->get<Label>();
+    const Ref<UiRect> bar = meter->findChild("Kutu")->get<UiRect>();
+    for (const char* size : {"720 1280", "1080 2400", "1280 720", "1024 768", "320 240"}) {
+        SCOPED_TRACE(size);
+        run(fmt::format("resize {}\nwait 0.1", size));
+        StilSayaci::Ekle(5);
+        run("wait 0.3");
+        TusRehberi::Ac({{"StilHedef", "STYLE METER", "D > C > B > A > S. Drops when you get hit"}},
+                       "12/13  COMBO",
+                       "Kill with style: mid-air, headshots, slams, punches, weapon swaps. Reach "
+                       "rank B!",
+                       false, {});
+        run("wait 0.4");
+        const Rect band = findObject("BaslikBandi")->get<UiRect>()->screenBounds();
+        const Rect inside = Rect::between(band.min() + 1.0f, band.max() - 1.0f);
+        const std::vector<std::pair<Vec2, Vec2>> leaders = leadersShown();
+        ASSERT_EQ(leaders.size(), 1u);
+        EXPECT_FALSE(rehber::Kesisir(leaders[0].first, leaders[0].second, inside));
+        for (const Rect& balloon : balloonsShown()) {
+            EXPECT_FALSE(balloon.overlaps(band));
+            EXPECT_FALSE(balloon.overlaps(rank->screenTextBounds()));
+            EXPECT_FALSE(balloon.overlaps(bar->screenBounds()));
+        }
+        expectClearBalloons(1, true);
+    }
+}
