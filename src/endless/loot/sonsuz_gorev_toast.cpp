@@ -104,8 +104,7 @@ SonsuzGorevToast::Yigin SonsuzGorevToast::YiginHesapla(std::span<const ui::SeenA
     for (const ui::SeenArea& area : areas) {
         const bool inFront =
             area.sortOrder > tipLayer && area.sortOrder != DokunulmazlikGostergesi::Katman;
-        if (inFront || area.bounds.max().x <= left ||
-            area.bounds.min().x >= right)
+        if (inFront || area.bounds.max().x <= left || area.bounds.min().x >= right)
             continue;
         if (area.bounds.center().y < screenSize.y / 2)
             bottom = std::max(bottom, area.bounds.max().y + gap * scale);
