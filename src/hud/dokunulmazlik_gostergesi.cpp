@@ -27,7 +27,7 @@ void DokunulmazlikGostergesi::Goster(Ref<HealthSystem> hs)
     if (!hs)
         return;
     if (!aktif) {
-        aktif = ui::overlay("DokunulmazlikGostergesi", 3900, {1920, 1080}, 1)
+        aktif = ui::overlay("DokunulmazlikGostergesi", Katman, {1920, 1080}, 1)
                     .with<DokunulmazlikGostergesi>();
         aktif->Kur();
     }

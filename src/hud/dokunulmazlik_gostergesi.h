@@ -13,6 +13,9 @@ public:
     /// at most: a second call gives it a new target.
     static void Goster(Ref<HealthSystem> hs);
 
+    /// The overlay's canvas order: above the run's screens, while it tells of the world below them.
+    static constexpr int Katman = 3900;
+
 private:
     static inline Ref<DokunulmazlikGostergesi> aktif;
 

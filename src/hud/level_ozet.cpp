@@ -8,6 +8,9 @@
 #include "shell/game_manager.h"
 #include "shell/zivo_font.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace {
 
 constexpr float pointsPerKill = 10;
@@ -125,18 +128,25 @@ void LevelOzet::BaslikKur(Ref<Object> panel)
 
 void LevelOzet::SatirlariKur(Ref<Object> panel)
 {
+    std::array<Ref<Label>, satirSayisi> labels;
     for (int i = 0; i < satirSayisi; ++i) {
         const float y = 16 - 64 * float(i);
         kutular[i] = box(panel, {1, 0.35f, 0.12f, 0.07f}).at(0, y).size(560, 60);
         // A long label shrinks to stand on one line, as the row's figure does beside it.
-        caption(panel, Dil::T(rows[i].label), 24, muted)
-            .noWrap()
-            .align(ui::left)
-            .at(-120, y)
-            .size(300, 60);
+        labels[i] = caption(panel, Dil::T(rows[i].label), 24, muted)
+                        .noWrap()
+                        .align(ui::left)
+                        .at(-120, y)
+                        .size(300, 60);
         satirlar[i] =
             caption(panel, "0", 34, rows[i].color).bold().align(ui::right).at(150, y).size(240, 60);
         kutular[i]->tint.a = satirlar[i]->tint.a = 0;
+    }
+    // And the others take its size, so that the column reads as one.
+    const int size = std::ranges::min(labels | std::views::transform(&Label::drawnSize));
+    for (const Ref<Label>& label : labels) {
+        label->fontSize = size;
+        label->bestFit = {};
     }
 }
 

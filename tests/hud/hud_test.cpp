@@ -16,6 +16,8 @@
 #include "shell/zivo_font.h"
 #include "support/hud_room.h"
 
+#include <set>
+
 using testing::Contains;
 
 namespace {
@@ -143,11 +145,16 @@ TEST_F(Readouts, TheSummaryCountsUpWhileTheGameIsFrozenAndFitsInEveryLanguage)
         hud.manager->ShowLevelComplete(31, 1, 2);
         run("wait 3.6");
         EXPECT_THAT(ui::visibleTexts(), testing::IsSupersetOf({"00:05", "31", "1 / 2", "S"}));
-        // Each stands on one line, a long row label shrunk to it rather than wrapped.
+        // Each stands on one line, a long row label shrunk to it rather than wrapped, and the
+        // rows' labels, left of their figures, shrink together.
+        std::set<int> rowLabelSizes;
         for (const Ref<Label>& label : part("LevelOzet")->getAllInChildren<Label>()) {
             EXPECT_TRUE(label->fits()) << label->text;
             EXPECT_LT(label->textBounds().height, 1.5f * float(label->drawnSize())) << label->text;
+            if (label->alignment == ui::left)
+                rowLabelSizes.insert(label->drawnSize());
         }
+        EXPECT_EQ(rowLabelSizes.size(), 1u) << "language " << language;
         destroyNow(findObject("LevelOzet"));
     }
 }

@@ -3,6 +3,7 @@
 #include "campaign/story/story_text.h"
 #include "feedback/sound/muzik_sistemi.h"
 #include "feedback/sound/ses_karisimi.h"
+#include "hud/kanvas_olcegi.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/noise.h"
 #include "platform/render/camera.h"
@@ -68,7 +69,11 @@ void SinematikKit::BitirBirKez()
 void SinematikKit::UIKur()
 {
     fnt = ZivoFont::Hud(ZivoFont::Baslik());
-    uiKok = ui::overlay(ayar.canvasAdi, 800, {1280, 720}).touchable();
+    constexpr Vec2 referans{1280, 720};
+    uiKok = ui::overlay(ayar.canvasAdi, 800, referans).touchable().with<KanvasOlcegi>();
+    // The cards' lines do not wrap: on a window too narrow for their box, the canvas scales to
+    // hold the box across it, so that a long line keeps within the window's sides.
+    uiKok->get<KanvasOlcegi>()->EnDarKoy(ayar.kartKutu.x / referans.y);
     if (ayar.kizilFlas)
         kizilFlas = TamEkranImage("KizilFlas", Color(0.75f, 0.05f, 0.02f, 0));
     karartma = TamEkranImage("Karartma", colors::black);

@@ -2,6 +2,7 @@
 
 #include "endless/arenas/sonsuz_oto_ikon.h"
 #include "endless/loot/sonsuz_gorev.h"
+#include "hud/dokunulmazlik_gostergesi.h"
 #include "platform/host/screen.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/canvas.h"
@@ -25,7 +26,9 @@ constexpr int mostShown = 4;
 /// Kept from the HUD's controls and texts above and below the stack.
 constexpr float gap = 14;
 /// The run's tip: where it reaches into the stack's column, on a small window, the stack keeps
-/// below it. The screens drawn above it come and go themselves, or freeze the run.
+/// below it. The screens drawn above it come and go themselves, or freeze the run; but for the
+/// invulnerability's caption, which lies over the running world as the HUD's texts do, and on a
+/// narrow screen reaches into the stack's column.
 constexpr int tipLayer = 2900;
 /// How fast the stack closes up when a card below leaves, in units a second.
 constexpr float closingSpeed = 1200;
@@ -99,8 +102,9 @@ SonsuzGorevToast::Yigin SonsuzGorevToast::YiginHesapla(std::span<const ui::SeenA
     float bottom = lowestY * scale;
     float top = screenSize.y;
     for (const ui::SeenArea& area : areas) {
-        if (area.sortOrder > tipLayer || area.bounds.max().x <= left ||
-            area.bounds.min().x >= right)
+        const bool inFront =
+            area.sortOrder > tipLayer && area.sortOrder != DokunulmazlikGostergesi::Katman;
+        if (inFront || area.bounds.max().x <= left || area.bounds.min().x >= right)
             continue;
         if (area.bounds.center().y < screenSize.y / 2)
             bottom = std::max(bottom, area.bounds.max().y + gap * scale);

@@ -8,6 +8,7 @@
 #include "endless/loot/sonsuz_meta.h"
 #include "endless/loot/sonsuz_silah_gorev.h"
 #include "endless/loot/sonsuz_skor.h"
+#include "hud/dokunulmazlik_gostergesi.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/inspection.h"
@@ -128,6 +129,11 @@ TEST(Progression, TheToastStackStandsClearOfTheControlsAndTextsAtTheRightEdge)
          26,
          4},
         {"a screen in front", {text({1500, 100, 200, 200}, 3000)}, 1, 26, 4},
+        {"the invulnerability's caption over the run",
+         {text({1100, 230, 400, 40}, DokunulmazlikGostergesi::Katman)},
+         1,
+         284,
+         4},
         {"half the pixels a unit", {control({1700, 100, 200, 200})}, 0.5f, 614, 4},
     };
     for (const auto& c : cases) {
