@@ -491,3 +491,20 @@ Sequence ZincirDiregi::ZinciriDusur()
                    [&](float t) { zincirMat->setColor(soguk.withAlpha(lerp(bas.a, 0.0f, t))); });
     zincir->setEnabled(false);
 }
+
+Ref<ZincirDiregi> EnYakinSaglamDirek(const std::vector<Ref<ZincirDiregi>>& direkler, Vec3 nokta,
+                                     const std::function<bool(ZincirDiregi&)>& uygun)
+{
+    Ref<ZincirDiregi> enYakin;
+    float enKisa = infinity;
+    for (const Ref<ZincirDiregi>& direk : direkler) {
+        if (!direk || direk->Kirildi() || (uygun && !uygun(*direk)))
+            continue;
+        const float uzaklik = distance(direk->position(), nokta);
+        if (uzaklik < enKisa) {
+            enKisa = uzaklik;
+            enYakin = direk;
+        }
+    }
+    return enYakin;
+}
