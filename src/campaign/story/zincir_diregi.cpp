@@ -34,16 +34,6 @@ constexpr float FiltrePayi = 0.45f;
 /// Every layer but the player's and the enemies'.
 constexpr LayerMask DunyaMaskesi = layers::allBut(layers::player, layers::enemy);
 
-float Yumusak(float f)
-{
-    return f * f * (3 - 2 * f);
-}
-
-float Cikis(float f)
-{
-    return 1 - square(1 - f);
-}
-
 void Goster(const Ref<Object>& nesne, bool gorunur)
 {
     if (nesne)
@@ -131,13 +121,13 @@ struct ZincirDiregi::Cekim {
 
     /// Where the player's body faces and the camera stands and how wide it sees: before the
     /// swing, through it, and as the swing left them, to come back from.
-    struct Gorus {
+    struct Poz {
         Quat govde;
         Quat kamRot;
         Vec3 kamPos{0};
         float fov = 0;
     };
-    Gorus eski, hedef, son;
+    Poz eski, hedef, son;
 
     Vec3 baltaBas{0.38f, -0.46f, 0.6f};
     Quat baltaBasR = euler(12, -18, -10);
@@ -255,7 +245,7 @@ Sequence ZincirDiregi::BaltaCekimi()
         if (c.balta)
             c.balta->setLocalPose(pos, rot);
     };
-    const auto goruseGec = [&](const Cekim::Gorus& nereden, const Cekim::Gorus& nereye, float s) {
+    const auto pozaGec = [&](const Cekim::Poz& nereden, const Cekim::Poz& nereye, float s) {
         oyuncu->setRotation(slerpUnclamped(nereden.govde, nereye.govde, s));
         kamera(slerpUnclamped(nereden.kamRot, nereye.kamRot, s),
                lerpUnclamped(nereden.kamPos, nereye.kamPos, s),
@@ -264,8 +254,8 @@ Sequence ZincirDiregi::BaltaCekimi()
     baltaKoy(c.baltaBas, c.baltaBasR);
 
     co_await Gecis(kameraYerlesme, [&](float f) {
-        const float s = Yumusak(f);
-        goruseGec(c.eski, c.hedef, s);
+        const float s = ease::smooth(f);
+        pozaGec(c.eski, c.hedef, s);
         baltaKoy(lerpUnclamped(c.baltaBas, c.baltaKalkis, s),
                  slerpUnclamped(c.baltaBasR, c.baltaKalkisR, s));
     });
@@ -289,7 +279,7 @@ Sequence ZincirDiregi::BaltaCekimi()
     ZamanYonetici::AraDegerYaz(yavaslatma);
     c.baltaSon = c.baltaVurus + Vec3(-0.16f, -0.1f, 0.02f);
     co_await Gecis(TakipSuresi, [&](float f) {
-        baltaKoy(lerpUnclamped(c.baltaVurus, c.baltaSon, Cikis(f)), c.baltaVurusR);
+        baltaKoy(lerpUnclamped(c.baltaVurus, c.baltaSon, ease::out(f)), c.baltaVurusR);
     });
 
     c.son = {.govde = oyuncu->rotation(),
@@ -297,8 +287,8 @@ Sequence ZincirDiregi::BaltaCekimi()
              .kamPos = kamPivot->localPosition(),
              .fov = kam ? kam->fieldOfView : c.eski.fov};
     co_await Gecis(geriDonus, [&](float f) {
-        const float e = Cikis(f);
-        goruseGec(c.son, c.eski, e);
+        const float e = ease::out(f);
+        pozaGec(c.son, c.eski, e);
         baltaKoy(lerpUnclamped(c.baltaSon, c.baltaBas, e), c.baltaVurusR);
     });
 
