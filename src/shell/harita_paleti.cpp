@@ -83,6 +83,5 @@ Color HaritaPaleti::KiyametRengi(std::string_view anahtar)
 
 void HaritaPaleti::Kur()
 {
-    scenes::loaded.subscribe(SahneYuklendi);
-    SahneYuklendi(scenes::currentName());
+    scenes::followLoads(SahneYuklendi);
 }
