@@ -142,9 +142,9 @@ public:
     void KolonYik(Ref<Collider> carpilan);
     /// The arena's column that holds the struck collider, or else the active one nearest the
     /// boss. The columns are gathered the first time.
-    Ref<Object> YikilacakKolon(Ref<Collider> carpilan);
+    Ref<Object> HedefKolon(Ref<Collider> carpilan);
     /// Throws the column's debris about, in its own material.
-    void KolonuDagit(const Object& kolon);
+    void KolonuParcala(const Object& kolon);
     Sequence KampCezasi();
     Sequence Savrulma(Ref<CharacterController> cc, Vec3 yon);
     Sequence KayaYagmuru();

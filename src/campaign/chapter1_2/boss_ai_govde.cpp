@@ -329,14 +329,14 @@ void BossAI::TozAt(Vec3 yon)
 
 void BossAI::KolonYik(Ref<Collider> carpilan)
 {
-    const Ref<Object> kolon = YikilacakKolon(carpilan);
+    const Ref<Object> kolon = HedefKolon(carpilan);
     if (!kolon || !kolon->isActive())
         return;
-    KolonuDagit(*kolon);
+    KolonuParcala(*kolon);
     kolon->setActive(false);
 }
 
-Ref<Object> BossAI::YikilacakKolon(Ref<Collider> carpilan)
+Ref<Object> BossAI::HedefKolon(Ref<Collider> carpilan)
 {
     if (dodgeKolonlari.empty()) {
         for (const Ref<MeshRenderer>& gorsel : findAll<MeshRenderer>()) {
@@ -364,7 +364,7 @@ Ref<Object> BossAI::YikilacakKolon(Ref<Collider> carpilan)
     return kolon;
 }
 
-void BossAI::KolonuDagit(const Object& kolon)
+void BossAI::KolonuParcala(const Object& kolon)
 {
     const Ref<Renderer> gorsel = kolon.get<Renderer>();
     const Bounds alan = gorsel ? gorsel->bounds() : Bounds{kolon.position(), Vec3(1)};

@@ -487,8 +487,8 @@ Sequence ZincirDiregi::ZinciriDusur()
     zincir->setEnabled(false);
 }
 
-Ref<ZincirDiregi> EnYakinSaglamDirek(const std::vector<Ref<ZincirDiregi>>& direkler, Vec3 nokta,
-                                     const std::function<bool(ZincirDiregi&)>& uygun)
+Ref<ZincirDiregi> EnYakinKirilmamisDirek(const std::vector<Ref<ZincirDiregi>>& direkler, Vec3 nokta,
+                                         const std::function<bool(ZincirDiregi&)>& uygun)
 {
     Ref<ZincirDiregi> enYakin;
     float enKisa = infinity;

@@ -112,5 +112,5 @@ private:
 
 /// The unbroken post nearest to a point, of those that `uygun` lets through (every one when it is
 /// empty); none when none is left.
-Ref<ZincirDiregi> EnYakinSaglamDirek(const std::vector<Ref<ZincirDiregi>>& direkler, Vec3 nokta,
-                                     const std::function<bool(ZincirDiregi&)>& uygun = {});
+Ref<ZincirDiregi> EnYakinKirilmamisDirek(const std::vector<Ref<ZincirDiregi>>& direkler, Vec3 nokta,
+                                         const std::function<bool(ZincirDiregi&)>& uygun = {});

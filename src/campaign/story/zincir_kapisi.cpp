@@ -156,13 +156,13 @@ Ref<ZincirDiregi> ZincirKapisi::VurulabilirEnYakin() const
 {
     if (!oyuncu)
         return {};
-    return EnYakinSaglamDirek(direkler, oyuncu->position(),
-                              [](ZincirDiregi& direk) { return direk.VurulabilirMi(); });
+    return EnYakinKirilmamisDirek(direkler, oyuncu->position(),
+                                  [](ZincirDiregi& direk) { return direk.VurulabilirMi(); });
 }
 
 Ref<ZincirDiregi> ZincirKapisi::EnYakinKirilmamis(Vec3 nokta) const
 {
-    return EnYakinSaglamDirek(direkler, nokta);
+    return EnYakinKirilmamisDirek(direkler, nokta);
 }
 
 void ZincirKapisi::Uyar() const

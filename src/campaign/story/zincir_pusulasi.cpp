@@ -83,7 +83,7 @@ void ZincirPusulasi::Kur(Ref<Object> canvas)
 
 Ref<Object> ZincirPusulasi::Hedef() const
 {
-    const Ref<ZincirDiregi> enYakin = EnYakinSaglamDirek(direkler, oyuncu->position());
+    const Ref<ZincirDiregi> enYakin = EnYakinKirilmamisDirek(direkler, oyuncu->position());
     return enYakin ? enYakin->object() : kapi;
 }
 
