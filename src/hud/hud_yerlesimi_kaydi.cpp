@@ -1,5 +1,6 @@
 /// The table of controls, and the stored record of a layout: reading it, repairing it, writing it.
 #include "hud/hud_yerlesimi.h"
+#include "platform/core/utility.h"
 #include "platform/storage/json.h"
 #include "platform/storage/prefs.h"
 
@@ -53,8 +54,7 @@ constinit const std::array<Tanim, 12> Tanimlar{{
 
 Oge* Profil::Bul(std::string_view id)
 {
-    const auto found = std::ranges::find(ogeler, id, &Oge::id);
-    return found == ogeler.end() ? nullptr : &*found;
+    return findBy(ogeler, id, &Oge::id);
 }
 
 std::string Anahtar(std::string_view mod)
@@ -64,8 +64,7 @@ std::string Anahtar(std::string_view mod)
 
 const Tanim* TanimBul(std::string_view id)
 {
-    const auto found = std::ranges::find(Tanimlar, id, &Tanim::id);
-    return found == Tanimlar.end() ? nullptr : &*found;
+    return findBy(Tanimlar, id, &Tanim::id);
 }
 
 Profil Oku(std::string_view mod)

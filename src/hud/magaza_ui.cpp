@@ -259,18 +259,9 @@ void MagazaUI::Yenile()
 
 void MagazaUI::ReklamButonuTazele()
 {
-    const float left = ReklamDamgasi::KalanSoguma(REKLAM_SOGUMA);
-    if (left > 0) {
-        ui::edit(reklamYazi)
-            .text(Dil::T("HAZIR DEĞİL ") + ReklamDamgasi::SureMetni(left))
-            .color({0.55f, 0.5f, 0.42f});
-        ui::edit(reklamBtn).color({0.1f, 0.1f, 0.1f, 0.9f}).interactable(false);
-    } else {
-        const std::string offer =
-            fmt::format("{}{}{}", Dil::T("REKLAM İZLE +"), REKLAM_ODUL, Dil::T(" ALTIN"));
-        ui::edit(reklamYazi).text(offer).color({1, 0.85f, 0.4f});
-        ui::edit(reklamBtn).color({0.16f, 0.11f, 0.03f, 0.95f}).interactable(true);
-    }
+    ReklamDamgasi::ButonuBoya(
+        reklamBtn, reklamYazi, REKLAM_SOGUMA, Dil::T("HAZIR DEĞİL "),
+        fmt::format("{}{}{}", Dil::T("REKLAM İZLE +"), REKLAM_ODUL, Dil::T(" ALTIN")));
 }
 
 void MagazaUI::ReklamTiklandi()

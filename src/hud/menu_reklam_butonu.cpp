@@ -48,16 +48,8 @@ void MenuReklamButonu::Tazele()
 {
     if (!btn || clocks::realNow() < mesajBitis)
         return;
-    const float left = ReklamDamgasi::KalanSoguma(sogumaSuresi);
-    if (left > 0) {
-        ui::edit(yaziAlan)
-            .text(Dil::T("REKLAM HAZIR DEĞİL") + "\n" + ReklamDamgasi::SureMetni(left))
-            .color({0.55f, 0.5f, 0.42f});
-        ui::edit(btn).color({0.1f, 0.1f, 0.1f, 0.9f}).interactable(false);
-    } else {
-        ui::edit(yaziAlan).text(Dil::T("REKLAM İZLE") + "\n" + OdulMetni()).color({1, 0.85f, 0.4f});
-        ui::edit(btn).color({0.16f, 0.11f, 0.03f, 0.95f}).interactable(true);
-    }
+    ReklamDamgasi::ButonuBoya(btn, yaziAlan, sogumaSuresi, Dil::T("REKLAM HAZIR DEĞİL") + "\n",
+                              Dil::T("REKLAM İZLE") + "\n" + OdulMetni());
 }
 
 void MenuReklamButonu::Tikla()

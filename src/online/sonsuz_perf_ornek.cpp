@@ -25,8 +25,7 @@ constexpr int longestName = 36;
 
 void SonsuzPerfOrnek::Kur()
 {
-    scenes::loaded.subscribe(SahneYuklendi);
-    SahneYuklendi(scenes::currentName());
+    scenes::followLoads(SahneYuklendi);
 }
 
 void SonsuzPerfOrnek::SahneYuklendi(const std::string& sahne)

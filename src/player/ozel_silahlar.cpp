@@ -1,5 +1,7 @@
 #include "player/ozel_silahlar.h"
 
+#include "platform/core/utility.h"
+
 namespace OzelSilahlar {
 namespace {
 
@@ -96,8 +98,7 @@ std::span<const Tanim> Liste()
 
 const Tanim* Bul(std::string_view ad)
 {
-    const Tanim* bulunan = std::ranges::find(tanimlar, ad, &Tanim::ad);
-    return bulunan != std::end(tanimlar) ? bulunan : nullptr;
+    return findBy(tanimlar, ad, &Tanim::ad);
 }
 
 }  // namespace OzelSilahlar

@@ -90,7 +90,6 @@ void SahneYuklendi(const std::string& /*sahne*/)
 
 void GorunurlukKoruma::Kur()
 {
-    scenes::loaded.subscribe(SahneYuklendi);
+    scenes::followLoads(SahneYuklendi);
     frame::beforeRender.subscribe(Periyodik);
-    SahneYuklendi(scenes::currentName());
 }

@@ -23,8 +23,7 @@ void SahneYuklendi(const std::string& /*sahne*/)
 
 void GuvenliZeminTakibi::Kur()
 {
-    scenes::loaded.subscribe(SahneYuklendi);
-    SahneYuklendi(scenes::currentName());
+    scenes::followLoads(SahneYuklendi);
 }
 
 bool GuvenliZeminTakibi::LavIcinde(Vec3 p)

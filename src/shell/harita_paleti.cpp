@@ -1,5 +1,6 @@
 #include "shell/harita_paleti.h"
 
+#include "platform/core/utility.h"
 #include "platform/render/post_volume.h"
 #include "platform/scene/scenes.h"
 
@@ -31,8 +32,7 @@ std::string aktifAnahtar;
 
 const Harita* HaritaBul(std::string_view anahtar)
 {
-    const Harita* harita = std::ranges::find(Haritalar, anahtar, &Harita::anahtar);
-    return harita == std::end(Haritalar) ? nullptr : harita;
+    return findBy(Haritalar, anahtar, &Harita::anahtar);
 }
 
 void SahneYuklendi(const std::string& sahne)
@@ -83,6 +83,5 @@ Color HaritaPaleti::KiyametRengi(std::string_view anahtar)
 
 void HaritaPaleti::Kur()
 {
-    scenes::loaded.subscribe(SahneYuklendi);
-    SahneYuklendi(scenes::currentName());
+    scenes::followLoads(SahneYuklendi);
 }

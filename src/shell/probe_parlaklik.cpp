@@ -24,6 +24,5 @@ void Uygula(const std::string& sahne)
 
 void ProbeParlaklik::Kur()
 {
-    scenes::loaded.subscribe(Uygula);
-    Uygula(scenes::currentName());
+    scenes::followLoads(Uygula);
 }

@@ -140,6 +140,11 @@ public:
     Sequence BossCharge();
     /// Breaks the column that was struck, or else the one nearest the boss.
     void KolonYik(Ref<Collider> carpilan);
+    /// The arena's column that holds the struck collider, or else the active one nearest the
+    /// boss. The columns are gathered the first time.
+    Ref<Object> HedefKolon(Ref<Collider> carpilan);
+    /// Throws the column's debris about, in its own material.
+    void KolonuParcala(const Object& kolon);
     Sequence KampCezasi();
     Sequence Savrulma(Ref<CharacterController> cc, Vec3 yon);
     Sequence KayaYagmuru();

@@ -329,36 +329,45 @@ void BossAI::TozAt(Vec3 yon)
 
 void BossAI::KolonYik(Ref<Collider> carpilan)
 {
+    const Ref<Object> kolon = HedefKolon(carpilan);
+    if (!kolon || !kolon->isActive())
+        return;
+    KolonuParcala(*kolon);
+    kolon->setActive(false);
+}
+
+Ref<Object> BossAI::HedefKolon(Ref<Collider> carpilan)
+{
     if (dodgeKolonlari.empty()) {
         for (const Ref<MeshRenderer>& gorsel : findAll<MeshRenderer>()) {
             if (gorsel->object()->name.starts_with("ArenaKolon"))
                 dodgeKolonlari.push_back(gorsel->object());
         }
     }
-    Ref<Object> kolon;
     if (carpilan) {
         const auto bulunan = std::ranges::find_if(dodgeKolonlari, [&](const Ref<Object>& aday) {
             return aday && carpilan->object()->isWithin(aday);
         });
         if (bulunan != dodgeKolonlari.end())
-            kolon = *bulunan;
+            return *bulunan;
     }
-    if (!kolon) {
-        float enYakin = infinity;
-        for (const Ref<Object>& aday : dodgeKolonlari) {
-            if (!aday || !aday->isActive())
-                continue;
-            if (const float uzaklik = length(aday->position() - position()); uzaklik < enYakin) {
-                enYakin = uzaklik;
-                kolon = aday;
-            }
+    Ref<Object> kolon;
+    float enYakin = infinity;
+    for (const Ref<Object>& aday : dodgeKolonlari) {
+        if (!aday || !aday->isActive())
+            continue;
+        if (const float uzaklik = length(aday->position() - position()); uzaklik < enYakin) {
+            enYakin = uzaklik;
+            kolon = aday;
         }
     }
-    if (!kolon || !kolon->isActive())
-        return;
+    return kolon;
+}
 
-    const Ref<Renderer> gorsel = kolon->get<Renderer>();
-    const Bounds alan = gorsel ? gorsel->bounds() : Bounds{kolon->position(), Vec3(1)};
+void BossAI::KolonuParcala(const Object& kolon)
+{
+    const Ref<Renderer> gorsel = kolon.get<Renderer>();
+    const Bounds alan = gorsel ? gorsel->bounds() : Bounds{kolon.position(), Vec3(1)};
     const Shared<Material> mat = gorsel ? gorsel->material() : nullptr;
     const Ref<Object> debris = Object::create("KolonDebris");
     for (int i = 0; i < debrisAdet; ++i) {
@@ -371,7 +380,6 @@ void BossAI::KolonYik(Ref<Collider> carpilan)
         govde->addExplosionImpulse(rng().range(200, 360), alan.center, 4, 1.1f);
     }
     destroy(debris, 4);
-    kolon->setActive(false);
 }
 
 Sequence BossAI::KampCezasi()

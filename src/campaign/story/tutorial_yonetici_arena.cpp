@@ -250,11 +250,7 @@ void TutorialYonetici::KapiHazirla()
     const Vec3 yon = length(kuzeye) <= 0.1f ? -axis::forward : normalize(kuzeye);
     const Ref<Object> isikObj = Object::create("KapiIsigi");
     isikObj->setPosition(kapi + axis::up * 1.2f + yon * 1.5f);
-    const Ref<Light> isik = isikObj->add<Light>();
-    isik->color = kapiIsikRengi;
-    isik->range = 9;
-    isik->intensity = 3;
-    isik->castsShadows = false;
+    addPointLight(isikObj, kapiIsikRengi, 3, 9);
     start(KapiNabiz(isikObj));
 }
 

@@ -34,16 +34,6 @@ constexpr float FiltrePayi = 0.45f;
 /// Every layer but the player's and the enemies'.
 constexpr LayerMask DunyaMaskesi = layers::allBut(layers::player, layers::enemy);
 
-float Yumusak(float f)
-{
-    return f * f * (3 - 2 * f);
-}
-
-float Cikis(float f)
-{
-    return 1 - square(1 - f);
-}
-
 void Goster(const Ref<Object>& nesne, bool gorunur)
 {
     if (nesne)
@@ -129,10 +119,15 @@ struct ZincirDiregi::Cekim {
     Ref<Object> balta;
     Ref<Object> silahTutucu;
 
-    Quat govdeEski, govdeHedef, govdeSon;
-    Quat kamRotEski, kamRotHedef, kamRotSon;
-    Vec3 kamPosEski{0}, kamPosHedef{0}, kamPosSon{0};
-    float fovEski = 0, fovHedef = 0, fovSon = 0;
+    /// Where the player's body faces and the camera stands and how wide it sees: before the
+    /// swing, through it, and as the swing left them, to come back from.
+    struct Poz {
+        Quat govde;
+        Quat kamRot;
+        Vec3 kamPos{0};
+        float fov = 0;
+    };
+    Poz eski, hedef, son;
 
     Vec3 baltaBas{0.38f, -0.46f, 0.6f};
     Quat baltaBasR = euler(12, -18, -10);
@@ -250,14 +245,17 @@ Sequence ZincirDiregi::BaltaCekimi()
         if (c.balta)
             c.balta->setLocalPose(pos, rot);
     };
+    const auto pozaGec = [&](const Cekim::Poz& nereden, const Cekim::Poz& nereye, float s) {
+        oyuncu->setRotation(slerpUnclamped(nereden.govde, nereye.govde, s));
+        kamera(slerpUnclamped(nereden.kamRot, nereye.kamRot, s),
+               lerpUnclamped(nereden.kamPos, nereye.kamPos, s),
+               nereden.fov + clamp01(s) * (nereye.fov - nereden.fov));
+    };
     baltaKoy(c.baltaBas, c.baltaBasR);
 
     co_await Gecis(kameraYerlesme, [&](float f) {
-        const float s = Yumusak(f);
-        oyuncu->setRotation(slerpUnclamped(c.govdeEski, c.govdeHedef, s));
-        kamera(slerpUnclamped(c.kamRotEski, c.kamRotHedef, s),
-               lerpUnclamped(c.kamPosEski, c.kamPosHedef, s),
-               c.fovEski + clamp01(s) * (c.fovHedef - c.fovEski));
+        const float s = ease::smooth(f);
+        pozaGec(c.eski, c.hedef, s);
         baltaKoy(lerpUnclamped(c.baltaBas, c.baltaKalkis, s),
                  slerpUnclamped(c.baltaBasR, c.baltaKalkisR, s));
     });
@@ -271,7 +269,7 @@ Sequence ZincirDiregi::BaltaCekimi()
         baltaKoy(Bezier(c.bezA, c.kontrol, c.baltaVurus, u),
                  slerpUnclamped(c.baltaKalkisR, c.baltaVurusR, u));
         if (kam)
-            kam->fieldOfView = c.fovHedef - 3 * std::min(u, 1.0f);
+            kam->fieldOfView = c.hedef.fov - 3 * std::min(u, 1.0f);
     });
 
     Kir();
@@ -281,23 +279,20 @@ Sequence ZincirDiregi::BaltaCekimi()
     ZamanYonetici::AraDegerYaz(yavaslatma);
     c.baltaSon = c.baltaVurus + Vec3(-0.16f, -0.1f, 0.02f);
     co_await Gecis(TakipSuresi, [&](float f) {
-        baltaKoy(lerpUnclamped(c.baltaVurus, c.baltaSon, Cikis(f)), c.baltaVurusR);
+        baltaKoy(lerpUnclamped(c.baltaVurus, c.baltaSon, ease::out(f)), c.baltaVurusR);
     });
 
-    c.govdeSon = oyuncu->rotation();
-    c.kamRotSon = kamPivot->localRotation();
-    c.kamPosSon = kamPivot->localPosition();
-    c.fovSon = kam ? kam->fieldOfView : c.fovEski;
+    c.son = {.govde = oyuncu->rotation(),
+             .kamRot = kamPivot->localRotation(),
+             .kamPos = kamPivot->localPosition(),
+             .fov = kam ? kam->fieldOfView : c.eski.fov};
     co_await Gecis(geriDonus, [&](float f) {
-        const float e = Cikis(f);
-        oyuncu->setRotation(slerpUnclamped(c.govdeSon, c.govdeEski, e));
-        kamera(slerpUnclamped(c.kamRotSon, c.kamRotEski, e),
-               lerpUnclamped(c.kamPosSon, c.kamPosEski, e),
-               c.fovSon + clamp01(e) * (c.fovEski - c.fovSon));
+        const float e = ease::out(f);
+        pozaGec(c.son, c.eski, e);
         baltaKoy(lerpUnclamped(c.baltaSon, c.baltaBas, e), c.baltaVurusR);
     });
 
-    kamera(c.kamRotEski, c.kamPosEski, c.fovEski);
+    kamera(c.eski.kamRot, c.eski.kamPos, c.eski.fov);
     CekimiBitir(c);
 }
 
@@ -311,20 +306,20 @@ void ZincirDiregi::CekimiBaslat(Cekim& c, Vec3 uc)
         kapi->ButonuGizle();
 
     KontrolleriAl(c);
-    c.govdeEski = oyuncu->rotation();
-    c.kamRotEski = kamRotBas = kamPivot->localRotation();
-    c.kamPosEski = kamPosBas = kamPivot->localPosition();
-    c.fovEski = fovBas = kam ? kam->fieldOfView : VarsayilanFov;
+    c.eski.govde = oyuncu->rotation();
+    c.eski.kamRot = kamRotBas = kamPivot->localRotation();
+    c.eski.kamPos = kamPosBas = kamPivot->localPosition();
+    c.eski.fov = fovBas = kam ? kam->fieldOfView : VarsayilanFov;
     Goster(c.silahTutucu, false);
     Goster(c.balta, true);
     ZamanYonetici::AraDegerYaz(yavaslatma);
 
     Vec3 yon = flat(uc - oyuncu->position());
     yon = length(yon) < 0.1f ? normalized(flat(oyuncu->forward())) : normalized(yon);
-    c.govdeHedef = lookRotation(yon) * euler(0, kameraYaw, 0);
-    c.kamRotHedef = euler(kameraPitch, 0, kameraRoll);
-    c.kamPosHedef = c.kamPosEski + kameraOfset;
-    c.fovHedef = c.fovEski + fovDelta;
+    c.hedef = {.govde = lookRotation(yon) * euler(0, kameraYaw, 0),
+               .kamRot = euler(kameraPitch, 0, kameraRoll),
+               .kamPos = c.eski.kamPos + kameraOfset,
+               .fov = c.eski.fov + fovDelta};
 }
 
 /// Where the blade meets the chain: nearer or farther and higher or lower as the chain's end
@@ -349,7 +344,7 @@ void ZincirDiregi::VurusuNisanla(Cekim& c, Vec3 uc) const
 /// controls back.
 void ZincirDiregi::CekimiBitir(const Cekim& c)
 {
-    oyuncu->setRotation(c.govdeEski);
+    oyuncu->setRotation(c.eski.govde);
     ShakeBaseAt(kamPivot);
     Goster(c.balta, false);
     Goster(c.silahTutucu, true);
@@ -490,4 +485,21 @@ Sequence ZincirDiregi::ZinciriDusur()
     co_await tween(sonmeSuresi,
                    [&](float t) { zincirMat->setColor(soguk.withAlpha(lerp(bas.a, 0.0f, t))); });
     zincir->setEnabled(false);
+}
+
+Ref<ZincirDiregi> EnYakinKirilmamisDirek(const std::vector<Ref<ZincirDiregi>>& direkler, Vec3 nokta,
+                                         const std::function<bool(ZincirDiregi&)>& uygun)
+{
+    Ref<ZincirDiregi> enYakin;
+    float enKisa = infinity;
+    for (const Ref<ZincirDiregi>& direk : direkler) {
+        if (!direk || direk->Kirildi() || (uygun && !uygun(*direk)))
+            continue;
+        const float uzaklik = distance(direk->position(), nokta);
+        if (uzaklik < enKisa) {
+            enKisa = uzaklik;
+            enYakin = direk;
+        }
+    }
+    return enYakin;
 }

@@ -109,3 +109,8 @@ private:
 
     static inline Shared<AudioClip> kopmaKlip;
 };
+
+/// The unbroken post nearest to a point, of those that `uygun` lets through (every one when it is
+/// empty); none when none is left.
+Ref<ZincirDiregi> EnYakinKirilmamisDirek(const std::vector<Ref<ZincirDiregi>>& direkler, Vec3 nokta,
+                                         const std::function<bool(ZincirDiregi&)>& uygun = {});

@@ -29,22 +29,6 @@ constexpr float KilitKutlesi = 12;
 constexpr std::string_view yonler[] = {"KUZEY", "KUZEYDOGU", "DOGU", "GUNEYDOGU",
                                        "GUNEY", "GUNEYBATI", "BATI", "KUZEYBATI"};
 
-Ref<ZincirDiregi> EnYakin(const std::vector<Ref<ZincirDiregi>>& direkler, Vec3 nokta, auto&& uygun)
-{
-    Ref<ZincirDiregi> enYakin;
-    float enKisa = infinity;
-    for (const Ref<ZincirDiregi>& direk : direkler) {
-        if (!direk || direk->Kirildi() || !uygun(*direk))
-            continue;
-        const float uzaklik = distance(direk->position(), nokta);
-        if (uzaklik < enKisa) {
-            enKisa = uzaklik;
-            enYakin = direk;
-        }
-    }
-    return enYakin;
-}
-
 /// A lock that comes without a collider gets a box round its own model, so that it lands on its
 /// face and not on an unseen metre-wide cube.
 void KilideUydur(BoxCollider& kutu, const Object& kilit)
@@ -172,13 +156,13 @@ Ref<ZincirDiregi> ZincirKapisi::VurulabilirEnYakin() const
 {
     if (!oyuncu)
         return {};
-    return EnYakin(direkler, oyuncu->position(),
-                   [](ZincirDiregi& direk) { return direk.VurulabilirMi(); });
+    return EnYakinKirilmamisDirek(direkler, oyuncu->position(),
+                                  [](ZincirDiregi& direk) { return direk.VurulabilirMi(); });
 }
 
 Ref<ZincirDiregi> ZincirKapisi::EnYakinKirilmamis(Vec3 nokta) const
 {
-    return EnYakin(direkler, nokta, [](const ZincirDiregi&) { return true; });
+    return EnYakinKirilmamisDirek(direkler, nokta);
 }
 
 void ZincirKapisi::Uyar() const

@@ -83,17 +83,7 @@ void ZincirPusulasi::Kur(Ref<Object> canvas)
 
 Ref<Object> ZincirPusulasi::Hedef() const
 {
-    Ref<ZincirDiregi> enYakin;
-    float enKisa = infinity;
-    for (const Ref<ZincirDiregi>& direk : direkler) {
-        if (!direk || direk->Kirildi())
-            continue;
-        const float uzaklik = distance(direk->position(), oyuncu->position());
-        if (uzaklik < enKisa) {
-            enKisa = uzaklik;
-            enYakin = direk;
-        }
-    }
+    const Ref<ZincirDiregi> enYakin = EnYakinKirilmamisDirek(direkler, oyuncu->position());
     return enYakin ? enYakin->object() : kapi;
 }
 

@@ -173,6 +173,74 @@ Shape shapeAt(const Step& step, float t)
     return shape;
 }
 
+/// A throat and a mouth, sounded one sample at a time. Each parameter glides towards the shape
+/// wanted, so that one sound runs into the next.
+class Voice {
+public:
+    explicit Voice(const Speaker& speaker) : speaker_(speaker) {}
+
+    /// Moves the mouth and throat a sample's way towards `target`.
+    void glideTowards(const Shape& target, size_t sample)
+    {
+        constexpr float glide = 0.0035f;
+        constexpr float levelGlide = 0.006f;
+        for (int f = 0; f < 3; ++f)
+            now_.formants[f] += (target.formants[f] / speaker_.size - now_.formants[f]) * glide;
+        now_.voice += (target.voice - now_.voice) * levelGlide;
+        now_.noise += (target.noise - now_.noise) * levelGlide * 2;
+        now_.aspiration += (target.aspiration - now_.aspiration) * levelGlide * 2;
+        now_.pitch += (target.pitch - now_.pitch) * 0.002f;
+        if (sample % 16 == 0)
+            hiss_.tune(target.noiseHz);
+    }
+
+    /// The next sample of the throat's buzz and breath through the mouth, as the lips give it out.
+    float voiced()
+    {
+        jitter_ += (noise() - jitter_) * 0.012f;
+        shimmer_ += (noise() - shimmer_) * 0.006f;
+        const float flutter = speaker_.tremble * wander_(3.1f) + 0.15f * jitter_;
+        const float hz = speaker_.hz * now_.pitch * (1 + flutter);
+        const float buzz = glottis_(throat_(hz)) * (1 - speaker_.breath) * (1 + 2.5f * shimmer_) +
+                           noise() * speaker_.breath;
+        float voiced = buzz * now_.voice + noise() * now_.aspiration;
+        constexpr std::array<float, 4> widths{90, 110, 170, 250};
+        for (int f = 0; f < 3; ++f)
+            voiced = mouth_[f](voiced, now_.formants[f], widths[f]);
+        voiced = mouth_[3](voiced, 3400 / speaker_.size, widths[3]);
+        // The lips radiate the highs more than the lows: without this lift the voice is muffled.
+        const float radiated = voiced - 0.92f * lastVoiced_;
+        lastVoiced_ = voiced;
+        return radiated;
+    }
+
+    /// The next sample of the hiss, which passes the mouth by.
+    float hissed() { return hiss_(noise()) * now_.noise; }
+
+private:
+    float noise()
+    {
+        seed_ ^= seed_ << 13;
+        seed_ ^= seed_ >> 17;
+        seed_ ^= seed_ << 5;
+        return float(int32_t(seed_)) * 0x1p-31f;
+    }
+
+    Speaker speaker_;
+    synth::Oscillator throat_{Wave::Saw, sampleRate};
+    synth::Oscillator wander_{Wave::Sine, sampleRate};
+    synth::Filter glottis_{Pass::Low, sampleRate, 900};
+    synth::Filter hiss_{Pass::Band, sampleRate, 3000, 1.6f};
+    std::array<Resonance, 4> mouth_;
+    uint32_t seed_ = 0x9e3779b9u;
+    Shape now_;
+    float lastVoiced_ = 0;
+    // A throat never holds its pitch or its strength from one cycle to the next; a steady one
+    // is what makes a synthetic voice sound like a machine.
+    float jitter_ = 0;
+    float shimmer_ = 0;
+};
+
 /// A slow measure of loudness, looking both ways so that it neither leads nor lags.
 std::vector<float> loudness(std::span<const float> samples, float window)
 {
@@ -222,30 +290,8 @@ Sound speak(std::string_view script, const Speaker& speaker)
     const float length = steps.empty() ? 0 : steps.back().start + steps.back().seconds + 0.25f;
     Sound sound(length);
     Sound hissed(length);
-
-    synth::Oscillator throat(Wave::Saw, sampleRate);
-    synth::Oscillator wander(Wave::Sine, sampleRate);
-    synth::Filter glottis(Pass::Low, sampleRate, 900);
-    synth::Filter hiss(Pass::Band, sampleRate, 3000, 1.6f);
-    std::array<Resonance, 4> mouth;
-    uint32_t seed = 0x9e3779b9u;
-    const auto noise = [&] {
-        seed ^= seed << 13;
-        seed ^= seed >> 17;
-        seed ^= seed << 5;
-        return float(int32_t(seed)) * 0x1p-31f;
-    };
-
-    // Each parameter glides towards its target, so that one sound runs into the next.
-    Shape now;
-    float lastVoiced = 0;
-    // A throat never holds its pitch or its strength from one cycle to the next; a steady one
-    // is what makes a synthetic voice sound like a machine.
-    float jitter = 0;
-    float shimmer = 0;
+    Voice voice(speaker);
     size_t step = 0;
-    constexpr float glide = 0.0035f;
-    constexpr float levelGlide = 0.006f;
     for (size_t i = 0; i < sound.samples.size(); ++i) {
         const float t = float(i) / sampleRate;
         while (step + 1 < steps.size() && t >= steps[step + 1].start)
@@ -253,31 +299,9 @@ Sound speak(std::string_view script, const Speaker& speaker)
         const Shape target = step < steps.size() && t < steps[step].start + steps[step].seconds
                                  ? shapeAt(steps[step], t)
                                  : Shape{};
-        for (int f = 0; f < 3; ++f)
-            now.formants[f] += (target.formants[f] / speaker.size - now.formants[f]) * glide;
-        now.voice += (target.voice - now.voice) * levelGlide;
-        now.noise += (target.noise - now.noise) * levelGlide * 2;
-        now.aspiration += (target.aspiration - now.aspiration) * levelGlide * 2;
-        now.pitch += (target.pitch - now.pitch) * 0.002f;
-        if (i % 16 == 0)
-            hiss.tune(target.noiseHz);
-
-        jitter += (noise() - jitter) * 0.012f;
-        shimmer += (noise() - shimmer) * 0.006f;
-        const float flutter = speaker.tremble * wander(3.1f) + 0.15f * jitter;
-        const float hz = speaker.hz * now.pitch * (1 + flutter);
-        const float buzz = glottis(throat(hz)) * (1 - speaker.breath) * (1 + 2.5f * shimmer) +
-                           noise() * speaker.breath;
-        float voiced = buzz * now.voice + noise() * now.aspiration;
-        constexpr std::array<float, 4> widths{90, 110, 170, 250};
-        for (int f = 0; f < 3; ++f)
-            voiced = mouth[f](voiced, now.formants[f], widths[f]);
-        voiced = mouth[3](voiced, 3400 / speaker.size, widths[3]);
-        // The lips radiate the highs more than the lows: without this lift the voice is muffled.
-        const float radiated = voiced - 0.92f * lastVoiced;
-        lastVoiced = voiced;
-        sound.samples[i] = radiated;
-        hissed.samples[i] = hiss(noise()) * now.noise;
+        voice.glideTowards(target, i);
+        sound.samples[i] = voice.voiced();
+        hissed.samples[i] = voice.hissed();
     }
     // The throat's path and the hiss differ in gain by far more than a voice's sounds do.
     evenOut(sound.samples);

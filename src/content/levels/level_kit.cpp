@@ -156,6 +156,17 @@ void placeBeacon(std::string name, Ref<Object> parent, float radius, Color glow,
     object->setPosition(position);
 }
 
+int weaponIndex(std::string_view gunName)
+{
+    const std::vector<WeaponData> records = weaponRecords();
+    const auto found = std::ranges::find(records, gunName, &WeaponData::weaponName);
+    if (found == records.end())
+        throw std::invalid_argument(fmt::format("No weapon is named \"{}\"", gunName));
+    return static_cast<int>(found - records.begin());
+}
+
+}  // namespace
+
 void applyAtmosphere(const Atmosphere& atmosphere)
 {
     const Ref<Object> sunObject = Object::create("Sun");
@@ -175,17 +186,6 @@ void applyAtmosphere(const Atmosphere& atmosphere)
         .sun = sun,
     };
 }
-
-int weaponIndex(std::string_view gunName)
-{
-    const std::vector<WeaponData> records = weaponRecords();
-    const auto found = std::ranges::find(records, gunName, &WeaponData::weaponName);
-    if (found == records.end())
-        throw std::invalid_argument(fmt::format("No weapon is named \"{}\"", gunName));
-    return static_cast<int>(found - records.begin());
-}
-
-}  // namespace
 
 std::string_view supplyPath(Supply kind)
 {

@@ -90,6 +90,9 @@ struct Atmosphere {
     Vec3 sunAngles{34, -40, 0};
 };
 
+/// Makes the sun, and sets the scene's fog, ambient light and sky.
+void applyAtmosphere(const Atmosphere& atmosphere);
+
 /// One group of enemies. Its first wave sleeps in a wake zone until the player comes within its
 /// radius or hurts one of them; each further wave appears when the one before it is dead. An
 /// ambush waits, switched off, for something else to show it: a chain post as it breaks.

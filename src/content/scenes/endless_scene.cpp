@@ -1,6 +1,7 @@
 #include "content/scenes/endless_scene.h"
 
 #include "content/creatures/rosters.h"
+#include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
 #include "endless/arenas/sonsuz_harita.h"
 #include "endless/arenas/sonsuz_harita_veri.h"
@@ -12,8 +13,6 @@
 #include "endless/enemies/sonsuz_mesh_veri.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/screens/sonsuz_hud.h"
-#include "platform/render/environment.h"
-#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/scene/resources.h"
 #include "player/health_system.h"
@@ -25,21 +24,15 @@ constexpr int mostArmor = 150;
 
 void addHellWeather()
 {
-    const Ref<Object> sunObject = Object::create("Sun");
-    sunObject->setRotation(euler(38, -35, 0));
-    const Ref<Light> sun = sunObject->add<Light>();
-    sun->type = LightType::Directional;
-    sun->color = {1, 0.8f, 0.62f};
-    sun->castsShadows = true;
-
-    environment() = {
-        .fog = {.enabled = true, .color = {0.3f, 0.1f, 0.08f}, .density = 0.006f},
-        .ambient = {.sky = {0.42f, 0.3f, 0.32f},
-                    .equator = {0.34f, 0.22f, 0.2f},
-                    .ground = {0.2f, 0.1f, 0.08f}},
-        .sky = resources::load<Material>("Gok/Cehennem"),
-        .sun = sun,
-    };
+    level::applyAtmosphere({.sky = "Gok/Cehennem",
+                            .fog = {0.3f, 0.1f, 0.08f},
+                            .fogDensity = 0.006f,
+                            .ambientSky = {0.42f, 0.3f, 0.32f},
+                            .ambientEquator = {0.34f, 0.22f, 0.2f},
+                            .ambientGround = {0.2f, 0.1f, 0.08f},
+                            .sun = {1, 0.8f, 0.62f},
+                            .sunIntensity = 1,
+                            .sunAngles = {38, -35, 0}});
 }
 
 void addArena()

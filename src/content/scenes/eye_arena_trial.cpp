@@ -1,11 +1,10 @@
 #include "content/scenes/eye_arena_trial.h"
 
 #include "content/bosses/eye_boss_arena.h"
+#include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
-#include "platform/render/environment.h"
-#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
@@ -27,21 +26,15 @@ void addPlain()
 
 void addWeather()
 {
-    const Ref<Object> sunObject = Object::create("Sun");
-    sunObject->setRotation(euler(40, -30, 0));
-    const Ref<Light> sun = sunObject->add<Light>();
-    sun->type = LightType::Directional;
-    sun->color = {1, 0.72f, 0.55f};
-    sun->intensity = 0.8f;
-    sun->castsShadows = true;
-    environment() = {
-        .fog = {.enabled = true, .color = {0.28f, 0.08f, 0.06f}, .density = 0.012f},
-        .ambient = {.sky = {0.4f, 0.26f, 0.28f},
-                    .equator = {0.3f, 0.18f, 0.16f},
-                    .ground = {0.16f, 0.08f, 0.07f}},
-        .sky = resources::load<Material>("Gok/Cehennem"),
-        .sun = sun,
-    };
+    level::applyAtmosphere({.sky = "Gok/Cehennem",
+                            .fog = {0.28f, 0.08f, 0.06f},
+                            .fogDensity = 0.012f,
+                            .ambientSky = {0.4f, 0.26f, 0.28f},
+                            .ambientEquator = {0.3f, 0.18f, 0.16f},
+                            .ambientGround = {0.16f, 0.08f, 0.07f},
+                            .sun = {1, 0.72f, 0.55f},
+                            .sunIntensity = 0.8f,
+                            .sunAngles = {40, -30, 0}});
 }
 
 }  // namespace

@@ -79,10 +79,7 @@ void addLight(Ref<Object> parent, Vec3 position, Color color, float intensity, f
 {
     const Ref<Object> bulb = Object::create(std::move(name), parent);
     bulb->setLocalPosition(position);
-    const Ref<Light> light = bulb->add<Light>();
-    light->color = color;
-    light->intensity = intensity;
-    light->range = range;
+    addPointLight(bulb, color, intensity, range);
 }
 
 /// Painted rings on a board in a brass rim: what the shooting lessons are about, before any target

@@ -59,8 +59,7 @@ void Hava::Uygula() const
 
 void SonsuzAtmosfer::OtomatikKur()
 {
-    scenes::loaded.subscribe(SahneYuklendi);
-    SahneYuklendi(scenes::currentName());
+    scenes::followLoads(SahneYuklendi);
 }
 
 void SonsuzAtmosfer::SahneYuklendi(const std::string& sahne)

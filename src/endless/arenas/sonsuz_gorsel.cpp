@@ -68,8 +68,7 @@ float LekeYaricapi(const Object& dusman)
 
 void SonsuzGorsel::OtomatikKur()
 {
-    scenes::loaded.subscribe(SahneYuklendi);
-    SahneYuklendi(scenes::currentName());
+    scenes::followLoads(SahneYuklendi);
 }
 
 void SonsuzGorsel::SahneYuklendi(const std::string& sahne)

@@ -21,6 +21,7 @@
 #include "endless/autoweapons/oto_zar.h"
 #include "endless/autoweapons/oto_zehir.h"
 #include "endless/loot/sonsuz_gorev.h"
+#include "platform/core/utility.h"
 #include "platform/render/material.h"
 #include "shell/dil.h"
 
@@ -129,8 +130,7 @@ std::span<const Tanim> Tumu()
 
 const Tanim* Bul(std::string_view id)
 {
-    const Tanim* row = std::ranges::find(table, id, &Tanim::id);
-    return row == std::end(table) ? nullptr : row;
+    return findBy(table, id, &Tanim::id);
 }
 
 int Seviye(std::string_view id)

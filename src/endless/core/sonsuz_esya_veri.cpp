@@ -5,6 +5,7 @@
 #include "endless/core/sonsuz_envanter.h"
 #include "endless/core/sonsuz_yukseltmeler.h"
 #include "endless/loot/sonsuz_nadirlik_veri.h"
+#include "platform/core/utility.h"
 #include "player/health_system.h"
 #include "player/weapon_system.h"
 #include "shell/dil.h"
@@ -520,8 +521,7 @@ std::span<const Tanim> Tumu()
 
 const Tanim* Bul(std::string_view id)
 {
-    const auto found = std::ranges::find(items, id, &Tanim::id);
-    return found != std::end(items) ? found : nullptr;
+    return findBy(items, id, &Tanim::id);
 }
 
 void MaksCanEkle(int miktar)

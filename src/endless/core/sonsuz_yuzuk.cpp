@@ -4,6 +4,7 @@
 #include "endless/core/sonsuz_stat.h"
 #include "endless/screens/sonsuz_lanet_ui.h"
 #include "platform/core/text.h"
+#include "platform/core/utility.h"
 #include "shell/dil.h"
 
 namespace SonsuzYuzuk {
@@ -195,8 +196,7 @@ std::span<const Tanim> Tumu()
 
 const Tanim* Bul(std::string_view id)
 {
-    const auto found = std::ranges::find(rings, id, &Tanim::id);
-    return found != std::end(rings) ? found : nullptr;
+    return findBy(rings, id, &Tanim::id);
 }
 
 int Seviye(std::string_view id)

@@ -6,6 +6,7 @@
 #include "endless/loot/sonsuz_meta.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "online/sonsuz_basarim.h"
+#include "platform/core/utility.h"
 #include "platform/storage/prefs.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
@@ -54,8 +55,7 @@ int Gorev::Altini() const
 
 Gorev* Bul(std::string_view id)
 {
-    const auto found = std::ranges::find(Tumu(), id, &Gorev::id);
-    return found != Tumu().end() ? &*found : nullptr;
+    return findBy(Tumu(), id, &Gorev::id);
 }
 
 int Sayi(std::string_view id)

@@ -2,6 +2,7 @@
 
 #include "endless/core/sonsuz_yukseltmeler.h"
 #include "online/sonsuz_basarim.h"
+#include "platform/core/utility.h"
 #include "platform/storage/prefs.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
@@ -246,8 +247,7 @@ std::span<const Karakter> Liste()
 
 const Karakter* Bul(std::string_view id)
 {
-    const Karakter* found = std::ranges::find(characters, id, &Karakter::id);
-    return found != std::end(characters) ? found : nullptr;
+    return findBy(characters, id, &Karakter::id);
 }
 
 bool Acik(const Karakter* k)

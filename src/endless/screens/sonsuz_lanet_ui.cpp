@@ -105,8 +105,7 @@ SonsuzLanetUI::Choices SonsuzLanetUI::Choices::stored()
 
 void SonsuzLanetUI::OtomatikKur()
 {
-    scenes::loaded.subscribe(SahneYuklendi);
-    SahneYuklendi(scenes::currentName());
+    scenes::followLoads(SahneYuklendi);
 }
 
 void SonsuzLanetUI::SahneYuklendi(const std::string& sahne)

@@ -3,8 +3,10 @@
 
 #include "platform/core/log.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
+#include <ranges>
 #include <utility>
 
 /// Meshes, materials, textures and clips are shared, and freed with their last user.
@@ -15,6 +17,15 @@ using Shared = std::shared_ptr<Asset>;
 constexpr int countOf(const auto& list)
 {
     return static_cast<int>(std::size(list));
+}
+
+/// The first element of a list whose member holds the value, or null:
+///
+///     const Item* item = findBy(items, id, &Item::id);
+auto* findBy(std::ranges::borrowed_range auto&& list, const auto& value, auto member)
+{
+    const auto found = std::ranges::find(list, value, member);
+    return found == std::ranges::end(list) ? nullptr : std::addressof(*found);
 }
 
 /// Runs an action when its scope ends, however it ends: also when a sequence is stopped.

@@ -53,11 +53,7 @@ public:
         applyQueue();
     }
 
-    Touch* find(int finger)
-    {
-        const auto found = std::ranges::find(touches, finger, &Touch::id);
-        return found == touches.end() ? nullptr : &*found;
-    }
+    Touch* find(int finger) { return findBy(touches, finger, &Touch::id); }
 
 private:
     /// A finger that began or lifted in this frame keeps its later events for the next.

@@ -105,6 +105,12 @@ const std::string& currentName()
     return list().currentName;
 }
 
+void followLoads(void (*listener)(const std::string&))
+{
+    loaded.subscribe(listener);
+    listener(currentName());
+}
+
 int currentIndex()
 {
     return list().current;

@@ -53,6 +53,9 @@ inline Event<const std::string&> unloaded;
 inline Event<> resetting;
 /// With the new scene's name, after every `onCreate` and `onEnable` and before any `onStart`.
 inline Event<const std::string&> loaded;
+/// Subscribes the function to `loaded` and calls it at once with the current scene's name, so that
+/// it sees every scene, the one already there included.
+void followLoads(void (*listener)(const std::string&));
 
 using Hook = void (*)();
 

@@ -130,11 +130,6 @@ bool Json::isNull() const
     return std::holds_alternative<std::monostate>(value_);
 }
 
-bool Json::isBool() const
-{
-    return std::holds_alternative<bool>(value_);
-}
-
 bool Json::isNumber() const
 {
     return std::holds_alternative<int64_t>(value_) || std::holds_alternative<double>(value_);
@@ -153,11 +148,6 @@ bool Json::isArray() const
 bool Json::isObject() const
 {
     return std::holds_alternative<Members>(value_);
-}
-
-bool Json::asBool(bool fallback) const
-{
-    return isBool() ? std::get<bool>(value_) : fallback;
 }
 
 int Json::asInt(int fallback) const

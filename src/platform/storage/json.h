@@ -40,13 +40,11 @@ public:
     std::string dump() const;
 
     bool isNull() const;
-    bool isBool() const;
     bool isNumber() const;
     bool isString() const;
     bool isArray() const;
     bool isObject() const;
 
-    bool asBool(bool fallback = false) const;
     /// Drops any fraction. A number out of range gives the fallback.
     int asInt(int fallback = 0) const;
     int64_t asInt64(int64_t fallback = 0) const;

@@ -1,6 +1,7 @@
 #include "platform/ui/detail/typeface.h"
 
 #include "platform/core/embedded.h"
+#include "platform/core/utility.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -50,8 +51,7 @@ constexpr AccentedCapital accentedCapitals[] = {
 
 const AccentedCapital* findAccentedCapital(char32_t character)
 {
-    const auto* found = std::ranges::find(accentedCapitals, character, &AccentedCapital::character);
-    return found == std::end(accentedCapitals) ? nullptr : found;
+    return findBy(accentedCapitals, character, &AccentedCapital::character);
 }
 
 /// A glyph's contours, in 64ths of a pixel, in storage that can grow.
