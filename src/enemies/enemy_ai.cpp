@@ -32,7 +32,7 @@ float firstGrowlDelay()
 
 bool takeGrowlTurn()
 {
-    static float lastGrowl = -infinity;
+    static clocks::Moment lastGrowl{-infinity};
     // A clock that has gone back, as after a restart, does not keep the gate shut.
     const float since = clocks::now() - lastGrowl;
     if (since >= 0 && since < growlGap)

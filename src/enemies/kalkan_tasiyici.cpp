@@ -52,7 +52,7 @@ const Shared<Material>& plateMaterial(bool glowing)
 
 void playTink()
 {
-    static float sonTink = -infinity;
+    static clocks::Moment sonTink{-infinity};
     if (clocks::realNow() - sonTink <= tinkGap)
         return;
     sonTink = clocks::realNow();

@@ -122,12 +122,12 @@ void HudStilUygulayici::Sahne(const std::string& /*ad*/)
 {
     yapildi.reset();
     sonraki = 0;
-    bitis = clocks::realNow() + searchDuration;
+    bitis = clocks::sinceLaunch() + searchDuration;
 }
 
 void HudStilUygulayici::onUpdate()
 {
-    const float now = clocks::realNow();
+    const float now = clocks::sinceLaunch();
     if (now > bitis || now < sonraki || yapildi.all())
         return;
     sonraki = now + searchInterval;

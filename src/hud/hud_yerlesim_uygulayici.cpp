@@ -127,7 +127,7 @@ void HudYerlesimUygulayici::Sahne(const std::string& /*ad*/)
     uiKokleri.clear();
     kokImza.reset();
     sonrakiTarama = 0;
-    sahneBas = clocks::realNow();
+    sahneBas = clocks::sinceLaunch();
     Tazele();
 }
 
@@ -148,7 +148,7 @@ void HudYerlesimUygulayici::onLateUpdate()
 
 bool HudYerlesimUygulayici::TaramaZamani()
 {
-    const float now = clocks::realNow();
+    const float now = clocks::sinceLaunch();
     if (now >= sonrakiTarama)
         return true;
     if (now < sonrakiImzaKontrol)
@@ -159,7 +159,7 @@ bool HudYerlesimUygulayici::TaramaZamani()
 
 void HudYerlesimUygulayici::Tara()
 {
-    const float now = clocks::realNow();
+    const float now = clocks::sinceLaunch();
     sonrakiImzaKontrol = now + signatureInterval;
     sonrakiTarama = now + (now - sahneBas < youngSceneAge ? youngScanInterval : scanInterval);
 

@@ -109,7 +109,7 @@ void LevelOzet::LevelOzetKur(int kills, int secrets, int totalSecrets)
     const Ref<LevelOzet> ozet = veil->add<LevelOzet>();
     // The gold row tells what this level brought in, not what the purse holds after it.
     const int earned = GameManager::Instance ? GameManager::Instance->KazanilanAltin() : 0;
-    ozet->sonuc = {kills, secrets, totalSecrets, clocks::sinceSceneLoad(), earned};
+    ozet->sonuc = {kills, secrets, totalSecrets, clocks::now(), earned};
     ozet->BaslikKur(panel);
     ozet->SatirlariKur(panel);
     ozet->ButonKur(panel);

@@ -59,12 +59,12 @@ void UIKitUygulayici::Sahne(const std::string& ad)
 {
     islenen.clear();
     menu = ad == "MainMenu";
-    gecikmeli = clocks::realNow() + delayAfterLoad;
+    gecikmeli = clocks::sinceLaunch() + delayAfterLoad;
 }
 
 void UIKitUygulayici::onUpdate()
 {
-    const float now = clocks::realNow();
+    const float now = clocks::sinceLaunch();
     if (ZamanYonetici::Surum() != sonSurum || PauseMenu::Acik() != sonPause) {
         sonSurum = ZamanYonetici::Surum();
         sonPause = PauseMenu::Acik();

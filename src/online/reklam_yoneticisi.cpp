@@ -215,7 +215,7 @@ void ReklamYoneticisi::Oynat(Sonuc bitti)
 {
     const Ref<ReklamYoneticisi> yonetici = I();
     yonetici->start(yonetici->HazirlaVeOynat([bitti = std::move(bitti)](bool basarili) {
-        sonOdulluZaman = clocks::realNow();
+        sonOdulluZaman = clocks::sinceLaunch();
         if (bitti)
             bitti(basarili);
     }));
@@ -315,7 +315,7 @@ void ReklamYoneticisi::GecisGoster(const std::string& yer, int periyot, std::fun
         const bool gosterildi =
             GecisSirasiGeldi(yer, periyot) && I()->GecisUygun(yer) && I()->GecisOynat(devamEt);
         if (gosterildi)
-            sonGecisZaman = clocks::realNow();
+            sonGecisZaman = clocks::sinceLaunch();
         Analitik::Olay("gecis_reklam", "yer", yer, "gosterildi", gosterildi);
         if (!gosterildi)
             devamEt();
@@ -327,7 +327,7 @@ void ReklamYoneticisi::GecisGoster(const std::string& yer, int periyot, std::fun
 
 bool ReklamYoneticisi::GecisUygun(const std::string& yer) const
 {
-    const float simdi = clocks::realNow();
+    const float simdi = clocks::sinceLaunch();
     return prefs::getFloat(K_OYUN_SN) + oyunSnBirikim >= GECIS_ILK_KORUMA_SN &&
            (yer == ARALIKSIZ_YER || simdi - sonGecisZaman >= GECIS_ARALIK) &&
            simdi - sonOdulluZaman >= GECIS_ODULLU_SONRASI && !oynuyor && !gecisOynuyor;

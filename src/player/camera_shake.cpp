@@ -24,7 +24,7 @@ constexpr float noiseRate = 34;
 constexpr float kickImpulse = 1.9f;
 constexpr float fastestKick = 70;  ///< Degrees a second.
 
-float sonHaptik = 0;
+clocks::Moment sonHaptik{0};
 
 }  // namespace
 

@@ -29,7 +29,7 @@ constexpr float endlessDropSeconds = 20;
 constexpr float endlessKillShakeGap = 0.25f;
 constexpr Color emberTint{0.95f, 0.35f, 0.2f};
 
-float sonKillSarsinti = -1;
+clocks::Moment sonKillSarsinti{-1};
 
 void shakeForKill()
 {

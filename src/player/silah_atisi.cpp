@@ -75,7 +75,7 @@ void KafaHissi(Vec3 nokta, Ref<HealthSystem> hedef)
 /// A heavy kill holds the world for a blink, but not so often that play stutters.
 void OldurmeHissi(const HealthSystem& olen)
 {
-    static float sonIriDurus = -10;
+    static clocks::Moment sonIriDurus{-10};
     if (olen.maxHealth >= iriCani && clocks::realNow() - sonIriDurus >= iriDurusAraligi) {
         sonIriDurus = clocks::realNow();
         HitStop::Dur(0.07f, 0.3f);

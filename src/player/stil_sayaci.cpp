@@ -79,9 +79,9 @@ private:
 };
 
 float puan = 0;
-float sonOldurme = -9;
-float sonDegisim = -9;
-float sonIsaret = -9;
+clocks::Moment sonOldurme{-9};
+clocks::Moment sonDegisim{-9};
+clocks::Moment sonIsaret{-9};
 Ref<HealthSystem> sonHedef;
 StilKaynak sonKaynak = StilKaynak::Silah;
 Freshness taze;

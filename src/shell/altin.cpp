@@ -60,7 +60,7 @@ void Altin::SetMiktar(int miktar)
     bakiye = miktar;
     kirli = true;
     prefs::setInt(AltinAnahtari, miktar);
-    if (clocks::realNow() - sonYazma >= YazmaAraligi)
+    if (clocks::sinceLaunch() - sonYazma >= YazmaAraligi)
         Yaz();
     Degisti.raise(miktar);
 }
@@ -84,7 +84,7 @@ void Altin::Yaz()
 {
     if (!std::exchange(kirli, false))
         return;
-    sonYazma = clocks::realNow();
+    sonYazma = clocks::sinceLaunch();
     prefs::save();
 }
 

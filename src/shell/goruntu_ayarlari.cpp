@@ -268,7 +268,7 @@ void GoruntuAyarlari::onCreate()
 
 void GoruntuAyarlari::onUpdate()
 {
-    if (kayitZamani && clocks::realNow() >= *kayitZamani)
+    if (kayitZamani && clocks::sinceLaunch() >= *kayitZamani)
         Kaydet();
     OtoKaliteOlc();
     if (KisaKenar() != sonKisa)
@@ -288,7 +288,8 @@ void GoruntuAyarlari::SahneYuklendi(const std::string& sahne)
     sonsuzDusuk = false;
     TabanPozBul();
     Uygula();
-    olcum = {.uygun = sahne == "SonsuzMod" || sahne.starts_with("Level"), .bas = clocks::realNow()};
+    olcum = {.uygun = sahne == "SonsuzMod" || sahne.starts_with("Level"),
+             .bas = clocks::sinceLaunch()};
 }
 
 void GoruntuAyarlari::Uygula()
@@ -337,14 +338,14 @@ void GoruntuAyarlari::TabanPozBul()
 
 void GoruntuAyarlari::KayitPlanla()
 {
-    kayitZamani = clocks::realNow() + KayitGecikmesi;
+    kayitZamani = clocks::sinceLaunch() + KayitGecikmesi;
 }
 
 bool GoruntuAyarlari::KareSayilir() const
 {
     const bool olculuyor = olcum.uygun && !otoDusuldu && Kalite() > 0;
     const bool oynaniyor = clocks::scale() >= 0.5f && !ZamanYonetici::Durgun();
-    return olculuyor && oynaniyor && clocks::realNow() - olcum.bas >= OLCUM_ISINMA &&
+    return olculuyor && oynaniyor && clocks::sinceLaunch() - olcum.bas >= OLCUM_ISINMA &&
            clocks::realDelta() <= Takilma;
 }
 

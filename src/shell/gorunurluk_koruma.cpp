@@ -29,7 +29,7 @@ void OluleriAt(auto& kume)
 
 void DusmanTopla()
 {
-    sonToplama = clocks::realNow();
+    sonToplama = clocks::sinceLaunch();
     OluleriAt(bilinen);
     for (const Ref<EnemyAI>& dusman :
          SonsuzMod::Aktif() ? EnemyAI::Aktifler : findAll<EnemyAI>(Search::IncludeInactive)) {
@@ -44,7 +44,7 @@ void DusmanTopla()
 
 void DusmanGuncelle()
 {
-    sonGuncelleme = clocks::realNow();
+    sonGuncelleme = clocks::sinceLaunch();
     OluleriAt(dusmanSet);
     const Ref<Camera> kamera = Camera::main();
     if (!kamera)
@@ -57,7 +57,7 @@ void DusmanGuncelle()
 
 void Tara()
 {
-    sonTarama = clocks::realNow();
+    sonTarama = clocks::sinceLaunch();
     for (const Ref<Renderer>& govde : findAll<Renderer>()) {
         if (!govde->object()->isStatic && !govde.as<ParticleEmitter>() &&
             !dusmanSet.contains(govde))
@@ -69,7 +69,7 @@ void Periyodik()
 {
     if (const Ref<Camera> kamera = Camera::main(); kamera && !kamera->occlusionCulling)
         return;
-    const float simdi = clocks::realNow();
+    const float simdi = clocks::sinceLaunch();
     if (simdi - sonToplama >= ToplamaAraligi)
         DusmanTopla();
     if (simdi - sonGuncelleme >= GuncellemeAraligi)

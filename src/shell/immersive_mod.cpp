@@ -24,9 +24,9 @@ void ImmersiveMod::Uygula()
 
 Sequence ImmersiveMod::Israrli()
 {
-    const float bas = clocks::realNow();
+    const float bas = clocks::sinceLaunch();
     for (const float zaman : DenemeZamanlari) {
-        co_await until([&] { return clocks::realNow() - bas >= zaman; });
+        co_await until([&] { return clocks::sinceLaunch() - bas >= zaman; });
         Uygula();
     }
 }

@@ -14,7 +14,7 @@ void MenuYorunge::onUpdate()
         const Ref<Object> parca = parcalar[i];
         if (!parca)
             continue;
-        const float faz = SalinimHizi * clocks::realNow() + FazFarki * float(i);
+        const float faz = SalinimHizi * clocks::sinceLaunch() + FazFarki * float(i);
         parca->orbit(merkez, axis::up, yorungeHizi * dt);
         parca->rotateLocal(euler(Vec3(donusHizi * dt)));
         parca->move(axis::up * (dt * salinim * SalinimHizi * std::cos(faz)));

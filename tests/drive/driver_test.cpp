@@ -1,3 +1,4 @@
+#include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
@@ -54,6 +55,48 @@ TEST_F(DriveTool, AFingerHoldsAButtonByNameUntilItLifts)
     run("touch 1 up Play");
     EXPECT_EQ(clicks, 1);
     EXPECT_THAT(failureOf("touch 1 down Nothing"), HasSubstr("no active UI object"));
+}
+
+namespace {
+
+/// Writes, each frame, the fingers that began or ended in it.
+class FingerLog : public Component {
+public:
+    static inline std::vector<std::string> frames;
+
+private:
+    void onUpdate() override
+    {
+        std::string line;
+        for (const Touch& touch : input::touches()) {
+            if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended)
+                line +=
+                    fmt::format("{}{} ", touch.id, touch.phase == TouchPhase::Began ? '+' : '-');
+        }
+        if (!line.empty())
+            frames.push_back(line);
+    }
+};
+
+}  // namespace
+
+TEST_F(DriveTool, FingersPartedBySemicolonsMoveInOneFrame)
+{
+    loadMenu();
+    FingerLog::frames.clear();
+    Object::create("log")->add<FingerLog>();
+    run("touch 1 down 0.1 0.1; 2 down Play\nwait 0.1\ntouch 2 up Play; 1 up 0.1 0.1\nwait 0.1");
+    EXPECT_THAT(FingerLog::frames, testing::ElementsAre("1+ 2+ ", "1- 2- "));
+    EXPECT_EQ(clicks, 1);
+
+    // A line with a fault moves none of its fingers.
+    EXPECT_THAT(failureOf("touch 1 down 0.1 0.1; 1 up 0.1 0.1"),
+                HasSubstr("finger 1 moves twice in one frame"));
+    EXPECT_THAT(failureOf("touch 1 down 0.1 0.1; 2 lift Play"), HasSubstr("down, move or up"));
+    EXPECT_THAT(failureOf("touch 1 down 0.1 0.1; 2 down Nothing"),
+                HasSubstr("no active UI object"));
+    run("wait 0.1");
+    EXPECT_EQ(FingerLog::frames.size(), 2U);
 }
 
 TEST_F(DriveTool, AFailureNamesItsLineAndItsCause)

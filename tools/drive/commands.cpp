@@ -67,20 +67,36 @@ Vec2 touchPoint(Arguments& arguments)
     return *point;
 }
 
+/// One or more fingers, parted by semicolons, all of which move in the same frame.
 void touch(Driver& driver, Arguments& arguments)
 {
-    const int finger = arguments.integer();
-    const std::string action = arguments.word();
-    if (finger < 0 || (action != "down" && action != "move" && action != "up"))
-        failCommand("expected an id from 0, then down, move or up");
-    const Vec2 point = touchPoint(arguments);
+    struct Move {
+        int finger;
+        std::string action;
+        Vec2 point;
+    };
+    std::vector<Move> moves;
+    const std::string all = arguments.text();
+    for (size_t begin = 0, end = 0; begin <= all.size(); begin = end + 1) {
+        end = std::min(all.find(';', begin), all.size());
+        Arguments one(std::string_view(all).substr(begin, end - begin));
+        const int finger = one.integer();
+        const std::string action = one.word();
+        if (finger < 0 || (action != "down" && action != "move" && action != "up"))
+            failCommand("expected an id from 0, then down, move or up");
+        if (std::ranges::find(moves, finger, &Move::finger) != moves.end())
+            failCommand("finger {} moves twice in one frame", finger);
+        moves.push_back({finger, action, touchPoint(one)});
+    }
 
-    if (action == "down")
-        inject::press(finger, point);
-    else
-        inject::move(finger, point);
-    if (action == "up")
-        inject::release(finger);
+    for (const Move& move : moves) {
+        if (move.action == "down")
+            inject::press(move.finger, move.point);
+        else
+            inject::move(move.finger, move.point);
+        if (move.action == "up")
+            inject::release(move.finger);
+    }
     driver.step();
 }
 
@@ -312,7 +328,7 @@ constexpr Command table[] = {
     {"load",    "SCENE",                 "Loads a scene", load},
     {"wait",    "SECONDS",               "Steps that much real time", waitFor},
     {"tap",     "NAME",                  "Touches the UI object with that name or label", tap},
-    {"touch",   "ID down|move|up X Y|NAME", "X and Y are fractions from the bottom left", touch},
+    {"touch",   "ID down|move|up X Y|NAME[; ID ...]", "X and Y are fractions from the bottom left", touch},
     {"turn",    "YAW PITCH",             "Swipes the look area until the view points there", turn},
     {"key",     "NAME down|up",          "w, space, shift, escape, mouse-left and so on", key},
     {"mouse",   "DX DY",                 "Moves the mouse by pixels, y up", mouse},

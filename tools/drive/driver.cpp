@@ -60,7 +60,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     screen::resize(options.size.x, options.size.y);
     screen::setDisplay(screen::size(), screen::dpi());
     if (!realTime_)
-        device::setWallClock([] { return scriptEpoch + clocks::preciseRealNow(); });
+        device::setWallClock([] { return scriptEpoch + clocks::preciseSinceLaunch(); });
 
     game::prepare(launch);
     for (const std::string& assignment : options.prefs)

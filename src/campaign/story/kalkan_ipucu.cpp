@@ -14,7 +14,7 @@ constexpr float showTime = 3.5f;
 constexpr float neverShown = -999;
 
 int sayac = -1;
-float sonGosterim = neverShown;
+clocks::Moment sonGosterim{neverShown};
 Ref<TusRehberi> acik;
 
 }  // namespace

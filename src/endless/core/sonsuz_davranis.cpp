@@ -44,17 +44,17 @@ class SecondWindow {
 public:
     float remainingOf(float cap)
     {
-        if (clocks::now() - start_ >= 1)
-            *this = SecondWindow(clocks::now());
+        if (clocks::now() - start_ >= 1) {
+            start_ = clocks::now();
+            spent_ = 0;
+        }
         return std::max(0.0f, cap - spent_);
     }
 
     void spend(float amount) { spent_ += amount; }
 
-    explicit SecondWindow(float start = 0) : start_(start) {}
-
 private:
-    float start_;
+    clocks::Moment start_{0};  ///< Kept over a load, the second runs from the new scene's start.
     float spent_ = 0;
 };
 

@@ -36,9 +36,9 @@ constexpr float closingSpeed = 1200;
 constexpr float layoutInterval = 0.25f;
 
 /// When the stack was last measured, in real time.
-float& measured()
+clocks::Moment& measured()
 {
-    static float at = -infinity;
+    static clocks::Moment at{-infinity};
     return at;
 }
 

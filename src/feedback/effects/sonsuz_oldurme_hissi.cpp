@@ -15,8 +15,8 @@ constexpr float tickSpacing = 0.07f;
 constexpr float markEcho = 0.05f;
 
 Ref<AudioSource> ses;
-float sonTik = -9;
-float sonOldurme = -9;
+clocks::Moment sonTik{-9};
+clocks::Moment sonOldurme{-9};
 int seri = 0;
 
 void tick()

@@ -5,13 +5,15 @@
 namespace {
 
 struct Clocks {
+    // Summed in double from 0 at each load: a scene's reads round the same way in every launch.
     double gameTime = 0;
     double realTime = 0;
-    double sceneLoadTime = 0;
+    double launchTime = 0;
     float gameDelta = 0;
     float realDelta = 0;
     float scale = 1;
     int frame = 0;
+    int restarts = 0;
 };
 
 constinit Clocks state;
@@ -30,11 +32,6 @@ float delta()
     return state.gameDelta;
 }
 
-float sinceSceneLoad()
-{
-    return static_cast<float>(state.gameTime - state.sceneLoadTime);
-}
-
 float realNow()
 {
     return static_cast<float>(state.realTime);
@@ -43,6 +40,11 @@ float realNow()
 float realDelta()
 {
     return state.realDelta;
+}
+
+float sinceLaunch()
+{
+    return static_cast<float>(state.launchTime);
 }
 
 int frame()
@@ -60,6 +62,18 @@ void setScale(float scale)
     state.scale = std::max(0.0f, scale);
 }
 
+Moment::operator float() const
+{
+    return scene_ == state.restarts ? value_ : initial_;
+}
+
+Moment& Moment::operator=(float time)
+{
+    value_ = time;
+    scene_ = state.restarts;
+    return *this;
+}
+
 double preciseNow()
 {
     return state.gameTime;
@@ -70,18 +84,28 @@ double preciseRealNow()
     return state.realTime;
 }
 
+double preciseSinceLaunch()
+{
+    return state.launchTime;
+}
+
 void advance(float realSeconds)
 {
     state.realDelta = clamp(realSeconds, 0.0f, longestFrame);
     state.gameDelta = state.realDelta * state.scale;
     state.realTime += state.realDelta;
+    state.launchTime += state.realDelta;
     state.gameTime += state.gameDelta;
     ++state.frame;
 }
 
-void markSceneLoad()
+Restart restart()
 {
-    state.sceneLoadTime = state.gameTime;
+    const Restart taken{.game = state.gameTime, .real = state.realTime};
+    state.gameTime = 0;
+    state.realTime = 0;
+    ++state.restarts;
+    return taken;
 }
 
 }  // namespace clocks

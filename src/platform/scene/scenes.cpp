@@ -2,6 +2,7 @@
 
 #include "platform/scene/clocks.h"
 #include "platform/scene/detail/life_cycle.h"
+#include "platform/scene/detail/sequence_runner.h"
 
 #include <utility>
 
@@ -55,7 +56,9 @@ void enterScene(int index)
     const Scene scene = list().scenes[index];
     list().current = index;
     list().currentName = scene.name;
-    clocks::markSceneLoad();
+    const clocks::Restart taken = clocks::restart();
+    detail::LifeCycle::instance().rebase(taken);
+    detail::SequenceRunner::instance().rebase(taken);
     list().firstFrame = clocks::frame();
     ++list().loads;
     scenes::resetting.raise();

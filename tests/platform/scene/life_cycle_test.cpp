@@ -142,8 +142,89 @@ TEST(LifeCycle, ALoadTakesLeaveOfTheOldSceneAndBuildsTheNewOneWhole)
                 ElementsAre("a update", "a late", "a disable", "a destroy, wired", "unloaded",
                             "freed", "a create, wired", "a enable", "loaded", "a start"));
     EXPECT_EQ(rootObjects().back(), keeper);
-    EXPECT_GT(clocks::now(), 0);
-    EXPECT_EQ(clocks::sinceSceneLoad(), 0);
+    EXPECT_GT(clocks::sinceLaunch(), 0);
+    EXPECT_EQ(clocks::now(), 0);
+    EXPECT_EQ(clocks::realNow(), 0);
+}
+
+namespace {
+
+/// Notes, on the real clock, when each of its waits ends.
+class Sleeper : public Component {
+public:
+    std::vector<std::pair<std::string, float>> woke;
+
+    Sequence sleep(detail::TimedWait wait, std::string name)
+    {
+        co_await wait;
+        woke.emplace_back(std::move(name), clocks::realNow());
+    }
+};
+
+}  // namespace
+
+// A scene reads its clocks as it would first in the launch, to the last bit, however long the
+// scene before it ran.
+TEST(LifeCycle, EachSceneReadsItsClocksFromZero)
+{
+    static std::vector<std::pair<float, float>> reads;
+    addTestScene("ClockRoom", [] {
+        Object::create("reader")->add<Updater>()->action = [] {
+            reads.emplace_back(clocks::now(), clocks::realNow());
+        };
+    });
+    // The scene before reads in the frame that ends with the load.
+    const auto readScene = [] {
+        scenes::load("ClockRoom");
+        runFrames();
+        reads.clear();
+        runFrames(600);
+        return reads;
+    };
+    clocks::setScale(0.7f);
+    const auto first = readScene();
+    ASSERT_EQ(first.size(), 600U);
+    EXPECT_EQ(first[0], std::pair(0.7f * testFrameLength, testFrameLength));
+    runFrames(1234);
+    EXPECT_EQ(readScene(), first);
+    EXPECT_NEAR(clocks::sinceLaunch(), 2436 * testFrameLength, 1e-3);
+}
+
+// What outlives a load keeps what it waits for as far off as it was, on each clock, and a time
+// kept in a static reads as its first value in the next scene.
+TEST(LifeCycle, WhatOutlivesALoadKeepsItsWaits)
+{
+    addTestScene("Hall", [] {});
+    scenes::load("Hall");
+    runFrames(2000);
+    clocks::setScale(0.5f);
+    const auto sleeper = Object::create("sleeper")->add<Sleeper>();
+    sleeper->object()->makePersistent();
+    const auto doomed = Object::create("doomed");
+    doomed->makePersistent();
+    sleeper->start(sleeper->sleep(seconds(1), "game"));
+    sleeper->start(sleeper->sleep(realSeconds(0.5f), "real"));
+    destroy(doomed, 1.2f);
+    static clocks::Moment lastSeen{-1};
+    lastSeen = clocks::now();
+    EXPECT_EQ(lastSeen, clocks::now());
+    runSeconds(0.25f);
+
+    scenes::load("Hall");
+    runFrames();
+    EXPECT_EQ(lastSeen, -1);
+    lastSeen = 3;
+    EXPECT_EQ(lastSeen, 3);
+    // 0.25 s of real time and 0.875 s of game time were left, and 1.075 s until the destruction.
+    runSeconds(2.1f);
+    EXPECT_TRUE(doomed);
+    runSeconds(0.1f);
+    EXPECT_FALSE(doomed);
+    ASSERT_EQ(sleeper->woke.size(), 2U);
+    EXPECT_EQ(sleeper->woke[0].first, "real");
+    EXPECT_NEAR(sleeper->woke[0].second, 0.25f, 0.02f);
+    EXPECT_EQ(sleeper->woke[1].first, "game");
+    EXPECT_NEAR(sleeper->woke[1].second, 1.75f, 0.02f);
 }
 
 // What takes turns in the order that a scene makes its things counts them afresh in each scene.

@@ -108,6 +108,12 @@ void LifeCycle::scheduleDestruction(Ref<Entity> target, float delay)
     doomed_.push_back({.target = target, .time = clocks::preciseNow() + delay});
 }
 
+void LifeCycle::rebase(const clocks::Restart& taken)
+{
+    for (Doomed& doomed : doomed_)
+        doomed.time -= taken.game;
+}
+
 void LifeCycle::destroyDue()
 {
     // By index, since a destruction may doom more.

@@ -1,6 +1,7 @@
 /// Delivers the callbacks that take a component from its creation to its destruction.
 #pragma once
 
+#include "platform/scene/clocks.h"
 #include "platform/scene/detail/call_list.h"
 
 namespace detail {
@@ -36,6 +37,8 @@ public:
     void runLateUpdates() { lateUpdates_.run(); }
 
     void scheduleDestruction(Ref<Entity> target, float delay);
+    /// Keeps what outlives a load due as long after it as before, on the scene's restarted clock.
+    void rebase(const clocks::Restart& taken);
     void destroyDue();
     void destroyEntity(Entity& target);
     void destroyRoots(bool persistentToo);

@@ -57,6 +57,12 @@ void SequenceRunner::resumeDue()
     }
 }
 
+void SequenceRunner::rebase(const clocks::Restart& taken)
+{
+    for (const auto& run : runs_)
+        run->wakeTime -= run->clock == WaitClock::Game ? taken.game : taken.real;
+}
+
 void SequenceRunner::stop(SequenceRun& run)
 {
     if (std::exchange(run.ended, true))

@@ -1,6 +1,7 @@
 /// Owns the running sequences and resumes them when their waits are over.
 #pragma once
 
+#include "platform/scene/clocks.h"
 #include "platform/scene/component.h"
 
 #include <optional>
@@ -29,6 +30,8 @@ public:
     SequenceRun* find(std::uint64_t id);
     void stopAll(Component& owner);
     void resumeDue();
+    /// Keeps the waits of what outlives a load as long as they were, on the restarted clocks.
+    void rebase(const clocks::Restart& taken);
 
     static void stop(SequenceRun& run);
 
