@@ -1,13 +1,16 @@
 #include "feedback/ambient/atmosfer_vfx.h"
 #include "feedback/ambient/menu_portal_yuruyus.h"
+#include "feedback/effects/effect_kit.h"
 #include "feedback/lights/isik_lod.h"
 #include "feedback/lights/isik_yonetici.h"
+#include "feedback/lights/mesale.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/shapes.h"
 #include "support/frames.h"
 #include "support/matchers.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -80,6 +83,25 @@ TEST_F(SceneLights, TheOlderManagerSwitchesTheNearestOn)
     player->setPosition({56.5f, 0, 0});
     runSeconds(0.5f);
     EXPECT_EQ(litCount(), 3);
+}
+
+TEST(Mesale, FlickersInASceneAsItDidWhateverTheScenesBeforeItDrew)
+{
+    addTestScene("TorchRoom", [] {
+        const Ref<Object> torch = Object::create("Torch");
+        addPointLight(torch, colors::white, 2, 5);
+        torch->add<Mesale>();
+    });
+    const auto flicker = [] {
+        scenes::load("TorchRoom");
+        runFrames(30);
+        return findFirst<Light>()->intensity;
+    };
+    const float first = flicker();
+    // A burst's shards, drawn before the room is built again.
+    for (int i = 0; i < 9; ++i)
+        effects::dice().rotation();
+    EXPECT_EQ(flicker(), first);
 }
 
 TEST(AtmosferVFX, EmitsOnlyWhileTheCameraIsNear)

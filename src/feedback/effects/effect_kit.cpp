@@ -1,12 +1,27 @@
 #include "feedback/effects/effect_kit.h"
 
 #include "platform/render/texture.h"
+#include "platform/scene/scenes.h"
 #include "shell/goruntu_ayarlari.h"
+
+namespace {
+
+constexpr int diceSeed = 2;
+
+/// Drawn afresh as each scene is built, so that how a scene looks, its torches and its bursts,
+/// never depends on how many effects the scenes before it drew.
+struct SceneDice : Random {
+    SceneDice() : Random(diceSeed)
+    {
+        scenes::resetting.subscribe(+[] { effects::dice() = Random(diceSeed); });
+    }
+};
+
+}  // namespace
 
 Random& effects::dice()
 {
-    static Random random(2);
-    return random;
+    return immortal<SceneDice>();
 }
 
 int effects::scaledCount(float count)

@@ -8,7 +8,8 @@ class Texture;
 
 namespace effects {
 
-/// The generator for what is only seen, so that the quality of effects cannot change a game.
+/// The generator for what is only seen, so that the quality of effects cannot change a game. It
+/// starts again with each scene.
 Random& dice();
 /// A number of particles, thinned out for the display quality.
 int scaledCount(float count);
