@@ -1,15 +1,29 @@
 #include "platform/particles/particle_emitter.h"
 
+#include "platform/core/utility.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/run_list.h"
+#include "platform/scene/scenes.h"
 
 namespace {
+
+constexpr int diceSeed = 1;
+
+Random& dice();
+
+/// Drawn afresh as each scene is built, so that a scene's particles never depend on how many the
+/// scenes before it drew.
+struct SceneDice : Random {
+    SceneDice() : Random(diceSeed)
+    {
+        scenes::resetting.subscribe(+[] { dice() = Random(diceSeed); });
+    }
+};
 
 /// Particles have a generator of their own, so that the quality of effects cannot change a game.
 Random& dice()
 {
-    static Random random(1);
-    return random;
+    return immortal<SceneDice>();
 }
 
 /// A radius in 0..1, even by area (2 dimensions) or volume (3) over the outer `thickness`.

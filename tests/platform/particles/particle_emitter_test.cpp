@@ -6,6 +6,7 @@
 #include "platform/render/render.h"
 #include "support/frames.h"
 #include "support/matchers.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -60,6 +61,21 @@ TEST(AParticleEmitter, EmitsWithinItsShape)
         for (const Particle& particle : it->particles())
             ASSERT_TRUE(holds(particle.position, particle.velocity)) << int(shape.kind);
     }
+}
+
+TEST(AParticleEmitter, DrawsInEachSceneAsInTheFirst)
+{
+    addTestScene("Sparks", [] {});
+    const auto firstSpark = [] {
+        scenes::load("Sparks");
+        runFrames();
+        const auto it = emitter({.shape = EmitterShape::sphere(2)});
+        it->emit(1);
+        return it->particles()[0].position;
+    };
+    const Vec3 first = firstSpark();
+    emitter({.shape = EmitterShape::sphere(2)})->emit(20);
+    EXPECT_EQ(firstSpark(), first);
 }
 
 TEST(AParticleEmitter, MovesParticlesByItsForces)
