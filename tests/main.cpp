@@ -1,6 +1,14 @@
+#include "platform/audio/audio.h"
+#include "platform/host/device.h"
+#include "platform/host/screen.h"
+#include "platform/input/inject.h"
+#include "platform/scene/clocks.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/services.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/font.h"
+#include "shell/zaman_yonetici.h"
 #include "support/expected_errors.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +26,29 @@ class EmptyWorldBetweenTests : public testing::EmptyTestEventListener {
         frame::quit();
         scenes::unloaded.raise(scenes::currentName());
         scenes::resetting.raise();
+        startAsANewLaunch();
+    }
+
+    /// What lasts for a launch on purpose, such as the stored settings, the machine and the time
+    /// scale, is put back as a new process finds it.
+    static void startAsANewLaunch()
+    {
+        prefs::close();
+        services::reset();
+        for (const std::string& reason : ZamanYonetici::Sebepler())
+            ZamanYonetici::Durdur(reason, false);
+        clocks::setScale(1);
+        audio::close();
+        audio::setListenerVolume(1);
+        audio::setListenerPaused(false);
+        inject::cancelAll();
+        screen::resize(1280, 720);
+        screen::setDisplay({1280, 720}, 96);
+        device::facts() = {};
+        device::wishes() = {};
+        device::setDataFolder({});
+        device::setWallClock({});
+        device::setShareTarget({});
     }
 
     bool first = true;

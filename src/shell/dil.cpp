@@ -48,6 +48,7 @@ void KulturUygula(int kod)
 int Dil::Kod()
 {
     if (!seciliKod) {
+        prefs::replaced.subscribe(+[] { seciliKod.reset(); });
         seciliKod = Sinirla(prefs::getInt(DilAnahtari, CihazDili()));
         KulturUygula(*seciliKod);
     }
