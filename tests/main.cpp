@@ -24,9 +24,24 @@ class EmptyWorldBetweenTests : public testing::EmptyTestEventListener {
         if (std::exchange(first, false))
             return;
         frame::quit();
-        scenes::unloaded.raise(scenes::currentName());
-        scenes::resetting.raise();
+        leaveForAnEmptyScene();
+        // What the scene's handlers made for it goes too, and the next test makes its own list.
+        frame::quit();
+        scenes::clear();
         startAsANewLaunch();
+    }
+
+    /// Runs all that a change of scene runs in play, the handlers of its events among them, and
+    /// lifts the fingers still down.
+    static void leaveForAnEmptyScene()
+    {
+        const std::string empty = "BetweenTests";
+        if (!scenes::exists(empty))
+            scenes::addUnlisted(empty, [] {});
+        scenes::load(empty);
+        inject::cancelAll();
+        frame::step(0);
+        frame::step(0);
     }
 
     /// What lasts for a launch on purpose, such as the stored settings, the machine and the time
@@ -41,7 +56,6 @@ class EmptyWorldBetweenTests : public testing::EmptyTestEventListener {
         audio::close();
         audio::setListenerVolume(1);
         audio::setListenerPaused(false);
-        inject::cancelAll();
         screen::resize(1280, 720);
         screen::setDisplay({1280, 720}, 96);
         device::facts() = {};
