@@ -56,6 +56,8 @@ class EmptyWorldBetweenTests : public testing::EmptyTestEventListener {
         audio::close();
         audio::setListenerVolume(1);
         audio::setListenerPaused(false);
+        // Only the start of a launch listens to every frame, as the mix does.
+        frame::beforeRender.clear();
         screen::resize(1280, 720);
         screen::setDisplay({1280, 720}, 96);
         device::facts() = {};
