@@ -2,6 +2,7 @@
 #include "platform/host/device.h"
 #include "platform/host/screen.h"
 #include "platform/input/inject.h"
+#include "platform/render/render.h"
 #include "platform/scene/clocks.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
@@ -58,6 +59,9 @@ class EmptyWorldBetweenTests : public testing::EmptyTestEventListener {
         audio::setListenerPaused(false);
         // Only the start of a launch listens to every frame, as the mix does.
         frame::beforeRender.clear();
+        render::quality() = {};
+        render::globals().clear();
+        render::setDrawing(true);
         screen::resize(1280, 720);
         screen::setDisplay({1280, 720}, 96);
         device::facts() = {};
