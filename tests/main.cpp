@@ -1,4 +1,5 @@
 #include "platform/audio/audio.h"
+#include "platform/core/random.h"
 #include "platform/host/device.h"
 #include "platform/host/screen.h"
 #include "platform/input/inject.h"
@@ -51,6 +52,8 @@ class EmptyWorldBetweenTests : public testing::EmptyTestEventListener {
     {
         prefs::close();
         services::reset();
+        // The shared stream draws as in a new process, whatever the tests before drew from it.
+        rng() = Random(1);
         for (const std::string& reason : ZamanYonetici::Sebepler())
             ZamanYonetici::Durdur(reason, false);
         clocks::setScale(1);

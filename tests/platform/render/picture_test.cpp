@@ -372,12 +372,15 @@ TEST_F(Picture, ALaterCameraCoversTheScreenAndADisabledOneStillPhotographs)
 TEST_F(Picture, TheOverlayIsClippedToThePixelOverACoarseWorld)
 {
     render::quality().renderScale = 0.25f;
-    render::fillOverlay.subscribe(+[](OverlayBatch& batch) {
+    constexpr auto paintACorner = +[](OverlayBatch& batch) {
         const std::array<OverlayVertex, 4> corners{{{{0, 0}}, {{0, 64}}, {{64, 64}}, {{64, 0}}}};
         batch.clip = Rect{0, 0, 5, 9};
         batch.addQuads(nullptr, corners);
-    });
+    };
+    render::fillOverlay.subscribe(paintACorner);
     const Shared<Texture> shot = render::screenshot();
+    // The overlay's listeners last as long as the process.
+    render::fillOverlay.unsubscribe(paintACorner);
     EXPECT_EQ(shot->pixel(4, 8), colors::white);
     EXPECT_EQ(shot->pixel(5, 8), colors::black);
     EXPECT_EQ(shot->pixel(4, 9), colors::black);

@@ -13,7 +13,8 @@ namespace {
 std::vector<std::string> journal;
 /// Frame systems and scene events keep their listeners for the rest of the process, so those that
 /// a test adds write in the journal only while it runs.
-bool listening = false;
+bool framesHeard = false;
+bool scenesHeard = false;
 
 std::vector<std::string> takeJournal()
 {
@@ -70,7 +71,11 @@ Sequence noteEveryFrame()
 class LifeCycle : public testing::Test {
 protected:
     LifeCycle() { journal.clear(); }
-    ~LifeCycle() override { listening = false; }
+    ~LifeCycle() override
+    {
+        framesHeard = false;
+        scenesHeard = false;
+    }
 };
 
 }  // namespace
@@ -80,17 +85,17 @@ TEST_F(LifeCycle, AddingCreatesAtOnceAndStartsWithTheNextFrame)
     const auto witness = Object::create("a")->add<Witness>();
     EXPECT_THAT(takeJournal(), ElementsAre("a create", "a enable"));
 
-    listening = true;
+    framesHeard = true;
     frame::addSystem(Stage::Input, [] {
-        if (listening)
+        if (framesHeard)
             journal.emplace_back("input");
     });
     frame::addSystem(Stage::Animation, [] {
-        if (listening)
+        if (framesHeard)
             journal.emplace_back("animation");
     });
     frame::beforeRender.subscribe([] {
-        if (listening)
+        if (framesHeard)
             journal.emplace_back("before render");
     });
     witness->start(noteEveryFrame());
@@ -150,13 +155,13 @@ TEST_F(LifeCycle, ALoadTakesLeaveOfTheOldSceneAndBuildsTheNewOneWhole)
     scenes::startUp({});
     const auto keeper = Object::create("keeper");
     keeper->makePersistent();
-    listening = true;
+    scenesHeard = true;
     scenes::unloaded.subscribe([](const std::string&) {
-        if (listening)
+        if (scenesHeard)
             journal.emplace_back("unloaded");
     });
     scenes::loaded.subscribe([](const std::string&) {
-        if (listening)
+        if (scenesHeard)
             journal.emplace_back("loaded");
     });
     takeJournal();
