@@ -8,6 +8,7 @@
 #include "platform/scene/scenes.h"
 #include "support/fresh_process.h"
 #include "support/listening.h"
+#include "support/test_scene.h"
 
 #include <gmock/gmock.h>
 
@@ -158,6 +159,17 @@ TEST(SonsuzSes, GemsClimbInPitchRoundThePoolUntilTheChainBreaks)
     for (int i = 0; i < 20; ++i)
         SonsuzSes::Elmas();
     EXPECT_THAT(poolPitches(), testing::Each(1.9f));
+}
+
+TEST(SonsuzSes, TheFirstGemOfASceneStartsAChainOfItsOwn)
+{
+    addTestScene("GemRoom", [] {});
+    SonsuzSes::Elmas();
+    SonsuzSes::Elmas();
+    scenes::load("GemRoom");
+    runFrames();
+    SonsuzSes::Elmas();
+    EXPECT_FLOAT_EQ(poolPitches().front(), 1);
 }
 
 TEST(SonsuzSes, AResourceReplacesTheFallbackOrTheSilence)
