@@ -196,7 +196,7 @@ public:
 
 // A scene reads its clocks as it would first in the launch, to the last bit, however long the
 // scene before it ran.
-TEST(LifeCycle, EachSceneReadsItsClocksFromZero)
+TEST_F(LifeCycle, EachSceneReadsItsClocksFromZero)
 {
     static std::vector<std::pair<float, float>> reads;
     addTestScene("ClockRoom", [] {
@@ -223,7 +223,7 @@ TEST(LifeCycle, EachSceneReadsItsClocksFromZero)
 
 // What outlives a load keeps what it waits for as far off as it was, on each clock, and a time
 // kept in a static reads as its first value in the next scene.
-TEST(LifeCycle, WhatOutlivesALoadKeepsItsWaits)
+TEST_F(LifeCycle, WhatOutlivesALoadKeepsItsWaits)
 {
     addTestScene("Hall", [] {});
     scenes::load("Hall");
