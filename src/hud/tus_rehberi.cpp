@@ -475,8 +475,9 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
     if (girdi != sonGirdi || sonSira.size() != sira.size()) {
         sonGirdi = girdi;
         sonSira = sira;
-        // In the order of `next_permutation`. Each order tried is the first of those that begin
-        // with its marks up to the one that crossed, and its rank is the count passed before it.
+        // The orders come as `next_permutation` gives them. Where a mark crossed, the marks after
+        // it are set in falling order, which is the last order that begins as this one does, so
+        // that the next begins otherwise; `denenen` counts those passed by as though tried.
         for (size_t denenen = 0; denenen < enCokSira;) {
             const size_t duran = yerlestir(sira, false);
             if (duran == sira.size()) {
