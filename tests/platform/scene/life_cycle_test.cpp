@@ -204,21 +204,23 @@ TEST_F(LifeCycle, EachSceneReadsItsClocksFromZero)
             reads.emplace_back(clocks::now(), clocks::realNow());
         };
     });
-    // The scene before reads in the frame that ends with the load.
+    // The scene before reads in the frame that ends with the load. The game puts the time scale
+    // back with each load, so it is set after.
     const auto readScene = [] {
         scenes::load("ClockRoom");
         runFrames();
+        clocks::setScale(0.7f);
         reads.clear();
         runFrames(600);
         return reads;
     };
-    clocks::setScale(0.7f);
+    const double launchedBefore = clocks::preciseSinceLaunch();
     const auto first = readScene();
     ASSERT_EQ(first.size(), 600U);
     EXPECT_EQ(first[0], std::pair(0.7f * testFrameLength, testFrameLength));
     runFrames(1234);
     EXPECT_EQ(readScene(), first);
-    EXPECT_NEAR(clocks::sinceLaunch(), 2436 * testFrameLength, 1e-3);
+    EXPECT_NEAR(clocks::preciseSinceLaunch() - launchedBefore, 2436 * testFrameLength, 1e-3);
 }
 
 // What outlives a load keeps what it waits for as far off as it was, on each clock, and a time
@@ -243,6 +245,8 @@ TEST_F(LifeCycle, WhatOutlivesALoadKeepsItsWaits)
 
     scenes::load("Hall");
     runFrames();
+    // As before the load, which in the game puts the time scale back.
+    clocks::setScale(0.5f);
     EXPECT_EQ(lastSeen, -1);
     lastSeen = 3;
     EXPECT_EQ(lastSeen, 3);
