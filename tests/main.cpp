@@ -1,6 +1,16 @@
+#include "platform/audio/audio.h"
+#include "platform/core/random.h"
+#include "platform/host/device.h"
+#include "platform/host/screen.h"
+#include "platform/input/inject.h"
+#include "platform/render/render.h"
+#include "platform/scene/clocks.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/services.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/font.h"
+#include "shell/zaman_yonetici.h"
 #include "support/expected_errors.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +26,52 @@ class EmptyWorldBetweenTests : public testing::EmptyTestEventListener {
         if (std::exchange(first, false))
             return;
         frame::quit();
-        scenes::unloaded.raise(scenes::currentName());
-        scenes::resetting.raise();
+        leaveForAnEmptyScene();
+        // What the scene's handlers made for it goes too, and the next test makes its own list.
+        frame::quit();
+        scenes::clear();
+        startAsANewLaunch();
+    }
+
+    /// Runs all that a change of scene runs in play, the handlers of its events among them, and
+    /// lifts the fingers still down.
+    static void leaveForAnEmptyScene()
+    {
+        const std::string empty = "BetweenTests";
+        if (!scenes::exists(empty))
+            scenes::addUnlisted(empty, [] {});
+        scenes::load(empty);
+        inject::cancelAll();
+        frame::step(0);
+        frame::step(0);
+    }
+
+    /// What lasts for a launch on purpose, such as the stored settings, the machine and the time
+    /// scale, is put back as a new process finds it.
+    static void startAsANewLaunch()
+    {
+        prefs::close();
+        services::reset();
+        // The shared stream draws as in a new process, whatever the tests before drew from it.
+        rng() = Random(1);
+        for (const std::string& reason : ZamanYonetici::Sebepler())
+            ZamanYonetici::Durdur(reason, false);
+        clocks::setScale(1);
+        audio::close();
+        audio::setListenerVolume(1);
+        audio::setListenerPaused(false);
+        // Only the start of a launch listens to every frame, as the mix does.
+        frame::beforeRender.clear();
+        render::quality() = {};
+        render::globals().clear();
+        render::setDrawing(true);
+        screen::resize(1280, 720);
+        screen::setDisplay({1280, 720}, 96);
+        device::facts() = {};
+        device::wishes() = {};
+        device::setDataFolder({});
+        device::setWallClock({});
+        device::setShareTarget({});
     }
 
     bool first = true;

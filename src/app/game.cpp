@@ -60,7 +60,8 @@ void prepare(const LaunchOptions& options)
 {
     // Every scene draws from a stream of its own, seeded as it is built.
     rng() = Random(options.seed);
-    seeding().launchSeed = options.seed;
+    // A launch counts only its own loads, however many came before it in the process.
+    seeding() = {.launchSeed = options.seed};
     scenes::resetting.subscribe(seedTheScene);
     device::setDataFolder(options.dataFolder);
     prefs::open(device::dataFolder());

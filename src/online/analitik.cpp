@@ -38,10 +38,18 @@ void Gonder(const std::string& ad, const Parametreler& p)
     }
 }
 
+/// What waits for the gate, and the gate's answer, go with the services that were asked.
+void Unut()
+{
+    hazir = false;
+    kuyruk.clear();
+}
+
 }  // namespace
 
 void Analitik::Baslat()
 {
+    services::replaced.subscribe(Unut);
     CevrimiciBaslat::Hazir([](bool kullanilabilir) {
         hazir = kullanilabilir;
         if (hazir) {
@@ -57,8 +65,10 @@ void Analitik::Bildir(const std::string& ad, std::initializer_list<Deger> kv)
     try {
         if (hazir)
             Gonder(ad, Esle(kv));
-        else if (kuyruk.size() < KUYRUK_SINIRI)
+        else if (kuyruk.size() < KUYRUK_SINIRI) {
+            services::replaced.subscribe(Unut);
             kuyruk.push_back({ad, Esle(kv)});
+        }
     } catch (const std::exception& hata) {
         logWarning("[Analitik] {}: {}", ad, hata.what());
     }

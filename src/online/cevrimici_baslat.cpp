@@ -25,6 +25,13 @@ void CevrimiciBaslat::Hazir(std::function<void(bool)> callback)
         return callback(*sonuc);
 
     bekleyen.Ekle(std::move(callback));
-    if (!std::exchange(basladi, true))
+    if (!std::exchange(basladi, true)) {
+        // The answer, and who waits for it, belong to the back end that was asked.
+        services::replaced.subscribe(+[] {
+            basladi = false;
+            sonuc.reset();
+            bekleyen = {};
+        });
         services::backend().check(KontrolBitti);
+    }
 }

@@ -131,8 +131,17 @@ void Hazirla(std::function<void(bool)> cb = {})
     }
 
     bekleyenCb.Ekle(std::move(cb));
-    if (!std::exchange(hazirlaniyor, true))
+    if (!std::exchange(hazirlaniyor, true)) {
+        // The account and the calls under way belong to the back end that they were made with.
+        services::replaced.subscribe(+[] {
+            uid.clear();
+            hazirlaniyor = false;
+            yaziliyor = false;
+            bekleyenCb = {};
+            yazimBekleyen = {};
+        });
         CevrimiciBaslat::Hazir(GirisYap);
+    }
 }
 
 void YazimBitti()

@@ -131,6 +131,13 @@ void ReklamYoneticisi::onCreate()
                    AnaThreadde(&ReklamYoneticisi::SdkHazirlandi));
 }
 
+void ReklamYoneticisi::onDestroy()
+{
+    // An ad still showing never calls back to a manager that has gone: the sound it cut comes back.
+    if (ins.get() == this)
+        SesiKes(false);
+}
+
 void ReklamYoneticisi::SdkHazirlandi()
 {
     sdkHazir = true;

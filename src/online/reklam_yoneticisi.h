@@ -42,6 +42,7 @@ private:
     struct GecisGosterimi;
 
     void onCreate() override;
+    void onDestroy() override;
     void onUpdate() override;
     void onLateUpdate() override;
     void SdkHazirlandi();

@@ -15,8 +15,14 @@ std::set<std::string> uyarildi;
 
 std::optional<std::string> Id(const std::string& anahtar)
 {
-    if (!idOnbellek.contains(anahtar))
+    if (!idOnbellek.contains(anahtar)) {
+        // What one games service has, and what was said of it, says nothing of the next.
+        services::replaced.subscribe(+[] {
+            idOnbellek.clear();
+            uyarildi.clear();
+        });
         idOnbellek[anahtar] = services::games().findId(ID_ONEKI + anahtar);
+    }
     return idOnbellek[anahtar];
 }
 

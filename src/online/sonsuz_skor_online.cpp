@@ -110,6 +110,13 @@ void SonsuzSkorOnline::Baslat()
 {
     if (std::exchange(baslatildi, true))
         return;
+    // The session ends with the games service that it was opened with.
+    services::replaced.subscribe(+[] {
+        baslatildi = false;
+        girisDenendi = false;
+        oturumAcik = false;
+        sonDurum.clear();
+    });
     TaniKur();
     try {
         services::games().signInSilently(GirisBitti);

@@ -31,6 +31,7 @@ float MobileLookController::SensCarpani()
 {
     if (sensCarpani)
         return *sensCarpani;
+    prefs::replaced.subscribe(+[] { sensCarpani.reset(); });
     sensCarpani = 1;
     if (prefs::has(sensitivityKey)) {
         // Older versions stored a multiplier for screen pixels, not reference pixels.

@@ -199,6 +199,7 @@ void StilSayaci::Hazirla()
 {
     puan = 0;
     sonHedef = nullptr;
+    SonKafa = false;
     taze = {};
     if (SonsuzMod::Aktif() || scenes::currentName() == "SonsuzMod") {
         if (ins)
@@ -215,6 +216,7 @@ void StilSayaci::Sifirla()
 {
     ins = nullptr;
     puan = 0;
+    SonKafa = false;
     taze = {};
     HealthSystem::DusmanOldu.subscribe(Oldurme);
 }

@@ -47,8 +47,14 @@ void SahneKapandi(const std::string& /*sahne*/)
 
 int Altin::Miktar()
 {
-    if (!bakiye)
+    if (!bakiye) {
+        // What the old store held was saved as it went.
+        prefs::replaced.subscribe(+[] {
+            bakiye.reset();
+            kirli = false;
+        });
         bakiye = std::max(prefs::getInt(AltinAnahtari, 0), 0);
+    }
     return *bakiye;
 }
 

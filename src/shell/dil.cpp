@@ -43,11 +43,18 @@ void KulturUygula(int kod)
     culture::setCurrent(Kulturler[kod == Dil::Turkce ? CihazDili() : kod]);
 }
 
+/// The choice is the store's: another store has its own.
+void Unut()
+{
+    seciliKod.reset();
+}
+
 }  // namespace
 
 int Dil::Kod()
 {
     if (!seciliKod) {
+        prefs::replaced.subscribe(Unut);
         seciliKod = Sinirla(prefs::getInt(DilAnahtari, CihazDili()));
         KulturUygula(*seciliKod);
     }
@@ -60,6 +67,7 @@ void Dil::SetKod(int kod)
     if (seciliKod == kod)
         return;
 
+    prefs::replaced.subscribe(Unut);
     seciliKod = kod;
     prefs::setInt(DilAnahtari, kod);
     prefs::save();

@@ -97,6 +97,7 @@ void EskiAyarlariTasi()
 Ayarlar& Oku()
 {
     if (!okunan) {
+        prefs::replaced.subscribe(+[] { okunan.reset(); });
         EskiAyarlariTasi();
         okunan = Ayarlar{
             .parlaklik = GecerliParlaklik(

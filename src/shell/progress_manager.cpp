@@ -56,7 +56,11 @@ bool IlkKez(std::string_view bayrak)
 /// Opens the sixth level to players who finished the campaign before it existed.
 void L6Gecisi()
 {
-    if (std::exchange(l6Kontrol, true) || !IlkKez("ZIVO_L6Gecis"))
+    if (std::exchange(l6Kontrol, true))
+        return;
+    // Another store is another installation, to be looked at afresh.
+    prefs::replaced.subscribe(+[] { l6Kontrol = false; });
+    if (!IlkKez("ZIVO_L6Gecis"))
         return;
     if (ProgressManager::KampanyaBitti())
         prefs::setInt(AcikLevelAnahtari, SonLevel);

@@ -64,6 +64,8 @@ TEST(ArenaArt, TheCratersLavaShowsEachRiseOfItsGlow)
     camera->postProcessing = false;
     const Shared<Material> lava = resources::load<Material>("Lav/LavYuzey")->copy();
     lava->set("_LavaColor", Color{1.2f, 0.3f, 0.036f});  // As the volcano tones it down.
+    // Its plates stand still, so that the same crust is seen whenever in the process this runs.
+    lava->set("_Flow", 0.0f);
     createShape(Shape::Quad, {}, {}, lava)->setLocalPose({0, 0, 1}, {}, Vec3(4));
     const auto meanRedAt = [&](float level) {
         lava->setEmission(Color{1, 0.45f, 0.08f} * (level * 3));

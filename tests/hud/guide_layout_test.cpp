@@ -132,6 +132,8 @@ TEST_F(GuideLayout, TheRunsControlsGuideKeepsItsBalloonsApartOnEveryScreen)
         const char* gun;
         size_t balloons;
     } hands[] = {{"Rust Pistol", 7}, {"Tostoparlak", 6}};
+    // The language is chosen in the game's own store, which its start opens.
+    driver();
     for (const auto& size : screens) {
         for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
             for (const auto& [gun, balloons] : hands) {

@@ -5,6 +5,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspection.h"
 #include "shell/zaman_yonetici.h"
+#include "support/fresh_process.h"
 #include "support/scripted_ads.h"
 #include "support/services.h"
 #include "support/touches.h"
@@ -139,16 +140,19 @@ TEST_F(AdManager, TheCurtainGivesUpAfterSixSecondsAndLoadingIsRetried)
 
 TEST_F(AdManager, InterstitialsKeepTheirPeriodAndTheirSpacing)
 {
-    startScripted();
-    prefs::setInt("ZIVO_Gecis_sonsuz_kosu", 1);
-    EXPECT_TRUE(requestInterstitial("sonsuz_kosu", 2));
-    EXPECT_FALSE(requestInterstitial("sonsuz_kosu", 2));
-    EXPECT_FALSE(requestInterstitial("sonsuz_kosu", 2));
-    EXPECT_TRUE(requestInterstitial("bolum_sonu", 0));
-    runSeconds(121);
-    EXPECT_FALSE(requestInterstitial("sonsuz_kosu", 2));
-    EXPECT_TRUE(requestInterstitial("sonsuz_kosu", 2));
-    EXPECT_NEAR(prefs::getFloat("ZIVO_ToplamOyunSn"), 120, 0.2f);
+    // The spacing counts from the last interstitial of the launch.
+    inAFreshProcess([&] {
+        startScripted();
+        prefs::setInt("ZIVO_Gecis_sonsuz_kosu", 1);
+        EXPECT_TRUE(requestInterstitial("sonsuz_kosu", 2));
+        EXPECT_FALSE(requestInterstitial("sonsuz_kosu", 2));
+        EXPECT_FALSE(requestInterstitial("sonsuz_kosu", 2));
+        EXPECT_TRUE(requestInterstitial("bolum_sonu", 0));
+        runSeconds(121);
+        EXPECT_FALSE(requestInterstitial("sonsuz_kosu", 2));
+        EXPECT_TRUE(requestInterstitial("sonsuz_kosu", 2));
+        EXPECT_NEAR(prefs::getFloat("ZIVO_ToplamOyunSn"), 120, 0.2f);
+    });
 }
 
 TEST_F(AdManager, AThrowingContinuationRunsOnce)

@@ -148,9 +148,10 @@ TEST(Display, ASafeAreaFollowsTheScreens)
 
 TEST(Display, FullScreenIsAskedForRepeatedlyUnlessThePlayerWantsAWindow)
 {
+    const int before = ImmersiveMod::UygulamaSayisi;
     ImmersiveMod::OtomatikKur();
     runSeconds(11);
-    EXPECT_EQ(ImmersiveMod::UygulamaSayisi, 8);
+    EXPECT_EQ(ImmersiveMod::UygulamaSayisi, before + 8);
     EXPECT_TRUE(device::wishes().fullScreen);
     device::wishes().windowed = true;
     frame::notifyFocus(true);

@@ -56,6 +56,8 @@ constexpr ScreenSize sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768},
 
 TEST_F(MenuLayout, AChaptersPauseSettingsAndDeathAreTidyInEveryLanguageAndShape)
 {
+    // The language is chosen in the game's own store, which its start opens.
+    driver();
     for (const auto& size : sizes) {
         for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
             SCOPED_TRACE(fmt::format("{}x{}, language {}", size.width, size.height, language));
@@ -68,6 +70,8 @@ TEST_F(MenuLayout, AChaptersPauseSettingsAndDeathAreTidyInEveryLanguageAndShape)
 
 TEST_F(MenuLayout, EveryPanelIsTidyInEveryLanguageFromFourThirdsToATallPhone)
 {
+    // The language is chosen in the game's own store, which its start opens.
+    driver();
     for (const auto& size : sizes) {
         for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
             SCOPED_TRACE(fmt::format("{}x{}, language {}", size.width, size.height, language));

@@ -9,6 +9,7 @@ using namespace ZamanYonetici;
 
 TEST(PauseReasons, TimeStandsStillUntilTheLastIsReleased)
 {
+    const int before = Surum();
     Durdur("duraklat", true);
     Durdur("duraklat", true);
     Durdur("", true);
@@ -17,7 +18,7 @@ TEST(PauseReasons, TimeStandsStillUntilTheLastIsReleased)
     EXPECT_TRUE(Kilitli("genel"));
     Durdur("genel", false);
     EXPECT_EQ(clocks::scale(), 1);
-    EXPECT_EQ(Surum(), 4);
+    EXPECT_EQ(Surum(), before + 4);
 }
 
 TEST(PauseReasons, SlowMotionNeverUnpausesAndASceneLoadAlwaysDoes)

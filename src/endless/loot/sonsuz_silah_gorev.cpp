@@ -34,6 +34,7 @@ Progress& progressOf(const std::string& key)
 {
     const auto [entry, isNew] = sayaclar.try_emplace(key);
     if (isNew) {
+        prefs::replaced.subscribe(+[] { sayaclar.clear(); });
         entry->second.kills = prefs::getInt(killPrefix + key);
         entry->second.unlocked =
             key == Anahtar(firstWeapon) || prefs::getInt(unlockedPrefix + key) == 1;

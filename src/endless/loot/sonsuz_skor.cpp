@@ -29,8 +29,12 @@ Kayit& recordOf(std::string_view runId)
 
 Sarmal& Yukle()
 {
-    static Sarmal table = Oku(prefs::getString(tableKey));
-    return table;
+    static std::optional<Sarmal> table;
+    if (!table) {
+        prefs::replaced.subscribe(+[] { table.reset(); });
+        table = Oku(prefs::getString(tableKey));
+    }
+    return *table;
 }
 
 void Kaydet()

@@ -29,6 +29,8 @@ void Hazirla()
         return;
     kok = Object::create("Ses3D_Havuz");
     kok->makePersistent();
+    // A new pool takes its voices in turn from the first.
+    sira = 0;
     for (int i = 0; i < havuzBoyutu; ++i) {
         kaynaklar[i] = Object::create(fmt::format("kaynak{}", i), kok)->add<AudioSource>();
         kaynaklar[i]->makeSpatial(tamSesMesafesi, duyulmaMesafesi);

@@ -153,6 +153,8 @@ void Hazirla()
     if (kok)
         return;
     kok = Object::create("SonsuzSesler");
+    // A new pool takes its voices in turn from the first.
+    sira = 0;
     for (Ref<AudioSource>& kaynak : kaynaklar)
         kaynak = kok->add<AudioSource>();
 }

@@ -93,6 +93,15 @@ void addUnlisted(std::string name, std::function<void()> build)
     list().scenes.push_back({.name = std::move(name), .build = std::move(build)});
 }
 
+void clear()
+{
+    // What counts by scene or by frame in it starts again, as it does after a load.
+    const int loads = list().loads;
+    list() = {};
+    list().loads = loads + 1;
+    list().firstFrame = clocks::frame();
+}
+
 int count()
 {
     return list().listed;

@@ -17,6 +17,10 @@ void add(std::string name, std::function<void()> build);
 /// the list by number, such as "the scene after this one", ever reaches it.
 void addUnlisted(std::string name, std::function<void()> build);
 
+/// Empties the list and forgets the current scene, as a new launch finds them: for a host that
+/// starts the game again in the same process, once every object is gone.
+void clear();
+
 /// The scenes added by `add`.
 int count();
 bool exists(std::string_view name);

@@ -26,4 +26,9 @@ void later(std::function<void()> action)
     immortal<Mailbox>().actions.push_back(std::move(action));
 }
 
+void dropPendingReplies()
+{
+    immortal<Mailbox>().actions.clear();
+}
+
 }  // namespace services

@@ -39,6 +39,8 @@ using Reply = std::function<void(const Result<T>&)>;
 
 /// Runs `action` with the service replies of the next frame. Game thread only.
 void later(std::function<void()> action);
+/// Forgets the replies not yet run, for services that are going away with them.
+void dropPendingReplies();
 
 template <typename T>
 void replyLater(Reply<T> reply, std::type_identity_t<Result<T>> result = {})

@@ -65,4 +65,15 @@ void use(std::unique_ptr<GamesService> games)
     slot<GamesService>() = std::move(games);
 }
 
+void reset()
+{
+    // A reply may point into the service that owes it.
+    dropPendingReplies();
+    slot<Backend>().reset();
+    slot<Analytics>().reset();
+    slot<GamesService>().reset();
+    settings() = {};
+    replaced.raise();
+}
+
 }  // namespace services

@@ -1,6 +1,7 @@
 /// The way in to every service. Each is made on first use, from the settings.
 #pragma once
 
+#include "platform/core/event.h"
 #include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/backend.h"
@@ -39,5 +40,11 @@ GamesService& games();
 void use(std::unique_ptr<Backend> backend);
 void use(std::unique_ptr<Analytics> analytics);
 void use(std::unique_ptr<GamesService> games);
+
+/// Ends every service, with the replies that it still owes, and puts the settings back, so that the
+/// next use starts as in a new launch.
+void reset();
+/// Raised by `reset`, so that whatever holds a session with a service lets it go.
+inline Event<> replaced;
 
 }  // namespace services

@@ -182,19 +182,22 @@ bool save()
 
 void open(const fs::path& directory)
 {
-    close();
+    save();
+    store() = {};
     store().path = directory / fileName;
     try {
         load();
     } catch (const FileError& error) {
         startAfresh(error);
     }
+    replaced.raise();
 }
 
 void close()
 {
     save();
     store() = {};
+    replaced.raise();
 }
 
 }  // namespace prefs

@@ -4,6 +4,8 @@
 /// A key holds one value of one type; reading it as another type gives the fallback.
 #pragma once
 
+#include "platform/core/event.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,5 +38,9 @@ void open(const std::filesystem::path& directory);
 
 /// Saves, lets go of the file and empties the memory.
 void close();
+
+/// Raised once `open` or `close` has put other values in memory, so that whatever keeps a copy of
+/// a stored value reads it again instead of carrying the old store's into the new one.
+inline Event<> replaced;
 
 }  // namespace prefs

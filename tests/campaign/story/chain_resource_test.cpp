@@ -3,6 +3,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "support/frames.h"
+#include "support/fresh_process.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,10 @@ TEST(ChainResource, HandsOutItsAssetsAndHooksThatAreInactiveAndHarmless)
 
 TEST(ChainResource, WithoutItNothingIsHandedOutAndTheLoadIsTriedOnce)
 {
-    EXPECT_FALSE(ZincirKaynak::Yukle());
-    registerChainResource();
-    EXPECT_FALSE(ZincirKaynak::Yukle());
-    EXPECT_FALSE(ZincirKaynak::KancaUret("ZincirKanca_Uc"));
+    inAFreshProcess([&] {
+        EXPECT_FALSE(ZincirKaynak::Yukle());
+        registerChainResource();
+        EXPECT_FALSE(ZincirKaynak::Yukle());
+        EXPECT_FALSE(ZincirKaynak::KancaUret("ZincirKanca_Uc"));
+    });
 }

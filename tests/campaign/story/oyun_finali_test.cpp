@@ -75,10 +75,11 @@ TEST_F(Ending, PlaysItsCardsAndTitleInRealTimeAndATapCutsOnlyTheCredits)
     EXPECT_TRUE(shown("THE DIAL IS STILL BROKEN"));
     EXPECT_TRUE(shown("NEW: +1 BEHAVIOR SLOT IN ENDLESS MODE"));
 
+    // Time runs again as the ending goes; what the endless scene does with it is its own.
     findObject("Buton_ENTER ENDLESS MODE")->get<Button>()->click();
+    EXPECT_EQ(clocks::scale(), 1);
     runFrames();
     EXPECT_EQ(scenes::currentName(), "SonsuzMod");
-    EXPECT_EQ(clocks::scale(), 1);
 }
 
 TEST_F(Ending, FinishedAgainItRollsTheWholeCreditsAndOffersNoNewReward)

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/ui/builder.h"
 #include "support/frames.h"
+#include "support/fresh_process.h"
 
 #include <gmock/gmock.h>
 
@@ -81,14 +82,18 @@ TEST(CinematicKit, AFadeStartsFromItsOwnStartWhateverTheAlphaWas)
 
 TEST(CinematicKit, ASkipStopsEverySequenceAndEndsOnce)
 {
-    const Ref<Bekleyen> kit = Object::create("Sahne")->add<Bekleyen>();
-    runFrames();
-    kit->AtlamaIstegi();
-    EXPECT_FALSE(kit->Atlandi());
-    runSeconds(0.9f);
-    kit->AtlamaIstegi();
-    kit->AtlamaIstegi();
-    EXPECT_TRUE(kit->Atlandi());
-    runSeconds(1);
-    EXPECT_EQ(kit->bitisler, 1);
+    // The skip opens 0.9 s after the start by the real clock, which this meets to the frame: it is
+    // judged where that clock starts, as in a new launch.
+    inAFreshProcess([&] {
+        const Ref<Bekleyen> kit = Object::create("Sahne")->add<Bekleyen>();
+        runFrames();
+        kit->AtlamaIstegi();
+        EXPECT_FALSE(kit->Atlandi());
+        runSeconds(0.9f);
+        kit->AtlamaIstegi();
+        kit->AtlamaIstegi();
+        EXPECT_TRUE(kit->Atlandi());
+        runSeconds(1);
+        EXPECT_EQ(kit->bitisler, 1);
+    });
 }

@@ -9,6 +9,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/sprite.h"
+#include "support/fresh_process.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,11 @@ TEST(Icons, APassiveFallsBackFromItsOwnPictureToTheItems)
 
 TEST(Icons, AnAuthoredPictureReplacesThePaintedOne)
 {
-    resources::add<Sprite>("OtoIkon/kiyamet", Sprite::white);
-    EXPECT_EQ(Al("y_kiyamet"), resources::load<Sprite>("OtoIkon/kiyamet"));
+    // An icon is looked for once a launch, and kept.
+    inAFreshProcess([&] {
+        resources::add<Sprite>("OtoIkon/kiyamet", Sprite::white);
+        EXPECT_EQ(Al("y_kiyamet"), resources::load<Sprite>("OtoIkon/kiyamet"));
+    });
 }
 
 TEST(Icons, TheAdBadgeHasRoundCornersAndABorder)

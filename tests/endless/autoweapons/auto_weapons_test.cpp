@@ -90,6 +90,7 @@ class EachAutoWeapon : public AutoWeapons,
 
 TEST_P(EachAutoWeapon, HitsForTheDamageOfItsLevel)
 {
+    const int earlierErrors = loggedErrorCount();
     const auto [row, levels] = GetParam();
     const Weapon& weapon = weapons[row];
     const std::string_view id = weapon.id;
@@ -115,7 +116,7 @@ TEST_P(EachAutoWeapon, HitsForTheDamageOfItsLevel)
     EXPECT_EQ(lost(health), 0);
     enemy->OnDamaged.clear();
     runSeconds(8);
-    EXPECT_EQ(loggedErrorCount(), 0);
+    EXPECT_EQ(loggedErrorCount(), earlierErrors);
 }
 
 INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachAutoWeapon,
@@ -217,6 +218,7 @@ class EachAutoWeaponInAnArena : public AutoWeaponsInAnArena,
 
 TEST_P(EachAutoWeaponInAnArena, HitsTheZombieWithinItsReachAndNotTheOneBeyond)
 {
+    const int earlierErrors = loggedErrorCount();
     const Reach& weapon = GetParam();
     const std::string_view id = weapon.id;
     const Ref<HealthSystem> inside = addZombie(weapon.near);
@@ -243,7 +245,7 @@ TEST_P(EachAutoWeaponInAnArena, HitsTheZombieWithinItsReachAndNotTheOneBeyond)
     EXPECT_EQ(firstHit, weapon.damage * pips);
     runSeconds(6);
     EXPECT_EQ(lost(outside), 0) << "reached " << weapon.far;
-    EXPECT_EQ(loggedErrorCount(), 0);
+    EXPECT_EQ(loggedErrorCount(), earlierErrors);
 }
 
 INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachAutoWeaponInAnArena, testing::ValuesIn(reaches),

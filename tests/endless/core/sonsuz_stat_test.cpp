@@ -187,6 +187,8 @@ TEST(RunTiers, EachTierChangesTheSpawnsAltarsAndGoldButNotTheEnemies)
 
 TEST(RunTallies, ClonesCountAsTheirTemplateAndTheCommonestComesFirst)
 {
+    // As a run starts.
+    SonsuzIstatistik::Sifirla();
     for (const char* name : {"Kor", "Zombi(Clone)", "Zombi(Clone)(Clone)"})
         SonsuzIstatistik::DusmanOldu(Object::create(name));
     const std::vector<SonsuzIstatistik::DusmanSayimi> expected{{"Zombi", 2}, {"Kor", 1}};

@@ -175,6 +175,8 @@ TEST_F(RunLayout, NoCaptionOrToastLiesOverTheScreensThatFreezeARun)
 /// letters grow with the room; the selected one stays on the screen and the buttons apart.
 TEST_F(RunLayout, TheCardsFillAWindowAsNarrowAsASquareOrNarrowerAndGrowWithIt)
 {
+    // The language is chosen in the game's own store, which its start opens.
+    driver();
     for (const auto& [width, height] :
          {std::pair{1080, 1080}, {900, 1000}, {720, 1280}, {1080, 2400}}) {
         for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
@@ -341,6 +343,8 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
         int fewestToasts;
     } screens[] = {{1280, 720, 2}, {2400, 1080, 2}, {1024, 768, 2},
                    {320, 240, 1},  {480, 320, 1},   {720, 1280, 2}};
+    // The best and the tips are kept in the game's own store, which its start opens.
+    driver();
     for (const auto& [width, height, fewestToasts] : screens) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         // Each screen's run is a new player's: tips show until a second tier is open.

@@ -6,6 +6,7 @@
 #include "feedback/sound/zombi_ses.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
+#include "support/fresh_process.h"
 #include "support/listening.h"
 
 #include <gmock/gmock.h>
@@ -161,13 +162,16 @@ TEST(SonsuzSes, GemsClimbInPitchRoundThePoolUntilTheChainBreaks)
 
 TEST(SonsuzSes, AResourceReplacesTheFallbackOrTheSilence)
 {
-    SonsuzSes::ZincirKill(20);
-    EXPECT_FALSE(findObject("SonsuzSesler"));
-    resources::add<AudioClip>("SonsuzSes/zincir_kill", [] { return testTone(0.1f); });
-    resources::add<AudioClip>("SonsuzSes/ruzgar_dongu", [] { return testTone(0.1f); });
-    SonsuzSes::ZincirKill(20);
-    EXPECT_EQ(poolPitches().front(), 1.75f);
-    EXPECT_EQ(SonsuzSes::RuzgarDonguKlibi()->name(), "Tone");
+    // A game started earlier in the same process has registered its own sounds by these names.
+    inAFreshProcess([&] {
+        SonsuzSes::ZincirKill(20);
+        EXPECT_FALSE(findObject("SonsuzSesler"));
+        resources::add<AudioClip>("SonsuzSes/zincir_kill", [] { return testTone(0.1f); });
+        resources::add<AudioClip>("SonsuzSes/ruzgar_dongu", [] { return testTone(0.1f); });
+        SonsuzSes::ZincirKill(20);
+        EXPECT_EQ(poolPitches().front(), 1.75f);
+        EXPECT_EQ(SonsuzSes::RuzgarDonguKlibi()->name(), "Tone");
+    });
 }
 
 TEST(SoundBanks, SceneBoundHostsAreMadeAgainAfterALoad)

@@ -1,3 +1,4 @@
+#include "support/fresh_process.h"
 #include "support/listening.h"
 
 #include <gmock/gmock.h>
@@ -207,33 +208,37 @@ TEST(Audio, WithoutADeviceTheGamePlaysSilent)
 
 TEST(Audio, AMissingDeviceIsOneWarningAndTheSystemsOwnWordsGoToTheLog)
 {
-    // No system has a device of this name, so its sound library complains on any machine.
-    const std::string config = testing::TempDir() + fmt::format("alsoft{}.conf", getpid());
-    std::ofstream(config) << "[alsa]\ndevice = mirvane-no-such-device\n";
-    setenv("ALSOFT_CONF", config.c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "alsa", 1);
-    std::vector<std::string> infos;
-    const LogListener listener([&](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Info)
-            infos.emplace_back(message);
-    });
+    inAFreshProcess([&] {
+        // No system has a device of this name, so its sound library complains on any machine.
+        const std::string config = testing::TempDir() + fmt::format("alsoft{}.conf", getpid());
+        std::ofstream(config) << "[alsa]\ndevice = mirvane-no-such-device\n";
+        setenv("ALSOFT_CONF", config.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        std::vector<std::string> infos;
+        const LogListener listener([&](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Info)
+                infos.emplace_back(message);
+        });
 
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(audio::openDevice());
-    const std::string printed = testing::internal::GetCapturedStderr();
-    std::filesystem::remove(config);
-    EXPECT_EQ(printed, "warning: No sound device could be opened: the game plays silent\n");
-    EXPECT_THAT(infos, testing::Contains(testing::HasSubstr("mirvane-no-such-device")));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(audio::openDevice());
+        const std::string printed = testing::internal::GetCapturedStderr();
+        std::filesystem::remove(config);
+        EXPECT_EQ(printed, "warning: No sound device could be opened: the game plays silent\n");
+        EXPECT_THAT(infos, testing::Contains(testing::HasSubstr("mirvane-no-such-device")));
+    });
 }
 
 TEST(Audio, ADeviceLeftOpenIsClosedAtExit)
 {
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    ASSERT_TRUE(audio::openDevice());
-    addSource();
-    runFrames(2);
-    audio::setSuspended(true);
-    EXPECT_EQ(audio::stopRecording(), nullptr);
+    inAFreshProcess([&] {
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        ASSERT_TRUE(audio::openDevice());
+        addSource();
+        runFrames(2);
+        audio::setSuspended(true);
+        EXPECT_EQ(audio::stopRecording(), nullptr);
+    });
 }
 
 TEST(Audio, AClipIsSavedAsSixteenBitWav)

@@ -9,6 +9,7 @@
 #include "platform/render/render.h"
 #include "platform/render/shapes.h"
 #include "platform/render/static_batch.h"
+#include "support/fresh_process.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/frames.h"
 #include "tests/support/matchers.h"
@@ -371,12 +372,15 @@ TEST_F(Picture, ALaterCameraCoversTheScreenAndADisabledOneStillPhotographs)
 TEST_F(Picture, TheOverlayIsClippedToThePixelOverACoarseWorld)
 {
     render::quality().renderScale = 0.25f;
-    render::fillOverlay.subscribe(+[](OverlayBatch& batch) {
+    constexpr auto paintACorner = +[](OverlayBatch& batch) {
         const std::array<OverlayVertex, 4> corners{{{{0, 0}}, {{0, 64}}, {{64, 64}}, {{64, 0}}}};
         batch.clip = Rect{0, 0, 5, 9};
         batch.addQuads(nullptr, corners);
-    });
+    };
+    render::fillOverlay.subscribe(paintACorner);
     const Shared<Texture> shot = render::screenshot();
+    // The overlay's listeners last as long as the process.
+    render::fillOverlay.unsubscribe(paintACorner);
     EXPECT_EQ(shot->pixel(4, 8), colors::white);
     EXPECT_EQ(shot->pixel(5, 8), colors::black);
     EXPECT_EQ(shot->pixel(4, 9), colors::black);
@@ -384,19 +388,21 @@ TEST_F(Picture, TheOverlayIsClippedToThePixelOverACoarseWorld)
 
 TEST_F(Picture, WithDrawingOffTheDriverNeverStartsAndPicturesComeBackBlackAtTheirSize)
 {
-    render::setDrawing(false);
-    put(Shape::Quad, {0, 0, 2}, Material::unlit(colors::white));
+    inAFreshProcess([&] {
+        render::setDrawing(false);
+        put(Shape::Quad, {0, 0, 2}, Material::unlit(colors::white));
 
-    const Shared<Texture> view = camera->renderToTexture(12, 5);
-    EXPECT_EQ(view->width(), 12);
-    EXPECT_EQ(view->height(), 5);
-    EXPECT_EQ(view->pixel(6, 2), colors::black);
-    EXPECT_EQ(render::screenshot()->width(), 64);
-    EXPECT_EQ(render::drawFrame().drawCalls, 0);
-    EXPECT_FALSE(graphics_context::exists());
+        const Shared<Texture> view = camera->renderToTexture(12, 5);
+        EXPECT_EQ(view->width(), 12);
+        EXPECT_EQ(view->height(), 5);
+        EXPECT_EQ(view->pixel(6, 2), colors::black);
+        EXPECT_EQ(render::screenshot()->width(), 64);
+        EXPECT_EQ(render::drawFrame().drawCalls, 0);
+        EXPECT_FALSE(graphics_context::exists());
 
-    render::setDrawing(true);
-    EXPECT_THAT(ahead(), looksLike(colors::white));
+        render::setDrawing(true);
+        EXPECT_THAT(ahead(), looksLike(colors::white));
+    });
 }
 
 }  // namespace

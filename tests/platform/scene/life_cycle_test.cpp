@@ -11,6 +11,10 @@ using testing::IsEmpty;
 namespace {
 
 std::vector<std::string> journal;
+/// Frame systems and scene events keep their listeners for the rest of the process, so those that
+/// a test adds write in the journal only while it runs.
+bool framesHeard = false;
+bool scenesHeard = false;
 
 std::vector<std::string> takeJournal()
 {
@@ -64,16 +68,36 @@ Sequence noteEveryFrame()
     }
 }
 
+class LifeCycle : public testing::Test {
+protected:
+    LifeCycle() { journal.clear(); }
+    ~LifeCycle() override
+    {
+        framesHeard = false;
+        scenesHeard = false;
+    }
+};
+
 }  // namespace
 
-TEST(LifeCycle, AddingCreatesAtOnceAndStartsWithTheNextFrame)
+TEST_F(LifeCycle, AddingCreatesAtOnceAndStartsWithTheNextFrame)
 {
     const auto witness = Object::create("a")->add<Witness>();
     EXPECT_THAT(takeJournal(), ElementsAre("a create", "a enable"));
 
-    frame::addSystem(Stage::Input, [] { journal.emplace_back("input"); });
-    frame::addSystem(Stage::Animation, [] { journal.emplace_back("animation"); });
-    frame::beforeRender.subscribe([] { journal.emplace_back("before render"); });
+    framesHeard = true;
+    frame::addSystem(Stage::Input, [] {
+        if (framesHeard)
+            journal.emplace_back("input");
+    });
+    frame::addSystem(Stage::Animation, [] {
+        if (framesHeard)
+            journal.emplace_back("animation");
+    });
+    frame::beforeRender.subscribe([] {
+        if (framesHeard)
+            journal.emplace_back("before render");
+    });
     witness->start(noteEveryFrame());
     destroy(witness->object());
     EXPECT_TRUE(witness);
@@ -84,7 +108,7 @@ TEST(LifeCycle, AddingCreatesAtOnceAndStartsWithTheNextFrame)
     EXPECT_FALSE(witness);
 }
 
-TEST(LifeCycle, InactiveObjectsGetNothingAndReactivationNeverStartsAgain)
+TEST_F(LifeCycle, InactiveObjectsGetNothingAndReactivationNeverStartsAgain)
 {
     const auto parent = Object::create("parent");
     parent->setActive(false);
@@ -103,14 +127,14 @@ TEST(LifeCycle, InactiveObjectsGetNothingAndReactivationNeverStartsAgain)
     EXPECT_THAT(takeJournal(), ElementsAre("a disable", "a enable", "a update", "a late"));
 }
 
-TEST(LifeCycle, ADisabledComponentIsCreatedButNeverStarted)
+TEST_F(LifeCycle, ADisabledComponentIsCreatedButNeverStarted)
 {
     Object::create("a")->add<Witness>([](Witness& it) { it.setEnabled(false); });
     runFrames(2);
     EXPECT_THAT(takeJournal(), ElementsAre("a create"));
 }
 
-TEST(LifeCycle, ExecutionOrderBeatsArrival)
+TEST_F(LifeCycle, ExecutionOrderBeatsArrival)
 {
     Object::create("plain")->add<Witness>();
     Object::create("early")->add<EarlyWitness>();
@@ -121,7 +145,7 @@ TEST(LifeCycle, ExecutionOrderBeatsArrival)
 }
 
 // The old scene is freed before the new one is built, so that the two never need memory at once.
-TEST(LifeCycle, ALoadTakesLeaveOfTheOldSceneAndBuildsTheNewOneWhole)
+TEST_F(LifeCycle, ALoadTakesLeaveOfTheOldSceneAndBuildsTheNewOneWhole)
 {
     scenes::add("Room", [] {
         const auto witness = Object::create("a")->add<Witness>();
@@ -131,8 +155,15 @@ TEST(LifeCycle, ALoadTakesLeaveOfTheOldSceneAndBuildsTheNewOneWhole)
     scenes::startUp({});
     const auto keeper = Object::create("keeper");
     keeper->makePersistent();
-    scenes::unloaded.subscribe([](const std::string&) { journal.emplace_back("unloaded"); });
-    scenes::loaded.subscribe([](const std::string&) { journal.emplace_back("loaded"); });
+    scenesHeard = true;
+    scenes::unloaded.subscribe([](const std::string&) {
+        if (scenesHeard)
+            journal.emplace_back("unloaded");
+    });
+    scenes::loaded.subscribe([](const std::string&) {
+        if (scenesHeard)
+            journal.emplace_back("loaded");
+    });
     takeJournal();
 
     EXPECT_FALSE(scenes::load("Nowhere"));
@@ -228,7 +259,7 @@ TEST(LifeCycle, WhatOutlivesALoadKeepsItsWaits)
 }
 
 // What takes turns in the order that a scene makes its things counts them afresh in each scene.
-TEST(LifeCycle, ACounterStartsAgainWithEachLoad)
+TEST_F(LifeCycle, ACounterStartsAgainWithEachLoad)
 {
     static std::vector<int> turns;
     addTestScene("CountingRoom", [] {
@@ -243,7 +274,7 @@ TEST(LifeCycle, ACounterStartsAgainWithEachLoad)
     EXPECT_THAT(turns, ElementsAre(0, 1, 2, 0, 1, 2));
 }
 
-TEST(LifeCycle, HooksRunInThreePhasesRoundTheFirstScene)
+TEST_F(LifeCycle, HooksRunInThreePhasesRoundTheFirstScene)
 {
     scenes::add("Room", [] { Object::create("a")->add<Witness>(); });
     const scenes::Hook first[]{[] { journal.emplace_back("registration"); }};
@@ -254,7 +285,7 @@ TEST(LifeCycle, HooksRunInThreePhasesRoundTheFirstScene)
                 ElementsAre("registration", "before", "a create", "a enable", "after", "a start"));
 }
 
-TEST(LifeCycle, UsingADeadHandleIsLoggedAndTheFrameGoesOn)
+TEST_F(LifeCycle, UsingADeadHandleIsLoggedAndTheFrameGoesOn)
 {
     const auto gone = Object::create("gone");
     destroyNow(gone);
@@ -268,7 +299,7 @@ TEST(LifeCycle, UsingADeadHandleIsLoggedAndTheFrameGoesOn)
     EXPECT_THAT(journal, testing::Contains("a update"));
 }
 
-TEST(LifeCycle, AnUpdateMayDestroyItselfAndThoseStillToRun)
+TEST_F(LifeCycle, AnUpdateMayDestroyItselfAndThoseStillToRun)
 {
     const auto root = Object::create("root");
     root->add<Updater>()->action = [root] { destroyNow(root); };
@@ -279,7 +310,7 @@ TEST(LifeCycle, AnUpdateMayDestroyItselfAndThoseStillToRun)
     EXPECT_EQ(objectCount(), 0);
 }
 
-TEST(LifeCycle, APauseStopsGameTimeButNotTheFrames)
+TEST_F(LifeCycle, APauseStopsGameTimeButNotTheFrames)
 {
     const auto doomed = Object::create("a");
     doomed->add<Witness>();
@@ -290,7 +321,8 @@ TEST(LifeCycle, APauseStopsGameTimeButNotTheFrames)
     EXPECT_EQ(std::ranges::count(journal, "a update"), 60);
 
     clocks::setScale(1);
+    const double before = clocks::preciseNow();
     frame::step(5);
-    EXPECT_FLOAT_EQ(clocks::now(), clocks::longestFrame);
+    EXPECT_NEAR(clocks::preciseNow() - before, clocks::longestFrame, 1e-6);
     EXPECT_FALSE(doomed);
 }
