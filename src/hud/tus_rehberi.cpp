@@ -395,9 +395,13 @@ void TusRehberi::BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte)
 /// or a text, the marks are tried in other orders, and the first order whose leaders all run clear
 /// is kept. Where none does, nor where they already did, nothing changes. The search runs again
 /// only when the controls or the screen have changed since it last ran.
+///
+/// A mark never moves once placed, so where the first marks of an order already cross, so does
+/// every order that begins with them: the search passes all of those by at once. Where no order
+/// runs clear, that leaves a third to an eighth of the placements that trying each order takes.
 void TusRehberi::BalonlariKacir(Vec2 yarim)
 {
-    constexpr int enCokSira = 720;  ///< Every order of six marks.
+    constexpr size_t enCokSira = 720;  ///< Every order of six marks.
     const Vec2 boy = BalonBoyu();
     const float farthest = yarim.x - KENAR - boy.x / 2;
     std::vector<Rect> sabitler = KontrolAlanlari();
@@ -446,41 +450,67 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
             sira.push_back(i);
         girdi.insert(girdi.end(), {parca.gorunur ? parca.balonPoz : Vec2(infinity), parca.merkez});
     }
-    const auto yerlestir = [&](std::span<const size_t> hangiSira) {
+    // Places the marks in this order and returns how many of them stood before one of them
+    // crossed: all of them where every leader runs clear. With `hepsi` all are placed regardless.
+    const auto yerlestir = [&](std::span<const size_t> hangiSira, bool hepsi) {
         for (size_t i = 0; i < parcalar.size(); ++i)
             parcalar[i].balonPoz = ilk[i];
         std::vector<Rect> engeller = sabitler;
         std::vector<std::pair<Vec2, Vec2>> liderler;
-        for (const size_t i : hangiSira)
-            Kacin(parcalar[i], engeller, liderler, enUzak(parcalar[i]), taban);
-        return LiderKesismesi(lidereEngeller);
+        for (size_t n = 0; n < hangiSira.size(); ++n) {
+            Parca& parca = parcalar[hangiSira[n]];
+            Kacin(parca, engeller, liderler, enUzak(parca), taban);
+            if (!hepsi && LiderKesismesi(lidereEngeller, hangiSira.first(n + 1)) > 0)
+                return n;
+        }
+        return hangiSira.size();
+    };
+    // The orders that begin with the first `bas` of `sira`, as far as the search counts them.
+    const auto baslayanlar = [&](size_t bas) {
+        size_t sayi = 1;
+        for (size_t kalan = 2; kalan <= sira.size() - bas; ++kalan)
+            sayi = std::min(sayi * kalan, enCokSira);
+        return sayi;
     };
     if (girdi != sonGirdi || sonSira.size() != sira.size()) {
         sonGirdi = girdi;
         sonSira = sira;
-        bool temiz = yerlestir(sira) == 0;
-        for (int n = 1; !temiz && n < enCokSira && std::ranges::next_permutation(sira).found; ++n) {
-            temiz = yerlestir(sira) == 0;
-            if (temiz)
+        // The orders come as `next_permutation` gives them. Where a mark crossed, the marks after
+        // it are set in falling order, which is the last order that begins as this one does, so
+        // that the next begins otherwise; `denenen` counts those passed by as though tried.
+        for (size_t denenen = 0; denenen < enCokSira;) {
+            const size_t duran = yerlestir(sira, false);
+            if (duran == sira.size()) {
                 sonSira = sira;
+                break;
+            }
+            denenen += baslayanlar(duran + 1);
+            std::ranges::sort(sira.begin() + std::ptrdiff_t(duran) + 1, sira.end(), std::greater{});
+            if (!std::ranges::next_permutation(sira).found)
+                break;
         }
     }
-    yerlestir(sonSira);
+    yerlestir(sonSira, true);
 }
 
-/// How many times a leader runs over a balloon other than its own, or over a control or a text of
-/// the HUD's in `engeller` other than those of the control that it rings.
-int TusRehberi::LiderKesismesi(std::span<const Rect> engeller) const
+/// How many times the leader of one of the marks `yerlesen` runs over another's balloon or the look
+/// area's, or over a control or a text of the HUD's in `engeller` other than those of the control
+/// that it rings.
+int TusRehberi::LiderKesismesi(std::span<const Rect> engeller,
+                               std::span<const size_t> yerlesen) const
 {
+    const auto duruyor = [&](size_t i) {
+        return parcalar[i].gorunur &&
+               (parcalar[i].ok || std::ranges::find(yerlesen, i) != yerlesen.end());
+    };
     int sayi = 0;
-    for (const Parca& lider : parcalar) {
-        if (!lider.gorunur || lider.ok)
-            continue;
+    for (const size_t l : yerlesen) {
+        const Parca& lider = parcalar[l];
         const Vec2 yaricap(lider.yaricap, lider.dikeyYaricap);
         const auto [from, to] = rehber::Lider(lider.balonPoz, YanUzaklik(), lider.merkez, yaricap);
-        for (const Parca& balon : parcalar) {
-            if (&balon != &lider && balon.gorunur &&
-                rehber::Kesisir(from, to, BalonAlani(balon.balonPoz, BalonBoyu())))
+        for (size_t b = 0; b < parcalar.size(); ++b) {
+            if (b != l && duruyor(b) &&
+                rehber::Kesisir(from, to, BalonAlani(parcalar[b].balonPoz, BalonBoyu())))
                 ++sayi;
         }
         const Rect halka = Rect::between(lider.merkez - yaricap, lider.merkez + yaricap);

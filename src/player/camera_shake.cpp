@@ -24,7 +24,7 @@ constexpr float noiseRate = 34;
 constexpr float kickImpulse = 1.9f;
 constexpr float fastestKick = 70;  ///< Degrees a second.
 
-clocks::Moment sonHaptik{0};
+clocks::Moment sonHaptik{-infinity};
 
 }  // namespace
 

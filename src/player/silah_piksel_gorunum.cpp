@@ -40,8 +40,7 @@ Shared<Material> pixelCopy(const Material& source, Shared<Shader> shader)
 
 void SilahPikselGorunum::Kur()
 {
-    scenes::loaded.subscribe(Yuklendi);
-    Yuklendi(scenes::currentName());
+    scenes::followLoads(Yuklendi);
 }
 
 void SilahPikselGorunum::onUpdate()

@@ -44,8 +44,7 @@ constexpr Palette TOZ{{{0.42f, 0.36f, 0.32f, 0.4f},
 
 void UltraHareket::Kur()
 {
-    scenes::loaded.subscribe(Yuklendi);
-    Yuklendi(scenes::currentName());
+    scenes::followLoads(Yuklendi);
 }
 
 void UltraHareket::Yuklendi(const std::string& /*scene*/)

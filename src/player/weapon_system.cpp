@@ -37,8 +37,7 @@ void CephaneKapsami(const std::string& sahne)
 
 void WeaponSystem::CephaneKapsamiKur()
 {
-    scenes::loaded.subscribe(CephaneKapsami);
-    CephaneKapsami(scenes::currentName());
+    scenes::followLoads(CephaneKapsami);
 }
 
 void WeaponSystem::onCreate()

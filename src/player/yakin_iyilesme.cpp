@@ -15,7 +15,7 @@ constexpr float refillPerSecond = 18;
 constexpr Color CAN{1, 0.32f, 0.22f};
 
 float kova = bucketSize;
-clocks::Moment sonZaman{0};
+clocks::Moment sonZaman{-infinity};
 
 /// As much of `wanted` as the bucket holds.
 int drawFromBucket(int wanted)

@@ -10,6 +10,7 @@
 #include "player/yakin_iyilesme.h"
 #include "shell/altin.h"
 #include "support/bare_player.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(Supplies, OnlyCloseKillsPayAndEachPaysOnce)
     EXPECT_EQ(health->currentHealth, 62);
 }
 
-TEST_F(Supplies, PointBlankHitsHealFromABucketThatRefills)
+TEST_F(Supplies, PointBlankHitsHealFromABucketThatRefillsAndIsFullInEachScene)
 {
     health->currentHealth = 10;
     YakinIyilesme::Vurus(player, {0, 1.2f, 4.6f}, 40);
@@ -133,6 +134,17 @@ TEST_F(Supplies, PointBlankHitsHealFromABucketThatRefills)
     runSeconds(0.2f);
     YakinIyilesme::Vurus(player, {0, 1.2f, 4}, 40);
     EXPECT_EQ(health->currentHealth, 31);
+
+    // Emptied just before a load, it is full again in the next scene, as in the launch's first.
+    for (int i = 0; i < 3; ++i)
+        YakinIyilesme::Vurus(player, {0, 1.2f, 4}, 40);
+    player->makePersistent();
+    addTestScene("NextRoom", [] {});
+    scenes::load("NextRoom");
+    runFrames();
+    const int before = health->currentHealth;
+    YakinIyilesme::Vurus(player, player->position() + Vec3(0, 1.2f, 4), 40);
+    EXPECT_EQ(health->currentHealth, before + 6);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ tap BaslaBtn\nwait 1\ntap TAP TO CHOOSE\nwait 0.3\ntap OnaySeridi\nwait 3\ninvul
 autoplay 60\nstate\nautoplay 120\nstate\nautoplay 420\nstate'
 }
 alone=$(run "$1" "")
-# The bot played on to the tenth minute.
+# The run went on past its eighth minute: ten minutes of play, less the pauses for its choices.
 [[ ${alone##*$'\n'} =~ \"runSeconds\":([0-9]+) ]]
 ((BASH_REMATCH[1] >= 480))
 # The purse keeps what a level played before earned.

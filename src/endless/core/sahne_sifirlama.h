@@ -7,6 +7,5 @@
 template <void (*Sifirla)()>
 void HerSahnedeSifirla()
 {
-    scenes::loaded.subscribe([](const std::string& /*scene*/) { Sifirla(); });
-    Sifirla();
+    scenes::followLoads([](const std::string& /*scene*/) { Sifirla(); });
 }

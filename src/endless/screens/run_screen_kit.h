@@ -48,12 +48,10 @@ std::string resourceName(std::string_view name);
 template <void (*Install)()>
 void whenLoaded()
 {
-    const auto onLoaded = +[](const std::string& scene) {
+    scenes::followLoads([](const std::string& scene) {
         if (scene == sceneName)
             Install();
-    };
-    scenes::loaded.subscribe(onLoaded);
-    onLoaded(scenes::currentName());
+    });
 }
 
 }  // namespace run_screen

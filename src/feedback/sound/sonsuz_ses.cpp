@@ -133,7 +133,7 @@ constexpr float elmasZincirSuresi = 1.2f;
 Ref<Object> kok;
 std::array<Ref<AudioSource>, 5> kaynaklar;
 int sira = 0;
-clocks::Moment sonElmas{0};
+clocks::Moment sonElmas{-infinity};
 int elmasBasamak = 0;
 
 Shared<AudioClip> Dosya(std::string_view ad)

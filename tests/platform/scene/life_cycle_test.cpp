@@ -196,7 +196,7 @@ public:
 
 // A scene reads its clocks as it would first in the launch, to the last bit, however long the
 // scene before it ran.
-TEST(LifeCycle, EachSceneReadsItsClocksFromZero)
+TEST_F(LifeCycle, EachSceneReadsItsClocksFromZero)
 {
     static std::vector<std::pair<float, float>> reads;
     addTestScene("ClockRoom", [] {
@@ -204,26 +204,28 @@ TEST(LifeCycle, EachSceneReadsItsClocksFromZero)
             reads.emplace_back(clocks::now(), clocks::realNow());
         };
     });
-    // The scene before reads in the frame that ends with the load.
+    // The scene before reads in the frame that ends with the load. The game puts the time scale
+    // back with each load, so it is set after.
     const auto readScene = [] {
         scenes::load("ClockRoom");
         runFrames();
+        clocks::setScale(0.7f);
         reads.clear();
         runFrames(600);
         return reads;
     };
-    clocks::setScale(0.7f);
+    const double launchedBefore = clocks::preciseSinceLaunch();
     const auto first = readScene();
     ASSERT_EQ(first.size(), 600U);
     EXPECT_EQ(first[0], std::pair(0.7f * testFrameLength, testFrameLength));
     runFrames(1234);
     EXPECT_EQ(readScene(), first);
-    EXPECT_NEAR(clocks::sinceLaunch(), 2436 * testFrameLength, 1e-3);
+    EXPECT_NEAR(clocks::preciseSinceLaunch() - launchedBefore, 2436 * testFrameLength, 1e-3);
 }
 
 // What outlives a load keeps what it waits for as far off as it was, on each clock, and a time
 // kept in a static reads as its first value in the next scene.
-TEST(LifeCycle, WhatOutlivesALoadKeepsItsWaits)
+TEST_F(LifeCycle, WhatOutlivesALoadKeepsItsWaits)
 {
     addTestScene("Hall", [] {});
     scenes::load("Hall");
@@ -243,6 +245,8 @@ TEST(LifeCycle, WhatOutlivesALoadKeepsItsWaits)
 
     scenes::load("Hall");
     runFrames();
+    // As before the load, which in the game puts the time scale back.
+    clocks::setScale(0.5f);
     EXPECT_EQ(lastSeen, -1);
     lastSeen = 3;
     EXPECT_EQ(lastSeen, 3);
