@@ -1,27 +1,20 @@
 #include "feedback/effects/effect_kit.h"
 
 #include "platform/render/texture.h"
-#include "platform/scene/scenes.h"
+#include "platform/scene/scene_random.h"
 #include "shell/goruntu_ayarlari.h"
 
 namespace {
 
-constexpr int diceSeed = 2;
-
-/// Drawn afresh as each scene is built, so that how a scene looks, its torches and its bursts,
-/// never depends on how many effects the scenes before it drew.
-struct SceneDice : Random {
-    SceneDice() : Random(diceSeed)
-    {
-        scenes::resetting.subscribe(+[] { effects::dice() = Random(diceSeed); });
-    }
-};
+struct Effects;
 
 }  // namespace
 
+/// Drawn afresh as each scene is built, so that how a scene looks, its torches and its bursts,
+/// never depends on how many effects the scenes before it drew.
 Random& effects::dice()
 {
-    return immortal<SceneDice>();
+    return scenes::random<Effects, 2>();
 }
 
 int effects::scaledCount(float count)

@@ -3,27 +3,17 @@
 #include "platform/core/utility.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/run_list.h"
-#include "platform/scene/scenes.h"
+#include "platform/scene/scene_random.h"
 
 namespace {
 
-constexpr int diceSeed = 1;
+struct Particles;
 
-Random& dice();
-
-/// Drawn afresh as each scene is built, so that a scene's particles never depend on how many the
-/// scenes before it drew.
-struct SceneDice : Random {
-    SceneDice() : Random(diceSeed)
-    {
-        scenes::resetting.subscribe(+[] { dice() = Random(diceSeed); });
-    }
-};
-
-/// Particles have a generator of their own, so that the quality of effects cannot change a game.
+/// Particles have a generator of their own, so that the quality of effects cannot change a game,
+/// and draw afresh in each scene, so that a scene's particles never depend on the scenes before it.
 Random& dice()
 {
-    return immortal<SceneDice>();
+    return scenes::random<Particles, 1>();
 }
 
 /// A radius in 0..1, even by area (2 dimensions) or volume (3) over the outer `thickness`.
