@@ -6,21 +6,31 @@
 
 namespace {
 
-/// It points into the asset, which the resources keep.
-std::unordered_map<const Mesh*, const SonsuzMeshVeri::Kayit*> sozluk;
-bool yuklendi = false;
+/// The asset as the resources last made it, and its records by either mesh. The records point
+/// into the asset, which is held here: content registered again makes a new asset with new
+/// meshes, and the old one then lives on only here, until the next lookup takes the new one.
+struct Sozluk {
+    Shared<const SonsuzMeshVeri> veri;
+    std::unordered_map<const Mesh*, const SonsuzMeshVeri::Kayit*> kayitlar;
+};
 
-void loadRecords()
+Sozluk& sozluk()
 {
-    const Shared<SonsuzMeshVeri> data = resources::load<SonsuzMeshVeri>(SonsuzMeshVeri::YOL);
-    if (!data)
+    return immortal<Sozluk>();
+}
+
+void loadRecords(Sozluk& all, Shared<const SonsuzMeshVeri> data)
+{
+    all.kayitlar.clear();
+    all.veri = std::move(data);
+    if (!all.veri)
         return;
-    for (const SonsuzMeshVeri::Kayit& record : data->kayitlar) {
+    for (const SonsuzMeshVeri::Kayit& record : all.veri->kayitlar) {
         if (!record.mesh)
             continue;
-        sozluk[record.mesh.get()] = &record;
+        all.kayitlar[record.mesh.get()] = &record;
         if (record.lod1)
-            sozluk[record.lod1.get()] = &record;
+            all.kayitlar[record.lod1.get()] = &record;
     }
 }
 
@@ -28,14 +38,14 @@ void loadRecords()
 
 const SonsuzMeshVeri::Kayit* SonsuzMeshVeri::Bul(const Shared<Mesh>& mesh)
 {
-    if (!std::exchange(yuklendi, true))
-        loadRecords();
-    const auto found = sozluk.find(mesh.get());
-    return found == sozluk.end() ? nullptr : found->second;
+    Sozluk& all = sozluk();
+    if (Shared<const SonsuzMeshVeri> data = resources::load<SonsuzMeshVeri>(YOL); data != all.veri)
+        loadRecords(all, std::move(data));
+    const auto found = all.kayitlar.find(mesh.get());
+    return found == all.kayitlar.end() ? nullptr : found->second;
 }
 
 void SonsuzMeshVeri::Sifirla()
 {
-    sozluk.clear();
-    yuklendi = false;
+    loadRecords(sozluk(), nullptr);
 }

@@ -24,7 +24,8 @@ public:
 
     std::vector<Kayit> kayitlar;
 
-    /// The record that has this mesh as either version, or null. The first call loads the asset.
+    /// The record that has this mesh as either version, or null, in the asset that the resources
+    /// hold now. The first call loads it.
     static const Kayit* Bul(const Shared<Mesh>& mesh);
     /// Start-up hook.
     static void Sifirla();

@@ -262,6 +262,23 @@ TEST_F(Creatures, TheHordeHasDistantMeshesThatKeepTheirBonesAndEyes)
     }
 }
 
+TEST_F(Creatures, TheDistantMeshesAreFoundInTheAssetRegisteredLast)
+{
+    const Shared<Mesh> mesh =
+        load("Zombie")->getInChildren<SkinnedRenderer>(Search::IncludeInactive)->mesh;
+    ASSERT_TRUE(SonsuzMeshVeri::Bul(mesh));
+
+    // As another suite's set-up does: the records are made again, while the meshes stay shared.
+    registerCreatures();
+    const Shared<SonsuzMeshVeri> now = resources::load<SonsuzMeshVeri>(SonsuzMeshVeri::YOL);
+    const SonsuzMeshVeri::Kayit* record = SonsuzMeshVeri::Bul(mesh);
+    ASSERT_TRUE(record);
+    // Not a record of the asset that was let go, which the spawner would read freed.
+    EXPECT_TRUE(std::ranges::any_of(now->kayitlar, [&](const auto& it) { return &it == record; }));
+    EXPECT_EQ(record->mesh, mesh);
+    EXPECT_EQ(SonsuzMeshVeri::Bul(record->lod1), record);
+}
+
 TEST_F(Creatures, TheZombieHasThreeMeshesOnOneSkeleton)
 {
     Shared<Mesh> finer = spawn("Zombie")->getInChildren<SkinnedRenderer>()->mesh;
