@@ -16,6 +16,8 @@
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
 
+#include <functional>
+
 namespace {
 
 constexpr std::string_view KILIT = "rehber";
@@ -226,6 +228,39 @@ void CizgiYerlestir(Ref<UiRect> line, Vec2 from, Vec2 to, float thickness)
     ui::edit(line).at(from).size(length(way), thickness).angle(std::atan2(way.y, way.x) * radToDeg);
 }
 
+/// The first of the orders of `sira`, as `next_permutation` gives them, in which `yerlestir` stands
+/// every mark clear, trying at most `enCok` of them; none where none does. `yerlestir` places the
+/// marks in the order given and returns how many stood before one of them crossed.
+///
+/// A mark never moves once placed, so where the first marks of an order already cross, so does
+/// every order that begins with them: the search passes all of those by at once. Where no order
+/// runs clear, that leaves a third to an eighth of the placements that trying each order takes.
+std::optional<std::vector<size_t>>
+IlkAcikSira(std::vector<size_t> sira, size_t enCok,
+            const std::function<size_t(std::span<const size_t>)>& yerlestir)
+{
+    // The orders that begin with the first `bas` of `sira`, as far as the search counts them.
+    const auto baslayanlar = [&](size_t bas) {
+        size_t sayi = 1;
+        for (size_t kalan = 2; kalan <= sira.size() - bas; ++kalan)
+            sayi = std::min(sayi * kalan, enCok);
+        return sayi;
+    };
+    // Where a mark crossed, the marks after it are set in falling order, which is the last order
+    // that begins as this one does, so that the next begins otherwise; `denenen` counts those
+    // passed by as though tried.
+    for (size_t denenen = 0; denenen < enCok;) {
+        const size_t duran = yerlestir(sira);
+        if (duran == sira.size())
+            return sira;
+        denenen += baslayanlar(duran + 1);
+        std::ranges::sort(sira.begin() + std::ptrdiff_t(duran) + 1, sira.end(), std::greater{});
+        if (!std::ranges::next_permutation(sira).found)
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Ref<TusRehberi> TusRehberi::Ac(const std::vector<Isaret>& isaretler, std::string_view baslik,
@@ -395,10 +430,6 @@ void TusRehberi::BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte)
 /// or a text, the marks are tried in other orders, and the first order whose leaders all run clear
 /// is kept. Where none does, nor where they already did, nothing changes. The search runs again
 /// only when the controls or the screen have changed since it last ran.
-///
-/// A mark never moves once placed, so where the first marks of an order already cross, so does
-/// every order that begins with them: the search passes all of those by at once. Where no order
-/// runs clear, that leaves a third to an eighth of the placements that trying each order takes.
 void TusRehberi::BalonlariKacir(Vec2 yarim)
 {
     constexpr size_t enCokSira = 720;  ///< Every order of six marks.
@@ -465,30 +496,11 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
         }
         return hangiSira.size();
     };
-    // The orders that begin with the first `bas` of `sira`, as far as the search counts them.
-    const auto baslayanlar = [&](size_t bas) {
-        size_t sayi = 1;
-        for (size_t kalan = 2; kalan <= sira.size() - bas; ++kalan)
-            sayi = std::min(sayi * kalan, enCokSira);
-        return sayi;
-    };
     if (girdi != sonGirdi || sonSira.size() != sira.size()) {
         sonGirdi = girdi;
-        sonSira = sira;
-        // The orders come as `next_permutation` gives them. Where a mark crossed, the marks after
-        // it are set in falling order, which is the last order that begins as this one does, so
-        // that the next begins otherwise; `denenen` counts those passed by as though tried.
-        for (size_t denenen = 0; denenen < enCokSira;) {
-            const size_t duran = yerlestir(sira, false);
-            if (duran == sira.size()) {
-                sonSira = sira;
-                break;
-            }
-            denenen += baslayanlar(duran + 1);
-            std::ranges::sort(sira.begin() + std::ptrdiff_t(duran) + 1, sira.end(), std::greater{});
-            if (!std::ranges::next_permutation(sira).found)
-                break;
-        }
+        sonSira = IlkAcikSira(sira, enCokSira, [&](std::span<const size_t> hangiSira) {
+                      return yerlestir(hangiSira, false);
+                  }).value_or(sira);
     }
     yerlestir(sonSira, true);
 }
