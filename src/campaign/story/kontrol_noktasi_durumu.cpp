@@ -6,6 +6,7 @@
 #include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/pickup_system.h"
+#include "player/silah_pickup.h"
 #include "player/weapon_system.h"
 #include "shell/game_manager.h"
 #include "shell/kontrol_noktasi.h"
@@ -29,6 +30,7 @@ struct KontrolNoktasiDurumu::Durum {
     std::vector<std::uint8_t> gorulen;
     std::vector<Vec3> kalanlar;  ///< Where the pickups still lay.
     std::vector<std::string> alinanSilahlar;
+    std::vector<std::string> yatanSilahlar;  ///< Those of the shop's own guns that still lay.
     int olduren = 0;
     int sirlar = 0;
     int baslangicAltini = 0;  ///< The purse when the level first began.
@@ -117,6 +119,11 @@ void KontrolNoktasiDurumu::AlinanlariKaldir(const Durum& eski)
         if (std::ranges::count(eski.alinanSilahlar, pickup->silahAdi) > 0)
             pickup->AlinmisSay();
     }
+    // A gun of the shop's own goes as it is taken, so those that still lay are what was kept.
+    for (const Ref<SilahPickup>& pickup : findAll<SilahPickup>(Search::IncludeInactive)) {
+        if (std::ranges::count(eski.yatanSilahlar, pickup->silahAdi) == 0)
+            destroyNow(pickup->object());
+    }
 }
 
 void KontrolNoktasiDurumu::KalanlariAl(Durum& yeni)
@@ -130,6 +137,10 @@ void KontrolNoktasiDurumu::KalanlariAl(Durum& yeni)
          findAll<MagazaSilahPickup>(Search::IncludeInactive)) {
         if (pickup->Alindi())
             yeni.alinanSilahlar.push_back(pickup->silahAdi);
+    }
+    for (const Ref<SilahPickup>& pickup : findAll<SilahPickup>(Search::IncludeInactive)) {
+        if (!pickup->Alindi())
+            yeni.yatanSilahlar.push_back(pickup->silahAdi);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "campaign/story/onboarding_system.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
+#include "hud/magaza_ui.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/resources.h"
 #include "player/ozel_silahlar.h"
@@ -69,8 +70,13 @@ void buildLevel1Vitrin()
     Object::create("BolumCikisKarti")->add<BolumCikisKarti>();
     Object::create("Onboarding")->add<OnboardingSystem>();
     // Weapons bought in the shop wait beside the start; the auditor sees that each is in reach.
-    for (std::size_t i = 0; const OzelSilahlar::Tanim& row : OzelSilahlar::Liste())
-        kit.shopWeapon(row.ad, shopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
+    std::vector<std::string> shopGuns;
+    for (const MagazaUI::Urun& own : MagazaUI::Yerlesikler())
+        shopGuns.push_back(own.silahAdi);
+    for (const OzelSilahlar::Tanim& row : OzelSilahlar::Liste())
+        shopGuns.emplace_back(row.ad);
+    for (std::size_t i = 0; const std::string& gun : shopGuns)
+        kit.shopWeapon(gun, shopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
     Object::create("SilahPickupDenetci")->add<SilahPickupDenetci>();
     // Far and unseen enemies plan, avoid, animate and draw more cheaply; the zombie also changes
     // its body for a lighter one with distance.
