@@ -230,14 +230,15 @@ void CizgiYerlestir(Ref<UiRect> line, Vec2 from, Vec2 to, float thickness)
 
 /// The first of the orders of `sira`, as `next_permutation` gives them, in which `yerlestir` stands
 /// every mark clear, trying at most `enCok` of them; none where none does. `yerlestir` places the
-/// marks in the order given and returns how many stood before one of them crossed.
+/// marks in the order given and returns how many stood before one of them crossed, or nothing
+/// where the search is to give up.
 ///
 /// A mark never moves once placed, so where the first marks of an order already cross, so does
 /// every order that begins with them: the search passes all of those by at once. Where no order
 /// runs clear, that leaves a third to an eighth of the placements that trying each order takes.
 std::optional<std::vector<size_t>>
 IlkAcikSira(std::vector<size_t> sira, size_t enCok,
-            const std::function<size_t(std::span<const size_t>)>& yerlestir)
+            const std::function<std::optional<size_t>(std::span<const size_t>)>& yerlestir)
 {
     // The orders that begin with the first `bas` of `sira`, as far as the search counts them.
     const auto baslayanlar = [&](size_t bas) {
@@ -250,7 +251,10 @@ IlkAcikSira(std::vector<size_t> sira, size_t enCok,
     // that begins as this one does, so that the next begins otherwise; `denenen` counts those
     // passed by as though tried.
     for (size_t denenen = 0; denenen < enCok;) {
-        const size_t duran = yerlestir(sira);
+        const std::optional<size_t> dururken = yerlestir(sira);
+        if (!dururken)
+            break;
+        const size_t duran = *dururken;
         if (duran == sira.size())
             return sira;
         denenen += baslayanlar(duran + 1);
@@ -428,8 +432,9 @@ void TusRehberi::BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte)
 /// A balloon keeps off the leaders drawn before it, but a leader drawn later may find no way past
 /// a balloon that took its place first. Where a leader still runs over another balloon, a control
 /// or a text, the marks are tried in other orders, and the first order whose leaders all run clear
-/// is kept. Where none does, nor where they already did, nothing changes. The search runs again
-/// only when the controls or the screen have changed since it last ran.
+/// is kept. Where none does, nor where they already did, nothing changes. The places depend on
+/// nothing but the screen, the rings, the balloons' first places and what they keep clear of:
+/// while none of those has changed since the last placement, its places stand.
 void TusRehberi::BalonlariKacir(Vec2 yarim)
 {
     constexpr size_t enCokSira = 720;  ///< Every order of six marks.
@@ -459,9 +464,10 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
     sabitler.insert(sabitler.end(), ustler.begin(), ustler.end());
     // A ring above the band's foot, such as the style meter's on a tall screen, may have its
     // balloon up beside it, rather than below the band with its leader behind it.
+    const float tavan = Tavan(yarim);
     const auto enUzak = [&](const Parca& parca) {
         const bool ustte = bantAlani && parca.merkez.y > bantAlani->min().y;
-        return Vec2(farthest, ustte ? yarim.y - KENAR - boy.y / 2 : Tavan(yarim));
+        return Vec2(farthest, ustte ? yarim.y - KENAR - boy.y / 2 : tavan);
     };
     const float taban = -(yarim.y - KENAR - boy.y / 2);
 
@@ -473,36 +479,76 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
 
     std::vector<size_t> sira;
     std::vector<Vec2> ilk;
-    std::vector<Vec2> girdi{yarim};
+    std::vector<float> girdi{yarim.x, yarim.y, balonOlcek, tavan};
     for (size_t i = 0; i < parcalar.size(); ++i) {
         const Parca& parca = parcalar[i];
         ilk.push_back(parca.balonPoz);
         if (parca.gorunur && !parca.ok)
             sira.push_back(i);
-        girdi.insert(girdi.end(), {parca.gorunur ? parca.balonPoz : Vec2(infinity), parca.merkez});
+        const Vec2 yer = parca.gorunur ? parca.balonPoz : Vec2(infinity);
+        girdi.insert(girdi.end(), {yer.x, yer.y, parca.merkez.x, parca.merkez.y, parca.yaricap,
+                                   parca.dikeyYaricap});
     }
+    for (const std::vector<Rect>* alanlar : {&sabitler, &lidereEngeller}) {
+        for (const Rect& alan : *alanlar)
+            girdi.insert(girdi.end(), {alan.x, alan.y, alan.width, alan.height});
+    }
+    if (girdi == sonGirdi && sonYerler.size() == parcalar.size()) {
+        for (size_t i = 0; i < parcalar.size(); ++i)
+            parcalar[i].balonPoz = sonYerler[i];
+        return;
+    }
+
+    // Where no order runs clear, the search would try them all: on a tall screen, with six marks,
+    // it weighs some 82,000 places for balloons, over 10 ms on a fast machine. It gives up after
+    // this many, twice what any screen that has a clear order was seen to take (at most 9,200, on
+    // a 16:10 one), and the marks keep their own order then.
+    constexpr size_t enCokTarti = 20'000;
+    size_t tartilan = 0;
+    // The marks placed so far, in order, with what the next must keep clear of. An order that
+    // begins as the last one tried did keeps the places of the marks that it shares with it, for
+    // a mark's place depends only on those placed before it.
+    std::vector<size_t> yerlesen;
+    size_t acik = 0;  ///< How many of those stood clear.
+    std::vector<Rect> engeller = sabitler;
+    std::vector<std::pair<Vec2, Vec2>> liderler;
     // Places the marks in this order and returns how many of them stood before one of them
     // crossed: all of them where every leader runs clear. With `hepsi` all are placed regardless.
-    const auto yerlestir = [&](std::span<const size_t> hangiSira, bool hepsi) {
-        for (size_t i = 0; i < parcalar.size(); ++i)
-            parcalar[i].balonPoz = ilk[i];
-        std::vector<Rect> engeller = sabitler;
-        std::vector<std::pair<Vec2, Vec2>> liderler;
-        for (size_t n = 0; n < hangiSira.size(); ++n) {
+    const auto yerlestir = [&](std::span<const size_t> hangiSira, bool hepsi) -> size_t {
+        size_t ortak = 0;
+        while (ortak < acik && ortak < hangiSira.size() && yerlesen[ortak] == hangiSira[ortak])
+            ++ortak;
+        if (hepsi)
+            ortak = 0;
+        yerlesen.resize(ortak);
+        acik = ortak;
+        engeller.resize(sabitler.size() + ortak);
+        liderler.resize(ortak);
+        for (size_t i = 0; i < parcalar.size(); ++i) {
+            if (std::ranges::find(yerlesen, i) == yerlesen.end())
+                parcalar[i].balonPoz = ilk[i];
+        }
+        for (size_t n = ortak; n < hangiSira.size(); ++n) {
             Parca& parca = parcalar[hangiSira[n]];
-            Kacin(parca, engeller, liderler, enUzak(parca), taban);
+            tartilan += Kacin(parca, engeller, liderler, enUzak(parca), taban);
+            yerlesen.push_back(hangiSira[n]);
             if (!hepsi && LiderKesismesi(lidereEngeller, hangiSira.first(n + 1)) > 0)
                 return n;
+            acik = n + 1;
         }
         return hangiSira.size();
     };
-    if (girdi != sonGirdi || sonSira.size() != sira.size()) {
-        sonGirdi = girdi;
-        sonSira = IlkAcikSira(sira, enCokSira, [&](std::span<const size_t> hangiSira) {
-                      return yerlestir(hangiSira, false);
-                  }).value_or(sira);
-    }
-    yerlestir(sonSira, true);
+    const std::vector<size_t> secilen =
+        IlkAcikSira(sira, enCokSira, [&](std::span<const size_t> hangiSira) {
+            const size_t duran = yerlestir(hangiSira, false);
+            const bool surer = duran == hangiSira.size() || tartilan <= enCokTarti;
+            return surer ? std::optional(duran) : std::nullopt;
+        }).value_or(sira);
+    yerlestir(secilen, true);
+    sonGirdi = std::move(girdi);
+    sonYerler.clear();
+    for (const Parca& parca : parcalar)
+        sonYerler.push_back(parca.balonPoz);
 }
 
 /// How many times the leader of one of the marks `yerlesen` runs over another's balloon or the look
@@ -603,9 +649,10 @@ std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rec
 /// Moves a balloon off every control, and every balloon placed before it with its leader, that it
 /// would cover: away from its ring, up or down, as little as it can, to where its leader crosses
 /// neither those nor the HUD's texts, such as a neighbour's counter. Where no such place is free,
-/// it takes the nearest free place whatever its leader crosses; where none is, it stays.
-void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
-                       std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban)
+/// it takes the nearest free place whatever its leader crosses; where none is, it stays. Returns
+/// how many places it weighed.
+size_t TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
+                         std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban)
 {
     constexpr float liderPayi = 6;  ///< Half the leader's shadow, and a little.
     std::vector<Rect> lidereEngel;
@@ -624,16 +671,17 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
                         .merkez = parca.merkez,
                         .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap),
                         .liderler = liderler};
-    kacis.Ara(parca.balonPoz, 0, 0);
+    kacis.Ara(parca.balonPoz);
     if (!kacis.enIyi) {
         kacis.lidereEngel = nullptr;
-        kacis.Ara(parca.balonPoz, 0, 0);
+        kacis.Ara(parca.balonPoz);
     }
     if (kacis.enIyi)
         parca.balonPoz = *kacis.enIyi;
     engeller.push_back(BalonAlani(parca.balonPoz, BalonBoyu()));
     liderler.push_back(rehber::Lider(parca.balonPoz, YanUzaklik(), parca.merkez,
                                      Vec2(parca.yaricap, parca.dikeyYaricap)));
+    return kacis.tartilan;
 }
 
 /// Whether a balloon of the left column lies over one of the right's.
