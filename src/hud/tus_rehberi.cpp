@@ -17,6 +17,7 @@
 #include "shell/zivo_font.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -51,6 +52,13 @@ constexpr float BASLIK_USTU = 16;
 constexpr float BASLIK_EN_AZ_PIKSEL = 9;
 /// The least that balloons shrink to on a narrow or crowded screen, where their texts stay legible.
 constexpr float enKucukOlcek = 0.75f;
+/// A balloon's title and line, their sizes, and the fewest pixels that each grows to on a window
+/// so small that they would read smaller, where they still fit in the balloon.
+constexpr int BALON_BASLIK = 26;
+constexpr int BALON_ALT = 23;
+constexpr int BALON_YAZI_EN_AZ = 14;
+constexpr float BALON_BASLIK_PIKSEL = 7;
+constexpr float BALON_ALT_PIKSEL = 6;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
 constexpr std::string_view koseParcalari[] = {"MinimapFrame", "Keys", "DuraklatButonu"};
 /// The controls that no balloon may cover, for the player may want any of them next: the HUD's
@@ -169,15 +177,15 @@ Ref<UiRect> BalonKur(ui::Parent layer, std::string_view baslik, std::string_view
 
     const float left = ikon ? 96 : 22;
     Yazi(balloon, "Baslik", baslik, ALTIN)
-        .font(ZivoFont::Baslik(), 26)
-        .bestFit(14)
+        .font(ZivoFont::Baslik(), BALON_BASLIK)
+        .bestFit(BALON_YAZI_EN_AZ)
         .align(ui::topLeft)
         .anchors(ui::topLeft, ui::topRight)
         .offsets({left, -52}, {-16, -16});
     if (!alt.empty()) {
         Yazi(balloon, "Alt", alt, bodyColor)
-            .font(ZivoFont::Govde(), 23)
-            .bestFit(14)
+            .font(ZivoFont::Govde(), BALON_ALT)
+            .bestFit(BALON_YAZI_EN_AZ)
             .align(ui::topLeft)
             .stretch()
             .offsets({left, 10}, {-16, -56});
@@ -228,17 +236,26 @@ void CizgiYerlestir(Ref<UiRect> line, Vec2 from, Vec2 to, float thickness)
     ui::edit(line).at(from).size(length(way), thickness).angle(std::atan2(way.y, way.x) * radToDeg);
 }
 
-/// The first of the orders of `sira`, as `next_permutation` gives them, in which `yerlestir` stands
-/// every mark clear, trying at most `enCok` of them; none where none does. `yerlestir` places the
-/// marks in the order given and returns how many stood before one of them crossed, or nothing
-/// where the search is to give up.
+/// Where a search for an order stopped: how many marks of the order stood before their leaders
+/// crossed as often as the search allows, and how often the leaders of those placed cross.
+struct Durak {
+    size_t duran;
+    int kesisme;
+};
+
+/// Of the orders of `sira`, as `next_permutation` gives them, the first whose leaders cross fewer
+/// than `sinir` times, and from there on each that crosses fewer times than the last found, until
+/// one runs clear; trying at most `enCok` of them. None where none does. `yerlestir` places the
+/// marks in the order given until their leaders cross as often as it is told, or all of them, or
+/// returns nothing where the search is to give up.
 ///
-/// A mark never moves once placed, so where the first marks of an order already cross, so does
-/// every order that begins with them: the search passes all of those by at once. Where no order
-/// runs clear, that leaves a third to an eighth of the placements that trying each order takes.
+/// A mark never moves once placed, so where the first marks of an order already cross as often
+/// as that, so does every order that begins with them: the search passes all of those by at once.
+/// Told to allow no crossing, where no order runs clear, that leaves a third to an eighth of the
+/// placements that trying each order takes.
 std::optional<std::vector<size_t>>
-IlkAcikSira(std::vector<size_t> sira, size_t enCok,
-            const std::function<std::optional<size_t>(std::span<const size_t>)>& yerlestir)
+EnAzKesisenSira(std::vector<size_t> sira, size_t enCok, int sinir,
+                const std::function<std::optional<Durak>(std::span<const size_t>, int)>& yerlestir)
 {
     // The orders that begin with the first `bas` of `sira`, as far as the search counts them.
     const auto baslayanlar = [&](size_t bas) {
@@ -247,22 +264,28 @@ IlkAcikSira(std::vector<size_t> sira, size_t enCok,
             sayi = std::min(sayi * kalan, enCok);
         return sayi;
     };
-    // Where a mark crossed, the marks after it are set in falling order, which is the last order
-    // that begins as this one does, so that the next begins otherwise; `denenen` counts those
-    // passed by as though tried.
+    std::optional<std::vector<size_t>> bulunan;
+    // Where the marks crossed too often, those after the last placed are set in falling order,
+    // which is the last order that begins as this one does, so that the next begins otherwise;
+    // `denenen` counts those passed by as though tried.
     for (size_t denenen = 0; denenen < enCok;) {
-        const std::optional<size_t> dururken = yerlestir(sira);
-        if (!dururken)
+        const std::optional<Durak> durak = yerlestir(sira, sinir);
+        if (!durak)
             break;
-        const size_t duran = *dururken;
-        if (duran == sira.size())
-            return sira;
+        size_t duran = durak->duran;
+        if (duran == sira.size()) {
+            bulunan = sira;
+            sinir = durak->kesisme;
+            if (sinir == 0)
+                break;
+            duran = sira.size() - 1;
+        }
         denenen += baslayanlar(duran + 1);
         std::ranges::sort(sira.begin() + std::ptrdiff_t(duran) + 1, sira.end(), std::greater{});
         if (!std::ranges::next_permutation(sira).found)
             break;
     }
-    return std::nullopt;
+    return bulunan;
 }
 
 }  // namespace
@@ -403,8 +426,29 @@ void TusRehberi::SutunlariKur(Kenarlar kenarlar, Vec2 yarim, bool solUstte)
     }
     for (const Parca& parca : parcalar)
         parca.balon->setScale(balonOlcek);
+    BalonYazilariniSigdir();
     Sutun(true, yarim);
     Sutun(false, yarim);
+}
+
+/// On a window so small that a balloon's texts would read only a few pixels high, each may grow
+/// up to a readable size, as far as it fits in the balloon; elsewhere they keep their own sizes.
+void TusRehberi::BalonYazilariniSigdir()
+{
+    const Ref<Canvas> canvas = object()->get<Canvas>();
+    if (!canvas || canvas->scaleFactor() <= 0)
+        return;
+    const float olcek = canvas->scaleFactor() * balonOlcek;
+    const auto sigdir = [olcek](const Ref<Object>& yazi, int boy, float piksel) {
+        if (const Ref<Label> label = yazi ? yazi->get<Label>() : nullptr) {
+            label->bestFit = {.minSize = BALON_YAZI_EN_AZ,
+                              .maxSize = std::max(boy, int(std::ceil(piksel / olcek)))};
+        }
+    };
+    for (const Parca& parca : parcalar) {
+        sigdir(parca.balon->object()->findChild("Baslik"), BALON_BASLIK, BALON_BASLIK_PIKSEL);
+        sigdir(parca.balon->object()->findChild("Alt"), BALON_ALT, BALON_ALT_PIKSEL);
+    }
 }
 
 /// Sets each balloon at its first place, beside its ring (or above it, for the left column with
@@ -509,19 +553,15 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
     // begins as the last one tried did keeps the places of the marks that it shares with it, for
     // a mark's place depends only on those placed before it.
     std::vector<size_t> yerlesen;
-    size_t acik = 0;  ///< How many of those stood clear.
     std::vector<Rect> engeller = sabitler;
     std::vector<std::pair<Vec2, Vec2>> liderler;
-    // Places the marks in this order and returns how many of them stood before one of them
-    // crossed: all of them where every leader runs clear. With `hepsi` all are placed regardless.
-    const auto yerlestir = [&](std::span<const size_t> hangiSira, bool hepsi) -> size_t {
+    // Places the marks in this order until their leaders cross `sinir` times, or all of them.
+    const auto yerlestir = [&](std::span<const size_t> hangiSira, int sinir) {
         size_t ortak = 0;
-        while (ortak < acik && ortak < hangiSira.size() && yerlesen[ortak] == hangiSira[ortak])
+        while (ortak < yerlesen.size() && ortak < hangiSira.size() &&
+               yerlesen[ortak] == hangiSira[ortak])
             ++ortak;
-        if (hepsi)
-            ortak = 0;
         yerlesen.resize(ortak);
-        acik = ortak;
         engeller.resize(sabitler.size() + ortak);
         liderler.resize(ortak);
         for (size_t i = 0; i < parcalar.size(); ++i) {
@@ -532,19 +572,29 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
             Parca& parca = parcalar[hangiSira[n]];
             tartilan += Kacin(parca, engeller, liderler, enUzak(parca), taban);
             yerlesen.push_back(hangiSira[n]);
-            if (!hepsi && LiderKesismesi(lidereEngeller, hangiSira.first(n + 1)) > 0)
-                return n;
-            acik = n + 1;
+            const int kesisme = LiderKesismesi(lidereEngeller, hangiSira.first(n + 1));
+            if (kesisme >= sinir)
+                return Durak{n, kesisme};
         }
-        return hangiSira.size();
+        // An order whose marks all stood already, as the last one tried, may cross as often.
+        const int kesisme = LiderKesismesi(lidereEngeller, hangiSira);
+        const bool az = kesisme < sinir || hangiSira.empty();
+        return Durak{az ? hangiSira.size() : hangiSira.size() - 1, kesisme};
     };
-    const std::vector<size_t> secilen =
-        IlkAcikSira(sira, enCokSira, [&](std::span<const size_t> hangiSira) {
-            const size_t duran = yerlestir(hangiSira, false);
-            const bool surer = duran == hangiSira.size() || tartilan <= enCokTarti;
-            return surer ? std::optional(duran) : std::nullopt;
-        }).value_or(sira);
-    yerlestir(secilen, true);
+    const auto ara = [&](int sinir) {
+        return EnAzKesisenSira(
+            sira, enCokSira, sinir, [&](std::span<const size_t> hangiSira, int sinirda) {
+                const Durak durak = yerlestir(hangiSira, sinirda);
+                const bool surer = durak.duran == hangiSira.size() || tartilan <= enCokTarti;
+                return surer ? std::optional(durak) : std::nullopt;
+            });
+    };
+    // The first order that runs clear; else, where the search came to its end with work to
+    // spare, the order that crosses least that the rest of the work finds.
+    std::optional<std::vector<size_t>> secilen = ara(1);
+    if (!secilen && tartilan <= enCokTarti)
+        secilen = ara(yerlestir(sira, std::numeric_limits<int>::max()).kesisme);
+    yerlestir(secilen.value_or(sira), std::numeric_limits<int>::max());
     sonGirdi = std::move(girdi);
     sonYerler.clear();
     for (const Parca& parca : parcalar)

@@ -72,6 +72,7 @@ private:
     Kenarlar HedefleriOlc();
     void SutunlariKur(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
+    void BalonYazilariniSigdir();
     void BalonlariKacir(Vec2 yarim);
     int LiderKesismesi(std::span<const Rect> engeller, std::span<const size_t> yerlesen) const;
     /// Where the style meter stands, and its rank letter and its bar within it.

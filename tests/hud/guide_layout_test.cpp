@@ -239,3 +239,47 @@ TEST_F(GuideLayout, TheBalloonsFollowWhatTheyKeepClearOfAsItChanges)
         EXPECT_EQ(balloonsShown(), followed);
     }
 }
+
+/// On the smallest window the balloons' titles read under 5 pixels high at their own size, and
+/// their lines of explanation 4: each grows as far as it still fits in its balloon, as a short line
+/// does, and every text stays within it. On a common screen they keep their own sizes.
+TEST_F(GuideLayout, TheBalloonsTextsStayReadableOnTheSmallestWindow)
+{
+    driver();
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        Dil::SetKod(language);
+        run(fmt::format("resize 320 240\nload SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\n"
+                        "tap {}\nwait 1\n"
+                        "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\n"
+                        "tap OnaySeridi\narm Rust Pistol\nwait 3",
+                        Dil::T("ONAYLA")));
+        if (!TusRehberi::Aktif)
+            SonsuzTusRehberi::Goster();
+        run("wait 1");
+        ASSERT_TRUE(TusRehberi::Aktif);
+        for (const char* size : {"320 240", "1280 720"}) {
+            run(fmt::format("resize {}\nwait 0.3", size));
+            int grownLines = 0;
+            for (const Ref<Label>& text : TusRehberi::Aktif->object()->getAllInChildren<Label>()) {
+                const std::string& name = text->object()->name;
+                if ((name != "Baslik" && name != "Alt") ||
+                    text->object()->parent()->name != "Balon")
+                    continue;
+                SCOPED_TRACE(fmt::format("language {}, {}, {}", language, size, text->text));
+                const float pixels = float(text->drawnSize()) *
+                                     text->getInParents<Canvas>()->scaleFactor() *
+                                     text->object()->parent()->localScale().x;
+                EXPECT_TRUE(text->fits());
+                if (std::string_view(size) == "1280 720")
+                    EXPECT_LE(text->drawnSize(), name == "Baslik" ? 26 : 23);
+                else if (name == "Baslik")
+                    EXPECT_GE(pixels, 6.3f);
+                else if (text->drawnSize() > 23 && pixels >= 5.5f)
+                    ++grownLines;
+            }
+            if (std::string_view(size) == "320 240")
+                EXPECT_GE(grownLines, 1) << "language " << language;
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+        }
+    }
+}
