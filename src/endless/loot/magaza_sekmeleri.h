@@ -12,6 +12,10 @@ enum class MagazaSekmesi { Silahlar, SonsuzMod, Gorevler };
 ui::Builder<Image> SekmeYap(Ref<Object> panel, const std::string& ad, float x, bool aktif,
                             Color aktifRenk, const Shared<Font>& font);
 
+/// How much lower a page's header stands, so that its title, in the middle of the top edge, clears
+/// the tabs at its left: nothing on a canvas wide enough for both side by side.
+float SekmeAltiPayi(const Ref<Label>& baslik, float kanvasGenisligi);
+
 /// The "KAPAT" button at the foot of a shop page.
 ui::Builder<Button> KapatButonuYap(Ref<Object> panel);
 
