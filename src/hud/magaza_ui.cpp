@@ -191,18 +191,9 @@ void MagazaUI::Kur()
     if (!canvas)
         return;
     panel = ui::image(canvas, "MagazaPanel", {0.05f, 0.06f, 0.05f, 0.96f}).stretch();
-    const auto title = YaziYap(panel, Dil::T("SİLAH MAĞAZASI"), 38)
-                           .anchor(ui::top)
-                           .size(700, 52)
-                           .color({1, 0.8f, 0.2f})
-                           .bold();
-    const float lower = SekmeAltiPayi(title, canvas->size().x);
-    title.at(0, -42 - lower);
-    altinYazi = YaziYap(panel, "", 26)
-                    .anchor(ui::top)
-                    .at(0, -88 - lower)
-                    .size(500, 36)
-                    .color({1, 0.85f, 0.3f});
+    const auto [gold, lower] =
+        SatisBasligiKur(panel, Dil::T("SİLAH MAĞAZASI"), {1, 0.8f, 0.2f}, canvas->size().x);
+    altinYazi = gold;
 
     const Grid grid(countOf(urunler), canvas->size(), lower);
     for (int i = 0; i < countOf(urunler); ++i) {

@@ -69,6 +69,19 @@ float SekmeAltiPayi(const Ref<Label>& baslik, float kanvasGenisligi)
     return kanvasGenisligi < 100 || titleStart >= tabsEnd + gap ? 0 : below;
 }
 
+SatisBasligi SatisBasligiKur(Ref<Object> panel, std::string_view baslik, Color renk,
+                             float kanvasGenisligi)
+{
+    const auto text = [&](std::string_view content, int size) {
+        return ui::label(panel, "Yazi", content).font(ZivoFont::Govde(), size).anchor(ui::top);
+    };
+    const auto title = text(baslik, 38).size(700, 52).color(renk).bold();
+    const float lower = SekmeAltiPayi(title, kanvasGenisligi);
+    title.at(0, -42 - lower);
+    const auto gold = text("", 26).at(0, -88 - lower).size(500, 36).color({1, 0.85f, 0.3f});
+    return {.altin = gold, .asagi = lower};
+}
+
 ui::Builder<Button> KapatButonuYap(Ref<Object> panel)
 {
     const auto close =

@@ -68,19 +68,9 @@ void SonsuzMagazaUI::Kur()
     if (!canvas)
         return;
     panel = ui::image(canvas, "SonsuzMagazaPanel", {0.04f, 0.05f, 0.07f, 0.96f}).stretch().object();
-    const auto title = YaziYap(panel, Dil::T("SONSUZ GÜÇLER"), 38)
-                           .anchor(ui::top)
-                           .size(700, 52)
-                           .color(accent)
-                           .bold();
-    const float lower = SekmeAltiPayi(title, canvas->size().x);
-    title.at(0, -42 - lower);
-    altinYazi = YaziYap(panel, "", 26)
-                    .anchor(ui::top)
-                    .at(0, -88 - lower)
-                    .size(500, 36)
-                    .color({1, 0.85f, 0.3f})
-                    .ref();
+    const auto [gold, lower] =
+        SatisBasligiKur(panel, Dil::T("SONSUZ GÜÇLER"), accent, canvas->size().x);
+    altinYazi = gold;
     YaziYap(panel, Dil::T("SONSUZ MODDA HER ÖLDÜRME ALTIN KAZANDIRIR - BU GÜÇLER KALICIDIR"), 16)
         .anchor(ui::top)
         .at(0, -120 - lower)
