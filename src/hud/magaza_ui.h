@@ -41,7 +41,8 @@ private:
     void MenuButonunaNoktaTak();
     void OzelSilahlariYukle();
     void Kur();
-    void KurReklamButonu();
+    /// `lower`: how far the header stands below its place, to clear the tabs.
+    void KurReklamButonu(float lower);
     void KurSekmeler();
     void Yenile();
     void ReklamButonuTazele();
