@@ -16,7 +16,17 @@
 
 namespace {
 
-using GroundRings = DrivenGame;
+class GroundRings : public DrivenGame {
+protected:
+    /// Loads the arena of a map, with every map open, and lets it play that long.
+    void loadMap(int map, float seconds)
+    {
+        prefs::setInt("ZIVO_H_COL", 1);
+        prefs::setInt("ZIVO_H_VOLKAN", 1);
+        prefs::setInt("ZIVO_HARITA", map);
+        run(fmt::format("load SonsuzMod\nwait {}", seconds));
+    }
+};
 
 /// The height of the arena's drawn ground under a point, if any.
 std::optional<float> drawnGround(Vec3 point)
@@ -37,10 +47,7 @@ TEST_F(GroundRings, TheRingOfEveryAltarLiesOnTheDrawnGround)
 {
     for (const int map : {0, 1, 2}) {
         SCOPED_TRACE(fmt::format("map {}", map));
-        prefs::setInt("ZIVO_H_COL", 1);
-        prefs::setInt("ZIVO_H_VOLKAN", 1);
-        prefs::setInt("ZIVO_HARITA", map);
-        run("load SonsuzMod\nwait 0.5");
+        loadMap(map, 0.5f);
         int rings = 0;
         for (const Ref<SonsuzSunak>& altar : findAll<SonsuzSunak>()) {
             const Ref<Object> ring = altar->object()->findChild("SunakAlan");
@@ -72,10 +79,7 @@ TEST_F(GroundRings, EveryAltarStandsOnItsSlopeWithNoStepBuriedAndNoneFloating)
     float steepest = 0;
     for (const int map : {0, 1, 2}) {
         SCOPED_TRACE(fmt::format("map {}", map));
-        prefs::setInt("ZIVO_H_COL", 1);
-        prefs::setInt("ZIVO_H_VOLKAN", 1);
-        prefs::setInt("ZIVO_HARITA", map);
-        run("load SonsuzMod\nwait 0.1");
+        loadMap(map, 0.1f);
         for (const Ref<SonsuzSunak>& altar : findAll<SonsuzSunak>()) {
             const Vec3 foot = altar->position();
             SCOPED_TRACE(fmt::format("the altar at {}, {}", foot.x, foot.z));
@@ -150,10 +154,7 @@ TEST_F(GroundRings, TheRuinsContactShadowsLieOnTheDrawnGround)
     float bentMost = 0;
     for (const int map : {0, 1, 2}) {
         SCOPED_TRACE(fmt::format("map {}", map));
-        prefs::setInt("ZIVO_H_COL", 1);
-        prefs::setInt("ZIVO_H_VOLKAN", 1);
-        prefs::setInt("ZIVO_HARITA", map);
-        run("load SonsuzMod\nwait 0.1");
+        loadMap(map, 0.1f);
         const Ref<Object> shadows = findObject("SK_KontakGolge");
         ASSERT_TRUE(shadows);
         const Mesh& mesh = *shadows->get<MeshRenderer>()->mesh;
