@@ -24,7 +24,8 @@ struct Kurucu {
     Yukseklik h;
     Malzemeler mat;
 
-    /// Sunk `batma` into the ground, and leaning with it. Empty when the kits lack the mesh.
+    /// Sunk `batma` into the ground, or where the ground falls away under an edge a little more,
+    /// and leaning with it. Empty when the kits lack the mesh.
     Ref<Object> Parca(const std::string& ad, Vec3 yer, float batma, float yon, Vec3 olcek,
                       const Shared<Material>& malzeme) const
     {
@@ -36,6 +37,7 @@ struct Kurucu {
         parca->setPose(withY(yer, h(yer.x, yer.z) - batma), euler(0, yon, 0));
         parca->setLocalScale(olcek);
         EgimeOtur(*parca, h);
+        KenariniGom(*parca, *mesh, h, batma);
         return parca;
     }
 
@@ -212,6 +214,26 @@ void EgimeOtur(Object& nesne, Yukseklik h)
     const Vec3 normal{h(p.x - adim, p.z) - h(p.x + adim, p.z), 2 * adim,
                       h(p.x, p.z - adim) - h(p.x, p.z + adim)};
     nesne.rotateWorld(rotateTowards(Quat(), rotationBetween(axis::up, normal), enCokEgim));
+}
+
+void KenariniGom(Object& parca, const Mesh& mesh, Yukseklik h, float batma)
+{
+    const auto [alt, ust] = std::ranges::minmax(mesh.positions | std::views::transform(&Vec3::y));
+    // Its underside, in the mesh's own units: a slab of two stones has the second a little askew,
+    // partly below the first.
+    const float altYuz = alt + 0.15f;
+    float bosluk = 0;
+    for (const Vec3& kose : mesh.positions) {
+        if (kose.y > altYuz)
+            continue;
+        const Vec3 dunya = parca.toWorldPoint(kose);
+        bosluk = std::max(bosluk, dunya.y - h(dunya.x, dunya.z));
+    }
+    // It stands on its origin, `batma` under the ground there.
+    const float pay = ust * parca.worldScale().y - batma - 0.04f;
+    const float gom = std::min(bosluk, pay);
+    if (gom > 0)
+        parca.setPosition(parca.position() - axis::up * gom);
 }
 
 void GolgeEkle(Object& kok, Yukseklik h)
