@@ -55,11 +55,12 @@ void KontrolNoktasiDurumu::onStart()
 {
     KontrolNoktasi::kaydedildi.subscribe(this, &KontrolNoktasiDurumu::Kaydet);
     const Durum* const eski = BuNoktanin();
-    if (!eski)
-        return;
-    OyuncuyaVer(*eski);
-    AlinanlariKaldir(*eski);
-    SayilariVer(*eski);
+    if (eski) {
+        OyuncuyaVer(*eski);
+        AlinanlariKaldir(*eski);
+        SayilariVer(*eski);
+    }
+    seviyeninkiler = findAll<PickupSystem>(Search::IncludeInactive);
 }
 
 void KontrolNoktasiDurumu::Kaydet()
@@ -128,9 +129,9 @@ void KontrolNoktasiDurumu::AlinanlariKaldir(const Durum& eski)
 
 void KontrolNoktasiDurumu::KalanlariAl(Durum& yeni)
 {
-    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>(Search::IncludeInactive)) {
+    for (const Ref<PickupSystem>& pickup : seviyeninkiler) {
         // One taken in this frame is gone as the frame ends, and what it gave is counted.
-        if (!pickup->Alindi())
+        if (pickup && !pickup->Alindi())
             yeni.kalanlar.push_back(pickup->position());
     }
     for (const Ref<MagazaSilahPickup>& pickup :
