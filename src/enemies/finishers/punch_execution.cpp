@@ -73,8 +73,10 @@ struct PunchExecution : Execution {
             placeHands(lerp(bR_gard, bR_tepe, e), lerp(bL_gard, leftDrawnIn, e));
             charge(0.6f + 0.35f * e);
         });
+        // The left arm stays as the wind-up left it, within the rig.
         co_await phase(0.1f, 14, [this](float t) {
-            placeHands(lerp(bR_tepe, bR_vurus, ease::in(t)), leftDrawnIn);
+            arms->ElYerlestir(ArmsRig::Side::Right, lerp(bR_tepe, bR_vurus, ease::in(t)),
+                              ArmsRig::IP_R);
         });
         play(&AudioManager::finisherHit, 0.95f);
         if (finisher->gauntlet)
