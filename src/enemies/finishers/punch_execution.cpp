@@ -112,7 +112,8 @@ Sequence DoPunchFinisher(Execution run)
     co_await punch.strike();
     run.finisher->start(KameraPunch(run.eye()));
     CameraShake::Request(0.3f, 0.22f);
-    if (Canli(run.enemy))
+    // A giant that something else has killed meanwhile is burst and paid for all the same.
+    if (run.enemy && run.enemy->object()->isActive())
         punch.smash();
     run.discharge();
     co_await FinisherSystem::Bekle(0.4f, 60);

@@ -129,6 +129,19 @@ TEST_P(GiantByAxe, FallsWithoutAJumpAtAHighFrameRate)
 
 INSTANTIATE_TEST_SUITE_P(, GiantByAxe, testing::Values(Case{"IronMaw", true, 40}));
 
+class GiantByFist : public Executions {};
+
+TEST_P(GiantByFist, IsBurstAndPaidAlsoWhenSomethingElseKillsItAsItFalls)
+{
+    runFrames(3);
+    healthOf(enemy)->SenaryoOlumu();
+    expectControlBack();
+    EXPECT_EQ(paid(), GetParam().reward);
+    EXPECT_TRUE(findObject("HeadGib"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GiantByFist, testing::Values(Case{"IronMaw", false, 40}));
+
 // The view is left alone and the arms stay hidden, but the rest of each execution plays.
 INSTANTIATE_TEST_SUITE_P(
     WithoutACamera, Executions,
