@@ -9,6 +9,7 @@
 #include "platform/storage/prefs.h"
 #include "support/expected_errors.h"
 #include "support/frames.h"
+#include "support/test_scene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,6 +62,19 @@ TEST(RunStats, NothingOutlivesASceneLoad)
     runFrames();
     EXPECT_FLOAT_EQ(SonsuzStat::Hasar(), 1);
     EXPECT_FALSE(SonsuzTetik::Doldurma.hasListeners());
+}
+
+// Written by a scene's code where no start-up hook has bound the stats, as in a host that starts
+// no game, they still go with the scene.
+TEST(RunStats, WhatASceneWroteGoesWithItEvenWithNoStartUpHook)
+{
+    const float base = SonsuzStat::AlinanHasar();
+    SonsuzStat::Carp(Kanal::AlinanHasar, 1.2f);
+    ASSERT_FLOAT_EQ(SonsuzStat::AlinanHasar(), base * 1.2f);
+    addTestScene("Empty", [] {});
+    scenes::load("Empty");
+    runFrames();
+    EXPECT_FLOAT_EQ(SonsuzStat::AlinanHasar(), base);
 }
 
 TEST(RunBalance, CriticalChanceAboveOneAddsTiers)
