@@ -327,13 +327,32 @@ Sound cry(const Cry& cry)
 {
     constexpr float thirdFormant = 2600;
     const Sound source = throat(cry);
-    const auto formant = [&](float from, float to, float q) {
-        return swept(source, Pass::Band, {from / cry.size, to / cry.size}, q);
-    };
-    Sound sound = mix({{formant(cry.from.first, cry.to.first, 5)},
-                       {formant(cry.from.second, cry.to.second, 7), 0.9f},
-                       {formant(thirdFormant, thirdFormant, 6), 0.5f},
-                       {Sound(source).filter(Pass::Low, 1.5f * cry.hz), 0.15f}});
+    // The mouth's three formants swept through the throat, and its low end: each the filter of
+    // `swept` or `Sound::filter` alone, run side by side, since each sample of each waits on the
+    // one before it.
+    const std::array<Sweep, 3> formants{Sweep(cry.from.first / cry.size, cry.to.first / cry.size),
+                                        Sweep(cry.from.second / cry.size, cry.to.second / cry.size),
+                                        Sweep(thirdFormant / cry.size, thirdFormant / cry.size)};
+    std::array<synth::Filter, 3> mouth{synth::Filter(Pass::Band, sampleRate, formants[0].from, 5),
+                                       synth::Filter(Pass::Band, sampleRate, formants[1].from, 7),
+                                       synth::Filter(Pass::Band, sampleRate, formants[2].from, 6)};
+    synth::Filter chest(Pass::Low, sampleRate, 1.5f * cry.hz);
+    const size_t count = source.samples.size();
+    std::array<Sound, 4> layers;
+    for (Sound& layer : layers)
+        layer.samples.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (i % controlBlock == 0) {
+            const float t = float(i) / sampleRate;
+            for (size_t f = 0; f < mouth.size(); ++f)
+                mouth[f].tune(valueAt(formants[f], t, source.seconds()));
+        }
+        const float sample = source.samples[i];
+        for (size_t f = 0; f < mouth.size(); ++f)
+            layers[f].samples[i] = mouth[f](sample);
+        layers[3].samples[i] = chest(sample + 1e-12f);
+    }
+    Sound sound = mix({{layers[0]}, {layers[1], 0.9f}, {layers[2], 0.5f}, {layers[3], 0.15f}});
     return sound.drive(1 + 2 * cry.rasp).fade(cry.attack, 0.55f * cry.seconds).normalise();
 }
 
