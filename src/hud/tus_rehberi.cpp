@@ -470,6 +470,62 @@ void TusRehberi::BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte)
     }
 }
 
+/// What the balloons keep clear of: the controls, the HUD's numbers, the balloons that stand on
+/// their own, the title band and the style meter's rank. And what their leaders keep clear of: the
+/// same but the balloons, which they check themselves, and the HUD's texts besides.
+TusRehberi::Engeller TusRehberi::BalonEngelleri(Vec2 boy) const
+{
+    Engeller engeller{.balonlara = KontrolAlanlari()};
+    std::vector<Rect>& sabitler = engeller.balonlara;
+    sabitler.insert(sabitler.end(), sayilar.begin(), sayilar.end());
+    for (const Parca& parca : parcalar) {
+        if (parca.ok)
+            sabitler.push_back(BalonAlani(parca.balonPoz, boy));
+    }
+    // The title band, which no leader runs behind, and the style meter's rank and bar, which a
+    // lesson may ask the player to watch. A unit short, so that balloons as close as their gap
+    // stay.
+    std::vector<Rect> ustler;
+    if (bant) {
+        const Rect alan = OrtadanAlan(bant->screenBounds());
+        engeller.bant = Rect::between(alan.min() + 1.0f, alan.max() - 1.0f);
+        ustler.push_back(*engeller.bant);
+    }
+    if (const std::optional<StilRutbesi> rutbe = rutbeGoruldu ? RutbeBul() : std::nullopt) {
+        ustler.push_back(rutbe->harf);
+        if (rutbe->cubuk)
+            ustler.push_back(*rutbe->cubuk);
+    }
+    sabitler.insert(sabitler.end(), ustler.begin(), ustler.end());
+
+    std::vector<Rect>& lidereEngeller = engeller.liderlere;
+    lidereEngeller = KontrolAlanlari();
+    lidereEngeller.insert(lidereEngeller.end(), sayilar.begin(), sayilar.end());
+    lidereEngeller.insert(lidereEngeller.end(), yazilar.begin(), yazilar.end());
+    lidereEngeller.insert(lidereEngeller.end(), ustler.begin(), ustler.end());
+    return engeller;
+}
+
+/// All that the balloons' places are found from: the screen, the balloons' scale, how high they
+/// may stand, each mark's first place and its ring, and what the balloons and their leaders keep
+/// clear of. While none of it changes, neither do the places.
+std::vector<float> TusRehberi::YerlesimGirdisi(Vec2 yarim, float tavan,
+                                               std::span<const Rect> sabitler,
+                                               std::span<const Rect> lidereEngeller) const
+{
+    std::vector<float> girdi{yarim.x, yarim.y, balonOlcek, tavan};
+    for (const Parca& parca : parcalar) {
+        const Vec2 yer = parca.gorunur ? parca.balonPoz : Vec2(infinity);
+        girdi.insert(girdi.end(), {yer.x, yer.y, parca.merkez.x, parca.merkez.y, parca.yaricap,
+                                   parca.dikeyYaricap});
+    }
+    for (const std::span<const Rect> alanlar : {sabitler, lidereEngeller}) {
+        for (const Rect& alan : alanlar)
+            girdi.insert(girdi.end(), {alan.x, alan.y, alan.width, alan.height});
+    }
+    return girdi;
+}
+
 /// Moves each ringed control's balloon, in turn, off the controls, the HUD's numbers, the look
 /// area's balloon and the balloons moved before it, keeping within the screen.
 ///
@@ -484,28 +540,7 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
     constexpr size_t enCokSira = 720;  ///< Every order of six marks.
     const Vec2 boy = BalonBoyu();
     const float farthest = yarim.x - KENAR - boy.x / 2;
-    std::vector<Rect> sabitler = KontrolAlanlari();
-    sabitler.insert(sabitler.end(), sayilar.begin(), sayilar.end());
-    for (const Parca& parca : parcalar) {
-        if (parca.ok)
-            sabitler.push_back(BalonAlani(parca.balonPoz, boy));
-    }
-    // The title band, which no leader runs behind, and the style meter's rank and bar, which a
-    // lesson may ask the player to watch. A unit short, so that balloons as close as their gap
-    // stay.
-    std::vector<Rect> ustler;
-    std::optional<Rect> bantAlani;
-    if (bant) {
-        const Rect alan = OrtadanAlan(bant->screenBounds());
-        bantAlani = Rect::between(alan.min() + 1.0f, alan.max() - 1.0f);
-        ustler.push_back(*bantAlani);
-    }
-    if (const std::optional<StilRutbesi> rutbe = rutbeGoruldu ? RutbeBul() : std::nullopt) {
-        ustler.push_back(rutbe->harf);
-        if (rutbe->cubuk)
-            ustler.push_back(*rutbe->cubuk);
-    }
-    sabitler.insert(sabitler.end(), ustler.begin(), ustler.end());
+    const auto [sabitler, lidereEngeller, bantAlani] = BalonEngelleri(boy);
     // A ring above the band's foot, such as the style meter's on a tall screen, may have its
     // balloon up beside it, rather than below the band with its leader behind it.
     const float tavan = Tavan(yarim);
@@ -515,28 +550,14 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
     };
     const float taban = -(yarim.y - KENAR - boy.y / 2);
 
-    // The look area's balloon is counted with the others.
-    std::vector<Rect> lidereEngeller = KontrolAlanlari();
-    lidereEngeller.insert(lidereEngeller.end(), sayilar.begin(), sayilar.end());
-    lidereEngeller.insert(lidereEngeller.end(), yazilar.begin(), yazilar.end());
-    lidereEngeller.insert(lidereEngeller.end(), ustler.begin(), ustler.end());
-
     std::vector<size_t> sira;
     std::vector<Vec2> ilk;
-    std::vector<float> girdi{yarim.x, yarim.y, balonOlcek, tavan};
     for (size_t i = 0; i < parcalar.size(); ++i) {
-        const Parca& parca = parcalar[i];
-        ilk.push_back(parca.balonPoz);
-        if (parca.gorunur && !parca.ok)
+        ilk.push_back(parcalar[i].balonPoz);
+        if (parcalar[i].gorunur && !parcalar[i].ok)
             sira.push_back(i);
-        const Vec2 yer = parca.gorunur ? parca.balonPoz : Vec2(infinity);
-        girdi.insert(girdi.end(), {yer.x, yer.y, parca.merkez.x, parca.merkez.y, parca.yaricap,
-                                   parca.dikeyYaricap});
     }
-    for (const std::vector<Rect>* alanlar : {&sabitler, &lidereEngeller}) {
-        for (const Rect& alan : *alanlar)
-            girdi.insert(girdi.end(), {alan.x, alan.y, alan.width, alan.height});
-    }
+    std::vector<float> girdi = YerlesimGirdisi(yarim, tavan, sabitler, lidereEngeller);
     if (girdi == sonGirdi && sonYerler.size() == parcalar.size()) {
         for (size_t i = 0; i < parcalar.size(); ++i)
             parcalar[i].balonPoz = sonYerler[i];

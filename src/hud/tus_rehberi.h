@@ -74,6 +74,14 @@ private:
     void BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonYazilariniSigdir();
     void BalonlariKacir(Vec2 yarim);
+    struct Engeller {
+        std::vector<Rect> balonlara;
+        std::vector<Rect> liderlere;
+        std::optional<Rect> bant;  ///< The title band's, a unit short all round.
+    };
+    Engeller BalonEngelleri(Vec2 boy) const;
+    std::vector<float> YerlesimGirdisi(Vec2 yarim, float tavan, std::span<const Rect> sabitler,
+                                       std::span<const Rect> lidereEngeller) const;
     int LiderKesismesi(std::span<const Rect> engeller, std::span<const size_t> yerlesen) const;
     /// Where the style meter stands, and its rank letter and its bar within it.
     struct StilRutbesi {

@@ -190,21 +190,23 @@ Sequence OlumKoreografisi(Ref<EnemyAI> enemy)
         const float time = t * 0.18f;
         body->setPosition(stood + 0.1f * Vec3(std::sin(90 * time), 0, std::cos(80 * time)));
     });
+    float sag = 0;
     co_await phaseWhile(alive(enemy), 0.35f, 50, [&](float t) {
-        const float sag = ease::smooth(t);
+        sag = ease::smooth(t);
         body->setPose(stood + axis::down * 0.6f * sag, upright * euler(22 * sag, 0, 0));
         kolL.pose(euler(35 * sag, 0, 0));
         kolR.pose(euler(35 * sag, 0, 0));
     });
-    // It topples from wherever the sag left it, which the sag's cap on frames may cut short.
+    // It topples from wherever the sag left it, body and arms, which the sag's cap on frames may
+    // cut short.
     const Vec3 sagged = body->position();
     const Quat bowed = body->rotation();
     co_await phaseWhile(alive(enemy), 0.4f, 55, [&](float t) {
         const float fall = ease::out(t);
         body->setPose(sagged + Vec3(0.03f * std::sin(16 * t), -0.5f * fall, 0),
                       bowed * euler(0, 0, 78 * fall));
-        kolL.pose(euler(35, 0, -55 * fall));
-        kolR.pose(euler(35, 0, 55 * fall));
+        kolL.pose(euler(35 * sag, 0, -55 * fall));
+        kolR.pose(euler(35 * sag, 0, 55 * fall));
         kaya.pose({}, 1 + 0.9f * fall);
     });
     if (Canli(enemy))

@@ -110,21 +110,29 @@ TEST_P(GiantByAxe, IsPaidAlsoWhenSomethingElseKillsItAsItFalls)
     EXPECT_EQ(paid(), GetParam().reward);
 }
 
-// At a high frame rate the sag is cut short by its cap on frames; the topple goes on from there.
+// At a high frame rate the sag is cut short by its cap on frames; the topple goes on from there,
+// the body and the arms alike.
 TEST_P(GiantByAxe, FallsWithoutAJumpAtAHighFrameRate)
 {
+    const Ref<Object> shoulder = Object::create("Sholder.L", modelOf(enemy));
     const float stood = enemy->position().y;
     float lowest = stood;
     float steepest = 0;
+    Quat arm = shoulder->localRotation();
+    float sharpestSwing = 0;
     for (int frame = 0; frame < 1000; ++frame) {
         frame::step(0.004f);
         if (!execution::Canli(enemy))
             break;
         steepest = std::max(steepest, lowest - enemy->position().y);
         lowest = std::min(lowest, enemy->position().y);
+        sharpestSwing = std::max(sharpestSwing, angleBetween(arm, shoulder->localRotation()));
+        arm = shoulder->localRotation();
     }
     EXPECT_LT(lowest, stood - 0.9f) << "it has sagged and toppled";
     EXPECT_LT(steepest, 0.04f);
+    EXPECT_GT(angleBetween(Quat(), arm), 30) << "the arm has swung out";
+    EXPECT_LT(sharpestSwing, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, GiantByAxe, testing::Values(Case{"IronMaw", true, 40}));
