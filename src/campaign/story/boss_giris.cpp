@@ -18,6 +18,8 @@ constexpr float YaziGiris = 0.5f;
 constexpr float Bekleme = 1.3f;
 constexpr float Cikis = 0.5f;
 constexpr float AltYaziOpakligi = 0.9f;
+/// What the two lines keep clear of at each side of the screen.
+constexpr float YanPay = 40;
 constexpr Color IsimRengi{0.9f, 0.15f, 0.12f, 0};
 constexpr Color AltRengi{0.8f, 0.8f, 0.8f, 0};
 /// The HUD's readouts that the bars lie across: the health, armour and ammunition with their
@@ -106,9 +108,13 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
     const Ref<Object> canvas = ui::overlay("BossGirisCanvas", 500);
     const Ref<UiRect> ust = Bant(canvas, "BantUst", ui::top).rect();
     const Ref<UiRect> alt = Bant(canvas, "BantAlt", ui::bottom).rect();
+    // The lines stand centred and may run past their boxes, but on a screen held upright the
+    // width is short of a long, spaced name: there each line shrinks until it fits the width.
+    const float genislik = canvas->get<Canvas>()->size().x - 2 * YanPay;
+    const int isimBoyu = IsimBoyutu(isim);
     const auto ad = ui::label(canvas, "BossIsim", isim)
                         .size(900, 120)
-                        .font(ZivoFont::Baslik(), IsimBoyutu(isim))
+                        .font(ZivoFont::Baslik(), isimBoyu)
                         .bold()
                         .noWrap()
                         .color(IsimRengi);
@@ -120,6 +126,10 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
             // One line, as the name: a long subtitle must not leave a word alone under it.
             .noWrap()
             .color(AltRengi);
+    if (ad->preferredWidth() > genislik)
+        ad.size(genislik, 120).bestFit(20, isimBoyu);
+    if (alti->preferredWidth() > genislik)
+        alti.size(genislik, 40).bestFit(12, 24);
     const auto kart = std::make_shared<Kart>(canvas, ust);
     for (const std::string_view ad : hudOkumalari) {
         if (const Ref<Object> okuma = findObject(ad, Search::IncludeInactive))

@@ -46,8 +46,9 @@ void gatehouseYard(LevelKit& kit)
     kit.prop(Prop::Crate, {-9, 0, -18}, 12);
     kit.prop(Prop::Crate, {-9.4f, 0, -16.6f}, -8);
     kit.prop(Prop::Barrel, {9, 0, -20});
-    kit.prop(Prop::BoneHeap, {7, 0, -25});
-    kit.rubble({-6, 0, -24}, 2.5f, 9, 1);
+    // The heap and the rubble keep to the walls, clear of the two rows of shop guns by the start.
+    kit.prop(Prop::BoneHeap, {9.6f, 0, -24});
+    kit.rubble({-9.5f, 0, -23}, 2.5f, 9, 1);
     kit.arch({0, 0, -4}, 0, 6, 5, Surface::BloodStone);
     kit.air(Air::Toz, {0, 2, -16});
 }

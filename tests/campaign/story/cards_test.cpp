@@ -11,6 +11,7 @@
 #include "shell/zaman_yonetici.h"
 #include "support/frames.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +115,37 @@ TEST_F(Cards, ALongBossSubtitleStaysOnOneLine)
     const Ref<Label> subtitle = text("BossGirisCanvas/BossAlt");
     ASSERT_GT(subtitle->preferredWidth(), 900);
     EXPECT_LT(subtitle->preferredHeight(), 1.5f * float(subtitle->fontSize));
+}
+
+/// The eye's spaced name and its subtitle keep their sizes on a wide screen. On one held upright
+/// a line wider than the screen shrinks until it stands within it.
+TEST_F(Cards, TheBossCardsLinesStayOnAnUprightScreen)
+{
+    struct Case {
+        Int2 screen;
+        bool nameShrinks, subtitleShrinks;
+    };
+    const Vec2 before = screen::size();
+    const std::string name = "I N F E R N A L   E Y E";
+    for (const Case& c : {Case{{1280, 720}, false, false}, Case{{1080, 2400}, true, true},
+                          Case{{720, 1280}, true, false}}) {
+        screen::resize(c.screen.x, c.screen.y);
+        BossGiris::Sifirla();
+        BossGiris::Oynat({}, name, "AN EYE FOR AN EYE... A TOOTH FOR A TOOTH.");
+        runFrames(2);
+        for (const auto [line, shrinks] : {std::pair{"BossGirisCanvas/BossIsim", c.nameShrinks},
+                                           {"BossGirisCanvas/BossAlt", c.subtitleShrinks}}) {
+            const std::string where = fmt::format("{} at {}x{}", line, c.screen.x, c.screen.y);
+            const Ref<Label> label = text(line);
+            const Rect drawn = label->screenTextBounds();
+            EXPECT_GE(drawn.min().x, 0) << where;
+            EXPECT_LE(drawn.max().x, float(c.screen.x)) << where;
+            EXPECT_EQ(label->drawnSize() < label->fontSize, shrinks) << where;
+        }
+        EXPECT_EQ(text("BossGirisCanvas/BossIsim")->fontSize, BossGiris::IsimBoyutu(name));
+        runSeconds(4);
+    }
+    screen::resize(int(before.x), int(before.y));
 }
 
 TEST(BossCardName, LongNamesGetSmallerDownToAFloor)

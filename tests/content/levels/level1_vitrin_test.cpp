@@ -11,6 +11,7 @@
 #include "content/scenes/route.h"
 #include "enemies/ayak_yere_bas.h"
 #include "enemies/enemy_ai.h"
+#include "hud/magaza_ui.h"
 #include "hud/minimap_controller.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
@@ -23,6 +24,7 @@
 #include "platform/storage/prefs.h"
 #include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
+#include "player/ozel_silahlar.h"
 #include "player/pickup_system.h"
 #include "player/silah_pickup.h"
 #include "player/weapon_system.h"
@@ -603,6 +605,38 @@ TEST_F(Level1Vitrin, ABoughtGunWaitsNearTheStartShowingItsOwnModel)
     EXPECT_FALSE(findObject("SilahKutu"));
     EXPECT_FALSE(findObject("OtoPickup_Hush"));
     EXPECT_LT(distance(flat(shown[0]->position()), flat(start())), 15);
+}
+
+/// With every shop gun bought, both rows by the start stand clear of the yard's heaps and rubble,
+/// so no gun is shown half sunk in a pile.
+TEST_F(Level1Vitrin, TheShopGunsStandClearOfTheYardsDressing)
+{
+    for (const OzelSilahlar::Tanim& row : OzelSilahlar::Liste())
+        Altin::SilahSatinAl(row.ad);
+    for (const MagazaUI::Urun& own : MagazaUI::Yerlesikler())
+        Altin::SilahSatinAl(own.silahAdi);
+    run("load Level1_Vitrin\nwait 0.5");
+    std::vector<Vec3> guns;
+    for (const Ref<MagazaSilahPickup>& gun : findAll<MagazaSilahPickup>())
+        guns.push_back(gun->position());
+    for (const Ref<SilahPickup>& gun : findAll<SilahPickup>())
+        guns.push_back(gun->position());
+    ASSERT_EQ(guns.size(), OzelSilahlar::Liste().size() + MagazaUI::Yerlesikler().size());
+
+    int dressing = 0;
+    for (const Ref<MeshRenderer>& shown : findAll<MeshRenderer>()) {
+        const std::string& name = shown->object()->name;
+        if (!name.starts_with("Prop") && !name.starts_with("Rubble"))
+            continue;
+        ++dressing;
+        const Bounds box = shown->bounds();
+        for (const Vec3 gun : guns) {
+            const Vec3 near = box.closestPoint(gun);
+            EXPECT_GE(distance(flat(near), flat(gun)), 1.0f)
+                << name << " by the gun at x " << gun.x << ", z " << gun.z;
+        }
+    }
+    EXPECT_GT(dressing, 0);
 }
 
 /// The shield carrier's plate is modelled inside the unit cube that the carrier stretches to the
