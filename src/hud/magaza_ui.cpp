@@ -9,6 +9,7 @@
 #include "online/reklam_yoneticisi.h"
 #include "platform/input/input.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
 #include "player/ozel_silahlar.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int REKLAM_ODUL = 150;
 constexpr float REKLAM_SOGUMA = 180;
+/// Counted from the scene's load.
 constexpr int framesPerRefresh = 30;
 constexpr Color sekmeRengi{0.55f, 0.42f, 0.08f, 0.95f};
 /// A product's gold button: every price alike, whether or not the balance reaches it.
@@ -162,7 +164,7 @@ void MagazaUI::onUpdate()
         return;
     if (input::backPressed())
         MagazaKapat();
-    else if (clocks::frame() % framesPerRefresh == 0)
+    else if (scenes::frame() % framesPerRefresh == 0)
         ReklamButonuTazele();
 }
 

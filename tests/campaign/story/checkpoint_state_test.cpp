@@ -94,4 +94,20 @@ TEST(CheckpointState, ADropLyingWhereATakenSupplyLayDoesNotBringItBack)
     KontrolNoktasi::Temizle();
 }
 
+// Loading the same scene again keeps the checkpoint; any other scene forgets it.
+TEST(CheckpointState, OnlyAnotherSceneForgetsTheCheckpoint)
+{
+    addTestScene("CheckpointRoom", buildRoom);
+    addTestScene("Elsewhere", [] {});
+    scenes::load("CheckpointRoom");
+    runFrames(1);
+    KontrolNoktasi::Kaydet("CheckpointRoom", checkpoint);
+    scenes::load("CheckpointRoom");
+    runFrames(1);
+    EXPECT_EQ(KontrolNoktasi::Al("CheckpointRoom"), checkpoint);
+    scenes::load("Elsewhere");
+    runFrames(1);
+    EXPECT_FALSE(KontrolNoktasi::Al("CheckpointRoom"));
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "feedback/sound/sonsuz_ses.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
+#include "player/civi_etkisi.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
 #include "support/bare_run.h"
@@ -432,8 +433,43 @@ TEST_F(AutoWeapons, AThawedEnemyHasItsOwnColourAndSpeedAndIsBrieflyImmune)
     runSeconds(0.5f);
     BuzDonmaEtkisi::Uygula(enemy, 0.5f, 1);
     EXPECT_FALSE(skin->overrides.has(Property::baseColor));
-    EXPECT_FALSE(enemy->get<EnemyAI>()->hareketKilidi);
+    EXPECT_FALSE(enemy->get<EnemyAI>()->Tutulu());
     EXPECT_FLOAT_EQ(enemy->get<EnemyAI>()->hizCarpani, 1);
+}
+
+TEST_F(AutoWeapons, NeitherAPinNorTheIceLetsGoOfAnEnemyThatTheOtherStillHolds)
+{
+    // Bosses shake nails off.
+    const auto small = [this](Vec3 feet) {
+        const Ref<HealthSystem> enemy = addEnemy(feet);
+        enemy->maxHealth = enemy->currentHealth = 200;
+        return enemy->object();
+    };
+
+    // A nail that comes out of a frozen enemy leaves it in the ice.
+    const Ref<Object> frozen = small({0, 0, 5});
+    BuzDonmaEtkisi::Uygula(frozen, 0, 6);
+    runFrames(2);
+    ASSERT_TRUE(BuzDonmaEtkisi::Donmus(frozen));
+    frozen->add<CiviEtkisi>()->Tazele(axis::up);
+    runSeconds(1);
+    ASSERT_TRUE(frozen->get<CiviEtkisi>());
+    runSeconds(2);
+    ASSERT_FALSE(frozen->get<CiviEtkisi>());
+    EXPECT_TRUE(BuzDonmaEtkisi::Donmus(frozen));
+    EXPECT_TRUE(frozen->get<EnemyAI>()->Tutulu());
+
+    // The ice that thaws off a pinned enemy leaves the nail in.
+    const Ref<Object> pinned = small({2, 0, 5});
+    pinned->add<CiviEtkisi>()->Tazele(axis::up);
+    BuzDonmaEtkisi::Uygula(pinned, 0, 1);
+    runSeconds(1.3f);
+    ASSERT_FALSE(pinned->get<BuzDonmaEtkisi>());
+    ASSERT_TRUE(pinned->get<CiviEtkisi>());
+    EXPECT_TRUE(pinned->get<EnemyAI>()->Tutulu());
+
+    runSeconds(1.5f);
+    EXPECT_FALSE(pinned->get<EnemyAI>()->Tutulu());
 }
 
 TEST_F(AutoWeapons, AnEnemyThatIsPutAwayFrozenComesBackThawed)
