@@ -96,38 +96,64 @@ struct Kurucu {
     }
 };
 
-/// Whether the ground under the square lies on the plane through its corners, within a centimetre.
-bool DuzZeminde(Vec3 merkez, Vec3 yarim, Yukseklik h)
+/// The fewest cells a side, up to `enCok`, in which a shadow over the square lies within a
+/// centimetre of the ground: each cell is two triangles with its corners on the ground, checked
+/// against the ground on a lattice four times finer than the most cells.
+int HucreSayisi(Vec3 merkez, Vec3 yarim, Yukseklik h, int enCok)
 {
-    constexpr int adim = 4;
-    const auto kose = [&](float u, float v) {
-        return merkez + yarim * Vec3(2 * u - 1, 0, 2 * v - 1);
-    };
+    constexpr float pay = 0.01f;
     const auto yer = [&](float u, float v) {
-        const Vec3 p = kose(u, v);
+        const Vec3 p = merkez + yarim * Vec3(2 * u - 1, 0, 2 * v - 1);
         return h(p.x, p.z);
     };
-    for (int j = 0; j <= adim; ++j) {
-        for (int i = 0; i <= adim; ++i) {
-            const float u = float(i) / adim;
-            const float v = float(j) / adim;
-            const float duz = lerp(lerp(yer(0, 0), yer(1, 0), u), lerp(yer(0, 1), yer(1, 1), u), v);
-            if (std::abs(yer(u, v) - duz) > 0.01f)
-                return false;
-        }
+    const int m = 4 * enCok;
+    std::vector<float> zemin((m + 1) * (m + 1));
+    for (int j = 0; j <= m; ++j) {
+        for (int i = 0; i <= m; ++i)
+            zemin[j * (m + 1) + i] = yer(float(i) / float(m), float(j) / float(m));
     }
-    return true;
+    std::vector<float> koseler;
+    for (int n = 1; n < enCok; ++n) {
+        koseler.resize((n + 1) * (n + 1));
+        for (int j = 0; j <= n; ++j) {
+            for (int i = 0; i <= n; ++i)
+                koseler[j * (n + 1) + i] = yer(float(i) / float(n), float(j) / float(n));
+        }
+        bool uyar = true;
+        for (int j = 0; j <= m && uyar; ++j) {
+            for (int i = 0; i <= m && uyar; ++i) {
+                const float x = float(i * n) / float(m);
+                const float z = float(j * n) / float(m);
+                const int sutun = std::min(int(x), n - 1);
+                const int satir = std::min(int(z), n - 1);
+                const float du = x - float(sutun);
+                const float dv = z - float(satir);
+                const auto kose = [&](int ileri, int yana) {
+                    return koseler[(satir + ileri) * (n + 1) + sutun + yana];
+                };
+                // Split as the cells are drawn, from the first corner to the far one.
+                const float yuzey = du >= dv ? kose(0, 0) + du * (kose(0, 1) - kose(0, 0)) +
+                                                   dv * (kose(1, 1) - kose(0, 1))
+                                             : kose(0, 0) + dv * (kose(1, 0) - kose(0, 0)) +
+                                                   du * (kose(1, 1) - kose(1, 0));
+                uyar = std::abs(zemin[j * (m + 1) + i] - yuzey) <= pay;
+            }
+        }
+        if (uyar)
+            return n;
+    }
+    return enCok;
 }
 
 void LekeEkle(Mesh& mesh, const Bounds& kutu, Yukseklik h)
 {
     const Vec3 yarim = kutu.extents * 1.3f + 0.3f;
-    // Where the ground bends under it, in cells a good deal shorter than the ground's, so that the
-    // shadow bends with it and does not lie on it at its corners alone.
+    // Where the ground bends under it, in cells no longer than a metre, so that the shadow bends
+    // with it and does not lie on it at its corners alone; but no more of them than it takes.
     constexpr float enUzunHucre = 1.0f;
-    const int n = DuzZeminde(kutu.center, yarim, h)
-                      ? 1
-                      : clamp(int(std::ceil(2 * std::max(yarim.x, yarim.z) / enUzunHucre)), 2, 10);
+    const int n =
+        HucreSayisi(kutu.center, yarim, h,
+                    clamp(int(std::ceil(2 * std::max(yarim.x, yarim.z) / enUzunHucre)), 2, 10));
     const int ilk = mesh.vertexCount();
     for (int j = 0; j <= n; ++j) {
         for (int i = 0; i <= n; ++i) {

@@ -165,6 +165,62 @@ TEST(KitScatter, AShadowBendsOverARidge)
     EXPECT_LT(worst, 1e-4f);
 }
 
+/// A wide stone's shadow takes only as many cells as the ground's bends ask for: on a crease under
+/// its middle two a side, on a gentle bowl four, on rough ground cells a metre long. Everywhere
+/// under it, not only at its corners, it lies 4 cm above the ground to within a centimetre.
+TEST(KitScatter, AShadowTakesNoMoreCellsThanTheGroundAsks)
+{
+    registerArenaMaterials();
+    struct Case {
+        const char* ground;
+        arazi::Yukseklik h;
+        int leastTriangles;
+        int mostTriangles;
+    };
+    // The stone is 6 m wide, so its shadow is 8.4 m a side: 9 cells of a metre, 162 triangles.
+    const Case cases[] = {
+        {"ridge", ridge, 8, 8},
+        {"bowl", [](float x, float z) { return 0.003f * (x * x + z * z); }, 32, 32},
+        {"rough", [](float x, float) { return 0.3f * std::sin(3 * x); }, 162, 162},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ground);
+        const Ref<Object> arena = Object::create("Arena");
+        const Ref<Object> props = Object::create("SonsuzProps", arena);
+        const Ref<Object> stone = createShape(Shape::Cube, "Blok", props, Material::lit());
+        stone->setPosition({0, c.h(0, 0) + 0.5f, 0});
+        stone->setLocalScale({6, 1, 6});
+        SonsuzKitDagitici::GolgeEkle(*props, c.h);
+
+        const Mesh& mesh = *arena->findChild("SK_KontakGolge")->get<MeshRenderer>()->mesh;
+        const Indices& corners = mesh.triangles();
+        EXPECT_GE(countOf(corners) / 3, c.leastTriangles);
+        EXPECT_LE(countOf(corners) / 3, c.mostTriangles);
+        if (std::string_view(c.ground) == "rough")
+            continue;
+        // The shadow's height over a lattice of points, from the triangle that holds each.
+        float worst = 0;
+        for (float x = -4.1f; x <= 4.1f; x += 0.1f) {
+            for (float z = -4.1f; z <= 4.1f; z += 0.1f) {
+                for (int i = 0; i + 2 < countOf(corners); i += 3) {
+                    const Vec3 a = mesh.positions[corners[i]];
+                    const Vec3 b = mesh.positions[corners[i + 1]];
+                    const Vec3 d = mesh.positions[corners[i + 2]];
+                    const float alan = (b.x - a.x) * (d.z - a.z) - (d.x - a.x) * (b.z - a.z);
+                    const float u = ((x - a.x) * (d.z - a.z) - (d.x - a.x) * (z - a.z)) / alan;
+                    const float v = ((b.x - a.x) * (z - a.z) - (x - a.x) * (b.z - a.z)) / alan;
+                    if (u < -1e-5f || v < -1e-5f || u + v > 1 + 1e-5f)
+                        continue;
+                    const float y = a.y + u * (b.y - a.y) + v * (d.y - a.y);
+                    worst = std::max(worst, std::abs(y - c.h(x, z) - 0.04f));
+                    break;
+                }
+            }
+        }
+        EXPECT_LE(worst, 0.0101f);
+    }
+}
+
 TEST(KitScatter, ASearchThatFindsNoFreePlaceLeavesTheRuinsOutButStillMerges)
 {
     const Ref<Object> props = Object::create("SonsuzProps");
