@@ -30,6 +30,10 @@ class EmptyWorldBetweenTests : public testing::EmptyTestEventListener {
         // What the scene's handlers made for it goes too, and the next test makes its own list.
         frame::quit();
         scenes::clear();
+        // A game that the last test started has reset what its scenes set as it heard that load,
+        // as it would at any change of scene; its handlers go now, so that the next test hears
+        // only what it subscribes itself, as in a process of its own.
+        scenes::shutDown();
         startAsANewLaunch();
     }
 

@@ -58,6 +58,10 @@ namespace game {
 
 void prepare(const LaunchOptions& options)
 {
+    // A launch hears only its own start-up hooks: whatever an earlier launch in the same process
+    // left listening to the scenes and the frames goes first, so that this one starts as it did.
+    scenes::shutDown();
+    frame::beforeRender.clear();
     // Every scene draws from a stream of its own, seeded as it is built.
     rng() = Random(options.seed);
     // A launch counts only its own loads, however many came before it in the process.

@@ -10,8 +10,6 @@
 #include "endless/core/sonsuz_stat.h"
 #include "endless/core/sonsuz_tetik.h"
 #include "endless/core/sonsuz_yukseltmeler.h"
-#include "endless/enemies/sonsuz_elmas.h"
-#include "endless/enemies/sonsuz_flas.h"
 #include "endless/enemies/sonsuz_mesh_veri.h"
 #include "endless/enemies/sonsuz_varyant.h"
 #include "endless/loot/sonsuz_kese.h"
@@ -103,8 +101,6 @@ const std::vector<scenes::Hook> afterFirstScene = {
     UIKitUygulayici::Kur,
     SesKarisimi::Kur,
     WeaponSystem::CephaneKapsamiKur,
-    SonsuzElmas::SahneKancasi,
-    SonsuzFlas::SahneKancasi,
     KisaOmur::HavuzKur,
     SonsuzAtmosfer::OtomatikKur,
     SonsuzGorsel::OtomatikKur,

@@ -98,6 +98,7 @@ void DusmanSarsilma::onLateUpdate()
         bone.taban = bone.kemik->localRotation();
         bone.kemik->rotateWorld(aroundAxis(aci * AGIRLIK[slot], eksen));
         bone.yazilan = bone.kemik->localRotation();
+        bone.dondu = true;
     }
     if (std::abs(aci) < 0.05f && std::abs(hiz) < 0.5f)
         Sifirla();
@@ -113,7 +114,7 @@ void DusmanSarsilma::Sifirla()
 
 void DusmanSarsilma::Bone::undoShake()
 {
-    if (kemik && yazilan == kemik->localRotation())
+    if (dondu && kemik && yazilan == kemik->localRotation())
         kemik->setLocalRotation(taban);
-    yazilan.reset();
+    dondu = false;
 }

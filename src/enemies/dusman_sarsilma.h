@@ -5,8 +5,6 @@
 #include "endless/enemies/i_havuz_sifirlanir.h"
 #include "platform/scene/component.h"
 
-#include <optional>
-
 class Animator;
 class SkinnedRenderer;
 
@@ -27,8 +25,9 @@ private:
         void undoShake();
 
         Ref<Object> kemik;
-        Quat taban{};                   ///< Its local rotation before the last turn,
-        std::optional<Quat> yazilan{};  ///< and after it.
+        Quat taban{};        ///< Its local rotation before the last turn,
+        Quat yazilan{};      ///< and after it,
+        bool dondu = false;  ///< if it has turned since it was last put back.
     };
 
     void onLateUpdate() override;

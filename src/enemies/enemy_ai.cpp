@@ -145,7 +145,7 @@ void EnemyAI::HavuzSifirla()
     staggered = staggerUsed = false;
     ilkHasarZamani = -1;
     sersemBitis = -1;
-    cekiliyor = hareketKilidi = false;
+    cekiliyor = hareketKilidi = buzdaTutulu = false;
 
     hizCarpani = sonsuzHizBonusu = 1;
     yolAraligi = yolSayac = 0;
@@ -270,7 +270,7 @@ void EnemyAI::ApplySpeed()
 {
     if (!OnMesh())
         return;
-    if (hareketKilidi) {
+    if (Tutulu()) {
         if (!agent->isStopped)
             HaltAgent();
     } else if (state != State::Leaping) {
@@ -288,7 +288,7 @@ bool EnemyAI::Notices(float distance) const
 
 void EnemyAI::Chase(float distance)
 {
-    if (!hareketKilidi)
+    if (!Tutulu())
         Approach(distance);
     if (distance <= attackRange && clocks::now() >= nextAttackTime)
         StartAttack(distance);

@@ -82,6 +82,7 @@ public:
 
     float hizCarpani = 1;        ///< Speed factor.
     bool hareketKilidi = false;  ///< Holds it in place.
+    bool buzdaTutulu = false;    ///< Held in ice: apart from the lock, which pins and leaps share.
     float yolAraligi = 0;        ///< Seconds between path refreshes; 0 is every frame.
     SonsuzRol sonsuzRol = SonsuzRol::Takipci;
     float sonsuzHizBonusu = 1;  ///< A further speed factor, where there is no navigation mesh.
@@ -97,6 +98,8 @@ public:
     void ZorlaAggro();
     /// The speed that it aims for.
     float HedefHiz() const { return baseSpeed * hizCarpani; }
+    /// Whether something holds it in place.
+    bool Tutulu() const { return hareketKilidi || buzdaTutulu; }
     /// The hit frame of a melee animation.
     void MeleeHasarUygula();
 

@@ -1,5 +1,8 @@
 #include "hud/balon_kacisi.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace rehber {
 
 namespace {
@@ -49,9 +52,15 @@ const Rect* Kacis::LiderEngeli(Vec2 yer) const
     if (!lidereEngel)
         return nullptr;
     const auto [from, to] = Lider(yer, yanUzaklik, merkez, yaricap);
+    // What lies off the box round the leader it cannot cross: most lies so.
+    const Vec2 alt = min(from, to);
+    const Vec2 ust = max(from, to);
     // The ringed control itself, and what it holds, such as its own counter, it may reach.
     const Rect halka = Rect::between(merkez - yaricap, merkez + yaricap);
     for (const Rect& alan : *lidereEngel) {
+        if (alan.min().x > ust.x || alan.max().x < alt.x || alan.min().y > ust.y ||
+            alan.max().y < alt.y)
+            continue;
         if (!halka.contains(alan.center()) && Kesisir(from, to, alan))
             return &alan;
     }
@@ -77,11 +86,38 @@ std::optional<Rect> Kacis::LiderUstunde(Vec2 yer) const
     return {};
 }
 
+size_t Kacis::DurumOzeti::operator()(const Durum& durum) const
+{
+    // Plus zero, so that a place at minus zero finds one at zero.
+    const auto bitler = [](float f) { return size_t(std::bit_cast<uint32_t>(f + 0.0f)); };
+    return (bitler(durum.yer.x) * 73856093u) ^ (bitler(durum.yer.y) * 19349663u) ^
+           (bitler(durum.dikey) * 83492791u);
+}
+
+bool Kacis::Bitti(Vec2 yer, int derinlik, float dikey) const
+{
+    for (const float yol : {dikey, 0.0f}) {
+        const auto bulunan = bitenler.find({yer, yol});
+        if (bulunan != bitenler.end() && bulunan->second <= derinlik)
+            return true;
+        if (dikey == 0)
+            break;
+    }
+    return false;
+}
+
+void Kacis::Ara(Vec2 yer)
+{
+    bitenler.clear();
+    Ara(yer, 0, 0);
+}
+
 void Kacis::Ara(Vec2 yer, int derinlik, float dikey)
 {
     const float bedel = std::abs(yer.x - ilk.x) + std::abs(yer.y - ilk.y);
-    if (bedel >= enAz || derinlik > enCokAdim)
+    if (bedel >= enAz || derinlik > enCokAdim || Bitti(yer, derinlik, dikey))
         return;
+    ++tartilan;
     const Rect balon = Rect::between(yer - yari, yer + yari);
     const auto engel =
         std::ranges::find_if(engeller, [&](const Rect& alan) { return alan.overlaps(balon); });
@@ -105,6 +141,11 @@ void Kacis::Ara(Vec2 yer, int derinlik, float dikey)
     const float alt = std::min(yolda->min().y - yari.y, yer.y - adim);
     if (dikey <= 0 && alt >= taban)
         Ara({yer.x, alt}, derinlik + 1, -1);
+    // Only once it is done with a place does a later visit learn from it: a visit still under
+    // way has not yet seen all that lies beyond.
+    const auto [kayit, yeni] = bitenler.try_emplace({yer, dikey}, derinlik);
+    if (!yeni)
+        kayit->second = std::min(kayit->second, derinlik);
 }
 
 }  // namespace rehber

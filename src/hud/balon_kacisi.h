@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct Kacis {
     std::optional<Vec2> enIyi;
     float enAz = infinity;
 
+    /// From `yer`, finds the free place nearest to it, as `Ara` below does from its start; forgets
+    /// what an earlier search saw, for what the leader must clear may have changed since.
+    void Ara(Vec2 yer);
+
     /// The stretch, as a box across the balloon's rows, of the first of `liderler` that runs
     /// within a balloon's gap at `yer`.
     std::optional<Rect> LiderUstunde(Vec2 yer) const;
@@ -49,6 +54,26 @@ struct Kacis {
     /// the one way up or down that it first took. Every move goes on, so the search ends. Keeps
     /// the free place nearest to the first.
     void Ara(Vec2 yer, int derinlik, float dikey);
+
+    /// How many places the search has weighed.
+    size_t tartilan = 0;
+
+    /// A place that the search has left, with the way up or down that it kept there.
+    struct Durum {
+        Vec2 yer;
+        float dikey;
+        bool operator==(const Durum&) const = default;
+    };
+    struct DurumOzeti {
+        size_t operator()(const Durum& durum) const;
+    };
+    /// The fewest moves in which the search reached each place that it has finished with. Many
+    /// ways lead to one place, and from there the same moves follow: a place reached again in as
+    /// many moves or more, keeping to a way that it kept before or to either, finds nothing nearer
+    /// than what the first visit found, and is passed by.
+    std::unordered_map<Durum, int, DurumOzeti> bitenler;
+
+    bool Bitti(Vec2 yer, int derinlik, float dikey) const;
 };
 
 }  // namespace rehber

@@ -54,6 +54,32 @@ float safeAspect()
     return area.width / std::max(area.height, 1.0f);
 }
 
+/// On a screen taller than wide the panel stands upright, the preview above the tools, so that
+/// every piece keeps its size rather than the whole shrinking to the width. Side by side, the
+/// pieces keep the places that they are built in.
+constexpr Vec2 uprightPanel{690, 1240};
+
+struct Place {
+    std::string_view name;
+    Vec2 at;
+    Vec2 size;
+};
+
+constexpr Place uprightPlaces[] = {
+    {"Title", {0, 575}, {590, 48}},          {"Help", {0, 530}, {650, 36}},
+    {"Story", {-110, 473}, {200, 48}},       {"Endless", {110, 473}, {200, 48}},
+    {"Selected", {0, -235}, {600, 56}},      {"SizeLabel", {-165, -288}, {260, 36}},
+    {"Size", {-165, -332}, {252, 46}},       {"OpacityLabel", {165, -288}, {260, 36}},
+    {"Opacity", {165, -332}, {252, 46}},     {"ResetControl", {-140, -405}, {260, 48}},
+    {"ResetLayout", {140, -405}, {260, 48}}, {"ModeHint", {0, -475}, {640, 56}},
+    {"Cancel", {-95, -550}, {162, 50}},      {"Save", {95, -550}, {162, 50}},
+};
+/// The preview on the upright panel: its middle, and its height, which is larger than side by
+/// side, so that the handles of a narrow phone's controls have room for their names.
+constexpr Vec2 uprightPreview{0, 125};
+constexpr float uprightPreviewHeight = 640;
+constexpr float previewHeight = 500;
+
 }  // namespace
 
 void HudYerlesimSurukle::onPress(const PointerEvent& /*event*/)
@@ -207,10 +233,33 @@ void HudYerlesimEditor::TutamacEkle(const HudYerlesimi::Tanim& tanim)
 
 void HudYerlesimEditor::YenidenBoyutlandir()
 {
-    const float width = std::min(500 * safeAspect(), 900.0f);
+    Yerlestir(safeAspect() < 1);
+    const float width =
+        std::min((dikPanel ? uprightPreviewHeight : previewHeight) * safeAspect(), 900.0f);
     onizleme->sizeDelta = {width, width / safeAspect()};
     ekran = screen::size();
     Guncelle(false);
+}
+
+void HudYerlesimEditor::Yerlestir(bool dik)
+{
+    if (dik == dikPanel)
+        return;
+    if (yanYana.empty()) {
+        for (const Place& place : uprightPlaces) {
+            const Ref<UiRect> piece = panel->object()->findChild(place.name)->get<UiRect>();
+            yanYana.push_back({piece, piece->anchoredPosition, piece->sizeDelta});
+        }
+        yanYanaOnizleme = onizleme->anchoredPosition;
+    }
+    dikPanel = dik;
+    panel->sizeDelta = dik ? uprightPanel : panelSize;
+    onizleme->anchoredPosition = dik ? uprightPreview : yanYanaOnizleme;
+    for (int i = 0; i < countOf(yanYana); ++i) {
+        const Yer& side = yanYana[i];
+        side.rect->anchoredPosition = dik ? uprightPlaces[i].at : side.at;
+        side.rect->sizeDelta = dik ? uprightPlaces[i].size : side.size;
+    }
 }
 
 void HudYerlesimEditor::Guncelle(bool kaydaEkle)
@@ -303,7 +352,7 @@ void HudYerlesimEditor::DuzeniSifirla()
 
 void HudYerlesimEditor::onUpdate()
 {
-    const Vec2 room = (safe->size() - 20.0f) / panelSize;
+    const Vec2 room = (safe->size() - 20.0f) / panel->sizeDelta;
     panel->setScale(std::min({1.0f, room.x, room.y}));
     if (screen::size() != ekran)
         YenidenBoyutlandir();

@@ -44,6 +44,8 @@ private:
     void ModSec(std::string_view yeniMod);
     void TutamacEkle(const HudYerlesimi::Tanim& tanim);
     void YenidenBoyutlandir();
+    /// Stands the panel upright, or back on its side.
+    void Yerlestir(bool dik);
     void Guncelle(bool kaydaEkle);
     void TutamaciYerlestir(Ref<HudYerlesimSurukle> tutamac);
     void DegisikligiTut();
@@ -65,6 +67,15 @@ private:
     Ref<UiRect> safe;
     Ref<UiRect> panel;
     Ref<UiRect> onizleme;
+    /// The pieces that move when the panel stands upright, where they stand on its side.
+    struct Yer {
+        Ref<UiRect> rect;
+        Vec2 at;
+        Vec2 size;
+    };
+    std::vector<Yer> yanYana;
+    Vec2 yanYanaOnizleme{0};
+    bool dikPanel = false;
     Ref<Label> nisan;  ///< Where the crosshair stands, drawn over the handles.
     Ref<Slider> boyut;
     Ref<Slider> alpha;

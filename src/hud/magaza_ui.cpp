@@ -9,6 +9,7 @@
 #include "online/reklam_yoneticisi.h"
 #include "platform/input/input.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
 #include "player/ozel_silahlar.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
@@ -18,22 +19,25 @@ namespace {
 
 constexpr int REKLAM_ODUL = 150;
 constexpr float REKLAM_SOGUMA = 180;
+/// Counted from the scene's load.
 constexpr int framesPerRefresh = 30;
 constexpr Color sekmeRengi{0.55f, 0.42f, 0.08f, 0.95f};
 /// A product's gold button: every price alike, whether or not the balance reaches it.
 constexpr Color satistaRengi{0.65f, 0.5f, 0.1f};
 constexpr Color alindiRengi{0.2f, 0.5f, 0.2f};
 
-/// Where the products go: one column, or from six products on two, filled one after the other.
+/// Where the products go: one column, or from six products on two, filled one after the other. A
+/// canvas taller than wide keeps to one column, whose rows have the room for their texts that two
+/// side by side would not leave them. `lower` moves the rows down with the header.
 struct Grid {
-    static constexpr float header = 196;
     static constexpr float footer = 118;
     static constexpr float margin = 30;
     static constexpr float gap = 12;
 
-    Grid(int count, Vec2 canvas)
+    Grid(int count, Vec2 canvas, float lower) : header(196 + lower)
     {
-        const int columns = count > 5 ? 2 : 1;
+        const bool upright = canvas.x >= 100 && canvas.y > canvas.x;
+        const int columns = count > 5 && !upright ? 2 : 1;
         const float height = (canvas.y < 100 ? 1080 : canvas.y) - header - footer;
         width = canvas.x < 100 ? 1920 : canvas.x;
         rows = (count + columns - 1) / columns;
@@ -48,6 +52,7 @@ struct Grid {
         return {margin - width / 2 + offset.x, -header - offset.y};
     }
 
+    float header;
     float width;
     int rows;
     Vec2 cell;
@@ -159,7 +164,7 @@ void MagazaUI::onUpdate()
         return;
     if (input::backPressed())
         MagazaKapat();
-    else if (clocks::frame() % framesPerRefresh == 0)
+    else if (scenes::frame() % framesPerRefresh == 0)
         ReklamButonuTazele();
 }
 
@@ -188,16 +193,11 @@ void MagazaUI::Kur()
     if (!canvas)
         return;
     panel = ui::image(canvas, "MagazaPanel", {0.05f, 0.06f, 0.05f, 0.96f}).stretch();
-    YaziYap(panel, Dil::T("SİLAH MAĞAZASI"), 38)
-        .anchor(ui::top)
-        .at(0, -42)
-        .size(700, 52)
-        .color({1, 0.8f, 0.2f})
-        .bold();
-    altinYazi =
-        YaziYap(panel, "", 26).anchor(ui::top).at(0, -88).size(500, 36).color({1, 0.85f, 0.3f});
+    const auto [gold, lower] =
+        SatisBasligiKur(panel, Dil::T("SİLAH MAĞAZASI"), {1, 0.8f, 0.2f}, canvas->size().x);
+    altinYazi = gold;
 
-    const Grid grid(countOf(urunler), canvas->size());
+    const Grid grid(countOf(urunler), canvas->size(), lower);
     for (int i = 0; i < countOf(urunler); ++i) {
         const Urun& urun = urunler[i];
         const auto row = ui::image(panel, "Urun_" + urun.silahAdi, {0.12f, 0.14f, 0.12f, 0.9f})
@@ -209,15 +209,15 @@ void MagazaUI::Kur()
     }
 
     KapatButonuYap(panel).onClick(this, [this] { MagazaKapat(); });
-    KurReklamButonu();
+    KurReklamButonu(lower);
     KurSekmeler();
 }
 
-void MagazaUI::KurReklamButonu()
+void MagazaUI::KurReklamButonu(float lower)
 {
     reklamBtn = ui::button(panel, "MagazaReklamButonu")
                     .anchor(ui::top)
-                    .at(0, -132)
+                    .at(0, -132 - lower)
                     .size(360, 56)
                     .onClick(this, [this] { ReklamTiklandi(); });
     reklamYazi = YaziYap(reklamBtn, "", 20).bold().stretch();

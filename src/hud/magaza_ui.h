@@ -13,15 +13,21 @@ public:
         Shared<Sprite> gorsel{};  ///< Null: the weapon's icon among the resources.
     };
 
+    /// The shop's own guns, before the special weapons.
+    static std::vector<Urun> Yerlesikler()
+    {
+        return {
+            {"Iron Judge", "KORVAN ZARNETH OLMAK İSTEYENLER İÇİN İDEAL",
+             "Revolver · 6 mermi · 26 hasar", 450},
+            {"Twin Fang", "NİŞAN ALMAK ZOR MU GELİYOR? BİZ DE ÖYLE DÜŞÜNDÜK.",
+             "Çifte · 2 mermi · 8 saçma · yakın mesafe", 950},
+            {"Zivo Tube", "İNCE İŞLERE UYGUN DEĞİLDİR. HİÇBİR İNCE İŞE.",
+             "Bombaatar · 1 mermi · 120 hasar + alan", 1700},
+        };
+    }
+
     /// In display order. Opening the shop appends the special weapons.
-    std::vector<Urun> urunler{
-        {"Iron Judge", "KORVAN ZARNETH OLMAK İSTEYENLER İÇİN İDEAL",
-         "Revolver · 6 mermi · 26 hasar", 450},
-        {"Twin Fang", "NİŞAN ALMAK ZOR MU GELİYOR? BİZ DE ÖYLE DÜŞÜNDÜK.",
-         "Çifte · 2 mermi · 8 saçma · yakın mesafe", 950},
-        {"Zivo Tube", "İNCE İŞLERE UYGUN DEĞİLDİR. HİÇBİR İNCE İŞE.",
-         "Bombaatar · 1 mermi · 120 hasar + alan", 1700},
-    };
+    std::vector<Urun> urunler = Yerlesikler();
 
     /// The button that a scene wires to this, by this name, gets the quests' notification dot.
     void MagazaAc();
@@ -35,7 +41,8 @@ private:
     void MenuButonunaNoktaTak();
     void OzelSilahlariYukle();
     void Kur();
-    void KurReklamButonu();
+    /// `lower`: how far the header stands below its place, to clear the tabs.
+    void KurReklamButonu(float lower);
     void KurSekmeler();
     void Yenile();
     void ReklamButonuTazele();

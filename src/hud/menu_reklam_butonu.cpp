@@ -2,11 +2,13 @@
 
 #include "hud/reklam_damgasi.h"
 #include "online/reklam_yoneticisi.h"
+#include "platform/scene/scenes.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
 
 namespace {
 
+/// Counted from the scene's load.
 constexpr int framesPerRefresh = 30;
 constexpr float messageSeconds = 2;
 
@@ -20,7 +22,7 @@ void MenuReklamButonu::onStart()
 
 void MenuReklamButonu::onUpdate()
 {
-    if (clocks::frame() % framesPerRefresh == 0)
+    if (scenes::frame() % framesPerRefresh == 0)
         Tazele();
 }
 

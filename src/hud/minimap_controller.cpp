@@ -6,12 +6,14 @@
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
 #include "player/pickup_system.h"
 
 namespace {
 
-/// The picture waits for the scene to settle, and longer after each blank one.
+/// The picture waits for the scene to settle, and longer after each blank one: at least so long
+/// in real time, and not before the scene's fifth frame.
 constexpr float bakeDelay = 0.6f;
 constexpr int firstBakeFrame = 5;
 constexpr float retryDelay = 0.4f;
@@ -100,7 +102,7 @@ void MinimapController::onUpdate()
     if (!visible)
         return;
     if (!baked) {
-        if (clocks::realNow() - baslangic >= bakeDelay && clocks::frame() >= firstBakeFrame)
+        if (clocks::realNow() - baslangic >= bakeDelay && scenes::frame() >= firstBakeFrame)
             BakeMap();
         return;
     }

@@ -17,6 +17,9 @@ namespace {
 constexpr float KART_G = 520;
 constexpr float KART_Y = 660;
 constexpr float ARA = 60;
+/// Room that the title above the cards and the back button below them keep.
+constexpr float titleRoom = 250;
+constexpr float sideRoom = 40;
 
 struct Card {
     std::string_view id;
@@ -79,8 +82,9 @@ void hang(ui::Parent part, float depth, float margin, float height)
         .size(-2 * margin, height);
 }
 
-/// Returns the card's play button.
-ui::Builder<Button> KartYap(ui::Parent panel, const Card& card)
+/// Returns the card, whose play button runs `play` for `owner`.
+Ref<UiRect> KartYap(ui::Parent panel, const Card& card, Ref<const Entity> owner,
+                    std::function<void()> play)
 {
     const auto face = ui::image(panel, fmt::format("Kart_{}", card.id), {0.09f, 0.08f, 0.11f})
                           .at(card.x, 10)
@@ -111,7 +115,8 @@ ui::Builder<Button> KartYap(ui::Parent panel, const Card& card)
         // 40 high rather than 42, so that the last line ends above the play button's top edge.
         hang(line.align(ui::left).noWrap().bestFit(12, 19).truncate(), float(384 + 44 * k), 22, 40);
     }
-    return ButonYap(face, "OYNA", card.accent).at(0, 26).size(460, 78);
+    ButonYap(face, "OYNA", card.accent).at(0, 26).size(460, 78).onClick(owner, std::move(play));
+    return face.rect();
 }
 
 }  // namespace
@@ -132,6 +137,7 @@ void ModSecimUI::onCreate()
 
 void ModSecimUI::onUpdate()
 {
+    Yerlestir();
     if (input::backPressed() && panel && panel->isActive() && !EkranCikisi::SecildiMi(panel))
         Kapat();
 }
@@ -196,9 +202,32 @@ void ModSecimUI::Kur()
 
     panel = ui::image(canvas, "ModSecimPanel", {0.03f, 0.02f, 0.04f, 0.96f}).stretch();
     Yazi(panel, Dil::T("MOD SEÇ"), 46, {1, 0.86f, 0.5f}).pin(ui::top).at(0, -60).size(900, 60);
-    KartYap(panel, story).onClick(this, [this] { HikayeBasla(); });
-    KartYap(panel, endless).onClick(this, [this] { SonsuzBasla(); });
+    kartlar[0] = KartYap(panel, story, this, [this] { HikayeBasla(); });
+    kartlar[1] = KartYap(panel, endless, this, [this] { SonsuzBasla(); });
     ButonYap(panel, "GERİ", {0.16f, 0.15f, 0.18f}).at(0, 46).size(300, 74).onClick(this, [this] {
         Kapat();
     });
+    Yerlestir();
+}
+
+/// Side by side the cards want a landscape window. Where they would stand larger one above the
+/// other, as on an upright phone, they do; and where the window is too small for either, they
+/// shrink together.
+void ModSecimUI::Yerlestir()
+{
+    if (!panel || !panel->isActive())
+        return;
+    const Vec2 room = panel->get<UiRect>()->size() - Vec2(sideRoom, titleRoom);
+    const float yanYana = std::min({1.0f, room.x / (2 * KART_G + ARA), room.y / KART_Y});
+    const float ustUste = std::min({1.0f, room.x / KART_G, room.y / (2 * KART_Y + ARA)});
+    const bool dik = ustUste > yanYana;
+    const float olcek = std::max(yanYana, ustUste);
+    for (int i = 0; i < countOf(kartlar); ++i) {
+        if (!kartlar[i])
+            continue;
+        const float side = i == 0 ? -1.0f : 1.0f;
+        const float step = (dik ? KART_Y : KART_G) + ARA;
+        const Vec2 at = dik ? Vec2(0, -side * step / 2) : Vec2(side * step / 2, 0);
+        ui::edit(kartlar[i]).at(at * olcek + Vec2(0, 10)).scale(olcek);
+    }
 }

@@ -3,6 +3,10 @@
 
 #include "platform/scene/component.h"
 
+#include <array>
+
+class UiRect;
+
 class MainMenuController;
 
 class ModSecimUI : public Component {
@@ -23,10 +27,14 @@ private:
     /// The back key does what the back button does.
     void onUpdate() override;
     void Kur();
+    /// Puts the cards side by side, or one above the other, as the window has room for them.
+    void Yerlestir();
     /// Once a mode is on its way, the screen takes no other.
     void Secildi() const;
 
     static inline Ref<ModSecimUI> ins;
     Ref<MainMenuController> menu;
     Ref<Object> panel;
+    /// The story's card, then the endless mode's.
+    std::array<Ref<UiRect>, 2> kartlar;
 };

@@ -17,6 +17,7 @@
 #include "shell/zivo_font.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -51,6 +52,13 @@ constexpr float BASLIK_USTU = 16;
 constexpr float BASLIK_EN_AZ_PIKSEL = 9;
 /// The least that balloons shrink to on a narrow or crowded screen, where their texts stay legible.
 constexpr float enKucukOlcek = 0.75f;
+/// A balloon's title and line, their sizes, and the fewest pixels that each grows to on a window
+/// so small that they would read smaller, where they still fit in the balloon.
+constexpr int BALON_BASLIK = 26;
+constexpr int BALON_ALT = 23;
+constexpr int BALON_YAZI_EN_AZ = 14;
+constexpr float BALON_BASLIK_PIKSEL = 7;
+constexpr float BALON_ALT_PIKSEL = 6;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
 constexpr std::string_view koseParcalari[] = {"MinimapFrame", "Keys", "DuraklatButonu"};
 /// The controls that no balloon may cover, for the player may want any of them next: the HUD's
@@ -169,15 +177,15 @@ Ref<UiRect> BalonKur(ui::Parent layer, std::string_view baslik, std::string_view
 
     const float left = ikon ? 96 : 22;
     Yazi(balloon, "Baslik", baslik, ALTIN)
-        .font(ZivoFont::Baslik(), 26)
-        .bestFit(14)
+        .font(ZivoFont::Baslik(), BALON_BASLIK)
+        .bestFit(BALON_YAZI_EN_AZ)
         .align(ui::topLeft)
         .anchors(ui::topLeft, ui::topRight)
         .offsets({left, -52}, {-16, -16});
     if (!alt.empty()) {
         Yazi(balloon, "Alt", alt, bodyColor)
-            .font(ZivoFont::Govde(), 23)
-            .bestFit(14)
+            .font(ZivoFont::Govde(), BALON_ALT)
+            .bestFit(BALON_YAZI_EN_AZ)
             .align(ui::topLeft)
             .stretch()
             .offsets({left, 10}, {-16, -56});
@@ -228,16 +236,26 @@ void CizgiYerlestir(Ref<UiRect> line, Vec2 from, Vec2 to, float thickness)
     ui::edit(line).at(from).size(length(way), thickness).angle(std::atan2(way.y, way.x) * radToDeg);
 }
 
-/// The first of the orders of `sira`, as `next_permutation` gives them, in which `yerlestir` stands
-/// every mark clear, trying at most `enCok` of them; none where none does. `yerlestir` places the
-/// marks in the order given and returns how many stood before one of them crossed.
+/// Where a search for an order stopped: how many marks of the order stood before their leaders
+/// crossed as often as the search allows, and how often the leaders of those placed cross.
+struct Durak {
+    size_t duran;
+    int kesisme;
+};
+
+/// Of the orders of `sira`, as `next_permutation` gives them, the first whose leaders cross fewer
+/// than `sinir` times, and from there on each that crosses fewer times than the last found, until
+/// one runs clear; trying at most `enCok` of them. None where none does. `yerlestir` places the
+/// marks in the order given until their leaders cross as often as it is told, or all of them, or
+/// returns nothing where the search is to give up.
 ///
-/// A mark never moves once placed, so where the first marks of an order already cross, so does
-/// every order that begins with them: the search passes all of those by at once. Where no order
-/// runs clear, that leaves a third to an eighth of the placements that trying each order takes.
+/// A mark never moves once placed, so where the first marks of an order already cross as often
+/// as that, so does every order that begins with them: the search passes all of those by at once.
+/// Told to allow no crossing, where no order runs clear, that leaves a third to an eighth of the
+/// placements that trying each order takes.
 std::optional<std::vector<size_t>>
-IlkAcikSira(std::vector<size_t> sira, size_t enCok,
-            const std::function<size_t(std::span<const size_t>)>& yerlestir)
+EnAzKesisenSira(std::vector<size_t> sira, size_t enCok, int sinir,
+                const std::function<std::optional<Durak>(std::span<const size_t>, int)>& yerlestir)
 {
     // The orders that begin with the first `bas` of `sira`, as far as the search counts them.
     const auto baslayanlar = [&](size_t bas) {
@@ -246,19 +264,28 @@ IlkAcikSira(std::vector<size_t> sira, size_t enCok,
             sayi = std::min(sayi * kalan, enCok);
         return sayi;
     };
-    // Where a mark crossed, the marks after it are set in falling order, which is the last order
-    // that begins as this one does, so that the next begins otherwise; `denenen` counts those
-    // passed by as though tried.
+    std::optional<std::vector<size_t>> bulunan;
+    // Where the marks crossed too often, those after the last placed are set in falling order,
+    // which is the last order that begins as this one does, so that the next begins otherwise;
+    // `denenen` counts those passed by as though tried.
     for (size_t denenen = 0; denenen < enCok;) {
-        const size_t duran = yerlestir(sira);
-        if (duran == sira.size())
-            return sira;
+        const std::optional<Durak> durak = yerlestir(sira, sinir);
+        if (!durak)
+            break;
+        size_t duran = durak->duran;
+        if (duran == sira.size()) {
+            bulunan = sira;
+            sinir = durak->kesisme;
+            if (sinir == 0)
+                break;
+            duran = sira.size() - 1;
+        }
         denenen += baslayanlar(duran + 1);
         std::ranges::sort(sira.begin() + std::ptrdiff_t(duran) + 1, sira.end(), std::greater{});
         if (!std::ranges::next_permutation(sira).found)
             break;
     }
-    return std::nullopt;
+    return bulunan;
 }
 
 }  // namespace
@@ -399,8 +426,29 @@ void TusRehberi::SutunlariKur(Kenarlar kenarlar, Vec2 yarim, bool solUstte)
     }
     for (const Parca& parca : parcalar)
         parca.balon->setScale(balonOlcek);
+    BalonYazilariniSigdir();
     Sutun(true, yarim);
     Sutun(false, yarim);
+}
+
+/// On a window so small that a balloon's texts would read only a few pixels high, each may grow
+/// up to a readable size, as far as it fits in the balloon; elsewhere they keep their own sizes.
+void TusRehberi::BalonYazilariniSigdir()
+{
+    const Ref<Canvas> canvas = object()->get<Canvas>();
+    if (!canvas || canvas->scaleFactor() <= 0)
+        return;
+    const float olcek = canvas->scaleFactor() * balonOlcek;
+    const auto sigdir = [olcek](const Ref<Object>& yazi, int boy, float piksel) {
+        if (const Ref<Label> label = yazi ? yazi->get<Label>() : nullptr) {
+            label->bestFit = {.minSize = BALON_YAZI_EN_AZ,
+                              .maxSize = std::max(boy, int(std::ceil(piksel / olcek)))};
+        }
+    };
+    for (const Parca& parca : parcalar) {
+        sigdir(parca.balon->object()->findChild("Baslik"), BALON_BASLIK, BALON_BASLIK_PIKSEL);
+        sigdir(parca.balon->object()->findChild("Alt"), BALON_ALT, BALON_ALT_PIKSEL);
+    }
 }
 
 /// Sets each balloon at its first place, beside its ring (or above it, for the left column with
@@ -428,8 +476,9 @@ void TusRehberi::BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte)
 /// A balloon keeps off the leaders drawn before it, but a leader drawn later may find no way past
 /// a balloon that took its place first. Where a leader still runs over another balloon, a control
 /// or a text, the marks are tried in other orders, and the first order whose leaders all run clear
-/// is kept. Where none does, nor where they already did, nothing changes. The search runs again
-/// only when the controls or the screen have changed since it last ran.
+/// is kept. Where none does, nor where they already did, nothing changes. The places depend on
+/// nothing but the screen, the rings, the balloons' first places and what they keep clear of:
+/// while none of those has changed since the last placement, its places stand.
 void TusRehberi::BalonlariKacir(Vec2 yarim)
 {
     constexpr size_t enCokSira = 720;  ///< Every order of six marks.
@@ -459,9 +508,10 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
     sabitler.insert(sabitler.end(), ustler.begin(), ustler.end());
     // A ring above the band's foot, such as the style meter's on a tall screen, may have its
     // balloon up beside it, rather than below the band with its leader behind it.
+    const float tavan = Tavan(yarim);
     const auto enUzak = [&](const Parca& parca) {
         const bool ustte = bantAlani && parca.merkez.y > bantAlani->min().y;
-        return Vec2(farthest, ustte ? yarim.y - KENAR - boy.y / 2 : Tavan(yarim));
+        return Vec2(farthest, ustte ? yarim.y - KENAR - boy.y / 2 : tavan);
     };
     const float taban = -(yarim.y - KENAR - boy.y / 2);
 
@@ -473,36 +523,82 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
 
     std::vector<size_t> sira;
     std::vector<Vec2> ilk;
-    std::vector<Vec2> girdi{yarim};
+    std::vector<float> girdi{yarim.x, yarim.y, balonOlcek, tavan};
     for (size_t i = 0; i < parcalar.size(); ++i) {
         const Parca& parca = parcalar[i];
         ilk.push_back(parca.balonPoz);
         if (parca.gorunur && !parca.ok)
             sira.push_back(i);
-        girdi.insert(girdi.end(), {parca.gorunur ? parca.balonPoz : Vec2(infinity), parca.merkez});
+        const Vec2 yer = parca.gorunur ? parca.balonPoz : Vec2(infinity);
+        girdi.insert(girdi.end(), {yer.x, yer.y, parca.merkez.x, parca.merkez.y, parca.yaricap,
+                                   parca.dikeyYaricap});
     }
-    // Places the marks in this order and returns how many of them stood before one of them
-    // crossed: all of them where every leader runs clear. With `hepsi` all are placed regardless.
-    const auto yerlestir = [&](std::span<const size_t> hangiSira, bool hepsi) {
+    for (const std::vector<Rect>* alanlar : {&sabitler, &lidereEngeller}) {
+        for (const Rect& alan : *alanlar)
+            girdi.insert(girdi.end(), {alan.x, alan.y, alan.width, alan.height});
+    }
+    if (girdi == sonGirdi && sonYerler.size() == parcalar.size()) {
         for (size_t i = 0; i < parcalar.size(); ++i)
-            parcalar[i].balonPoz = ilk[i];
-        std::vector<Rect> engeller = sabitler;
-        std::vector<std::pair<Vec2, Vec2>> liderler;
-        for (size_t n = 0; n < hangiSira.size(); ++n) {
-            Parca& parca = parcalar[hangiSira[n]];
-            Kacin(parca, engeller, liderler, enUzak(parca), taban);
-            if (!hepsi && LiderKesismesi(lidereEngeller, hangiSira.first(n + 1)) > 0)
-                return n;
-        }
-        return hangiSira.size();
-    };
-    if (girdi != sonGirdi || sonSira.size() != sira.size()) {
-        sonGirdi = girdi;
-        sonSira = IlkAcikSira(sira, enCokSira, [&](std::span<const size_t> hangiSira) {
-                      return yerlestir(hangiSira, false);
-                  }).value_or(sira);
+            parcalar[i].balonPoz = sonYerler[i];
+        return;
     }
-    yerlestir(sonSira, true);
+
+    // Where no order runs clear, the search would try them all: on a tall screen, with six marks,
+    // it weighs some 82,000 places for balloons, over 10 ms on a fast machine. It gives up after
+    // this many, twice what any screen that has a clear order was seen to take (at most 9,200, on
+    // a 16:10 one), and the marks keep their own order then.
+    constexpr size_t enCokTarti = 20'000;
+    size_t tartilan = 0;
+    // The marks placed so far, in order, with what the next must keep clear of. An order that
+    // begins as the last one tried did keeps the places of the marks that it shares with it, for
+    // a mark's place depends only on those placed before it.
+    std::vector<size_t> yerlesen;
+    std::vector<Rect> engeller = sabitler;
+    std::vector<std::pair<Vec2, Vec2>> liderler;
+    // Places the marks in this order until their leaders cross `sinir` times, or all of them.
+    const auto yerlestir = [&](std::span<const size_t> hangiSira, int sinir) {
+        size_t ortak = 0;
+        while (ortak < yerlesen.size() && ortak < hangiSira.size() &&
+               yerlesen[ortak] == hangiSira[ortak])
+            ++ortak;
+        yerlesen.resize(ortak);
+        engeller.resize(sabitler.size() + ortak);
+        liderler.resize(ortak);
+        for (size_t i = 0; i < parcalar.size(); ++i) {
+            if (std::ranges::find(yerlesen, i) == yerlesen.end())
+                parcalar[i].balonPoz = ilk[i];
+        }
+        for (size_t n = ortak; n < hangiSira.size(); ++n) {
+            Parca& parca = parcalar[hangiSira[n]];
+            tartilan += Kacin(parca, engeller, liderler, enUzak(parca), taban);
+            yerlesen.push_back(hangiSira[n]);
+            const int kesisme = LiderKesismesi(lidereEngeller, hangiSira.first(n + 1));
+            if (kesisme >= sinir)
+                return Durak{n, kesisme};
+        }
+        // An order whose marks all stood already, as the last one tried, may cross as often.
+        const int kesisme = LiderKesismesi(lidereEngeller, hangiSira);
+        const bool az = kesisme < sinir || hangiSira.empty();
+        return Durak{az ? hangiSira.size() : hangiSira.size() - 1, kesisme};
+    };
+    const auto ara = [&](int sinir) {
+        return EnAzKesisenSira(
+            sira, enCokSira, sinir, [&](std::span<const size_t> hangiSira, int sinirda) {
+                const Durak durak = yerlestir(hangiSira, sinirda);
+                const bool surer = durak.duran == hangiSira.size() || tartilan <= enCokTarti;
+                return surer ? std::optional(durak) : std::nullopt;
+            });
+    };
+    // The first order that runs clear; else, where the search came to its end with work to
+    // spare, the order that crosses least that the rest of the work finds.
+    std::optional<std::vector<size_t>> secilen = ara(1);
+    if (!secilen && tartilan <= enCokTarti)
+        secilen = ara(yerlestir(sira, std::numeric_limits<int>::max()).kesisme);
+    yerlestir(secilen.value_or(sira), std::numeric_limits<int>::max());
+    sonGirdi = std::move(girdi);
+    sonYerler.clear();
+    for (const Parca& parca : parcalar)
+        sonYerler.push_back(parca.balonPoz);
 }
 
 /// How many times the leader of one of the marks `yerlesen` runs over another's balloon or the look
@@ -603,9 +699,10 @@ std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rec
 /// Moves a balloon off every control, and every balloon placed before it with its leader, that it
 /// would cover: away from its ring, up or down, as little as it can, to where its leader crosses
 /// neither those nor the HUD's texts, such as a neighbour's counter. Where no such place is free,
-/// it takes the nearest free place whatever its leader crosses; where none is, it stays.
-void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
-                       std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban)
+/// it takes the nearest free place whatever its leader crosses; where none is, it stays. Returns
+/// how many places it weighed.
+size_t TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
+                         std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban)
 {
     constexpr float liderPayi = 6;  ///< Half the leader's shadow, and a little.
     std::vector<Rect> lidereEngel;
@@ -624,16 +721,17 @@ void TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
                         .merkez = parca.merkez,
                         .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap),
                         .liderler = liderler};
-    kacis.Ara(parca.balonPoz, 0, 0);
+    kacis.Ara(parca.balonPoz);
     if (!kacis.enIyi) {
         kacis.lidereEngel = nullptr;
-        kacis.Ara(parca.balonPoz, 0, 0);
+        kacis.Ara(parca.balonPoz);
     }
     if (kacis.enIyi)
         parca.balonPoz = *kacis.enIyi;
     engeller.push_back(BalonAlani(parca.balonPoz, BalonBoyu()));
     liderler.push_back(rehber::Lider(parca.balonPoz, YanUzaklik(), parca.merkez,
                                      Vec2(parca.yaricap, parca.dikeyYaricap)));
+    return kacis.tartilan;
 }
 
 /// Whether a balloon of the left column lies over one of the right's.

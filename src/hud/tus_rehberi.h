@@ -72,6 +72,7 @@ private:
     Kenarlar HedefleriOlc();
     void SutunlariKur(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
+    void BalonYazilariniSigdir();
     void BalonlariKacir(Vec2 yarim);
     int LiderKesismesi(std::span<const Rect> engeller, std::span<const size_t> yerlesen) const;
     /// Where the style meter stands, and its rank letter and its bar within it.
@@ -101,8 +102,8 @@ private:
     std::vector<Rect> GorunenAlanlar(const std::vector<Ref<UiRect>>& rects) const;
     float Taban(bool sag, Vec2 yarim) const;
     float SigdiranOlcek(bool sag, Vec2 yarim) const;
-    void Kacin(Parca& parca, std::vector<Rect>& engeller,
-               std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban);
+    size_t Kacin(Parca& parca, std::vector<Rect>& engeller,
+                 std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban);
     void Ciz(const Parca& parca) const;
     Vec2 BalonBoyu() const;
     /// From a balloon's middle to the foot of its leader, across.
@@ -115,10 +116,9 @@ private:
     std::vector<Parca> parcalar;
     std::vector<Rect> sayilar;  ///< Where the HUD's numbers lie, at the last placement,
     std::vector<Rect> yazilar;  ///< and all its texts.
-    /// The screen, the balloons' first places and the rings at the last search for an order of
-    /// placing the balloons, and the order that it found.
-    std::vector<Vec2> sonGirdi;
-    std::vector<size_t> sonSira;
+    /// All that the balloons' places were found from at the last placement, and the places.
+    std::vector<float> sonGirdi;
+    std::vector<Vec2> sonYerler;
     Ref<UiRect> kok;
     Ref<Object> katCizgi;
     Ref<Object> katHalka;

@@ -17,6 +17,7 @@ public:
 
     /// Takes the present position as the one to bob about.
     void KonumTazele();
+    bool Alindi() const { return alindi; }
 
     /// Unlocks a weapon, adds ammunition for it and plays the sound.
     static void Teslim(WeaponSystem& silahlar, int indeks);

@@ -22,6 +22,8 @@ void SahneYuklendi(const std::string& sahne)
 void KontrolNoktasi::Kaydet(std::string_view sahne, Vec3 konum)
 {
     nokta = Nokta{std::string(sahne), konum};
+    // Forgotten with the next scene however the game was started, even with no start-up hooks.
+    scenes::loaded.subscribe(SahneYuklendi);
     kaydedildi.raise();
 }
 

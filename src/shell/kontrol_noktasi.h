@@ -17,7 +17,8 @@ inline Event<> kaydedildi;
 std::optional<Vec3> Al(std::string_view sahne);
 /// Forgets it.
 void Temizle();
-/// Start-up hook, before the first scene.
+/// Start-up hook, before the first scene: the first scene of a launch forgets what an earlier
+/// launch in the same process kept.
 void Baglan();
 
 }  // namespace KontrolNoktasi

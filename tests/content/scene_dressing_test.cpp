@@ -25,6 +25,7 @@
 #include "platform/render/texture.h"
 #include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
+#include "player/silah_pickup.h"
 #include "player/silah_pickup_denetci.h"
 #include "shell/dusman_lod.h"
 #include "support/driven_game.h"
@@ -104,7 +105,8 @@ TEST_F(SceneDressing, EachSceneHoldsTheLightsAirAndSoundsItWasDressedWith)
         {"Level1_Vitrin", "ambience sources", soundingNoises, 6},
         {"Level1_Vitrin", "a turning crown", placed<YavasDon>, 1},
         {"Level1_Vitrin", "weapon-pickup auditor", placed<SilahPickupDenetci>, 1, 1},
-        {"Level1_Vitrin", "the shop's guns", placed<MagazaSilahPickup>, 5, 5},
+        {"Level1_Vitrin", "the shop's special guns", placed<MagazaSilahPickup>, 5, 5},
+        {"Level1_Vitrin", "the shop's own guns", placed<SilahPickup>, 3, 3},
         {"Level1_Vitrin", "enemy detail", placed<DusmanLOD>, 1, 1},
         {"Level1_Vitrin", "shield carriers", placed<KalkanTasiyici>, 1},
         {"Level1_Vitrin", "lying ambushers", placed<PusuDusman>, 2},

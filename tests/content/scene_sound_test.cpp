@@ -2,6 +2,7 @@
 #include "feedback/sound/adim_sesi.h"
 #include "feedback/sound/ambiyans.h"
 #include "feedback/sound/ayak_sesi.h"
+#include "feedback/sound/boss_muzik.h"
 #include "feedback/sound/music_manager.h"
 #include "platform/audio/audio_source.h"
 #include "support/driven_game.h"
@@ -72,6 +73,16 @@ TEST_F(SceneSound, EveryPlayedSceneHasStepsAmbienceAndMusicOnceLoaded)
 
         EXPECT_EQ(bool(findFirst<BossFight>(Search::IncludeInactive)), place.eyeFight);
     }
+}
+
+/// The burning eye's theme costs the chapter's load nothing: it is started only once the player
+/// comes near the arena, long before the fight, which then finds it made.
+TEST_F(SceneSound, TheEyesThemeIsStartedOnlyOnceThePlayerNearsItsArena)
+{
+    run("load Level1_Vitrin\nwait 0.5");
+    EXPECT_FALSE(findFirst<BossMuzik>(Search::IncludeInactive));
+    run("teleport 0 0 70\nwait 0.2");
+    EXPECT_TRUE(findFirst<BossMuzik>(Search::IncludeInactive));
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "content/textures/effect_materials.h"
+#include "endless/core/sonsuz_mod.h"
 #include "feedback/effects/ag_efekti.h"
 #include "feedback/effects/bomba_halka_anim.h"
 #include "feedback/effects/bullet_tracer.h"
+#include "feedback/effects/efekt_isik_butcesi.h"
 #include "feedback/effects/efektler.h"
 #include "feedback/effects/hit_stop.h"
 #include "feedback/effects/hitmarker.h"
 #include "feedback/effects/namlu_alev.h"
 #include "feedback/effects/patlama_havuzu.h"
 #include "feedback/effects/piksel_efekt.h"
+#include "feedback/effects/sonsuz_oldurme_hissi.h"
 #include "feedback/effects/sonsuz_olum_patlama.h"
+#include "platform/audio/audio_source.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -116,6 +120,85 @@ TEST_F(CombatEffects, PassingEffectsRemoveThemselves)
 
 /// A ring of unit diameter spreads flat over the ground from half a metre across to twice its
 /// radius in half a second, in game time, and is then gone.
+TEST_F(CombatEffects, TheEffectLightBudgetPutsOutTheOldestAndDropsTheDarkUnswitched)
+{
+    EfektIsikButcesi::Sifirla();
+    GoruntuAyarlari::KaliteAyarla(0);
+    const auto light = [](const char* name) {
+        const Ref<Light> it = addPointLight(Object::create(name), colors::white, 1, 5);
+        it->setEnabled(false);
+        return it;
+    };
+    const Ref<Light> first = light("First");
+    const Ref<Light> second = light("Second");
+    const Ref<Light> third = light("Third");
+    EfektIsikButcesi::Al(first);
+    EfektIsikButcesi::Al(second);
+    EfektIsikButcesi::Al(second);  // Already in: nobody has to go out for it.
+    EXPECT_TRUE(first->isEnabled());
+    EfektIsikButcesi::Al(first);  // Asking again makes it the newest.
+    EfektIsikButcesi::Al(third);
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_FALSE(second->isEnabled());
+    EXPECT_TRUE(third->isEnabled());
+
+    // A light that has faded out gives its place up, but nobody switches it.
+    first->intensity = 0;
+    const Ref<Light> fourth = light("Fourth");
+    EfektIsikButcesi::Al(fourth);
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_TRUE(third->isEnabled());
+    EXPECT_TRUE(fourth->isEnabled());
+    EfektIsikButcesi::Birak(third);
+    EXPECT_FALSE(third->isEnabled());
+}
+
+/// The tick is heard for kills that no hand-weapon mark has ticked for; its pitch climbs with a
+/// streak of quick kills, hand-weapon kills included.
+TEST_F(CombatEffects, AnEndlessKillTicksOnceAndClimbsWithTheStreak)
+{
+    const Ref<Object> run = Object::create("SonsuzMod");
+    run->add<SonsuzMod>();
+    runSeconds(1);
+    const auto tick = [&] { return run->get<AudioSource>(); };
+
+    SonsuzOldurmeHissi::Oldu(true);
+    EXPECT_FALSE(tick());
+    runSeconds(1);
+    SonsuzOldurmeHissi::Oldu(false);
+    ASSERT_TRUE(tick());
+    EXPECT_TRUE(tick()->isPlaying());
+    EXPECT_NEAR(tick()->pitch, 1, 0.031f);
+
+    // Too soon after the last tick, or after a kill mark's own: no tick, so the pitch stays.
+    float pitch = tick()->pitch;
+    runSeconds(0.05f);
+    SonsuzOldurmeHissi::Oldu(false);
+    EXPECT_EQ(tick()->pitch, pitch);
+    runSeconds(0.2f);
+    Hitmarker::Goster(true, false);
+    SonsuzOldurmeHissi::Oldu(false);
+    EXPECT_EQ(tick()->pitch, pitch);
+
+    for (int i = 0; i < 4; ++i) {
+        runSeconds(0.3f);
+        SonsuzOldurmeHissi::Oldu(true);
+    }
+    EXPECT_EQ(tick()->pitch, pitch);
+    runSeconds(0.3f);
+    SonsuzOldurmeHissi::Oldu(false);
+    EXPECT_NEAR(tick()->pitch, 1 + 0.025f * 7, 0.031f);
+
+    for (int i = 0; i < 6; ++i) {
+        runSeconds(0.5f);
+        SonsuzOldurmeHissi::Oldu(false);
+    }
+    EXPECT_NEAR(tick()->pitch, 1.25f, 0.031f);
+    runSeconds(0.6f);
+    SonsuzOldurmeHissi::Oldu(false);
+    EXPECT_NEAR(tick()->pitch, 1, 0.031f);
+}
+
 TEST_F(CombatEffects, AShockRingSpreadsToTwiceItsRadiusAndIsGone)
 {
     const Ref<Object> ring = createShape(Shape::Cylinder, "BombaHalka");

@@ -201,3 +201,85 @@ TEST_F(GuideLayout, TheStyleMetersLeaderKeepsOffTheLessonBandOnEveryScreen)
         expectClearBalloons(1, true);
     }
 }
+
+/// What the balloons and their leaders keep clear of may change while the guide is open: a
+/// control shows, the lesson band moves aside, the style meter first shows. The balloons then stand
+/// as a guide laid out afresh would have them, in the order that suits what is on the screen now,
+/// not in the one found before it changed.
+TEST_F(GuideLayout, TheBalloonsFollowWhatTheyKeepClearOfAsItChanges)
+{
+    driver();
+    Dil::SetKod(Dil::Ingilizce);
+    const struct {
+        int width;
+        int height;
+        Vec2 control;
+    } cases[] = {{1280, 800, {60, 240}}, {1280, 800, {510, 140}}, {2400, 1080, {960, 340}}};
+    for (const auto& [width, height, control] : cases) {
+        SCOPED_TRACE(
+            fmt::format("{}x{}, a control at {}, {}", width, height, control.x, control.y));
+        run(fmt::format("resize {} {}\nload SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\n"
+                        "tap {}\nwait 1\n"
+                        "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\n"
+                        "tap OnaySeridi\narm Rust Pistol\nwait 3",
+                        width, height, Dil::T("ONAYLA")));
+        if (!TusRehberi::Aktif)
+            SonsuzTusRehberi::Goster();
+        run("wait 1");
+        ASSERT_TRUE(TusRehberi::Aktif);
+        ui::button(findObject("Canvas"), "YeniKontrol", colors::white)
+            .pin(ui::bottomLeft)
+            .at(control)
+            .size(140, 50);
+        run("wait 0.5");
+        const std::vector<Rect> followed = balloonsShown();
+        // A screen turned and back lays the guide out afresh.
+        run(fmt::format("resize {} {}\nwait 0.1\nresize {} {}\nwait 0.5", height, width, width,
+                        height));
+        EXPECT_EQ(balloonsShown(), followed);
+    }
+}
+
+/// On the smallest window the balloons' titles read under 5 pixels high at their own size, and
+/// their lines of explanation 4: each grows as far as it still fits in its balloon, as a short line
+/// does, and every text stays within it. On a common screen they keep their own sizes.
+TEST_F(GuideLayout, TheBalloonsTextsStayReadableOnTheSmallestWindow)
+{
+    driver();
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        Dil::SetKod(language);
+        run(fmt::format("resize 320 240\nload SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\n"
+                        "tap {}\nwait 1\n"
+                        "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\n"
+                        "tap OnaySeridi\narm Rust Pistol\nwait 3",
+                        Dil::T("ONAYLA")));
+        if (!TusRehberi::Aktif)
+            SonsuzTusRehberi::Goster();
+        run("wait 1");
+        ASSERT_TRUE(TusRehberi::Aktif);
+        for (const char* size : {"320 240", "1280 720"}) {
+            run(fmt::format("resize {}\nwait 0.3", size));
+            int grownLines = 0;
+            for (const Ref<Label>& text : TusRehberi::Aktif->object()->getAllInChildren<Label>()) {
+                const std::string& name = text->object()->name;
+                if ((name != "Baslik" && name != "Alt") ||
+                    text->object()->parent()->name != "Balon")
+                    continue;
+                SCOPED_TRACE(fmt::format("language {}, {}, {}", language, size, text->text));
+                const float pixels = float(text->drawnSize()) *
+                                     text->getInParents<Canvas>()->scaleFactor() *
+                                     text->object()->parent()->localScale().x;
+                EXPECT_TRUE(text->fits());
+                if (std::string_view(size) == "1280 720")
+                    EXPECT_LE(text->drawnSize(), name == "Baslik" ? 26 : 23);
+                else if (name == "Baslik")
+                    EXPECT_GE(pixels, 6.3f);
+                else if (text->drawnSize() > 23 && pixels >= 5.5f)
+                    ++grownLines;
+            }
+            if (std::string_view(size) == "320 240")
+                EXPECT_GE(grownLines, 1) << "language " << language;
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+        }
+    }
+}

@@ -14,6 +14,7 @@
 #include "shell/game_manager.h"
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
+#include "support/frames.h"
 #include "support/hud_room.h"
 
 #include <set>
@@ -429,6 +430,18 @@ TEST_F(Minimap, ShowsTheLevelNorthUpAndClearsTheFogRoundThePlayer)
     const Texture& fog = *hud.minimap->fogImage->texture;
     EXPECT_EQ(fog.sample({0.5f, 0.5f}).a, 0);
     EXPECT_GT(fog.sample({0.1f, 0.1f}).a, 0.9f);
+}
+
+// However long the launch ran before its scene, and however slow its frames, the map's first
+// picture waits for the scene's fifth frame.
+TEST_F(Minimap, TheFirstPictureWaitsForTheFifthFrameOfItsScene)
+{
+    scenes::load("HudRoom");
+    frame::step(testFrameLength);
+    const auto blank = hud.minimap->mapImage->texture;
+    while (hud.minimap->mapImage->texture == blank && scenes::frame() < 20)
+        frame::step(0.7f);
+    EXPECT_EQ(scenes::frame(), 5);
 }
 
 TEST_F(Minimap, TheWindowStopsAtTheEdgeAndAFarTargetStaysOnTheBorder)

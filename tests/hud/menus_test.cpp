@@ -5,6 +5,7 @@
 #include "hud/hud_yerlesimi.h"
 #include "hud/kredi_ekrani.h"
 #include "hud/magaza_ui.h"
+#include "hud/menu_reklam_butonu.h"
 #include "hud/reklam_damgasi.h"
 #include "hud/tus_rehberi.h"
 #include "online/reklam_yoneticisi.h"
@@ -12,11 +13,13 @@
 #include "platform/input/inject.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/label.h"
 #include "platform/ui/world_text.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
 #include "shell/goruntu_ayarlari.h"
 #include "shell/zaman_yonetici.h"
+#include "support/test_scene.h"
 #include "support/touches.h"
 
 #include <gmock/gmock.h>
@@ -312,6 +315,45 @@ TEST_F(Menus, TheShopShowsTheBalanceAgainAfterTwoFailedAds)
     ASSERT_TRUE(runUntil([] { return std::ranges::count(ui::visibleTexts(), "ALTIN: 0") == 0; }));
     runSeconds(15);
     EXPECT_THAT(ui::visibleTexts(), Contains("ALTIN: 0"));
+}
+
+// The shop's and the menu's ad buttons look at the cooldown every 30 frames of their scene, so
+// that they change on the same frames whatever the launch ran before.
+TEST_F(Menus, TheAdButtonsKeepTheirBeatFromTheScenesLoad)
+{
+    const struct {
+        const char* button;
+        void (*build)();
+        void (*open)();
+    } cases[] = {
+        {"MagazaReklamButonu", [] { ui::overlay("Canvas", 0).touchable().with<MagazaUI>(); },
+         [] { findFirst<MagazaUI>()->MagazaAc(); }},
+        {"ReklamButonu",
+         [] {
+             ui::overlay("Canvas", 0).touchable();
+             Object::create("Ad")->add<MenuReklamButonu>();
+         },
+         [] {}},
+    };
+    for (const auto& [button, build, open] : cases) {
+        std::vector<int> beats[2];
+        for (const int before : {0, 1}) {
+            runFrames(13 * before);
+            addTestScene("AdRoom", build);
+            scenes::load("AdRoom");
+            runFrames(2);
+            open();
+            Label& caption = *findObject(button)->getInChildren<Label>();
+            for (int i = 0; i < 64; ++i) {
+                caption.text = "-";
+                runFrames();
+                if (caption.text != "-")
+                    beats[before].push_back(scenes::frame());
+            }
+        }
+        EXPECT_EQ(beats[0], beats[1]) << button;
+        EXPECT_EQ(countOf(beats[0]), 2) << button;
+    }
 }
 
 TEST_F(Menus, AGuideThatReplacesAnotherKeepsThePauseUntilItIsTapped)

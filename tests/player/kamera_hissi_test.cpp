@@ -42,14 +42,19 @@ TEST_F(CameraFeel, ADashWidensAndRollsTheViewUntilTheFeelIsSwitchedOff)
     dashRight();
     EXPECT_GT(camera->fieldOfView, 67);
     EXPECT_LT(deltaAngle(0, eye->eulerAngles().z), -2);
-    EXPECT_TRUE(findObject("Cizgiler")->get<Image>()->isEnabled());
+    const Ref<Image> lines = findObject("Cizgiler")->get<Image>();
+    EXPECT_TRUE(lines->isEnabled());
+    // Faint at most, and in steps of a fortieth, so that the image changes seldom.
+    EXPECT_GT(lines->color.a, 0.2f);
+    EXPECT_LE(lines->color.a, 0.3f);
+    EXPECT_FLOAT_EQ(lines->color.a * 40, std::round(lines->color.a * 40));
 
     KameraHissi::SetAcik(false);
     runFrames();
     EXPECT_FLOAT_EQ(camera->fieldOfView, 60);
     runSeconds(1.5f);
     EXPECT_EQ(eye->parent()->localRotation(), Quat());
-    EXPECT_FALSE(findObject("Cizgiler")->get<Image>()->isEnabled());
+    EXPECT_FALSE(lines->isEnabled());
 }
 
 TEST_F(CameraFeel, AScriptsZoomDoesNotBakeADashIntoTheFieldOfView)

@@ -1,5 +1,8 @@
 #include "feedback/ambient/menu_portal_yuruyus.h"
+#include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
 
@@ -79,6 +82,136 @@ TEST_F(MenuLayout, EveryPanelIsTidyInEveryLanguageFromFourThirdsToATallPhone)
             run(fmt::format("resize {} {}\nload MainMenu\n", size.width, size.height));
             EXPECT_NO_THROW(run(tourOfPanels()));
         }
+    }
+}
+
+Rect boundsOf(const Ref<Object>& object)
+{
+    return object->get<UiRect>()->screenBounds();
+}
+
+/// The active label under `root` that reads `text`.
+Ref<Label> labelReading(const Ref<Object>& root, std::string_view text)
+{
+    for (const Ref<Label>& label : root->getAllInChildren<Label>()) {
+        if (label->text == text)
+            return label;
+    }
+    return {};
+}
+
+bool inside(const Rect& part, const Rect& whole)
+{
+    constexpr float slack = 1;
+    return part.x >= whole.x - slack && part.y >= whole.y - slack &&
+           part.max().x <= whole.max().x + slack && part.max().y <= whole.max().y + slack;
+}
+
+/// On an upright phone the main menu's screens are as large as on the phone held on its side: a
+/// unit is the same share of the window's shorter side. The mode cards then stand one above the
+/// other at their full size, the shop keeps its rows on one column, each shop page's title stands
+/// clear of the tabs, and the layout editor's panel stands upright, whole and at full size, with
+/// no piece over another.
+TEST_F(MenuLayout, TheMenusKeepTheirSizeOnAnUprightPhone)
+{
+    driver();
+    for (const auto& size : {ScreenSize{1280, 720}, {1024, 768}, {720, 1280}, {1080, 2400}}) {
+        for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+            SCOPED_TRACE(fmt::format("{}x{}, language {}", size.width, size.height, language));
+            Dil::SetKod(language);
+            run(fmt::format("resize {} {}\nload MainMenu\nwait 0.5", size.width, size.height));
+            const bool upright = size.height > size.width;
+            const float unit = float(std::min(size.width, size.height)) / 1080;
+            EXPECT_NEAR(findObject("Canvas")->get<Canvas>()->scaleFactor(), unit, 0.001f);
+            const Rect screen = Rect::between(Vec2(0), screen::size());
+
+            run("tap Oyna");
+            const Rect story = boundsOf(findObject("Kart_hikaye"));
+            const Rect endless = boundsOf(findObject("Kart_sonsuz"));
+            EXPECT_TRUE(inside(story, screen) && inside(endless, screen));
+            EXPECT_NEAR(story.width, 520 * unit, 1);
+            if (upright)
+                EXPECT_GT(story.min().y, endless.max().y);
+            else
+                EXPECT_LT(story.max().x, endless.min().x);
+            run("tap ModSecimPanel/Buton\ntap Magaza");
+
+            const Rect iron = boundsOf(findObject("Urun_Iron Judge"));
+            const Rect hush = boundsOf(findObject("Urun_Hush"));
+            EXPECT_EQ(iron.x == hush.x, upright);
+            EXPECT_TRUE(inside(hush, screen));
+            struct Page {
+                const char* panel;
+                const char* title;
+                const char* next;
+            };
+            for (const Page& page : {Page{"MagazaPanel", "SİLAH MAĞAZASI", "SONSUZ MOD"},
+                                     Page{"SonsuzMagazaPanel", "SONSUZ GÜÇLER", "GÖREVLER"},
+                                     Page{"SonsuzGorevPanel", "GÖREVLER", "SİLAHLAR"}}) {
+                SCOPED_TRACE(page.panel);
+                const Ref<Object> panel = findObject(page.panel);
+                ASSERT_TRUE(panel);
+                const Ref<Label> title = labelReading(panel, Dil::T(page.title));
+                ASSERT_TRUE(title);
+                const Rect words = title->textBounds();
+                for (const char* tab : {"SİLAHLAR", "SONSUZ MOD", "GÖREVLER"})
+                    EXPECT_FALSE(words.overlaps(boundsOf(panel->findChild("Sekme_" + Dil::T(tab)))))
+                        << tab;
+                run(fmt::format("tap {}/Sekme_{}", page.panel, Dil::T(page.next)));
+            }
+            run("tap MagazaPanel/Kapat\ntap Ayarlar\ntap KontrolYerlesimi");
+
+            if (upright) {
+                const Ref<Object> editor =
+                    findObject("HudYerlesimEditor")->findChild("SafeArea/Panel");
+                ASSERT_TRUE(editor);
+                const Rect title = boundsOf(editor->findChild("Title"));
+                // As on a phone on its side, where the editor's canvas has a pixel a unit.
+                EXPECT_GT(title.height, 0.97f * 48 * float(size.width) / 720);
+                std::vector<Ref<Object>> pieces = editor->children();
+                for (auto one = pieces.begin(); one != pieces.end(); ++one) {
+                    EXPECT_TRUE(inside(boundsOf(*one), screen)) << (*one)->name;
+                    for (auto other = std::next(one); other != pieces.end(); ++other)
+                        EXPECT_FALSE(boundsOf(*one).overlaps(boundsOf(*other)))
+                            << (*one)->name << " and " << (*other)->name;
+                }
+            }
+            run("tap Cancel");
+        }
+    }
+}
+
+/// The endless set-up's two screens, the characters and the maps, stand their panels one above the
+/// other on an upright phone, with the letters' size of a phone on its side, and side by side again
+/// when it turns.
+TEST_F(MenuLayout, TheEndlessSetUpStacksItsPanelsOnAnUprightPhone)
+{
+    const auto panels = [](const char* screen) {
+        std::vector<Rect> found;
+        for (const Ref<Object>& child : findObject(screen)->children()) {
+            if (child->name == "Panel")
+                found.push_back(boundsOf(child));
+        }
+        // The first is the backdrop.
+        return std::vector(found.begin() + 1, found.end());
+    };
+    run("resize 720 1280\nload SonsuzMod\nwait 0.5");
+    for (const char* screen : {"KarakterEkrani", "LanetEkrani"}) {
+        SCOPED_TRACE(screen);
+        run("resize 720 1280\nwait 0.1\nexpect textFaults == []");
+        EXPECT_NEAR(findObject(screen)->get<Canvas>()->scaleFactor(), 720.0f / 1080, 0.001f);
+        std::vector<Rect> upright = panels(screen);
+        ASSERT_EQ(upright.size(), 2);
+        EXPECT_GT(upright[0].min().y, upright[1].max().y);
+        EXPECT_NEAR(upright[0].width, 0.91f * 720, 1);
+
+        run("resize 1280 720\nwait 0.1\nexpect textFaults == []");
+        std::vector<Rect> side = panels(screen);
+        EXPECT_NEAR(side[0].x, 0.045f * 1280, 1);
+        EXPECT_NEAR(side[1].x, 0.525f * 1280, 1);
+        EXPECT_NEAR(side[0].y, side[1].y, 1);
+        if (std::string_view(screen) == "KarakterEkrani")
+            run("tap Onayla\nwait 0.5");
     }
 }
 

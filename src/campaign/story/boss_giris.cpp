@@ -7,6 +7,7 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/canvas.h"
 #include "shell/dil.h"
+#include "shell/pause_menu.h"
 #include "shell/zivo_font.h"
 
 namespace {
@@ -42,6 +43,29 @@ float Ilerle(float& saat)
 }
 
 }  // namespace
+
+/// A card on the screen: its overlay, its top bar, whose height the bottom one shares, and the
+/// HUD's readouts that the bars lie across.
+struct BossGiris::Kart {
+    Ref<Object> kanvas;
+    Ref<UiRect> ustBant;
+    std::vector<Ref<UiGroup>> okumalar;
+
+    /// Shows the card, or steps it aside for the pause panel, and fades the readouts under its
+    /// bars. The pause panel is on the HUD's canvas, under the card's overlay: while it is open
+    /// the card waits with the game unseen, and the readouts show again.
+    void Yansit() const
+    {
+        const bool acik = !PauseMenu::Acik();
+        if (kanvas)
+            kanvas->setActive(acik);
+        const float boy = ustBant ? ustBant->sizeDelta.y : 0;
+        for (const Ref<UiGroup>& okuma : okumalar) {
+            if (okuma)
+                okuma->alpha = acik ? 1 - boy / BantBoyu : 1;
+        }
+    }
+};
 
 int BossGiris::IsimBoyutu(std::string_view isim)
 {
@@ -96,17 +120,15 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
             // One line, as the name: a long subtitle must not leave a word alone under it.
             .noWrap()
             .color(AltRengi);
-    std::vector<Ref<UiGroup>> okumalar;
+    const auto kart = std::make_shared<Kart>(canvas, ust);
     for (const std::string_view ad : hudOkumalari) {
         if (const Ref<Object> okuma = findObject(ad, Search::IncludeInactive))
-            okumalar.push_back(okuma->getOrAdd<UiGroup>());
+            kart->okumalar.push_back(okuma->getOrAdd<UiGroup>());
     }
+    kartlar.push_back(kart);
     const auto bantlar = [=](float boy) {
         ust->sizeDelta.y = alt->sizeDelta.y = boy;
-        for (const Ref<UiGroup>& okuma : okumalar) {
-            if (okuma)
-                okuma->alpha = 1 - boy / BantBoyu;
-        }
+        kart->Yansit();
     };
 
     float saat = 0;
@@ -138,4 +160,11 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
     } while (saat < Cikis);
 
     destroy(canvas);
+    std::erase(kartlar, kart);
+}
+
+void BossGiris::onLateUpdate()
+{
+    for (const std::shared_ptr<Kart>& kart : kartlar)
+        kart->Yansit();
 }

@@ -4,7 +4,9 @@
 
 #include "platform/scene/component.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class BossGiris : public Component {
 public:
@@ -27,6 +29,11 @@ public:
 private:
     static void _SahneYuklendi(const std::string& sahne);
     Sequence Sekans(std::string isim, std::string altYazi);
+    void onLateUpdate() override;
+
+    struct Kart;
+    /// The cards on the screen: a reset lets a second one start while the first still runs.
+    std::vector<std::shared_ptr<Kart>> kartlar;
 
     static inline Ref<BossGiris> ins;
     static inline bool oynatildi = false;

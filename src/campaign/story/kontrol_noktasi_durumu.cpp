@@ -6,6 +6,7 @@
 #include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/pickup_system.h"
+#include "player/silah_pickup.h"
 #include "player/weapon_system.h"
 #include "shell/game_manager.h"
 #include "shell/kontrol_noktasi.h"
@@ -29,6 +30,7 @@ struct KontrolNoktasiDurumu::Durum {
     std::vector<std::uint8_t> gorulen;
     std::vector<Vec3> kalanlar;  ///< Where the pickups still lay.
     std::vector<std::string> alinanSilahlar;
+    std::vector<std::string> yatanSilahlar;  ///< Those of the shop's own guns that still lay.
     int olduren = 0;
     int sirlar = 0;
     int baslangicAltini = 0;  ///< The purse when the level first began.
@@ -53,11 +55,12 @@ void KontrolNoktasiDurumu::onStart()
 {
     KontrolNoktasi::kaydedildi.subscribe(this, &KontrolNoktasiDurumu::Kaydet);
     const Durum* const eski = BuNoktanin();
-    if (!eski)
-        return;
-    OyuncuyaVer(*eski);
-    AlinanlariKaldir(*eski);
-    SayilariVer(*eski);
+    if (eski) {
+        OyuncuyaVer(*eski);
+        AlinanlariKaldir(*eski);
+        SayilariVer(*eski);
+    }
+    seviyeninkiler = findAll<PickupSystem>(Search::IncludeInactive);
 }
 
 void KontrolNoktasiDurumu::Kaydet()
@@ -117,19 +120,28 @@ void KontrolNoktasiDurumu::AlinanlariKaldir(const Durum& eski)
         if (std::ranges::count(eski.alinanSilahlar, pickup->silahAdi) > 0)
             pickup->AlinmisSay();
     }
+    // A gun of the shop's own goes as it is taken, so those that still lay are what was kept.
+    for (const Ref<SilahPickup>& pickup : findAll<SilahPickup>(Search::IncludeInactive)) {
+        if (std::ranges::count(eski.yatanSilahlar, pickup->silahAdi) == 0)
+            destroyNow(pickup->object());
+    }
 }
 
 void KontrolNoktasiDurumu::KalanlariAl(Durum& yeni)
 {
-    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>(Search::IncludeInactive)) {
+    for (const Ref<PickupSystem>& pickup : seviyeninkiler) {
         // One taken in this frame is gone as the frame ends, and what it gave is counted.
-        if (!pickup->Alindi())
+        if (pickup && !pickup->Alindi())
             yeni.kalanlar.push_back(pickup->position());
     }
     for (const Ref<MagazaSilahPickup>& pickup :
          findAll<MagazaSilahPickup>(Search::IncludeInactive)) {
         if (pickup->Alindi())
             yeni.alinanSilahlar.push_back(pickup->silahAdi);
+    }
+    for (const Ref<SilahPickup>& pickup : findAll<SilahPickup>(Search::IncludeInactive)) {
+        if (!pickup->Alindi())
+            yeni.yatanSilahlar.push_back(pickup->silahAdi);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/scene/component.h"
 
+class PickupSystem;
+
 class KontrolNoktasiDurumu : public Component {
 public:
     /// After the weapons, the health, the map, the pickups and what lies behind the checkpoint
@@ -26,4 +28,8 @@ private:
     void KalanlariAl(Durum& yeni);
     void SayilariVer(const Durum& eski);
     void SayilariAl(Durum& yeni);
+
+    /// The supplies that the level itself laid, and not those that enemies dropped since: only
+    /// theirs are known again by where they lay when the level is started once more.
+    std::vector<Ref<PickupSystem>> seviyeninkiler;
 };

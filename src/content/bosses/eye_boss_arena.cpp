@@ -238,13 +238,32 @@ void bossIsigi(Ref<Object> arena)
     lamba->important = true;
 }
 
+/// Starts making the theme on another thread once the player comes within `distance` of the eye,
+/// far enough out that it is ready long before the fight begins, and then rests. A load costs none
+/// of it, and a player who never comes this way never makes it.
+class ThemeAhead : public Component {
+    static constexpr float distance = 60;
+
+    void onUpdate() override
+    {
+        if (!player)
+            player = findByTag("Player");
+        if (player && length(player->position() - position()) <= distance) {
+            BossMuzik::Hazirla(BossMuzik::Tema::InfernalGoz);
+            setEnabled(false);
+        }
+    }
+
+    Ref<Object> player;
+};
+
 Ref<Object> boss(Ref<Object> arena)
 {
-    BossMuzik::Hazirla(BossMuzik::Tema::InfernalGoz);
     const Ref<Object> goz =
         clone(resources::loadTemplate("Bosses/IronMaw_InfernalGoz"), {}, Quat(), arena);
     goz->name = "IronMaw_InfernalGoz";
     goz->setLocalPose(bossYeri, euler(0, 180, 0));
+    goz->add<ThemeAhead>();
     return goz;
 }
 

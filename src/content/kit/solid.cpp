@@ -77,6 +77,9 @@ Solid& Solid::operator+=(const Solid& other)
     // By index, since a solid may be added to itself.
     for (std::size_t i = 0, count = other.bindings.size(); i < count; ++i)
         bindings.push_back(other.bindings[i]);
+    // Room for all at once, growing as a vector does, since a model is built by many additions.
+    if (const std::size_t needed = faces.size() + other.faces.size(); needed > faces.capacity())
+        faces.reserve(std::max(needed, 2 * faces.capacity()));
     for (std::size_t i = 0, count = other.faces.size(); i < count; ++i) {
         faces.push_back(other.faces[i]);
         if (faces.back().binding >= 0)

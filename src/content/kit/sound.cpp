@@ -95,15 +95,30 @@ Sound partials(float hz, float seconds, std::initializer_list<Partial> series)
     return sound.normalise();
 }
 
-/// Echoes of `dry` every `delay` samples, each duller, falling 50 dB in `seconds`.
-void addComb(std::span<float> out, std::span<const float> dry, size_t delay, float seconds)
+/// Echoes of `dry` every so many samples, each duller, falling 50 dB in `seconds`: one comb for
+/// each delay. The combs run side by side, each adding to every sample in the order given.
+template <std::size_t combCount>
+void addCombs(std::span<float> out, std::span<const float> dry,
+              const std::array<size_t, combCount>& delays, float seconds)
 {
-    const float feedback = std::exp(-struck * float(delay) / (seconds * sampleRate));
-    std::vector<float> line(delay);
-    synth::OnePole walls{0.55f};
-    for (size_t i = 0, tap = 0; i < out.size(); ++i, tap = tap + 1 == delay ? 0 : tap + 1) {
-        out[i] += line[tap];
-        line[tap] = dry[i] + walls(line[tap]) * feedback;
+    struct Comb {
+        std::vector<float> line;
+        float feedback;
+        synth::OnePole walls{0.55f};
+        size_t tap = 0;
+    };
+    std::array<Comb, combCount> combs;
+    for (std::size_t c = 0; c < combCount; ++c) {
+        combs[c].line.resize(delays[c]);
+        combs[c].feedback = std::exp(-struck * float(delays[c]) / (seconds * sampleRate));
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        for (Comb& comb : combs) {
+            float& held = comb.line[comb.tap];
+            out[i] += held;
+            held = dry[i] + comb.walls(held) * comb.feedback;
+            comb.tap = comb.tap + 1 == comb.line.size() ? 0 : comb.tap + 1;
+        }
     }
 }
 
@@ -210,8 +225,7 @@ Sound& Sound::room(float seconds, float wet)
     constexpr std::array<size_t, 4> combDelays{887, 1063, 1259, 1453};
     samples.resize(samples.size() + samplesIn(0.6f * seconds));
     Sound tail(this->seconds());
-    for (const size_t delay : combDelays)
-        addComb(tail.samples, samples, delay, seconds);
+    addCombs(tail.samples, samples, combDelays, seconds);
     diffuse(tail.samples, 181);
     diffuse(tail.samples, 59);
     return add(tail.filter(Pass::High, 160).fade(0, 0.4f * seconds), wet / 2);
@@ -267,15 +281,16 @@ Sound tone(const Tone& tone)
 {
     Sound sound(tone.seconds);
     synth::Oscillator oscillator(tone.wave, sampleRate);
-    float hz = 0;
-    process(
-        sound,
-        [&](float t) {
-            hz = valueAt(tone.hz, t, tone.seconds);
-            if (tone.vibrato > 0)
-                hz *= 1 + tone.vibrato * synth::sine(tone.vibratoHz, t);
-        },
-        [&](float) { return oscillator(hz); });
+    const size_t count = sound.samples.size();
+    for (size_t start = 0; start < count; start += controlBlock) {
+        const float t = float(start) / sampleRate;
+        float hz = valueAt(tone.hz, t, tone.seconds);
+        if (tone.vibrato > 0)
+            hz *= 1 + tone.vibrato * synth::sine(tone.vibratoHz, t);
+        float* out = sound.samples.data() + start;
+        oscillator.run(int(std::min(controlBlock, count - start)), hz,
+                       [&](float sample) { *out++ = sample; });
+    }
     shapeLevel(sound, tone.attack, tone.fall);
     return sound;
 }
@@ -312,13 +327,32 @@ Sound cry(const Cry& cry)
 {
     constexpr float thirdFormant = 2600;
     const Sound source = throat(cry);
-    const auto formant = [&](float from, float to, float q) {
-        return swept(source, Pass::Band, {from / cry.size, to / cry.size}, q);
-    };
-    Sound sound = mix({{formant(cry.from.first, cry.to.first, 5)},
-                       {formant(cry.from.second, cry.to.second, 7), 0.9f},
-                       {formant(thirdFormant, thirdFormant, 6), 0.5f},
-                       {Sound(source).filter(Pass::Low, 1.5f * cry.hz), 0.15f}});
+    // The mouth's three formants swept through the throat, and its low end: each the filter of
+    // `swept` or `Sound::filter` alone, run side by side, since each sample of each waits on the
+    // one before it.
+    const std::array<Sweep, 3> formants{Sweep(cry.from.first / cry.size, cry.to.first / cry.size),
+                                        Sweep(cry.from.second / cry.size, cry.to.second / cry.size),
+                                        Sweep(thirdFormant / cry.size, thirdFormant / cry.size)};
+    std::array<synth::Filter, 3> mouth{synth::Filter(Pass::Band, sampleRate, formants[0].from, 5),
+                                       synth::Filter(Pass::Band, sampleRate, formants[1].from, 7),
+                                       synth::Filter(Pass::Band, sampleRate, formants[2].from, 6)};
+    synth::Filter chest(Pass::Low, sampleRate, 1.5f * cry.hz);
+    const size_t count = source.samples.size();
+    std::array<Sound, 4> layers;
+    for (Sound& layer : layers)
+        layer.samples.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (i % controlBlock == 0) {
+            const float t = float(i) / sampleRate;
+            for (size_t f = 0; f < mouth.size(); ++f)
+                mouth[f].tune(valueAt(formants[f], t, source.seconds()));
+        }
+        const float sample = source.samples[i];
+        for (size_t f = 0; f < mouth.size(); ++f)
+            layers[f].samples[i] = mouth[f](sample);
+        layers[3].samples[i] = chest(sample + 1e-12f);
+    }
+    Sound sound = mix({{layers[0]}, {layers[1], 0.9f}, {layers[2], 0.5f}, {layers[3], 0.15f}});
     return sound.drive(1 + 2 * cry.rasp).fade(cry.attack, 0.55f * cry.seconds).normalise();
 }
 

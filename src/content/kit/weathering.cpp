@@ -2,6 +2,9 @@
 #include "content/kit/solid.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 namespace kit {
 
@@ -19,6 +22,10 @@ public:
         filled.resize(static_cast<std::size_t>(counts.x) * counts.y * counts.z);
         for (const Solid::Face& face : solid.faces)
             fill(face.corners[0].position, face.corners[1].position, face.corners[2].position);
+        for (int d = 0; d < directionCount; ++d) {
+            for (int step = 0; step < reachInCells; ++step)
+                reach[d][step] = directions()[d] * (cell * step);
+        }
     }
 
     /// The part of the sky, in 0..1, that nearby surfaces hide from a point.
@@ -26,13 +33,18 @@ public:
     {
         // Starting clear of the point's own cell keeps a flat surface from shading itself.
         const Vec3 start = point + normal * (cell * 1.8f);
+        // Every ray sets out from the same cell: where that is outside the grid, each goes free at
+        // once, and where it is filled, each is stopped at once.
+        const int first = cellAt(start);
+        if (first < 0)
+            return 0;
         float hidden = 0;
         float total = 0;
-        for (const Vec3 direction : directions()) {
-            const float weight = dot(direction, normal);
+        for (int d = 0; d < directionCount; ++d) {
+            const float weight = dot(directions()[d], normal);
             if (weight > 0) {
                 total += weight;
-                hidden += weight * blocked(start, direction);
+                hidden += weight * (filled[first] ? 1 : blocked(start, reach[d]));
             }
         }
         return total > 0 ? hidden / total : 0;
@@ -83,11 +95,12 @@ private:
         }
     }
 
-    /// 1 for a ray that is stopped at once, falling to 0 for one that goes free.
-    float blocked(Vec3 start, Vec3 direction) const
+    /// 1 for a ray that is stopped at once, falling to 0 for one that goes free. The ray's first
+    /// cell, the start's own, is known to be inside and empty.
+    float blocked(Vec3 start, const std::array<Vec3, reachInCells>& along) const
     {
-        for (int step = 0; step < reachInCells; ++step) {
-            const int index = cellAt(start + direction * (cell * step));
+        for (int step = 1; step < reachInCells; ++step) {
+            const int index = cellAt(start + along[step]);
             if (index < 0)
                 break;
             if (filled[index])
@@ -100,6 +113,8 @@ private:
     Vec3 origin;
     glm::ivec3 counts;
     std::vector<std::uint8_t> filled;
+    /// How far each ray has gone at each step, by direction.
+    std::array<std::array<Vec3, reachInCells>, directionCount> reach;
 };
 
 /// Occlusion at every corner. It is measured a little way into each face, since the corners of a
@@ -115,19 +130,29 @@ std::vector<float> cornerOcclusion(const Solid& solid)
         Vec3 normal;
         float occlusion;
     };
-    std::vector<std::vector<Sample>> samplesAt(points.positions.size());
+    // The samples of each shared point, in the order of the corners, side by side in one list:
+    // those of point p are from firstAt[p] to firstAt[p + 1].
+    std::vector<std::size_t> firstAt(points.positions.size() + 1);
+    for (const std::uint32_t point : points.indices)
+        ++firstAt[point + 1];
+    for (std::size_t p = 1; p < firstAt.size(); ++p)
+        firstAt[p] += firstAt[p - 1];
+    std::vector<Sample> samples(points.indices.size());
+    std::vector<std::size_t> filledAt(firstAt.begin(), firstAt.end() - 1);
     for (std::size_t i = 0; i < points.indices.size(); ++i) {
         const Solid::Face& face = solid.faces[i / 3];
         const Solid::Corner& corner = face.corners[i % 3];
         const Vec3 point = glm::mix(corner.position, face.centre(), inset);
-        samplesAt[points.indices[i]].push_back(
-            {corner.normal, shell.occlusion(point, detail::unit(face.areaNormal()))});
+        samples[filledAt[points.indices[i]]++] = {
+            corner.normal, shell.occlusion(point, detail::unit(face.areaNormal()))};
     }
 
     std::vector<float> result(points.indices.size());
     for (std::size_t i = 0; i < result.size(); ++i) {
         int count = 0;
-        for (const Sample& sample : samplesAt[points.indices[i]]) {
+        const std::uint32_t at = points.indices[i];
+        for (const Sample& sample :
+             std::span(samples).subspan(firstAt[at], firstAt[at + 1] - firstAt[at])) {
             if (dot(sample.normal, solid.faces[i / 3].corners[i % 3].normal) > sameSurface) {
                 result[i] += sample.occlusion;
                 ++count;

@@ -33,6 +33,7 @@
 #include "player/magaza_silah_pickup.h"
 #include "player/ozel_silahlar.h"
 #include "player/pickup_system.h"
+#include "player/silah_pickup.h"
 #include "shell/altin.h"
 #include "shell/kontrol_noktasi_alani.h"
 #include "shell/level_exit.h"
@@ -643,15 +644,26 @@ void LevelKit::shopWeapon(std::string_view gunName, Vec3 base)
     pickup->setPosition(base + axis::up);
     pickup->add<SphereCollider>();
     // Until the gun is bought the pickup hides itself, and neither its model nor its plinth is
-    // made.
-    pickup->add<MagazaSilahPickup>([&](MagazaSilahPickup& it) {
-        it.silahAdi = name;
-        if (bought)
-            it.modelTemplate = resources::loadTemplate("SilahSergi/" + name);
-    });
+    // made. A special weapon builds its own glow; one of the shop's own guns lies as found guns do.
+    const OzelSilahlar::Tanim* row = OzelSilahlar::Bul(name);
+    if (row) {
+        pickup->add<MagazaSilahPickup>([&](MagazaSilahPickup& it) {
+            it.silahAdi = name;
+            if (bought)
+                it.modelTemplate = resources::loadTemplate("SilahSergi/" + name);
+        });
+    } else {
+        if (bought) {
+            clone(resources::loadTemplate("SilahSergi/" + name), pickup)->setLocalPosition(Vec3(0));
+            addPointLight(pickup, Color::hex(0xffa040), 1.2f, 5);
+        }
+        pickup->add<SilahPickup>([&](SilahPickup& it) {
+            it.silahAdi = name;
+            it.silahIndeks = weaponIndex(name);
+        });
+    }
     if (!bought)
         return;
-    const OzelSilahlar::Tanim* row = OzelSilahlar::Bul(name);
     placeBeacon(fmt::format("Plinth{}", ++parts_), root_, 0.8f,
                 row ? row->namluRengi : Color::hex(0xffa040), base);
 }

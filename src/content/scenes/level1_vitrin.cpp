@@ -5,6 +5,7 @@
 #include "campaign/story/onboarding_system.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
+#include "hud/magaza_ui.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/resources.h"
 #include "player/ozel_silahlar.h"
@@ -15,8 +16,10 @@
 namespace {
 
 constexpr Vec3 start{0, 0.05f, -26};
-/// The first of the shop's guns, on the floor; the rest follow it along z.
+/// The first of the shop's special guns, on the floor; the rest follow it along z. The shop's own
+/// guns lie likewise across the start.
 constexpr Vec3 shopRow{-5.5f, 0, -28};
+constexpr Vec3 ownShopRow{5.5f, 0, -28};
 
 /// Over the yard to the hall and the gate, across to the quarry's post, and down to the hero.
 void addIntro()
@@ -71,6 +74,8 @@ void buildLevel1Vitrin()
     // Weapons bought in the shop wait beside the start; the auditor sees that each is in reach.
     for (std::size_t i = 0; const OzelSilahlar::Tanim& row : OzelSilahlar::Liste())
         kit.shopWeapon(row.ad, shopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
+    for (std::size_t i = 0; const MagazaUI::Urun& own : MagazaUI::Yerlesikler())
+        kit.shopWeapon(own.silahAdi, ownShopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
     Object::create("SilahPickupDenetci")->add<SilahPickupDenetci>();
     // Far and unseen enemies plan, avoid, animate and draw more cheaply; the zombie also changes
     // its body for a lighter one with distance.

@@ -5,6 +5,7 @@
 #include "endless/loot/sonsuz_magaza_ui.h"
 #include "feedback/sound/menu_muzik.h"
 #include "hud/dil_secici.h"
+#include "hud/kanvas_olcegi.h"
 #include "hud/kredi_ekrani.h"
 #include "hud/magaza_ui.h"
 #include "hud/menu_reklam_butonu.h"
@@ -31,19 +32,6 @@ constexpr Color hotIron{0.85f, 0.3f, 0.07f};
 constexpr Color soot{0.07f, 0.05f, 0.06f, 0.96f};
 
 constexpr float leftMargin = 80;
-
-/// Keeps all of its canvas's reference rectangle on a screen of any shape.
-class WholeCanvas : public Component {
-    void onCreate() override { fit(); }
-    void onUpdate() override { fit(); }
-
-    void fit()
-    {
-        const Ref<Canvas> canvas = get<Canvas>();
-        const Vec2 room = canvas->size() / canvas->referenceSize;
-        canvas->match = room.x > room.y ? 1 : 0;
-    }
-};
 
 /// Fades a caption while its button cannot be pressed.
 class Caption : public Component {
@@ -197,7 +185,10 @@ void addSettingsPanel(Ref<Object> canvas, Ref<Menu> menu)
 
 void buildMainMenu()
 {
-    const Ref<Object> canvas = ui::overlay("Canvas", 0).touchable().with<WholeCanvas>();
+    // Laid out for landscape, and as large on an upright phone as on its side: the menu's screens
+    // fit a square, and stand on the window's shorter side.
+    const Ref<Object> canvas = ui::overlay("Canvas", 0).touchable().with<KanvasOlcegi>();
+    canvas->get<KanvasOlcegi>()->EnDarKoy(1);
     const Ref<Menu> menu = canvas->add<Menu>();
     addMainPanel(canvas, menu);
     addLevelPanel(canvas, menu);

@@ -60,12 +60,32 @@ const Dekor& Dekor::Sekil(std::string_view yol) const
     return *this;
 }
 
+const Dekor& Dekor::ZemineSer(float gomme) const
+{
+    const Ref<MeshRenderer> cizici = kok->get<MeshRenderer>();
+    const Shared<Mesh> mesh = Mesh::create(cizici->mesh->name);
+    mesh->append(*cizici->mesh);
+    const Vec3 merkez = kok->position();
+    const float taban = yukseklik(merkez.x, merkez.z);
+    const float kalinlik = kok->worldScale().y;
+    for (Vec3& kose : mesh->positions) {
+        const Vec3 dunya = kok->toWorldPoint(kose);
+        const float alt = kose.y < 0 ? gomme : 0;
+        kose.y += (yukseklik(dunya.x, dunya.z) - taban - alt) / kalinlik;
+    }
+    mesh->recomputeNormals();
+    cizici->mesh = mesh;
+    return *this;
+}
+
 void Dekor::Catlak(std::string ad, Mat mat, Vec3 yer, float enKisa, float enUzun) const
 {
-    // The crack's own jagged shape.
+    // The crack's own jagged shape, a few metres long: it bends with the ground over a crease, and
+    // its sides reach into the ground where the ground dips under it.
     Sus(std::move(ad), mat,
         {Yerde(yer, 0.04f), {U(0.25f, 0.5f), 0.08f, U(enKisa, enUzun)}, Yatik(0)})
-        .Sekil("SonsuzDekor/Catlak");
+        .Sekil("SonsuzDekor/Catlak")
+        .ZemineSer(0.1f);
 }
 
 void Dekor::HarabeKumesi(const Harabe& harabe, Mat mat, Vec3 merkez) const

@@ -46,6 +46,9 @@ public:
     /// Shows the modelled shape at `yol` in place of this part's solid, where there is one. The
     /// shape fills the same cube, and the collider stays as it was.
     const Dekor& Sekil(std::string_view yol) const;
+    /// Bends a copy of this part's mesh so that it lies along the ground under it where the ground
+    /// bends, as a mark laid on it does, its underside `gomme` deeper. The part must stand upright.
+    const Dekor& ZemineSer(float gomme) const;
 
     // These stand on the ground, so the parent must be at the world's origin.
 

@@ -44,6 +44,39 @@ float groundHeight(Vec3 point)
     return hit ? hit->point.y : point.y;
 }
 
+Shared<Mesh> buildDisc()
+{
+    constexpr int rings = 5;
+    constexpr int spokes = 32;
+    const Shared<Mesh> mesh = Mesh::create("ZeminDiski");
+    const auto add = [&](Vec3 point) {
+        mesh->positions.push_back(point);
+        mesh->uvs.push_back(Vec2(point.x, point.z) / 2.0f + 0.5f);
+    };
+    add(Vec3(0));
+    for (int ring = 1; ring <= rings; ++ring) {
+        for (int spoke = 0; spoke < spokes; ++spoke)
+            add(onCircle(float(spoke) / spokes * tau, float(ring) / rings));
+    }
+    // The first vertex of a ring, the centre counting as the ring of one.
+    const auto at = [](int ring, int spoke) {
+        return ring == 0 ? 0 : 1 + (ring - 1) * spokes + spoke % spokes;
+    };
+    Indices& triangles = mesh->triangles();
+    for (int ring = 1; ring <= rings; ++ring) {
+        for (int spoke = 0; spoke < spokes; ++spoke) {
+            const int outer = at(ring, spoke);
+            const int nextOuter = at(ring, spoke + 1);
+            triangles.insert(triangles.end(), {outer, at(ring - 1, spoke), nextOuter});
+            if (ring > 1)
+                triangles.insert(triangles.end(),
+                                 {nextOuter, at(ring - 1, spoke), at(ring - 1, spoke + 1)});
+        }
+    }
+    mesh->recomputeNormals();
+    return mesh;
+}
+
 Shared<Mesh> buildCone()
 {
     constexpr int facets = 7;
@@ -148,6 +181,12 @@ Shared<Mesh> OtoMesh::AraziHalkasi(Vec3 merkez, float disYaricap, float icOran, 
 {
     return buildRing("AraziHalkasi", icOran, zikzak,
                      [&](float aci, float oran) { return Nokta(merkez, aci, oran * disYaricap); });
+}
+
+Shared<Mesh> OtoMesh::Disk()
+{
+    static const Shared<Mesh> mesh = buildDisc();
+    return mesh;
 }
 
 Vec3 OtoMesh::Nokta(Vec3 merkez, float aci, float yaricap)

@@ -19,6 +19,9 @@ namespace OtoMesh {
 Shared<Mesh> Halka(float icOran, float zikzak);
 /// A new ring that follows the ground round `merkez`, to be shown at that point.
 Shared<Mesh> AraziHalkasi(Vec3 merkez, float disYaricap, float icOran, float zikzak);
+/// A flat disc of radius 1 that faces up, in rings a fifth of its radius apart, so that
+/// `oto::layOnGround` can bend it over the ground. Its picture lies on it as on a cylinder's top.
+Shared<Mesh> Disk();
 /// The way from `merkez` to just above the ground at a bearing, in radians, and a distance.
 Vec3 Nokta(Vec3 merkez, float aci, float yaricap);
 /// A cone 1 across, open at its base, with its apex at height 1.

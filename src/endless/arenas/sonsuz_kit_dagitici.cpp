@@ -24,7 +24,8 @@ struct Kurucu {
     Yukseklik h;
     Malzemeler mat;
 
-    /// Sunk `batma` into the ground, and leaning with it. Empty when the kits lack the mesh.
+    /// Sunk `batma` into the ground, or where the ground falls away under an edge a little more,
+    /// and leaning with it. Empty when the kits lack the mesh.
     Ref<Object> Parca(const std::string& ad, Vec3 yer, float batma, float yon, Vec3 olcek,
                       const Shared<Material>& malzeme) const
     {
@@ -36,6 +37,7 @@ struct Kurucu {
         parca->setPose(withY(yer, h(yer.x, yer.z) - batma), euler(0, yon, 0));
         parca->setLocalScale(olcek);
         EgimeOtur(*parca, h);
+        KenariniGom(*parca, *mesh, h, batma);
         return parca;
     }
 
@@ -94,15 +96,54 @@ struct Kurucu {
     }
 };
 
+/// Whether the ground under the square lies on the plane through its corners, within a centimetre.
+bool DuzZeminde(Vec3 merkez, Vec3 yarim, Yukseklik h)
+{
+    constexpr int adim = 4;
+    const auto kose = [&](float u, float v) {
+        return merkez + yarim * Vec3(2 * u - 1, 0, 2 * v - 1);
+    };
+    const auto yer = [&](float u, float v) {
+        const Vec3 p = kose(u, v);
+        return h(p.x, p.z);
+    };
+    for (int j = 0; j <= adim; ++j) {
+        for (int i = 0; i <= adim; ++i) {
+            const float u = float(i) / adim;
+            const float v = float(j) / adim;
+            const float duz = lerp(lerp(yer(0, 0), yer(1, 0), u), lerp(yer(0, 1), yer(1, 1), u), v);
+            if (std::abs(yer(u, v) - duz) > 0.01f)
+                return false;
+        }
+    }
+    return true;
+}
+
 void LekeEkle(Mesh& mesh, const Bounds& kutu, Yukseklik h)
 {
     const Vec3 yarim = kutu.extents * 1.3f + 0.3f;
-    for (const int kose : {0, 2, 1, 0, 3, 2})
-        mesh.triangles().push_back(mesh.vertexCount() + kose);
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        const Vec3 kose = kutu.center + yarim * Vec3(2 * uv.x - 1, 0, 2 * uv.y - 1);
-        mesh.positions.push_back(withY(kose, h(kose.x, kose.z) + 0.04f));
-        mesh.uvs.push_back(uv);
+    // Where the ground bends under it, in cells a good deal shorter than the ground's, so that the
+    // shadow bends with it and does not lie on it at its corners alone.
+    constexpr float enUzunHucre = 1.0f;
+    const int n = DuzZeminde(kutu.center, yarim, h)
+                      ? 1
+                      : clamp(int(std::ceil(2 * std::max(yarim.x, yarim.z) / enUzunHucre)), 2, 10);
+    const int ilk = mesh.vertexCount();
+    for (int j = 0; j <= n; ++j) {
+        for (int i = 0; i <= n; ++i) {
+            const Vec2 uv(float(i) / float(n), float(j) / float(n));
+            const Vec3 kose = kutu.center + yarim * Vec3(2 * uv.x - 1, 0, 2 * uv.y - 1);
+            mesh.positions.push_back(withY(kose, h(kose.x, kose.z) + 0.04f));
+            mesh.uvs.push_back(uv);
+        }
+    }
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const int a = ilk + j * (n + 1) + i;
+            const int b = a + n + 1;
+            for (const int kose : {a, b + 1, a + 1, a, b, b + 1})
+                mesh.triangles().push_back(kose);
+        }
     }
 }
 
@@ -173,6 +214,26 @@ void EgimeOtur(Object& nesne, Yukseklik h)
     const Vec3 normal{h(p.x - adim, p.z) - h(p.x + adim, p.z), 2 * adim,
                       h(p.x, p.z - adim) - h(p.x, p.z + adim)};
     nesne.rotateWorld(rotateTowards(Quat(), rotationBetween(axis::up, normal), enCokEgim));
+}
+
+void KenariniGom(Object& parca, const Mesh& mesh, Yukseklik h, float batma)
+{
+    const auto [alt, ust] = std::ranges::minmax(mesh.positions | std::views::transform(&Vec3::y));
+    // Its underside, in the mesh's own units: a slab of two stones has the second a little askew,
+    // partly below the first.
+    const float altYuz = alt + 0.15f;
+    float bosluk = 0;
+    for (const Vec3& kose : mesh.positions) {
+        if (kose.y > altYuz)
+            continue;
+        const Vec3 dunya = parca.toWorldPoint(kose);
+        bosluk = std::max(bosluk, dunya.y - h(dunya.x, dunya.z));
+    }
+    // It stands on its origin, `batma` under the ground there.
+    const float pay = ust * parca.worldScale().y - batma - 0.04f;
+    const float gom = std::min(bosluk, pay);
+    if (gom > 0)
+        parca.setPosition(parca.position() - axis::up * gom);
 }
 
 void GolgeEkle(Object& kok, Yukseklik h)

@@ -31,6 +31,10 @@ std::vector<Vec3> Odaklar(const arazi::GuvenliNokta& guvenli, int adet, float ay
                           float disMesafe);
 /// Leans an object with the slope that it stands on, by at most 14 degrees.
 void EgimeOtur(Object& nesne, arazi::Yukseklik h);
+/// Sinks a piece of `mesh` that stands `batma` in the ground further where the ground falls away
+/// under an edge of its underside, as over a ridge, so that no edge stands on air; but never so far
+/// that its top goes under the ground at its middle.
+void KenariniGom(Object& parca, const Mesh& mesh, arazi::Yukseklik h, float batma);
 /// Lays one mesh of soft shadows, beside `kok`, under everything in it that touches the ground.
 void GolgeEkle(Object& kok, arazi::Yukseklik h);
 /// Merges the drawing only: objects with a collider or a light stay, under their names.

@@ -108,7 +108,7 @@ void BuzDonmaEtkisi::Coz()
 void BuzDonmaEtkisi::Hold(bool held)
 {
     if (std::exchange(holding, held) != held)
-        ai->hareketKilidi = held;
+        ai->buzdaTutulu = held;
 }
 
 void BuzDonmaEtkisi::MaviTon(bool on) const

@@ -3,6 +3,8 @@
 #include "endless/enemies/sonsuz_spawner.h"
 #include "enemies/enemy_ai.h"
 
+#include <type_traits>
+
 namespace SonsuzOtoSilah {
 
 namespace {
@@ -16,7 +18,8 @@ float reachSquared(float menzil)
     return square(SonsuzDenge::OtoMenzil() * menzil);
 }
 
-/// Calls `visit(health, squared distance)` in spawn order. It must not hurt anyone.
+/// Calls `visit(health, squared distance)` in spawn order, until a visit that returns false. It
+/// must not hurt anyone.
 void forEachInRange(Vec3 poz, float menzil, auto&& visit)
 {
     const Ref<SonsuzSpawner> spawner = Spawner();
@@ -27,8 +30,15 @@ void forEachInRange(Vec3 poz, float menzil, auto&& visit)
         const float away = enemy ? distanceSquared(enemy->position(), poz) : infinity;
         if (away > limit)
             continue;
-        if (const Ref<HealthSystem> health = oto::living(enemy))
+        const Ref<HealthSystem> health = oto::living(enemy);
+        if (!health)
+            continue;
+        if constexpr (std::is_same_v<decltype(visit(*health, away)), bool>) {
+            if (!visit(*health, away))
+                return;
+        } else {
             visit(*health, away);
+        }
     }
 }
 
@@ -94,8 +104,8 @@ void RastgeleDusmanlar(Vec3 poz, float menzil, int adet, std::vector<Ref<Object>
 {
     sonuc.clear();
     forEachInRange(poz, menzil, [&](const HealthSystem& enemy, float) {
-        if (countOf(sonuc) < candidatesPerPick * adet)
-            sonuc.push_back(enemy.object());
+        sonuc.push_back(enemy.object());
+        return countOf(sonuc) < candidatesPerPick * adet;
     });
     rng().shuffle(sonuc);
     sonuc.resize(std::min(countOf(sonuc), adet));

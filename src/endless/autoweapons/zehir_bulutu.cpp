@@ -1,5 +1,6 @@
 #include "endless/autoweapons/zehir_bulutu.h"
 
+#include "endless/arenas/oto_mesh.h"
 #include "endless/autoweapons/oto_kit.h"
 #include "feedback/effects/effect_kit.h"
 #include "feedback/effects/effect_shape.h"
@@ -16,9 +17,12 @@ void ZehirBulutu::Kur(int damage, float radius, float sure, const Shared<Materia
     tikHasar = damage;
     yaricap = radius;
     kalan = toplamSure = sure;
-    effectShape(
-        Shape::Cylinder, mat,
-        {.parent = object(), .position = {0, 0.05f, 0}, .scale = {2 * radius, 0.04f, 2 * radius}});
+    // The puddle lies on the ground, over its slopes and bends, as high as the top of a disc of
+    // its width 4 cm thick standing 5 cm up would.
+    const Ref<Object> puddle =
+        effectShape(oto::bendable(OtoMesh::Disk()), mat,
+                    {.parent = object(), .position = {0, 0.05f, 0}, .scale = {radius, 1, radius}});
+    oto::layOnGround(*puddle, 0.07f);
 
     Random& dice = effects::dice();
     for (int left = clamp(roundToInt(3.5f * radius), 6, 14); left > 0; --left) {

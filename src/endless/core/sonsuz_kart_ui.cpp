@@ -184,7 +184,6 @@ void SonsuzKartUI::Onayla()
 {
     if (!seciliIndex || clocks::realNow() < onayAcilma)
         return;
-    SonsuzSes::Secim();
     const Aday aday = kartlar[*seciliIndex].aday;
     if (yokEtmeModu)
         YokEt(aday);
@@ -194,6 +193,7 @@ void SonsuzKartUI::Onayla()
 
 void SonsuzKartUI::Sec(const Aday& aday)
 {
+    SonsuzSes::Secim();
     aday.Uygula(ws);
     Kapat();
     if (cardsPending())
@@ -204,8 +204,19 @@ void SonsuzKartUI::Sec(const Aday& aday)
 
 void SonsuzKartUI::YokEt(const Aday& aday)
 {
+    // The charges may have been taken since banish mode began; a limit break always stays.
+    if (YokEtmeHakki <= 0 || aday.LimitMi()) {
+        yokEtmeModu = false;
+        seciliIndex.reset();
+        Tazele();
+        return;
+    }
+    const std::string id = AdayId(aday);
+    if (id.empty())
+        return;
     --YokEtmeHakki;
-    SonsuzYukseltmeler::Yasakli.insert(AdayId(aday));
+    SonsuzYukseltmeler::Yasakli.insert(id);
+    SonsuzSes::Secim();
     YenidenDagit();
 }
 

@@ -75,6 +75,8 @@ void SilahlariSifirla(Ref<WeaponSystem> ws, int baslangicIndex)
     if (!ws)
         return;
     ws->testHepsiAcik = false;
+    if (ws->weapons.empty())
+        return;
     if (baslangicIndex < 0 || baslangicIndex >= countOf(ws->weapons))
         baslangicIndex = 0;
     for (int i = 0; i < countOf(ws->weapons); ++i)
@@ -166,6 +168,8 @@ void SonsuzMod::onUpdate()
 
 void SonsuzMod::onDestroy()
 {
+    if (oyuncuCan)
+        oyuncuCan->OnDeath.unsubscribe(this);
     SkorlariGonder();
     AltinOdulVer();
     SonsuzSilahGorev::Kaydet();
@@ -274,7 +278,8 @@ void SonsuzMod::Dirildi()
 
 void SonsuzMod::BaslangicSilahiniUygula(std::string_view ad)
 {
-    if (const Ref<WeaponSystem> ws = oyuncu ? oyuncu->get<WeaponSystem>() : nullptr)
+    const Ref<WeaponSystem> ws = oyuncu ? oyuncu->get<WeaponSystem>() : nullptr;
+    if (ws && !ws->weapons.empty())
         SilahlariSifirla(ws, startingWeaponIndex(*ws, ad));
 }
 
@@ -293,12 +298,13 @@ void SonsuzMod::SkorlariGonder()
 
 void SonsuzMod::AltinOdulVer(bool ara)
 {
-    if (altinBirikim <= 0)
+    if (KillSayisi <= altinVerilenKill && altinBirikim <= 0)
         return;
+    altinVerilenKill = KillSayisi;
     const float factor = SonsuzMeta::AltinCarpan() * SonsuzLanetUI::LanetAltinCarpani;
     const float due = altinBirikim * factor;
     const int paid = ara ? floorToInt(due) : roundToInt(due);
-    altinBirikim = ara && factor > 0 ? (due - float(paid)) / factor : 0;
+    altinBirikim = ara && factor > 0 ? std::max(0.0f, (due - float(paid)) / factor) : 0;
     if (paid > 0) {
         Altin::Ekle(paid);
         ToplamKazanilanAltin += paid;

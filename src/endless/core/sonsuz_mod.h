@@ -69,7 +69,8 @@ private:
     /// Each fallen elite makes all later enemies stronger by these fractions.
     float elitHpBonus = 0;
     float elitHasarBonus = 0;
-    float altinBirikim = 0;  ///< Kill gold not yet paid, before its multipliers.
-    float skorSayac = 0;     ///< Seconds to the next save.
-    float rejenBirikim = 0;  ///< Regenerated health that does not make a whole point yet.
+    int altinVerilenKill = 0;  ///< The kill count at the last gold pay-out.
+    float altinBirikim = 0;    ///< Kill gold not yet paid, before its multipliers.
+    float skorSayac = 0;       ///< Seconds to the next save.
+    float rejenBirikim = 0;    ///< Regenerated health that does not make a whole point yet.
 };

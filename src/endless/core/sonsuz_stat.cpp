@@ -33,6 +33,7 @@ Deger& channel(Kanal k)
 
 Deger& forWriting(Kanal k)
 {
+    SahneyleSifirla<Sifirla>();
     Deger& deger = channel(k);
     deger.onbellek.reset();
     return deger;

@@ -23,6 +23,13 @@ void SonsuzBaskiDenetci::Sifirla()
     tavanEk = 0;
 }
 
+void SonsuzBaskiDenetci::onDestroy()
+{
+    Sifirla();
+    if (kancaBagli && oyuncuCan)
+        oyuncuCan->OnDamaged.unsubscribe(this);
+}
+
 void SonsuzBaskiDenetci::onUpdate()
 {
     const SonsuzMod* mod = SonsuzMod::Instance.get();
@@ -47,10 +54,11 @@ void SonsuzBaskiDenetci::Olc(const SonsuzMod& mod)
         spawner = findFirst<SonsuzSpawner>();
     if (!spawner)
         return;
-    if (!oyuncuCan && mod.Oyuncu()) {
+    if (!oyuncuCan && mod.Oyuncu())
         oyuncuCan = mod.Oyuncu()->get<HealthSystem>();
-        if (oyuncuCan)
-            oyuncuCan->OnDamaged.subscribe(this, &SonsuzBaskiDenetci::HasarKanca);
+    if (oyuncuCan && !kancaBagli) {
+        oyuncuCan->OnDamaged.subscribe(this, &SonsuzBaskiDenetci::HasarKanca);
+        kancaBagli = true;
     }
     if (mod.Dakika() < baslangicDk)
         return;

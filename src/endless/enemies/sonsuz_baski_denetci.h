@@ -41,7 +41,7 @@ public:
 private:
     void onCreate() override { Sifirla(); }
     void onUpdate() override;
-    void onDestroy() override { Sifirla(); }
+    void onDestroy() override;
 
     void EgriyiIzle(float dk) const;
     void Olc(const SonsuzMod& mod);
@@ -57,6 +57,7 @@ private:
 
     Ref<SonsuzSpawner> spawner;
     Ref<HealthSystem> oyuncuCan;
+    bool kancaBagli = false;  ///< Whether the player's damage reaches `HasarKanca`.
     /// The window so far: its length, its samples of the live count, and the damage taken.
     float sayac = 0;
     float canliToplam = 0;

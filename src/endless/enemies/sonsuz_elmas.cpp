@@ -2,7 +2,6 @@
 
 #include "endless/arenas/arena_uretici.h"
 #include "endless/arenas/oto_mesh.h"
-#include "endless/core/sahne_sifirlama.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/core/sonsuz_seviye.h"
 #include "feedback/sound/sonsuz_ses.h"
@@ -55,17 +54,6 @@ struct Looks {
 };
 
 }  // namespace
-
-void SonsuzElmas::SahneKancasi()
-{
-    HerSahnedeSifirla<Sifirla>();
-}
-
-void SonsuzElmas::Sifirla()
-{
-    aktifler.clear();
-    havuz.clear();
-}
 
 void SonsuzElmas::Olustur(Vec3 poz, int deger, bool kirmizi)
 {
@@ -152,6 +140,12 @@ void SonsuzElmas::Topla()
     SonsuzSes::Elmas();
     if (SonsuzSeviye::Instance)
         SonsuzSeviye::Instance->ElmasEkle(value);
+}
+
+void SonsuzElmas::onDestroy()
+{
+    std::erase(aktifler, Ref(this));
+    std::erase(havuz, Ref(this));
 }
 
 void SonsuzElmas::Birak()

@@ -14,15 +14,14 @@ public:
     static void Olustur(Vec3 poz, int deger, bool kirmizi = false);
     /// Makes every gem fly to the player, from any distance.
     static void HepsiniCek();
-    /// The gems that lie about, the oldest first.
+    /// The gems that lie about, the oldest first. A gem leaves it, and the spares, as it is
+    /// destroyed with its scene, so that none of a scene's gems is ever found in the next.
     static const std::vector<Ref<SonsuzElmas>>& Aktifler() { return aktifler; }
-    /// Start-up hook, after the first scene.
-    static void SahneKancasi();
 
 private:
     void onUpdate() override;
+    void onDestroy() override;
 
-    static void Sifirla();
     static Ref<SonsuzElmas> Al();
     static void EnEskiyiBirlestir();
     void Giydir();

@@ -2,7 +2,6 @@
 
 #include "endless/arenas/oto_gorsel3.h"
 #include "endless/arenas/oto_mesh.h"
-#include "endless/core/sahne_sifirlama.h"
 #include "platform/render/light.h"
 #include "platform/render/ribbon.h"
 
@@ -28,17 +27,6 @@ void traceBolt(Line& bolt, Vec3 ground)
 }
 
 }  // namespace
-
-void SonsuzFlas::SahneKancasi()
-{
-    HerSahnedeSifirla<Sifirla>();
-}
-
-void SonsuzFlas::Sifirla()
-{
-    havuz.clear();
-    aktifIsik = 0;
-}
 
 void SonsuzFlas::Patlama(Vec3 merkez)
 {
@@ -119,6 +107,13 @@ void SonsuzFlas::HalkayiBuyut()
     const float radius = lerp(ringStart, ringEnd, std::sqrt(1 - clamp01(halkaOmur / ringLife)));
     carpmaHalkasi->setLocalScale({radius, 1, radius});
     carpmaHalkasi->setActive(halkaOmur > 0);
+}
+
+void SonsuzFlas::onDestroy()
+{
+    if (isik && isik->isEnabled())
+        aktifIsik = std::max(0, aktifIsik - 1);
+    std::erase(havuz, Ref(this));
 }
 
 void SonsuzFlas::Birak()

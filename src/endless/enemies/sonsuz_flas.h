@@ -13,13 +13,13 @@ public:
 
     static void Patlama(Vec3 merkez);
     static void Yildirim(Vec3 zemin);
-    /// Start-up hook, after the first scene.
-    static void SahneKancasi();
 
 private:
     void onUpdate() override;
+    /// Destroyed with its scene, it leaves the spares and gives its light back, so that the next
+    /// scene starts with none lit.
+    void onDestroy() override;
 
-    static void Sifirla();
     static Ref<SonsuzFlas> Al();
     static Ref<SonsuzFlas> Yarat();
     void IsikYak(Vec3 poz, Color renk, float menzil, float siddet);

@@ -9,6 +9,9 @@
 
 namespace {
 
+constexpr float tabTop = 24;
+constexpr Vec2 tabSize{170, 46};
+
 struct Tab {
     MagazaSekmesi page;
     const char* name;
@@ -46,7 +49,7 @@ ui::Builder<Image> SekmeYap(Ref<Object> panel, const std::string& ad, float x, b
 {
     const auto back =
         ui::image(panel, "Sekme_" + ad, aktif ? aktifRenk : Color{0.1f, 0.1f, 0.12f, 0.9f})
-            .box(x, 24, 170, 46);
+            .box(x, tabTop, tabSize.x, tabSize.y);
     ui::label(back, "Yazi", ad)
         .font(font, 18)
         .bold()
@@ -54,6 +57,29 @@ ui::Builder<Image> SekmeYap(Ref<Object> panel, const std::string& ad, float x, b
         .stretch(4, 0)
         .bestFit(12);
     return back;
+}
+
+float SekmeAltiPayi(const Ref<Label>& baslik, float kanvasGenisligi)
+{
+    constexpr float gap = 16;
+    // The title's box is 52 high, its middle 42 below the top edge.
+    constexpr float below = tabTop + tabSize.y + gap - (42 - 52 / 2);
+    const float tabsEnd = std::end(tabs)[-1].x + tabSize.x;
+    const float titleStart = (kanvasGenisligi - baslik->preferredWidth()) / 2;
+    return kanvasGenisligi < 100 || titleStart >= tabsEnd + gap ? 0 : below;
+}
+
+SatisBasligi SatisBasligiKur(Ref<Object> panel, std::string_view baslik, Color renk,
+                             float kanvasGenisligi)
+{
+    const auto text = [&](std::string_view content, int size) {
+        return ui::label(panel, "Yazi", content).font(ZivoFont::Govde(), size).anchor(ui::top);
+    };
+    const auto title = text(baslik, 38).size(700, 52).color(renk).bold();
+    const float lower = SekmeAltiPayi(title, kanvasGenisligi);
+    title.at(0, -42 - lower);
+    const auto gold = text("", 26).at(0, -88 - lower).size(500, 36).color({1, 0.85f, 0.3f});
+    return {.altin = gold, .asagi = lower};
 }
 
 ui::Builder<Button> KapatButonuYap(Ref<Object> panel)

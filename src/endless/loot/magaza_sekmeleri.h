@@ -12,6 +12,18 @@ enum class MagazaSekmesi { Silahlar, SonsuzMod, Gorevler };
 ui::Builder<Image> SekmeYap(Ref<Object> panel, const std::string& ad, float x, bool aktif,
                             Color aktifRenk, const Shared<Font>& font);
 
+/// How much lower a page's header stands, so that its title, in the middle of the top edge, clears
+/// the tabs at its left: nothing on a canvas wide enough for both side by side.
+float SekmeAltiPayi(const Ref<Label>& baslik, float kanvasGenisligi);
+
+/// The title of a page that sells for gold, and the balance beneath it, as low as the tabs need.
+struct SatisBasligi {
+    Ref<Label> altin;
+    float asagi;  ///< `SekmeAltiPayi` of the title.
+};
+SatisBasligi SatisBasligiKur(Ref<Object> panel, std::string_view baslik, Color renk,
+                             float kanvasGenisligi);
+
 /// The "KAPAT" button at the foot of a shop page.
 ui::Builder<Button> KapatButonuYap(Ref<Object> panel);
 

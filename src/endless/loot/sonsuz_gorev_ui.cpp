@@ -67,26 +67,27 @@ void SonsuzGorevUI::Kur()
     if (!canvas)
         return;
     panel = ui::image(canvas, "SonsuzGorevPanel", {0.04f, 0.05f, 0.07f, 0.96f}).stretch().object();
-    caption(panel, Dil::T("GÖREVLER"), 38)
-        .anchor(ui::top)
-        .at(0, -42)
-        .size(700, 52)
-        .bold()
-        .color({1, 0.72f, 0.25f});
+    const auto title = caption(panel, Dil::T("GÖREVLER"), 38)
+                           .anchor(ui::top)
+                           .size(700, 52)
+                           .bold()
+                           .color({1, 0.72f, 0.25f});
+    const float lower = SekmeAltiPayi(title, canvas->size().x);
+    title.at(0, -42 - lower);
     caption(panel, Dil::T("GÖREVİ TAMAMLA - YENİ SİLAH VEYA KALICI ALTIN KAZAN"), 16)
         .anchor(ui::top)
-        .at(0, -88)
+        .at(0, -88 - lower)
         .size(950, 26)
         .color({0.55f, 0.6f, 0.65f});
 
     const Vec2 screen = canvas->size();
     const float width = screen.x < 100 ? 1100 : std::min(1100.0f, screen.x - 90);
-    const float height = screen.y < 100 ? 830 : screen.y - 250;
+    const float height = screen.y < 100 ? 830 : screen.y - 250 - lower;
     const float listHeight = float(SonsuzGorev::Tumu().size()) * (rowHeight + rowGap) - rowGap + 12;
     const auto window =
         ui::scrollView(panel, "Pencere", {0, 0, 0, 0.01f}, "Icerik", std::max(height, listHeight))
             .pin(ui::top)
-            .at(0, -130)
+            .at(0, -130 - lower)
             .size(width + 24, height)
             .set(&ScrollView::wheelStep, 28.0f);
     satirlar.clear();

@@ -68,38 +68,29 @@ void SonsuzMagazaUI::Kur()
     if (!canvas)
         return;
     panel = ui::image(canvas, "SonsuzMagazaPanel", {0.04f, 0.05f, 0.07f, 0.96f}).stretch().object();
-    YaziYap(panel, Dil::T("SONSUZ GÜÇLER"), 38)
-        .anchor(ui::top)
-        .at(0, -42)
-        .size(700, 52)
-        .color(accent)
-        .bold();
-    altinYazi = YaziYap(panel, "", 26)
-                    .anchor(ui::top)
-                    .at(0, -88)
-                    .size(500, 36)
-                    .color({1, 0.85f, 0.3f})
-                    .ref();
+    const auto [gold, lower] =
+        SatisBasligiKur(panel, Dil::T("SONSUZ GÜÇLER"), accent, canvas->size().x);
+    altinYazi = gold;
     YaziYap(panel, Dil::T("SONSUZ MODDA HER ÖLDÜRME ALTIN KAZANDIRIR - BU GÜÇLER KALICIDIR"), 16)
         .anchor(ui::top)
-        .at(0, -120)
+        .at(0, -120 - lower)
         .size(900, 26)
         .color({0.55f, 0.6f, 0.65f});
 
     satirlar.clear();
-    const Vec2 size = rowSize(canvas->size(), countOf(SonsuzMeta::Gucler()));
+    const Vec2 size = rowSize(canvas->size() - Vec2(0, lower), countOf(SonsuzMeta::Gucler()));
     for (const SonsuzMeta::Guc& power : SonsuzMeta::Gucler())
-        SatirKur(power, size);
+        SatirKur(power, size, lower);
 
     KapatButonuYap(panel).onClick(this, [this] { Kapat(); });
     MagazaSekmeleriniKur(object(), panel, MagazaSekmesi::SonsuzMod, buyColor.withAlpha(0.95f),
                          ZivoFont::Govde());
 }
 
-void SonsuzMagazaUI::SatirKur(const SonsuzMeta::Guc& guc, Vec2 boyut)
+void SonsuzMagazaUI::SatirKur(const SonsuzMeta::Guc& guc, Vec2 boyut, float lower)
 {
     const float height = boyut.y;
-    const float y = headerHeight + height / 2 + (height + rowGap) * float(satirlar.size());
+    const float y = headerHeight + lower + height / 2 + (height + rowGap) * float(satirlar.size());
     const auto row = ui::image(panel, std::string("Guc_") + guc.id, {0.08f, 0.11f, 0.15f, 0.92f})
                          .anchor(ui::top)
                          .at(0, -y)

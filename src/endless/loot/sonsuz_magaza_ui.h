@@ -28,7 +28,8 @@ private:
     };
 
     void Kur();
-    void SatirKur(const SonsuzMeta::Guc& guc, Vec2 boyut);
+    /// `lower`: how far the header stands below its place, to clear the tabs.
+    void SatirKur(const SonsuzMeta::Guc& guc, Vec2 boyut, float lower);
     void Yenile();
     void SatinAl(const SonsuzMeta::Guc& guc);
 

@@ -1,13 +1,16 @@
 #include "endless/loot/sonsuz_sunak.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/arenas/oto_mat.h"
 #include "endless/arenas/oto_mesh.h"
 #include "endless/arenas/prop_birlestir.h"
+#include "endless/autoweapons/oto_kit.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/loot/loot_kit.h"
 #include "feedback/sound/ses_karisimi.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
 
 namespace {
 
@@ -20,9 +23,16 @@ constexpr float KESIF_MESAFE = 26;
 constexpr float readySpin = 42;
 constexpr float rechargingSpin = 12;
 constexpr float emptyRingRadius = 0.15f;
+/// The filling ring lies this far above the ground, over the altar's own ring.
+constexpr float fillingRingLift = 0.2f;
 constexpr float ringGrowth = 4.738f;
 constexpr Vec3 kristalOlcek{0.46f, 0.72f, 0.46f};
 constexpr float spentCrystalShare = 0.62f;
+constexpr float crystalHeight = 1.75f;
+/// The crystal's farthest corner from its middle, as it spins.
+constexpr float crystalReach = 0.49f;
+/// How far the foundation of an altar on a slope goes into the ground below its lowest point.
+constexpr float foundationSink = 0.05f;
 
 struct Look {
     Shared<Material> ring;
@@ -49,18 +59,72 @@ Ref<Renderer> Kutu(Ref<Object> altar, std::string name, Vec3 position, Vec3 scal
     return box;
 }
 
-void addGate(Ref<Object> altar)
+struct Stone {
+    const char* name;
+    Vec3 position;
+    Vec3 scale;
+};
+
+/// The bottom step first.
+constexpr std::array stones{
+    Stone{"Kaide1", {0, 0.1f, 0}, {2.3f, 0.2f, 2.3f}},
+    Stone{"Kaide2", {0, 0.3f, 0}, {1.85f, 0.2f, 1.85f}},
+    Stone{"Kaide3", {0, 0.48f, 0}, {1.45f, 0.18f, 1.45f}},
+    Stone{"SutunSol", {-0.62f, 1.55f, 0}, {0.4f, 2, 0.4f}},
+    Stone{"SutunSag", {0.62f, 1.55f, 0}, {0.4f, 2, 0.4f}},
+    Stone{"Lento", {0, 2.72f, 0}, {1.85f, 0.34f, 0.5f}},
+    Stone{"LentoTepe", {0, 2.98f, 0}, {1.35f, 0.2f, 0.42f}},
+};
+constexpr float baseHalf = stones.front().scale.x / 2;
+
+/// How far the ground under the bottom step falls below, and rises above, the altar's own point.
+struct Footing {
+    float below = 0;
+    float above = 0;
+};
+
+Footing footingOf(Vec3 foot)
 {
-    const std::array stones{
-        Kutu(altar, "Kaide1", {0, 0.1f, 0}, {2.3f, 0.2f, 2.3f}),
-        Kutu(altar, "Kaide2", {0, 0.3f, 0}, {1.85f, 0.2f, 1.85f}),
-        Kutu(altar, "Kaide3", {0, 0.48f, 0}, {1.45f, 0.18f, 1.45f}),
-        Kutu(altar, "SutunSol", {-0.62f, 1.55f, 0}, {0.4f, 2, 0.4f}),
-        Kutu(altar, "SutunSag", {0.62f, 1.55f, 0}, {0.4f, 2, 0.4f}),
-        Kutu(altar, "Lento", {0, 2.72f, 0}, {1.85f, 0.34f, 0.5f}),
-        Kutu(altar, "LentoTepe", {0, 2.98f, 0}, {1.35f, 0.2f, 0.42f}),
-    };
-    PropBirlestir::Birlestir(altar, stones, "SunakGovde", "sunak_taban");
+    // The drawn ground is flat between its corners, a few metres apart: samples a few
+    // centimetres apart find its lowest and highest points under the step within a centimetre.
+    constexpr int samples = 13;
+    Footing footing;
+    for (int i = 0; i < samples; ++i) {
+        for (int j = 0; j < samples; ++j) {
+            const Vec3 under = foot + baseHalf * Vec3(2 * float(i) / (samples - 1) - 1, 0,
+                                                      2 * float(j) / (samples - 1) - 1);
+            const float rise = ArenaUretici::Yerde(under).y - foot.y;
+            footing.below = std::min(footing.below, rise);
+            footing.above = std::max(footing.above, rise);
+        }
+    }
+    return footing;
+}
+
+/// Solid stone for what walks into it: the steps, climbable one by one, the pillars and the lintel,
+/// and the crystal that spins between them. `lift` raises it all above the altar's own point, and
+/// the bottom step goes down to `bottom`.
+void addColliders(Object& altar, float lift, float bottom)
+{
+    for (int i = 0; i < countOf(stones); ++i) {
+        const auto& [name, position, scale] = stones[i];
+        const float high = position.y + scale.y / 2 + lift;
+        const float low = i == 0 ? bottom : high - scale.y;
+        const Ref<BoxCollider> box = altar.add<BoxCollider>();
+        box->setCenter(withY(position, (low + high) / 2));
+        box->setSize(withY(scale, high - low));
+    }
+    const Ref<SphereCollider> crystal = altar.add<SphereCollider>();
+    crystal->setCenter(axis::up * (crystalHeight + lift));
+    crystal->setRadius(crystalReach);
+}
+
+Ref<Renderer> addGate(Ref<Object> altar)
+{
+    std::vector<Ref<Renderer>> parts;
+    for (const auto& [name, position, scale] : stones)
+        parts.push_back(Kutu(altar, name, position, scale));
+    return PropBirlestir::Birlestir(altar, parts, "SunakGovde", "sunak_taban");
 }
 
 Ref<Renderer> addRunes(Ref<Object> altar)
@@ -81,7 +145,11 @@ Ref<Renderer> addRing(Ref<Object> altar, Shared<Mesh> mesh, std::string name)
 
 void setRadius(const Renderer& ring, float radius)
 {
+    if (ring.object()->localScale().x == radius)
+        return;
     ring.object()->setLocalScale({radius, 1, radius});
+    // It grows over ground that slopes and bends: it lies on it as the altar's own ring does.
+    oto::layOnGround(*ring.object(), fillingRingLift);
 }
 
 }  // namespace
@@ -89,17 +157,36 @@ void setRadius(const Renderer& ring, float radius)
 void SonsuzSunak::GorseliKur()
 {
     halkaRen = addRing(object(), OtoMesh::AraziHalkasi(position(), ALAN, 0.9f, 0.04f), "SunakAlan");
-    dolumRen = addRing(object(), OtoMesh::Halka(0.72f, 0.06f), "SunakDolum");
-    dolumRen->object()->setLocalPosition({0, 0.2f, 0});
-    addGate(object());
+    dolumRen = addRing(object(), oto::bendable(OtoMesh::Halka(0.72f, 0.06f)), "SunakDolum");
+    dolumRen->object()->setLocalPosition({0, fillingRingLift, 0});
+    const Ref<Renderer> gate = addGate(object());
     yesilParcalar = {addRunes(object()),
-                     Kutu(object(), "SunakKristal", {0, 1.75f, 0}, kristalOlcek)};
+                     Kutu(object(), "SunakKristal", {0, crystalHeight, 0}, kristalOlcek)};
     kristal = yesilParcalar.back()->object();
     kristal->setLocalRotation(euler(35, 45, 0));
     Boya();
+    Oturt(gate);
     // Two seconds of sound: made here, while the arena is built, not in the frame a player steps
     // on.
     SonsuzSes::SunakDolumKlibi();
+}
+
+void SonsuzSunak::Oturt(Ref<Renderer> gate)
+{
+    // On a slope the altar stands on its highest ground, so that no step is buried, and its
+    // foundation goes down to the lowest.
+    const Footing footing = footingOf(position());
+    const float lift = footing.above;
+    for (const Ref<Renderer>& part : {gate, yesilParcalar.front(), yesilParcalar.back()}) {
+        if (part)
+            part->object()->setLocalPosition(part->object()->localPosition() + axis::up * lift);
+    }
+    const float bottom = footing.below - foundationSink;
+    if (lift - bottom > foundationSink + 0.01f) {
+        Kutu(object(), "SunakTemel", {0, (lift + bottom) / 2, 0},
+             {2 * baseHalf, lift - bottom, 2 * baseHalf});
+    }
+    addColliders(*object(), lift, std::min(bottom, 0.0f));
 }
 
 void SonsuzSunak::Boya()

@@ -48,6 +48,8 @@ private:
     static void BunyeVer();
 
     void GorseliKur();
+    /// Sets the look on the ground, and makes it solid.
+    void Oturt(Ref<Renderer> gate);
     void Boya();
     void Canlandir(float oran, float donusHizi) const;
     void DolumSesi(bool acik);

@@ -2,6 +2,7 @@
 
 #include "hud/kanvas_olcegi.h"
 #include "platform/core/text.h"
+#include "platform/host/screen.h"
 #include "platform/scene/resources.h"
 #include "player/weapon_system.h"
 #include "shell/zivo_font.h"
@@ -11,6 +12,36 @@ namespace run_screen {
 ui::Builder<Canvas> overlay(std::string name, int sortOrder, ui::Parent parent)
 {
     return ui::overlay(std::move(name), sortOrder, {1920, 1080}, 1, parent).with<KanvasOlcegi>();
+}
+
+bool fitShape(Ref<Object> screen, std::optional<bool>& upright)
+{
+    const Ref<Canvas> canvas = screen ? screen->get<Canvas>() : nullptr;
+    const Ref<KanvasOlcegi> scale = screen ? screen->get<KanvasOlcegi>() : nullptr;
+    const bool tall = screen::size().y > screen::size().x;
+    if (!canvas || !scale || upright == tall)
+        return false;
+    upright = tall;
+    constexpr Vec2 landscape{1920, 1080};
+    constexpr Vec2 portrait{1080, 1920};
+    canvas->referenceSize = tall ? portrait : landscape;
+    scale->EnDarKoy(tall ? portrait.x / portrait.y : KanvasOlcegi::enDarOran);
+    return true;
+}
+
+void standPanels(Ref<Object> first, Ref<Object> second, bool upright, float from, float to)
+{
+    const auto put = [](const Ref<Object>& panel, Vec2 low, Vec2 high) {
+        if (panel)
+            ui::edit(panel).span(low, high);
+    };
+    if (upright) {
+        put(first, {0.045f, 0.51f}, {0.955f, 0.93f});
+        put(second, {0.045f, 0.05f}, {0.955f, 0.47f});
+    } else {
+        put(first, {0.045f, from}, {0.475f, to});
+        put(second, {0.525f, from}, {0.955f, to});
+    }
 }
 
 ui::Builder<Label> text(ui::Parent parent, std::string_view content, int size, Color color)

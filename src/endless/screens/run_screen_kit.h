@@ -4,6 +4,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
 
+#include <optional>
+
 namespace run_screen {
 
 inline constexpr std::string_view sceneName = "SonsuzMod";
@@ -11,6 +13,15 @@ inline constexpr std::string_view sceneName = "SonsuzMod";
 /// A canvas of 1920 × 1080 units that follows the screen's height, or its width on a window too
 /// narrow for the layout.
 ui::Builder<Canvas> overlay(std::string name, int sortOrder, ui::Parent parent = {});
+
+/// Lays `screen`'s canvas out on 1920 × 1080 units for a landscape window, or on 1080 × 1920 for
+/// a window taller than wide, whose letters are then as large as on a phone held on its side. Does
+/// it only when the window's shape has changed since `upright` was set, and returns true then.
+bool fitShape(Ref<Object> screen, std::optional<bool>& upright);
+
+/// Stands the two panels of a set-up screen side by side between the heights `from` and `to`, or,
+/// on an upright window, the first above the second, each across the width.
+void standPanels(Ref<Object> first, Ref<Object> second, bool upright, float from, float to);
 
 /// One centred line in the title font.
 ui::Builder<Label> text(ui::Parent parent, std::string_view content, int size,

@@ -64,6 +64,7 @@ void SonsuzKarakterUI::Ac(std::function<void()> kapandiginda)
 
 void SonsuzKarakterUI::onUpdate()
 {
+    Yerlestir();
     if (input::backPressed())
         Kapat();
 }
@@ -72,13 +73,14 @@ void SonsuzKarakterUI::Kur()
 {
     bakilan = SonsuzKarakter::SeciliIndex();
     const auto screen = run_screen::overlay("KarakterEkrani", 3600, this).touchable();
+    ekran = screen.object();
     ui::image(screen, "Panel", {0.02f, 0.02f, 0.03f}).stretch();
     run_screen::HudGizle(true);
 
-    BuildGrid(ui::image(screen, "Panel", {0.06f, 0.06f, 0.08f, 0.92f})
-                  .span({0.045f, 0.1f}, {0.475f, 0.9f}));
-    detailPanel = ui::image(screen, "Panel", {0.07f, 0.07f, 0.09f, 0.94f})
-                      .span({0.525f, 0.1f}, {0.955f, 0.9f});
+    gridPanel = ui::image(screen, "Panel", {0.06f, 0.06f, 0.08f, 0.92f}).object();
+    detailPanel = ui::image(screen, "Panel", {0.07f, 0.07f, 0.09f, 0.94f}).object();
+    Yerlestir();
+    BuildGrid(gridPanel);
     const auto close = ui::button(screen, "GeriButonu", {0.2f, 0.13f, 0.14f})
                            .pin(ui::topRight)
                            .at(-28, -22)
@@ -86,6 +88,12 @@ void SonsuzKarakterUI::Kur()
     close.onClick(this, [this] { Kapat(); });
     run_screen::text(close, "X", 26, {0.95f, 0.86f, 0.84f}).stretch();
     Yenile();
+}
+
+void SonsuzKarakterUI::Yerlestir()
+{
+    if (run_screen::fitShape(ekran, dik))
+        run_screen::standPanels(gridPanel, detailPanel, *dik, 0.1f, 0.9f);
 }
 
 void SonsuzKarakterUI::BuildGrid(Ref<Object> panel)

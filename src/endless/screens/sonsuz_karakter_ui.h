@@ -3,6 +3,8 @@
 
 #include "platform/scene/component.h"
 
+#include <optional>
+
 class Image;
 
 class SonsuzKarakterUI : public Component {
@@ -13,6 +15,8 @@ public:
 private:
     void onUpdate() override;
     void Kur();
+    /// The grid and the details side by side, or on an upright window one above the other.
+    void Yerlestir();
     void BuildGrid(Ref<Object> panel);
     void HucreYap(Ref<Object> content, int index);
     void Yenile();
@@ -25,5 +29,8 @@ private:
     std::function<void()> kapaninca;
     int bakilan = 0;  ///< The viewed character, who may be locked.
     std::vector<Ref<Image>> hucreCerceve;
+    Ref<Object> ekran;
+    Ref<Object> gridPanel;
     Ref<Object> detailPanel;
+    std::optional<bool> dik;  ///< The panels stand one above the other.
 };

@@ -268,7 +268,8 @@ void SonsuzKosuOzeti::Kur()
     hasarPaneli = Panel(screen, "HasarPanel", 0.02f, 0.3f, "HASAR");
     HasarPaneli(hasarPaneli);
     ozetPaneli = Panel(screen, "OzetPanel", 0.345f, 0.31f, "ÖZET");
-    OzetPaneli(ozetPaneli);
+    ozetSutunu = ui::node(ozetPaneli, "Sutun").stretch().object();
+    OzetPaneli(ozetSutunu);
     avPaneli = Panel(screen, "AvPanel", 0.685f, 0.3f, "AVLANANLAR");
     AvPaneli(avPaneli);
     Yerlestir();
@@ -280,34 +281,34 @@ void SonsuzKosuOzeti::Kur()
 /// damage and the hunted side by side beneath it, on a canvas laid out for an upright phone.
 void SonsuzKosuOzeti::Yerlestir()
 {
-    const Ref<Canvas> canvas = ekran ? ekran->get<Canvas>() : nullptr;
-    const Ref<KanvasOlcegi> olcek = ekran ? ekran->get<KanvasOlcegi>() : nullptr;
-    if (!canvas || !olcek)
+    if (!run_screen::fitShape(ekran, dikYerlesim))
         return;
-    const bool dik = screen::size().y > screen::size().x;
-    if (dikYerlesim == dik)
-        return;
-    dikYerlesim = dik;
+    const bool dik = *dikYerlesim;
     constexpr Vec2 yatay{1920, 1080};
-    constexpr Vec2 dikey{1080, 1920};
-    canvas->referenceSize = dik ? dikey : yatay;
-    olcek->EnDarKoy(dik ? dikey.x / dikey.y : KanvasOlcegi::enDarOran);
     const auto yer = [](const Ref<Object>& panel, Vec2 from, Vec2 to) {
         ui::edit(panel->get<UiRect>()).span(from, to);
     };
     if (dik) {
         yer(ozetPaneli, {0.03f, 0.52f}, {0.97f, 0.98f});
+        // The figures' names and values stay as close as side by side, rather than at the
+        // screen's two edges.
+        ui::edit(ozetSutunu->get<UiRect>())
+            .anchors({0.5f, 0}, {0.5f, 1})
+            .pivot(ui::center)
+            .at(0, 0)
+            .size(yatay.x * 0.31f, 0);
         yer(hasarPaneli, {0.03f, 0.02f}, {0.49f, 0.5f});
         yer(avPaneli, {0.51f, 0.02f}, {0.97f, 0.5f});
     } else {
         // As they were built, to the last bit.
         yer(hasarPaneli, {0.02f, 0.06f}, {0.02f + 0.3f, 0.94f});
         yer(ozetPaneli, {0.345f, 0.06f}, {0.345f + 0.31f, 0.94f});
+        ui::edit(ozetSutunu->get<UiRect>()).stretch();
         yer(avPaneli, {0.685f, 0.06f}, {0.685f + 0.3f, 0.94f});
     }
     // On a screen narrower than 16:9 the three buttons shrink together, to stay inside the panel.
     if (butonlar) {
-        const float genislik = ozetPaneli->get<UiRect>()->width();
+        const float genislik = ozetSutunu->get<UiRect>()->width();
         ui::edit(butonlar->get<UiRect>()).scale(std::min(1.0f, genislik / buttonStripWidth));
     }
 }

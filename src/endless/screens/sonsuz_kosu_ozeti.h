@@ -42,6 +42,9 @@ private:
     Ref<Object> ekran;
     Ref<Object> hasarPaneli;
     Ref<Object> ozetPaneli;
+    /// What the summary panel holds below its title: as wide as the panel, or on a window taller
+    /// than wide, which gives the panel the whole width, as wide as it stands in a landscape.
+    Ref<Object> ozetSutunu;
     Ref<Object> avPaneli;
     Ref<Object> butonlar;
     std::optional<bool> dikYerlesim;  ///< The panels stand one above the other.

@@ -133,6 +133,7 @@ void SonsuzLanetUI::onStart()
 
 void SonsuzLanetUI::onUpdate()
 {
+    Yerlestir();
     // The back key steps out as the player came in: from the curses to the set-up, and from the
     // set-up to the main menu, where nothing of the run has begun.
     if (!kok || std::exchange(yeniKuruldu, false) || !input::backPressed() ||
@@ -171,15 +172,17 @@ void SonsuzLanetUI::EkranKur()
     run_screen::HudGizle(true);
     hBakilan = SonsuzHaritaVeri::SeciliIndex();
 
-    const auto left =
-        ui::image(kok, "Panel", {0.06f, 0.06f, 0.08f, 0.95f}).span({0.045f, 0.1f}, {0.475f, 0.92f});
+    const auto left = ui::image(kok, "Panel", {0.06f, 0.06f, 0.08f, 0.95f});
+    const auto right = ui::image(kok, "Panel", {0.07f, 0.07f, 0.09f, 0.96f});
+    haritaPaneli = left.object();
+    ayrintiPaneli = right.object();
+    dik.reset();
+    Yerlestir();
     run_screen::row(fitted(left, Dil::T("HARİTA SEÇİMİ"), 30, 16, {0.92f, 0.9f, 0.86f}), 14, 44);
     hSatirArka.clear();
     for (int i = 0; i < countOf(SonsuzHaritaVeri::Liste()); ++i)
         HaritaSatiri(left, i);
 
-    const auto right =
-        ui::image(kok, "Panel", {0.07f, 0.07f, 0.09f, 0.96f}).span({0.525f, 0.1f}, {0.955f, 0.92f});
     BuildCharacterStrip(right);
     BuildMapDetails(right);
     BuildTierRow(right);
@@ -192,6 +195,12 @@ void SonsuzLanetUI::EkranKur()
     LanetSayaciYenile();
     HaritaYenile();
     KatYenile();
+}
+
+void SonsuzLanetUI::Yerlestir()
+{
+    if (run_screen::fitShape(kok, dik))
+        run_screen::standPanels(haritaPaneli, ayrintiPaneli, *dik, 0.1f, 0.92f);
 }
 
 void SonsuzLanetUI::HaritaSatiri(Ref<Object> panel, int index)

@@ -56,6 +56,8 @@ private:
     void KatYenile() const;
     void LanetSayaciYenile() const;
     void Confirm();
+    /// The maps and the run's details side by side, or on an upright window one above the other.
+    void Yerlestir();
     void Basla();
 
     static inline Ref<SonsuzLanetUI> open;
@@ -66,6 +68,9 @@ private:
     Curses lanetler;
     int hBakilan = 0;  ///< The map whose details are shown, which may be locked.
     Ref<Object> kok;
+    Ref<Object> haritaPaneli;
+    Ref<Object> ayrintiPaneli;
+    std::optional<bool> dik;  ///< The panels stand one above the other.
     Ref<Object> lanetPanel;
     /// Built in this frame, perhaps by the back key that closed the picker.
     bool yeniKuruldu = false;

@@ -68,7 +68,7 @@ bool ArmsRig::Open(Ref<Object> arms, Ref<Object> viewCamera, Alignment wanted)
     alignment = wanted;
     for (const Ref<Object>& bone : root->tree())
         rest.push_back({bone, bone->localPosition(), bone->localRotation()});
-    if (!fist)
+    if (!std::exchange(fistTried, true))
         fist = FindFist();
     root->setActive(true);
     return true;
@@ -91,7 +91,7 @@ std::optional<ArmsRig::Fist> ArmsRig::FindFist() const
     std::array<Quat, 15> open;
     auto& bones = found.bones;
     for (int i = 0; i < countOf(bones); ++i) {
-        bones[i] = hand->findInTree(fmt::format("{}.0{}.R", fingerNames[i / 3], i % 3 + 1));
+        bones[i] = lastNamed(*hand, fmt::format("{}.0{}.R", fingerNames[i / 3], i % 3 + 1));
         if (!bones[i])
             return std::nullopt;
         open[i] = bones[i]->localRotation();

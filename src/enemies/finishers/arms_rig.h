@@ -64,6 +64,7 @@ private:
     std::array<Arm, 2> sides;
     std::vector<RestPose> rest;
     std::optional<Fist> fist;
+    bool fistTried = false;  ///< A hand that makes no fist is not looked at again.
 };
 
 inline constexpr ArmsRig::Alignment ArmsRig::anatomical{

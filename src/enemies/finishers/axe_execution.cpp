@@ -196,10 +196,13 @@ Sequence OlumKoreografisi(Ref<EnemyAI> enemy)
         kolL.pose(euler(35 * sag, 0, 0));
         kolR.pose(euler(35 * sag, 0, 0));
     });
+    // It topples from wherever the sag left it, which the sag's cap on frames may cut short.
+    const Vec3 sagged = body->position();
+    const Quat bowed = body->rotation();
     co_await phaseWhile(alive(enemy), 0.4f, 55, [&](float t) {
         const float fall = ease::out(t);
-        body->setPose(stood + Vec3(0.03f * std::sin(16 * t), -0.6f - 0.5f * fall, 0),
-                      upright * euler(22, 0, 78 * fall));
+        body->setPose(sagged + Vec3(0.03f * std::sin(16 * t), -0.5f * fall, 0),
+                      bowed * euler(0, 0, 78 * fall));
         kolL.pose(euler(35, 0, -55 * fall));
         kolR.pose(euler(35, 0, 55 * fall));
         kaya.pose({}, 1 + 0.9f * fall);

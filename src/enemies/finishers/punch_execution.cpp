@@ -73,8 +73,10 @@ struct PunchExecution : Execution {
             placeHands(lerp(bR_gard, bR_tepe, e), lerp(bL_gard, leftDrawnIn, e));
             charge(0.6f + 0.35f * e);
         });
+        // The left arm stays as the wind-up left it, within the rig.
         co_await phase(0.1f, 14, [this](float t) {
-            placeHands(lerp(bR_tepe, bR_vurus, ease::in(t)), leftDrawnIn);
+            arms->ElYerlestir(ArmsRig::Side::Right, lerp(bR_tepe, bR_vurus, ease::in(t)),
+                              ArmsRig::IP_R);
         });
         play(&AudioManager::finisherHit, 0.95f);
         if (finisher->gauntlet)
@@ -110,7 +112,8 @@ Sequence DoPunchFinisher(Execution run)
     co_await punch.strike();
     run.finisher->start(KameraPunch(run.eye()));
     CameraShake::Request(0.3f, 0.22f);
-    if (Canli(run.enemy))
+    // A giant that something else has killed meanwhile is burst and paid for all the same.
+    if (run.enemy && run.enemy->object()->isActive())
         punch.smash();
     run.discharge();
     co_await FinisherSystem::Bekle(0.4f, 60);

@@ -29,7 +29,8 @@ Shared<AudioClip> BossMuzik::Parca(Tema tema) const
 void BossMuzik::Hazirla(Tema tema)
 {
     const Ref<BossMuzik> muzik = Instance();
-    // The eye's theme is made beside the rest of the load, and taken when the fight begins.
+    // The eye's theme is made on another thread while the player comes, and taken when the
+    // fight begins.
     if (tema == Tema::InfernalGoz && !muzik->infernalGozParca)
         BossMuzikForge::InfernalGozAside();
     else

@@ -15,7 +15,7 @@ public:
     float cikisSuresi = 2.5f;
 
     /// Makes the theme, or starts making it on another thread, so that `Baslat` need not. A boss
-    /// calls it while its scene loads.
+    /// calls it ahead of its fight; the burning eye's arena does once the player comes near.
     static void Hazirla(Tema tema);
     /// Fades the theme in, unless one is playing.
     static void Baslat(Tema tema);

@@ -78,34 +78,75 @@ public:
     /// The next sample; `hz` is above 0 and below half the sample rate.
     float operator()(float hz)
     {
+        switch (wave_) {
+        case Wave::Sine: return next<Wave::Sine>(hz);
+        case Wave::Triangle: return next<Wave::Triangle>(hz);
+        case Wave::Saw: return next<Wave::Saw>(hz);
+        case Wave::Square: return next<Wave::Square>(hz);
+        }
+        return 0;
+    }
+
+    /// Calls `write(next sample)` `count` times at a steady `hz`. Choosing the wave once for the
+    /// lot, not at every sample, makes long notes much cheaper; the samples are the same.
+    void run(int count, float hz, auto write)
+    {
+        switch (wave_) {
+        case Wave::Sine: return runAs<Wave::Sine>(count, hz, write);
+        case Wave::Triangle: return runAs<Wave::Triangle>(count, hz, write);
+        case Wave::Saw: return runAs<Wave::Saw>(count, hz, write);
+        case Wave::Square: return runAs<Wave::Square>(count, hz, write);
+        }
+    }
+
+private:
+    template <Wave wave>
+    float next(float hz)
+    {
         const float step = hz * period_;
-        const float sample = shape(step);
+        const float sample = shape<wave>(step);
         phase_ += step;
         if (phase_ >= 1)
             phase_ -= 1;
         return sample;
     }
 
-private:
+    template <Wave wave>
+    void runAs(int count, float hz, auto write)
+    {
+        for (int i = 0; i < count; ++i)
+            write(next<wave>(hz));
+    }
+
+    template <Wave wave>
     float shape(float step) const
     {
-        switch (wave_) {
-        case Wave::Sine: return std::sin(tau * phase_);
-        case Wave::Triangle: return 1 - 4 * std::abs(phase_ - 0.5f);
-        case Wave::Saw: return softSaw(phase_, step);
-        case Wave::Square:
+        if constexpr (wave == Wave::Sine)
+            return std::sin(tau * phase_);
+        else if constexpr (wave == Wave::Triangle)
+            return 1 - 4 * std::abs(phase_ - 0.5f);
+        else if constexpr (wave == Wave::Saw)
+            return softSaw(phase_, step);
+        else
             return softSaw(phase_ < 0.5f ? phase_ + 0.5f : phase_ - 0.5f, step) -
                    softSaw(phase_, step);
-        }
-        return 0;
     }
 
     /// A saw whose drop is rounded over the sample on either side, which keeps it from aliasing.
+    /// Only the samples within a step of the drop are rounded, so only they pay for the division:
+    /// elsewhere the rounding is exactly 0.
     static float softSaw(float phase, float step)
     {
-        const float afterDrop = std::max(0.0f, 1 - phase / step);
-        const float beforeDrop = std::max(0.0f, 1 - (1 - phase) / step);
-        return 2 * phase - 1 + afterDrop * afterDrop - beforeDrop * beforeDrop;
+        float saw = 2 * phase - 1;
+        if (phase < step) {
+            const float afterDrop = std::max(0.0f, 1 - phase / step);
+            saw += afterDrop * afterDrop;
+        }
+        if (1 - phase < step) {
+            const float beforeDrop = std::max(0.0f, 1 - (1 - phase) / step);
+            saw -= beforeDrop * beforeDrop;
+        }
+        return saw;
     }
 
     Wave wave_;

@@ -1,5 +1,7 @@
 #include "feedback/sound/synthesis.h"
 
+#include <array>
+
 namespace synth {
 namespace {
 
@@ -12,9 +14,20 @@ struct Registry {
 
 void normalise(std::span<float> samples, float peak)
 {
+    // The search keeps a highest for each of several lanes, so that it runs wide; the highest of
+    // them all is the same.
+    constexpr std::size_t lanes = 8;
+    std::array<float, lanes> highestIn{};
+    std::size_t i = 0;
+    for (; i + lanes <= samples.size(); i += lanes) {
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+            highestIn[lane] = std::max(highestIn[lane], std::abs(samples[i + lane]));
+    }
     float highest = 0;
-    for (const float sample : samples)
-        highest = std::max(highest, std::abs(sample));
+    for (const float lane : highestIn)
+        highest = std::max(highest, lane);
+    for (; i < samples.size(); ++i)
+        highest = std::max(highest, std::abs(samples[i]));
     if (highest == 0)
         return;
     const float scale = peak / highest;

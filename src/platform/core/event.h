@@ -41,6 +41,15 @@ public:
         edit().push_back({.function = function, .callback = function});
     }
 
+    /// Like `subscribe`, but a function that is already in the list keeps its place.
+    void subscribeIfAbsent(Function function)
+    {
+        if (!listeners_ || std::ranges::none_of(*listeners_, [&](const Listener& it) {
+                return it.function == function;
+            }))
+            subscribe(function);
+    }
+
     /// Removes all of the owner's listeners.
     void unsubscribe(Ref<const Entity> owner)
     {

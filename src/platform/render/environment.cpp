@@ -7,7 +7,7 @@ namespace {
 struct SceneEnvironment : Environment {
     SceneEnvironment()
     {
-        scenes::resetting.subscribe(+[] { environment() = {}; });
+        scenes::resetWithEachScene(+[] { environment() = {}; });
     }
 };
 

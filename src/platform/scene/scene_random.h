@@ -15,7 +15,7 @@ Random& random()
     struct Stream : Random {
         Stream() : Random(seed)
         {
-            resetting.subscribe(+[] { random<Owner, seed>() = Random(seed); });
+            resetWithEachScene(+[] { random<Owner, seed>() = Random(seed); });
         }
     };
     return immortal<Stream>();

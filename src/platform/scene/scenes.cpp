@@ -30,6 +30,11 @@ SceneList& list()
     return immortal<SceneList>();
 }
 
+std::vector<scenes::Hook>& platformResets()
+{
+    return immortal<std::vector<scenes::Hook>>();
+}
+
 int indexOf(std::string_view name)
 {
     const std::vector<Scene>& scenes = list().scenes;
@@ -61,6 +66,8 @@ void enterScene(int index)
     detail::SequenceRunner::instance().rebase(taken);
     list().firstFrame = clocks::frame();
     ++list().loads;
+    for (const scenes::Hook reset : platformResets())
+        reset();
     scenes::resetting.raise();
     detail::LifeCycle::instance().buildQuietly(scene.build);
     scenes::loaded.raise(scene.name);
@@ -86,6 +93,11 @@ void add(std::string name, std::function<void()> build)
             ++*index;
     }
     ++scenes.listed;
+}
+
+void resetWithEachScene(Hook reset)
+{
+    platformResets().push_back(reset);
 }
 
 void addUnlisted(std::string name, std::function<void()> build)
@@ -184,6 +196,13 @@ void startUp(const StartUpHooks& hooks)
         enterScene(0);
     runHooks(hooks.afterFirstScene);
     detail::LifeCycle::instance().runStarts();
+}
+
+void shutDown()
+{
+    unloaded.clear();
+    resetting.clear();
+    loaded.clear();
 }
 
 }  // namespace scenes

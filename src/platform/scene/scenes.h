@@ -51,17 +51,22 @@ bool isLoadPending();
 /// Carries out the pending request now. The frame loop calls this; game code never does.
 void finishPendingLoad();
 
+using Hook = void (*)();
+
+/// For the platform's own state that belongs to a scene, such as fog and sky: `reset` runs as each
+/// scene is built, before `resetting`, for as long as the process lasts. The events' listeners
+/// last only for a launch.
+void resetWithEachScene(Hook reset);
+
 /// With the old scene's name, once its objects are gone.
 inline Event<const std::string&> unloaded;
-/// After `unloaded`: the platform resets what belongs to a scene, such as fog and sky.
+/// After `unloaded` and the platform's own resets, before the new scene is built.
 inline Event<> resetting;
 /// With the new scene's name, after every `onCreate` and `onEnable` and before any `onStart`.
 inline Event<const std::string&> loaded;
 /// Subscribes the function to `loaded` and calls it at once with the current scene's name, so that
 /// it sees every scene, the one already there included.
 void followLoads(void (*listener)(const std::string&));
-
-using Hook = void (*)();
 
 /// What runs once per launch, in three phases.
 struct StartUpHooks {
@@ -73,5 +78,8 @@ struct StartUpHooks {
 
 /// Runs the hooks round the loading of scene 0, if there is one.
 void startUp(const StartUpHooks& hooks);
+/// Takes back every listener of `unloaded`, `resetting` and `loaded`: for a host that starts the
+/// game again in the same process, so that each launch hears only what its own hooks subscribe.
+void shutDown();
 
 }  // namespace scenes

@@ -4,8 +4,10 @@
 #include "platform/host/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
 #include "shell/dil.h"
 #include "shell/game_manager.h"
+#include "shell/pause_menu.h"
 #include "shell/zaman_yonetici.h"
 #include "support/frames.h"
 
@@ -72,6 +74,37 @@ TEST_F(Cards, TheBossCardRunsInGameTimeAndStandsStillWhilePaused)
     ZamanYonetici::Durdur("test", false);
     runSeconds(2);
     EXPECT_EQ(cardsShown("BossGirisCanvas"), 0);
+}
+
+/// The pause panel is on the HUD's canvas, under the card's overlay: the card's name must not stand
+/// across the panel's buttons, nor its bars hide the readouts beside them.
+TEST_F(Cards, TheBossCardStepsAsideForThePausePanelAndGoesOnAfterIt)
+{
+    const Ref<Object> hud = ui::overlay("Canvas", 0).touchable();
+    const Ref<UiGroup> health = ui::node(hud, "HEALTH").object()->add<UiGroup>();
+    const Ref<PauseMenu> menu = Object::create("PauseMenu")->add<PauseMenu>();
+    runFrames();
+    BossGiris::Oynat({}, "INFERNAL EYE", "");
+    runSeconds(1);
+    ASSERT_TRUE(findObject("BossGirisCanvas"));
+    EXPECT_EQ(health->alpha, 0);
+
+    menu->Duraklat();
+    runFrames(2);
+    EXPECT_TRUE(findObject("Canvas/DuraklatPanel"));
+    EXPECT_FALSE(findObject("BossGirisCanvas"));
+    EXPECT_EQ(health->alpha, 1);
+    runSeconds(5);
+    EXPECT_TRUE(findObject("BossGirisCanvas", Search::IncludeInactive));
+
+    menu->DevamEt();
+    runFrames(2);
+    ASSERT_TRUE(findObject("BossGirisCanvas"));
+    EXPECT_EQ(text("BossGirisCanvas/BossIsim")->color.a, 1);
+    EXPECT_EQ(health->alpha, 0);
+    runSeconds(3);
+    EXPECT_FALSE(findObject("BossGirisCanvas", Search::IncludeInactive));
+    EXPECT_EQ(health->alpha, 1);
 }
 
 /// The eye's subtitle is wider than its box: it runs on one line rather than leave a word alone.

@@ -68,4 +68,46 @@ TEST(CheckpointState, WhatWasTakenBeforeTheCheckpointIsHeldOnceAfterARestart)
     KontrolNoktasi::Temizle();
 }
 
+/// A supply that an enemy drops where the player took the key, and that still lies there when he
+/// reaches the checkpoint, is no reason to give him the key's pickup again after a restart.
+TEST(CheckpointState, ADropLyingWhereATakenSupplyLayDoesNotBringItBack)
+{
+    addTestScene("CheckpointRoom", buildRoom);
+    scenes::load("CheckpointRoom");
+    runFrames(3);
+    findByTag("Player")->setPosition(keyPlace);
+    runFrames(3);
+    findByTag("Player")->setPosition({4, 0.1f, 0});
+    runFrames(1);
+    addColliderAt<SphereCollider>(keyPlace + Vec3(0.2f, 0.4f, 0))
+        ->object()
+        ->add<PickupSystem>([](PickupSystem& it) { it.type = PickupSystem::PickupType::Health; });
+    runFrames(3);
+    findByTag("Player")->setPosition(checkpoint);
+    runFrames(3);
+    ASSERT_TRUE(KontrolNoktasi::Al("CheckpointRoom"));
+
+    scenes::load("CheckpointRoom");
+    runFrames(3);
+    EXPECT_TRUE(findByTag("Player")->get<KeyInventory>()->HasKey(key));
+    EXPECT_FALSE(findFirst<PickupSystem>()) << "a pickup lies there to be taken again";
+    KontrolNoktasi::Temizle();
+}
+
+// Loading the same scene again keeps the checkpoint; any other scene forgets it.
+TEST(CheckpointState, OnlyAnotherSceneForgetsTheCheckpoint)
+{
+    addTestScene("CheckpointRoom", buildRoom);
+    addTestScene("Elsewhere", [] {});
+    scenes::load("CheckpointRoom");
+    runFrames(1);
+    KontrolNoktasi::Kaydet("CheckpointRoom", checkpoint);
+    scenes::load("CheckpointRoom");
+    runFrames(1);
+    EXPECT_EQ(KontrolNoktasi::Al("CheckpointRoom"), checkpoint);
+    scenes::load("Elsewhere");
+    runFrames(1);
+    EXPECT_FALSE(KontrolNoktasi::Al("CheckpointRoom"));
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
 #include "player/pickup_system.h"
+#include "player/silah_pickup.h"
 #include "player/weapon_system.h"
 #include "shell/altin.h"
 #include "shell/game_manager.h"
@@ -386,7 +387,7 @@ Carried lookAtThePlayer()
         seen.pickups.push_back(fmt::format("{:.1f} {:.1f}", at.x, at.z));
     }
     std::ranges::sort(seen.pickups);
-    seen.boughtGunsLying = countOf(findAll<MagazaSilahPickup>());
+    seen.boughtGunsLying = countOf(findAll<MagazaSilahPickup>()) + countOf(findAll<SilahPickup>());
     return seen;
 }
 
@@ -397,11 +398,14 @@ Carried lookAtThePlayer()
 TEST_F(Level1Vitrin, ARestartAtTheCheckpointGivesBackWhatThePlayerHadThere)
 {
     Altin::SilahSatinAl("Hush");
+    Altin::SilahSatinAl("Iron Judge");
     run("load Level1_Vitrin\nwait 1\ntap Atla\nwait 1.5\ninvulnerable on");
     const Carried fresh = lookAtThePlayer();
-    ASSERT_EQ(fresh.boughtGunsLying, 1);
-    const Vec3 bought = findFirst<MagazaSilahPickup>()->position();
-    run(fmt::format("teleport {} 0.1 {}\nwait 0.5", bought.x, bought.z));
+    ASSERT_EQ(fresh.boughtGunsLying, 2);
+    EXPECT_FALSE(findObject("OtoPickup_IronJudge")) << "the shop's own gun lies in the row";
+    for (const Vec3 bought :
+         {findFirst<MagazaSilahPickup>()->position(), findFirst<SilahPickup>()->position()})
+        run(fmt::format("teleport {} 0.1 {}\nwait 0.5", bought.x, bought.z));
     // The pump gun in the hall, armour on the quarry's terrace, and one of the two supplies
     // before the gate.
     run("teleport -24 0.1 12\nwait 0.5\nteleport -80 4.1 114\nwait 0.5\nteleport 4 0.1 56\n"
@@ -409,7 +413,7 @@ TEST_F(Level1Vitrin, ARestartAtTheCheckpointGivesBackWhatThePlayerHadThere)
     GameManager::Instance->enemiesKilled = 7;
     run("teleport 0 0.1 80\nwait 0.5");
     const Carried reached = lookAtThePlayer();
-    ASSERT_THAT(reached.guns, testing::IsSupersetOf({"Hush", "Grave Bore"}));
+    ASSERT_THAT(reached.guns, testing::IsSupersetOf({"Hush", "Iron Judge", "Grave Bore"}));
     ASSERT_EQ(reached.boughtGunsLying, 0);
     ASSERT_EQ(reached.inHand, "Grave Bore");
     ASSERT_GT(reached.armour, 0);
@@ -430,7 +434,7 @@ TEST_F(Level1Vitrin, ARestartAtTheCheckpointGivesBackWhatThePlayerHadThere)
     EXPECT_EQ(again.armour, 0);
     EXPECT_EQ(again.kills, 0);
     EXPECT_EQ(again.pickups, fresh.pickups);
-    EXPECT_EQ(again.boughtGunsLying, 1);
+    EXPECT_EQ(again.boughtGunsLying, 2);
 }
 
 /// The lamps that are not the sun, where they stand and what colour they shine. A broken post's

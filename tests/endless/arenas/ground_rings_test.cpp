@@ -16,7 +16,17 @@
 
 namespace {
 
-using GroundRings = DrivenGame;
+class GroundRings : public DrivenGame {
+protected:
+    /// Loads the arena of a map, with every map open, and lets it play that long.
+    void loadMap(int map, float seconds)
+    {
+        prefs::setInt("ZIVO_H_COL", 1);
+        prefs::setInt("ZIVO_H_VOLKAN", 1);
+        prefs::setInt("ZIVO_HARITA", map);
+        run(fmt::format("load SonsuzMod\nwait {}", seconds));
+    }
+};
 
 /// The height of the arena's drawn ground under a point, if any.
 std::optional<float> drawnGround(Vec3 point)
@@ -37,10 +47,7 @@ TEST_F(GroundRings, TheRingOfEveryAltarLiesOnTheDrawnGround)
 {
     for (const int map : {0, 1, 2}) {
         SCOPED_TRACE(fmt::format("map {}", map));
-        prefs::setInt("ZIVO_H_COL", 1);
-        prefs::setInt("ZIVO_H_VOLKAN", 1);
-        prefs::setInt("ZIVO_HARITA", map);
-        run("load SonsuzMod\nwait 0.5");
+        loadMap(map, 0.5f);
         int rings = 0;
         for (const Ref<SonsuzSunak>& altar : findAll<SonsuzSunak>()) {
             const Ref<Object> ring = altar->object()->findChild("SunakAlan");
@@ -64,6 +71,82 @@ TEST_F(GroundRings, TheRingOfEveryAltarLiesOnTheDrawnGround)
     }
 }
 
+/// On a slope an altar stands on the highest ground under its bottom step, so that the slope buries
+/// no step, and its foundation goes down to the lowest: the desert's dunes rise by a metre and more
+/// under some.
+TEST_F(GroundRings, EveryAltarStandsOnItsSlopeWithNoStepBuriedAndNoneFloating)
+{
+    float steepest = 0;
+    for (const int map : {0, 1, 2}) {
+        SCOPED_TRACE(fmt::format("map {}", map));
+        loadMap(map, 0.1f);
+        for (const Ref<SonsuzSunak>& altar : findAll<SonsuzSunak>()) {
+            const Vec3 foot = altar->position();
+            SCOPED_TRACE(fmt::format("the altar at {}, {}", foot.x, foot.z));
+            float lowest = 1000;
+            float highest = -1000;
+            for (float x = -1.15f; x <= 1.151f; x += 0.1f) {
+                for (float z = -1.15f; z <= 1.151f; z += 0.1f) {
+                    const std::optional<float> ground = drawnGround(foot + Vec3(x, 0, z));
+                    ASSERT_TRUE(ground);
+                    lowest = std::min(lowest, *ground);
+                    highest = std::max(highest, *ground);
+                }
+            }
+            steepest = std::max(steepest, highest - lowest);
+            const Bounds steps =
+                altar->object()->findChild("SunakGovde")->get<MeshRenderer>()->bounds();
+            EXPECT_GE(steps.min().y, highest - 0.02f);
+            EXPECT_LT(steps.min().y, highest + 0.01f);
+            const Ref<Object> foundation = altar->object()->findChild("SunakTemel");
+            if (highest - lowest < 0.01f) {
+                EXPECT_FALSE(foundation);
+                continue;
+            }
+            ASSERT_TRUE(foundation);
+            const Bounds below = foundation->get<MeshRenderer>()->bounds();
+            EXPECT_LT(below.min().y, lowest);
+            EXPECT_NEAR(below.max().y, steps.min().y, 1e-3f);
+            EXPECT_NEAR(below.size().x, steps.size().x, 1e-3f);
+            EXPECT_NEAR(below.size().z, steps.size().z, 1e-3f);
+        }
+    }
+    EXPECT_GT(steepest, 1) << "no altar stands on a steep slope";
+}
+
+/// The filling ring grows over the slope round a desert altar, a little above the ground all round.
+TEST_F(GroundRings, TheFillingRingGrowsOnTheDrawnGround)
+{
+    options.prefs = {"ZIVO_H_COL=1", "ZIVO_HARITA=1"};
+    run("load SonsuzMod\ntap SELECTED - CLOSE\ntap BaslaBtn\nwait 0.1");
+    Ref<SonsuzSunak> steep;
+    float rise = 0;
+    for (const Ref<SonsuzSunak>& altar : findAll<SonsuzSunak>()) {
+        const Vec3 p = altar->position();
+        const float span =
+            std::abs(*drawnGround(p + Vec3(4, 0, 0)) - *drawnGround(p - Vec3(4, 0, 0))) +
+            std::abs(*drawnGround(p + Vec3(0, 0, 4)) - *drawnGround(p - Vec3(0, 0, 4)));
+        if (span > rise) {
+            rise = span;
+            steep = altar;
+        }
+    }
+    ASSERT_GT(rise, 2);
+    const Vec3 inside = steep->position() + Vec3(3, 0, 2);
+    run(fmt::format("wait 1\ntap TAP TO CHOOSE\nwait 0.3\ntap OnaySeridi\nwait 3\n"
+                    "touch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1\ninvulnerable on\n"
+                    "teleport {} {} {}\nwait 1.5\nexpect pauses == []",
+                    inside.x, *drawnGround(inside) + 2, inside.z));
+    const Ref<Object> ring = steep->object()->findChild("SunakDolum");
+    ASSERT_GT(ring->localScale().x, 2);
+    float most = 0;
+    for (const Vec3& corner : ring->get<MeshRenderer>()->mesh->positions) {
+        const Vec3 world = ring->toWorldPoint(corner);
+        most = std::max(most, std::abs(world.y - drawnGround(world).value_or(1000) - 0.2f));
+    }
+    EXPECT_LT(most, 0.01f);
+}
+
 /// The ruins stand on the ground that the player sees, and the contact shadows under them lie on it
 /// at every corner, where the drawn ground bends away from the height function too.
 TEST_F(GroundRings, TheRuinsContactShadowsLieOnTheDrawnGround)
@@ -71,10 +154,7 @@ TEST_F(GroundRings, TheRuinsContactShadowsLieOnTheDrawnGround)
     float bentMost = 0;
     for (const int map : {0, 1, 2}) {
         SCOPED_TRACE(fmt::format("map {}", map));
-        prefs::setInt("ZIVO_H_COL", 1);
-        prefs::setInt("ZIVO_H_VOLKAN", 1);
-        prefs::setInt("ZIVO_HARITA", map);
-        run("load SonsuzMod\nwait 0.1");
+        loadMap(map, 0.1f);
         const Ref<Object> shadows = findObject("SK_KontakGolge");
         ASSERT_TRUE(shadows);
         const Mesh& mesh = *shadows->get<MeshRenderer>()->mesh;

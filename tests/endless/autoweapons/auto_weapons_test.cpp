@@ -7,6 +7,7 @@
 #include "endless/autoweapons/oto_aura.h"
 #include "endless/autoweapons/oto_zar.h"
 #include "endless/autoweapons/sonsuz_oto_silah.h"
+#include "endless/autoweapons/zehir_bulutu.h"
 #include "endless/core/sonsuz_istatistik.h"
 #include "endless/core/sonsuz_oto_ates.h"
 #include "endless/core/sonsuz_stat.h"
@@ -16,6 +17,7 @@
 #include "feedback/sound/sonsuz_ses.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
+#include "player/civi_etkisi.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
 #include "support/bare_run.h"
@@ -431,8 +433,43 @@ TEST_F(AutoWeapons, AThawedEnemyHasItsOwnColourAndSpeedAndIsBrieflyImmune)
     runSeconds(0.5f);
     BuzDonmaEtkisi::Uygula(enemy, 0.5f, 1);
     EXPECT_FALSE(skin->overrides.has(Property::baseColor));
-    EXPECT_FALSE(enemy->get<EnemyAI>()->hareketKilidi);
+    EXPECT_FALSE(enemy->get<EnemyAI>()->Tutulu());
     EXPECT_FLOAT_EQ(enemy->get<EnemyAI>()->hizCarpani, 1);
+}
+
+TEST_F(AutoWeapons, NeitherAPinNorTheIceLetsGoOfAnEnemyThatTheOtherStillHolds)
+{
+    // Bosses shake nails off.
+    const auto small = [this](Vec3 feet) {
+        const Ref<HealthSystem> enemy = addEnemy(feet);
+        enemy->maxHealth = enemy->currentHealth = 200;
+        return enemy->object();
+    };
+
+    // A nail that comes out of a frozen enemy leaves it in the ice.
+    const Ref<Object> frozen = small({0, 0, 5});
+    BuzDonmaEtkisi::Uygula(frozen, 0, 6);
+    runFrames(2);
+    ASSERT_TRUE(BuzDonmaEtkisi::Donmus(frozen));
+    frozen->add<CiviEtkisi>()->Tazele(axis::up);
+    runSeconds(1);
+    ASSERT_TRUE(frozen->get<CiviEtkisi>());
+    runSeconds(2);
+    ASSERT_FALSE(frozen->get<CiviEtkisi>());
+    EXPECT_TRUE(BuzDonmaEtkisi::Donmus(frozen));
+    EXPECT_TRUE(frozen->get<EnemyAI>()->Tutulu());
+
+    // The ice that thaws off a pinned enemy leaves the nail in.
+    const Ref<Object> pinned = small({2, 0, 5});
+    pinned->add<CiviEtkisi>()->Tazele(axis::up);
+    BuzDonmaEtkisi::Uygula(pinned, 0, 1);
+    runSeconds(1.3f);
+    ASSERT_FALSE(pinned->get<BuzDonmaEtkisi>());
+    ASSERT_TRUE(pinned->get<CiviEtkisi>());
+    EXPECT_TRUE(pinned->get<EnemyAI>()->Tutulu());
+
+    runSeconds(1.5f);
+    EXPECT_FALSE(pinned->get<EnemyAI>()->Tutulu());
 }
 
 TEST_F(AutoWeapons, AnEnemyThatIsPutAwayFrozenComesBackThawed)
@@ -497,6 +534,36 @@ TEST_F(AutoWeapons, TheAuraAndIceRingsLieOverTheSlopesAndLeaveTheSharedRingFlat)
     }
     for (const Vec3& vertex : OtoMesh::Halka(0.86f, 0.055f)->positions)
         ASSERT_EQ(vertex.y, 0);
+}
+
+/// A poison puddle that breaks over a crease in the ground, a ridge here, lies on both of its
+/// slopes, face up, and not on the plane through its middle, which the far slope would cut through.
+TEST_F(AutoWeapons, APoisonPuddleBendsOverACreaseInTheGround)
+{
+    const auto before = EnemyAI::SonsuzZemin;
+    const ScopeGuard restore([before] { EnemyAI::SonsuzZemin = before; });
+    EnemyAI::SonsuzZemin = [](float x, float) { return 2 - 0.6f * std::abs(x - 0.7f); };
+    const Vec3 broken{0, EnemyAI::SonsuzZemin(0, 3), 3};
+    const Ref<Object> cloud = Object::create("ZehirBulutu");
+    cloud->setPosition(broken);
+    cloud->add<ZehirBulutu>()->Kur(1, 2.5f, 5, Material::lit());
+    runFrames(2);
+
+    const Ref<Object> puddle = cloud->child(0);
+    const Mesh& mesh = *puddle->get<MeshRenderer>()->mesh;
+    float most = 0;
+    float widest = 0;
+    int beyond = 0;
+    for (int i = 0; i < mesh.vertexCount(); ++i) {
+        const Vec3 world = puddle->toWorldPoint(mesh.positions[i]);
+        most = std::max(most, std::abs(world.y - EnemyAI::SonsuzZemin(world.x, world.z) - 0.07f));
+        widest = std::max(widest, flatDistance(world, broken));
+        beyond += world.x > 0.9f;
+        EXPECT_GT(mesh.normals[i].y, 0.5f);
+    }
+    EXPECT_LT(most, 1e-3f);
+    EXPECT_NEAR(widest, 2.5f, 1e-3f);
+    EXPECT_GT(beyond, 10) << "the puddle reaches over the ridge";
 }
 
 TEST_F(AutoWeapons, ATornadosWindIsHeardAsItStandsAndFadesAsItGoes)

@@ -180,6 +180,27 @@ TEST_F(UpgradeCards, ABanishedCardCostsAChargeAndNeverReturns)
     }
 }
 
+TEST_F(UpgradeCards, ABanishWhoseChargeIsGoneBanishesNothing)
+{
+    SonsuzYukseltmeler::YokEtmeHakki = 1;
+    level->ElmasEkle(13);
+    const std::string shown = AdayId(cards->Kartlar().at(0).aday);
+    cards->YokEtmeModuDegistir();
+    SonsuzYukseltmeler::YokEtmeHakki = 0;
+    cards->Isaretle(0);
+    runSeconds(0.3f);
+    cards->Onayla();
+    EXPECT_EQ(SonsuzYukseltmeler::YokEtmeHakki, 0);
+    EXPECT_TRUE(SonsuzYukseltmeler::Yasakli.empty());
+    ASSERT_TRUE(cards->Acik());
+    EXPECT_EQ(AdayId(cards->Kartlar().at(0).aday), shown);
+    // Back in the normal mode, a confirmed card is taken rather than banished.
+    cards->Isaretle(0);
+    runSeconds(0.3f);
+    cards->Onayla();
+    EXPECT_FALSE(cards->Acik());
+}
+
 TEST_F(UpgradeCards, ANewGunComesAtLeastEveryFifthOfferAndReplacesTheOldOne)
 {
     int drought = 0;

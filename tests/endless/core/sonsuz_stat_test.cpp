@@ -5,10 +5,12 @@
 #include "endless/core/sonsuz_kat.h"
 #include "endless/core/sonsuz_seviye.h"
 #include "endless/core/sonsuz_tetik.h"
+#include "endless/screens/sonsuz_lanet_ui.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "support/expected_errors.h"
 #include "support/frames.h"
+#include "support/test_scene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,6 +65,19 @@ TEST(RunStats, NothingOutlivesASceneLoad)
     EXPECT_FALSE(SonsuzTetik::Doldurma.hasListeners());
 }
 
+// Written by a scene's code where no start-up hook has bound the stats, as in a host that starts
+// no game, they still go with the scene.
+TEST(RunStats, WhatASceneWroteGoesWithItEvenWithNoStartUpHook)
+{
+    const float base = SonsuzStat::AlinanHasar();
+    SonsuzStat::Carp(Kanal::AlinanHasar, 1.2f);
+    ASSERT_FLOAT_EQ(SonsuzStat::AlinanHasar(), base * 1.2f);
+    addTestScene("Empty", [] {});
+    scenes::load("Empty");
+    runFrames();
+    EXPECT_FLOAT_EQ(SonsuzStat::AlinanHasar(), base);
+}
+
 TEST(RunBalance, CriticalChanceAboveOneAddsTiers)
 {
     EXPECT_FLOAT_EQ(SonsuzDenge::KritikCarpani(0, 1.9f), 1);
@@ -96,6 +111,34 @@ TEST(RunBalance, LevelTenTakes609Experience)
     for (int target = 2; target <= 10; ++target)
         total += level->GerekenXP(target);
     EXPECT_EQ(total, 609);
+}
+
+TEST(RunBalance, AGemsMultiplierOnlyEverAddsAndRoundsHalvesToEven)
+{
+    const Ref<SonsuzSeviye> level = Object::create("Level")->add<SonsuzSeviye>();
+    const struct {
+        float factor;
+        int gem;
+        int gained;
+    } cases[] = {{1.5f, 1, 2}, {1.25f, 2, 2}, {1.75f, 2, 4}, {0.5f, 3, 3}, {1.1f, 0, 1}};
+    for (const auto& [factor, gem, gained] : cases) {
+        SonsuzLanetUI::XPCarpan = factor;
+        level->xp = 0;
+        level->ElmasEkle(gem);
+        EXPECT_EQ(level->xp, gained) << factor << " x " << gem;
+    }
+    SonsuzLanetUI::XPCarpan = 1;
+}
+
+TEST(RunBalance, OneGemRaisesAtMostTwentyLevelsAndTheRestWaits)
+{
+    const Ref<SonsuzSeviye> level = Object::create("Level")->add<SonsuzSeviye>();
+    level->ElmasEkle(1'000'000);
+    EXPECT_EQ(level->seviye, 21);
+    EXPECT_EQ(level->bekleyenKart, 20);
+    EXPECT_FLOAT_EQ(level->Oran(), 1);
+    level->ElmasEkle(0);
+    EXPECT_EQ(level->seviye, 41);
 }
 
 TEST(RunHub, KillsNestOnlyOneLevelDeep)

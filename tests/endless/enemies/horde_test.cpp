@@ -20,6 +20,7 @@
 #include "shell/dil.h"
 #include "support/bare_run.h"
 #include "support/harmless_walker.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -355,6 +356,36 @@ TEST_F(Horde, MergingGemsLosesNoExperience)
         total += gem->deger;
     EXPECT_EQ(countOf(SonsuzElmas::Aktifler()), SonsuzElmas::MAX_AKTIF);
     EXPECT_EQ(total, 700);
+}
+
+// Whatever starts the next scene, none of the last one's gems or lights is counted in it.
+TEST_F(Horde, GemsAndFlashesGoWithTheirScene)
+{
+    // One gem is picked up and waits as a spare; two lie about; every light is lit.
+    SonsuzElmas::Olustur({0, 0, 1}, 5);
+    runSeconds(1);
+    SonsuzElmas::Olustur({0, 0, 40}, 5);
+    SonsuzElmas::Olustur({0, 0, 45}, 5);
+    for (int i = 0; i < SonsuzFlas::MAX_ISIK; ++i)
+        SonsuzFlas::Patlama({float(i), 1, 5});
+    ASSERT_EQ(level->xp, 5);
+    ASSERT_EQ(countOf(SonsuzElmas::Aktifler()), 2);
+
+    addTestScene("Elsewhere", [] {});
+    scenes::load("Elsewhere");
+    runFrames(1);
+    EXPECT_TRUE(SonsuzElmas::Aktifler().empty());
+
+    // The spares went too: the new gems and flashes are the new scene's own.
+    SonsuzElmas::Olustur({0, 0, 40}, 5);
+    for (int i = 0; i < SonsuzFlas::MAX_ISIK; ++i)
+        SonsuzFlas::Patlama({float(i), 1, 5});
+    ASSERT_EQ(countOf(SonsuzElmas::Aktifler()), 1);
+    EXPECT_TRUE(SonsuzElmas::Aktifler()[0]->object()->isActive());
+    int lit = 0;
+    for (const Ref<Light>& light : findObject("SonsuzFlaslar")->getAllInChildren<Light>())
+        lit += light->isEnabled();
+    EXPECT_EQ(lit, SonsuzFlas::MAX_ISIK);
 }
 
 }  // namespace

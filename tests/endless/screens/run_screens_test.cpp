@@ -125,6 +125,9 @@ TEST_F(RunScreens, TheSummaryStandsAboveTheListsOnAWindowTallerThanWide)
         EXPECT_GT(summary.min().y, hunted.max().y);
         EXPECT_LT(damage.max().x, hunted.min().x);
         EXPECT_GT(summary.width, 0.9f * 720);
+        // The figures' names stay as close to their values as side by side.
+        const auto column = [] { return findObject("OzetPanel")->findChild("Sutun"); };
+        EXPECT_NEAR(column()->get<UiRect>()->screenBounds().width, 0.31f * 1920 * 720 / 1080, 1);
         // Side by side, the screen was 1350 units across; now it is 1080.
         EXPECT_NEAR(findObject("KosuOzetiEkrani")->get<Canvas>()->scaleFactor(), 720.0f / 1080,
                     0.01f);
@@ -140,6 +143,7 @@ TEST_F(RunScreens, TheSummaryStandsAboveTheListsOnAWindowTallerThanWide)
         EXPECT_NEAR(bounds("OzetPanel").min().x, 0.345f * 1280, 1);
         EXPECT_NEAR(bounds("AvPanel").width, 0.3f * 1280, 1);
         EXPECT_NEAR(bounds("OzetPanel").height, 0.88f * 720, 1);
+        EXPECT_EQ(column()->get<UiRect>()->screenBounds(), bounds("OzetPanel"));
         destroyNow(findObject("KosuOzetiEkrani"));
         destroyNow(findObject("SonsuzKosuOzeti"));
     }

@@ -1,4 +1,5 @@
 #include "enemies/finishers/arms_rig.h"
+#include "enemies/finishers/finisher_system.h"
 #include "support/bare_player.h"
 
 namespace {
@@ -81,6 +82,37 @@ TEST_F(Arms, BendTheElbowByTheLawOfCosinesAndNeverStraighten)
     arms.Close();
     EXPECT_FALSE(rig->isActive());
     EXPECT_NEAR(distance(upper->position(), hand->position()), 0.6f, 1e-3f);
+}
+
+// A hand without fingers jabs all the same, open. The gun dips for the jab and is back up at a
+// third of a second, in real time whatever the time scale, and a pause holds both where they are.
+TEST_F(Arms, JabOnRealTimeAndLowerTheGunMeanwhile)
+{
+    const Ref<FinisherSystem> finisher = player->add<FinisherSystem>();
+    finisher->finisherArms = build(0.3f, 0.3f);
+    runFrames();
+    const Ref<Object> hand = finisher->finisherArms->findInTree("hand.R");
+    clocks::setScale(0.05f);
+    finisher->YumrukSalla({}, false);
+
+    runFrames(6);  // 0.1 s: holding, just short of the straight jab's point
+    EXPECT_EQ(FinisherSystem::SilahIndirme(), 1);
+    EXPECT_THAT(hand->position(),
+                isNear(eye->toWorldPoint(Vec3(0.06f, -0.12f, 0.46f) + 0.3f * Vec3(0, 0.01f, 0.05f)),
+                       0.01f));
+    clocks::setScale(0);
+    runFrames(30);
+    EXPECT_EQ(FinisherSystem::SilahIndirme(), 1);
+    EXPECT_TRUE(finisher->finisherArms->isActive());
+
+    clocks::setScale(1);
+    runFrames(9);  // 0.25 s: the arm is put away as the gun comes up
+    EXPECT_FALSE(finisher->finisherArms->isActive());
+    EXPECT_NEAR(FinisherSystem::SilahIndirme(), 1 - 0.07f / 0.15f, 1e-3f);
+    runFrames();
+    EXPECT_LT(FinisherSystem::SilahIndirme(), 0.5f) << "the gun may fire again";
+    runFrames(5);
+    EXPECT_EQ(FinisherSystem::SilahIndirme(), 0);
 }
 
 }  // namespace

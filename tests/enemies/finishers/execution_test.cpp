@@ -1,5 +1,6 @@
 #include "endless/core/sonsuz_davranis.h"
 #include "endless/core/sonsuz_mod.h"
+#include "enemies/finishers/execution.h"
 #include "enemies/finishers/finisher_system.h"
 #include "platform/scene/scenes.h"
 #include "support/arena.h"
@@ -109,7 +110,37 @@ TEST_P(GiantByAxe, IsPaidAlsoWhenSomethingElseKillsItAsItFalls)
     EXPECT_EQ(paid(), GetParam().reward);
 }
 
+// At a high frame rate the sag is cut short by its cap on frames; the topple goes on from there.
+TEST_P(GiantByAxe, FallsWithoutAJumpAtAHighFrameRate)
+{
+    const float stood = enemy->position().y;
+    float lowest = stood;
+    float steepest = 0;
+    for (int frame = 0; frame < 1000; ++frame) {
+        frame::step(0.004f);
+        if (!execution::Canli(enemy))
+            break;
+        steepest = std::max(steepest, lowest - enemy->position().y);
+        lowest = std::min(lowest, enemy->position().y);
+    }
+    EXPECT_LT(lowest, stood - 0.9f) << "it has sagged and toppled";
+    EXPECT_LT(steepest, 0.04f);
+}
+
 INSTANTIATE_TEST_SUITE_P(, GiantByAxe, testing::Values(Case{"IronMaw", true, 40}));
+
+class GiantByFist : public Executions {};
+
+TEST_P(GiantByFist, IsBurstAndPaidAlsoWhenSomethingElseKillsItAsItFalls)
+{
+    runFrames(3);
+    healthOf(enemy)->SenaryoOlumu();
+    expectControlBack();
+    EXPECT_EQ(paid(), GetParam().reward);
+    EXPECT_TRUE(findObject("HeadGib"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GiantByFist, testing::Values(Case{"IronMaw", false, 40}));
 
 // The view is left alone and the arms stay hidden, but the rest of each execution plays.
 INSTANTIATE_TEST_SUITE_P(

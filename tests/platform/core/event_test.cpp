@@ -40,3 +40,19 @@ TEST(Events, SkipTheDeadAndOutliveAListenerThatThrows)
     EXPECT_EQ(errors.count(), 1);
     EXPECT_EQ(calls, 1);
 }
+
+// A function subscribed again moves to the end, unless it is only to be there at all.
+TEST(Events, AFunctionSubscribedAgainMovesToTheEndOrKeepsItsPlace)
+{
+    static std::string heard;
+    const auto a = +[] { heard += 'a'; };
+    const auto b = +[] { heard += 'b'; };
+    Event<> event;
+    event.subscribeIfAbsent(a);
+    event.subscribe(b);
+    event.subscribeIfAbsent(a);
+    event.raise();
+    event.subscribe(a);
+    event.raise();
+    EXPECT_EQ(heard, "abba");
+}

@@ -27,6 +27,7 @@ Vec2 projected(Vec3 position, Vec3 faceNormal)
 Meshed weld(const Solid& solid, std::string name, float tile)
 {
     std::vector<Vertex> loose;
+    loose.reserve(3 * solid.faces.size());
     for (const Solid::Face& face : solid.faces) {
         for (const Solid::Corner& corner : face.corners) {
             const Vec2 uv = projected(corner.position, face.areaNormal()) / tile;
@@ -42,6 +43,12 @@ Meshed weld(const Solid& solid, std::string name, float tile)
     Meshed result{.mesh = Mesh::create(std::move(name))};
     Mesh& mesh = *result.mesh;
     mesh.triangles().assign(indices.begin(), indices.end());
+    mesh.positions.reserve(vertices.size());
+    mesh.normals.reserve(vertices.size());
+    mesh.uvs.reserve(vertices.size());
+    mesh.colors.reserve(vertices.size());
+    mesh.glow.reserve(vertices.size());
+    result.bindings.reserve(vertices.size());
     for (const Vertex& vertex : vertices) {
         mesh.positions.push_back(vertex.position);
         mesh.normals.push_back(vertex.normal);
