@@ -1,12 +1,13 @@
 #include "feedback/sound/zombi_ses.h"
 
 #include "feedback/sound/synthesis.h"
+#include "platform/scene/scene_random.h"
 
 using namespace synth;
 
 namespace {
 
-/// Serves the noise of all nine clips, and then the choices among them.
+/// Serves the noise of all nine clips, which are made once.
 Random rnd(21);
 
 float Gurultu()
@@ -36,10 +37,12 @@ void VaryantUret(int i)
     });
 }
 
+/// The choices among the variants start again with each scene, so that a scene sounds the same
+/// whatever the scenes before it played.
 Shared<AudioClip> Sec(const Varyantlar& varyantlar)
 {
     ZombiSes::Hazirla();
-    return rnd.pick(varyantlar);
+    return scenes::random<ZombiSes, 3>().pick(varyantlar);
 }
 
 }  // namespace

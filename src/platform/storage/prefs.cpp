@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/utility.h"
 #include "platform/storage/detail/prefs_file.h"
+#include "platform/storage/set_aside.h"
 
 #include <optional>
 
@@ -67,26 +68,11 @@ void load()
     }
 }
 
-/// Moves a file, with its log, to a name that no earlier one took. Empty if it cannot.
-fs::path moveAside(const fs::path& path)
-{
-    std::string aside = path.string() + ".unreadable";
-    for (int number = 2; isThere(aside); ++number)
-        aside = fmt::format("{}.unreadable-{}", path.string(), number);
-
-    std::error_code error;
-    fs::rename(path, aside, error);
-    if (error)
-        return {};
-    fs::rename(path.string() + "-wal", aside + "-wal", error);
-    return aside;
-}
-
 void startAfresh(const FileError& error)
 {
     Store& state = store();
     const bool isLocked = error.cause == FileError::Cause::Locked;
-    const fs::path aside = isLocked ? fs::path() : moveAside(state.path);
+    const fs::path aside = isLocked ? fs::path() : storage::setAside(state.path);
     state.mayWrite = !aside.empty();
     logWarning("The saved data in {} cannot be read ({}). {}", state.path.string(), error.what(),
                state.mayWrite ? "It was moved to " + aside.string() + " and the game starts afresh."

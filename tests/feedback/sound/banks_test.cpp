@@ -148,6 +148,24 @@ TEST(SoundBanks, ShotsAndStepsAreChosenByTheirRules)
     EXPECT_EQ(CilaSes::Adim(7)->name(), "adim3");
 }
 
+TEST(SoundBanks, ZombiesSoundInASceneAsTheyDidWhateverTheScenesBeforeItPlayed)
+{
+    addTestScene("Crypt", [] {});
+    const auto cries = [] {
+        scenes::load("Crypt");
+        runFrames();
+        std::vector<std::string> names;
+        for (auto pick : {ZombiSes::Hirilti, ZombiSes::Ciglik, ZombiSes::Olum})
+            for (int i = 0; i < 8; ++i)
+                names.push_back(pick()->name());
+        return names;
+    };
+    const std::vector<std::string> first = cries();
+    ZombiSes::Hirilti();
+    ZombiSes::Olum();
+    EXPECT_EQ(cries(), first);
+}
+
 TEST(SonsuzSes, GemsClimbInPitchRoundThePoolUntilTheChainBreaks)
 {
     for (const float gap : {1.0f, 1.0f, 1.3f, 0.0f, 0.0f}) {

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <fstream>
+
 using namespace services;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -100,6 +102,32 @@ TEST(LeaderboardClient, WithoutAServerTheAccountAndScoresLastOnTheDevice)
     EXPECT_EQ(status(folder / "account-local.json").permissions(), owner_read | owner_write);
     EXPECT_FALSE(
         makeLeaderboardClient(folder.path(), "http://elsewhere")->accounts().currentUser());
+}
+
+TEST(LeaderboardClient, WithoutAServerADamagedBoardIsSetAsideAndANewOneBegun)
+{
+    const TemporaryFolder folder;
+    const auto board = folder / "scores.db";
+    {
+        const auto client = makeLeaderboardClient(folder.path(), "");
+        ASSERT_TRUE(ask(client->scores(), &Scores::write, ScoreEntry{*signIn(*client), "Ada", 9}));
+    }
+    const std::string whole = contentsOf(board);
+    ASSERT_GT(whole.size(), 4096u);
+    // A board cut short, and a file that was never one.
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string(5000, 'x')}) {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        std::ofstream(board, std::ios::binary) << damaged;
+
+        const auto client = makeLeaderboardClient(folder.path(), "");
+        const Result<std::string> user = signIn(*client);
+        ASSERT_TRUE(user) << damaged.size();
+        const ScoreEntry bo{*user, "Bo", 120, 2};
+        ASSERT_TRUE(ask(client->scores(), &Scores::write, bo));
+        EXPECT_THAT(*top(*client), ElementsAre(bo));
+        EXPECT_EQ(contentsOf(folder / "scores.db.unreadable"), damaged);
+    }
 }
 
 TEST(LeaderboardClient, ForgetsAnAccountThatTheServerHasLost)

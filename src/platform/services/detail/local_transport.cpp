@@ -1,5 +1,8 @@
 #include "platform/services/detail/transport.h"
 
+#include "platform/core/log.h"
+#include "platform/storage/set_aside.h"
+
 namespace services {
 namespace {
 
@@ -15,15 +18,39 @@ public:
     }
 
 private:
+    /// The board is the game's own, and nothing else would mend it: where its file is damaged,
+    /// the file is set aside, never overwritten, and a new board begun.
     Response serve(const Request& request)
     {
-        try {
-            if (!api_)
-                api_ = std::make_unique<LeaderboardApi>(file_);
-            return api_->handle(request);
-        } catch (const std::exception& error) {
-            return Response::refusal(Response::noAnswer, file_.string() + ": " + error.what());
+        for (bool mayBeginAnew = true;; mayBeginAnew = false) {
+            try {
+                if (!api_)
+                    api_ = std::make_unique<LeaderboardApi>(file_);
+                return api_->handle(request);
+            } catch (const DamagedStore& damage) {
+                api_.reset();
+                if (!mayBeginAnew || !beginAnew(damage))
+                    return refusal(damage);
+            } catch (const std::exception& error) {
+                return refusal(error);
+            }
         }
+    }
+
+    bool beginAnew(const DamagedStore& damage)
+    {
+        const std::filesystem::path aside = storage::setAside(file_);
+        if (aside.empty())
+            return false;
+        logWarning("The leaderboard in {} cannot be read ({}). It was moved to {} and a new one "
+                   "begins.",
+                   file_.string(), damage.what(), aside.string());
+        return true;
+    }
+
+    Response refusal(const std::exception& error) const
+    {
+        return Response::refusal(Response::noAnswer, file_.string() + ": " + error.what());
     }
 
     std::filesystem::path file_;

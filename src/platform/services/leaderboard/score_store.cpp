@@ -138,8 +138,12 @@ private:
 
     void require(bool succeeded) const
     {
-        if (!succeeded)
-            throw std::runtime_error(sqlite3_errmsg(database_.get()));
+        if (succeeded)
+            return;
+        const int primary = sqlite3_errcode(database_.get()) & 0xff;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+            throw DamagedStore(sqlite3_errmsg(database_.get()));
+        throw std::runtime_error(sqlite3_errmsg(database_.get()));
     }
 
     std::mutex mutex_;

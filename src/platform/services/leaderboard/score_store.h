@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace services {
@@ -15,8 +16,14 @@ struct Credentials {
     std::string token;  ///< The account's secret. The store keeps only its hash.
 };
 
+/// What a store throws when its file is no database, or a damaged one.
+struct DamagedStore : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Safe to share between threads. A write that has returned survives the death of the process.
-/// Every operation throws `std::runtime_error` when the file fails it.
+/// Every operation throws `std::runtime_error` when the file fails it, `DamagedStore` when the
+/// file itself is at fault.
 class ScoreStore {
 public:
     /// Opens the file, creating it if need be. An empty path gives a store that keeps nothing.
