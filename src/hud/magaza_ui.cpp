@@ -4,6 +4,7 @@
 #include "endless/loot/sonsuz_bildirim_noktasi.h"
 #include "endless/loot/sonsuz_gorev_ui.h"
 #include "endless/loot/sonsuz_magaza_ui.h"
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "hud/menu_reklam_butonu.h"
 #include "hud/reklam_damgasi.h"
 #include "online/reklam_yoneticisi.h"
@@ -69,7 +70,7 @@ Shared<Sprite> iconOf(const MagazaUI::Urun& urun)
         return urun.gorsel;
     if (auto icon = resources::load<Sprite>("MagazaIkon/" + text::replace(urun.silahAdi, " ", "")))
         return icon;
-    return resources::load<Sprite>("SilahIkon/" + text::replace(urun.silahAdi, " ", "_"));
+    return SonsuzSilahGorev::Ikon(urun.silahAdi);
 }
 
 /// Fills a product's row, and returns the caption of its buy button.

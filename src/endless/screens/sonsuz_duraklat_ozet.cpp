@@ -9,6 +9,7 @@
 #include "endless/core/sonsuz_stat.h"
 #include "endless/core/sonsuz_yukseltmeler.h"
 #include "endless/loot/sonsuz_nadirlik_veri.h"
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "endless/loot/sonsuz_sunak.h"
 #include "endless/screens/run_screen_kit.h"
 #include "platform/core/text.h"
@@ -78,7 +79,7 @@ std::vector<Oge> Topla()
     std::vector<Oge> entries;
     const Ref<WeaponSystem> guns = findFirst<WeaponSystem>();
     if (const WeaponData* gun = guns ? guns->CurrentWeapon() : nullptr)
-        entries.push_back({run_screen::weaponIcon(gun->weaponName),
+        entries.push_back({SonsuzSilahGorev::Ikon(gun->weaponName),
                            SonsuzSilahSeviye::Seviye(gun->weaponName),
                            {0.55f, 0.42f, 0.16f},
                            Dil::T("SİLAH")});
