@@ -44,6 +44,15 @@ bool runHudShown()
     });
 }
 
+/// Through the character picker, the set-up and the first cards, to a second into the run.
+std::string intoARun()
+{
+    return fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
+                       "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
+                       "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
+                       Dil::T("ONAYLA"));
+}
+
 /// A run's screens as a player meets them: the character picker, the set-up, the first cards,
 /// and the run with its pause panel.
 std::string tourOfARun()
@@ -251,10 +260,7 @@ TEST_F(RunLayout, ATipLeavesTheBuildStripInSightAndFitsOnANarrowOrTallScreen)
         prefs::setInt("ZIVO_Ipucu_kart", 0);
         // The first card, then the controls guide tapped away: the card's tip follows.
         run(fmt::format("resize {} {}", width, height));
-        run(fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
-                        "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
-                        "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
-                        Dil::T("ONAYLA")));
+        run(intoARun());
         const Ref<Object> tip = findObject("IpucuCanvas")->findChild("Panel");
         ASSERT_GT(tip->get<UiGroup>()->alpha, 0.5f) << "a tip shows";
         EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
@@ -354,10 +360,7 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
         SonsuzSkor::Yukle().liste.push_back(
             {.kosuId = "onceki", .kill = 50, .seviye = 9, .sure = 900});
         run(fmt::format("resize {} {}", width, height));
-        run(fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
-                        "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
-                        "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
-                        Dil::T("ONAYLA")));
+        run(intoARun());
         const Ref<Object> tip = findObject("IpucuCanvas")->findChild("Panel");
         ASSERT_GT(tip->get<UiGroup>()->alpha, 0.5f) << "a tip shows";
         run("invulnerable on\nclock 22\nspawn \"Huskling\" 8\nlook 180 0");
