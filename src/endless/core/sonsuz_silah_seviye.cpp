@@ -19,7 +19,7 @@ struct Growth {
 
     int& of(Stat stat) { return levels[static_cast<int>(stat)]; }
     float level(Stat stat) const { return static_cast<float>(levels[static_cast<int>(stat)]); }
-    int total() const { return std::reduce(levels.begin(), levels.end()); }
+    int Toplam() const { return std::reduce(levels.begin(), levels.end()); }
 
     int damage() const
     {
@@ -69,7 +69,7 @@ void Sifirla()
 int Seviye(std::string_view silahAdi)
 {
     const auto found = growths.find(silahAdi);
-    return found != growths.end() ? found->second.total() : 0;
+    return found != growths.end() ? found->second.Toplam() : 0;
 }
 
 int OzelKademe(std::string_view ad)
@@ -104,7 +104,7 @@ void Uygula(WeaponData& w)
 {
     const Growth& growth = growthOf(w);
     const WeaponData& base = growth.base;
-    const int total = growth.total();
+    const int total = growth.Toplam();
 
     w.damage = growth.damage();
     w.fireRate = growth.fireRate();
