@@ -32,6 +32,10 @@ public:
     /// The damage multiplier of strikes that items deal.
     static float EsyaCarpani();
     static void AcgozlulukGuncelle(int gumus);
+    /// A chance after the devil's lamp: the chance that one of its level + 1 rolls succeeds.
+    static float Zar(float p);
+    /// One roll of that chance.
+    static bool Tutar(float p);
     static void ZamanBitir();
 
     /// The hit pipeline's hooks. The first returns the damage to deal.
@@ -59,6 +63,8 @@ private:
     void onEnable() override;
     void onDisable() override;
     void onUpdate() override;
+    /// The poison, the cloak's end, the time bend's end and the boots, four times a second.
+    static void YeniEsyaTik();
     void RefillArmor();
 
     void Oldurme(Vec3 poz, bool kafaVurusuyla);
