@@ -140,6 +140,11 @@ void SonsuzEnvanter::ZamanBitir()
         ZamanYonetici::AraDegerYaz(1);
 }
 
+bool SonsuzEnvanter::ZamanBukuluyor()
+{
+    return state.zamanBitis > 0 && clocks::realNow() < state.zamanBitis;
+}
+
 void SonsuzEnvanter::onEnable()
 {
     Instance = this;

@@ -37,6 +37,8 @@ public:
     /// One roll of that chance.
     static bool Tutar(float p);
     static void ZamanBitir();
+    /// Whether the time bend is slowing time now, as it means to until its end.
+    static bool ZamanBukuluyor();
 
     /// The hit pipeline's hooks. The first returns the damage to deal.
     static int VurusOncesi(std::string_view kaynakId, Ref<HealthSystem> hs, int hasar);

@@ -8,6 +8,7 @@
 #include "endless/loot/sonsuz_nadirlik_veri.h"
 #include "player/silah_hasari.h"
 #include "shell/dil.h"
+#include "shell/game_manager.h"
 #include "support/harmless_walker.h"
 #include "support/item_run.h"
 
@@ -188,6 +189,19 @@ TEST_F(Items, TimedBoostsStartOnTheirEventAndRunOut)
         EXPECT_EQ(SonsuzStat::Al(channel), base) << id;
         EXPECT_EQ(clocks::scale(), 1) << id;
     }
+}
+
+TEST_F(Items, TheWatchdogLetsTheTimeBendRunItsFullTime)
+{
+    Object::create("GameManager")->add<GameManager>();
+    health->maxHealth = health->currentHealth = 100;
+    give("zaman_bukucu", 2);
+    hurtPlayer(60);
+    runSeconds(4.8f);
+    EXPECT_EQ(clocks::scale(), item_effects::ZAMAN_OLCEK);
+    // The inventory's clock, at half speed, looks every half second of real time.
+    runSeconds(0.8f);
+    EXPECT_EQ(clocks::scale(), 1);
 }
 
 TEST_F(Items, OnlyTheHandGunSpendsTheCloaksBonus)
