@@ -205,3 +205,25 @@ TEST_F(TierRow, EveryCurseTakenActsOnTheRunThatStarts)
     EXPECT_EQ(health->currentHealth, health->maxHealth);
     EXPECT_NEAR(SonsuzStat::Al(SonsuzStat::Kanal::Miknatis), 0.7f * magnet, 1e-4f);
 }
+
+// On an upright window the curse cards fill their share of the taller sheet with larger letters;
+// turned to a landscape, they are as tall as side by side again.
+TEST_F(TierRow, TheCurseCardsGrowTallerOnAnUprightWindowAndBackOnALandscape)
+{
+    run("resize 720 1280\nload SonsuzMod\ntap Onayla\ntap LanetButon");
+    std::vector<Ref<Object>> cards;
+    for (const Ref<Object>& part : findObject("LanetPanel")->children()) {
+        if (part->name.starts_with("Lanet_"))
+            cards.push_back(part);
+    }
+    ASSERT_EQ(cards.size(), 8u);
+    constexpr float landscapeHeight = 138;
+    for (const Ref<Object>& card : cards) {
+        EXPECT_GT(card->get<UiRect>()->height(), 1.5f * landscapeHeight) << card->name;
+        for (const Ref<Label>& text : card->getAllInChildren<Label>())
+            EXPECT_TRUE(text->fits()) << text->text;
+    }
+    run("resize 1280 720\nwait 0.1");
+    for (const Ref<Object>& card : cards)
+        EXPECT_FLOAT_EQ(card->get<UiRect>()->height(), landscapeHeight) << card->name;
+}
