@@ -52,8 +52,8 @@ void PauseMenu::onUpdate()
     if (panel)
         panel->setActive(!GoruntuAyarPaneli::Onizliyor());
     // A window turned while the menu is open lays it out for its new shape, once the settings
-    // over it have closed, for they hide what it shows.
-    if (panel && dik != Dik() && !AyarlarMenu::PanelAcik()) {
+    // and the screens that they lead to have closed, for they hide what it shows until then.
+    if (panel && dik != Dik() && !AyarlarMenu::KapandiOlayi) {
         destroyNow(panel);
         PanelKur();
     }
