@@ -47,6 +47,16 @@ Vec3 ArenaUretici::Yerde(Vec3 p)
     return EnemyAI::SonsuzZemin ? withY(p, GorunenYukseklik(p.x, p.z)) : p;
 }
 
+std::optional<ArenaUretici::Izgara> ArenaUretici::CizilenIzgara()
+{
+    if (!cizilen.arena)
+        return std::nullopt;
+    const ArenaUretici& arena = *cizilen.arena;
+    return Izgara{.ilk = -arena.boyut / 2,
+                  .hucre = arena.boyut / float(arena.cozunurluk),
+                  .sayi = arena.cozunurluk};
+}
+
 std::optional<float> ArenaUretici::CizilenYukseklik(float x, float z)
 {
     if (!cizilen.arena)
