@@ -4,6 +4,7 @@
 #include "endless/core/sonsuz_oto_ates.h"
 #include "enemies/enemy_ai.h"
 #include "support/bare_player.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -125,6 +126,22 @@ TEST_F(Passives, TheHeadIsItsBoneOrElseTheTopFifth)
     EXPECT_TRUE(isHead(crouched, {0.3f, 0.8f, 0}));
     EXPECT_FALSE(isHead(crouched, {0.4f, 1, 0}));
     EXPECT_FALSE(isHead(crouched, {0, 1.9f, 0}));
+}
+
+// Passives set with no game started, as a test or the drive tool sets them, go with the next
+// scene all the same: the armour of one run never lightens the hits of the next.
+TEST(PassivesOutsideAGame, GoWithTheNextScene)
+{
+    SonsuzDavranis::Zirh = 2;
+    SonsuzDavranis::Nisanci = 1;
+    SonsuzDavranis::CesetPatlamasi = true;
+    addTestScene("PassivesRoom", [] {});
+    scenes::load("PassivesRoom");
+    runFrames(1);
+    EXPECT_EQ(SonsuzDavranis::Zirh, 0);
+    EXPECT_EQ(SonsuzDavranis::Nisanci, 0);
+    EXPECT_FALSE(SonsuzDavranis::CesetPatlamasi);
+    EXPECT_FLOAT_EQ(SonsuzDavranis::AlinanHasarCarpani(), 1);
 }
 
 TEST_F(AutoAim, SeesLivingEnemiesInItsConeAndNotBehindWalls)
