@@ -150,8 +150,22 @@ void UIManager::ShowMessage(std::string_view msg)
 {
     if (!messageText)
         return;
+    if (messageHeld)
+        waitingMessage = Dil::T(msg);
+    else
+        StartMessage(Dil::T(msg), false);
+}
+
+void UIManager::ShowHeldMessage(std::string_view msg)
+{
+    if (messageText)
+        StartMessage(Dil::T(msg), true);
+}
+
+void UIManager::StartMessage(std::string msg, bool held)
+{
     messageRoutine.stop();
-    messageRoutine = start(MessageRoutine(Dil::T(msg)));
+    messageRoutine = start(MessageRoutine(std::move(msg), held));
     FitMessage();
 }
 
@@ -202,17 +216,32 @@ void UIManager::Announce(std::string_view msg)
         Instance->ShowMessage(msg);
 }
 
+void UIManager::AnnounceHeld(std::string_view msg)
+{
+    if (Instance)
+        Instance->ShowHeldMessage(msg);
+}
+
 void UIManager::ClearMessage()
 {
     messageRoutine.stop();
+    messageHeld = false;
+    waitingMessage.reset();
     if (messageText)
         messageText->text.clear();
 }
 
-Sequence UIManager::MessageRoutine(std::string msg)
+Sequence UIManager::MessageRoutine(std::string msg, bool held)
 {
+    messageHeld = held;
     messageText->text = std::move(msg);
     co_await seconds(messageDuration);
+    messageHeld = false;
+    if (waitingMessage) {
+        messageText->text = *std::exchange(waitingMessage, std::nullopt);
+        FitMessage();
+        co_await seconds(messageDuration);
+    }
     messageText->text.clear();
 }
 

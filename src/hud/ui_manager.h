@@ -34,12 +34,21 @@ public:
     Ref<Object> levelCompletePanel;  ///< When empty, the graded summary is built instead.
     Ref<Label> levelStatsText;
 
-    /// Translates the text and shows it for a moment of game time, in place of any other.
+    /// Translates the text and shows it for a moment of game time, in place of any other. Only
+    /// while a held message shows, it waits instead (see `ShowHeldMessage`).
     void ShowMessage(std::string_view msg);
+    /// Shows the message as `ShowMessage` does, but holds the line for the message's whole time,
+    /// so that it is read: a boss's turns come amid pickups, lava and elites, each of which has a
+    /// message of its own. Another held message still takes its place. An ordinary message that
+    /// comes meanwhile waits, and the latest of them is shown for its own time when the held one
+    /// has had its time.
+    void ShowHeldMessage(std::string_view msg);
     /// Shows the message as `ShowMessage` does, if there is a HUD.
     static void Announce(std::string_view msg);
-    /// Takes the message off at once. A screen that freezes the game calls it, as a message's
-    /// time would never run out behind it.
+    /// Shows the message as `ShowHeldMessage` does, if there is a HUD.
+    static void AnnounceHeld(std::string_view msg);
+    /// Takes the message off at once, with any that waits. A screen that freezes the game calls
+    /// it, as a message's time would never run out behind it.
     void ClearMessage();
     void UpdateHealthArmor(int health, int armor);
     /// A negative count or reserve is not shown. Cheap when nothing has changed.
@@ -59,9 +68,12 @@ private:
     /// in its rows, such as the style meter's labels: it wraps onto more lines instead. What it
     /// still crosses, such as a compass across its middle, it steps down beneath, not too far.
     void FitMessage();
-    Sequence MessageRoutine(std::string msg);
+    void StartMessage(std::string msg, bool held);
+    Sequence MessageRoutine(std::string msg, bool held);
 
     SequenceHandle messageRoutine;
+    bool messageHeld = false;
+    std::optional<std::string> waitingMessage;  ///< Came while a held one showed.
     float flashAlpha = 0;
     float hitMarkerTimer = 0;
     bool lowHealth = false;

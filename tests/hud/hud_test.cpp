@@ -137,6 +137,26 @@ TEST_F(Readouts, ANewMessageGetsItsWholeTimeAndAPauseDoesNotCount)
     run("wait 1.8\nexpect text second\nwait 0.4\nexpect no-text second");
 }
 
+// A boss's turn is read whole: what comes meanwhile waits its turn, and only the latest of it.
+TEST_F(Readouts, AHeldMessageKeepsTheLineForItsTimeAndTheLatestWaitingOneFollows)
+{
+    hud.manager->ShowHeldMessage("held");
+    run("wait 0.5");
+    hud.manager->ShowMessage("stale");
+    hud.manager->ShowMessage("waiting");
+    run("wait 1.4\nexpect text held\nwait 0.2\nexpect text waiting\nexpect no-text held");
+    run("wait 1.7\nexpect text waiting\nwait 0.2\nexpect no-text waiting");
+
+    hud.manager->ShowHeldMessage("first turn");
+    run("wait 1");
+    hud.manager->ShowHeldMessage("second turn");
+    run("expect text second turn\nwait 1.9\nexpect text second turn");
+
+    hud.manager->ShowMessage("dropped");
+    hud.manager->ClearMessage();
+    run("wait 2.5\nexpect no-text dropped");
+}
+
 TEST_F(Readouts, TheSummaryCountsUpWhileTheGameIsFrozenAndFitsInEveryLanguage)
 {
     run("wait 5.5");

@@ -3,10 +3,10 @@
 #include "endless/arenas/sonsuz_oto_ikon.h"
 #include "endless/autoweapons/sonsuz_oto_silah.h"
 #include "endless/loot/sonsuz_nadirlik_veri.h"
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "hud/kanvas_olcegi.h"
 #include "platform/host/screen.h"
 #include "platform/render/texture.h"
-#include "platform/scene/resources.h"
 #include "player/weapon_data.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
@@ -92,9 +92,7 @@ Shared<Sprite> YuvarlakSprite()
 
 Shared<Sprite> SilahIkonu(const WeaponData& weapon)
 {
-    std::u32string name = text::decode(weapon.weaponName);
-    std::ranges::replace_if(name, std::not_fn(text::isLetterOrDigit), U'_');
-    return resources::load<Sprite>("SilahIkon/" + text::encode(name));
+    return SonsuzSilahGorev::Ikon(weapon.weaponName);
 }
 
 Shared<Sprite> iconOf(const Aday& aday, const WeaponData* newGun)

@@ -120,6 +120,11 @@ Ref<BossSaldiriTaban> SonsuzBoss::SaldiriTak(Ref<Object> boss, int sira)
     return chosenMap().bosses.at(sira).arm(*boss);
 }
 
+void SonsuzBoss::Duyur(std::string_view metin)
+{
+    UIManager::AnnounceHeld(metin);
+}
+
 void SonsuzBoss::onStart()
 {
     spawner = findFirst<SonsuzSpawner>();
@@ -145,7 +150,7 @@ Sequence SonsuzBoss::BossCagir()
     aktifIsim = chosenMap().bosses[index].name;
     ++bossSayisi;
     SonsuzSes::Elit();
-    UIManager::Announce(Dil::T("CEHENNEM KAPISI AÇILIYOR..."));
+    Duyur(Dil::T("CEHENNEM KAPISI AÇILIYOR..."));
     CameraShake::Request(1.2f, 0.5f);
     co_await seconds(announcementTime);
 
@@ -171,7 +176,7 @@ void SonsuzBoss::SavasiBaslat(Ref<Object> boss, int sira)
     saldiri = SaldiriTak(boss, sira);
     saldiri->tabanHasar = 14 + 6 * bossSayisi;
     BarKur();
-    UIManager::Announce(Dil::T("{0} GELDİ", AktifAd()));
+    Duyur(Dil::T("{0} GELDİ", AktifAd()));
     SonsuzSes::Elit();
     if (aktifCan)
         aktifCan->OnDeath.subscribe(this, [this, boss] { start(BossOldu(boss)); });
@@ -187,7 +192,7 @@ Sequence SonsuzBoss::BossOldu(Ref<Object> boss)
     SonsuzGorev::BossYenildi();
     BarKapat();
     CameraShake::Request(1, 0.6f);
-    UIManager::Announce(Dil::T("{0} DÜŞTÜ!", AktifAd()));
+    Duyur(Dil::T("{0} DÜŞTÜ!", AktifAd()));
     SonsuzSes::Sandik();
 
     co_await seconds(0.5f);
@@ -208,7 +213,7 @@ void SonsuzBoss::FazKontrol(float canOrani)
     sonFaz = phase;
     CameraShake::Request(0.6f, 0.45f);
     SonsuzSes::Elit();
-    UIManager::Announce(Dil::T(phase == 1 ? "{0} ÖFKELENDİ" : "{0} SON NEFESİNDE", AktifAd()));
+    Duyur(Dil::T(phase == 1 ? "{0} ÖFKELENDİ" : "{0} SON NEFESİNDE", AktifAd()));
     for (int i = 0; i < reinforcementsPerPhase; ++i)
         spawner->ZorlaSpawn();
 }

@@ -25,6 +25,9 @@ public:
     std::string AktifAd() const;
     /// Adds the attack of the chosen map's boss number `sira`, from 0 to 3.
     static Ref<BossSaldiriTaban> SaldiriTak(Ref<Object> boss, int sira);
+    /// Shows a turn of the fight on the HUD's message line, if there is a HUD, for the message's
+    /// whole time: the pickups, elites and lava of the same moments wait until it has been read.
+    static void Duyur(std::string_view metin);
 
 private:
     /// A part of the HUD that makes room for the bar, and where it was.

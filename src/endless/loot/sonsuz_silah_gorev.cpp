@@ -124,6 +124,8 @@ void BildirimTemizle(std::string_view ad)
 
 Shared<Sprite> Ikon(std::string_view ad)
 {
+    if (ad.empty())
+        return nullptr;
     std::u32string file = text::decode(ad);
     std::ranges::replace_if(file, std::not_fn(text::isLetterOrDigit), U'_');
     return resources::load<Sprite>("SilahIkon/" + text::encode(file));

@@ -1,9 +1,9 @@
 #include "endless/screens/run_screen_kit.h"
 
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "hud/kanvas_olcegi.h"
 #include "platform/core/text.h"
 #include "platform/host/screen.h"
-#include "platform/scene/resources.h"
 #include "player/weapon_system.h"
 #include "shell/zivo_font.h"
 
@@ -85,7 +85,7 @@ std::string clock(int wholeSeconds)
 
 Shared<Sprite> weaponIcon(std::string_view weaponName)
 {
-    return resources::load<Sprite>("SilahIkon/" + resourceName(weaponName));
+    return SonsuzSilahGorev::Ikon(weaponName);
 }
 
 std::string resourceName(std::string_view name)

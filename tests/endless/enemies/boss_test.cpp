@@ -3,9 +3,12 @@
 #include "endless/enemies/sonsuz_boss.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "enemies/enemy_ai.h"
+#include "hud/ui_manager.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/builder.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
+#include "support/harmless_walker.h"
 
 namespace {
 
@@ -100,6 +103,49 @@ TEST_F(Bosses, ABossKilledInMidAttackTakesItsWarningsWithIt)
     boss->get<HealthSystem>()->TakeDamage(10'000'000);
     runFrames(2);
     EXPECT_EQ(ownedObjects(), 0);
+}
+
+// Each turn of a volcano boss is read whole, though the pickups and the lava of the same moments
+// have their say on the same line; and each turn calls in its burst of the horde.
+TEST_F(Bosses, APhaseIsAnnouncedOnceWithItsBurstAndHoldsTheMessageLine)
+{
+    Dil::SetKod(Dil::Turkce);
+    prefs::setInt("ZIVO_H_COL", 1);
+    prefs::setInt("ZIVO_H_VOLKAN", 1);
+    prefs::setInt("ZIVO_HARITA", 2);
+    health->maxHealth = health->currentHealth = 10'000;
+    const Ref<Object> canvas = ui::overlay("Canvas", 0);
+    const Ref<Label> line = ui::label(canvas, "Mesaj");
+    canvas->add<UIManager>([&](UIManager& hud) { hud.messageText = line; });
+    const Ref<SonsuzSpawner> spawner = pausedSpawner(harmlessWalker("Walker", false));
+    run->object()->add<SonsuzBoss>();
+    run->Sure = 8 * 60;
+    Ref<HealthSystem> boss;
+    ASSERT_TRUE(runUntil([&] {
+        boss = findObject("ELIT_KOR BEKÇİSİ") ? findObject("ELIT_KOR BEKÇİSİ")->get<HealthSystem>()
+                                              : nullptr;
+        return bool(boss);
+    }));
+
+    const struct {
+        float share;
+        const char* turn;
+    } turns[] = {{0.6f, "KOR BEKÇİSİ ÖFKELENDİ"}, {0.3f, "KOR BEKÇİSİ SON NEFESİNDE"}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.turn);
+        const int before = countOf(spawner->canlilar);
+        boss->currentHealth = roundToInt(turn.share * float(boss->maxHealth));
+        runFrames(1);
+        UIManager::Announce("+25 ZIRH");
+        EXPECT_EQ(line->text, turn.turn);
+        EXPECT_EQ(countOf(spawner->canlilar), before + 8);
+        runSeconds(1.9f);
+        EXPECT_EQ(line->text, turn.turn);
+        runSeconds(0.2f);
+        EXPECT_EQ(line->text, "+25 ZIRH");
+        runSeconds(2);
+        EXPECT_EQ(countOf(spawner->canlilar), before + 8) << "a turn is announced once";
+    }
 }
 
 TEST_F(Bosses, AnEruptedSandStripStaysRaised)

@@ -5,6 +5,7 @@
 #include "endless/enemies/mutant_varyant.h"
 #include "endless/enemies/nisanci_varyant.h"
 #include "endless/enemies/sonsuz_baski_denetci.h"
+#include "endless/enemies/sonsuz_elit.h"
 #include "endless/enemies/sonsuz_elmas.h"
 #include "endless/enemies/sonsuz_flas.h"
 #include "endless/enemies/sonsuz_formasyon.h"
@@ -122,6 +123,37 @@ TEST_F(Horde, AnEliteIsBigUnpooledUnmovedAndPaysSixRedGems)
         EXPECT_EQ(gem->deger, 9);
         EXPECT_TRUE(gem->kirmiziMi);
     }
+}
+
+// One elite at a time before minute 20, and one held back by the cap follows the moment the live
+// one falls; from minute 20 two live together.
+TEST_F(Horde, ElitesComeOnTheirScheduleAndOneHeldBackByTheCapFollowsItsFall)
+{
+    spawner->object()->add<SonsuzElit>();
+    const auto elites = [] {
+        return int(std::ranges::count_if(rootObjects(), [](const Ref<Object>& root) {
+            return root->name.starts_with("ELIT_") && !root->get<HealthSystem>()->IsDead();
+        }));
+    };
+    run->Sure = 4.99f * 60;
+    runFrames(2);
+    EXPECT_EQ(elites(), 0);
+    run->Sure = 5 * 60;
+    runFrames(2);
+    ASSERT_EQ(elites(), 1);
+
+    run->Sure = 9.3f * 60;  // the next is due at 5 + 5 - 0.15 x 5 = 9.25
+    runFrames(2);
+    EXPECT_EQ(elites(), 1) << "held back by the cap";
+    for (const Ref<Object>& root : rootObjects()) {
+        if (root->name.starts_with("ELIT_"))
+            kill(root);
+    }
+    runFrames(2);
+    EXPECT_EQ(elites(), 1) << "the one held back";
+    run->Sure = 20 * 60;  // two may live from here, and the schedule is long overdue
+    runFrames(2);
+    EXPECT_EQ(elites(), 2);
 }
 
 TEST_F(Horde, AnEnemyPushedTwiceSlidesAsFarAsOneStrongerPushTakesIt)

@@ -24,6 +24,7 @@
 #include "support/bare_run.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -217,6 +218,30 @@ TEST_F(Loot, WithNoRoomLeftTheChestPlacerWaitsInsteadOfDroppingOneAnywhere)
     EXPECT_EQ(SonsuzKasa::Aktifler.size(), 1u);
 }
 
+// Paid chests are drawn rarer as the run goes on, and a loot chest's crates step up at 5, 12 and
+// 20 minutes.
+TEST_F(Loot, CrateTiersGrowWithTheRunClock)
+{
+    struct Case {
+        float minute;
+        std::array<float, 5> paid;
+        int loot;
+    };
+    constexpr int rolls = 20'000;
+    for (const Case& it :
+         {Case{0, {0.833f, 0.167f, 0, 0, 0}, 1}, Case{5, {0.388f, 0.309f, 0.19f, 0.113f, 0}, 2},
+          Case{11.99f, {0, 0.326f, 0.334f, 0.244f, 0.097f}, 2},
+          Case{12, {0, 0.325f, 0.334f, 0.244f, 0.097f}, 3},
+          Case{20, {0, 0.275f, 0.338f, 0.259f, 0.128f}, 4}}) {
+        run->Sure = it.minute * 60;
+        std::array<float, 5> seen{};
+        for (int i = 0; i < rolls; ++i)
+            seen.at(SonsuzKasaDagitici::KademeCek()) += 1.0f / rolls;
+        EXPECT_THAT(seen, testing::Pointwise(testing::FloatNear(0.012f), it.paid)) << it.minute;
+        EXPECT_EQ(SonsuzSandik::ElitKademe(), it.loot) << it.minute;
+    }
+}
+
 TEST_F(Loot, AnAltarKeepsItsFillAndOffersThreeCards)
 {
     ASSERT_EQ(SonsuzSunak::Aktifler.size(), 10u);
@@ -324,6 +349,25 @@ TEST_F(Loot, BargainsThatCostHealthShowItOnTheHud)
     EXPECT_FLOAT_EQ(SonsuzStat::Hasar(), 1.2f);
     take(*cursed, "AÇGÖZLÜLÜK");
     EXPECT_THAT(readout->text, HasSubstr("42"));
+}
+
+// Every altar used in the run takes from the boons that follow: the second gives its gain divided
+// by 1.08, the sixth by 1.4.
+TEST_F(Loot, EachAltarUsedWeakensTheBoonsAfterIt)
+{
+    const std::vector altars = SonsuzSunak::Aktifler;
+    const std::map<int, float> speedUps{{1, 1.05f}, {2, 1.0462963f}, {6, 1.0357143f}};
+    for (int use = 1; use <= 6; ++use) {
+        altars.at(use - 1)->object()->setPosition({0, 0, 4});
+        runSeconds(3.3f);
+        ASSERT_EQ(SonsuzSunak::AlinanSunak(), use);
+        press("SunakKart");
+        if (!speedUps.contains(use))
+            continue;
+        const float before = SonsuzStat::HareketHizi();
+        take(*altars.front(), "HIZ");
+        EXPECT_NEAR(SonsuzStat::HareketHizi() / before, speedUps.at(use), 1e-5f) << use;
+    }
 }
 
 TEST_F(Loot, BoonsAddOnlySoMuchMaximumHealth)

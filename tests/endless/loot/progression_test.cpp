@@ -9,12 +9,16 @@
 #include "endless/loot/sonsuz_silah_gorev.h"
 #include "endless/loot/sonsuz_skor.h"
 #include "hud/dokunulmazlik_gostergesi.h"
+#include "platform/host/device.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/inspection.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
+
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -193,6 +197,18 @@ TEST(Progression, AStoredRecordTableKeepsTheTenBestPlausibleRunsAndReadsBackAsWr
     EXPECT_EQ(SonsuzSkor::Oku(SonsuzSkor::Yaz(table)).liste, table.liste);
 }
 
+TEST(Progression, ARunsRecordKeepsTheDayItWasMade)
+{
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    constexpr double fifthOfMarchAtNoon = 1'741'176'000;
+    device::setWallClock([] { return fifthOfMarchAtNoon; });
+    SonsuzSkor::KosuGuncelle("run", 10, 1, 60);
+    device::setWallClock([] { return fifthOfMarchAtNoon + 86'400; });
+    SonsuzSkor::KosuGuncelle("run", 20, 2, 120);
+    EXPECT_EQ(SonsuzSkor::IlkN(1).front().tarih, "05.03.2025");
+}
+
 using RunProgress = BareRun;
 
 TEST_F(RunProgress, SurvivingPaysMilestonesAndUnlocks)
@@ -204,6 +220,22 @@ TEST_F(RunProgress, SurvivingPaysMilestonesAndUnlocks)
     EXPECT_EQ(prefs::getInt("ZIVO_H_COL"), 1);
     EXPECT_TRUE(SonsuzGorev::Bekliyor("gr_kalkan"));
     EXPECT_TRUE(SonsuzKarakter::Acik(SonsuzKarakter::Bul("kacak")));
+}
+
+// A character grows at every level up to the 45th. The smith's growth is maximum health, which
+// also heals him.
+TEST_F(RunProgress, ACharacterGrowsAtEachLevelUpToTheFortyFifth)
+{
+    prefs::setInt("ZIVO_K_DEMIRCI", 1);
+    SonsuzKarakter::SetSeciliIndex(2);
+    SonsuzKarakter::Uygula();
+    const int most = health->maxHealth;
+    health->currentHealth = 50;
+    SonsuzKarakter::SeviyeAtlandi(10);
+    EXPECT_EQ(health->maxHealth, most + 9 * 6);
+    EXPECT_EQ(health->currentHealth, 50 + 9 * 6);
+    SonsuzKarakter::SeviyeAtlandi(60);
+    EXPECT_EQ(health->maxHealth, most + 44 * 6);
 }
 
 // The last kills of a run fall between two polls: the run's end measures them, and nothing after.

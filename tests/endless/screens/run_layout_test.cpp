@@ -381,7 +381,8 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
                 // The toasts make room beneath the HUD's lines at their next measure.
                 run("wait 0.3");
             }
-            for (int more = 0; more < 12 && sliding(); ++more)
+            // One card's way out and the next one's way in can follow each other for a while.
+            for (int more = 0; more < 40 && sliding(); ++more)
                 run("wait 0.05");
             EXPECT_EQ(ui::textFaults(), std::vector<std::string>{}) << step;
             if (bar) {
