@@ -354,17 +354,21 @@ void Serpistir(Ref<Object> kok, Yukseklik h, Vec3 merkez, float yaricap, int ade
                const Shared<Material>& malzeme)
 {
     // A slab of stones is too thin to sink into a steep flank far enough, and too stiff to lean
-    // with it: it goes elsewhere round the centre, where the ground takes it.
-    constexpr int yerDenemesi = 8;
+    // with it: it turns round the centre, at its distance and then at half of it, until the
+    // ground takes it. The places are drawn as ever, so the rest of the arena is drawn the same.
+    constexpr int yonler = 8;
     constexpr float yerdeBosluk = 0.02f;
     for (int i = 0; i < adet; ++i) {
-        for (int deneme = 0; deneme < yerDenemesi; ++deneme) {
-            const Vec2 kayma = rng().insideCircle() * yaricap;
-            const bool plaka = rng().chance(0.45f);
-            const float yon = U(0, 360);
-            if (Parca(kok, h, plaka ? "SKit_ZeminPlaka" : "Kit_Moloz",
-                      merkez + Vec3(kayma.x, 0, kayma.y), plaka ? 0.12f : 0.08f, yon,
-                      Vec3(U(0.55f, 1.05f)), malzeme, yerdeBosluk))
+        const Vec2 kayma = rng().insideCircle() * yaricap;
+        const bool plaka = rng().chance(0.45f);
+        const float yon = U(0, 360);
+        const Vec3 olcek(U(0.55f, 1.05f));
+        for (int deneme = 0; deneme < 2 * yonler; ++deneme) {
+            const float donus = 360.0f * float(deneme % yonler) / yonler;
+            const Vec3 yer = merkez + euler(0, donus, 0) * Vec3(kayma.x, 0, kayma.y) *
+                                          (deneme < yonler ? 1.0f : 0.5f);
+            if (Parca(kok, h, plaka ? "SKit_ZeminPlaka" : "Kit_Moloz", yer, plaka ? 0.12f : 0.08f,
+                      yon, olcek, malzeme, yerdeBosluk))
                 break;
         }
     }

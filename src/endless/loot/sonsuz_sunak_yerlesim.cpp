@@ -154,7 +154,7 @@ bool isClear(Vec3 p, Vec3 start, std::span<const Vec3> altars)
 /// out in its hollow or on its crest, well within the cell.
 Vec3 flattestNear(const Saha& saha, Vec3 p, Vec3 start, std::span<const Vec3> altars)
 {
-    constexpr float reaches[] = {2.5f, 5, 8};
+    constexpr float reaches[] = {2.5f, 5, 8, 12};
     constexpr int directions = 8;
     Vec3 best = p;
     float leastRise = SonsuzSunak::Egim(p);
@@ -176,33 +176,21 @@ Vec3 flattestNear(const Saha& saha, Vec3 p, Vec3 start, std::span<const Vec3> al
     return best;
 }
 
-/// A cell's place for an altar: the first allowed point whose ground is near enough flat, or when
-/// none is, the flattest ground near the flattest allowed one, so that no altar stands on a tall
-/// foundation on a dune's flank where the cell has gentler ground.
+/// A cell's place for an altar: the first allowed point, or where its ground is not near enough
+/// flat, the flattest allowed ground round it. The points are drawn as ever, so the rest of the run
+/// is drawn the same.
 std::optional<Vec3> findInCell(const Saha& saha, Vec2 cell, Vec3 start,
                                std::span<const Vec3> altars)
 {
-    std::optional<Vec3> flattest;
-    float leastRise = infinity;
     for (int i = 0; i < triesPerCell; ++i) {
         const Vec3 p =
             saha.Rastgele((cell + 0.15f) / float(gridSide), (cell + 0.85f) / float(gridSide));
         if (!isClear(p, start, altars))
             continue;
-        const auto ground = saha.Yer(p);
-        if (!ground)
-            continue;
-        const float rise = SonsuzSunak::Egim(*ground);
-        if (rise <= flatEnough)
-            return ground;
-        if (rise < leastRise) {
-            leastRise = rise;
-            flattest = ground;
-        }
+        if (const auto ground = saha.Yer(p))
+            return flattestNear(saha, *ground, start, altars);
     }
-    if (flattest)
-        return flattestNear(saha, *flattest, start, altars);
-    return flattest;
+    return {};
 }
 
 bool anyWithin(std::span<const Vec3> points, Vec3 p, float radius)
