@@ -150,8 +150,8 @@ bool isClear(Vec3 p, Vec3 start, std::span<const Vec3> altars)
     return flatDistance(p, start) >= MIN_OYUNCU && std::ranges::none_of(altars, isNear);
 }
 
-/// The flattest allowed ground a few steps round `p`, or `p` itself: a dune's flank often levels
-/// out in its hollow or on its crest, well within the cell.
+/// `p` when its ground is near enough flat, or else the flattest allowed ground a few steps round
+/// it: a dune's flank often levels out in its hollow or on its crest, well within the cell.
 Vec3 flattestNear(const Saha& saha, Vec3 p, Vec3 start, std::span<const Vec3> altars)
 {
     constexpr float reaches[] = {2.5f, 5, 8, 12};
