@@ -2,6 +2,7 @@
 
 #include "campaign/story/bolum_cikis_karti.h"
 #include "campaign/story/oyun_finali.h"
+#include "endless/core/sonsuz_envanter.h"
 #include "endless/core/sonsuz_mod.h"
 #include "hud/olum_ekrani.h"
 #include "hud/ui_manager.h"
@@ -56,7 +57,9 @@ void GameManager::onCreate()
 
 void GameManager::onUpdate()
 {
-    yavasSure = AgirCekim(clocks::scale()) ? yavasSure + clocks::realDelta() : 0;
+    // The time bend of an endless run slows time for longer on purpose, and ends it itself.
+    const bool yavas = AgirCekim(clocks::scale()) && !SonsuzEnvanter::ZamanBukuluyor();
+    yavasSure = yavas ? yavasSure + clocks::realDelta() : 0;
     if (yavasSure <= EnUzunYavaslama)
         return;
     logWarning("ZIVO/Bekci: timeScale {:.2f} degerinde takildi, 1'e alindi.", clocks::scale());

@@ -1,3 +1,4 @@
+#include "campaign/story/kalkan_ipucu.h"
 #include "enemies/ambush_trigger.h"
 #include "enemies/asit_tukuren.h"
 #include "enemies/kalkan_tasiyici.h"
@@ -6,7 +7,11 @@
 #include "enemies/sedye_zombi.h"
 #include "enemies/tank_zombi.h"
 #include "feedback/effects/olum_efekti.h"
+#include "hud/tus_rehberi.h"
 #include "platform/render/renderer.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/label.h"
+#include "player/player_rules.h"
 #include "support/arena.h"
 
 namespace {
@@ -90,6 +95,33 @@ TEST_F(Variant, AShieldSoaksFrontalHitsUntilItBreaks)
     EXPECT_FALSE(healthOf(carrier)->kalkan);
     runFrames();
     EXPECT_EQ(countNamed(carrier, "Kalkan"), 0);
+}
+
+/// The plate tells the player how to beat it: a blocked shot points at the punch. Worn down by
+/// shots it teaches nothing; broken by the player's own blow, the lesson is learned for good.
+TEST_F(Variant, ABlockedShotPointsAtThePunchUntilAShieldIsBrokenByHand)
+{
+    prefs::removeAll();
+    KalkanIpucu::Sifirla();
+    const auto from = [](float degrees) { return euler(0, degrees, 0) * axis::forward; };
+    const auto worn = add<KalkanTasiyici>({-3, 0, 30});
+    const auto punched = add<KalkanTasiyici>({3, 0, 30});
+    runFrames();
+
+    worn->get<KalkanTasiyici>()->Suz(10, from(0));
+    ASSERT_TRUE(TusRehberi::Aktif);
+    EXPECT_TRUE(std::ranges::any_of(
+        findAll<Label>(), [](const Ref<Label>& label) { return label->text == "SHIELD!"; }));
+    EXPECT_EQ(KalkanIpucu::Sayac(), 1);
+    worn->get<KalkanTasiyici>()->Suz(100, from(0));
+    EXPECT_FALSE(healthOf(worn)->kalkan);
+    EXPECT_EQ(KalkanIpucu::Sayac(), 1);
+
+    player_rules::strike(healthOf(punched), {.name = "YUMRUK", .damage = 1});
+    EXPECT_FALSE(healthOf(punched)->kalkan);
+    EXPECT_EQ(prefs::getInt("ZIVO_KalkanIpucu"), 3);
+    runSeconds(0.5f);
+    EXPECT_FALSE(TusRehberi::Aktif);
 }
 
 TEST_F(Variant, AcidOutlivesItsSpitterAndPoolsOnTheFloor)

@@ -96,25 +96,65 @@ void YildirimDusur(Vec3 merkez, int adet, int hasar, Source source, bool simsek)
     });
 }
 
+void ZehirUygula(Ref<HealthSystem> hs, float dps, float sure)
+{
+    const float end = clocks::now() + sure;
+    const auto live = std::span(state.zHedef).first(state.zSayi);
+    if (const auto held = std::ranges::find(live, hs); held != live.end()) {
+        const auto i = held - live.begin();
+        state.zDps[i] = std::max(state.zDps[i], dps);
+        state.zBitis[i] = end;
+        return;
+    }
+    int slot = state.zSayi;
+    if (slot < ZEHIR_MAKS)
+        ++state.zSayi;
+    else  // The poison that would run out first makes room.
+        slot = static_cast<int>(std::ranges::min_element(state.zBitis) - state.zBitis.begin());
+    state.zHedef[slot] = hs;
+    state.zDps[slot] = dps;
+    state.zBitis[slot] = end;
+    state.zBirikim[slot] = 0;
+}
+
 void ZehirTik(float dt)
 {
-    std::erase_if(state.poisons, [](const Poison& poison) {
-        return !poison.target || poison.target->IsDead() || clocks::now() > poison.end;
-    });
+    if (state.zSayi == 0)
+        return;
+    const std::string name = Dil::T("ZEHİRLİ DİŞ");
     ++state.ProcDerinlik;
     HealthSystem::SessizVurus = true;
     const ScopeGuard leave([] {
         --state.ProcDerinlik;
         HealthSystem::SessizVurus = false;
     });
-    // No poison is added while a strike is in progress, so the list holds still.
-    for (Poison& poison : state.poisons) {
-        poison.owed += poison.perSecond * dt;
-        const int damage = floorToInt(poison.owed);
-        poison.owed -= static_cast<float>(damage);
-        if (damage > 0)
-            SonsuzIstatistik::Vur("zehirli_dis", Dil::T("ZEHİRLİ DİŞ"), poison.target, damage);
+    // Walking down lets a slot be freed in place: the last live one moves into it, and has been
+    // seen already. A run reset from within a hit empties the table, so the index is checked.
+    for (int i = state.zSayi - 1; i >= 0; --i) {
+        if (i >= state.zSayi)
+            continue;
+        const Ref<HealthSystem> target = state.zHedef[i];
+        if (!target || target->IsDead() || clocks::now() > state.zBitis[i]) {
+            ZehirSil(i);
+            continue;
+        }
+        state.zBirikim[i] += state.zDps[i] * dt;
+        const float damage = std::floor(state.zBirikim[i]);
+        if (damage > 0) {
+            state.zBirikim[i] -= damage;
+            SonsuzIstatistik::Vur("zehirli_dis", name, target, static_cast<int>(damage));
+        }
     }
+}
+
+void ZehirSil(int i)
+{
+    const int last = --state.zSayi;
+    state.zHedef[i] = state.zHedef[last];
+    state.zDps[i] = state.zDps[last];
+    state.zBitis[i] = state.zBitis[last];
+    state.zBirikim[i] = state.zBirikim[last];
+    state.zHedef[last] = nullptr;
 }
 
 }  // namespace item_effects

@@ -27,12 +27,7 @@ struct Cooldown {
     bool use(float duration);
 };
 
-struct Poison {
-    Ref<HealthSystem> target;
-    float perSecond = 0;
-    float end = 0;
-    float owed = 0;
-};
+inline constexpr int ZEHIR_MAKS = 96;
 
 /// All that a new run starts afresh.
 struct State {
@@ -40,22 +35,26 @@ struct State {
     std::vector<std::string> sira;
     std::set<Ref<HealthSystem>> gucluler;
 
-    Boost deri{SonsuzStat::Kanal::HareketHizi, "deri"};
-    Boost ruzgar{SonsuzStat::Kanal::HareketHizi, "ruzgar"};
-    Boost berserk{SonsuzStat::Kanal::AtisHizi, "berserk"};
-    Boost infaz{SonsuzStat::Kanal::Hasar, "infaz"};
-    Boost hayaletAtis{SonsuzStat::Kanal::AtisHizi, "hayalet"};
-    Boost hayaletHareket{SonsuzStat::Kanal::HareketHizi, "hayalet"};
-    Cooldown sonNefes, ferman, yirtik, buz, barut, bonkFlas, kisaDevre;
+    Boost deriBitis{SonsuzStat::Kanal::HareketHizi, "deri"};
+    Boost ruzgarBitis{SonsuzStat::Kanal::HareketHizi, "ruzgar"};
+    Boost berserkBitis{SonsuzStat::Kanal::AtisHizi, "berserk"};
+    Boost infazBitis{SonsuzStat::Kanal::Hasar, "infaz"};
+    float hayaletBitis = 0;  ///< Ends the cloak's factors on fire rate and move speed.
+    Cooldown sonNefesHazir, fermanHazir, yirtikSonraki, buzHazir, barutHazir, bonkFlasHazir,
+        kisaDevreHazir;
 
-    std::vector<Poison> poisons;
+    /// The poison table: slots below `zSayi` are live.
+    std::array<Ref<HealthSystem>, ZEHIR_MAKS> zHedef;
+    std::array<float, ZEHIR_MAKS> zDps{}, zBitis{}, zBirikim{};
+    int zSayi = 0;
     float zehirSayac = 0;
     int ProcDerinlik = 0;     ///< Item strikes in progress, which set off no further on-hit item.
     float hayaletCarpan = 1;  ///< Waits for the next hit of the hand gun.
     float killPencereBas = 0;
     int killPencereSayi = 0;
     float kumarbazToplam = 0;
-    int iblisKills = 0;
+    float iblisBirikim = 0;  ///< Half a point of health a kill, paid out whole.
+    float iblisKazanilan = 0;
     float zamanBitis = 0, zamanHazir = 0;  ///< The time bend's, in real time.
     float cizmeMetre = 0;
     std::optional<Vec3> cizmeSonPoz;
@@ -77,8 +76,13 @@ struct Source {
 };
 
 void AlanHasari(Vec3 merkez, float yaricap, int hasar, Source source, float itme);
-/// Strikes the nearest enemies, showing lightning or else small blasts.
+/// Strikes up to `adet` enemies round a point, in the order the query finds them, showing
+/// lightning or else small blasts.
 void YildirimDusur(Vec3 merkez, int adet, int hasar, Source source, bool simsek);
+/// Poisons a target for `sure` seconds, or renews its poison, keeping the larger rate.
+void ZehirUygula(Ref<HealthSystem> hs, float dps, float sure);
 void ZehirTik(float dt);
+/// Frees a poison slot, moving the last live one into it.
+void ZehirSil(int i);
 
 }  // namespace item_effects

@@ -49,7 +49,7 @@ void ZamanPatlamasi()
 {
     const float rift = level("zaman_yirtigi");
     const Ref<HealthSystem> player = rift > 0 ? livingPlayer() : nullptr;
-    if (!player || !state.yirtik.use(std::max(12.0f, 30 - 6 * rift)))
+    if (!player || !state.yirtikSonraki.use(std::max(12.0f, 30 - 6 * rift)))
         return;
     AlanHasari(player->position(), 9, itemDamage(50 * rift + 70),
                {"zaman_yirtigi", "ZAMAN YIRTIĞI"}, 18);
@@ -140,6 +140,11 @@ void SonsuzEnvanter::ZamanBitir()
         ZamanYonetici::AraDegerYaz(1);
 }
 
+bool SonsuzEnvanter::ZamanBukuluyor()
+{
+    return state.zamanBitis > 0 && clocks::realNow() < state.zamanBitis;
+}
+
 void SonsuzEnvanter::onEnable()
 {
     Instance = this;
@@ -149,7 +154,7 @@ void SonsuzEnvanter::onEnable()
     SonsuzTetik::Doldurma.subscribe(this, &SonsuzEnvanter::DoldurmaBitti);
     SonsuzTetik::HasarAlindi.subscribe(this, &SonsuzEnvanter::HasarAlindi);
     SonsuzTetik::HasarsizPencere.subscribe(this, &SonsuzEnvanter::HasarsizPencere);
-    state.yirtik.readyAt = clocks::now() + firstRiftDelay;
+    state.yirtikSonraki.readyAt = clocks::now() + firstRiftDelay;
 }
 
 void SonsuzEnvanter::onDisable()
@@ -174,17 +179,27 @@ void SonsuzEnvanter::onUpdate()
     kontrolSayac = tickLength;
 
     AcgozlulukGuncelle(SonsuzKese::Gumus());
-    if ((state.zehirSayac += tickLength) >= poisonTickLength)
-        ZehirTik(std::exchange(state.zehirSayac, 0.0f));
-    if (state.zamanBitis > 0 && clocks::realNow() >= state.zamanBitis)
-        ZamanBitir();
-    payForWalking();
+    YeniEsyaTik();
     watchForQuiet();
     RefillArmor();
     ZamanPatlamasi();
-    for (Boost* boost : {&state.hayaletAtis, &state.hayaletHareket, &state.deri, &state.ruzgar,
-                         &state.berserk, &state.infaz})
+    for (Boost* boost :
+         {&state.deriBitis, &state.ruzgarBitis, &state.berserkBitis, &state.infazBitis})
         boost->expireIfDue();
+}
+
+void SonsuzEnvanter::YeniEsyaTik()
+{
+    if ((state.zehirSayac += tickLength) >= poisonTickLength)
+        ZehirTik(std::exchange(state.zehirSayac, 0.0f));
+    if (state.hayaletBitis > 0 && clocks::now() >= state.hayaletBitis) {
+        state.hayaletBitis = 0;
+        SonsuzStat::Kaldir(Kanal::AtisHizi, "hayalet");
+        SonsuzStat::Kaldir(Kanal::HareketHizi, "hayalet");
+    }
+    if (state.zamanBitis > 0 && clocks::realNow() >= state.zamanBitis)
+        ZamanBitir();
+    payForWalking();
 }
 
 void SonsuzEnvanter::RefillArmor()

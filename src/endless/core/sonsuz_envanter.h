@@ -32,7 +32,13 @@ public:
     /// The damage multiplier of strikes that items deal.
     static float EsyaCarpani();
     static void AcgozlulukGuncelle(int gumus);
+    /// A chance after the devil's lamp: the chance that one of its level + 1 rolls succeeds.
+    static float Zar(float p);
+    /// One roll of that chance.
+    static bool Tutar(float p);
     static void ZamanBitir();
+    /// Whether the time bend is slowing time now, as it means to until its end.
+    static bool ZamanBukuluyor();
 
     /// The hit pipeline's hooks. The first returns the damage to deal.
     static int VurusOncesi(std::string_view kaynakId, Ref<HealthSystem> hs, int hasar);
@@ -59,6 +65,8 @@ private:
     void onEnable() override;
     void onDisable() override;
     void onUpdate() override;
+    /// The poison, the cloak's end, the time bend's end and the boots, four times a second.
+    static void YeniEsyaTik();
     void RefillArmor();
 
     void Oldurme(Vec3 poz, bool kafaVurusuyla);

@@ -23,17 +23,23 @@ constexpr float KUMARBAZ_TAVAN = 0.3f;
 constexpr float berserkWindow = 10;
 constexpr int berserkKills = 15;
 
-void feedOnKill(HealthSystem& player)
+void feedOnKill(Ref<HealthSystem> player)
 {
-    // Every second kill adds a point of health, up to a hundred a level.
-    if (state.iblisKills < 200 * SonsuzEnvanter::Seviye("iblis_kani") &&
-        ++state.iblisKills % 2 == 0) {
-        SonsuzStat::Ekle(Kanal::MaksCan, 1);
-        ++player.maxHealth;
-        player.AddHealth(1);
+    // Half a point of health a kill, up to a hundred points a level.
+    if (const float blood = level("iblis_kani");
+        blood > 0 && state.iblisKazanilan < 100 * blood && (state.iblisBirikim += 0.5f) >= 1) {
+        state.iblisBirikim -= 1;
+        state.iblisKazanilan += 1;
+        if (player) {
+            SonsuzStat::Ekle(Kanal::MaksCan, 1);
+            ++player->maxHealth;
+            player->AddHealth(1);
+        }
     }
-    if (const float leeches = level("sulukler"); leeches > 0)
-        player.AddHealth(roundToInt(SonsuzDavranis::IyilesmeTalep(leeches, player)));
+    if (const float leeches = level("sulukler"); leeches > 0 && player) {
+        if (const int heal = roundToInt(SonsuzDavranis::IyilesmeTalep(leeches, player)); heal > 0)
+            player->AddHealth(heal);
+    }
 }
 
 void countTowardsBerserk(Vec3 kill)
@@ -45,10 +51,10 @@ void countTowardsBerserk(Vec3 kill)
         state.killPencereBas = clocks::now();
         state.killPencereSayi = 0;
     }
-    if (++state.killPencereSayi < berserkKills || state.berserk.isRunning())
+    if (++state.killPencereSayi < berserkKills || state.berserkBitis.isRunning())
         return;
     state.killPencereSayi = 0;
-    state.berserk.start(1.35f + 0.15f * berserk, 5);
+    state.berserkBitis.start(1.35f + 0.15f * berserk, 5);
     SonsuzFlas::Patlama(kill);
     UIManager::Announce("BERSERK!");
 }
@@ -71,7 +77,7 @@ void drawLastBreath()
 {
     const float breath = level("son_nefes");
     const Ref<HealthSystem> player = livingPlayer();
-    if (breath <= 0 || !player || !state.sonNefes.use(std::max(15.0f, 45 - 6 * breath)))
+    if (breath <= 0 || !player || !state.sonNefesHazir.use(std::max(15.0f, 45 - 6 * breath)))
         return;
     player->AddHealth(roundToInt((0.25f + 0.15f * breath) * static_cast<float>(player->maxHealth)));
     UIManager::Announce("SON NEFES!");
@@ -81,8 +87,7 @@ void drawLastBreath()
 
 void SonsuzEnvanter::Oldurme(Vec3 poz, bool kafaVurusuyla)
 {
-    if (const Ref<HealthSystem> player = livingPlayer())
-        feedOnKill(*player);
+    feedOnKill(livingPlayer());
     if (kafaVurusuyla && VarMi("nisan_egitimi"))
         SonsuzKese::OldurmeOdulu(level("nisan_egitimi"));
     if (VarMi("kor_patlama") && rng().chance(0.12f * level("kor_patlama")))
@@ -91,14 +96,14 @@ void SonsuzEnvanter::Oldurme(Vec3 poz, bool kafaVurusuyla)
         YildirimDusur(poz, Seviye("zincir_vurus"), itemDamage(45), {"zincir_vurus", "ZİNCİR VURUŞ"},
                       false);
     if (VarMi("ruzgar_ayak"))
-        state.ruzgar.start(1 + 0.12f * level("ruzgar_ayak"), 2);
+        state.ruzgarBitis.start(1 + 0.12f * level("ruzgar_ayak"), 2);
     countTowardsBerserk(poz);
 }
 
 void SonsuzEnvanter::Kafa(Vec3 /*poz*/, Ref<HealthSystem> /*hedef*/)
 {
-    if (VarMi("infaz_emri") && SonsuzTetik::KafaSerisi() > 2 && !state.infaz.isRunning()) {
-        state.infaz.start(2, 2.5f + 1.5f * level("infaz_emri"));
+    if (VarMi("infaz_emri") && SonsuzTetik::KafaSerisi() > 2 && !state.infazBitis.isRunning()) {
+        state.infazBitis.start(2, 2.5f + 1.5f * level("infaz_emri"));
         UIManager::Announce("İNFAZ EMRİ!");
     }
 }
@@ -126,11 +131,11 @@ void SonsuzEnvanter::DoldurmaBitti()
 void SonsuzEnvanter::HasarAlindi(int /*hasar*/, float canOrani)
 {
     if (VarMi("deri_zirh"))
-        state.deri.start(1 + 0.08f * level("deri_zirh"), 2);
+        state.deriBitis.start(1 + 0.08f * level("deri_zirh"), 2);
     if (const int thorns = SonsuzYuzuk::Seviye("diken_yuzugu"); thorns > 0)
         AlanHasari(position(), 4.5f, itemDamage(static_cast<float>(60 * thorns + 40)),
                    {"diken_yuzugu", "DİKEN YÜZÜĞÜ"}, 4);
-    if (VarMi("kisa_devre") && state.kisaDevre.use(1.2f))
+    if (VarMi("kisa_devre") && state.kisaDevreHazir.use(1.2f))
         YildirimDusur(position(), 3 * Seviye("kisa_devre"),
                       itemDamage(30 * level("kisa_devre") + 40), {"kisa_devre", "KISA DEVRE"},
                       true);
@@ -156,7 +161,7 @@ bool SonsuzEnvanter::OlumuAtlat()
 {
     const float decree = level("olumsuz_ferman");
     const Ref<HealthSystem> player = livingPlayer();
-    if (decree <= 0 || !player || !state.ferman.use(std::max(45.0f, 100 - 20 * decree)))
+    if (decree <= 0 || !player || !state.fermanHazir.use(std::max(45.0f, 100 - 20 * decree)))
         return false;
     player->GeciciDokunulmazlik(1.5f + 0.7f * decree);
     DokunulmazlikGostergesi::Goster(player);
@@ -168,8 +173,9 @@ void SonsuzEnvanter::Kacinildi()
 {
     if (const float cloak = level("hayalet_pelerini"); cloak > 0) {
         state.hayaletCarpan = cloak + 1;
-        state.hayaletAtis.start(1.25f, 3);
-        state.hayaletHareket.start(1.25f, 3);
+        state.hayaletBitis = clocks::now() + 3;
+        SonsuzStat::Ayarla(Kanal::AtisHizi, "hayalet", 1.25f);
+        SonsuzStat::Ayarla(Kanal::HareketHizi, "hayalet", 1.25f);
     }
 }
 

@@ -11,50 +11,26 @@ using namespace item_effects;
 
 namespace {
 
-constexpr int ZEHIR_MAKS = 96;
 constexpr float poisonDuration = 4;
 constexpr float hammerFactor = 20;
 
-/// Rolls a chance, once more for each level of the devil's lamp.
-bool Tutar(float chance)
-{
-    return chance > 0 &&
-           rng().chance(1 - std::pow(1 - clamp01(chance), level("seytan_lambasi") + 1));
-}
-
 bool hammerFalls(Vec3 target, bool byHand)
 {
-    if (!Tutar(0.02f * level("kiyamet_tokmagi") * (byHand ? 1 : 0.5f)))
+    if (!SonsuzEnvanter::Tutar(0.02f * level("kiyamet_tokmagi") * (byHand ? 1 : 0.5f)))
         return false;
-    if (state.bonkFlas.use(0.3f)) {
+    if (state.bonkFlasHazir.use(0.3f)) {
         SonsuzFlas::Patlama(target + axis::up);
         CameraShake::Request(0.08f, 0.18f);
     }
     return true;
 }
 
-void ZehirUygula(Ref<HealthSystem> target, float perSecond)
-{
-    std::vector<Poison>& poisons = state.poisons;
-    const Poison fresh{
-        .target = target, .perSecond = perSecond, .end = clocks::now() + poisonDuration};
-    if (const auto old = std::ranges::find(poisons, target, &Poison::target);
-        old != poisons.end()) {
-        old->perSecond = std::max(old->perSecond, perSecond);
-        old->end = fresh.end;
-    } else if (countOf(poisons) < ZEHIR_MAKS) {
-        poisons.push_back(fresh);
-    } else {
-        *std::ranges::min_element(poisons, {}, &Poison::end) = fresh;
-    }
-}
-
 void maybeFreeze(Ref<HealthSystem> target)
 {
-    const bool freezes = state.buz.isReady() && !SonsuzEnvanter::GucluMu(target) &&
-                         Tutar(0.05f * level("buz_kiymigi")) &&
+    const bool freezes = state.buzHazir.isReady() && !SonsuzEnvanter::GucluMu(target) &&
+                         SonsuzEnvanter::Tutar(0.05f * level("buz_kiymigi")) &&
                          !BuzDonmaEtkisi::Donmus(target->object()) && target->get<EnemyAI>();
-    if (freezes && state.buz.use(0.25f))
+    if (freezes && state.buzHazir.use(0.25f))
         BuzDonmaEtkisi::Uygula(target->object(), 0.1f,
                                SonsuzEnvanter::BuzSure(SonsuzEnvanter::Seviye("buz_kiymigi")));
 }
@@ -62,7 +38,7 @@ void maybeFreeze(Ref<HealthSystem> target)
 void maybeBlowUp(Vec3 target, float criticalDamage)
 {
     const float powder = level("barut_kesesi");
-    if (powder <= 0 || !rng().chance(0.5f) || !state.barut.use(0.35f))
+    if (powder <= 0 || !rng().chance(0.5f) || !state.barutHazir.use(0.35f))
         return;
     SonsuzIstatistik::KritikKapali = true;
     const ScopeGuard restore([] { SonsuzIstatistik::KritikKapali = false; });
@@ -73,6 +49,18 @@ void maybeBlowUp(Vec3 target, float criticalDamage)
 }
 
 }  // namespace
+
+float SonsuzEnvanter::Zar(float p)
+{
+    if (p <= 0 || p >= 1)
+        return clamp01(p);
+    return 1 - std::pow(1 - p, level("seytan_lambasi") + 1);
+}
+
+bool SonsuzEnvanter::Tutar(float p)
+{
+    return p > 0 && rng().chance(Zar(p));
+}
 
 int SonsuzEnvanter::VurusOncesi(std::string_view kaynakId, Ref<HealthSystem> hs, int hasar)
 {
@@ -102,7 +90,7 @@ void SonsuzEnvanter::VurusSonrasi(std::string_view /*kaynakId*/, Ref<HealthSyste
         return;
     if (!hs->IsDead()) {
         if (Tutar(0.15f * level("zehirli_dis")))
-            ZehirUygula(hs, 0.25f * static_cast<float>(hamHasar));
+            ZehirUygula(hs, 0.25f * static_cast<float>(hamHasar), poisonDuration);
         maybeFreeze(hs);
     }
     if (kritik)

@@ -12,14 +12,21 @@ using SonsuzStat::Kanal;
 
 constexpr int mostLevels = 5;
 
-/// A weapon as it was before its first level, and the levels that it has taken in each stat.
+/// A weapon's stats, as levels and the run's channels make them from its base.
 struct Growth {
-    WeaponData base;
-    std::array<int, 4> levels{};
+    const WeaponData& base;
+    Sayac levels;
 
-    int& of(Stat stat) { return levels[static_cast<int>(stat)]; }
-    float level(Stat stat) const { return static_cast<float>(levels[static_cast<int>(stat)]); }
-    int total() const { return std::reduce(levels.begin(), levels.end()); }
+    float level(Stat stat) const
+    {
+        switch (stat) {
+        case Stat::Hasar: return static_cast<float>(levels.hasar);
+        case Stat::AtisHizi: return static_cast<float>(levels.atis);
+        case Stat::Sarjor: return static_cast<float>(levels.sarjor);
+        case Stat::Doldurma: return static_cast<float>(levels.reload);
+        }
+        return 0;
+    }
 
     int damage() const
     {
@@ -45,11 +52,19 @@ struct Growth {
     }
 };
 
-std::map<std::string, Growth, std::less<>> growths;
+/// Each weapon as it was before its first level or computation in this run.
+std::map<std::string, WeaponData, std::less<>> tabanlar;
+std::map<std::string, Sayac, std::less<>> sayaclar;
 
-Growth& growthOf(const WeaponData& w)
+int& counterOf(Sayac& sayac, Stat stat)
 {
-    return growths.try_emplace(w.weaponName, Growth{.base = w}).first->second;
+    switch (stat) {
+    case Stat::Hasar: return sayac.hasar;
+    case Stat::AtisHizi: return sayac.atis;
+    case Stat::Sarjor: return sayac.sarjor;
+    case Stat::Doldurma: return sayac.reload;
+    }
+    return sayac.hasar;
 }
 
 /// The extra pellets, jumps or pierced targets at a total level.
@@ -62,14 +77,15 @@ int extrasAt(int total)
 
 void Sifirla()
 {
-    growths.clear();
+    tabanlar.clear();
+    sayaclar.clear();
     AktifOzelKademe = 0;
 }
 
 int Seviye(std::string_view silahAdi)
 {
-    const auto found = growths.find(silahAdi);
-    return found != growths.end() ? found->second.total() : 0;
+    const auto found = sayaclar.find(silahAdi);
+    return found != sayaclar.end() ? found->second.Toplam() : 0;
 }
 
 int OzelKademe(std::string_view ad)
@@ -82,6 +98,11 @@ bool MaksMi(std::string_view silahAdi)
     return Seviye(silahAdi) >= mostLevels;
 }
 
+Sayac& SayacAl(std::string_view ad)
+{
+    return sayaclar.try_emplace(std::string(ad)).first->second;
+}
+
 Stat RastgeleStat(const WeaponData& w)
 {
     return static_cast<Stat>(rng().rangeInt(0, w.SarjorluMu() ? 4 : 2));
@@ -91,20 +112,22 @@ void SeviyeVer(WeaponData& w, Stat stat)
 {
     if (MaksMi(w.weaponName))
         return;
-    ++growthOf(w).of(stat);
+    TabanAl(w);
+    ++counterOf(SayacAl(w.weaponName), stat);
     Uygula(w);
 }
 
 void TabanAl(const WeaponData& w)
 {
-    growthOf(w);
+    tabanlar.try_emplace(w.weaponName, w);
 }
 
 void Uygula(WeaponData& w)
 {
-    const Growth& growth = growthOf(w);
+    TabanAl(w);
+    const Growth growth{.base = tabanlar.at(w.weaponName), .levels = SayacAl(w.weaponName)};
     const WeaponData& base = growth.base;
-    const int total = growth.total();
+    const int total = growth.levels.Toplam();
 
     w.damage = growth.damage();
     w.fireRate = growth.fireRate();
@@ -137,9 +160,11 @@ std::string KartAciklamasi(const WeaponData& w, Stat stat)
 
 std::string KartDegerKarsilastirmasi(const WeaponData& w, Stat stat)
 {
-    const auto found = growths.find(w.weaponName);
-    Growth next = found != growths.end() ? found->second : Growth{.base = w};
-    ++next.of(stat);
+    const auto base = tabanlar.find(w.weaponName);
+    const auto counter = sayaclar.find(w.weaponName);
+    Growth next{.base = base != tabanlar.end() ? base->second : w,
+                .levels = counter != sayaclar.end() ? counter->second : Sayac{}};
+    ++counterOf(next.levels, stat);
 
     const auto line = [](std::string_view name, auto now, auto then) {
         return fmt::format("{}  {} → {}", Dil::T(name), now, then);

@@ -10,6 +10,16 @@ namespace SonsuzSilahSeviye {
 
 enum class Stat { Hasar, AtisHizi, Sarjor, Doldurma };
 
+/// The levels a weapon has taken in each stat.
+struct Sayac {
+    int hasar = 0;
+    int atis = 0;
+    int sarjor = 0;
+    int reload = 0;
+
+    int Toplam() const { return hasar + atis + sarjor + reload; }
+};
+
 /// The total level of the weapon in hand, which strengthens its special effect.
 inline int AktifOzelKademe = 0;
 
@@ -18,6 +28,8 @@ void Sifirla();
 int Seviye(std::string_view silahAdi);
 int OzelKademe(std::string_view ad);
 bool MaksMi(std::string_view silahAdi);
+/// The weapon's counter, made with zeros when it is first asked for.
+Sayac& SayacAl(std::string_view ad);
 
 /// Draws the stat that a new card raises.
 Stat RastgeleStat(const WeaponData& w);

@@ -17,46 +17,21 @@ using SonsuzStat::Kanal;
 
 constexpr int slots = 4;
 
-struct ChaosOutcome {
-    Kanal channel;
-    std::string_view name;
-};
-
-constexpr ChaosOutcome chaosOutcomes[] = {
-    {Kanal::Hasar, "HASAR"},
-    {Kanal::AtisHizi, "ATIŞ HIZI"},
-    {Kanal::HareketHizi, "HAREKET HIZI"},
-    {Kanal::KritikSans, "KRİTİK"},
-    {Kanal::Alan, "ALAN"},
-    {Kanal::Miknatis, "ÇEKİM"},
-    {Kanal::OtoHasar, "OTO HASAR"},
-    {Kanal::Sans, "ŞANS"},
+constexpr Kanal chaosChannels[] = {
+    Kanal::Hasar, Kanal::AtisHizi, Kanal::HareketHizi, Kanal::KritikSans,
+    Kanal::Alan,  Kanal::Miknatis, Kanal::OtoHasar,    Kanal::Sans,
 };
 
 std::map<std::string, int, std::less<>> seviyeler;
 std::vector<std::string> takili;
-/// The keys of the channels drawn, translated when they are shown.
-std::vector<std::string_view> kaosGecmisi;
-
-void KaosUygula()
-{
-    const ChaosOutcome& outcome = rng().pick(chaosOutcomes);
-    if (outcome.channel == Kanal::KritikSans)
-        Ekle(outcome.channel, 0.2f);
-    else
-        Carp(outcome.channel, 1.22f);
-    kaosGecmisi.push_back(outcome.name);
-}
+/// The channels drawn, named in the language shown when they are listed.
+std::vector<Kanal> kaosGecmisi;
 
 std::string describeChaos(int /*seviye*/)
 {
     if (kaosGecmisi.empty())
         return Dil::T("HER SEVİYEDE RASTGELE BİR STATİN ARTAR\nNE ÇIKACAĞI BELLİ OLMAZ");
-    std::vector<std::string> names;
-    for (const std::string_view key : kaosGecmisi)
-        names.push_back(Dil::T(key));
-    return Dil::T("HER SEVİYEDE RASTGELE BİR STATİN ARTAR\nŞU ANA KADAR: {0}",
-                  text::join(names, " + "));
+    return Dil::T("HER SEVİYEDE RASTGELE BİR STATİN ARTAR\nŞU ANA KADAR: {0}", KaosOzeti());
 }
 
 std::string power(float factor, int level)
@@ -246,6 +221,38 @@ void Sifirla()
     seviyeler.clear();
     takili.clear();
     kaosGecmisi.clear();
+}
+
+void KaosUygula()
+{
+    const Kanal channel = rng().pick(chaosChannels);
+    if (channel == Kanal::KritikSans)
+        Ekle(channel, 0.2f);
+    else
+        Carp(channel, 1.22f);
+    kaosGecmisi.push_back(channel);
+}
+
+std::string KanalAdi(Kanal k)
+{
+    switch (k) {
+    case Kanal::Hasar: return Dil::T("HASAR");
+    case Kanal::OtoHasar: return Dil::T("OTO HASAR");
+    case Kanal::AtisHizi: return Dil::T("ATIŞ HIZI");
+    case Kanal::HareketHizi: return Dil::T("HAREKET HIZI");
+    case Kanal::Miknatis: return Dil::T("ÇEKİM");
+    case Kanal::KritikSans: return Dil::T("KRİTİK");
+    case Kanal::Alan: return Dil::T("ALAN");
+    default: return Dil::T("ŞANS");
+    }
+}
+
+std::string KaosOzeti()
+{
+    std::vector<std::string> names;
+    for (const Kanal channel : kaosGecmisi)
+        names.push_back(KanalAdi(channel));
+    return text::join(names, " + ");
 }
 
 float ZirhSure(int seviye)

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace SonsuzStat {
+enum class Kanal;
+}
+
 namespace SonsuzYuzuk {
 
 struct Tanim {
@@ -32,6 +36,13 @@ const std::vector<std::string>& Takili();
 bool Uygun(const Tanim* t);
 void SeviyeVer(const Tanim* t);
 void Sifirla();
+
+/// The chaos ring's level: raises one of eight channels, drawn evenly.
+void KaosUygula();
+/// A channel's name as the chaos ring lists it.
+std::string KanalAdi(SonsuzStat::Kanal k);
+/// The channels the chaos ring has raised in this run, in order, joined by " + ".
+std::string KaosOzeti();
 
 /// The seconds without damage after which the armour ring refills wholly.
 float ZirhSure(int seviye);

@@ -199,8 +199,28 @@ void SonsuzLanetUI::EkranKur()
 
 void SonsuzLanetUI::Yerlestir()
 {
-    if (run_screen::fitShape(kok, dik))
-        run_screen::standPanels(haritaPaneli, ayrintiPaneli, *dik, 0.1f, 0.92f);
+    if (!run_screen::fitShape(kok, dik))
+        return;
+    run_screen::standPanels(haritaPaneli, ayrintiPaneli, *dik, 0.1f, 0.92f);
+    KartlariBoyutla();
+}
+
+/// At most as wide as two fit side by side. On an upright window, whose sheet is half as tall
+/// again as it is wide, they also grow taller, to fill their share of its height with larger
+/// letters rather than leave gaps between them.
+void SonsuzLanetUI::KartlariBoyutla()
+{
+    if (!lanetPanel)
+        return;
+    const Ref<UiRect> sheet = lanetPanel->get<UiRect>();
+    constexpr float widest = 680;
+    constexpr float height = 138;
+    constexpr float uprightShare = 0.15f;
+    const float width = std::min(widest, 0.44f * sheet->width());
+    const float tall =
+        dik.value_or(false) ? std::max(height, uprightShare * sheet->height()) : height;
+    for (const Ref<UiRect>& card : lanetKartlari)
+        ui::edit(card).size(width, tall);
 }
 
 void SonsuzLanetUI::HaritaSatiri(Ref<Object> panel, int index)
@@ -298,8 +318,10 @@ void SonsuzLanetUI::LanetPaneliKur(Ref<Object> panel)
     close.onClick([sheet] { sheet->setActive(false); });
     // The table gives "TAMAM" as the shop's "maxed"; here it closes the sheet.
     fitted(close, Dil::M("TAMAM", "DONE", "LISTO"), 26, 14, caption).stretch();
+    lanetKartlari.clear();
     for (int i = 0; i < countOf(curses); ++i)
         LanetKarti(sheet, i);
+    KartlariBoyutla();
 
     const auto opener = choice(panel, "LanetButon", {0.26f, 0.1f, 0.13f, 0.92f})
                             .span({0.05f, 0.165f}, {0.95f, 0.28f});
@@ -316,12 +338,12 @@ void SonsuzLanetUI::LanetKarti(Ref<Object> panel, int index)
     const Lanet& curse = curses[index];
     const int line = index / 2;
     const Vec2 place{index % 2 == 0 ? 0.27f : 0.73f, 0.76f - 0.185f * static_cast<float>(line)};
-    const float width = std::min(680.0f, 0.44f * panel->get<UiRect>()->width());
-    const auto card = choice(panel, "Lanet_" + std::string(curse.ad), colors::white)
-                          .anchor(place)
-                          .size(width, 138);
+    const auto card = choice(panel, "Lanet_" + std::string(curse.ad), colors::white).anchor(place);
+    lanetKartlari.push_back(card.rect());
 
+    // On one line, which a taller card would otherwise give two.
     fitted(card, Dil::T(curse.ad), 30, 16, {0.95f, 0.55f, 0.6f})
+        .noWrap()
         .span({0.03f, 0.62f}, {0.8f, 0.97f})
         .align(ui::left);
     fitted(card, Dil::T(curse.bedel), 21, 12, {0.75f, 0.5f, 0.45f})

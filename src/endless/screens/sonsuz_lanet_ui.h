@@ -8,6 +8,7 @@
 
 class Image;
 class Label;
+class UiRect;
 
 class SonsuzLanetUI : public Component {
 public:
@@ -58,6 +59,8 @@ private:
     void Confirm();
     /// The maps and the run's details side by side, or on an upright window one above the other.
     void Yerlestir();
+    /// Sizes the curse cards to the sheet.
+    void KartlariBoyutla();
     void Basla();
 
     static inline Ref<SonsuzLanetUI> open;
@@ -72,6 +75,7 @@ private:
     Ref<Object> ayrintiPaneli;
     std::optional<bool> dik;  ///< The panels stand one above the other.
     Ref<Object> lanetPanel;
+    std::vector<Ref<UiRect>> lanetKartlari;
     /// Built in this frame, perhaps by the back key that closed the picker.
     bool yeniKuruldu = false;
     std::vector<Ref<Image>> hSatirArka;

@@ -1,6 +1,7 @@
 #include "campaign/story/ac_button_yonetici.h"
 #include "campaign/story/tutorial_kapi.h"
 #include "campaign/story/tutorial_yonetici.h"
+#include "enemies/enemy_ai.h"
 #include "enemies/finishers/finisher_system.h"
 #include "hud/tus_rehberi.h"
 #include "platform/host/screen.h"
@@ -12,10 +13,14 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/ui_rect.h"
+#include "player/health_system.h"
+#include "player/projectile.h"
 #include "player/stil_sayaci.h"
 #include "shell/dil.h"
 #include "support/bare_player.h"
 #include "support/driven_game.h"
+
+#include <set>
 
 namespace {
 
@@ -571,6 +576,60 @@ TEST_F(Tutorial, NoLessonBalloonCoversAControl)
             EXPECT_EQ(balloons.size(), targets.size()) << size << ", for " << targets.front();
         }
     }
+}
+
+/// The parry lesson's turret first shoots 1.2 s after the lesson opens, then every 2.4 s. Shot
+/// dead, it is replaced at once, and the next shot on the beat comes from the new one.
+TEST_F(Tutorial, TheParryTurretKeepsItsBeatAndIsReplacedWhenShotDead)
+{
+    constexpr float step = 0.05f;
+    run("wait 430");
+    for (float waited = 0; !showing("10/13  PARRY"); waited += step) {
+        ASSERT_LT(waited, 20);
+        run("wait 0.05");
+    }
+    const auto livingTurret = [] {
+        for (const Ref<EnemyAI>& enemy : findAll<EnemyAI>()) {
+            if (enemy->object()->name.starts_with("Nisanci") &&
+                !enemy->get<HealthSystem>()->IsDead())
+                return enemy;
+        }
+        return Ref<EnemyAI>();
+    };
+    struct Shot {
+        float time;
+        Vec3 from;
+    };
+    std::vector<Shot> shots;
+    std::set<Ref<Projectile>> seen;
+    float clock = 0;
+    const auto watch = [&](float seconds) {
+        for (const float end = clock + seconds; clock < end - step / 2;) {
+            run("wait 0.05");
+            clock += step;
+            for (const Ref<Projectile>& shot : findAll<Projectile>()) {
+                if (seen.insert(shot).second)
+                    shots.push_back({clock, shot->position()});
+            }
+        }
+    };
+
+    const Ref<EnemyAI> first = livingTurret();
+    ASSERT_TRUE(first);
+    watch(6.3f);
+    ASSERT_EQ(shots.size(), 3u);
+    for (std::size_t i = 0; i < shots.size(); ++i)
+        EXPECT_NEAR(shots[i].time, 1.2f + 2.4f * float(i), 0.1f) << i;
+
+    first->get<HealthSystem>()->TakeDamage(10000);
+    watch(0.1f);
+    const Ref<EnemyAI> second = livingTurret();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    watch(2.3f);
+    ASSERT_EQ(shots.size(), 4u);
+    EXPECT_NEAR(shots[3].time, 8.4f, 0.1f);
+    EXPECT_LT(flatDistance(shots[3].from, second->position()), 1.5f);
 }
 
 /// The passage behind the exit door is no way for an enemy until the door has risen.

@@ -1,12 +1,14 @@
 #include "endless/core/sonsuz_envanter.h"
 
 #include "endless/autoweapons/buz_donma_etkisi.h"
+#include "endless/core/item_effects.h"
 #include "endless/enemies/sonsuz_elit.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_kese.h"
 #include "endless/loot/sonsuz_nadirlik_veri.h"
 #include "player/silah_hasari.h"
 #include "shell/dil.h"
+#include "shell/game_manager.h"
 #include "support/harmless_walker.h"
 #include "support/item_run.h"
 
@@ -189,6 +191,19 @@ TEST_F(Items, TimedBoostsStartOnTheirEventAndRunOut)
     }
 }
 
+TEST_F(Items, TheWatchdogLetsTheTimeBendRunItsFullTime)
+{
+    Object::create("GameManager")->add<GameManager>();
+    health->maxHealth = health->currentHealth = 100;
+    give("zaman_bukucu", 2);
+    hurtPlayer(60);
+    runSeconds(4.8f);
+    EXPECT_EQ(clocks::scale(), item_effects::ZAMAN_OLCEK);
+    // The inventory's clock, at half speed, looks every half second of real time.
+    runSeconds(0.8f);
+    EXPECT_EQ(clocks::scale(), 1);
+}
+
 TEST_F(Items, OnlyTheHandGunSpendsTheCloaksBonus)
 {
     give("hayalet_pelerini", 2);
@@ -204,7 +219,11 @@ TEST_F(Items, ChancesFollowTheirLevelsAndTheLamp)
     give("anahtar", 6);
     give("yanki_parcasi", 2);
     give("kiyamet_tokmagi", 2);
+    EXPECT_FLOAT_EQ(SonsuzEnvanter::Zar(0.3f), 0.3f);
     give("seytan_lambasi", 2);
+    EXPECT_NEAR(SonsuzEnvanter::Zar(0.3f), 1 - 0.7f * 0.7f * 0.7f, 1e-6);
+    EXPECT_EQ(SonsuzEnvanter::Zar(1.2f), 1);
+    EXPECT_EQ(SonsuzEnvanter::Zar(-0.1f), 0);
     const Ref<HealthSystem> enemy = addEnemy({0, 0, 20});
     EXPECT_NEAR(shareOf(SonsuzEnvanter::BedavaAcilirMi), 0.375f, 0.04f);
     EXPECT_NEAR(shareOf(SonsuzEnvanter::EkElmas), 0.24f, 0.04f);
@@ -219,6 +238,50 @@ TEST_F(Items, PoisonDealsTheHitAgainOverFourSecondsAndNeverRenewsItself)
     repeat(40, [&] { hit(enemy, 80); });
     runSeconds(10);
     EXPECT_NEAR(lost(enemy) - 40 * 80, 80, 10);
+}
+
+TEST_F(Items, PoisonKeepsItsRemainderAndRenewsAtTheStrongerRate)
+{
+    using namespace item_effects;
+    const Ref<HealthSystem> enemy = addEnemy({0, 0, 20});
+    ZehirUygula(enemy, 2.5f, 4);
+    std::vector<int> lostByTick;
+    repeat(4, [&] {
+        const int before = enemy->currentHealth;
+        ZehirTik(0.5f);
+        lostByTick.push_back(before - enemy->currentHealth);
+        ZehirUygula(enemy, 1, 4);
+    });
+    EXPECT_EQ(lostByTick, (std::vector{1, 1, 1, 2}));
+    EXPECT_EQ(state.zSayi, 1);
+
+    // The last renewal gave it four more seconds.
+    const int before = enemy->currentHealth;
+    runSeconds(3.8f);
+    EXPECT_EQ(state.zSayi, 1);
+    EXPECT_GE(before - enemy->currentHealth, 7);
+    runSeconds(0.8f);
+    EXPECT_EQ(state.zSayi, 0);
+}
+
+TEST_F(Items, APoisonBeyondTheTableReplacesTheOneThatEndsFirst)
+{
+    using namespace item_effects;
+    std::vector<Ref<HealthSystem>> poisoned;
+    repeat(ZEHIR_MAKS, [&] {
+        poisoned.push_back(addEnemy({0, 0, 20}));
+        ZehirUygula(poisoned.back(), 1, poisoned.size() == 40 ? 2.0f : 4.0f);
+    });
+    const Ref<HealthSystem> latecomer = addEnemy({0, 0, 20});
+    ZehirUygula(latecomer, 1, 4);
+    EXPECT_EQ(state.zSayi, ZEHIR_MAKS);
+    EXPECT_EQ(state.zHedef[39], latecomer);
+
+    hit(poisoned[10], 100'000);
+    ZehirTik(0.5f);
+    EXPECT_EQ(state.zSayi, ZEHIR_MAKS - 1);
+    EXPECT_EQ(std::ranges::count(state.zHedef, poisoned[10]), 0);
+    EXPECT_EQ(std::ranges::count(state.zHedef, poisoned.back()), 1);
 }
 
 TEST_F(Items, IceDoublesDamageButSparesTheStrong)

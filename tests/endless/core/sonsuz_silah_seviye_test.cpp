@@ -28,6 +28,10 @@ TEST_F(GunLevels, GrowFromTheBaseValuesAndStopAtFive)
     EXPECT_EQ(weapon.damage, 18);
     EXPECT_EQ(weapon.pellets, 11);
     EXPECT_EQ(weapon.sarjorKapasite, 12);
+    const SonsuzSilahSeviye::Sayac& levels = SonsuzSilahSeviye::SayacAl(weapon.weaponName);
+    EXPECT_EQ(levels.sarjor, 1);
+    EXPECT_EQ(levels.hasar, 4);
+    EXPECT_EQ(levels.Toplam(), 5);
 }
 
 TEST_F(GunLevels, AGunWithoutAMagazineIsOfferedNothingForOne)

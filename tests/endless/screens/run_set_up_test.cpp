@@ -2,12 +2,15 @@
 #include "endless/arenas/sonsuz_harita_veri.h"
 #include "endless/arenas/sonsuz_volkan_harita.h"
 #include "endless/core/sonsuz_kat.h"
+#include "endless/core/sonsuz_stat.h"
+#include "endless/core/sonsuz_yukseltmeler.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_karakter.h"
 #include "endless/loot/sonsuz_silah_gorev.h"
 #include "endless/screens/sonsuz_lanet_ui.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
+#include "player/health_system.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
 #include "support/touches.h"
@@ -176,4 +179,51 @@ TEST_F(TierRow, TheSetUpShowingTheCharactersWeaponClearsItsNewMark)
     EXPECT_TRUE(prefs::has(mark));
     run("tap Onayla");
     EXPECT_FALSE(prefs::has(mark));
+}
+
+// Each curse takes its own toll and pays its own reward; all eight together add up.
+TEST_F(TierRow, EveryCurseTakenActsOnTheRunThatStarts)
+{
+    run("load SonsuzMod\ntap Onayla\ntap LanetButon");
+    const Ref<HealthSystem> health = findByTag("Player")->get<HealthSystem>();
+    const int fullHealth = health->maxHealth;
+    const float magnet = SonsuzStat::Al(SonsuzStat::Kanal::Miknatis);
+    for (const char* curse : {"CAM BÜNYE", "KÖR ÖFKE", "KURŞUN AYAK", "PAZARLIK YOK", "DAR ZIHIN",
+                              "KIRILGAN", "AĞIR TETİK", "YALNIZ KURT"})
+        run(fmt::format("tap Lanet_{}", curse));
+    run("tap Kapat\ntap BaslaBtn\nwait 0.2");
+
+    EXPECT_EQ(SonsuzLanetUI::AktifLanet, 8);
+    EXPECT_FLOAT_EQ(SonsuzLanetUI::XPCarpan, 2.35f);
+    EXPECT_FLOAT_EQ(SonsuzLanetUI::AltinCarpan, 1.6f);
+    EXPECT_FLOAT_EQ(SonsuzLanetUI::LanetAltinCarpani, 1.4f);
+    EXPECT_EQ(SonsuzLanetUI::StatSlotKisintisi, 1);
+    EXPECT_TRUE(SonsuzLanetUI::ModalKorumaKapali);
+    EXPECT_EQ(SonsuzYukseltmeler::YenilemeHakki, 0);
+    EXPECT_EQ(SonsuzYukseltmeler::YokEtmeHakki, 0);
+    EXPECT_EQ(health->maxHealth, fullHealth - roundToInt(0.4f * static_cast<float>(fullHealth)));
+    EXPECT_EQ(health->currentHealth, health->maxHealth);
+    EXPECT_NEAR(SonsuzStat::Al(SonsuzStat::Kanal::Miknatis), 0.7f * magnet, 1e-4f);
+}
+
+// On an upright window the curse cards fill their share of the taller sheet with larger letters;
+// turned to a landscape, they are as tall as side by side again.
+TEST_F(TierRow, TheCurseCardsGrowTallerOnAnUprightWindowAndBackOnALandscape)
+{
+    run("resize 720 1280\nload SonsuzMod\ntap Onayla\ntap LanetButon");
+    std::vector<Ref<Object>> cards;
+    for (const Ref<Object>& part : findObject("LanetPanel")->children()) {
+        if (part->name.starts_with("Lanet_"))
+            cards.push_back(part);
+    }
+    ASSERT_EQ(cards.size(), 8u);
+    constexpr float landscapeHeight = 138;
+    for (const Ref<Object>& card : cards) {
+        EXPECT_GT(card->get<UiRect>()->height(), 1.5f * landscapeHeight) << card->name;
+        for (const Ref<Label>& text : card->getAllInChildren<Label>())
+            EXPECT_TRUE(text->fits()) << text->text;
+    }
+    run("resize 1280 720\nwait 0.1");
+    for (const Ref<Object>& card : cards)
+        EXPECT_FLOAT_EQ(card->get<UiRect>()->height(), landscapeHeight) << card->name;
 }
