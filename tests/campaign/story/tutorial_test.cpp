@@ -3,6 +3,7 @@
 #include "campaign/story/tutorial_yonetici.h"
 #include "enemies/enemy_ai.h"
 #include "enemies/finishers/finisher_system.h"
+#include "hud/hud_stil.h"
 #include "hud/tus_rehberi.h"
 #include "platform/host/screen.h"
 #include "platform/navigation/navigation.h"
@@ -403,6 +404,28 @@ TEST_F(Tutorial, ASecondSkipTapLeavesOnlyWithinTwoAndAHalfSeconds)
     EXPECT_EQ(prefs::getInt(TutorialYonetici::KEY_BITTI), 1);
     // Skipped, the controls are not taken as learned.
     EXPECT_FALSE(prefs::has(TutorialYonetici::KEY_KONTROL));
+}
+
+/// The long confirmation keeps inside the skip button's frame, as the HUD buttons' texts do: in
+/// Turkish its letters ran into the frame.
+TEST_F(Tutorial, TheSkipConfirmationKeepsClearOfItsFrameInEveryLanguage)
+{
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        Dil::SetKod(language);
+        run("load Tutorial\nwait 1\ntap TutorialAtla");
+        const Ref<Label> text = findObject("TutorialAtla/Yazi")->get<Label>();
+        ASSERT_NE(text->text, Dil::M("ATLA >>", "SKIP >>", "OMITIR >>")) << language;
+        const float scale = findObject("TutorialUI")->get<Canvas>()->scaleFactor();
+        const Vec2 margin = HudStil::MetinPayi * scale - 0.5f;
+        const Rect button = bounds("TutorialAtla");
+        const Rect letters = text->screenTextBounds();
+        EXPECT_TRUE(text->fits()) << text->text;
+        EXPECT_GE(letters.min().x, button.min().x + margin.x) << text->text;
+        EXPECT_LE(letters.max().x, button.max().x - margin.x) << text->text;
+        EXPECT_GE(letters.min().y, button.min().y + margin.y) << text->text;
+        EXPECT_LE(letters.max().y, button.max().y - margin.y) << text->text;
+    }
+    Dil::SetKod(Dil::Ingilizce);
 }
 
 TEST_F(Tutorial, ThePrologueSendsANewCampaignThroughTheTutorial)
