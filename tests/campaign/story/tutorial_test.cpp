@@ -7,6 +7,9 @@
 #include "hud/tus_rehberi.h"
 #include "platform/host/screen.h"
 #include "platform/navigation/navigation.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
@@ -653,6 +656,23 @@ TEST_F(Tutorial, TheParryTurretKeepsItsBeatAndIsReplacedWhenShotDead)
     ASSERT_EQ(shots.size(), 4u);
     EXPECT_NEAR(shots[3].time, 8.4f, 0.1f);
     EXPECT_LT(flatDistance(shots[3].from, second->position()), 1.5f);
+}
+
+/// Walked into, the exit door still fills the view with riveted plates, drawn with their picture,
+/// not a flat face; and the eye stays in front of it, however it looks.
+TEST_F(Tutorial, TheExitDoorIsPlatedIronUpCloseAndTheEyeStaysBeforeIt)
+{
+    const Ref<Object> door = findObject("CikisKapisi");
+    const Ref<MeshRenderer> renderer = door->get<MeshRenderer>();
+    ASSERT_FALSE(renderer->materials.empty());
+    EXPECT_TRUE(renderer->materials[0]->texture());
+    // Its front face: it is 0.35 m thick.
+    const float face = door->position().z - 0.175f;
+    for (const char* pitch : {"0", "-60", "60"}) {
+        run(fmt::format("teleport 16 0.1 52\nlook 15 {}\nkey w down\nwait 1.5\nkey w up", pitch));
+        const Ref<Camera> eye = Camera::main();
+        EXPECT_LT(eye->object()->position().z, face - eye->nearClip) << pitch;
+    }
 }
 
 /// The passage behind the exit door is no way for an enemy until the door has risen.
