@@ -130,11 +130,8 @@ void MenuButonunuGizle(bool gizle)
 void MagazaUI::MagazaAc()
 {
     OzelSilahlariYukle();
-    if (!panel)
-        Kur();
-    if (!panel)
+    if (!MagazaSayfasiniAc(panel, boy, [this] { Kur(); }))
         return;
-    panel->setActive(true);
     MenuButonunuGizle(true);
     Yenile();
 }
@@ -164,6 +161,8 @@ void MagazaUI::onUpdate()
         return;
     if (input::backPressed())
         MagazaKapat();
+    else if (MagazaSayfasiniTazele(panel, boy, [this] { Kur(); }))
+        Yenile();
     else if (scenes::frame() % framesPerRefresh == 0)
         ReklamButonuTazele();
 }
@@ -192,6 +191,7 @@ void MagazaUI::Kur()
     const Ref<Canvas> canvas = findFirst<Canvas>();
     if (!canvas)
         return;
+    butonYazilari.clear();
     panel = ui::image(canvas, "MagazaPanel", {0.05f, 0.06f, 0.05f, 0.96f}).stretch();
     const auto [gold, lower] =
         SatisBasligiKur(panel, Dil::T("SİLAH MAĞAZASI"), {1, 0.8f, 0.2f}, canvas->size().x);
