@@ -7,6 +7,12 @@ using namespace kit;
 
 namespace {
 
+/// Beneath the heel, where the left hand takes the magazine, and the release on the grip's left
+/// flank that its thumb presses after: both low, so that the forearm passes under the sights while
+/// the gun is turned up for its reload.
+constexpr Vec3 heelSocket{0, -0.11f, -0.02f};
+constexpr Vec3 gripRelease{-0.035f, -0.055f, -0.03f};
+
 GunPart gripMagazine(Color heel)
 {
     return {"Magazine",
@@ -36,7 +42,9 @@ Gun rustPistol()
             .parts = {{"Slide", slide}, gripMagazine(rust)},
             .mechanism = Mechanism::Automatic,
             .muzzle = {0, boreHeight, 0.205f},
-            .grip = {0.01f, 0, 0.004f}};
+            .grip = {0.01f, 0, 0.004f},
+            .socket = heelSocket,
+            .action = gripRelease};
 }
 
 /// A machine pistol whose barrel is a stack of bare copper windings.
@@ -63,7 +71,8 @@ Gun coilSpitter()
                       {"Bolt", block(0.03f, 0.06f, 0.106f, {0.022f, 0.012f}, silver)}},
             .muzzle = {0, boreHeight, 0.27f},
             .grip = {0.01f, 0, -0.01f},
-            .socket = {0, -0.04f, 0.095f}};
+            .socket = {0, -0.04f, 0.095f},
+            .action = gripRelease};
 }
 
 /// A long, heavy revolver with a bone handle.
@@ -123,7 +132,9 @@ Gun redTithe()
             .parts = {{"Slide", slide}, gripMagazine(brass)},
             .mechanism = Mechanism::Automatic,
             .muzzle = {0, boreHeight, 0.22f},
-            .grip = {0.01f, 0, -0.004f}};
+            .grip = {0.01f, 0, -0.004f},
+            .socket = heelSocket,
+            .action = gripRelease};
 }
 
 /// A pale machine pistol that is mostly silencer, grown over with ice.

@@ -1,7 +1,9 @@
 #include "enemies/finishers/finisher_system.h"
 #include "platform/core/text.h"
 #include "platform/render/material.h"
+#include "platform/render/render.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -52,6 +54,56 @@ TEST_F(FirstPerson, EveryGunsNameFitsTheSlotThatItIsPickedUpInto)
         EXPECT_EQ(name->plainText().substr(0, 3),
                   text::toUpper(guns->weapons[i].weaponName.substr(0, 3)));
         EXPECT_TRUE(name->fits()) << name->text;
+    }
+}
+
+/// The share of the middle fifth of the screen, across and up, that the arms cover: the picture
+/// with them against the same frame without them.
+float armsOverTheMiddle(WeaponHands& hands)
+{
+    const Shared<Texture> with = render::screenshot();
+    hands.mesh->setEnabled(false);
+    const Shared<Texture> without = render::screenshot();
+    hands.mesh->setEnabled(true);
+    const Int2 size = with->size();
+    int covered = 0;
+    int all = 0;
+    for (int y = size.y * 2 / 5; y < size.y * 3 / 5; ++y)
+        for (int x = size.x * 2 / 5; x < size.x * 3 / 5; ++x, ++all) {
+            const Color a = with->pixel(x, y);
+            const Color b = without->pixel(x, y);
+            covered += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.06f;
+        }
+    return float(covered) / float(all);
+}
+
+TEST_F(FirstPerson, ASidearmsReloadKeepsTheArmsClearOfTheCrosshair)
+{
+    options.size = {640, 360};
+    run("load GozArenasi\nwait 1");
+    if (!render::isDrawing())
+        GTEST_SKIP() << "the measure needs pictures";
+    const WeaponSystem& guns = *findFirst<WeaponSystem>();
+    WeaponHands& hands = *guns.hands;
+    for (const char* gun : {"Rust Pistol", "Coil Spitter", "Iron Judge", "Red Tithe"}) {
+        SCOPED_TRACE(gun);
+        run(fmt::format("arm {}\nwait 0.6\ntouch 2 down FireButton\nwait 0.3\n"
+                        "touch 2 up FireButton\nwait 0.3\ntap ReloadButton",
+                        gun));
+        ASSERT_TRUE(guns.DolduruyorMu());
+        float most = 0;
+        float sum = 0;
+        int frames = 0;
+        for (; guns.DolduruyorMu(); run("wait 0.1"), ++frames) {
+            const float share = armsOverTheMiddle(hands);
+            most = std::max(most, share);
+            sum += share;
+        }
+        EXPECT_GT(frames, 5);
+        // The gun turns up towards the middle and its grip with it, but the left hand works
+        // beneath it: the arms once crossed three quarters of the middle at the end of a reload.
+        EXPECT_LT(sum / float(frames), 0.2f);
+        EXPECT_LT(most, 0.4f);
     }
 }
 
