@@ -4,11 +4,11 @@
 
 #include "platform/core/random.h"
 #include "platform/core/utility.h"
+#include "platform/render/render.h"
 #include "platform/storage/detail/prefs_file.h"
 #include "platform/storage/json.h"
 #include "support/temporary_folder.h"
 #include "support/write_watch.h"
-#include "tools/drive/driver.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -102,23 +102,18 @@ Saved readBack(const fs::path& folder)
     return saved;
 }
 
-/// Plays the script over and over, or once; never returns.
-[[noreturn]] void play(const fs::path& folder, int seed, std::string_view script, bool forever)
+/// How many times a script that a kill stops is played: the kill comes after twice the writes of
+/// a launch's first pass at the latest, and the passes after the first in a launch write far less.
+/// The kill ends the game long before the last.
+constexpr int passesBeforeAKill = 100;
+
+/// The game, in a program of its own: a copy of this process, forked, would be left without the
+/// threads that its libraries started here, the graphics driver's among them, and could wait on
+/// them for ever.
+std::vector<std::string> gameFor(const fs::path& folder, int seed, const fs::path& script)
 {
-    try {
-        DriveOptions options;
-        options.launch.dataFolder = folder;
-        options.launch.seed = seed;
-        std::ostringstream ignored;
-        Driver driver(options, ignored);
-        do
-            driver.run(script);
-        while (forever);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        _exit(3);
-    }
-    _exit(0);
+    const fs::path drive = fs::canonical("/proc/self/exe").parent_path() / "mirvane-drive";
+    return {drive, "--data-dir", folder, "--seed", std::to_string(seed), script};
 }
 
 /// One write that a kill comes before: the `index`th, from 0, to `file` ("" for renames and
@@ -138,9 +133,10 @@ int writesIn(const write_watch::Watch& watch)
     return count;
 }
 
-/// How the game ended: 0 when it finished, or the signal that stopped it. With a moment it plays
-/// the script over and over until that moment, and `watch` tells which calls it made on the way.
-int runGame(const fs::path& folder, int seed, std::string_view script,
+/// How the game ended: 1000 when it finished, more when it failed, or the signal that stopped it.
+/// With a moment it plays the script again and again until that moment, and `watch` tells which
+/// calls it made on the way.
+int runGame(const fs::path& folder, int seed, std::string_view commands,
             std::optional<Moment> killBefore = std::nullopt, write_watch::Watch* watch = nullptr)
 {
     const auto isTheMoment = [&](const std::string& file, const write_watch::Watch& sofar) {
@@ -154,8 +150,15 @@ int runGame(const fs::path& folder, int seed, std::string_view script,
                                                           : 0;
         return file == killBefore->file && count == killBefore->index;
     };
-    const write_watch::Watch ended = write_watch::run(
-        folder, [&] { play(folder, seed, script, killBefore.has_value()); }, isTheMoment);
+    const TemporaryFolder scripts;
+    const fs::path script = scripts / "saving.drive";
+    {
+        std::ofstream file(script);
+        for (int pass = 0; pass < (killBefore ? passesBeforeAKill : 1); ++pass)
+            file << commands << '\n';
+    }
+    const write_watch::Watch ended =
+        write_watch::runProgram(folder, gameFor(folder, seed, script), isTheMoment);
     if (watch)
         *watch = ended;
     if (ended.timedOut)
@@ -214,6 +217,9 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
     GTEST_SKIP() << "too slow under the sanitizers";
 #endif
 #endif
+    // This process has drawn, as it has when other tests ran before in it; the game that is killed
+    // must not hang on what the graphics driver started here.
+    render::screenshot();
     constexpr int rounds = 16;
     const TemporaryFolder data;
     ASSERT_EQ(runGame(data.path(), 1, settingUp), 1000);
@@ -233,7 +239,7 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
         const Moment moment = pickMoment(pass, moments);
         write_watch::Watch watch;
         ASSERT_EQ(runGame(data.path(), round + 1870, savingPass, moment, &watch), SIGKILL)
-            << "the game stopped by itself";
+            << "the game stopped by itself after " << writesIn(watch) << " writes";
         const bool onTime = writesIn(watch) < moment.latest;
         SCOPED_TRACE(
             onTime ? fmt::format("killed before write {} to \"{}\"", moment.index, moment.file)

@@ -2,6 +2,7 @@
 /// killed exactly before the write chosen, in the middle of a save.
 #pragma once
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
@@ -22,6 +23,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace write_watch {
 
@@ -33,8 +35,9 @@ inline constexpr std::array watchedCalls{
 /// Where the child leaves the listener for its parent to take.
 inline constexpr int listenerNumber = 931;
 
-/// Called in the child: from here on each watched call waits for the parent's leave.
-inline void holdEveryWrite()
+/// The filter that holds every watched call, made before the fork: a child forked from a process
+/// with threads may only make plain system calls until it starts a program.
+inline std::vector<sock_filter> holdingFilter()
 {
     std::vector<sock_filter> program{
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
@@ -51,9 +54,15 @@ inline void holdEveryWrite()
     }
     program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+    return program;
+}
+
+/// Called in the child: from here on each watched call waits for the parent's leave. Makes
+/// plain system calls only.
+inline void holdEveryWrite(std::vector<sock_filter>& program)
+{
     const sock_fprog filter{.len = static_cast<unsigned short>(program.size()),
                             .filter = program.data()};
-
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
         _exit(90);
     const long listener =
@@ -87,39 +96,28 @@ struct Watch {
 /// Chooses, per held call, whether the child dies before it.
 using Verdict = std::function<bool(const std::string& file, const Watch& sofar)>;
 
-/// Forks `body` in a child with its writes held, lets every call through until `killBefore`
-/// returns true, then kills the child. Renames and deletions are offered with the file "".
-/// Only writes to files in `folder`, and calls by path, are counted and offered.
-template <class Body>
-Watch run(const std::filesystem::path& folder, Body body, const Verdict& killBefore,
-          int patienceMs = 60'000)
+/// Lets every held call of `child` through until `killBefore` returns true, then kills the child.
+/// `ready` closes at the child's end once its listener is there.
+inline Watch watchChild(pid_t child, int ready, const std::filesystem::path& folder,
+                        const Verdict& killBefore, int patienceMs)
 {
-    int ends[2];
-    if (pipe(ends) != 0)
-        throw std::runtime_error("cannot make a pipe");
-    const pid_t child = fork();
-    if (child < 0)
-        throw std::runtime_error("cannot fork");
-    if (child == 0) {
-        close(ends[0]);
-        holdEveryWrite();
-        close(ends[1]);  // Closing is no write: it tells the parent the listener is there.
-        body();
-        _exit(0);
-    }
-
-    close(ends[1]);
+    pollfd starting{.fd = ready, .events = POLLIN, .revents = 0};
+    int woken = 0;
+    do
+        woken = poll(&starting, 1, patienceMs);
+    while (woken < 0 && errno == EINTR);
     char nothing = 0;
-    const bool ready = read(ends[0], &nothing, 1) == 0;
-    close(ends[0]);
+    const bool started = woken == 1 && read(ready, &nothing, 1) == 0;
+    close(ready);
+    Watch watch;
+    watch.timedOut = woken == 0;
     const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
-    const int listener = ready && pidfd >= 0
+    const int listener = started && pidfd >= 0
                              ? static_cast<int>(syscall(SYS_pidfd_getfd, pidfd, listenerNumber, 0))
                              : -1;
     if (pidfd >= 0)
         close(pidfd);
 
-    Watch watch;
     const std::string inFolder = std::filesystem::weakly_canonical(folder).string() + "/";
     while (listener >= 0) {
         pollfd waiting{.fd = listener, .events = POLLIN, .revents = 0};
@@ -157,6 +155,66 @@ Watch run(const std::filesystem::path& folder, Body body, const Verdict& killBef
         close(listener);
     waitpid(child, &watch.status, 0);
     return watch;
+}
+
+/// A pipe whose ends no program started by another thread meanwhile inherits: it could hold the
+/// write end open, and the parent would wait for ever.
+inline std::array<int, 2> readyPipe()
+{
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    return ends;
+}
+
+/// Forks `body` in a child with its writes held, lets every call through until `killBefore`
+/// returns true, then kills the child. Renames and deletions are offered with the file "".
+/// Only writes to files in `folder`, and calls by path, are counted and offered. The child is a
+/// copy of this process with one thread: `body` must need no other thread, nor any lock that
+/// another could hold, so it cannot be the game. `runProgram` starts that.
+template <class Body>
+Watch run(const std::filesystem::path& folder, Body body, const Verdict& killBefore,
+          int patienceMs = 60'000)
+{
+    std::vector<sock_filter> filter = holdingFilter();
+    const auto [readEnd, writeEnd] = readyPipe();
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot fork");
+    if (child == 0) {
+        close(readEnd);
+        holdEveryWrite(filter);
+        close(writeEnd);  // Closing is no write: it tells the parent the listener is there.
+        body();
+        _exit(0);
+    }
+    close(writeEnd);
+    return watchChild(child, readEnd, folder, killBefore, patienceMs);
+}
+
+/// As `run`, for the program `words` (its path first) started afresh in the child with its
+/// writes held.
+inline Watch runProgram(const std::filesystem::path& folder, std::vector<std::string> words,
+                        const Verdict& killBefore, int patienceMs = 60'000)
+{
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    std::vector<sock_filter> filter = holdingFilter();
+    const auto [readEnd, writeEnd] = readyPipe();
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot fork");
+    if (child == 0) {
+        // Plain system calls only, up to the program's start, which closes the write end.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        holdEveryWrite(filter);
+        execv(arguments[0], arguments.data());
+        _exit(92);
+    }
+    close(writeEnd);
+    return watchChild(child, readEnd, folder, killBefore, patienceMs);
 }
 
 }  // namespace write_watch
