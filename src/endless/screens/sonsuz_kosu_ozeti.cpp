@@ -285,7 +285,7 @@ void SonsuzKosuOzeti::Yerlestir()
         ui::edit(panel->get<UiRect>()).span(from, to);
     };
     if (dik) {
-        // The lists keep the room of their longest: sixteen of the hunted take 810 of the
+        // The lists keep the room of their longest: sixteen of the hunted take 800 of the
         // 1920 units that an upright canvas is at least high.
         yer(ozetPaneli, {0.03f, 0.47f}, {0.97f, 0.98f});
         BuyutSutun();
