@@ -6,11 +6,13 @@
 #include "platform/core/random.h"
 #include "platform/core/utility.h"
 #include "platform/host/device.h"
+#include "platform/render/overlay.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/services.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/font.h"
+#include "player/health_system.h"
 
 #include <cstdint>
 #include <map>
@@ -84,7 +86,17 @@ void start()
 void stop()
 {
     frame::quit();
+    // Closing the store has what cached its values forget them, and they listen again as they
+    // fill up.
     prefs::close();
+    // What the start-up hooks, the scenes and the canvases listened to goes with the game, so
+    // that a later one in the process hears only its own. The services outlive a game: whatever
+    // holds a session with one hears when they are replaced.
+    scenes::shutDown();
+    frame::beforeRender.clear();
+    render::fillOverlay.clear();
+    prefs::replaced.clear();
+    HealthSystem::DusmanOldu.clear();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "hud/ayar_ui.h"
 #include "hud/goruntu_ayar_paneli.h"
 #include "hud/hud_yerlesim_editor.h"
+#include "hud/kanvas_olcegi.h"
 #include "platform/audio/audio.h"
 #include "platform/storage/prefs.h"
 #include "player/kamera_hissi.h"
@@ -88,6 +89,8 @@ void AyarlarMenu::Kapat()
 void AyarlarMenu::onStart()
 {
     ins = this;
+    // Read as large as the menus, whatever the HUD around it does on a window held upright.
+    object()->getOrAdd<MenuOlcegi>();
     audio::setListenerVolume(1);
     Kur();
 }

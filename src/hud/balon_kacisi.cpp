@@ -40,9 +40,10 @@ bool Kesisir(Vec2 a, Vec2 b, const Rect& alan)
     return true;
 }
 
-std::pair<Vec2, Vec2> Lider(Vec2 balon, float yanUzaklik, Vec2 merkez, Vec2 yaricap)
+std::pair<Vec2, Vec2> Lider(Vec2 balon, float yanUzaklik, Vec2 merkez, Vec2 yaricap, float kayma)
 {
-    const Vec2 from = balon + Vec2(merkez.x < balon.x ? -yanUzaklik : yanUzaklik, 0);
+    const Vec2 from{balon.x + (merkez.x < balon.x ? -yanUzaklik : yanUzaklik),
+                    std::clamp(merkez.y, balon.y - kayma, balon.y + kayma)};
     const Vec2 to = merkez + normalized(from - merkez) * liderUcu * yaricap;
     return {from, to};
 }
@@ -51,7 +52,7 @@ const Rect* Kacis::LiderEngeli(Vec2 yer) const
 {
     if (!lidereEngel)
         return nullptr;
-    const auto [from, to] = Lider(yer, yanUzaklik, merkez, yaricap);
+    const auto [from, to] = Lider(yer, yanUzaklik, merkez, yaricap, kayma);
     // What lies off the box round the leader it cannot cross: most lies so.
     const Vec2 alt = min(from, to);
     const Vec2 ust = max(from, to);

@@ -17,8 +17,10 @@ namespace rehber {
 /// of the box, clipped in turn, leaves some of the segment.
 bool Kesisir(Vec2 a, Vec2 b, const Rect& alan);
 
-/// A balloon's leader: from the middle of its side that faces the ring to the ring's edge.
-std::pair<Vec2, Vec2> Lider(Vec2 balon, float yanUzaklik, Vec2 merkez, Vec2 yaricap);
+/// A balloon's leader: from the middle of its side that faces the ring to the ring's edge. With a
+/// `kayma`, it starts as far as that up or down the side, towards the ring's height.
+std::pair<Vec2, Vec2> Lider(Vec2 balon, float yanUzaklik, Vec2 merkez, Vec2 yaricap,
+                            float kayma = 0);
 
 /// One balloon's search for a free place.
 struct Kacis {
@@ -32,6 +34,7 @@ struct Kacis {
     /// for the balloon will do.
     const std::vector<Rect>* lidereEngel = nullptr;
     float yanUzaklik = 0;
+    float kayma = 0;  ///< How far its leader may start from the middle of the balloon's side.
     Vec2 merkez{0};   ///< Of its ring,
     Vec2 yaricap{0};  ///< and the ring's half size.
     /// The leaders of the balloons placed before it, which keep the same gap from it as balloons.

@@ -93,7 +93,11 @@ void MetniSigdir(Ref<UiRect> buton)
 {
     for (const Ref<Label>& caption : captionsOf(buton)) {
         caption->wrap = true;
-        ui::edit(caption).stretch(10, 8).truncate().bestFit(9, 16).align(ui::center);
+        ui::edit(caption)
+            .stretch(MetinPayi.x, MetinPayi.y)
+            .truncate()
+            .bestFit(9, 16)
+            .align(ui::center);
     }
 }
 

@@ -1,6 +1,7 @@
 /// HUD style: the bronze frame and the pixel icons of the touch buttons, each drawn once.
 #pragma once
 
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/utility.h"
 
@@ -20,6 +21,8 @@ Shared<Sprite> Cerceve(bool vurgu);
 /// Dresses a button, as often as you like. Its own image turns invisible and stays the touch
 /// target. With an icon its texts are hidden, unless `metniKoru`; one named "Sayac" is left alone.
 void Giydir(Ref<UiRect> buton, Ikon ikon, bool vurgu = false, bool metniKoru = false);
+/// What a button's texts keep clear of its sides, across and up: they stay inside the frame.
+constexpr Vec2 MetinPayi{10, 8};
 /// Fits the button's texts inside the frame.
 void MetniSigdir(Ref<UiRect> buton);
 /// Sizes the button's icon, if it has one, to suit the button.

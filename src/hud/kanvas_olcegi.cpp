@@ -1,6 +1,7 @@
 #include "hud/kanvas_olcegi.h"
 
 #include "platform/host/screen.h"
+#include "platform/ui/builder.h"
 #include "platform/ui/canvas.h"
 
 float KanvasOlcegi::Olcek(Vec2 ekran, Vec2 referans, float enDar)
@@ -39,4 +40,15 @@ void KanvasOlcegi::Uygula()
     const Ref<Canvas> canvas = get<Canvas>();
     if (canvas && canvas->referenceSize.x > 0 && canvas->referenceSize.y > 0)
         canvas->match = Eslesme(screen::size(), canvas->referenceSize, enDar);
+}
+
+void MenuOlcegi::Uygula()
+{
+    const Ref<Object> above = object()->parent();
+    const Ref<Canvas> canvas = above ? above->getInParents<Canvas>() : nullptr;
+    if (!canvas || canvas->scaleFactor() <= 0 || canvas->referenceSize.y <= 0)
+        return;
+    const float olcek =
+        KanvasOlcegi::Olcek(screen::size(), canvas->referenceSize, enDar) / canvas->scaleFactor();
+    ui::edit(object()).pin(ui::center).at(0, 0).size(canvas->size() / olcek).scale(olcek);
 }

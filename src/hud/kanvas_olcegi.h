@@ -41,3 +41,18 @@ private:
 
     float enDar = enDarOran;
 };
+
+/// Menu scale for a branch of a canvas that scales otherwise, such as the HUD's: the branch covers
+/// the screen, in units that stand as a menu's canvas's do, laid out on the same reference as its
+/// own canvas. On a window held upright its letters then read as large as on the window held on
+/// its side, where the HUD's would shrink to leave room for its corners.
+class MenuOlcegi : public Component {
+public:
+    /// The narrowest screen, width over height, that such a menu scales with the height on.
+    static constexpr float enDar = 1;
+
+private:
+    void onCreate() override { Uygula(); }
+    void onUpdate() override { Uygula(); }
+    void Uygula();
+};

@@ -4,6 +4,7 @@
 #include "endless/loot/sonsuz_bildirim_noktasi.h"
 #include "endless/loot/sonsuz_gorev_ui.h"
 #include "endless/loot/sonsuz_magaza_ui.h"
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "hud/menu_reklam_butonu.h"
 #include "hud/reklam_damgasi.h"
 #include "online/reklam_yoneticisi.h"
@@ -69,7 +70,7 @@ Shared<Sprite> iconOf(const MagazaUI::Urun& urun)
         return urun.gorsel;
     if (auto icon = resources::load<Sprite>("MagazaIkon/" + text::replace(urun.silahAdi, " ", "")))
         return icon;
-    return resources::load<Sprite>("SilahIkon/" + text::replace(urun.silahAdi, " ", "_"));
+    return SonsuzSilahGorev::Ikon(urun.silahAdi);
 }
 
 /// Fills a product's row, and returns the caption of its buy button.
@@ -130,11 +131,8 @@ void MenuButonunuGizle(bool gizle)
 void MagazaUI::MagazaAc()
 {
     OzelSilahlariYukle();
-    if (!panel)
-        Kur();
-    if (!panel)
+    if (!MagazaSayfasiniAc(panel, boy, [this] { Kur(); }))
         return;
-    panel->setActive(true);
     MenuButonunuGizle(true);
     Yenile();
 }
@@ -164,6 +162,8 @@ void MagazaUI::onUpdate()
         return;
     if (input::backPressed())
         MagazaKapat();
+    else if (MagazaSayfasiniTazele(panel, boy, [this] { Kur(); }))
+        Yenile();
     else if (scenes::frame() % framesPerRefresh == 0)
         ReklamButonuTazele();
 }
@@ -192,6 +192,7 @@ void MagazaUI::Kur()
     const Ref<Canvas> canvas = findFirst<Canvas>();
     if (!canvas)
         return;
+    butonYazilari.clear();
     panel = ui::image(canvas, "MagazaPanel", {0.05f, 0.06f, 0.05f, 0.96f}).stretch();
     const auto [gold, lower] =
         SatisBasligiKur(panel, Dil::T("SİLAH MAĞAZASI"), {1, 0.8f, 0.2f}, canvas->size().x);

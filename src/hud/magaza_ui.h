@@ -50,6 +50,7 @@ private:
     Sequence ReklamHatasi();
 
     Ref<Object> panel;
+    Vec2 boy{0};           ///< The canvas that the panel was laid out for.
     Ref<Label> altinYazi;  ///< The balance, or for a while a message.
     std::vector<Ref<Label>> butonYazilari;
     Ref<Label> reklamYazi;

@@ -8,6 +8,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
 #include "player/pickup_system.h"
 
 namespace {
@@ -77,6 +78,12 @@ void MinimapController::onStart()
     }
     if (playerMarker)
         OkuKur();
+    ResimBekle(true);
+}
+
+void MinimapController::ResimBekle(bool bekle)
+{
+    object()->getOrAdd<UiGroup>()->alpha = bekle ? 0.0f : 1.0f;
 }
 
 void MinimapController::OkuKur()
@@ -163,6 +170,7 @@ void MinimapController::BakeMap()
     mapImage->texture = picture;
     mapImage->color = colors::white;
     baked = true;
+    ResimBekle(false);
 }
 
 Shared<Texture> MinimapController::ResimCek() const

@@ -1,5 +1,6 @@
 /// The corner map, with its fog and its markers. The picture is taken once, from above, shortly
-/// after the scene starts; configure the square and the camera before then.
+/// after the scene starts; configure the square and the camera before then. Till then the map is
+/// not shown.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -42,6 +43,9 @@ private:
     void onStart() override;
     void onUpdate() override;
     void GorunurlukUygula(bool gorunur);
+    /// Until its first picture is taken the minimap waits unseen, frame and all, rather than show
+    /// a black square; its objects stay active, for those that are placed by them.
+    void ResimBekle(bool bekle);
     void OkuKur();
 
     void BakeMap();

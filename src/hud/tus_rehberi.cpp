@@ -79,6 +79,9 @@ constexpr int mostMarks = 16;
 constexpr float placementInterval = 0.25f;
 constexpr float halkaNabzi = 1.08f;  ///< How far a ring grows as it pulses.
 constexpr float tapGuard = 0.7f;     ///< A finger that was still playing must not dismiss it.
+constexpr float liderPayi = 6;       ///< Half a leader's shadow, and a little.
+/// The least that a leader starts from its balloon's top or bottom edge, clear of its frame.
+constexpr float liderKenari = 22;
 
 /// A balloon as the other column's balloons see it: less the gap that each keeps, so that the
 /// columns count as meeting only where their balloons would touch.
@@ -561,6 +564,7 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
     if (girdi == sonGirdi && sonYerler.size() == parcalar.size()) {
         for (size_t i = 0; i < parcalar.size(); ++i)
             parcalar[i].balonPoz = sonYerler[i];
+        liderKaymasi = sonKayma;
         return;
     }
 
@@ -569,6 +573,10 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
     // this many, twice what any screen that has a clear order was seen to take (at most 9,200, on
     // a 16:10 one), and the marks keep their own order then.
     constexpr size_t enCokTarti = 20'000;
+    // Leaders that start up or down their balloons' sides are tried only where those from the
+    // middles found no clear order: on a 4:3 screen the clear one was found after some 34,000.
+    constexpr size_t enCokKayarak = 2 * enCokTarti;
+    size_t butce = enCokTarti;
     size_t tartilan = 0;
     // The marks placed so far, in order, with what the next must keep clear of. An order that
     // begins as the last one tried did keeps the places of the marks that it shares with it, for
@@ -606,16 +614,36 @@ void TusRehberi::BalonlariKacir(Vec2 yarim)
         return EnAzKesisenSira(
             sira, enCokSira, sinir, [&](std::span<const size_t> hangiSira, int sinirda) {
                 const Durak durak = yerlestir(hangiSira, sinirda);
-                const bool surer = durak.duran == hangiSira.size() || tartilan <= enCokTarti;
+                const bool surer = durak.duran == hangiSira.size() || tartilan <= butce;
                 return surer ? std::optional(durak) : std::nullopt;
             });
     };
     // The first order that runs clear; else, where the search came to its end with work to
     // spare, the order that crosses least that the rest of the work finds.
-    std::optional<std::vector<size_t>> secilen = ara(1);
-    if (!secilen && tartilan <= enCokTarti)
-        secilen = ara(yerlestir(sira, std::numeric_limits<int>::max()).kesisme);
-    yerlestir(secilen.value_or(sira), std::numeric_limits<int>::max());
+    const auto coz = [&](float kayma) {
+        liderKaymasi = kayma;
+        // The places kept from the last order tried stood for leaders that started elsewhere.
+        yerlesen.clear();
+        tartilan = 0;
+        butce = kayma > 0 ? enCokKayarak : enCokTarti;
+        std::optional<std::vector<size_t>> secilen = ara(1);
+        if (!secilen && tartilan <= butce)
+            secilen = ara(yerlestir(sira, std::numeric_limits<int>::max()).kesisme);
+        const std::vector<size_t> kazanan = secilen.value_or(sira);
+        return std::pair(kazanan, yerlestir(kazanan, std::numeric_limits<int>::max()).kesisme);
+    };
+    // Where the leaders cannot all start from the middles of their balloons' sides and run clear,
+    // as on a 4:3 screen, whose buttons stand close in a cluster under a column of five balloons,
+    // each may start higher or lower on its side, towards its ring, as long as that crosses less.
+    if (const auto [sira0, kesisme0] = coz(0); kesisme0 > 0) {
+        const float kayma = (BALON_Y / 2 - liderKenari) * balonOlcek;
+        if (coz(kayma).second >= kesisme0) {
+            liderKaymasi = 0;
+            yerlesen.clear();
+            yerlestir(sira0, std::numeric_limits<int>::max());
+        }
+    }
+    sonKayma = liderKaymasi;
     sonGirdi = std::move(girdi);
     sonYerler.clear();
     for (const Parca& parca : parcalar)
@@ -636,15 +664,18 @@ int TusRehberi::LiderKesismesi(std::span<const Rect> engeller,
     for (const size_t l : yerlesen) {
         const Parca& lider = parcalar[l];
         const Vec2 yaricap(lider.yaricap, lider.dikeyYaricap);
-        const auto [from, to] = rehber::Lider(lider.balonPoz, YanUzaklik(), lider.merkez, yaricap);
+        const auto [from, to] =
+            rehber::Lider(lider.balonPoz, YanUzaklik(), lider.merkez, yaricap, liderKaymasi);
         for (size_t b = 0; b < parcalar.size(); ++b) {
             if (b != l && duruyor(b) &&
                 rehber::Kesisir(from, to, BalonAlani(parcalar[b].balonPoz, BalonBoyu())))
                 ++sayi;
         }
+        // Its shadow, too, would run over a control that it passes close by.
         const Rect halka = Rect::between(lider.merkez - yaricap, lider.merkez + yaricap);
         for (const Rect& alan : engeller) {
-            if (!halka.contains(alan.center()) && rehber::Kesisir(from, to, alan))
+            const Rect payli = Rect::between(alan.min() - liderPayi, alan.max() + liderPayi);
+            if (!halka.contains(alan.center()) && rehber::Kesisir(from, to, payli))
                 ++sayi;
         }
     }
@@ -725,7 +756,6 @@ std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rec
 size_t TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
                          std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban)
 {
-    constexpr float liderPayi = 6;  ///< Half the leader's shadow, and a little.
     std::vector<Rect> lidereEngel;
     for (const std::vector<Rect>* alanlar : {&engeller, &yazilar}) {
         for (const Rect& alan : *alanlar)
@@ -739,6 +769,7 @@ size_t TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
                         .ilk = parca.balonPoz,
                         .lidereEngel = &lidereEngel,
                         .yanUzaklik = YanUzaklik(),
+                        .kayma = liderKaymasi,
                         .merkez = parca.merkez,
                         .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap),
                         .liderler = liderler};
@@ -751,7 +782,7 @@ size_t TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
         parca.balonPoz = *kacis.enIyi;
     engeller.push_back(BalonAlani(parca.balonPoz, BalonBoyu()));
     liderler.push_back(rehber::Lider(parca.balonPoz, YanUzaklik(), parca.merkez,
-                                     Vec2(parca.yaricap, parca.dikeyYaricap)));
+                                     Vec2(parca.yaricap, parca.dikeyYaricap), liderKaymasi));
     return kacis.tartilan;
 }
 
@@ -1068,7 +1099,7 @@ void TusRehberi::Ciz(const Parca& parca) const
 
     ui::edit(parca.halka).at(parca.merkez).size(2 * parca.yaricap, 2 * parca.dikeyYaricap);
     const auto [from, to] = rehber::Lider(parca.balonPoz, YanUzaklik(), parca.merkez,
-                                          Vec2(parca.yaricap, parca.dikeyYaricap));
+                                          Vec2(parca.yaricap, parca.dikeyYaricap), liderKaymasi);
     CizgiYerlestir(parca.cizgiGolge, from, to, 10);
     CizgiYerlestir(parca.cizgi, from, to, 4);
 }

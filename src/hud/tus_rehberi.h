@@ -127,6 +127,10 @@ private:
     /// All that the balloons' places were found from at the last placement, and the places.
     std::vector<float> sonGirdi;
     std::vector<Vec2> sonYerler;
+    float sonKayma = 0;
+    /// How far the leaders start up or down their balloons' sides, from the middle, towards their
+    /// rings: none unless that is what lets them run clear.
+    float liderKaymasi = 0;
     Ref<UiRect> kok;
     Ref<Object> katCizgi;
     Ref<Object> katHalka;

@@ -1,10 +1,9 @@
 #include "hud/weapon_wheel.h"
 
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "hud/weapon_slot_ui.h"
-#include "platform/core/text.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
-#include "platform/scene/resources.h"
 #include "platform/ui/builder.h"
 #include "player/weapon_system.h"
 #include "shell/zaman_yonetici.h"
@@ -23,13 +22,6 @@ Ref<T> componentOf(std::string_view objectName)
 {
     const Ref<Object> found = findObject(objectName);
     return found ? found->get<T>() : nullptr;
-}
-
-std::string iconPath(std::string_view weaponName)
-{
-    std::u32string name = text::decode(weaponName);
-    std::ranges::replace_if(name, std::not_fn(text::isLetterOrDigit), U'_');
-    return "SilahIkon/" + text::encode(name);
 }
 
 }  // namespace
@@ -128,7 +120,7 @@ Shared<Sprite> WeaponWheel::SilahIkonu(const std::string& weaponName)
 {
     const auto [entry, isNew] = ikonOnbellek.try_emplace(weaponName);
     if (isNew)
-        entry->second = resources::load<Sprite>(iconPath(weaponName));
+        entry->second = SonsuzSilahGorev::Ikon(weaponName);
     return entry->second;
 }
 

@@ -33,6 +33,14 @@ void CephaneKapsami(const std::string& sahne)
     WeaponSystem::sinirsizCephane = sahne == "SonsuzMod";
 }
 
+/// Tests write the rule too, with no game started: it is set again as each scene is built.
+struct SahneyleKurulan {
+    SahneyleKurulan()
+    {
+        scenes::resetWithEachScene(+[] { CephaneKapsami(scenes::currentName()); });
+    }
+} const sahneyleKurulan;
+
 }  // namespace
 
 void WeaponSystem::CephaneKapsamiKur()

@@ -61,7 +61,8 @@ int Altin::Miktar()
 void Altin::SetMiktar(int miktar)
 {
     miktar = std::max(miktar, 0);
-    if (bakiye == miktar)
+    // Read first, so that the balance is forgotten with its store whichever way it was set.
+    if (Miktar() == miktar)
         return;
     bakiye = miktar;
     kirli = true;

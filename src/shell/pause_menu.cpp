@@ -5,9 +5,12 @@
 #include "hud/ekran_cikisi.h"
 #include "hud/goruntu_ayar_paneli.h"
 #include "hud/hud_yerlesim_editor.h"
+#include "hud/kanvas_olcegi.h"
+#include "platform/host/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
@@ -48,6 +51,12 @@ void PauseMenu::onUpdate()
     // shows.
     if (panel)
         panel->setActive(!GoruntuAyarPaneli::Onizliyor());
+    // A window turned while the menu is open lays it out for its new shape, once the settings
+    // and the screens that they lead to have closed, for they hide what it shows until then.
+    if (panel && dik != Dik() && !AyarlarMenu::KapandiOlayi) {
+        destroyNow(panel);
+        PanelKur();
+    }
     if (input::backPressed() && !GoruntuAyarPaneli::GeriTusunuYonetiyor() &&
         !HudYerlesimEditor::GeriTusunuYonetiyor())
         GeriTusu();
@@ -144,6 +153,22 @@ void PauseMenu::ButonKur()
         ui::image(butonGo, "Cizgi", Kehribar.withAlpha(0.95f)).at(x, 0).size(7, 30).untouchable();
 }
 
+bool PauseMenu::Dik()
+{
+    return screen::size().y > screen::size().x;
+}
+
+/// On an upright panel the run's build and statistics stand under the menu, which then stands
+/// high, its title as far below the top edge as on a landscape panel, which is as high as the
+/// HUD's canvas is laid out.
+float PauseMenu::MenuYukari(Vec2 boy) const
+{
+    constexpr float baslikUstu = 120 + 30;
+    const Ref<Canvas> hud = canvas->get<Canvas>();
+    const float yatayda = (hud ? hud->referenceSize.y : boy.x) / 2 - baslikUstu;
+    return boy.y > boy.x && SonsuzDuraklatOzet::Var() ? boy.y / 2 - baslikUstu - yatayda : 0;
+}
+
 void PauseMenu::PanelKur()
 {
     struct Secenek {
@@ -159,17 +184,20 @@ void PauseMenu::PanelKur()
         {"ANA MENÜ", -180, ButonRengi, &PauseMenu::AnaMenuyeDon},
     };
 
-    panel = ui::image(canvas, "DuraklatPanel", {0, 0, 0, 0.75f}).stretch();
+    // Read as large as the menus, whatever the HUD under it does on a window held upright.
+    panel = ui::image(canvas, "DuraklatPanel", {0, 0, 0, 0.75f}).with<MenuOlcegi>().object();
+    dik = Dik();
+    const float yukari = MenuYukari(panel->get<UiRect>()->size());
     ui::label(panel, "Baslik", Dil::T("DURAKLATILDI"))
         .font(hudFont, 34)
         .color(Kehribar)
         .noWrap()
-        .at(0, 120)
+        .at(0, 120 + yukari)
         .size(600, 60);
     for (const Secenek& secenek : secenekler) {
         const std::string yazi = Dil::T(secenek.yazi);
         const auto buton = ui::button(panel, "Btn_" + yazi, secenek.renk)
-                               .at(0, secenek.y)
+                               .at(0, secenek.y + yukari)
                                .size(340, 66)
                                .onClick(this, std::bind_front(secenek.islem, this));
         ui::label(buton, "Yazi", yazi).font(hudFont, 22).noWrap().stretch();

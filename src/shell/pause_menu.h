@@ -32,10 +32,13 @@ private:
     void AyarlariAc();
     void GeriTusu();
     void SahneyeGec(int index);
+    static bool Dik();
+    float MenuYukari(Vec2 boy) const;
 
     Ref<Object> canvas;
     Ref<Object> panel;  ///< Hidden while the settings are open.
     Ref<Object> butonGo;
     Shared<Font> hudFont;
     bool duraklatildi = false;
+    bool dik = false;  ///< The window stood upright when the panel was built.
 };

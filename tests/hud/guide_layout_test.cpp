@@ -3,6 +3,7 @@
 #include "hud/tus_rehberi.h"
 #include "platform/host/screen.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/label.h"
@@ -96,6 +97,58 @@ void expectClearBalloons(size_t expected, bool leadersClear)
     EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
 }
 
+/// Each leader with the ring that it ends on, as drawn: rings and leaders are made in the same
+/// order.
+std::vector<std::pair<std::pair<Vec2, Vec2>, Rect>> leadersWithRings()
+{
+    std::vector<Rect> rings;
+    for (const Ref<UiRect>& rect : TusRehberi::Aktif->object()->getAllInChildren<UiRect>()) {
+        if (rect->object()->name == "Halka" && rect->object()->isActive())
+            rings.push_back(rect->screenBounds());
+    }
+    const auto leaders = leadersShown();
+    EXPECT_EQ(leaders.size(), rings.size());
+    std::vector<std::pair<std::pair<Vec2, Vec2>, Rect>> both;
+    for (size_t i = 0; i < std::min(leaders.size(), rings.size()); ++i)
+        both.emplace_back(leaders[i], rings[i]);
+    return both;
+}
+
+/// No leader, with its shadow, runs over a control that can be seen, faded or not, but the one
+/// that it rings, nor over a balloon but its own.
+void expectLeadersClearOfControls()
+{
+    std::vector<std::pair<std::string, Rect>> controls;
+    const Ref<Object> hud = findObject("Canvas");
+    for (const Ref<Button>& button : hud->getAllInChildren<Button>()) {
+        const Ref<UiGroup> group = button->get<UiGroup>();
+        if (button->object()->isActive() && (!group || group->alpha > 0.1f))
+            controls.emplace_back(button->object()->name, button->get<UiRect>()->screenBounds());
+    }
+    if (const Ref<Object> stick = findObject("Joystickbg"); stick && stick->isActive())
+        controls.emplace_back("Joystickbg", stick->get<UiRect>()->screenBounds());
+    const std::vector<Rect> balloons = balloonsShown();
+    // Half the shadow's width, in the guide's units.
+    const float shadow = 5 * TusRehberi::Aktif->object()->get<Canvas>()->scaleFactor();
+    for (const auto& [leader, ring] : leadersWithRings()) {
+        const auto [from, to] = leader;
+        for (const auto& [name, area] : controls) {
+            if (area.contains(ring.center()))
+                continue;
+            const Rect widened = Rect::between(area.min() - shadow, area.max() + shadow);
+            EXPECT_FALSE(rehber::Kesisir(from, to, widened))
+                << "the leader from " << from.x << ", " << from.y << " to " << to.x << ", " << to.y
+                << " over " << name << " at " << area.x << ", " << area.y << " " << area.width
+                << "x" << area.height << " ring " << ring.center().x << ", " << ring.center().y;
+        }
+        for (size_t i = 0; i < balloons.size(); ++i) {
+            if (!balloons[i].contains(from))
+                EXPECT_FALSE(rehber::Kesisir(from, to, balloons[i]))
+                    << "the leader from " << from.x << ", " << from.y << " over balloon " << i;
+        }
+    }
+}
+
 /// On a tall screen the stick stands beside the HUD's numbers, which its ring must leave in view.
 /// Their pictures it may touch as it pulses: the armour's stands within reach of the stick's edge.
 void expectTheSticksRingOffTheNumbers()
@@ -154,9 +207,7 @@ TEST_F(GuideLayout, TheRunsControlsGuideKeepsItsBalloonsApartOnEveryScreen)
                 run("wait 1");
                 ASSERT_TRUE(TusRehberi::Aktif);
 
-                // Without the reload button, the punch balloon stands across from its ring, and
-                // its leader has no way past the two balloons between them.
-                expectClearBalloons(balloons, size.leadersClear && balloons == 7);
+                expectClearBalloons(balloons, size.leadersClear);
                 if (size.height > size.width)
                     expectTheSticksRingOffTheNumbers();
             }
@@ -164,7 +215,41 @@ TEST_F(GuideLayout, TheRunsControlsGuideKeepsItsBalloonsApartOnEveryScreen)
     }
 }
 
+/// Opens the controls guide of a run, at its first seconds with `gun` in hand, where the slam
+/// button is faded, for the player stands on the ground, and the dash is ready.
+std::string runsGuide(int width, int height, std::string_view gun)
+{
+    return fmt::format("resize {} {}\nload SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\n"
+                       "tap {}\nwait 1\n"
+                       "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\n"
+                       "tap OnaySeridi\narm {}\nwait 3",
+                       width, height, Dil::T("ONAYLA"), gun);
+}
+
 }  // namespace
+
+/// A leader runs past every control but its own, the faded ones too: at 4:3 the reload balloon's
+/// ran over the slam button, and on 16:9, with the gun that has no magazine, the punch balloon's
+/// over the dash balloon's corner.
+TEST_F(GuideLayout, EveryLeaderRunsClearOfTheOtherControlsAndBalloons)
+{
+    driver();
+    Dil::SetKod(Dil::Ingilizce);
+    constexpr std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720},  {1920, 1080}, {2400, 1080},
+                                             {720, 1280}, {1080, 1920}, {320, 240}};
+    for (const auto& [width, height] : sizes) {
+        for (const char* gun : {"Rust Pistol", "Tostoparlak"}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", width, height, gun));
+            run(runsGuide(width, height, gun));
+            if (!TusRehberi::Aktif)
+                SonsuzTusRehberi::Goster();
+            run("wait 1");
+            ASSERT_TRUE(TusRehberi::Aktif);
+            expectLeadersClearOfControls();
+            EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+        }
+    }
+}
 
 /// On a tall screen the lesson band stands below the style meter, whose ring lies above it: the
 /// meter's balloon then stands up beside its ring rather than below the band, so that its leader

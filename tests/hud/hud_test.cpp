@@ -7,6 +7,7 @@
 #include "hud/weapon_slot_ui.h"
 #include "hud/weapon_wheel.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "player/stil_sayaci.h"
 #include "shell/altin.h"
@@ -462,6 +463,23 @@ TEST_F(Minimap, TheFirstPictureWaitsForTheFifthFrameOfItsScene)
     while (hud.minimap->mapImage->texture == blank && scenes::frame() < 20)
         frame::step(0.7f);
     EXPECT_EQ(scenes::frame(), 5);
+}
+
+// Before its first picture the map showed a black square for its first frames: now the whole
+// corner waits unseen, its frame still active for what is placed beside it.
+TEST_F(Minimap, IsSeenOnlyOnceItsFirstPictureIsTaken)
+{
+    scenes::load("HudRoom");
+    const auto blank = hud.minimap->mapImage->texture;
+    bool shown = false;
+    for (int frame = 0; frame < 120 && !shown; ++frame) {
+        frame::step(testFrameLength);
+        const Ref<UiGroup> group = hud.minimap->get<UiGroup>();
+        shown = !group || group->alpha > 0;
+        EXPECT_TRUE(!shown || hud.minimap->mapImage->texture != blank) << "frame " << frame;
+        EXPECT_TRUE(findObject("MinimapFrame")) << "frame " << frame;
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(Minimap, TheWindowStopsAtTheEdgeAndAFarTargetStaysOnTheBorder)

@@ -2,6 +2,7 @@
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/inspection.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
@@ -105,6 +106,40 @@ bool inside(const Rect& part, const Rect& whole)
     constexpr float slack = 1;
     return part.x >= whole.x - slack && part.y >= whole.y - slack &&
            part.max().x <= whole.max().x + slack && part.max().y <= whole.max().y + slack;
+}
+
+/// A shop page open as the window turns lays itself out again for the new shape, as the other
+/// screens do: one column of products upright, two on the side, and every row on the screen.
+TEST_F(MenuLayout, TheShopLaysItselfOutAgainAsTheWindowTurns)
+{
+    driver();
+    Dil::SetKod(Dil::Ingilizce);
+    run("resize 1280 720\nload MainMenu\nwait 0.5\ntap Oyna\ntap ModSecimPanel/Buton\n"
+        "tap Magaza\nwait 0.1");
+    for (const auto& [size, upright] : {std::pair{"720 1280", true},
+                                        {"1280 720", false},
+                                        {"1080 2400", true},
+                                        {"1024 768", false}}) {
+        SCOPED_TRACE(size);
+        run(fmt::format("resize {}\nwait 0.2", size));
+        const Rect screen = Rect::between(Vec2(0), screen::size());
+        const Rect iron = boundsOf(findObject("Urun_Iron Judge"));
+        const Rect hush = boundsOf(findObject("Urun_Hush"));
+        EXPECT_EQ(iron.x == hush.x, upright);
+        EXPECT_TRUE(inside(iron, screen) && inside(hush, screen));
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+    }
+    // The pages that the tabs lead to follow as well, and the balance and buttons still work.
+    run(fmt::format("tap MagazaPanel/Sekme_{}\nresize 720 1280\nwait 0.2", Dil::T("SONSUZ MOD")));
+    EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+    const Ref<Object> powers = findObject("SonsuzMagazaPanel");
+    ASSERT_TRUE(powers);
+    EXPECT_TRUE(inside(boundsOf(powers), Rect::between(Vec2(0), screen::size())));
+    run(fmt::format("tap SonsuzMagazaPanel/Sekme_{}\nwait 0.1\nresize 1280 720\nwait 0.2",
+                    Dil::T("GÖREVLER")));
+    EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+    run(fmt::format("tap SonsuzGorevPanel/Sekme_{}\nwait 0.1\nexpect text {}", Dil::T("SİLAHLAR"),
+                    Dil::T("ALTIN: ")));
 }
 
 /// On an upright phone the main menu's screens are as large as on the phone held on its side: a

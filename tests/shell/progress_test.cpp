@@ -30,6 +30,16 @@ TEST(Wallet, NeitherGoesNegativeNorWrapsRound)
     EXPECT_EQ(Altin::Miktar(), most);
 }
 
+// A balance set before it was ever read is the store's too: it is forgotten with the store, even
+// where no earlier reading left anything listening for that.
+TEST(Wallet, ABalanceSetBeforeItIsReadGoesWithItsStore)
+{
+    prefs::replaced.clear();
+    Altin::SetMiktar(4000);
+    prefs::close();
+    EXPECT_EQ(Altin::Miktar(), 0);
+}
+
 TEST(Wallet, ARewardReachesTheDiskWhenTheGameLosesFocus)
 {
     const TemporaryFolder live;

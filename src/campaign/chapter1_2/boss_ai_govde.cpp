@@ -125,7 +125,13 @@ Sequence BossAI::SuperLeap()
     const Vec3 inis = halka->position();
     const Vec3 ust = withY(inis, inis.y + leapYuksekligi);
     const Vec3 alt = withY(inis, inis.y + inisYuksekligi);
-    co_await tween(dusus, [&](float t) { object()->setPosition(lerp(ust, alt, t)); });
+    // Killed on the way down, its own death takes the body to the ground, and lands on no one.
+    co_await tween(dusus, [&](float t) {
+        if (Canli())
+            object()->setPosition(lerp(ust, alt, t));
+    });
+    if (!Canli())
+        co_return;
 
     std::erase(_efektler, halka);
     destroy(std::exchange(halka, {}));

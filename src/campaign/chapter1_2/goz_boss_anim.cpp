@@ -1,5 +1,7 @@
 #include "campaign/chapter1_2/goz_boss_anim.h"
 
+#include "campaign/chapter1_2/boss_ai.h"
+
 #include "feedback/effects/efektler.h"
 #include "feedback/titresim.h"
 #include "platform/navigation/nav_agent.h"
@@ -20,6 +22,9 @@ constexpr float titremeGenligi = 0.08f;
 constexpr float sonmeHizi = 0.8f;  ///< Of the glow, a second.
 constexpr int kabukParcasi = 16;
 constexpr float olumKamerasiUzakligi = 4.5f;
+/// Higher than this above where it rests, it was killed aloft, in a leap, and falls as it swells:
+/// its burst belongs where the player can see it, not in the sky.
+constexpr float havadaPayi = 1.5f;
 constexpr int kanSicramasi = 5;
 
 Color kor(float e, float g, float b)
@@ -192,7 +197,7 @@ void GozBossAnim::DigerleriniKapat()
         ajan->setEnabled(false);
 }
 
-Ref<Camera> GozBossAnim::OlumKamerasi()
+Ref<Camera> GozBossAnim::OlumKamerasi(float dusus)
 {
     const Ref<Camera> ana = Camera::main();
     if (!ana || !model)
@@ -201,9 +206,11 @@ Ref<Camera> GozBossAnim::OlumKamerasi()
     kamera->settings() = ana->settings();
     kamera->order = ana->order + 2;
     kamera->postProcessing = true;
-    const Vec3 v = normalized(ana->position() - model->position());
+    // Placed for where the model will lie, it watches a falling body come down to it.
+    const Vec3 yerde = model->position() + axis::down * dusus;
+    const Vec3 v = normalized(ana->position() - yerde);
     const Vec3 w = normalized(Vec3(v.x, 0.15f, v.z));
-    kamera->object()->setPosition(model->position() + w * olumKamerasiUzakligi);
+    kamera->object()->setPosition(yerde + w * olumKamerasiUzakligi);
     kamera->object()->lookAt(model->position());
     return kamera;
 }
@@ -216,11 +223,23 @@ Ref<Image> GozBossAnim::Flas()
     return ui::image(canvas, "GozFlas", colors::white).stretch().untouchable();
 }
 
+float GozBossAnim::DususYuksekligi() const
+{
+    // It rests as high above the ground as its agent holds it.
+    const Ref<NavAgent> ajan = get<NavAgent>();
+    const float durus = ajan ? ajan->baseOffset * object()->worldScale().y : 0;
+    const float yukseklik = position().y - BossAI::ZeminUstu(position()) - durus;
+    return yukseklik > havadaPayi ? yukseklik : 0;
+}
+
 Sequence GozBossAnim::OlumCo()
 {
     DigerleriniKapat();
     ZamanYonetici::AraDegerYaz(0.25f);
-    const Ref<Camera> kamera = OlumKamerasi();
+    const Vec3 p0 = position();
+    const float dusus = DususYuksekligi();
+    const Vec3 modelOfseti = model ? model->position() - p0 : Vec3(0);
+    const Ref<Camera> kamera = OlumKamerasi(dusus);
     Ref<Image> flas;
     const ScopeGuard bitir([kamera, &flas] {
         ZamanYonetici::AraDegerYaz(1);
@@ -230,6 +249,11 @@ Sequence GozBossAnim::OlumCo()
     const Vec3 olcek0 = model ? model->localScale() : Vec3(1);
 
     co_await realTween(1.1f, [&](float k) {
+        if (dusus > 0) {
+            object()->setPosition(p0 + axis::down * (dusus * ease::in(k)));
+            if (kamera)
+                kamera->object()->lookAt(position() + modelOfseti);
+        }
         if (!model)
             return;
         model->setLocalScale(olcek0 * (1 + 0.3f * k));

@@ -1,7 +1,7 @@
 /// The burning eye's life: its model floats, breathes and watches the player, trembles or glows as
 /// an attack is announced, bursts out of its shell into a new body for the second phase, and dies
 /// in its own way, in slow motion before a second camera, swelling, collapsing and exploding in a
-/// white flash. There is one eye in a scene.
+/// white flash. Killed aloft, it falls to the ground as it swells. There is one eye in a scene.
 #pragma once
 
 #include "platform/render/properties.h"
@@ -53,7 +53,9 @@ private:
     void KabukPatlat(Vec3 merkez, Shared<Material> eski);
     Sequence OlumCo();
     void DigerleriniKapat();
-    Ref<Camera> OlumKamerasi();
+    /// How far it has to fall to the ground before it bursts: nothing unless it is aloft.
+    float DususYuksekligi() const;
+    Ref<Camera> OlumKamerasi(float dusus);
     Ref<Image> Flas();
 
     Ref<Object> oyuncu;

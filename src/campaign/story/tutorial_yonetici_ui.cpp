@@ -67,7 +67,7 @@ void TutorialYonetici::UIKur()
     atlaYazi = Yazi(atla, "Yazi", ZivoFont::Baslik(), 22, ALTIN)
                    .text(Dil::M("ATLA >>", "SKIP >>", "OMITIR >>"))
                    .bestFit(12, 22)
-                   .stretch();
+                   .stretch(HudStil::MetinPayi.x, HudStil::MetinPayi.y);
 
     flasYazi = Yazi(tuval, "Flas", ZivoFont::Baslik(), 72, YESIL)
                    .anchor(0.5f, 0.6f)

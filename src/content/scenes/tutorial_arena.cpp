@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 
 using namespace kit;
@@ -30,8 +31,11 @@ constexpr float doorWidth = 3.4f;
 constexpr float doorHeight = 3.6f;
 
 constexpr Color iron{0.24f, 0.24f, 0.28f};
-constexpr Color rust{0.45f, 0.26f, 0.16f};
 constexpr Color brass{0.74f, 0.6f, 0.36f};
+// The door takes its colour from the iron plates' picture: these only cool, warm or gild it.
+constexpr Color doorIron = Color::hex(0xc0bcc8);
+constexpr Color doorRust = Color::hex(0xc89a80);
+constexpr Color doorBrass = Color::hex(0xf0d49a);
 constexpr Color exitGlow{0.45f, 0.85f, 1};
 constexpr Color amber{1, 0.72f, 0.3f};
 constexpr Color targetRed{0.78f, 0.12f, 0.08f};
@@ -196,17 +200,29 @@ Ref<Object> addDoor(Ref<Object> parent)
     // be baked with them, and bar the passage for good.
     const Ref<Object> door = Object::create("CikisKapisi");
     door->setPosition({doorCentre, doorHeight / 2, north + 0.2f});
-    Solid slab = box({doorWidth, doorHeight, 0.35f}).painted(iron);
+    // Riveted plates, banded and edged in iron, that read as a door from a step away as from
+    // across the yard; the cold strips are drawn apart, unshaded, so that they glow clean.
+    Solid slab = box({doorWidth, doorHeight, 0.35f}).painted(doorIron);
+    for (const float x : {-1.0f, 1.0f})
+        slab += box({0.22f, doorHeight + 0.02f, 0.41f}, 0.03f)
+                    .at(x * (doorWidth / 2 - 0.1f), 0, 0)
+                    .painted(doorRust);
     for (const float y : {-1.2f, 0.0f, 1.2f})
-        slab += box({doorWidth + 0.05f, 0.16f, 0.42f}).at(0, y, 0).painted(rust);
+        slab += box({doorWidth + 0.05f, 0.16f, 0.42f}, 0.02f).at(0, y, 0).painted(doorRust);
     for (const float x : {-1.2f, -0.4f, 0.4f, 1.2f})
         for (const float y : {-1.2f, 0.0f, 1.2f})
-            slab += ball(0.05f, 6).at(x, y, -0.22f).painted(brass);
+            slab += ball(0.05f, 6).at(x, y, -0.22f).painted(doorBrass);
+    Solid strips;
     for (const float y : {-0.6f, 0.6f})
-        slab += box({2.4f, 0.1f, 0.05f}).at(0, y, -0.2f).painted({exitGlow, 2.5f});
+        strips += box({2.4f, 0.1f, 0.05f}).at(0, y, -0.2f).painted({exitGlow, 2.5f});
+    const Shared<Mesh> mesh = Mesh::create("CikisKapisi");
+    mesh->append(*slab.weathered().mesh("CikisKapisi"), Mat4(1), 0);
+    mesh->append(*strips.mesh("CikisKapisiIsigi"), Mat4(1), 1);
     const Ref<MeshRenderer> renderer = door->add<MeshRenderer>();
-    renderer->mesh = slab.weathered().mesh("CikisKapisi", 1);
-    renderer->setMaterial(Material::lit());
+    renderer->mesh = mesh;
+    renderer->materials = {level::material(Surface::IronPlate), Material::lit()};
+    // Two plates across.
+    DuvarTile::Ekle(*door, doorWidth / 2);
     door->add<BoxCollider>()->setSize({doorWidth, doorHeight, 0.35f});
     // Enemies keep out of the passage until the door has risen clear of it.
     door->add<NavObstacle>([](NavObstacle& it) { it.size = {doorWidth, doorHeight, 0.8f}; });

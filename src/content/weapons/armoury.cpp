@@ -3,6 +3,7 @@
 #include "content/weapons/arms.h"
 #include "content/weapons/gun_icon.h"
 #include "content/weapons/gunsmith.h"
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "platform/animation/clip.h"
 #include "platform/core/text.h"
 #include "platform/render/renderer.h"
@@ -134,7 +135,7 @@ void registerWeapons()
         const std::string_view name = design.name;
         resources::addTemplate(fmt::format("Weapons/{}", name),
                                [name](Ref<Object> root) { buildGun(root, gunNamed(name)); });
-        registerIcon("SilahIkon/" + text::replace(name, " ", "_"), name, iconSize);
+        registerIcon(SonsuzSilahGorev::IkonYolu(name), name, iconSize);
         registerIcon("MagazaIkon/" + text::replace(name, " ", ""), name, shopIconSize);
         resources::addTemplate(fmt::format("SilahSergi/{}", name), [name](Ref<Object> root) {
             const kit::Solid model = assembled(gunNamed(name)).scaled(displayScale).weathered();

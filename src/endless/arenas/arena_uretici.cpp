@@ -47,17 +47,26 @@ Vec3 ArenaUretici::Yerde(Vec3 p)
     return EnemyAI::SonsuzZemin ? withY(p, GorunenYukseklik(p.x, p.z)) : p;
 }
 
-std::optional<float> ArenaUretici::CizilenYukseklik(float x, float z)
+std::optional<ArenaUretici::Izgara> ArenaUretici::CizilenIzgara()
 {
     if (!cizilen.arena)
         return std::nullopt;
     const ArenaUretici& arena = *cizilen.arena;
-    const int n = arena.cozunurluk;
-    const float hucre = arena.boyut / float(n);
+    return Izgara{.ilk = -arena.boyut / 2,
+                  .hucre = arena.boyut / float(arena.cozunurluk),
+                  .sayi = arena.cozunurluk};
+}
+
+std::optional<float> ArenaUretici::CizilenYukseklik(float x, float z)
+{
+    const std::optional<Izgara> izgara = CizilenIzgara();
+    if (!izgara)
+        return std::nullopt;
+    const int n = izgara->sayi;
     // The corners where the mesh has them.
-    const auto kose = [&](int i) { return hucre * float(i) - arena.boyut / 2; };
-    const float u = (x - kose(0)) / hucre;
-    const float v = (z - kose(0)) / hucre;
+    const auto kose = [&](int i) { return izgara->hucre * float(i) + izgara->ilk; };
+    const float u = (x - kose(0)) / izgara->hucre;
+    const float v = (z - kose(0)) / izgara->hucre;
     if (!(u >= 0 && v >= 0 && u <= float(n) && v <= float(n)))
         return std::nullopt;
     const int sutun = std::min(int(u), n - 1);

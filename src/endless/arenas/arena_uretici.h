@@ -28,6 +28,17 @@ public:
     /// `p` brought down or up onto that ground, while a height function is published; else `p`.
     static Vec3 Yerde(Vec3 p);
 
+    /// The lines of the drawn ground's cells, the same along x and z. Its faces are flat within a
+    /// cell's two triangles, which meet on the diagonal from its corner at the greater x to the
+    /// one at the greater z.
+    struct Izgara {
+        float ilk = 0;    ///< Where the first line lies.
+        float hucre = 1;  ///< The distance between lines.
+        int sayi = 0;     ///< Cells a side.
+    };
+    /// Empty where no arena has drawn its ground.
+    static std::optional<Izgara> CizilenIzgara();
+
 protected:
     struct Atmosfer {
         Color sis;

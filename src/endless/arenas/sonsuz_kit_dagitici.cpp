@@ -1,5 +1,6 @@
 #include "endless/arenas/sonsuz_kit_dagitici.h"
 
+#include "endless/arenas/arena_uretici.h"
 #include "endless/arenas/dekor.h"
 #include "endless/arenas/piksel_doku.h"
 #include "feedback/ambient/duvar_tile.h"
@@ -11,6 +12,81 @@ namespace SonsuzKitDagitici {
 namespace {
 
 constexpr float enCokEgim = 14;
+
+/// The cells of the drawn ground, when `h` is its height.
+std::optional<ArenaUretici::Izgara> CizilenIzgara(Yukseklik h)
+{
+    return h == &ArenaUretici::GorunenYukseklik ? ArenaUretici::CizilenIzgara() : std::nullopt;
+}
+
+/// The lines of a grid from the first at or after `min` to the last at or before `max`.
+std::pair<int, int> Cizgiler(const ArenaUretici::Izgara& izgara, float min, float max)
+{
+    return {std::max(0, int(std::ceil((min - izgara.ilk) / izgara.hucre))),
+            std::min(izgara.sayi, int(std::floor((max - izgara.ilk) / izgara.hucre)))};
+}
+
+/// How far the underside of a piece, the plane at the height `alt` of its mesh over the rectangle
+/// from `altMin` to `altMax`, stands above the drawn ground at its highest. The ground is flat
+/// between the edges of its faces, so that is where it folds down: at the faces' corners under the
+/// underside, and where their edges cross the underside's own.
+float KatlardakiBosluk(const Object& parca, float alt, Vec2 altMin, Vec2 altMax,
+                       const ArenaUretici::Izgara& izgara, Yukseklik h)
+{
+    const Vec3 merkez = parca.toWorldPoint({0, alt, 0});
+    const Vec3 normal = parca.up();
+    const auto bosluk = [&](float x, float z) {
+        return merkez.y - (normal.x * (x - merkez.x) + normal.z * (z - merkez.z)) / normal.y -
+               h(x, z);
+    };
+    std::array<Vec2, 4> koseler;
+    const std::array<Vec2, 4> yerel{altMin, Vec2(altMax.x, altMin.y), altMax,
+                                    Vec2(altMin.x, altMax.y)};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 dunya = parca.toWorldPoint({yerel[i].x, alt, yerel[i].y});
+        koseler[i] = {dunya.x, dunya.z};
+    }
+    float enCok = 0;
+    // The lines x, z and x + z that the edges of the faces lie on.
+    const auto cizgiler = [&](Vec2 a, Vec2 b, auto deger, float ilk) {
+        const float da = deger(a);
+        const float db = deger(b);
+        if (da == db)
+            return;
+        const float ilkCizgi = std::ceil((std::min(da, db) - ilk) / izgara.hucre);
+        const float sonCizgi = std::floor((std::max(da, db) - ilk) / izgara.hucre);
+        for (float k = ilkCizgi; k <= sonCizgi; ++k) {
+            const Vec2 p = lerp(a, b, (ilk + k * izgara.hucre - da) / (db - da));
+            enCok = std::max(enCok, bosluk(p.x, p.y));
+        }
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = koseler[i];
+        const Vec2 b = koseler[(i + 1) % 4];
+        cizgiler(a, b, [](Vec2 p) { return p.x; }, izgara.ilk);
+        cizgiler(a, b, [](Vec2 p) { return p.y; }, izgara.ilk);
+        cizgiler(a, b, [](Vec2 p) { return p.x + p.y; }, 2 * izgara.ilk);
+    }
+    Vec2 min = koseler[0];
+    Vec2 max = koseler[0];
+    for (const Vec2 kose : koseler) {
+        min = glm::min(min, kose);
+        max = glm::max(max, kose);
+    }
+    const auto [ilkSutun, sonSutun] = Cizgiler(izgara, min.x, max.x);
+    const auto [ilkSatir, sonSatir] = Cizgiler(izgara, min.y, max.y);
+    for (int satir = ilkSatir; satir <= sonSatir; ++satir) {
+        for (int sutun = ilkSutun; sutun <= sonSutun; ++sutun) {
+            const float x = izgara.hucre * float(sutun) + izgara.ilk;
+            const float z = izgara.hucre * float(satir) + izgara.ilk;
+            const float y = bosluk(x, z) + h(x, z);
+            const Vec3 ic = parca.toLocalPoint({x, y, z});
+            if (ic.x >= altMin.x && ic.x <= altMax.x && ic.z >= altMin.y && ic.z <= altMax.y)
+                enCok = std::max(enCok, bosluk(x, z));
+        }
+    }
+    return enCok;
+}
 
 Shared<Mesh> Bul(std::string_view ad)
 {
@@ -24,32 +100,15 @@ struct Kurucu {
     Yukseklik h;
     Malzemeler mat;
 
-    /// Sunk `batma` into the ground, or where the ground falls away under an edge a little more,
-    /// and leaning with it. Empty when the kits lack the mesh.
     Ref<Object> Parca(const std::string& ad, Vec3 yer, float batma, float yon, Vec3 olcek,
                       const Shared<Material>& malzeme) const
     {
-        const Shared<Mesh> mesh = Bul(ad);
-        if (!mesh)
-            return {};
-        const Ref<Object> parca = createModel(mesh, "SK_" + ad, kok, malzeme);
-        parca->get<MeshRenderer>()->castsShadows = false;
-        parca->setPose(withY(yer, h(yer.x, yer.z) - batma), euler(0, yon, 0));
-        parca->setLocalScale(olcek);
-        EgimeOtur(*parca, h);
-        KenariniGom(*parca, *mesh, h, batma);
-        return parca;
+        return SonsuzKitDagitici::Parca(kok, h, ad, yer, batma, yon, olcek, malzeme);
     }
 
     void Serpistir(Vec3 merkez, float yaricap, int adet) const
     {
-        for (int i = 0; i < adet; ++i) {
-            const Vec2 kayma = rng().insideCircle() * yaricap;
-            const bool plaka = rng().chance(0.45f);
-            const float yon = U(0, 360);
-            Parca(plaka ? "SKit_ZeminPlaka" : "Kit_Moloz", merkez + Vec3(kayma.x, 0, kayma.y),
-                  plaka ? 0.12f : 0.08f, yon, Vec3(U(0.55f, 1.05f)), mat.koyuTas);
-        }
+        SonsuzKitDagitici::Serpistir(kok, h, merkez, yaricap, adet, mat.koyuTas);
     }
 
     void Harabe(Vec3 odak) const
@@ -145,9 +204,88 @@ int HucreSayisi(Vec3 merkez, Vec3 yarim, Yukseklik h, int enCok)
     return enCok;
 }
 
+/// The part of a convex polygon on the inner side of a line, where `icerde` is not negative.
+template <class Uzaklik>
+std::vector<Vec2> Kirp(const std::vector<Vec2>& cokgen, Uzaklik icerde)
+{
+    std::vector<Vec2> kalan;
+    for (size_t i = 0; i < cokgen.size(); ++i) {
+        const Vec2 a = cokgen[i];
+        const Vec2 b = cokgen[(i + 1) % cokgen.size()];
+        const float da = icerde(a);
+        const float db = icerde(b);
+        if (da >= 0)
+            kalan.push_back(a);
+        if ((da < 0) != (db < 0))
+            kalan.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return kalan;
+}
+
+/// Adds a convex polygon of the shadow, lying 0.04 above the ground, facing up.
+void CokgenEkle(Mesh& mesh, std::vector<Vec2> cokgen, Vec2 min, Vec2 max, Yukseklik h)
+{
+    float alan = 0;
+    for (size_t i = 0; i < cokgen.size(); ++i) {
+        const Vec2 a = cokgen[i];
+        const Vec2 b = cokgen[(i + 1) % cokgen.size()];
+        alan += a.y * b.x - a.x * b.y;
+    }
+    if (std::abs(alan) < 1e-6f)
+        return;
+    if (alan < 0)
+        std::ranges::reverse(cokgen);
+    const int ilk = mesh.vertexCount();
+    for (const Vec2 kose : cokgen) {
+        mesh.positions.emplace_back(kose.x, h(kose.x, kose.y) + 0.04f, kose.y);
+        mesh.uvs.push_back((kose - min) / (max - min));
+    }
+    for (int i = 1; i + 1 < countOf(cokgen); ++i) {
+        for (const int kose : {ilk, ilk + i, ilk + i + 1})
+            mesh.triangles().push_back(kose);
+    }
+}
+
+/// A shadow over the drawn ground, cut along the edges of its faces, so that it lies on each of
+/// them and nowhere stands above a fold or sinks into a ridge between its corners. What lies
+/// beyond the drawn ground is left out: nothing there to lie on.
+void YuzlereLekeEkle(Mesh& mesh, Vec2 min, Vec2 max, const ArenaUretici::Izgara& izgara,
+                     Yukseklik h)
+{
+    const auto hucresi = [&](float v) {
+        return clamp(int(std::floor((v - izgara.ilk) / izgara.hucre)), 0, izgara.sayi - 1);
+    };
+    const auto cizgi = [&](int i) { return izgara.hucre * float(i) + izgara.ilk; };
+    const float kenar = izgara.ilk + izgara.hucre * float(izgara.sayi);
+    if (max.x <= izgara.ilk || max.y <= izgara.ilk || min.x >= kenar || min.y >= kenar)
+        return;
+    for (int satir = hucresi(min.y); satir <= hucresi(max.y); ++satir) {
+        for (int sutun = hucresi(min.x); sutun <= hucresi(max.x); ++sutun) {
+            const Vec2 a{cizgi(sutun), cizgi(satir)};
+            const Vec2 b{cizgi(sutun + 1), cizgi(satir)};
+            const Vec2 c{cizgi(sutun), cizgi(satir + 1)};
+            const Vec2 d{cizgi(sutun + 1), cizgi(satir + 1)};
+            for (std::vector<Vec2> ucgen : {std::vector{a, b, c}, std::vector{b, d, c}}) {
+                ucgen = Kirp(ucgen, [&](Vec2 p) { return p.x - min.x; });
+                ucgen = Kirp(ucgen, [&](Vec2 p) { return max.x - p.x; });
+                ucgen = Kirp(ucgen, [&](Vec2 p) { return p.y - min.y; });
+                ucgen = Kirp(ucgen, [&](Vec2 p) { return max.y - p.y; });
+                if (ucgen.size() >= 3)
+                    CokgenEkle(mesh, std::move(ucgen), min, max, h);
+            }
+        }
+    }
+}
+
 void LekeEkle(Mesh& mesh, const Bounds& kutu, Yukseklik h)
 {
     const Vec3 yarim = kutu.extents * 1.3f + 0.3f;
+    if (const std::optional<ArenaUretici::Izgara> izgara = CizilenIzgara(h)) {
+        const Vec2 merkez{kutu.center.x, kutu.center.z};
+        const Vec2 yari{yarim.x, yarim.z};
+        YuzlereLekeEkle(mesh, merkez - yari, merkez + yari, *izgara, h);
+        return;
+    }
     // Where the ground bends under it, in cells no longer than a metre, so that the shadow bends
     // with it and does not lie on it at its corners alone; but no more of them than it takes.
     constexpr float enUzunHucre = 1.0f;
@@ -193,6 +331,48 @@ void CizimiKaldir(Ref<MeshRenderer> cizici)
 }
 
 }  // namespace
+
+Ref<Object> Parca(Ref<Object> kok, Yukseklik h, const std::string& ad, Vec3 yer, float batma,
+                  float yon, Vec3 olcek, const Shared<Material>& malzeme, float enCokBosluk)
+{
+    const Shared<Mesh> mesh = Bul(ad);
+    if (!mesh)
+        return {};
+    const Ref<Object> parca = createModel(mesh, "SK_" + ad, kok, malzeme);
+    parca->get<MeshRenderer>()->castsShadows = false;
+    parca->setPose(withY(yer, h(yer.x, yer.z) - batma), euler(0, yon, 0));
+    parca->setLocalScale(olcek);
+    EgimeOtur(*parca, h);
+    if (KenariniGom(*parca, *mesh, h, batma) > enCokBosluk) {
+        destroyNow(parca);
+        return {};
+    }
+    return parca;
+}
+
+void Serpistir(Ref<Object> kok, Yukseklik h, Vec3 merkez, float yaricap, int adet,
+               const Shared<Material>& malzeme)
+{
+    // A slab of stones is too thin to sink into a steep flank far enough, and too stiff to lean
+    // with it: it turns round the centre, at its distance and then at half of it, until the
+    // ground takes it. The places are drawn as ever, so the rest of the arena is drawn the same.
+    constexpr int yonler = 8;
+    constexpr float yerdeBosluk = 0.02f;
+    for (int i = 0; i < adet; ++i) {
+        const Vec2 kayma = rng().insideCircle() * yaricap;
+        const bool plaka = rng().chance(0.45f);
+        const float yon = U(0, 360);
+        const Vec3 olcek(U(0.55f, 1.05f));
+        for (int deneme = 0; deneme < 2 * yonler; ++deneme) {
+            const float donus = 360.0f * float(deneme % yonler) / yonler;
+            const Vec3 yer = merkez + euler(0, donus, 0) * Vec3(kayma.x, 0, kayma.y) *
+                                          (deneme < yonler ? 1.0f : 0.5f);
+            if (Parca(kok, h, plaka ? "SKit_ZeminPlaka" : "Kit_Moloz", yer, plaka ? 0.12f : 0.08f,
+                      yon, olcek, malzeme, yerdeBosluk))
+                break;
+        }
+    }
+}
 
 void Dagit(Ref<Object> kok, Yukseklik h, const GuvenliNokta& guvenli, const Malzemeler& malzemeler,
            Sayilar sayilar)
@@ -242,24 +422,31 @@ void EgimeOtur(Object& nesne, Yukseklik h)
     nesne.rotateWorld(rotateTowards(Quat(), rotationBetween(axis::up, normal), enCokEgim));
 }
 
-void KenariniGom(Object& parca, const Mesh& mesh, Yukseklik h, float batma)
+float KenariniGom(Object& parca, const Mesh& mesh, Yukseklik h, float batma)
 {
     const auto [alt, ust] = std::ranges::minmax(mesh.positions | std::views::transform(&Vec3::y));
     // Its underside, in the mesh's own units: a slab of two stones has the second a little askew,
     // partly below the first.
     const float altYuz = alt + 0.15f;
     float bosluk = 0;
+    Vec2 altMin{infinity};
+    Vec2 altMax{-infinity};
     for (const Vec3& kose : mesh.positions) {
         if (kose.y > altYuz)
             continue;
         const Vec3 dunya = parca.toWorldPoint(kose);
         bosluk = std::max(bosluk, dunya.y - h(dunya.x, dunya.z));
+        altMin = glm::min(altMin, Vec2(kose.x, kose.z));
+        altMax = glm::max(altMax, Vec2(kose.x, kose.z));
     }
+    if (const std::optional<ArenaUretici::Izgara> izgara = CizilenIzgara(h))
+        bosluk = std::max(bosluk, KatlardakiBosluk(parca, alt, altMin, altMax, *izgara, h));
     // It stands on its origin, `batma` under the ground there.
     const float pay = ust * parca.worldScale().y - batma - 0.04f;
     const float gom = std::min(bosluk, pay);
     if (gom > 0)
         parca.setPosition(parca.position() - axis::up * gom);
+    return bosluk - std::max(gom, 0.0f);
 }
 
 void GolgeEkle(Object& kok, Yukseklik h)

@@ -24,3 +24,11 @@ void SahneyleSifirla()
 {
     scenes::loaded.subscribeIfAbsent(sahneYuklendi<Sifirla>);
 }
+
+/// Has `Sifirla` called as each scene is built, for as long as the process lasts, whether a game
+/// has started or not: for public state that anything may write, so that what one scene, test or
+/// tool set never reaches the next. Made once, as a static of the file that owns the state.
+template <void (*Sifirla)()>
+struct HerSahneKurulurkenSifirla {
+    HerSahneKurulurkenSifirla() { scenes::resetWithEachScene(Sifirla); }
+};

@@ -39,6 +39,9 @@ constexpr float headReachUp = 0.5f;
 constexpr float neckHeight = 0.8f;
 constexpr float headSweepInterval = 20;
 
+/// The passives are written from outside too, by tests and by the drive tool's `give`.
+const HerSahneKurulurkenSifirla<Sifirla> sahneyleSifirlanir;
+
 /// A tally that starts again each second.
 class SecondWindow {
 public:

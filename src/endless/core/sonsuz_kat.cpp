@@ -1,5 +1,6 @@
 #include "endless/core/sonsuz_kat.h"
 
+#include "endless/core/sahne_sifirlama.h"
 #include "online/analitik.h"
 #include "platform/core/math.h"
 #include "platform/storage/prefs.h"
@@ -14,6 +15,14 @@ constexpr std::string_view unlockedKey = "ZIVO_KAT_ACIK";
 constexpr std::string_view selectedKey = "ZIVO_KAT_SECIM";
 
 int aktif = 0;
+
+/// A scene is on no tier until a run starts in it: a test's or the last run's tier stays behind.
+void KatsizBasla()
+{
+    aktif = 0;
+}
+
+const HerSahneKurulurkenSifirla<KatsizBasla> sahneyleSifirlanir;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "endless/core/sonsuz_mutasyon.h"
 
+#include "endless/core/sahne_sifirlama.h"
 #include "endless/core/sonsuz_mod.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_gorev.h"
@@ -70,6 +71,9 @@ void announce(const Tur& tur)
     SonsuzSes::Elit();
     CameraShake::Request(0.8f, 0.4f);
 }
+
+/// Tests write the running mutation with no game started too.
+const HerSahneKurulurkenSifirla<&SonsuzMutasyon::Sifirla> sahneyleSifirlanir;
 
 }  // namespace
 

@@ -21,6 +21,9 @@ struct State {
 
 State state;
 
+/// The run's counters are read and written with no game started too, by tests.
+const HerSahneKurulurkenSifirla<Sifirla> sahneyleSifirlanir;
+
 void raiseUnlessTooDeep(const auto& event, const auto&... arguments)
 {
     if (state.derinlik >= deepestNesting)

@@ -126,6 +126,9 @@ void leadWithEvolution(Adaylar& offer)
 
 }  // namespace
 
+/// Tests and the drive tool write the run's upgrades with no game started too.
+const HerSahneKurulurkenSifirla<Sifirla> sahneyleSifirlanir;
+
 void Kur()
 {
     HerSahnedeSifirla<Sifirla>();

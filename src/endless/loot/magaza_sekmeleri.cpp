@@ -4,6 +4,7 @@
 #include "endless/loot/sonsuz_gorev_ui.h"
 #include "endless/loot/sonsuz_magaza_ui.h"
 #include "hud/magaza_ui.h"
+#include "platform/ui/canvas.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
 
@@ -107,13 +108,34 @@ void MagazaSekmeleriniKur(Ref<Object> sahip, Ref<Object> panel, MagazaSekmesi ak
     }
 }
 
-bool MagazaSayfasiniAc(const Ref<Object>& panel, const std::function<void()>& kur)
+namespace {
+
+Vec2 kanvasBoyu(const Ref<Object>& panel)
 {
-    if (!panel)
+    const Ref<Canvas> canvas = panel ? panel->getInParents<Canvas>() : nullptr;
+    return canvas ? canvas->size() : Vec2(0);
+}
+
+}  // namespace
+
+bool MagazaSayfasiniAc(const Ref<Object>& panel, Vec2& boy, const std::function<void()>& kur)
+{
+    if (!panel) {
         kur();
+        boy = kanvasBoyu(panel);
+    }
     if (!panel)
         return false;
     panel->setActive(true);
     panel->moveToLastSibling();
     return true;
+}
+
+bool MagazaSayfasiniTazele(Ref<Object>& panel, Vec2& boy, const std::function<void()>& kur)
+{
+    if (!panel || !panel->isActive() || kanvasBoyu(panel) == boy)
+        return false;
+    // At once, so that the new page's name finds no old one beside it.
+    destroyNow(std::exchange(panel, {}));
+    return MagazaSayfasiniAc(panel, boy, kur);
 }

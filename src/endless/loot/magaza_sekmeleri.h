@@ -33,5 +33,11 @@ void MagazaSekmeleriniKur(Ref<Object> sahip, Ref<Object> panel, MagazaSekmesi ak
                           Color aktifRenk, const Shared<Font>& font);
 
 /// Brings a shop page to the front, building it with `kur` the first time: `panel` is the page's
-/// own field, which `kur` fills. False when there is still no page, for want of a canvas.
-bool MagazaSayfasiniAc(const Ref<Object>& panel, const std::function<void()>& kur);
+/// own field, which `kur` fills, and `boy` the size of the canvas that it was built for. False when
+/// there is still no page, for want of a canvas.
+bool MagazaSayfasiniAc(const Ref<Object>& panel, Vec2& boy, const std::function<void()>& kur);
+
+/// Builds an open shop page afresh, where its canvas is no longer `boy`, the size that it was built
+/// for, as when the window turns: its rows and columns are laid out for the canvas's shape. True
+/// when it has, so that the caller fills the new page in.
+bool MagazaSayfasiniTazele(Ref<Object>& panel, Vec2& boy, const std::function<void()>& kur);

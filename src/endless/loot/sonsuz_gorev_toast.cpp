@@ -101,10 +101,14 @@ SonsuzGorevToast::Yigin SonsuzGorevToast::YiginHesapla(std::span<const ui::SeenA
     const float right = screenSize.x + shownX * scale;
     float bottom = lowestY * scale;
     float top = screenSize.y;
+    const auto inFront = [](const ui::SeenArea& area) {
+        return area.sortOrder > tipLayer && area.sortOrder != DokunulmazlikGostergesi::Katman;
+    };
+    const auto inColumn = [&](const ui::SeenArea& area) {
+        return area.bounds.max().x > left && area.bounds.min().x < right;
+    };
     for (const ui::SeenArea& area : areas) {
-        const bool inFront =
-            area.sortOrder > tipLayer && area.sortOrder != DokunulmazlikGostergesi::Katman;
-        if (inFront || area.bounds.max().x <= left || area.bounds.min().x >= right)
+        if (inFront(area) || !inColumn(area))
             continue;
         if (area.bounds.center().y < screenSize.y / 2)
             bottom = std::max(bottom, area.bounds.max().y + gap * scale);
@@ -112,8 +116,57 @@ SonsuzGorevToast::Yigin SonsuzGorevToast::YiginHesapla(std::span<const ui::SeenA
             top = std::min(top, area.bounds.min().y - gap * scale);
     }
     const float room = (top - bottom) / scale - cardSize.y;
-    const int fit = room < 0 ? 1 : int(room / slotStep) + 1;
-    return {.taban = bottom / scale, .yer = std::clamp(fit, 1, mostShown)};
+    if (room >= 0)
+        return {.taban = bottom / scale, .yer = std::min(int(room / slotStep) + 1, mostShown)};
+    const float card = cardSize.y * scale;
+    const Rect above = Rect::between({left, bottom}, {right, bottom + card});
+    const bool coversControl = std::ranges::any_of(areas, [&](const ui::SeenArea& area) {
+        return area.control && !inFront(area) && area.bounds.overlaps(above);
+    });
+    if (!coversControl)
+        return {.taban = bottom / scale, .yer = 1};
+    // Above them all it would hide a control, as on a screen of rows of buttons that runs down
+    // the right edge: the stack stands in a gap in its column between the screen's controls, at
+    // the foot or the head of the gap, wherever it covers least of the screen's texts, the lowest
+    // of equals.
+    std::vector<std::pair<float, float>> controls;
+    for (const ui::SeenArea& area : areas) {
+        if (area.control && !inFront(area) && inColumn(area))
+            controls.emplace_back(area.bounds.min().y - gap * scale,
+                                  area.bounds.max().y + gap * scale);
+    }
+    std::ranges::sort(controls);
+    controls.emplace_back(screenSize.y, screenSize.y);
+    const auto textCovered = [&](float foot) {
+        const Rect place = Rect::between({left, foot}, {right, foot + card});
+        float covered = 0;
+        for (const ui::SeenArea& area : areas) {
+            const Vec2 low = glm::max(place.min(), area.bounds.min());
+            const Vec2 high = glm::min(place.max(), area.bounds.max());
+            if (!area.control && !inFront(area) && all(greaterThan(high, low)))
+                covered += (high.x - low.x) * (high.y - low.y);
+        }
+        return covered;
+    };
+    std::optional<Yigin> best;
+    float leastCovered = infinity;
+    const auto consider = [&](float foot, int cards) {
+        const float covered = textCovered(foot);
+        if (covered < leastCovered) {
+            leastCovered = covered;
+            best = Yigin{.taban = foot / scale, .yer = cards};
+        }
+    };
+    float floor = lowestY * scale;
+    for (const auto& [low, high] : controls) {
+        if (low - floor >= card) {
+            const int fit = int(((low - floor) / scale - cardSize.y) / slotStep) + 1;
+            consider(floor, std::min(fit, mostShown));
+            consider(low - card, 1);
+        }
+        floor = std::max(floor, high);
+    }
+    return best.value_or(Yigin{.taban = bottom / scale, .yer = 1});
 }
 
 void SonsuzGorevToast::YerDegisti()
@@ -133,6 +186,8 @@ float SonsuzGorevToast::SolKenar(Vec2 ekran)
 
 namespace {
 
+/// The screen is read from the backdrop of the screen in front, if there is one: what lies behind
+/// that is neither read nor pressed.
 SonsuzGorevToast::Yigin currentStack()
 {
     static SonsuzGorevToast::Yigin stack{lowestY, mostShown};
@@ -142,7 +197,7 @@ SonsuzGorevToast::Yigin currentStack()
         measured() = now;
         measuredSize = screen::size();
         const Ref<Canvas> canvas = toastCanvas()->get<Canvas>();
-        stack = SonsuzGorevToast::YiginHesapla(ui::seenAreas(), screen::size(),
+        stack = SonsuzGorevToast::YiginHesapla(ui::seenAreasInFront(), screen::size(),
                                                canvas ? canvas->scaleFactor() : 1);
     }
     return stack;
@@ -265,7 +320,12 @@ void SonsuzGorevToast::onUpdate()
         return;
     }
     const float target = slotOf(sira);
-    hedefY = yas <= 0 ? target : moveTowards(hedefY, target, closingSpeed * clocks::realDelta());
+    // A stack sent to another gap of the screen is there at once, not drawn across what lies
+    // between; one that merely makes room, or closes up, glides.
+    const bool leapt = std::abs(stack.taban - taban) > slotStep;
+    taban = stack.taban;
+    hedefY = yas <= 0 || leapt ? target
+                               : moveTowards(hedefY, target, closingSpeed * clocks::realDelta());
     yas += clocks::realDelta();
     const float remaining = clamp01((OMUR - yas) / CIKIS);
     rt->anchoredPosition = {lerp(hiddenX, shownX, std::min(yas / GIRIS, remaining)), hedefY};

@@ -38,7 +38,8 @@ public:
     /// The same on a screen of size `ekran`.
     static float SolKenar(Vec2 ekran);
     /// The stack for what the screen shows (`areas`, in pixels), where a canvas unit is `scale`
-    /// pixels: clear of the HUD's controls and texts at the right edge.
+    /// pixels: clear of the HUD's controls and texts at the right edge, and never over a button
+    /// where a gap between the buttons holds a card.
     static Yigin YiginHesapla(std::span<const ui::SeenArea> areas, Vec2 screenSize, float scale);
 
 private:
@@ -52,4 +53,5 @@ private:
     float yas = 0;
     int sira = 0;      ///< Its place in the line, counted from the bottom slot.
     float hedefY = 0;  ///< Its height above the bottom edge, moving to its slot's.
+    float taban = 0;   ///< The foot of the stack that it last stood in.
 };

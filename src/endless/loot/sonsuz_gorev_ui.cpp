@@ -27,7 +27,7 @@ ui::Builder<Label> caption(ui::Parent parent, std::string_view text, int size)
 
 void SonsuzGorevUI::Ac()
 {
-    if (MagazaSayfasiniAc(panel, [this] { Kur(); }))
+    if (MagazaSayfasiniAc(panel, boy, [this] { Kur(); }))
         Yenile();
 }
 
@@ -35,6 +35,8 @@ void SonsuzGorevUI::onUpdate()
 {
     if (input::backPressed() && panel && panel->isActive())
         Kapat();
+    else if (MagazaSayfasiniTazele(panel, boy, [this] { Kur(); }))
+        Yenile();
 }
 
 void SonsuzGorevUI::Kapat()

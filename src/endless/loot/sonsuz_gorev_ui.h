@@ -19,7 +19,8 @@ public:
     void OdulAl(const SonsuzGorev::Gorev* gorev);
 
 private:
-    /// The back key closes the panel, as its close button does.
+    /// The back key closes the panel, as its close button does; a window of another size lays it
+    /// out again.
     void onUpdate() override;
     struct Satir {
         const SonsuzGorev::Gorev* gorev = nullptr;
@@ -36,5 +37,6 @@ private:
     void SatirKur(Ref<Object> icerik, const SonsuzGorev::Gorev& gorev, float en);
 
     Ref<Object> panel;
+    Vec2 boy{0};  ///< The canvas that the panel was laid out for.
     std::vector<Satir> satirlar;
 };

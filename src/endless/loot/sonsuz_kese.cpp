@@ -115,6 +115,9 @@ void Sifirla()
     Degisti.clear();
 }
 
+/// Tests fill the purse with no game started too.
+const HerSahneKurulurkenSifirla<Sifirla> sahneyleSifirlanir;
+
 void Kur()
 {
     HerSahnedeSifirla<Sifirla>();

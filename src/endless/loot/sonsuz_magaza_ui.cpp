@@ -46,7 +46,7 @@ std::string levelText(const SonsuzMeta::Guc& power, int level)
 
 void SonsuzMagazaUI::Ac()
 {
-    if (MagazaSayfasiniAc(panel, [this] { Kur(); }))
+    if (MagazaSayfasiniAc(panel, boy, [this] { Kur(); }))
         Yenile();
 }
 
@@ -54,6 +54,8 @@ void SonsuzMagazaUI::onUpdate()
 {
     if (input::backPressed() && panel && panel->isActive())
         Kapat();
+    else if (MagazaSayfasiniTazele(panel, boy, [this] { Kur(); }))
+        Yenile();
 }
 
 void SonsuzMagazaUI::Kapat()

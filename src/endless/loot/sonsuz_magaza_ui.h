@@ -17,7 +17,8 @@ public:
     void Kapat();
 
 private:
-    /// The back key closes the panel, as its close button does.
+    /// The back key closes the panel, as its close button does; a window of another size lays it
+    /// out again.
     void onUpdate() override;
     struct Satir {
         const SonsuzMeta::Guc* guc = nullptr;
@@ -34,6 +35,7 @@ private:
     void SatinAl(const SonsuzMeta::Guc& guc);
 
     Ref<Object> panel;
+    Vec2 boy{0};  ///< The canvas that the panel was laid out for.
     Ref<Label> altinYazi;
     std::vector<Satir> satirlar;
 };

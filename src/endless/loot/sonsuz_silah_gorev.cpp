@@ -122,13 +122,18 @@ void BildirimTemizle(std::string_view ad)
     prefs::save();
 }
 
+std::string IkonYolu(std::string_view ad)
+{
+    std::u32string file = text::decode(ad);
+    std::ranges::replace_if(file, std::not_fn(text::isLetterOrDigit), U'_');
+    return "SilahIkon/" + text::encode(file);
+}
+
 Shared<Sprite> Ikon(std::string_view ad)
 {
     if (ad.empty())
         return nullptr;
-    std::u32string file = text::decode(ad);
-    std::ranges::replace_if(file, std::not_fn(text::isLetterOrDigit), U'_');
-    return resources::load<Sprite>("SilahIkon/" + text::encode(file));
+    return resources::load<Sprite>(IkonYolu(ad));
 }
 
 std::vector<std::string> TumSilahlar(Ref<WeaponSystem> ws)

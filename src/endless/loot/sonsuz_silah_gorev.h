@@ -31,7 +31,10 @@ void Kaydet();
 /// Clears a weapon's "new" mark.
 void BildirimTemizle(std::string_view ad);
 
-/// Null for a weapon without a picture.
+/// Where a weapon's icon lies among the resources: "SilahIkon/" and the name with "_" for
+/// whatever is not a letter or a digit, as in "SilahIkon/Rust_Pistol".
+std::string IkonYolu(std::string_view ad);
+/// Null for a weapon without a picture, and for an empty name.
 Shared<Sprite> Ikon(std::string_view ad);
 std::vector<std::string> TumSilahlar(Ref<WeaponSystem> ws);
 

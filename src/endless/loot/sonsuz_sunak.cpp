@@ -154,6 +154,12 @@ void setRadius(const Renderer& ring, float radius)
 
 }  // namespace
 
+float SonsuzSunak::Egim(Vec3 ayak)
+{
+    const Footing footing = footingOf(ayak);
+    return footing.above - footing.below;
+}
+
 void SonsuzSunak::GorseliKur()
 {
     halkaRen = addRing(object(), OtoMesh::AraziHalkasi(position(), ALAN, 0.9f, 0.04f), "SunakAlan");

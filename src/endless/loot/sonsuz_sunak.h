@@ -29,6 +29,9 @@ public:
     /// The ground under `nokta`, if a thing may stand there: inside the arena, allowed, free and
     /// reachable from the player at `oyuncuPoz`.
     static std::optional<Vec3> Zemin(Vec3 oyuncuPoz, Vec3 nokta);
+    /// How far the drawn ground under the bottom step of an altar standing at `ayak` rises from its
+    /// lowest point to its highest: what its foundation shows above the ground.
+    static float Egim(Vec3 ayak);
     /// The altars completed in this run.
     static int AlinanSunak() { return alinanSunak; }
 

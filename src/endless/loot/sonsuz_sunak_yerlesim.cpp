@@ -26,6 +26,8 @@ constexpr float mapMargin = 4;
 /// Half the widest base of what stands on a found point: the altar's steps.
 constexpr float footprint = 1.2f;
 constexpr float clearanceHeight = 1.4f;
+/// The rise of the ground under an altar's bottom step that its foundation may show at once.
+constexpr float flatEnough = 0.25f;
 /// How far a floor found under a point may stand above the ground there and still be that ground.
 constexpr float groundTolerance = 0.3f;
 constexpr LayerMask solids = layers::allBut(layers::ignoreRays, layers::player, layers::enemy);
@@ -141,17 +143,52 @@ std::vector<Vec2> cellOrder()
     return corners;
 }
 
+/// Whether an altar may stand at `p`: clear of the player's start and of the other altars.
+bool isClear(Vec3 p, Vec3 start, std::span<const Vec3> altars)
+{
+    const auto isNear = [&](Vec3 altar) { return distance(p, altar) < MIN_ARA; };
+    return flatDistance(p, start) >= MIN_OYUNCU && std::ranges::none_of(altars, isNear);
+}
+
+/// `p` when its ground is near enough flat, or else the flattest allowed ground a few steps round
+/// it: a dune's flank often levels out in its hollow or on its crest, well within the cell.
+Vec3 flattestNear(const Saha& saha, Vec3 p, Vec3 start, std::span<const Vec3> altars)
+{
+    constexpr float reaches[] = {2.5f, 5, 8, 12};
+    constexpr int directions = 8;
+    Vec3 best = p;
+    float leastRise = SonsuzSunak::Egim(p);
+    for (const float reach : reaches) {
+        for (int k = 0; k < directions && leastRise > flatEnough; ++k) {
+            const Vec3 near = withY(p + onCircle(tau * float(k) / directions, reach), 0);
+            if (!isClear(near, start, altars))
+                continue;
+            const auto ground = saha.Yer(near);
+            if (!ground)
+                continue;
+            const float rise = SonsuzSunak::Egim(*ground);
+            if (rise < leastRise) {
+                leastRise = rise;
+                best = *ground;
+            }
+        }
+    }
+    return best;
+}
+
+/// A cell's place for an altar: the first allowed point, or where its ground is not near enough
+/// flat, the flattest allowed ground round it. The points are drawn as ever, so the rest of the run
+/// is drawn the same.
 std::optional<Vec3> findInCell(const Saha& saha, Vec2 cell, Vec3 start,
                                std::span<const Vec3> altars)
 {
     for (int i = 0; i < triesPerCell; ++i) {
         const Vec3 p =
             saha.Rastgele((cell + 0.15f) / float(gridSide), (cell + 0.85f) / float(gridSide));
-        const auto isNear = [&](Vec3 altar) { return distance(p, altar) < MIN_ARA; };
-        if (flatDistance(p, start) < MIN_OYUNCU || std::ranges::any_of(altars, isNear))
+        if (!isClear(p, start, altars))
             continue;
         if (const auto ground = saha.Yer(p))
-            return ground;
+            return flattestNear(saha, *ground, start, altars);
     }
     return {};
 }

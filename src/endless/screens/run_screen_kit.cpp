@@ -1,6 +1,5 @@
 #include "endless/screens/run_screen_kit.h"
 
-#include "endless/loot/sonsuz_silah_gorev.h"
 #include "hud/kanvas_olcegi.h"
 #include "platform/core/text.h"
 #include "platform/host/screen.h"
@@ -81,11 +80,6 @@ void share(Ref<UiRect> row, Ref<Label> name, Ref<Label> value)
 std::string clock(int wholeSeconds)
 {
     return fmt::format("{}:{:02}", wholeSeconds / 60, wholeSeconds % 60);
-}
-
-Shared<Sprite> weaponIcon(std::string_view weaponName)
-{
-    return SonsuzSilahGorev::Ikon(weaponName);
 }
 
 std::string resourceName(std::string_view name)

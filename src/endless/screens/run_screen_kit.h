@@ -50,8 +50,6 @@ void share(Ref<UiRect> row, Ref<Label> name, Ref<Label> value);
 /// As in "7:05".
 std::string clock(int wholeSeconds);
 
-/// The picture of a hand weapon, if it has one.
-Shared<Sprite> weaponIcon(std::string_view weaponName);
 /// A name with "_" for whatever is not a letter or a digit.
 std::string resourceName(std::string_view name);
 

@@ -5,6 +5,7 @@
 #include "endless/core/sonsuz_mod.h"
 #include "endless/core/sonsuz_silah_seviye.h"
 #include "endless/core/sonsuz_yuzuk.h"
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "endless/screens/run_screen_kit.h"
 #include "hud/minimap_controller.h"
 #include "platform/host/screen.h"
@@ -130,7 +131,7 @@ void SonsuzBuildSeridi::Kur()
     }
     shown = currentBuild();
     if (shown.gun)
-        addCell(silahSatiri, run_screen::weaponIcon(shown.gun->icon), shown.gun->level, gunFrame,
+        addCell(silahSatiri, SonsuzSilahGorev::Ikon(shown.gun->icon), shown.gun->level, gunFrame,
                 5);
     addSlots(silahSatiri, shown.autoWeapons, autoWeaponFrame);
     addSlots(pasifSatiri, shown.rings, ringFrame);

@@ -9,6 +9,7 @@
 #include "endless/core/sonsuz_stat.h"
 #include "endless/core/sonsuz_yukseltmeler.h"
 #include "endless/loot/sonsuz_nadirlik_veri.h"
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "endless/loot/sonsuz_sunak.h"
 #include "endless/screens/run_screen_kit.h"
 #include "platform/core/text.h"
@@ -43,24 +44,41 @@ constexpr GridSize gridSizes[] = {
 constexpr float boxGap = 8;
 constexpr float gridLeft = 26;
 constexpr float gridTop = 118;
+constexpr float captionTop = 88;
+constexpr float statsWidth = 330;
+constexpr float statsMargin = 24;
 /// Kept between the menu's buttons and what is set beside them.
 constexpr float menuGap = 16;
 
-/// How far the menu's own buttons reach, from the panel's left edge, in its units.
-Vec2 menuSpan(Ref<Object> panel)
+/// Where the menu's own buttons lie, in the panel's units: how far they reach from its left edge,
+/// and how far the lowest reaches below its top edge.
+struct MenuAlani {
+    float sol;
+    float sag;
+    float alt;
+};
+
+MenuAlani menuAlani(Ref<Object> panel)
 {
     const Ref<UiRect> whole = panel->get<UiRect>();
     const Rect onScreen = whole->screenBounds();
     const float units = onScreen.width > 0 ? whole->width() / onScreen.width : 1;
-    Vec2 span{whole->width(), 0};
+    MenuAlani alan{.sol = whole->width(), .sag = 0, .alt = 0};
     for (const Ref<Object>& child : panel->children()) {
         if (!child->get<Button>())
             continue;
         const Rect button = child->get<UiRect>()->screenBounds();
-        span = {std::min(span.x, (button.x - onScreen.x) * units),
-                std::max(span.y, (button.x + button.width - onScreen.x) * units)};
+        alan.sol = std::min(alan.sol, (button.x - onScreen.x) * units);
+        alan.sag = std::max(alan.sag, (button.x + button.width - onScreen.x) * units);
+        alan.alt = std::max(alan.alt, (onScreen.y + onScreen.height - button.y) * units);
     }
-    return span;
+    return alan;
+}
+
+bool dik(Ref<Object> panel)
+{
+    const Ref<UiRect> whole = panel->get<UiRect>();
+    return whole->height() > whole->width();
 }
 
 /// The first word after any colon, cut to seven characters.
@@ -78,7 +96,7 @@ std::vector<Oge> Topla()
     std::vector<Oge> entries;
     const Ref<WeaponSystem> guns = findFirst<WeaponSystem>();
     if (const WeaponData* gun = guns ? guns->CurrentWeapon() : nullptr)
-        entries.push_back({run_screen::weaponIcon(gun->weaponName),
+        entries.push_back({SonsuzSilahGorev::Ikon(gun->weaponName),
                            SonsuzSilahSeviye::Seviye(gun->weaponName),
                            {0.55f, 0.42f, 0.16f},
                            Dil::T("SİLAH")});
@@ -262,6 +280,11 @@ void writeSlots(Column& column)
 
 }  // namespace
 
+bool Var()
+{
+    return SonsuzMod::Aktif();
+}
+
 void Ekle(Ref<Object> panel, Shared<Font> font)
 {
     const std::vector<Oge> entries = panel && SonsuzMod::Aktif() ? Topla() : std::vector<Oge>();
@@ -274,10 +297,18 @@ void Ekle(Ref<Object> panel, Shared<Font> font)
     const float width = pitch * static_cast<float>(grid.perRow) - boxGap;
     const int rows = (countOf(entries) + grid.perRow - 1) / grid.perRow;
 
-    // On a narrow screen the whole grid shrinks, rather than run under the menu's buttons.
-    const auto area = ui::node(panel, "Yukseltmeler")
-                          .box(0, 0, gridLeft + width, gridTop + pitch * static_cast<float>(rows));
-    area.scale(std::min(1.0f, (menuSpan(panel).x - menuGap - gridLeft) / width));
+    // On a narrow screen the whole grid shrinks, rather than run under the menu's buttons; on an
+    // upright one it stands under them, beside the statistics.
+    const MenuAlani menu = menuAlani(panel);
+    const bool upright = dik(panel);
+    const float room =
+        upright ? panel->get<UiRect>()->width() - statsMargin - statsWidth - menuGap - gridLeft
+                : menu.sol - menuGap - gridLeft;
+    const float top = upright ? menu.alt + menuGap - captionTop : 0;
+    const auto area =
+        ui::node(panel, "Yukseltmeler")
+            .box(0, top, gridLeft + width, gridTop + pitch * static_cast<float>(rows));
+    area.scale(std::min(1.0f, room / width));
 
     const std::string caption = fmt::format("{}    {} {}/4", Dil::T("BU KOŞUDAKİ YÜKSELTMELER"),
                                             Dil::T("YÜZÜK"), SonsuzYuzuk::DoluSlot());
@@ -286,7 +317,7 @@ void Ekle(Ref<Object> panel, Shared<Font> font)
         .bestFit(8)
         .color({0.62f, 0.66f, 0.72f})
         .align(ui::left)
-        .box(gridLeft, 88, width, 24);
+        .box(gridLeft, captionTop, width, 24);
     for (int i = 0; i < countOf(entries); ++i) {
         const Vec2 cell(i % grid.perRow, i / grid.perRow);
         KutuYap(area, entries[i], Vec2(gridLeft, gridTop) + cell * pitch, grid.box, font);
@@ -297,15 +328,18 @@ void IstatistikPaneli(Ref<Object> panel, Shared<Font> font)
 {
     if (!panel || !SonsuzMod::Aktif())
         return;
-    constexpr float width = 330;
+    constexpr float width = statsWidth;
     constexpr float leastHeight = 620;
-    constexpr float margin = 24;
+    constexpr float margin = statsMargin;
     constexpr float lift = 40;
     font = font ? font : ZivoFont::Baslik();
-    const auto back = ui::image(panel, "Istatistikler", {0.06f, 0.11f, 0.09f, 0.94f})
-                          .pin(ui::right)
-                          .at(-margin, lift)
-                          .size(width, leastHeight);
+    const MenuAlani menu = menuAlani(panel);
+    const bool upright = dik(panel);
+    const auto back = ui::image(panel, "Istatistikler", {0.06f, 0.11f, 0.09f, 0.94f});
+    if (upright)
+        back.pin(ui::topRight).at(-margin, -(menu.alt + menuGap)).size(width, leastHeight);
+    else
+        back.pin(ui::right).at(-margin, lift).size(width, leastHeight);
     run_screen::row(run_screen::text(back, Dil::T("İSTATİSTİKLER"), 22, {0.85f, 0.92f, 0.8f}), 10,
                     30)
         .font(font)
@@ -318,11 +352,19 @@ void IstatistikPaneli(Ref<Object> panel, Shared<Font> font)
     writeSlots(column);
 
     // A long build lengthens the column, which then shrinks as a whole to stay on the screen, and
-    // on a narrow one clear of the menu's buttons.
+    // on a narrow one clear of the menu's buttons; on an upright one, clear of the build's grid
+    // beside it.
     const Ref<UiRect> whole = panel->get<UiRect>();
     const float height = std::max(leastHeight, column.height());
-    const float room = whole->height() - 2 * lift;
-    const float beside = whole->width() - margin - menuSpan(panel).y - menuGap;
+    float room = whole->height() - 2 * lift;
+    float beside = whole->width() - margin - menu.sag - menuGap;
+    if (upright) {
+        room = whole->height() - menu.alt - menuGap - margin;
+        beside = whole->width() - margin - menuGap;
+        const Ref<Object> grid = panel->findChild("Yukseltmeler");
+        if (const Ref<UiRect> rt = grid ? grid->get<UiRect>() : nullptr)
+            beside -= rt->width() * grid->localScale().x;
+    }
     back.size(width, height).scale(std::min({1.0f, room / height, beside / width}));
 }
 

@@ -1,6 +1,7 @@
 #include "endless/screens/sonsuz_karakter_ui.h"
 
 #include "endless/loot/sonsuz_karakter.h"
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "endless/screens/run_screen_kit.h"
 #include "feedback/sound/sonsuz_ses.h"
 #include "platform/input/input.h"
@@ -45,7 +46,7 @@ void describePowers(Ref<Object> panel, const Karakter& character)
     if (std::string_view(character.silah).empty())
         return;
     detailLine(panel, Dil::T("BAŞLANGIÇ SİLAHI"), 11, {0.52f, 0.5f, 0.48f}, 0.33f, 0.4f);
-    if (const Shared<Sprite> icon = run_screen::weaponIcon(character.silah))
+    if (const Shared<Sprite> icon = SonsuzSilahGorev::Ikon(character.silah))
         ui::image(panel, "SilahIkon", icon).span({0.06f, 0.21f}, {0.44f, 0.34f}).keepAspect();
     else
         detailLine(panel, Dil::T(character.silah), 14, {0.72f, 0.86f, 1}, 0.25f, 0.33f);

@@ -9,6 +9,7 @@
 #include "endless/core/sonsuz_seviye.h"
 #include "endless/core/sonsuz_silah_seviye.h"
 #include "endless/loot/sonsuz_kese.h"
+#include "endless/loot/sonsuz_silah_gorev.h"
 #include "endless/screens/run_screen_kit.h"
 #include "endless/screens/sonsuz_hedef.h"
 #include "hud/ekran_cikisi.h"
@@ -99,30 +100,13 @@ const WeaponData* handWeapon(const Kaynak& source)
     return found != guns->weapons.end() ? &*found : nullptr;
 }
 
-/// Blanks become "_" and other signs are dropped; failing that, the name is tried without "_".
-Shared<Sprite> SilahIkonu(std::string_view name)
-{
-    if (name.empty())
-        return nullptr;
-    std::u32string key;
-    for (const char32_t character : text::decode(name)) {
-        if (text::isLetterOrDigit(character))
-            key += character;
-        else if (character == U'_' || character == U' ')
-            key += U'_';
-    }
-    if (auto icon = resources::load<Sprite>("SilahIkon/" + text::encode(key)))
-        return icon;
-    std::erase(key, U'_');
-    return resources::load<Sprite>("SilahIkon/" + text::encode(key));
-}
-
 void addSource(Ref<Object> line, const Kaynak& source)
 {
     const WeaponData* gun = handWeapon(source);
     const bool byHand = source.id == SonsuzIstatistik::ElSilahi;
-    const auto icon = byHand ? SilahIkonu(gun ? std::string_view(gun->weaponName) : source.ad)
-                             : SonsuzOtoIkon::Al(source.id);
+    const auto icon =
+        byHand ? SonsuzSilahGorev::Ikon(gun ? std::string_view(gun->weaponName) : source.ad)
+               : SonsuzOtoIkon::Al(source.id);
     if (icon)
         ui::image(line, "Ikon", icon).pin(ui::left).at(8, 0).size(30, 30).keepAspect();
 

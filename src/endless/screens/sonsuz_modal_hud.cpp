@@ -57,13 +57,14 @@ void SonsuzModalHud::onUpdate()
     }
 
     // The death screen and the summary only dim the game: the run's clock, counters and build
-    // would show through them and cross their titles, so once the run is over they fade as well.
+    // would show through them and cross their titles, so once the run is over they go at once.
+    // Fading with the rest, they would still cross the title for the first frames of its own fade.
     const bool runOver = ZamanYonetici::Kilitli(GameManager::OlumSebebi) ||
                          ZamanYonetici::Kilitli(SonsuzKosuOzeti::DurdurmaSebebi);
     if (hudGrup)
-        hudGrup->alpha = PauseMenu::Acik() ? 0 : runOver ? alfa : 1;
+        hudGrup->alpha = PauseMenu::Acik() || runOver ? 0 : 1;
     if (seritGrup)
-        seritGrup->alpha = runOver ? alfa : 1;
+        seritGrup->alpha = runOver ? 0 : 1;
 }
 
 void SonsuzModalHud::FindMissingGroups()

@@ -330,16 +330,19 @@ bool pressable(const Object* object, const Object* canvas)
     return false;
 }
 
-}  // namespace
-
-std::vector<SeenArea> seenAreas()
+/// The seen areas; drawn before `from`, if it is given, none.
+std::vector<SeenArea> seenAreasFrom(const Object* from)
 {
     /// Fainter than this, a control's picture is not there to be pressed.
     constexpr float faintestControl = 0.1f;
     std::vector<SeenArea> areas;
+    bool reached = from == nullptr;
     for (const Ref<Canvas>& canvas : detail::runningCanvases()) {
         const Object* root = canvas->object().get();
         detail::forEachGraphic(*canvas, [&](Graphic& graphic, const detail::Surroundings& here) {
+            reached = reached || graphic.object().get() == from;
+            if (!reached)
+                return;
             const auto* label = dynamic_cast<const Label*>(&graphic);
             if (label) {
                 if (!isVisible(*label, here))
@@ -357,6 +360,21 @@ std::vector<SeenArea> seenAreas()
         });
     }
     return areas;
+}
+
+}  // namespace
+
+std::vector<SeenArea> seenAreas()
+{
+    return seenAreasFrom(nullptr);
+}
+
+std::vector<SeenArea> seenAreasInFront()
+{
+    const std::vector<Drawn> drawn = drawnGraphics();
+    const std::optional<size_t> backdrop =
+        lastBackdrop(drawn, Rect::between(Vec2(0), screen::size()));
+    return seenAreasFrom(backdrop ? drawn[*backdrop].object : nullptr);
 }
 
 namespace {

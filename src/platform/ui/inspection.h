@@ -25,6 +25,9 @@ struct SeenArea {
 /// own or those within it), of every running canvas, back to front. For pieces that come and go
 /// over an interface and must leave what it shows in view.
 std::vector<SeenArea> seenAreas();
+/// The same, less what lies behind the backdrop of the screen in front: what that screen leaves
+/// to be read and pressed.
+std::vector<SeenArea> seenAreasInFront();
 
 /// How wide a band, centred where it is, may stay so that it keeps `margin` from every obstacle
 /// beside it in its rows; never under `narrowest`, unless the band is narrower still. An obstacle

@@ -200,17 +200,20 @@ TEST_F(EyeFight, AnExecutionSilencesTheBossBrainAndHaltsItsChargeWhereItIs)
     EXPECT_EQ(boss->position(), at);
 }
 
-TEST_F(EyeFight, AnEyeThatFallsMidAttackDiesWhereItIsAndHurtsNoMore)
+TEST_F(EyeFight, AnEyeThatFallsMidAttackDiesOnTheGroundAndHurtsNoMore)
 {
     struct Case {
         const char* name;
         Sequence (BossAI::*attack)();
         float killAt;
+        bool aloft;
     };
-    // Rising into the leap, running in the charge, and between the waves of radial beams.
-    for (const Case& it : {Case{"SuperLeap", &BossAI::SuperLeap, 0.2f},
-                           Case{"BossCharge", &BossAI::BossCharge, 1.1f},
-                           Case{"RadyalIsin", &BossAI::RadyalIsin, 1.25f}}) {
+    // Rising into the leap, coming down from it onto the player, running in the charge, and
+    // between the waves of radial beams. Killed aloft, it bursts on the ground below.
+    for (const Case& it : {Case{"rising", &BossAI::SuperLeap, 0.2f, true},
+                           Case{"landing", &BossAI::SuperLeap, 2.88f, true},
+                           Case{"BossCharge", &BossAI::BossCharge, 1.1f, false},
+                           Case{"RadyalIsin", &BossAI::RadyalIsin, 1.25f, false}}) {
         health->currentHealth = health->maxHealth;
         boss = addBoss({0, 1, 12});
         runFrames();
@@ -220,12 +223,19 @@ TEST_F(EyeFight, AnEyeThatFallsMidAttackDiesWhereItIsAndHurtsNoMore)
         bossHealthOf()->invulnerable = false;
         bossHealthOf()->TakeDamage(99'999);
         const Vec3 at = boss->position();
+        if (it.aloft)
+            ASSERT_GT(at.y, 5) << it.name;
+        const Vec3 liesAt = it.aloft ? withY(at, 0) : at;
         const int before = health->currentHealth;
-        runSeconds(3);
+        runSeconds(1.2f);
         ASSERT_TRUE(boss) << it.name;
-        EXPECT_LT(length(boss->position() - at), 0.01f) << it.name;
+        EXPECT_LT(length(boss->position() - liesAt), 0.01f) << it.name << " before its burst";
+        runSeconds(1.8f);
+        ASSERT_TRUE(boss) << it.name;
+        EXPECT_LT(length(boss->position() - liesAt), 0.01f) << it.name;
         EXPECT_FALSE(boss->OzelSaldirida()) << it.name;
         EXPECT_FALSE(findObject("LeapHalka")) << it.name;
+        EXPECT_FALSE(findObject("SokDalgasi")) << it.name;
         EXPECT_FALSE(findObject("RadyalTelegraph")) << it.name;
         EXPECT_EQ(health->currentHealth, before) << it.name;
         runSeconds(1);

@@ -3,9 +3,13 @@
 #include "campaign/story/tutorial_yonetici.h"
 #include "enemies/enemy_ai.h"
 #include "enemies/finishers/finisher_system.h"
+#include "hud/hud_stil.h"
 #include "hud/tus_rehberi.h"
 #include "platform/host/screen.h"
 #include "platform/navigation/navigation.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
@@ -405,6 +409,28 @@ TEST_F(Tutorial, ASecondSkipTapLeavesOnlyWithinTwoAndAHalfSeconds)
     EXPECT_FALSE(prefs::has(TutorialYonetici::KEY_KONTROL));
 }
 
+/// The long confirmation keeps inside the skip button's frame, as the HUD buttons' texts do: in
+/// Turkish its letters ran into the frame.
+TEST_F(Tutorial, TheSkipConfirmationKeepsClearOfItsFrameInEveryLanguage)
+{
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        Dil::SetKod(language);
+        run("load Tutorial\nwait 1\ntap TutorialAtla");
+        const Ref<Label> text = findObject("TutorialAtla/Yazi")->get<Label>();
+        ASSERT_NE(text->text, Dil::M("ATLA >>", "SKIP >>", "OMITIR >>")) << language;
+        const float scale = findObject("TutorialUI")->get<Canvas>()->scaleFactor();
+        const Vec2 margin = HudStil::MetinPayi * scale - 0.5f;
+        const Rect button = bounds("TutorialAtla");
+        const Rect letters = text->screenTextBounds();
+        EXPECT_TRUE(text->fits()) << text->text;
+        EXPECT_GE(letters.min().x, button.min().x + margin.x) << text->text;
+        EXPECT_LE(letters.max().x, button.max().x - margin.x) << text->text;
+        EXPECT_GE(letters.min().y, button.min().y + margin.y) << text->text;
+        EXPECT_LE(letters.max().y, button.max().y - margin.y) << text->text;
+    }
+    Dil::SetKod(Dil::Ingilizce);
+}
+
 TEST_F(Tutorial, ThePrologueSendsANewCampaignThroughTheTutorial)
 {
     TutorialYonetici::MenudenAcildi = true;
@@ -630,6 +656,23 @@ TEST_F(Tutorial, TheParryTurretKeepsItsBeatAndIsReplacedWhenShotDead)
     ASSERT_EQ(shots.size(), 4u);
     EXPECT_NEAR(shots[3].time, 8.4f, 0.1f);
     EXPECT_LT(flatDistance(shots[3].from, second->position()), 1.5f);
+}
+
+/// Walked into, the exit door still fills the view with riveted plates, drawn with their picture,
+/// not a flat face; and the eye stays in front of it, however it looks.
+TEST_F(Tutorial, TheExitDoorIsPlatedIronUpCloseAndTheEyeStaysBeforeIt)
+{
+    const Ref<Object> door = findObject("CikisKapisi");
+    const Ref<MeshRenderer> renderer = door->get<MeshRenderer>();
+    ASSERT_FALSE(renderer->materials.empty());
+    EXPECT_TRUE(renderer->materials[0]->texture());
+    // Its front face: it is 0.35 m thick.
+    const float face = door->position().z - 0.175f;
+    for (const char* pitch : {"0", "-60", "60"}) {
+        run(fmt::format("teleport 16 0.1 52\nlook 15 {}\nkey w down\nwait 1.5\nkey w up", pitch));
+        const Ref<Camera> eye = Camera::main();
+        EXPECT_LT(eye->object()->position().z, face - eye->nearClip) << pitch;
+    }
 }
 
 /// The passage behind the exit door is no way for an enemy until the door has risen.

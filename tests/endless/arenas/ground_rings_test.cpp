@@ -1,4 +1,5 @@
 #include "endless/arenas/arena_uretici.h"
+#include "endless/arenas/sonsuz_kit_dagitici.h"
 #include "endless/autoweapons/alev_izi.h"
 #include "endless/enemies/sonsuz_elmas.h"
 #include "endless/enemies/sonsuz_spawner.h"
@@ -13,6 +14,8 @@
 #include "support/driven_game.h"
 
 #include <fmt/format.h>
+
+#include <map>
 
 namespace {
 
@@ -38,6 +41,27 @@ std::optional<float> drawnGround(Vec3 point)
             return hit.point.y;
     }
     return std::nullopt;
+}
+
+/// Points over each triangle of a mesh, in the world: its corners and a lattice inside.
+template <class Visit>
+void overTriangles(const Object& object, const Mesh& mesh, Visit visit)
+{
+    constexpr int steps = 4;
+    const Indices& corners = mesh.triangles();
+    for (size_t t = 0; t + 2 < corners.size(); t += 3) {
+        const std::array<Vec3, 3> triangle{object.toWorldPoint(mesh.positions[corners[t]]),
+                                           object.toWorldPoint(mesh.positions[corners[t + 1]]),
+                                           object.toWorldPoint(mesh.positions[corners[t + 2]])};
+        for (int i = 0; i <= steps; ++i) {
+            for (int j = 0; i + j <= steps; ++j) {
+                const float u = float(i) / steps;
+                const float v = float(j) / steps;
+                visit(triangle, triangle[0] + u * (triangle[1] - triangle[0]) +
+                                    v * (triangle[2] - triangle[0]));
+            }
+        }
+    }
 }
 
 /// Every altar's ring on every map lies whole on the ground that the player sees, a hand's breadth
@@ -71,9 +95,9 @@ TEST_F(GroundRings, TheRingOfEveryAltarLiesOnTheDrawnGround)
     }
 }
 
-/// On a slope an altar stands on the highest ground under its bottom step, so that the slope buries
-/// no step, and its foundation goes down to the lowest: the desert's dunes rise by a metre and more
-/// under some.
+/// An altar keeps to the gentlest ground that its place allows, so that no tall foundation stands
+/// on a dune's flank. On what slope remains it stands on the highest ground under its bottom step,
+/// so that the slope buries no step, and its foundation goes down to the lowest.
 TEST_F(GroundRings, EveryAltarStandsOnItsSlopeWithNoStepBuriedAndNoneFloating)
 {
     float steepest = 0;
@@ -111,7 +135,9 @@ TEST_F(GroundRings, EveryAltarStandsOnItsSlopeWithNoStepBuriedAndNoneFloating)
             EXPECT_NEAR(below.size().z, steps.size().z, 1e-3f);
         }
     }
-    EXPECT_GT(steepest, 1) << "no altar stands on a steep slope";
+    RecordProperty("steepestAltar", fmt::format("{:.3f}", steepest));
+    EXPECT_LT(steepest, 0.5f);
+    EXPECT_GT(steepest, 0.05f) << "no altar stands on a slope";
 }
 
 /// The filling ring grows over the slope round a desert altar, a little above the ground all round.
@@ -131,7 +157,7 @@ TEST_F(GroundRings, TheFillingRingGrowsOnTheDrawnGround)
             steep = altar;
         }
     }
-    ASSERT_GT(rise, 2);
+    ASSERT_GT(rise, 0.8f);
     const Vec3 inside = steep->position() + Vec3(3, 0, 2);
     run(fmt::format("wait 1\ntap TAP TO CHOOSE\nwait 0.3\ntap OnaySeridi\nwait 3\n"
                     "touch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1\ninvulnerable on\n"
@@ -173,9 +199,106 @@ TEST_F(GroundRings, TheRuinsContactShadowsLieOnTheDrawnGround)
         }
         EXPECT_GT(onGround, 1000);
         EXPECT_LT(most, 0.005f);
+        // Between its corners too: the drawn ground folds along the edges of its faces.
+        float between = 0;
+        Vec3 worst{0};
+        overTriangles(*shadows, mesh, [&](const auto& /*triangle*/, Vec3 point) {
+            const float gap =
+                std::abs(point.y - ArenaUretici::GorunenYukseklik(point.x, point.z) - 0.04f);
+            // Beyond the drawn ground there is none to lie on.
+            if (gap > between && drawnGround(point)) {
+                between = gap;
+                worst = point;
+            }
+        });
+        RecordProperty(fmt::format("shadowGap{}", map), fmt::format("{:.3f}", between));
+        EXPECT_LT(between, 0.005f) << "at " << worst.x << ", " << worst.z;
         bentMost = std::max(bentMost, bent);
     }
     EXPECT_GT(bentMost, 0.5f) << "no shadow lies where the ground bends";
+}
+
+/// How far the flat underside of a kit piece stands above the ground that the player sees, at its
+/// highest: each face that looks down from the bottom of its mesh, sampled all over.
+float undersideGap(const Object& piece, Vec3& worst)
+{
+    const Mesh& mesh = *piece.get<MeshRenderer>()->mesh;
+    const float bottom = std::ranges::min(mesh.positions | std::views::transform(&Vec3::y));
+    Mesh underside;
+    underside.positions = mesh.positions;
+    const Indices& corners = mesh.triangles();
+    for (size_t t = 0; t + 2 < corners.size(); t += 3) {
+        const auto low = [&](int k) { return mesh.positions[corners[t + k]].y < bottom + 0.05f; };
+        if (low(0) && low(1) && low(2))
+            underside.triangles().insert(underside.triangles().end(),
+                                         {corners[t], corners[t + 1], corners[t + 2]});
+    }
+    float most = -infinity;
+    overTriangles(piece, underside, [&](const auto& triangle, Vec3 point) {
+        const Vec3 facing = normalize(cross(triangle[1] - triangle[0], triangle[2] - triangle[0]));
+        const float gap = point.y - ArenaUretici::GorunenYukseklik(point.x, point.z);
+        if (facing.y < -0.9f && gap > most) {
+            most = gap;
+            worst = point;
+        }
+    });
+    return most;
+}
+
+/// No ruin piece stands on air: the walls, columns, monoliths and arches of the kits, laid as the
+/// scatter lays them at many places of every map, and the rubble that it strews round them, each
+/// have their underside in the ground all over, where the ground folds under them too.
+TEST_F(GroundRings, NoRuinPieceStandsOnAir)
+{
+    struct Piece {
+        const char* name;
+        float sink;
+        Vec2 scale;
+        bool column = false;
+    };
+    const Piece pieces[] = {{"SKit_KirikDuvar", 0.15f, {0.95f, 1.25f}},
+                            {"Kit_Kolon", 0.1f, {0.3f, 1.2f}, true},
+                            {"SKit_Monolit", 0.1f, {1.1f, 1.6f}},
+                            {"SKit_KirikKemer", 0.1f, {1.05f, 1.35f}}};
+    for (const int map : {0, 1, 2}) {
+        SCOPED_TRACE(fmt::format("map {}", map));
+        loadMap(map, 0.1f);
+        Random places(map + 1);
+        const auto somewhere = [&] {
+            return arazi::Yon(places.range(0, 360), places.range(30, 170));
+        };
+        const Ref<Object> ruins = Object::create("Ruins");
+        for (const auto& [name, sink, scale, column] : pieces) {
+            for (int i = 0; i < 200; ++i) {
+                const float size = places.range(scale.x, scale.y);
+                // A colonnade's columns are stretched from full height down to a third.
+                const Vec3 stretch = column ? Vec3(1.1f, size, 1.1f) : Vec3(size);
+                ASSERT_TRUE(SonsuzKitDagitici::Parca(ruins, ArenaUretici::GorunenYukseklik, name,
+                                                     somewhere(), sink, places.range(0, 360),
+                                                     stretch, nullptr));
+            }
+        }
+        for (int i = 0; i < 100; ++i)
+            SonsuzKitDagitici::Serpistir(ruins, ArenaUretici::GorunenYukseklik, somewhere(), 4.5f,
+                                         4, nullptr);
+        std::map<std::string, std::pair<float, Vec3>> worst;
+        std::map<std::string, int> laid;
+        for (const Ref<Object>& piece : ruins->children()) {
+            Vec3 under{0};
+            const float gap = undersideGap(*piece, under);
+            ++laid[piece->name];
+            auto& [most, where] = worst[piece->name];
+            if (gap > most) {
+                most = gap;
+                where = under;
+            }
+        }
+        EXPECT_GT(laid["SK_SKit_ZeminPlaka"] + laid["SK_Kit_Moloz"], 300) << "little rubble lies";
+        for (const auto& [name, gap] : worst) {
+            RecordProperty(fmt::format("{}{}", name, map), fmt::format("{:.3f}", gap.first));
+            EXPECT_LT(gap.first, 0.02f) << name << " at " << gap.second.x << ", " << gap.second.z;
+        }
+    }
 }
 
 /// The aura's and the ice's rings follow the player over the ground that he sees, each a little

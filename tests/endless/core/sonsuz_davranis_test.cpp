@@ -1,9 +1,14 @@
 #include "endless/core/sonsuz_davranis.h"
 
 #include "endless/core/sonsuz_istatistik.h"
+#include "endless/core/sonsuz_kat.h"
+#include "endless/core/sonsuz_mutasyon.h"
 #include "endless/core/sonsuz_oto_ates.h"
 #include "enemies/enemy_ai.h"
+#include "platform/storage/prefs.h"
+#include "player/weapon_system.h"
 #include "support/bare_player.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -125,6 +130,33 @@ TEST_F(Passives, TheHeadIsItsBoneOrElseTheTopFifth)
     EXPECT_TRUE(isHead(crouched, {0.3f, 0.8f, 0}));
     EXPECT_FALSE(isHead(crouched, {0.4f, 1, 0}));
     EXPECT_FALSE(isHead(crouched, {0, 1.9f, 0}));
+}
+
+// What a test or the drive tool sets with no game started, the passives, the run's tier, its
+// mutation and unlimited ammunition, goes with the next scene all the same: the armour of one run
+// never lightens the hits of the next.
+TEST(RunStateOutsideAGame, GoesWithTheNextScene)
+{
+    SonsuzDavranis::Zirh = 2;
+    SonsuzDavranis::Nisanci = 1;
+    SonsuzDavranis::CesetPatlamasi = true;
+    prefs::setInt("ZIVO_KAT_ACIK", 2);
+    SonsuzKat::SetSecili(2);
+    SonsuzKat::KosuBasla();
+    SonsuzMutasyon::TavanEk = 10;
+    SonsuzMutasyon::AktifAd = "KALABALIK";
+    WeaponSystem::sinirsizCephane = true;
+    addTestScene("QuietRoom", [] {});
+    scenes::load("QuietRoom");
+    runFrames(1);
+    EXPECT_EQ(SonsuzDavranis::Zirh, 0);
+    EXPECT_EQ(SonsuzDavranis::Nisanci, 0);
+    EXPECT_FALSE(SonsuzDavranis::CesetPatlamasi);
+    EXPECT_FLOAT_EQ(SonsuzDavranis::AlinanHasarCarpani(), 1);
+    EXPECT_EQ(SonsuzKat::Aktif(), 0);
+    EXPECT_EQ(SonsuzMutasyon::TavanEk, 0);
+    EXPECT_EQ(SonsuzMutasyon::AktifAd, "");
+    EXPECT_FALSE(WeaponSystem::sinirsizCephane);
 }
 
 TEST_F(AutoAim, SeesLivingEnemiesInItsConeAndNotBehindWalls)

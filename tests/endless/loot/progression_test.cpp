@@ -112,6 +112,13 @@ TEST(Progression, TheToastStackStandsClearOfTheControlsAndTextsAtTheRightEdge)
     const auto text = [](Rect at, int layer = 0) {
         return ui::SeenArea{.bounds = at, .sortOrder = layer};
     };
+    // Buttons down the right edge, 100 apart, from `first` up to 960.
+    const auto rows = [&](float first) {
+        std::vector<ui::SeenArea> areas;
+        for (float y = first; y + 40 <= 960; y += 100)
+            areas.push_back(control({1450, y, 100, 40}));
+        return areas;
+    };
     const struct {
         const char* what;
         std::vector<ui::SeenArea> areas;
@@ -139,6 +146,15 @@ TEST(Progression, TheToastStackStandsClearOfTheControlsAndTextsAtTheRightEdge)
          284,
          4},
         {"half the pixels a unit", {control({1700, 100, 200, 200})}, 0.5f, 614, 4},
+        // Above them all it would cover a button: it takes a gap between the buttons.
+        {"rows of buttons, clear at the foot", rows(150), 1, 26, 1},
+        {"rows of buttons from the foot, a line at the head",
+         [&] {
+             std::vector<ui::SeenArea> areas = rows(20);
+             areas.push_back(text({1400, 975, 200, 15}));
+             return areas;
+         }(),
+         1, 996, 1},
     };
     for (const auto& c : cases) {
         const SonsuzGorevToast::Yigin stack =

@@ -44,6 +44,15 @@ bool runHudShown()
     });
 }
 
+/// Through the character picker, the set-up and the first cards, to a second into the run.
+std::string intoARun()
+{
+    return fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
+                       "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
+                       "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
+                       Dil::T("ONAYLA"));
+}
+
 /// A run's screens as a player meets them: the character picker, the set-up, the first cards,
 /// and the run with its pause panel.
 std::string tourOfARun()
@@ -107,7 +116,8 @@ TEST_F(RunLayout, AFullBuildAndItsStatisticsStayClearOfThePauseMenuOnEveryScreen
                                   "give sulukler 1\ngive kabuk 1\ngive son_nefes 1\n";
     EXPECT_NO_THROW(run(tourOfARun()));
     EXPECT_NO_THROW(run(build));
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 1024}, {1280, 720}}) {
+    for (const auto& [width, height] :
+         {std::pair{1024, 768}, {1280, 1024}, {1280, 720}, {720, 1280}, {1080, 2400}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         run(fmt::format("resize {} {}\ntap DuraklatButonu\nwait 0.3", width, height));
         const Ref<Object> panel = findObject("DuraklatPanel");
@@ -129,6 +139,44 @@ TEST_F(RunLayout, AFullBuildAndItsStatisticsStayClearOfThePauseMenuOnEveryScreen
         }
         run(fmt::format("tap Btn_{}\nwait 0.3", Dil::T("DEVAM ET")));
     }
+}
+
+/// Upright, the pause panel and its settings read as large as on a window held on its side, as
+/// the menus do, where the HUD under them shrinks; a window turned while they are open lays them
+/// out for its shape, the build and the statistics under the buttons when upright.
+TEST_F(RunLayout, ThePausePanelAndItsSettingsReadAsLargeUprightAsOnTheirSide)
+{
+    EXPECT_NO_THROW(run(tourOfARun()));
+    run("give taret 5\ngive yildirim 4\ngive tetik_yuzugu 2\ngive kabuk 1");
+    const auto widthOf = [](const char* name) {
+        const Ref<Object> found = findObject(name);
+        return found ? found->get<UiRect>()->screenBounds().width : 0.0f;
+    };
+    const std::string resume = fmt::format("Btn_{}", Dil::T("DEVAM ET"));
+    run("resize 1280 720\ntap DuraklatButonu\nwait 0.3");
+    const float button = widthOf(resume.c_str());
+    run(fmt::format("tap {}\nwait 0.3", Dil::T("AYARLAR")));
+    const float settings = widthOf("AyarPanel");
+    ASSERT_GT(button, 0);
+    ASSERT_GT(settings, 0);
+
+    for (const char* size : {"720 1280", "1080 1920"}) {
+        SCOPED_TRACE(size);
+        const float scale = std::string_view(size) == "720 1280" ? 1 : 1.5f;
+        run(fmt::format("resize {}\nwait 0.3\n{}", size, tidy));
+        EXPECT_NEAR(widthOf("AyarPanel"), settings * scale, 1);
+        run(fmt::format("tap AyarPanel/Kapat\nwait 0.3\n{}", tidy));
+        EXPECT_NEAR(widthOf(resume.c_str()), button * scale, 1);
+        const Rect lowest =
+            findObject(fmt::format("Btn_{}", Dil::T("ANA MENÜ")))->get<UiRect>()->screenBounds();
+        for (const char* beside : {"Yukseltmeler/Yazi", "Yukseltme", "Istatistikler"}) {
+            const Rect part = findObject(beside)->get<UiRect>()->screenBounds();
+            EXPECT_LT(part.max().y, lowest.min().y) << beside << " stands under the buttons";
+        }
+        run(fmt::format("tap {}\nwait 0.3", Dil::T("AYARLAR")));
+    }
+    run(fmt::format("resize 1280 720\nwait 0.3\ntap AyarPanel/Kapat\nwait 0.3\n{}", tidy));
+    EXPECT_NEAR(widthOf(resume.c_str()), button, 1);
 }
 
 TEST_F(RunLayout, NoCaptionOrToastLiesOverTheScreensThatFreezeARun)
@@ -251,10 +299,7 @@ TEST_F(RunLayout, ATipLeavesTheBuildStripInSightAndFitsOnANarrowOrTallScreen)
         prefs::setInt("ZIVO_Ipucu_kart", 0);
         // The first card, then the controls guide tapped away: the card's tip follows.
         run(fmt::format("resize {} {}", width, height));
-        run(fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
-                        "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
-                        "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
-                        Dil::T("ONAYLA")));
+        run(intoARun());
         const Ref<Object> tip = findObject("IpucuCanvas")->findChild("Panel");
         ASSERT_GT(tip->get<UiGroup>()->alpha, 0.5f) << "a tip shows";
         EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
@@ -354,10 +399,7 @@ TEST_F(RunLayout, ABusyMomentKeepsItsTipToastsAndArrowsOffTheHudsLinesAndControl
         SonsuzSkor::Yukle().liste.push_back(
             {.kosuId = "onceki", .kill = 50, .seviye = 9, .sure = 900});
         run(fmt::format("resize {} {}", width, height));
-        run(fmt::format("load SonsuzMod\nwait 0.5\ntap Onayla\nwait 0.5\ntap {}\nwait 1\n"
-                        "touch 1 down 0.24 0.5\ntouch 1 up 0.24 0.5\nwait 0.5\ntap OnaySeridi\n"
-                        "wait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5\nwait 1",
-                        Dil::T("ONAYLA")));
+        run(intoARun());
         const Ref<Object> tip = findObject("IpucuCanvas")->findChild("Panel");
         ASSERT_GT(tip->get<UiGroup>()->alpha, 0.5f) << "a tip shows";
         run("invulnerable on\nclock 22\nspawn \"Huskling\" 8\nlook 180 0");

@@ -183,6 +183,26 @@ TEST(Inspection, NamesTheTextsHiddenByWhatIsDrawnLaterUnlessTheyLieBehindAScreen
                                               "\"IMMUNE\" is drawn over Screen/Shade"));
 }
 
+/// What a screen with a backdrop leaves to be pressed: its own buttons and those of the canvases
+/// over it, not the HUD's beneath.
+TEST(Inspection, ListsTheAreasInFrontOfTheBackdropOfTheScreenInFront)
+{
+    const auto named = [](const std::vector<ui::SeenArea>& areas) {
+        std::vector<std::string> names;
+        for (const ui::SeenArea& area : areas)
+            names.push_back(area.object->name);
+        return names;
+    };
+    ui::button(ui::overlay("Hud", 0), "Fire", colors::white).at(700, -400).size(100, 100);
+    const auto modal = ui::node(ui::overlay("Modal", 10), "Screen").stretch();
+    ui::button(modal, "Early", colors::white).at(0, 400).size(100, 50);
+    ui::image(modal, "Shade", {0, 0, 0, 0.8f}).stretch();
+    ui::button(modal, "Close", colors::white).at(0, -400).size(100, 50);
+    ui::button(ui::overlay("Toasts", 20), "Card", colors::white).at(700, -440).size(300, 60);
+    EXPECT_THAT(named(ui::seenAreas()), testing::ElementsAre("Fire", "Early", "Close", "Card"));
+    EXPECT_THAT(named(ui::seenAreasInFront()), testing::ElementsAre("Close", "Card"));
+}
+
 TEST(WorldText, IsATenthOfAMetreForEachFontUnit)
 {
     const Ref<WorldText> sign = Object::create("Sign")->add<WorldText>();
