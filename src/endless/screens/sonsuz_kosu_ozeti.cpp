@@ -43,6 +43,13 @@ constexpr int mostEnemyTypes = 16;
 constexpr int iconsPerRow = 6;
 constexpr float figurePitch = 42;
 constexpr float buttonStripWidth = 590;
+/// How far above the summary panel's bottom edge the buttons' and the next goal's tops stand.
+constexpr float buttonsTop = 32 + 68;
+constexpr float goalTop = 118 + 132;
+/// The least room between the icon strip and what stands at the panel's foot.
+constexpr float contentGap = 24;
+/// The summary's column as laid out side by side.
+constexpr float columnWidth = 1920 * 0.31f;
 
 int runLevel(int fallback)
 {
@@ -154,7 +161,8 @@ void AvPaneli(Ref<Object> panel)
         sayEmpty(panel, "HİÇ DÜŞMAN ÖLDÜRÜLMEDİ");
 }
 
-void IkonSeridi(Ref<Object> panel, float top)
+/// Returns the distance from the panel's top to the strip's bottom.
+float IkonSeridi(Ref<Object> panel, float top)
 {
     std::vector<std::string_view> taken;
     for (const SonsuzOtoSilah::Tanim& weapon : SonsuzOtoSilah::Tumu()) {
@@ -176,6 +184,8 @@ void IkonSeridi(Ref<Object> panel, float top)
             .pin(ui::bottomRight)
             .size(20, 18);
     }
+    const int lines = (countOf(taken) + iconsPerRow - 1) / iconsPerRow;
+    return top + (lines > 0 ? 50.0f * static_cast<float>(lines) - 6 : 0);
 }
 
 void SonrakiHedefKutusu(Ref<Object> panel, const SonsuzHedef::Hedef& goal)
@@ -261,33 +271,31 @@ void SonsuzKosuOzeti::Kur()
 
 /// Side by side, the three panels fit a landscape window down to 5:4, and narrower ones with the
 /// screen scaled to its width. On a window taller than wide that leaves every letter small, with
-/// most of each panel's height empty: there the summary stands across the upper half, and the
+/// most of each panel's height empty: there the summary stands across the upper part, and the
 /// damage and the hunted side by side beneath it, on a canvas laid out for an upright phone.
 void SonsuzKosuOzeti::Yerlestir()
 {
-    if (!run_screen::fitShape(ekran, dikYerlesim))
+    if (!run_screen::fitShape(ekran, dikYerlesim)) {
+        if (dikYerlesim == true)
+            BuyutSutun();
         return;
+    }
     const bool dik = *dikYerlesim;
-    constexpr Vec2 yatay{1920, 1080};
     const auto yer = [](const Ref<Object>& panel, Vec2 from, Vec2 to) {
         ui::edit(panel->get<UiRect>()).span(from, to);
     };
     if (dik) {
-        yer(ozetPaneli, {0.03f, 0.52f}, {0.97f, 0.98f});
-        // The figures' names and values stay as close as side by side, rather than at the
-        // screen's two edges.
-        ui::edit(ozetSutunu->get<UiRect>())
-            .anchors({0.5f, 0}, {0.5f, 1})
-            .pivot(ui::center)
-            .at(0, 0)
-            .size(yatay.x * 0.31f, 0);
-        yer(hasarPaneli, {0.03f, 0.02f}, {0.49f, 0.5f});
-        yer(avPaneli, {0.51f, 0.02f}, {0.97f, 0.5f});
+        // The lists keep the room of their longest: sixteen of the hunted take 800 of the
+        // 1920 units that an upright canvas is at least high.
+        yer(ozetPaneli, {0.03f, 0.47f}, {0.97f, 0.98f});
+        BuyutSutun();
+        yer(hasarPaneli, {0.03f, 0.02f}, {0.49f, 0.45f});
+        yer(avPaneli, {0.51f, 0.02f}, {0.97f, 0.45f});
     } else {
         // As they were built, to the last bit.
         yer(hasarPaneli, {0.02f, 0.06f}, {0.02f + 0.3f, 0.94f});
         yer(ozetPaneli, {0.345f, 0.06f}, {0.345f + 0.31f, 0.94f});
-        ui::edit(ozetSutunu->get<UiRect>()).stretch();
+        ui::edit(ozetSutunu->get<UiRect>()).stretch().scale(1);
         yer(avPaneli, {0.685f, 0.06f}, {0.685f + 0.3f, 0.94f});
     }
     // On a screen narrower than 16:9 the three buttons shrink together, to stay inside the panel.
@@ -295,6 +303,21 @@ void SonsuzKosuOzeti::Yerlestir()
         const float genislik = ozetSutunu->get<UiRect>()->width();
         ui::edit(butonlar->get<UiRect>()).scale(std::min(1.0f, genislik / buttonStripWidth));
     }
+}
+
+void SonsuzKosuOzeti::BuyutSutun()
+{
+    // The figures' names and values stay as close as side by side, rather than at the screen's
+    // two edges; but the column grows as far as the panel's width and its own content allow, so
+    // that its icons and letters read on a phone held upright.
+    const Vec2 room = ozetPaneli->get<UiRect>()->size();
+    const float grow = std::max(
+        1.0f, std::min((room.x - 24) / columnWidth, room.y / std::max(ozetYuksekligi, 1.0f)));
+    ui::edit(ozetSutunu->get<UiRect>())
+        .pin(ui::center)
+        .at(0, 0)
+        .size(columnWidth, room.y / grow)
+        .scale(grow);
 }
 
 void SonsuzKosuOzeti::OzetPaneli(Ref<Object> panel)
@@ -318,9 +341,13 @@ void SonsuzKosuOzeti::OzetPaneli(Ref<Object> panel)
     y = AddGold(panel, y) + 20;
 
     row(run_screen::text(panel, Dil::T("YÜKSELTMELER"), 20, captionGrey), y, 24);
-    IkonSeridi(panel, y + 30);
-    if (const auto goal = SonsuzHedef::Sirada())
+    const float stripBottom = IkonSeridi(panel, y + 30);
+    float footer = buttonsTop;
+    if (const auto goal = SonsuzHedef::Sirada()) {
         SonrakiHedefKutusu(panel, *goal);
+        footer = goalTop;
+    }
+    ozetYuksekligi = stripBottom + contentGap + footer;
     AddButtons(panel, kills, level);
 }
 

@@ -27,6 +27,8 @@ private:
     void Kur();
     /// Lays the panels out for the window's shape, when it has changed.
     void Yerlestir();
+    /// On a window taller than wide, sizes the summary's column to its panel.
+    void BuyutSutun();
     void OzetPaneli(Ref<Object> panel);
     /// Returns the distance from the panel's top at which the next element goes.
     float AddGold(Ref<Object> panel, float y);
@@ -46,6 +48,9 @@ private:
     /// than wide, which gives the panel the whole width, as wide as it stands in a landscape.
     Ref<Object> ozetSutunu;
     Ref<Object> avPaneli;
+    /// The least height, in the column's units, that its content takes: from its top to the
+    /// bottom of the icon strip, and from there past a gap to its foot.
+    float ozetYuksekligi = 0;
     Ref<Object> butonlar;
     std::optional<bool> dikYerlesim;  ///< The panels stand one above the other.
     Ref<Label> altinYazi;

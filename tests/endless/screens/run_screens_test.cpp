@@ -1,3 +1,4 @@
+#include "endless/autoweapons/sonsuz_oto_silah.h"
 #include "endless/core/sonsuz_istatistik.h"
 #include "endless/core/sonsuz_silah_seviye.h"
 #include "endless/core/sonsuz_stat.h"
@@ -94,7 +95,7 @@ TEST_F(RunScreens, TheSummarysGoldOfferStandsOnOneLineOnEveryScreen)
     screen::resize(int(before.x), int(before.y));
 }
 
-/// On a window taller than wide the summary stands across the upper half, and the damage and the
+/// On a window taller than wide the summary stands across the upper part, and the damage and the
 /// hunted side by side beneath it, with letters a quarter larger than three panels side by side
 /// left them there, every text whole and the longest list within its panel. Turned back to a
 /// landscape, the panels stand side by side again, each over its share of the screen's width.
@@ -125,9 +126,12 @@ TEST_F(RunScreens, TheSummaryStandsAboveTheListsOnAWindowTallerThanWide)
         EXPECT_GT(summary.min().y, hunted.max().y);
         EXPECT_LT(damage.max().x, hunted.min().x);
         EXPECT_GT(summary.width, 0.9f * 720);
-        // The figures' names stay as close to their values as side by side.
+        // The figures' names stay as close to their values as side by side, in the column's own
+        // units, however far it grows.
         const auto column = [] { return findObject("OzetPanel")->findChild("Sutun"); };
-        EXPECT_NEAR(column()->get<UiRect>()->screenBounds().width, 0.31f * 1920 * 720 / 1080, 1);
+        EXPECT_NEAR(column()->get<UiRect>()->width(), 0.31f * 1920, 1);
+        EXPECT_GE(column()->get<UiRect>()->screenBounds().width, 0.31f * 1920 * 720 / 1080);
+        EXPECT_LE(column()->get<UiRect>()->screenBounds().width, summary.width);
         // Side by side, the screen was 1350 units across; now it is 1080.
         EXPECT_NEAR(findObject("KosuOzetiEkrani")->get<Canvas>()->scaleFactor(), 720.0f / 1080,
                     0.01f);
@@ -144,6 +148,70 @@ TEST_F(RunScreens, TheSummaryStandsAboveTheListsOnAWindowTallerThanWide)
         EXPECT_NEAR(bounds("AvPanel").width, 0.3f * 1280, 1);
         EXPECT_NEAR(bounds("OzetPanel").height, 0.88f * 720, 1);
         EXPECT_EQ(column()->get<UiRect>()->screenBounds(), bounds("OzetPanel"));
+        destroyNow(findObject("KosuOzetiEkrani"));
+        destroyNow(findObject("SonsuzKosuOzeti"));
+    }
+    screen::resize(int(before.x), int(before.y));
+}
+
+/// Upright, the summary's column grows to its panel as far as its content lets it: its upgrade
+/// icons, figures and buttons read larger than the same column left at its width side by side,
+/// with every text whole, and the longest lists still within their panels beneath. Turned back,
+/// the icons stand at their size side by side.
+TEST_F(RunScreens, TheSummarysIconsReadLargerOnAnUprightWindow)
+{
+    const Vec2 before = screen::size();
+    run->ToplamKazanilanAltin = 23000;
+    for (int i = 0; i < 7; ++i)
+        SonsuzOtoSilah::SeviyeVer(&SonsuzOtoSilah::Tumu()[i]);
+    const Ref<HealthSystem> enemy = addDummy({0, 0, 5}, 1000000);
+    for (int i = 0; i < 14; ++i)
+        SonsuzIstatistik::Vur(fmt::format("kaynak{}", i), fmt::format("SOURCE {}", i), enemy,
+                              100 * (i + 1));
+    for (int i = 0; i < 16; ++i) {
+        const Ref<Object> slain = Object::create(fmt::format("Hunted{}", i));
+        SonsuzIstatistik::DusmanOldu(slain);
+        destroyNow(slain);
+    }
+    const auto icons = [] {
+        std::vector<Rect> found;
+        for (const Ref<Object>& part : findObject("OzetPanel")->findChild("Sutun")->children()) {
+            if (part->name == "Ikon")
+                found.push_back(part->get<UiRect>()->screenBounds());
+        }
+        return found;
+    };
+    const auto lowestRow = [](const char* panel) {
+        const std::vector<Ref<Object>> rows = findObject(panel)->children();
+        return (*std::ranges::find(rows | std::views::reverse, "Satir", &Object::name))
+            ->get<UiRect>()
+            ->screenBounds();
+    };
+    for (const Int2 size : {Int2{720, 1280}, Int2{1080, 1920}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        screen::resize(size.x, size.y);
+        SonsuzKosuOzeti::Goster();
+        runFrames(2);
+        // Left at its width, the column would show an icon of 44 units on a canvas 1080 across.
+        const float asBuilt = 44.0f * float(size.x) / 1080;
+        const std::vector<Rect> upright = icons();
+        ASSERT_EQ(upright.size(), 7u);
+        const Rect panel = findObject("OzetPanel")->get<UiRect>()->screenBounds();
+        for (const Rect& icon : upright) {
+            EXPECT_GT(icon.width, 1.25f * asBuilt);
+            EXPECT_TRUE(panel.contains(icon.min()) && panel.contains(icon.max()));
+        }
+        for (const char* list : {"HasarPanel", "AvPanel"}) {
+            EXPECT_GT(lowestRow(list).min().y,
+                      findObject(list)->get<UiRect>()->screenBounds().min().y)
+                << list;
+        }
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+
+        screen::resize(size.y, size.x);
+        runFrames(2);
+        EXPECT_NEAR(icons().front().width, 44.0f * float(size.x) / 1080, 0.5f);
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
         destroyNow(findObject("KosuOzetiEkrani"));
         destroyNow(findObject("SonsuzKosuOzeti"));
     }
