@@ -29,6 +29,12 @@ struct Cache {
 
 std::optional<Cache> cached;
 
+/// A store put in place of the old one (another data folder, another game) has states of its own.
+void Unut()
+{
+    cached.reset();
+}
+
 Cache& cache()
 {
     if (!cached)
@@ -187,6 +193,7 @@ void KosuSifirla()
 
 void OnbellegiTazele()
 {
+    prefs::replaced.subscribeIfAbsent(Unut);
     Cache& states = cached.emplace();
     for (const Gorev& quest : Tumu()) {
         if (Sayi(quest.id) > 0)

@@ -16,6 +16,7 @@
 #include "shell/altin.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
+#include "support/temporary_folder.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -73,6 +74,20 @@ TEST(Progression, AQuestsWeaponOpensOnlyWithItsClaim)
     EXPECT_FALSE(SonsuzGorev::OtoSilahAcik("buz"));
     EXPECT_TRUE(SonsuzGorev::OdulAl(SonsuzGorev::Bul("gr_buz")));
     EXPECT_TRUE(SonsuzGorev::OtoSilahAcik("buz"));
+}
+
+// What the quests remember of the store goes with it: a later store has states of its own.
+TEST(Progression, AQuestsStatesGoWithTheirStore)
+{
+    const TemporaryFolder first;
+    const TemporaryFolder second;
+    prefs::open(first.path());
+    prefs::setInt("ZIVO_GOREV_BEKLEYEN_gr_kalkan", 1);
+    SonsuzGorev::OnbellegiTazele();
+    ASSERT_TRUE(SonsuzGorev::Bekliyor("gr_kalkan"));
+    prefs::open(second.path());
+    EXPECT_FALSE(SonsuzGorev::Bekliyor("gr_kalkan"));
+    prefs::close();
 }
 
 /// The heights of the toasts that can be seen, lowest first, and how many wait unseen.
