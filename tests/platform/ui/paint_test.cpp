@@ -71,17 +71,36 @@ TEST_F(Painting, GroupsFadeAGraphicAndItsShadowUnderADisabledParent)
 TEST_F(Painting, PixelGlyphsAreSharpAndAccentsLeaveCapitalsTheirHeight)
 {
     const auto label = ui::label(canvas, "Label").font(Font::pixel(), 16).at(0.3f, 0.4f);
+    // Only the letter's own cell of the atlas: the page is shared with whatever text the process
+    // drew before, smooth fonts among it.
+    const auto isSharp = [&] {
+        const Texture& atlas = *batch.runs()[0].texture;
+        Vec2 low{1};
+        Vec2 high{0};
+        for (const OverlayVertex& corner : batch.vertices()) {
+            low = min(low, corner.uv);
+            high = max(high, corner.uv);
+        }
+        const Int2 size = atlas.size();
+        for (int y = roundToInt(low.y * float(size.y)); y < roundToInt(high.y * float(size.y)); ++y)
+            for (int x = roundToInt(low.x * float(size.x)); x < roundToInt(high.x * float(size.x));
+                 ++x) {
+                const float alpha = atlas.pixel(x, y).a;
+                if (alpha != 0 && alpha != 1)
+                    return false;
+            }
+        return true;
+    };
     const auto heightOf = [&](std::string_view letter) {
         label.text(letter);
         const auto corners = paint();
         EXPECT_EQ(corners[0].position, round(corners[0].position));
+        EXPECT_TRUE(isSharp()) << letter;
         return corners[1].position.y - corners[0].position.y;
     };
     const float capital = heightOf("I");
     for (const std::string_view letter : {"İ", "Ş", "Ğ", "Ç", "Ö", "Ü", "Ñ"})
         EXPECT_GE(heightOf(letter), capital + 4) << letter;
-    EXPECT_TRUE(std::ranges::all_of(batch.runs()[0].texture->pixels(),
-                                    [](Pixel it) { return it.a == 0 || it.a == 255; }));
 }
 
 TEST_F(Painting, GlyphsOfSizesNoLongerShownAreFreed)
