@@ -12,9 +12,6 @@
 #include "shell/progress_manager.h"
 #include "shell/zivo_font.h"
 
-#include <ranges>
-#include <vector>
-
 namespace {
 
 constexpr float KART_G = 520;
@@ -113,19 +110,11 @@ Ref<UiRect> KartYap(ui::Parent panel, const Card& card, Ref<const Entity> owner,
             .bestFit(13)
             .stretch(6, 0);
     }
-    std::vector<Ref<Label>> lines;
     for (int k = 0; k < countOf(card.features); ++k) {
         const auto line = Yazi(face, "• " + Dil::T(card.features[k]), 19, {0.8f, 0.8f, 0.84f});
         // 40 high rather than 42, so that the last line ends above the play button's top edge.
         hang(line.align(ui::left).noWrap().bestFit(12, 19).truncate(), float(384 + 44 * k), 22, 40);
-        lines.push_back(line);
     }
-    // A list reads as one: its lines all take the size that the longest of them fits at, rather
-    // than each its own.
-    const int size = std::ranges::min(
-        lines | std::views::transform([](const Ref<Label>& line) { return line->drawnSize(); }));
-    for (const Ref<Label>& line : lines)
-        line->bestFit.maxSize = size;
     ButonYap(face, "OYNA", card.accent).at(0, 26).size(460, 78).onClick(owner, std::move(play));
     return face.rect();
 }

@@ -216,30 +216,6 @@ TEST_F(MenuLayout, TheMenusKeepTheirSizeOnAnUprightPhone)
     }
 }
 
-/// Each mode card's list of features reads as one list, at the size of its longest line, in every
-/// language: it once drew each line at the largest size that the line alone fitted.
-TEST_F(MenuLayout, EachModeCardsFeaturesShareOneSize)
-{
-    driver();
-    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
-        Dil::SetKod(language);
-        run("load MainMenu\nwait 0.5\ntap Oyna");
-        for (const char* card : {"Kart_hikaye", "Kart_sonsuz"}) {
-            SCOPED_TRACE(fmt::format("{}, language {}", card, language));
-            std::vector<int> sizes;
-            for (const Ref<Label>& line : findObject(card)->getAllInChildren<Label>()) {
-                if (!line->text.starts_with("• "))
-                    continue;
-                EXPECT_TRUE(line->fits()) << line->text;
-                sizes.push_back(line->drawnSize());
-            }
-            ASSERT_EQ(sizes.size(), 4u);
-            EXPECT_THAT(sizes, testing::Each(sizes.front()));
-        }
-        run("tap ModSecimPanel/Buton");
-    }
-}
-
 /// The endless set-up's two screens, the characters and the maps, stand their panels one above the
 /// other on an upright phone, with the letters' size of a phone on its side, and side by side again
 /// when it turns.
