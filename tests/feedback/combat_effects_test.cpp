@@ -280,6 +280,32 @@ TEST_F(CombatEffects, AShotgunsFlashLeavesItsSmokeBehind)
     EXPECT_FALSE(rig->isActive());
 }
 
+TEST_F(CombatEffects, AnEnergyFlashHasNoTongueAndEachColourKeepsItsMaterials)
+{
+    const Ref<Object> eye = Object::create("Eye");
+    eye->tag = Camera::mainTag;
+    eye->add<Camera>();
+    const auto materialOf = [](std::string_view part) {
+        return findObject(fmt::format("MuzzleFlashHavuz/{}", part), Search::IncludeInactive)
+            ->get<Renderer>()
+            ->material();
+    };
+    NamluAlev::Goster(eye, colors::red, SilahKarakteri::Enerji);
+    EXPECT_TRUE(findObject("MuzzleFlashHavuz/Yildiz"));
+    EXPECT_TRUE(findObject("MuzzleFlashHavuz/IcYildiz"));
+    EXPECT_FALSE(findObject("MuzzleFlashHavuz/Dil"));
+
+    NamluAlev::Goster(eye, colors::red, SilahKarakteri::Tabanca);
+    const auto red = std::pair(materialOf("Yildiz"), materialOf("Dil"));
+    NamluAlev::Goster(eye, colors::blue, SilahKarakteri::Tabanca);
+    const auto blue = std::pair(materialOf("Yildiz"), materialOf("Dil"));
+    NamluAlev::Goster(eye, colors::red, SilahKarakteri::Tabanca);
+    EXPECT_EQ(std::pair(materialOf("Yildiz"), materialOf("Dil")), red);
+    EXPECT_NE(blue.first, red.first);
+    EXPECT_NE(blue.second, red.second);
+    EXPECT_NE(red.first, red.second);
+}
+
 TEST_F(CombatEffects, AFrozenMuzzleFlashDoesNotLightTheNextScene)
 {
     clocks::setScale(0);
