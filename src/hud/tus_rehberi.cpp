@@ -529,6 +529,136 @@ std::vector<float> TusRehberi::YerlesimGirdisi(Vec2 yarim, float tavan,
     return girdi;
 }
 
+/// The search for the order in which the balloons move, one after another, so that their leaders
+/// run clear. It keeps the marks placed so far, in order, with what the next must keep clear of:
+/// an order that begins as the last one tried did keeps the places of the marks that it shares
+/// with it, for a mark's place depends only on those placed before it.
+class TusRehberi::SiraArama {
+public:
+    SiraArama(TusRehberi& rehber, Vec2 yarim, float tavan, const Engeller& alanlar)
+        : rehber(rehber), alanlar(alanlar), yarim(yarim), tavan(tavan), boy(rehber.BalonBoyu()),
+          engeller(alanlar.balonlara)
+    {
+        for (size_t i = 0; i < rehber.parcalar.size(); ++i) {
+            ilk.push_back(rehber.parcalar[i].balonPoz);
+            if (rehber.parcalar[i].gorunur && !rehber.parcalar[i].ok)
+                sira.push_back(i);
+        }
+    }
+
+    /// Where the leaders cannot all start from the middles of their balloons' sides and run
+    /// clear, as on a 4:3 screen, whose buttons stand close in a cluster under a column of five
+    /// balloons, each may start higher or lower on its side, towards its ring, as long as that
+    /// crosses less.
+    void EnAzKesiseniKoy()
+    {
+        if (const auto [sira0, kesisme0] = Coz(0); kesisme0 > 0) {
+            const float kayma = (BALON_Y / 2 - liderKenari) * rehber.balonOlcek;
+            if (Coz(kayma).second >= kesisme0) {
+                rehber.liderKaymasi = 0;
+                yerlesen.clear();
+                Koy(sira0, hepsi);
+            }
+        }
+    }
+
+private:
+    static constexpr size_t enCokSira = 720;  ///< Every order of six marks.
+    // Where no order runs clear, the search would try them all: on a tall screen, with six marks,
+    // it weighs some 82,000 places for balloons, over 10 ms on a fast machine. It gives up after
+    // this many, twice what any screen that has a clear order was seen to take (at most 9,200, on
+    // a 16:10 one), and the marks keep their own order then.
+    static constexpr size_t enCokTarti = 20'000;
+    // Leaders that start up or down their balloons' sides are tried only where those from the
+    // middles found no clear order: on a 4:3 screen the clear one was found after some 34,000.
+    static constexpr size_t enCokKayarak = 2 * enCokTarti;
+    static constexpr int hepsi = std::numeric_limits<int>::max();
+
+    /// The first order that runs clear; else, where the search came to its end with work to
+    /// spare, the order that crosses least that the rest of the work finds. With how often its
+    /// leaders cross, once its marks are placed.
+    std::pair<std::vector<size_t>, int> Coz(float kayma)
+    {
+        rehber.liderKaymasi = kayma;
+        // The places kept from the last order tried stood for leaders that started elsewhere.
+        yerlesen.clear();
+        tartilan = 0;
+        butce = kayma > 0 ? enCokKayarak : enCokTarti;
+        std::optional<std::vector<size_t>> secilen = Ara(1);
+        if (!secilen && tartilan <= butce)
+            secilen = Ara(Koy(sira, hepsi).kesisme);
+        const std::vector<size_t> kazanan = secilen.value_or(sira);
+        return std::pair(kazanan, Koy(kazanan, hepsi).kesisme);
+    }
+
+    /// The orders whose leaders cross fewer than `sinir` times, as `EnAzKesisenSira` searches
+    /// them, for as long as the work stays within its budget.
+    std::optional<std::vector<size_t>> Ara(int sinir)
+    {
+        return EnAzKesisenSira(
+            sira, enCokSira, sinir, [&](std::span<const size_t> hangiSira, int sinirda) {
+                const Durak durak = Koy(hangiSira, sinirda);
+                const bool surer = durak.duran == hangiSira.size() || tartilan <= butce;
+                return surer ? std::optional(durak) : std::nullopt;
+            });
+    }
+
+    /// Places the marks in this order until their leaders cross `sinir` times, or all of them.
+    Durak Koy(std::span<const size_t> hangiSira, int sinir)
+    {
+        std::vector<Parca>& parcalar = rehber.parcalar;
+        size_t ortak = 0;
+        while (ortak < yerlesen.size() && ortak < hangiSira.size() &&
+               yerlesen[ortak] == hangiSira[ortak])
+            ++ortak;
+        yerlesen.resize(ortak);
+        engeller.resize(alanlar.balonlara.size() + ortak);
+        liderler.resize(ortak);
+        for (size_t i = 0; i < parcalar.size(); ++i) {
+            if (std::ranges::find(yerlesen, i) == yerlesen.end())
+                parcalar[i].balonPoz = ilk[i];
+        }
+        for (size_t n = ortak; n < hangiSira.size(); ++n) {
+            Parca& parca = parcalar[hangiSira[n]];
+            tartilan += rehber.Kacin(parca, engeller, liderler, EnUzak(parca), Taban());
+            yerlesen.push_back(hangiSira[n]);
+            const int kesisme = rehber.LiderKesismesi(alanlar.liderlere, hangiSira.first(n + 1));
+            if (kesisme >= sinir)
+                return Durak{n, kesisme};
+        }
+        // An order whose marks all stood already, as the last one tried, may cross as often.
+        const int kesisme = rehber.LiderKesismesi(alanlar.liderlere, hangiSira);
+        const bool az = kesisme < sinir || hangiSira.empty();
+        return Durak{az ? hangiSira.size() : hangiSira.size() - 1, kesisme};
+    }
+
+    /// The farthest that a mark's balloon may go from the middle. A ring above the band's foot,
+    /// such as the style meter's on a tall screen, may have its balloon up beside it, rather than
+    /// below the band with its leader behind it.
+    Vec2 EnUzak(const Parca& parca) const
+    {
+        const bool ustte = alanlar.bant && parca.merkez.y > alanlar.bant->min().y;
+        return Vec2(yarim.x - KENAR - boy.x / 2, ustte ? yarim.y - KENAR - boy.y / 2 : tavan);
+    }
+
+    /// The lowest that a balloon's middle may stand.
+    float Taban() const { return -(yarim.y - KENAR - boy.y / 2); }
+
+    TusRehberi& rehber;
+    const Engeller& alanlar;
+    Vec2 yarim;
+    float tavan;
+    Vec2 boy;
+    /// The marks to move, in their own order, and the places that all the balloons started from.
+    std::vector<size_t> sira;
+    std::vector<Vec2> ilk;
+    size_t butce = enCokTarti;
+    size_t tartilan = 0;
+    std::vector<size_t> yerlesen;
+    std::vector<Rect> engeller;
+    std::vector<std::pair<Vec2, Vec2>> liderler;
+};
+
 /// Moves each ringed control's balloon, in turn, off the controls, the HUD's numbers, the look
 /// area's balloon and the balloons moved before it, keeping within the screen.
 ///
@@ -540,109 +670,17 @@ std::vector<float> TusRehberi::YerlesimGirdisi(Vec2 yarim, float tavan,
 /// while none of those has changed since the last placement, its places stand.
 void TusRehberi::BalonlariKacir(Vec2 yarim)
 {
-    constexpr size_t enCokSira = 720;  ///< Every order of six marks.
-    const Vec2 boy = BalonBoyu();
-    const float farthest = yarim.x - KENAR - boy.x / 2;
-    const auto [sabitler, lidereEngeller, bantAlani] = BalonEngelleri(boy);
-    // A ring above the band's foot, such as the style meter's on a tall screen, may have its
-    // balloon up beside it, rather than below the band with its leader behind it.
+    const Engeller engeller = BalonEngelleri(BalonBoyu());
     const float tavan = Tavan(yarim);
-    const auto enUzak = [&](const Parca& parca) {
-        const bool ustte = bantAlani && parca.merkez.y > bantAlani->min().y;
-        return Vec2(farthest, ustte ? yarim.y - KENAR - boy.y / 2 : tavan);
-    };
-    const float taban = -(yarim.y - KENAR - boy.y / 2);
-
-    std::vector<size_t> sira;
-    std::vector<Vec2> ilk;
-    for (size_t i = 0; i < parcalar.size(); ++i) {
-        ilk.push_back(parcalar[i].balonPoz);
-        if (parcalar[i].gorunur && !parcalar[i].ok)
-            sira.push_back(i);
-    }
-    std::vector<float> girdi = YerlesimGirdisi(yarim, tavan, sabitler, lidereEngeller);
+    std::vector<float> girdi =
+        YerlesimGirdisi(yarim, tavan, engeller.balonlara, engeller.liderlere);
     if (girdi == sonGirdi && sonYerler.size() == parcalar.size()) {
         for (size_t i = 0; i < parcalar.size(); ++i)
             parcalar[i].balonPoz = sonYerler[i];
         liderKaymasi = sonKayma;
         return;
     }
-
-    // Where no order runs clear, the search would try them all: on a tall screen, with six marks,
-    // it weighs some 82,000 places for balloons, over 10 ms on a fast machine. It gives up after
-    // this many, twice what any screen that has a clear order was seen to take (at most 9,200, on
-    // a 16:10 one), and the marks keep their own order then.
-    constexpr size_t enCokTarti = 20'000;
-    // Leaders that start up or down their balloons' sides are tried only where those from the
-    // middles found no clear order: on a 4:3 screen the clear one was found after some 34,000.
-    constexpr size_t enCokKayarak = 2 * enCokTarti;
-    size_t butce = enCokTarti;
-    size_t tartilan = 0;
-    // The marks placed so far, in order, with what the next must keep clear of. An order that
-    // begins as the last one tried did keeps the places of the marks that it shares with it, for
-    // a mark's place depends only on those placed before it.
-    std::vector<size_t> yerlesen;
-    std::vector<Rect> engeller = sabitler;
-    std::vector<std::pair<Vec2, Vec2>> liderler;
-    // Places the marks in this order until their leaders cross `sinir` times, or all of them.
-    const auto yerlestir = [&](std::span<const size_t> hangiSira, int sinir) {
-        size_t ortak = 0;
-        while (ortak < yerlesen.size() && ortak < hangiSira.size() &&
-               yerlesen[ortak] == hangiSira[ortak])
-            ++ortak;
-        yerlesen.resize(ortak);
-        engeller.resize(sabitler.size() + ortak);
-        liderler.resize(ortak);
-        for (size_t i = 0; i < parcalar.size(); ++i) {
-            if (std::ranges::find(yerlesen, i) == yerlesen.end())
-                parcalar[i].balonPoz = ilk[i];
-        }
-        for (size_t n = ortak; n < hangiSira.size(); ++n) {
-            Parca& parca = parcalar[hangiSira[n]];
-            tartilan += Kacin(parca, engeller, liderler, enUzak(parca), taban);
-            yerlesen.push_back(hangiSira[n]);
-            const int kesisme = LiderKesismesi(lidereEngeller, hangiSira.first(n + 1));
-            if (kesisme >= sinir)
-                return Durak{n, kesisme};
-        }
-        // An order whose marks all stood already, as the last one tried, may cross as often.
-        const int kesisme = LiderKesismesi(lidereEngeller, hangiSira);
-        const bool az = kesisme < sinir || hangiSira.empty();
-        return Durak{az ? hangiSira.size() : hangiSira.size() - 1, kesisme};
-    };
-    const auto ara = [&](int sinir) {
-        return EnAzKesisenSira(
-            sira, enCokSira, sinir, [&](std::span<const size_t> hangiSira, int sinirda) {
-                const Durak durak = yerlestir(hangiSira, sinirda);
-                const bool surer = durak.duran == hangiSira.size() || tartilan <= butce;
-                return surer ? std::optional(durak) : std::nullopt;
-            });
-    };
-    // The first order that runs clear; else, where the search came to its end with work to
-    // spare, the order that crosses least that the rest of the work finds.
-    const auto coz = [&](float kayma) {
-        liderKaymasi = kayma;
-        // The places kept from the last order tried stood for leaders that started elsewhere.
-        yerlesen.clear();
-        tartilan = 0;
-        butce = kayma > 0 ? enCokKayarak : enCokTarti;
-        std::optional<std::vector<size_t>> secilen = ara(1);
-        if (!secilen && tartilan <= butce)
-            secilen = ara(yerlestir(sira, std::numeric_limits<int>::max()).kesisme);
-        const std::vector<size_t> kazanan = secilen.value_or(sira);
-        return std::pair(kazanan, yerlestir(kazanan, std::numeric_limits<int>::max()).kesisme);
-    };
-    // Where the leaders cannot all start from the middles of their balloons' sides and run clear,
-    // as on a 4:3 screen, whose buttons stand close in a cluster under a column of five balloons,
-    // each may start higher or lower on its side, towards its ring, as long as that crosses less.
-    if (const auto [sira0, kesisme0] = coz(0); kesisme0 > 0) {
-        const float kayma = (BALON_Y / 2 - liderKenari) * balonOlcek;
-        if (coz(kayma).second >= kesisme0) {
-            liderKaymasi = 0;
-            yerlesen.clear();
-            yerlestir(sira0, std::numeric_limits<int>::max());
-        }
-    }
+    SiraArama(*this, yarim, tavan, engeller).EnAzKesiseniKoy();
     sonKayma = liderKaymasi;
     sonGirdi = std::move(girdi);
     sonYerler.clear();

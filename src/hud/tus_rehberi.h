@@ -74,6 +74,7 @@ private:
     void BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonYazilariniSigdir();
     void BalonlariKacir(Vec2 yarim);
+    class SiraArama;
     struct Engeller {
         std::vector<Rect> balonlara;
         std::vector<Rect> liderlere;
