@@ -239,58 +239,6 @@ void CizgiYerlestir(Ref<UiRect> line, Vec2 from, Vec2 to, float thickness)
     ui::edit(line).at(from).size(length(way), thickness).angle(std::atan2(way.y, way.x) * radToDeg);
 }
 
-/// Where a search for an order stopped: how many marks of the order stood before their leaders
-/// crossed as often as the search allows, and how often the leaders of those placed cross.
-struct Durak {
-    size_t duran;
-    int kesisme;
-};
-
-/// Of the orders of `sira`, as `next_permutation` gives them, the first whose leaders cross fewer
-/// than `sinir` times, and from there on each that crosses fewer times than the last found, until
-/// one runs clear; trying at most `enCok` of them. None where none does. `yerlestir` places the
-/// marks in the order given until their leaders cross as often as it is told, or all of them, or
-/// returns nothing where the search is to give up.
-///
-/// A mark never moves once placed, so where the first marks of an order already cross as often
-/// as that, so does every order that begins with them: the search passes all of those by at once.
-/// Told to allow no crossing, where no order runs clear, that leaves a third to an eighth of the
-/// placements that trying each order takes.
-std::optional<std::vector<size_t>>
-EnAzKesisenSira(std::vector<size_t> sira, size_t enCok, int sinir,
-                const std::function<std::optional<Durak>(std::span<const size_t>, int)>& yerlestir)
-{
-    // The orders that begin with the first `bas` of `sira`, as far as the search counts them.
-    const auto baslayanlar = [&](size_t bas) {
-        size_t sayi = 1;
-        for (size_t kalan = 2; kalan <= sira.size() - bas; ++kalan)
-            sayi = std::min(sayi * kalan, enCok);
-        return sayi;
-    };
-    std::optional<std::vector<size_t>> bulunan;
-    // Where the marks crossed too often, those after the last placed are set in falling order,
-    // which is the last order that begins as this one does, so that the next begins otherwise;
-    // `denenen` counts those passed by as though tried.
-    for (size_t denenen = 0; denenen < enCok;) {
-        const std::optional<Durak> durak = yerlestir(sira, sinir);
-        if (!durak)
-            break;
-        size_t duran = durak->duran;
-        if (duran == sira.size()) {
-            bulunan = sira;
-            sinir = durak->kesisme;
-            if (sinir == 0)
-                break;
-            duran = sira.size() - 1;
-        }
-        denenen += baslayanlar(duran + 1);
-        std::ranges::sort(sira.begin() + std::ptrdiff_t(duran) + 1, sira.end(), std::greater{});
-        if (!std::ranges::next_permutation(sira).found)
-            break;
-    }
-    return bulunan;
-}
-
 }  // namespace
 
 Ref<TusRehberi> TusRehberi::Ac(const std::vector<Isaret>& isaretler, std::string_view baslik,
@@ -595,16 +543,16 @@ private:
     /// them, for as long as the work stays within its budget.
     std::optional<std::vector<size_t>> Ara(int sinir)
     {
-        return EnAzKesisenSira(
+        return rehber::EnAzKesisenSira(
             sira, enCokSira, sinir, [&](std::span<const size_t> hangiSira, int sinirda) {
-                const Durak durak = Koy(hangiSira, sinirda);
+                const rehber::Durak durak = Koy(hangiSira, sinirda);
                 const bool surer = durak.duran == hangiSira.size() || tartilan <= butce;
                 return surer ? std::optional(durak) : std::nullopt;
             });
     }
 
     /// Places the marks in this order until their leaders cross `sinir` times, or all of them.
-    Durak Koy(std::span<const size_t> hangiSira, int sinir)
+    rehber::Durak Koy(std::span<const size_t> hangiSira, int sinir)
     {
         std::vector<Parca>& parcalar = rehber.parcalar;
         size_t ortak = 0;
@@ -624,12 +572,12 @@ private:
             yerlesen.push_back(hangiSira[n]);
             const int kesisme = rehber.LiderKesismesi(alanlar.liderlere, hangiSira.first(n + 1));
             if (kesisme >= sinir)
-                return Durak{n, kesisme};
+                return rehber::Durak{n, kesisme};
         }
         // An order whose marks all stood already, as the last one tried, may cross as often.
         const int kesisme = rehber.LiderKesismesi(alanlar.liderlere, hangiSira);
         const bool az = kesisme < sinir || hangiSira.empty();
-        return Durak{az ? hangiSira.size() : hangiSira.size() - 1, kesisme};
+        return rehber::Durak{az ? hangiSira.size() : hangiSira.size() - 1, kesisme};
     }
 
     /// The farthest that a mark's balloon may go from the middle. A ring above the band's foot,
