@@ -22,66 +22,99 @@ std::pair<int, int> AraliktakiCizgiler(const ArenaUretici::Izgara& izgara, float
             std::min(izgara.sayi, int(std::floor((max - izgara.ilk) / izgara.hucre)))};
 }
 
-/// How far the underside of a piece, the plane at the height `alt` of its mesh over the rectangle
-/// from `altMin` to `altMax`, stands above the drawn ground at its highest. The ground is flat
-/// between the edges of its faces, so that is where it folds down: at the faces' corners under the
-/// underside, and where their edges cross the underside's own.
-float KatlardakiBosluk(const Object& parca, float alt, Vec2 altMin, Vec2 altMax,
-                       const ArenaUretici::Izgara& izgara, Yukseklik h)
-{
-    const Vec3 merkez = parca.toWorldPoint({0, alt, 0});
-    const Vec3 normal = parca.up();
-    const auto bosluk = [&](float x, float z) {
+/// The underside of a piece: the plane at the height `alt` of its mesh, over the rectangle from
+/// `altMin` to `altMax`, as it stands over the ground `h`.
+struct AltYuz {
+    const Object& parca;
+    float alt;
+    Vec2 altMin;
+    Vec2 altMax;
+    Yukseklik h;
+    Vec3 merkez = parca.toWorldPoint({0, alt, 0});
+    Vec3 normal = parca.up();
+
+    /// How far the underside stands above the ground at (x, z).
+    float Bosluk(float x, float z) const
+    {
         return merkez.y - (normal.x * (x - merkez.x) + normal.z * (z - merkez.z)) / normal.y -
                h(x, z);
-    };
-    std::array<Vec2, 4> koseler;
-    const std::array<Vec2, 4> yerel{altMin, Vec2(altMax.x, altMin.y), altMax,
-                                    Vec2(altMin.x, altMax.y)};
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 dunya = parca.toWorldPoint({yerel[i].x, alt, yerel[i].y});
-        koseler[i] = {dunya.x, dunya.z};
     }
-    float enCok = 0;
-    // The lines x, z and x + z that the edges of the faces lie on.
-    const auto cizgiler = [&](Vec2 a, Vec2 b, auto deger, float ilk) {
-        const float da = deger(a);
-        const float db = deger(b);
-        if (da == db)
-            return;
-        const float ilkCizgi = std::ceil((std::min(da, db) - ilk) / izgara.hucre);
-        const float sonCizgi = std::floor((std::max(da, db) - ilk) / izgara.hucre);
-        for (float k = ilkCizgi; k <= sonCizgi; ++k) {
-            const Vec2 p = lerp(a, b, (ilk + k * izgara.hucre - da) / (db - da));
-            enCok = std::max(enCok, bosluk(p.x, p.y));
+
+    /// Its corners in the world, across and along.
+    std::array<Vec2, 4> Koseler() const
+    {
+        std::array<Vec2, 4> koseler;
+        const std::array<Vec2, 4> yerel{altMin, Vec2(altMax.x, altMin.y), altMax,
+                                        Vec2(altMin.x, altMax.y)};
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 dunya = parca.toWorldPoint({yerel[i].x, alt, yerel[i].y});
+            koseler[i] = {dunya.x, dunya.z};
         }
-    };
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 a = koseler[i];
-        const Vec2 b = koseler[(i + 1) % 4];
-        cizgiler(a, b, [](Vec2 p) { return p.x; }, izgara.ilk);
-        cizgiler(a, b, [](Vec2 p) { return p.y; }, izgara.ilk);
-        cizgiler(a, b, [](Vec2 p) { return p.x + p.y; }, 2 * izgara.ilk);
+        return koseler;
     }
-    Vec2 min = koseler[0];
-    Vec2 max = koseler[0];
-    for (const Vec2 kose : koseler) {
-        min = glm::min(min, kose);
-        max = glm::max(max, kose);
-    }
-    const auto [ilkSutun, sonSutun] = AraliktakiCizgiler(izgara, min.x, max.x);
-    const auto [ilkSatir, sonSatir] = AraliktakiCizgiler(izgara, min.y, max.y);
-    for (int satir = ilkSatir; satir <= sonSatir; ++satir) {
-        for (int sutun = ilkSutun; sutun <= sonSutun; ++sutun) {
-            const float x = izgara.hucre * float(sutun) + izgara.ilk;
-            const float z = izgara.hucre * float(satir) + izgara.ilk;
-            const float y = bosluk(x, z) + h(x, z);
-            const Vec3 ic = parca.toLocalPoint({x, y, z});
-            if (ic.x >= altMin.x && ic.x <= altMax.x && ic.z >= altMin.y && ic.z <= altMax.y)
-                enCok = std::max(enCok, bosluk(x, z));
+
+    /// The most it stands above the ground where its edges cross the edges of the ground's faces,
+    /// which lie on the lines x, z and x + z of the grid.
+    float KenarlarinKesistigiBosluk(const ArenaUretici::Izgara& izgara) const
+    {
+        float enCok = 0;
+        const auto cizgiler = [&](Vec2 a, Vec2 b, auto deger, float ilk) {
+            const float da = deger(a);
+            const float db = deger(b);
+            if (da == db)
+                return;
+            const float ilkCizgi = std::ceil((std::min(da, db) - ilk) / izgara.hucre);
+            const float sonCizgi = std::floor((std::max(da, db) - ilk) / izgara.hucre);
+            for (float k = ilkCizgi; k <= sonCizgi; ++k) {
+                const Vec2 p = lerp(a, b, (ilk + k * izgara.hucre - da) / (db - da));
+                enCok = std::max(enCok, Bosluk(p.x, p.y));
+            }
+        };
+        const std::array<Vec2, 4> koseler = Koseler();
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 a = koseler[i];
+            const Vec2 b = koseler[(i + 1) % 4];
+            cizgiler(a, b, [](Vec2 p) { return p.x; }, izgara.ilk);
+            cizgiler(a, b, [](Vec2 p) { return p.y; }, izgara.ilk);
+            cizgiler(a, b, [](Vec2 p) { return p.x + p.y; }, 2 * izgara.ilk);
         }
+        return enCok;
     }
-    return enCok;
+
+    /// The most it stands above the corners of the ground's faces that lie under it.
+    float AltindakiKoselerdeBosluk(const ArenaUretici::Izgara& izgara) const
+    {
+        const std::array<Vec2, 4> koseler = Koseler();
+        Vec2 min = koseler[0];
+        Vec2 max = koseler[0];
+        for (const Vec2 kose : koseler) {
+            min = glm::min(min, kose);
+            max = glm::max(max, kose);
+        }
+        float enCok = 0;
+        const auto [ilkSutun, sonSutun] = AraliktakiCizgiler(izgara, min.x, max.x);
+        const auto [ilkSatir, sonSatir] = AraliktakiCizgiler(izgara, min.y, max.y);
+        for (int satir = ilkSatir; satir <= sonSatir; ++satir) {
+            for (int sutun = ilkSutun; sutun <= sonSutun; ++sutun) {
+                const float x = izgara.hucre * float(sutun) + izgara.ilk;
+                const float z = izgara.hucre * float(satir) + izgara.ilk;
+                const float y = Bosluk(x, z) + h(x, z);
+                const Vec3 ic = parca.toLocalPoint({x, y, z});
+                if (ic.x >= altMin.x && ic.x <= altMax.x && ic.z >= altMin.y && ic.z <= altMax.y)
+                    enCok = std::max(enCok, Bosluk(x, z));
+            }
+        }
+        return enCok;
+    }
+};
+
+/// How far the underside of a piece stands above the drawn ground at its highest. The ground is
+/// flat between the edges of its faces, so that is where it folds down: at the faces' corners
+/// under the underside, and where their edges cross the underside's own.
+float KatlardakiBosluk(const AltYuz& altYuz, const ArenaUretici::Izgara& izgara)
+{
+    return std::max(altYuz.KenarlarinKesistigiBosluk(izgara),
+                    altYuz.AltindakiKoselerdeBosluk(izgara));
 }
 
 /// The fewest cells a side, up to `enCok`, in which a shadow over the square lies within a
@@ -263,7 +296,7 @@ float KenariniGom(Object& parca, const Mesh& mesh, Yukseklik h, float batma)
         altMax = glm::max(altMax, Vec2(kose.x, kose.z));
     }
     if (const std::optional<ArenaUretici::Izgara> izgara = CizilenIzgara(h))
-        bosluk = std::max(bosluk, KatlardakiBosluk(parca, alt, altMin, altMax, *izgara, h));
+        bosluk = std::max(bosluk, KatlardakiBosluk({parca, alt, altMin, altMax, h}, *izgara));
     // It stands on its origin, `batma` under the ground there.
     const float pay = ust * parca.worldScale().y - batma - 0.04f;
     const float gom = std::min(bosluk, pay);
