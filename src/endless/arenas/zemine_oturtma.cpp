@@ -117,50 +117,57 @@ float KatlardakiBosluk(const AltYuz& altYuz, const ArenaUretici::Izgara& izgara)
                     altYuz.AltindakiKoselerdeBosluk(izgara));
 }
 
+/// The ground's heights at the corners of `n` cells a side over the square round `merkez`, row by
+/// row.
+std::vector<float> KafesYukseklikleri(Vec3 merkez, Vec3 yarim, Yukseklik h, int n)
+{
+    std::vector<float> koseler((n + 1) * (n + 1));
+    for (int j = 0; j <= n; ++j) {
+        for (int i = 0; i <= n; ++i) {
+            const Vec3 p = merkez + yarim * Vec3(2 * (float(i) / float(n)) - 1, 0,
+                                                 2 * (float(j) / float(n)) - 1);
+            koseler[j * (n + 1) + i] = h(p.x, p.z);
+        }
+    }
+    return koseler;
+}
+
+/// The height at (x, z), in cells, of the surface of `n` cells a side through those corners, each
+/// split into two triangles as the cells are drawn, from the first corner to the far one.
+float KafesYuzeyi(const std::vector<float>& koseler, int n, float x, float z)
+{
+    const int sutun = std::min(int(x), n - 1);
+    const int satir = std::min(int(z), n - 1);
+    const float du = x - float(sutun);
+    const float dv = z - float(satir);
+    const auto kose = [&](int ileri, int yana) {
+        return koseler[(satir + ileri) * (n + 1) + sutun + yana];
+    };
+    return du >= dv ? kose(0, 0) + du * (kose(0, 1) - kose(0, 0)) + dv * (kose(1, 1) - kose(0, 1))
+                    : kose(0, 0) + dv * (kose(1, 0) - kose(0, 0)) + du * (kose(1, 1) - kose(1, 0));
+}
+
 /// The fewest cells a side, up to `enCok`, in which a shadow over the square lies within a
 /// centimetre of the ground: each cell is two triangles with its corners on the ground, checked
 /// against the ground on a lattice four times finer than the most cells.
 int YetenHucreSayisi(Vec3 merkez, Vec3 yarim, Yukseklik h, int enCok)
 {
     constexpr float pay = 0.01f;
-    const auto yer = [&](float u, float v) {
-        const Vec3 p = merkez + yarim * Vec3(2 * u - 1, 0, 2 * v - 1);
-        return h(p.x, p.z);
-    };
     const int m = 4 * enCok;
-    std::vector<float> zemin((m + 1) * (m + 1));
-    for (int j = 0; j <= m; ++j) {
-        for (int i = 0; i <= m; ++i)
-            zemin[j * (m + 1) + i] = yer(float(i) / float(m), float(j) / float(m));
-    }
-    std::vector<float> koseler;
-    for (int n = 1; n < enCok; ++n) {
-        koseler.resize((n + 1) * (n + 1));
-        for (int j = 0; j <= n; ++j) {
-            for (int i = 0; i <= n; ++i)
-                koseler[j * (n + 1) + i] = yer(float(i) / float(n), float(j) / float(n));
-        }
-        bool uyar = true;
-        for (int j = 0; j <= m && uyar; ++j) {
-            for (int i = 0; i <= m && uyar; ++i) {
-                const float x = float(i * n) / float(m);
-                const float z = float(j * n) / float(m);
-                const int sutun = std::min(int(x), n - 1);
-                const int satir = std::min(int(z), n - 1);
-                const float du = x - float(sutun);
-                const float dv = z - float(satir);
-                const auto kose = [&](int ileri, int yana) {
-                    return koseler[(satir + ileri) * (n + 1) + sutun + yana];
-                };
-                // Split as the cells are drawn, from the first corner to the far one.
-                const float yuzey = du >= dv ? kose(0, 0) + du * (kose(0, 1) - kose(0, 0)) +
-                                                   dv * (kose(1, 1) - kose(0, 1))
-                                             : kose(0, 0) + dv * (kose(1, 0) - kose(0, 0)) +
-                                                   du * (kose(1, 1) - kose(1, 0));
-                uyar = std::abs(zemin[j * (m + 1) + i] - yuzey) <= pay;
+    const std::vector<float> zemin = KafesYukseklikleri(merkez, yarim, h, m);
+    const auto uyar = [&](const std::vector<float>& koseler, int n) {
+        for (int j = 0; j <= m; ++j) {
+            for (int i = 0; i <= m; ++i) {
+                const float yuzey =
+                    KafesYuzeyi(koseler, n, float(i * n) / float(m), float(j * n) / float(m));
+                if (std::abs(zemin[j * (m + 1) + i] - yuzey) > pay)
+                    return false;
             }
         }
-        if (uyar)
+        return true;
+    };
+    for (int n = 1; n < enCok; ++n) {
+        if (uyar(KafesYukseklikleri(merkez, yarim, h, n), n))
             return n;
     }
     return enCok;
