@@ -242,6 +242,39 @@ SonsuzGorevToast::Yigin currentStack()
     return stack;
 }
 
+/// The tops of a card's three lines' boxes, down from its top edge.
+constexpr float titleTop = 14;
+constexpr float bodyTop = 38;
+constexpr float noteTop = 60;
+
+/// Raises all the card's lines, to stand as far from its bottom edge as from its top.
+void centreLines(const Ref<UiRect>& card, const Ref<Label>& first, const Ref<Label>& last)
+{
+    // Text bounds run down from their boxes' top edges.
+    const float above = titleTop - first->textBounds().max().y;
+    const float below = cardSize.y - noteTop + last->textBounds().min().y;
+    for (const Ref<Label>& text : card->object()->getAllInChildren<Label>())
+        text->get<UiRect>()->anchoredPosition.y += (above - below) / 2;
+}
+
+/// Narrows a note of two lines while its longer line holds more than two thirds of it, keeping to
+/// two lines of the same letters: so its break leaves two lines of a like length, not a last word
+/// alone. `height` is the height of its two lines.
+void balanceLines(const Ref<Label>& note, float height)
+{
+    UiRect& box = *note->get<UiRect>();
+    const int size = note->drawnSize();
+    const float whole = note->preferredWidth() * float(size) / float(note->fontSize);
+    constexpr float step = 5;
+    while (box.sizeDelta.x > 2 * step && note->textBounds().width > whole * 2 / 3) {
+        box.sizeDelta.x -= step;
+        if (note->textBounds().height > height || note->drawnSize() != size) {
+            box.sizeDelta.x += step;
+            break;
+        }
+    }
+}
+
 void showCard(std::string name, std::string_view title, std::string_view body,
               std::string_view note, const Shared<Sprite>& icon)
 {
@@ -264,39 +297,18 @@ void showCard(std::string name, std::string_view title, std::string_view body,
             .align(ui::left)
             .bestFit(9);
     };
-    // The tops of the three lines' boxes, down from the card's top edge.
-    constexpr float titleTop = 14;
-    constexpr float bodyTop = 38;
-    constexpr float noteTop = 60;
     const Ref<Label> first = line(title, titleTop, 24, 19).bold().color({1, 0.78f, 0.3f});
     line(body, bodyTop, 22, 17);
     if (note.empty())
         return;
     const Ref<Label> third = line(note, noteTop, 20, 14).color({0.55f, 0.85f, 0.55f});
     // A note that takes two lines of its smallest letters fills its box down to a hair above the
-    // card's edge: then the three lines rise, to stand as far from the bottom as from the top.
+    // card's edge.
     const float height = third->textBounds().height;
     if (height <= 1.5f * float(third->drawnSize()))
         return;
-    // Text bounds run down from their boxes' top edges.
-    const float above = titleTop - first->textBounds().max().y;
-    const float below = cardSize.y - noteTop + third->textBounds().min().y;
-    for (const Ref<Label>& text : card.object()->getAllInChildren<Label>())
-        text->get<UiRect>()->anchoredPosition.y += (above - below) / 2;
-    // And while its longer line holds more than two thirds of it, the note narrows, keeping to two
-    // lines of the same letters: so its break leaves two lines of a like length, not a last word
-    // alone.
-    UiRect& box = *third->get<UiRect>();
-    const int size = third->drawnSize();
-    const float whole = third->preferredWidth() * float(size) / float(third->fontSize);
-    constexpr float step = 5;
-    while (box.sizeDelta.x > 2 * step && third->textBounds().width > whole * 2 / 3) {
-        box.sizeDelta.x -= step;
-        if (third->textBounds().height > height || third->drawnSize() != size) {
-            box.sizeDelta.x += step;
-            break;
-        }
-    }
+    centreLines(card.rect(), first, third);
+    balanceLines(third, height);
 }
 
 std::string rewardNote(const SonsuzGorev::Gorev& quest)
