@@ -269,6 +269,10 @@ TEST_F(ArenaRun, TheVolcanoDarkensToAPhaseOverEighteenSecondsAndErupts)
     const Ref<Light> sun = Object::create("Sun")->add<Light>();
     sun->type = LightType::Directional;
     buildArena(2);
+    // As in the game, the other maps' fog phases come after the arena; the volcano's own rule.
+    const Ref<SonsuzAtmosfer> generic = Object::create("Atmosfer")->add<SonsuzAtmosfer>();
+    runFrames(1);
+    EXPECT_FALSE(generic->isEnabled());
     run->Sure = 20 * 60;
     runSeconds(9);
     const float halfway = environment().fog.density;
