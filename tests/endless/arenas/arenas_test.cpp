@@ -8,11 +8,13 @@
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_sandik.h"
 #include "enemies/enemy_ai.h"
+#include "hud/ui_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/builder.h"
 #include "platform/ui/sprite.h"
 #include "shell/dil.h"
 #include "shell/harita_paleti.h"
@@ -295,6 +297,33 @@ TEST_F(ArenaRun, TheVolcanoDarkensToAPhaseOverEighteenSecondsAndErupts)
     }
     EXPECT_GE(eruptions, 2);
     EXPECT_LE(eruptions, 4);
+}
+
+// The first two phases come on quietly; the player hears of the volcano from its third.
+TEST_F(ArenaRun, TheVolcanoRumblesFromItsThirdPhaseAndWakesInItsLast)
+{
+    Dil::SetKod(Dil::Turkce);
+    const Ref<Object> canvas = ui::overlay("Canvas", 0);
+    const Ref<Label> line = ui::label(canvas, "Mesaj");
+    const Ref<UIManager> hud =
+        canvas->add<UIManager>([&](UIManager& manager) { manager.messageText = line; });
+    buildArena(2);
+    runFrames(2);
+    EXPECT_EQ(line->text, "");
+    const struct {
+        float minute;
+        const char* message;
+    } phases[] = {{5, ""},
+                  {9.99f, ""},
+                  {10, "VOLKAN HOMURDANIYOR..."},
+                  {15, "VOLKAN HOMURDANIYOR..."},
+                  {20, "VOLKAN UYANDI"}};
+    for (const auto& phase : phases) {
+        hud->ClearMessage();
+        run->Sure = phase.minute * 60;
+        runFrames(1);
+        EXPECT_EQ(line->text, phase.message) << phase.minute;
+    }
 }
 
 TEST_F(ArenaRun, TheDesertsFogThickensAsTheRunGoesOn)
