@@ -266,6 +266,45 @@ TEST_F(VolcanoRewards, TheAltarsGuardianDropsTwoChestsWhereItFalls)
     EXPECT_EQ(living(), 1) << "ready again 240 s after the guardian's death";
 }
 
+using VolcanoLava = VolcanoRewards;
+
+// A share of full health, to the nearest whole point and at least one: a half goes to the even
+// neighbour. Enemies burn in the same ticks as the player, and nobody once the run is over.
+TEST_F(VolcanoLava, BurnsEveryoneInItByAShareOfFullHealthRoundedToEven)
+{
+    const Vec3 pool{52, 0, 0};
+    ASSERT_GT(SonsuzVolkanHarita::LavEtkisi(pool), 0.5f);
+    player->setPosition(withY(pool, 6));
+    const auto whole = [](const Ref<Object>& body, int full) {
+        const Ref<HealthSystem> can = body->get<HealthSystem>();
+        can->maxHealth = can->currentHealth = full;
+        return can;
+    };
+    struct Burn {
+        int full;
+        int perTick;
+    };
+    std::vector<std::pair<Ref<HealthSystem>, Burn>> enemies;
+    for (const Burn burn : {Burn{30, 2}, {50, 2}, {80, 4}}) {
+        spawner->ZorlaSpawn();
+        const Ref<Object> enemy = spawner->canlilar.back();
+        enemy->setPosition(withY(pool + Vec3(0, 0, 2), 6));
+        enemies.emplace_back(whole(enemy, burn.full), burn);
+    }
+    for (const Burn burn : {Burn{50, 4}, {10, 1}}) {
+        whole(player, burn.full);
+        ASSERT_TRUE(runUntil([&] { return health->currentHealth < burn.full; }));
+        EXPECT_EQ(burn.full - health->currentHealth, burn.perTick) << burn.full;
+    }
+    for (const auto& [can, burn] : enemies)
+        EXPECT_EQ(can->currentHealth, burn.full - 2 * burn.perTick) << burn.full;
+
+    run->Bitti = true;
+    const int left = health->currentHealth;
+    runSeconds(1.5f);
+    EXPECT_EQ(health->currentHealth, left);
+}
+
 TEST_F(ArenaRun, TheVolcanoDarkensToAPhaseOverEighteenSecondsAndErupts)
 {
     const Ref<Light> sun = Object::create("Sun")->add<Light>();
