@@ -129,6 +129,61 @@ INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachAutoWeapon,
                                                 std::get<1>(test.param));
                          });
 
+/// The seconds between two volleys at levels 1 and 5, for the weapons whose volley strikes a lone
+/// enemy at once, or within its few swings, arrows or bones.
+struct Period {
+    const char* id;
+    float first;
+    float last;
+};
+
+constexpr Period periods[] = {
+    {"taret", 1.1f, 1.1f / 1.72f},
+    {"yildirim", 2.7f, 2.7f / 1.4f},
+    {"bomba", 3.6f, 3.6f / 1.32f},
+    {"ok", 1.55f, 1.55f / 1.64f},
+    {"buz", 5, 3.4f},
+    {"kilic", 2.18f, 1.3f},
+    {"zar", 2.32f, 1.2f},
+    {"kanbuyusu", 1.96f, 1},
+    {"kemik", 1.76f, 0.9f},
+};
+
+class EachPeriodicAutoWeapon : public AutoWeapons,
+                               public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(EachPeriodicAutoWeapon, StrikesAgainAfterThePeriodOfItsLevel)
+{
+    // Hits this close after a volley's first belong to it.
+    constexpr float volleyLength = 0.3f;
+    const auto [row, levels] = GetParam();
+    const Period& weapon = periods[row];
+    const Ref<HealthSystem> enemy = addEnemy({0, 0, 2});
+    std::vector<float> volleys;
+    enemy->OnDamaged.subscribe(enemy, [&] {
+        if (volleys.empty() || clocks::now() - volleys.back() > volleyLength)
+            volleys.push_back(clocks::now());
+    });
+
+    grant(weapon.id, levels);
+    for (int frame = 0; frame < 1200 && countOf(volleys) < 3; ++frame)
+        runFrames(1);
+
+    ASSERT_EQ(countOf(volleys), 3);
+    const float period = levels == 1 ? weapon.first : weapon.last;
+    // A volley leaves on the first frame at or after its time.
+    EXPECT_NEAR(volleys[2] - volleys[1], period, 1.0f / 60 + 1e-3f);
+    enemy->OnDamaged.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachPeriodicAutoWeapon,
+                         testing::Combine(testing::Range(0, countOf(periods)),
+                                          testing::Values(1, 5)),
+                         [](const auto& test) {
+                             return fmt::format("{}{}", periods[std::get<0>(test.param)].id,
+                                                std::get<1>(test.param));
+                         });
+
 /// Zombies of the first map, made by the spawner as a run makes them, that stay where they are
 /// put.
 class AutoWeaponsInAnArena : public AutoWeapons {
