@@ -22,6 +22,8 @@
 #include "shell/zaman_yonetici.h"
 #include "support/bare_run.h"
 
+#include <set>
+
 namespace {
 
 class AutoWeapons : public BareRun {
@@ -181,6 +183,62 @@ INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachPeriodicAutoWeapon,
                                           testing::Values(1, 5)),
                          [](const auto& test) {
                              return fmt::format("{}{}", periods[std::get<0>(test.param)].id,
+                                                std::get<1>(test.param));
+                         });
+
+/// How many enemies the first volley strikes at levels 1 and 5, of six that stand too far apart
+/// for one blow, or a bounce, to reach two. The bones all fly at the nearest, so they count hits.
+struct Volley {
+    const char* id;
+    int first;
+    int last;
+    bool countsHits = false;
+};
+
+constexpr Volley firstVolleys[] = {
+    {"yildirim", 1, 3},
+    {"atestopu", 1, 3},
+    {"zehir", 1, 2},
+    {"zar", 1, 3},
+    {"kanbuyusu", 1, 3},
+    {"kemik", 1, 2, true},
+};
+
+class EachVolleyingAutoWeapon : public AutoWeapons,
+                                public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(EachVolleyingAutoWeapon, StrikesAsManyAtOnceAsItsLevelThrows)
+{
+    constexpr float volleyLength = 0.3f;
+    const auto [row, levels] = GetParam();
+    const Volley& weapon = firstVolleys[row];
+    std::set<Ref<HealthSystem>> struck;
+    int hits = 0;
+    float volleyStart = infinity;
+    for (int i = 0; i < 6; ++i) {
+        const Ref<HealthSystem> enemy = addEnemy(onCircle(tau * i / 6, 10));
+        enemy->OnDamaged.subscribe(enemy, [&, enemy] {
+            volleyStart = std::min(volleyStart, clocks::now());
+            if (clocks::now() - volleyStart <= volleyLength) {
+                struck.insert(enemy);
+                ++hits;
+            }
+        });
+    }
+
+    grant(weapon.id, levels);
+    for (int frame = 0; frame < 300 && clocks::now() < volleyStart + 1; ++frame)
+        runFrames(1);
+
+    const int expected = levels == 1 ? weapon.first : weapon.last;
+    EXPECT_EQ(weapon.countsHits ? hits : countOf(struck), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachVolleyingAutoWeapon,
+                         testing::Combine(testing::Range(0, countOf(firstVolleys)),
+                                          testing::Values(1, 5)),
+                         [](const auto& test) {
+                             return fmt::format("{}{}", firstVolleys[std::get<0>(test.param)].id,
                                                 std::get<1>(test.param));
                          });
 
