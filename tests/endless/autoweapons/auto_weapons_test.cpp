@@ -196,12 +196,12 @@ struct Volley {
 };
 
 constexpr Volley firstVolleys[] = {
-    {"yildirim", 1, 3},
-    {"atestopu", 1, 3},
-    {"zehir", 1, 2},
-    {"zar", 1, 3},
-    {"kanbuyusu", 1, 3},
-    {"kemik", 1, 2, true},
+    {.id = "yildirim", .first = 1, .last = 3},
+    {.id = "atestopu", .first = 1, .last = 3},
+    {.id = "zehir", .first = 1, .last = 2},
+    {.id = "zar", .first = 1, .last = 3},
+    {.id = "kanbuyusu", .first = 1, .last = 3},
+    {.id = "kemik", .first = 1, .last = 2, .countsHits = true},
 };
 
 class EachVolleyingAutoWeapon : public AutoWeapons,
