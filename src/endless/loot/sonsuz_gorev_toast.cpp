@@ -321,8 +321,9 @@ void SonsuzGorevToast::onUpdate()
     }
     const float target = slotOf(sira);
     // A stack sent to another gap of the screen is there at once, not drawn across what lies
-    // between; one that merely makes room, or closes up, glides.
-    const bool leapt = std::abs(stack.taban - taban) > slotStep;
+    // between; so is one that rises to make room for what came in beneath it, which it would
+    // otherwise cover while it glided. One that closes up glides.
+    const bool leapt = std::abs(stack.taban - taban) > slotStep || stack.taban > taban;
     taban = stack.taban;
     hedefY = yas <= 0 || leapt ? target
                                : moveTowards(hedefY, target, closingSpeed * clocks::realDelta());
