@@ -79,6 +79,7 @@ class EmptyWorldBetweenTests : public testing::EmptyTestEventListener {
         device::setDataFolder({});
         device::setWallClock({});
         device::setShareTarget({});
+        device::setVibrationTarget({});
     }
 
     bool first = true;

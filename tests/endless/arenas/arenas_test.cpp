@@ -16,6 +16,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/sprite.h"
 #include "shell/dil.h"
+#include "shell/harita_paleti.h"
 #include "support/bare_run.h"
 #include "support/harmless_walker.h"
 #include "support/test_scene.h"
@@ -323,6 +324,79 @@ TEST_F(ArenaRun, TheDesertsFogThickensAsTheRunGoesOn)
     run->Sure = 11 * 60;
     runSeconds(21);
     EXPECT_NEAR(environment().fog.density, 0.01168f, 1e-6f);
+}
+
+/// The largest difference between two colours' channels.
+float colourGap(Color a, Color b)
+{
+    return std::max(
+        {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+TEST(FogPhases, TurnTowardsTheDoomColourAndThickenUpToACapThatNeverThinsAFog)
+{
+    const Color fog{0.5f, 0.4f, 0.3f};
+    const Color doom{0.1f, 0.0f, 0.2f};
+    const Color light{0.6f, 0.5f, 0.4f};
+    struct Case {
+        float density;
+        std::array<float, 4> densities;
+    };
+    for (const Case& test : {Case{0.0062f, {0.0062f, 0.00944f, 0.01168f, 0.01392f}},
+                             Case{0.02f, {0.02f, 0.02f, 0.02f, 0.021f}}}) {
+        const auto phases = SonsuzAtmosfer::FazTablosu({fog, test.density, light}, doom);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(phases[i].hava.yogunluk, test.densities[i], 1e-6f) << test.density << i;
+    }
+    const auto phases = SonsuzAtmosfer::FazTablosu({fog, 0.005f, light}, doom);
+    const std::array turned{0.0f, 0.45f, 0.75f, 0.95f};
+    const std::array dimmed{1.0f, 0.88f, 0.78f, 0.68f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(phases[i].dakika, 5.0f * float(i));
+        EXPECT_LT(colourGap(phases[i].hava.sis, fog + (doom - fog) * turned[i]), 1e-4f) << i;
+        EXPECT_LT(colourGap(phases[i].hava.ambient, light * dimmed[i]), 1e-4f) << i;
+    }
+    // The minute a phase begins belongs to it.
+    for (const auto [minute, phase] :
+         {std::pair(0.0f, 0), {4.99f, 0}, {5.0f, 1}, {11.0f, 2}, {15.0f, 3}, {40.0f, 3}})
+        EXPECT_EQ(SonsuzAtmosfer::FazBul(phases, minute), phase) << minute;
+}
+
+// The map's palette, and with it its doom colour, is shown a few frames after the run begins.
+TEST_F(ArenaRun, FogPhasesTurnToTheDoomOfThePaletteShownAfterTheStartAndPutTheAirBack)
+{
+    Environment& air = environment();
+    air.fog = {.enabled = false, .color = {0.5f, 0.4f, 0.3f}, .density = 0.004f};
+    air.ambient.sky = {0.6f, 0.5f, 0.4f};
+    HaritaPaleti::Uygula("MainMenu");
+    Object::create("Atmosfer")->add<SonsuzAtmosfer>();
+    runFrames(3);
+    HaritaPaleti::Uygula("col");
+    runSeconds(1);
+    EXPECT_FALSE(air.fog.enabled) << "a fog that was off stays off until the first change";
+    EXPECT_EQ(air.fog.density, 0.004f);
+
+    run->Sure = 5 * 60;
+    runFrames(1);
+    EXPECT_TRUE(air.fog.enabled);
+    // A change in the middle of a blend goes on from where the air has got to.
+    runSeconds(10);
+    const float halfway = air.fog.density;
+    EXPECT_GT(halfway, 0.004f);
+    EXPECT_LT(halfway, 0.0068f);
+    run->Sure = 10 * 60;
+    runSeconds(SonsuzAtmosfer::GECIS_SURE + 0.1f);
+    const Color fog{0.5f, 0.4f, 0.3f};
+    const Color desertDoom = HaritaPaleti::KiyametRengi("col");
+    ASSERT_NE(desertDoom, HaritaPaleti::KiyametRengi("MainMenu"));
+    EXPECT_LT(colourGap(air.fog.color, fog + (desertDoom - fog) * 0.75f), 1e-4f);
+    EXPECT_NEAR(air.fog.density, 0.0086f, 1e-6f);
+    EXPECT_LT(colourGap(air.ambient.sky, Color(0.6f, 0.5f, 0.4f) * 0.78f), 1e-4f);
+
+    destroyNow(findFirst<SonsuzAtmosfer>()->object());
+    EXPECT_FALSE(air.fog.enabled);
+    EXPECT_LT(colourGap(air.fog.color, fog), 1e-4f);
+    EXPECT_EQ(air.fog.density, 0.004f);
 }
 
 }  // namespace
