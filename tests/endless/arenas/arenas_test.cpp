@@ -7,6 +7,7 @@
 #include "endless/core/sonsuz_stat.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_sandik.h"
+#include "endless/loot/sonsuz_sunak.h"
 #include "enemies/enemy_ai.h"
 #include "hud/ui_manager.h"
 #include "platform/physics/physics.h"
@@ -20,6 +21,7 @@
 #include "shell/harita_paleti.h"
 #include "support/bare_run.h"
 #include "support/harmless_walker.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -143,6 +145,28 @@ TEST_P(EveryArena, ARebuiltArenaForgetsTheHeightsRememberedOfTheOldOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, EveryArena, testing::Range(0, 3));
+
+// A ground and a forbidden area published with no arena to withdraw them, as tests and tools do,
+// go with their scene; the next scene's arena publishes its own.
+TEST(PublishedGround, GoesWithItsSceneWhoeverPublishedIt)
+{
+    EnemyAI::SonsuzZemin = [](float, float) { return 7.0f; };
+    SonsuzSunak::NoktaYasak = [](Vec3) { return true; };
+    addTestScene("QuietRoom", [] {});
+    scenes::load("QuietRoom");
+    runFrames(1);
+    EXPECT_FALSE(EnemyAI::SonsuzZemin);
+    EXPECT_FALSE(SonsuzSunak::NoktaYasak);
+
+    EnemyAI::SonsuzZemin = [](float, float) { return 7.0f; };
+    addTestScene("ArenaRoom", [] { buildArena(0); });
+    scenes::load("ArenaRoom");
+    runFrames(1);
+    ASSERT_TRUE(EnemyAI::SonsuzZemin);
+    EXPECT_EQ(EnemyAI::SonsuzZemin(0, 0), 0);
+    ASSERT_TRUE(SonsuzSunak::NoktaYasak);
+    EXPECT_FALSE(SonsuzSunak::NoktaYasak({}));
+}
 
 // The cracks by the gate and the tower are of the beam's and the bands' time material.
 TEST(HellPlain, EverythingInTheTimeColourGlowsAlikeInOneDraw)
