@@ -94,8 +94,8 @@ private:
 Object::Object(const Object& original)
     : Entity(original), localPosition_(original.localPosition_),
       localRotation_(original.localRotation_), localScale_(original.localScale_),
-      activeSelf_(original.activeSelf_), layer_(original.layer_), isStatic(original.isStatic),
-      name(original.name), tag(original.tag)
+      activeSelf_(original.activeSelf_), layer_(original.layer_), name(original.name),
+      tag(original.tag), isStatic(original.isStatic)
 {
 }
 

@@ -98,12 +98,6 @@ class alignas(cacheLineSize) Object final : public Entity {
     bool persistent_ = false;
     bool dying_ = false;
 
-public:
-    /// A promise never to move, for batching and navigation. Here, where the second line has room
-    /// for it, so that an object takes five lines.
-    bool isStatic = false;
-
-private:
     alignas(cacheLineSize) mutable WorldPose worldPose_;
     std::vector<Component*> components_;
     /// What a search asks of each of `components_`, in the same order, so that it reads these in
@@ -123,6 +117,7 @@ public:
 
     std::string name;
     std::string tag;
+    bool isStatic = false;  ///< A promise never to move, for batching and navigation.
 
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
