@@ -113,6 +113,7 @@ private:
     friend class detail::Cloner;
     friend class detail::LifeCycle;
     friend class detail::SequenceRunner;
+    friend struct detail::ComponentQuery;
 
     virtual void onUpdate() { type_->hasUpdate = false; }
     /// After every update, sequence and animation of the frame.

@@ -104,16 +104,6 @@ void Object::attach(Component& component, detail::ComponentType& type)
     component.object_ = this;
     component.type_ = &type;
     components_.push_back(&component);
-    kinds_.push_back({.type = &type, .key = component.key()});
-}
-
-void Object::detach(Component& component)
-{
-    const auto found = std::ranges::find(components_, &component);
-    if (found == components_.end())
-        return;
-    kinds_.erase(kinds_.begin() + (found - components_.begin()));
-    components_.erase(found);
 }
 
 void Object::wake(Component& component)

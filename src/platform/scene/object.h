@@ -100,13 +100,6 @@ class alignas(cacheLineSize) Object final : public Entity {
 
     alignas(cacheLineSize) mutable WorldPose worldPose_;
     std::vector<Component*> components_;
-    /// What a search asks of each of `components_`, in the same order, so that it reads these in
-    /// place of every component that it passes over.
-    struct Kind {
-        detail::ComponentType* type;
-        EntityKey key;
-    };
-    std::vector<Kind> kinds_;
 
 public:
     /// A new active object at its parent's origin; with no parent, at the origin of the scene.
@@ -313,7 +306,6 @@ private:
     void link(Object* parent);
     void unlink();
     void attach(Component& component, detail::ComponentType& type);
-    void detach(Component& component);
     void wake(Component& component);
     detail::Match matchUpwards(const detail::ComponentQuery& query) const;
 };

@@ -93,18 +93,18 @@ Ref<Component> Object::getByTypeName(std::string_view typeName) const
 
 Match Object::match(const ComponentQuery& query) const
 {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (void* target = query.match(*kinds_[i].type, *components_[i]))
-            return {.target = target, .key = kinds_[i].key};
+    for (Component* component : components_) {
+        if (void* target = query.match(*component))
+            return {.target = target, .key = component->key()};
     }
     return {};
 }
 
 void Object::matchAll(const ComponentQuery& query, std::vector<Match>& matches) const
 {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (void* target = query.match(*kinds_[i].type, *components_[i]))
-            matches.push_back({.target = target, .key = kinds_[i].key});
+    for (Component* component : components_) {
+        if (void* target = query.match(*component))
+            matches.push_back({.target = target, .key = component->key()});
     }
 }
 

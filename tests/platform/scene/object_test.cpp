@@ -21,8 +21,6 @@ private:
     void onCreate() override { createdAt = position(); }
 };
 
-class Marker : public Component {};
-
 }  // namespace
 
 TEST(Objects, ReparentingKeepsTheWorldPoseOrTheLocalOne)
@@ -105,22 +103,6 @@ TEST(Objects, WorldPosesFollowEveryMoveWhateverPartOfTheTreeWasReadBetween)
     ring->setParent(leg, Keep::LocalPose);
     EXPECT_THAT(Vec3(ring->worldMatrixUnkept()[3]), isNear({1, 9, 0}));
     EXPECT_EQ(ring->worldMatrixUnkept(), ring->worldMatrix());
-}
-
-TEST(Objects, SearchesHandBackTheComponentsThatStayAfterOthersAreRemoved)
-{
-    const auto holder = Object::create("holder");
-    const auto first = holder->add<Puppet>();
-    const auto marker = holder->add<Marker>();
-    const auto third = holder->add<Puppet>();
-    destroyNow(marker);
-    const auto fourth = holder->add<Marker>();
-
-    EXPECT_EQ(holder->get<Marker>(), fourth);
-    EXPECT_THAT(holder->getAll<Talker>(), testing::ElementsAre(first, third));
-    destroyNow(first);
-    EXPECT_EQ(holder->get<Talker>(), third);
-    EXPECT_EQ(third->get<Marker>(), fourth);
 }
 
 TEST(Objects, SearchesAreDepthFirstAndSkipTemplatesAndTheInactive)

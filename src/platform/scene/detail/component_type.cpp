@@ -30,9 +30,9 @@ ComponentType::ComponentType(const std::type_info& type, std::size_t size, int e
 
 ComponentQuery::ComponentQuery(Cast cast) : cast(cast), index(queryCount++) {}
 
-void* ComponentQuery::match(ComponentType& type, Component& component) const
+void* ComponentQuery::match(Component& component) const
 {
-    std::vector<int>& offsets = type.offsets;
+    std::vector<int>& offsets = component.type_->offsets;
     if (index >= offsets.size())
         offsets.resize(queryCount, ComponentType::unknown);
 

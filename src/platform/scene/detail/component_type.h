@@ -54,9 +54,8 @@ struct ComponentQuery {
 
     explicit ComponentQuery(Cast cast);
 
-    /// The component, of the class `type`, as the wanted type, or null. It reads the component
-    /// only the first time that the class meets this query.
-    void* match(ComponentType& type, Component& component) const;
+    /// The component as the wanted type, or null.
+    void* match(Component& component) const;
 
     Cast cast;
     std::size_t index;

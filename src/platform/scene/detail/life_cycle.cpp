@@ -135,7 +135,7 @@ void LifeCycle::destroyEntity(Entity& target)
         return;
     takeLeave({component});
     if (component.isAlive()) {
-        component.object_->detach(component);
+        std::erase(component.object_->components_, &component);
         component.object_->listPoseWatchers();
         bury(component);
     }
@@ -219,7 +219,6 @@ void LifeCycle::bury(Component& component)
 void LifeCycle::bury(Object& object)
 {
     object.poseWatchers_.clear();
-    object.kinds_.clear();
     for (Component* component : std::exchange(object.components_, {}))
         bury(*component);
     for (Object* child : std::exchange(object.children_, {}))
