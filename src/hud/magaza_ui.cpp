@@ -139,8 +139,7 @@ void MagazaUI::MagazaAc()
 
 void MagazaUI::MagazaKapat()
 {
-    if (panel)
-        panel->setActive(false);
+    MagazaSayfasiniKapat(panel);
     MenuButonunuGizle(false);
 }
 

@@ -3,6 +3,7 @@
 #include "feedback/sound/ambiyans.h"
 #include "feedback/sound/ayak_sesi.h"
 #include "feedback/sound/boss_muzik.h"
+#include "feedback/sound/cila_ses.h"
 #include "feedback/sound/music_manager.h"
 #include "platform/audio/audio_source.h"
 #include "support/driven_game.h"
@@ -72,6 +73,45 @@ TEST_F(SceneSound, EveryPlayedSceneHasStepsAmbienceAndMusicOnceLoaded)
         EXPECT_TRUE(track->isPlaying());
 
         EXPECT_EQ(bool(findFirst<BossFight>(Search::IncludeInactive)), place.eyeFight);
+    }
+}
+
+/// The fort's ground is told by its material: its ash crunches and its sulphur rock clicks, where
+/// its iron plate rings. Each set but one is left silent, so a step is heard only on its ground.
+TEST_F(SceneSound, TheFortsAshAndRockAreHeardUnderfoot)
+{
+    struct Ground {
+        const char* name;
+        AdimSesi::Clips AdimSesi::* set;
+        const char* spot;
+    };
+    const Ground grounds[] = {
+        {"ash", &AdimSesi::toprak, "-50 0.1 40"},
+        {"sulphur rock", &AdimSesi::tas, "-86 3.1 -2"},
+    };
+    // The chapter's intro holds the player until it is skipped.
+    run("load Level1_Vitrin\nwait 1\ntap Atla\nwait 1.5");
+    const Ref<AdimSesi> steps = findByTag("Player")->get<AdimSesi>();
+    Ref<AudioSource> feet;
+    for (const Ref<AudioSource>& source : steps->object()->getAll<AudioSource>()) {
+        if (source->priority == 200)
+            feet = source;
+    }
+    ASSERT_TRUE(feet);
+    for (const Ground& ground : grounds) {
+        SCOPED_TRACE(ground.name);
+        steps->fayans = steps->toprak = steps->tas = {};
+        (*steps).*ground.set = {CilaSes::Adim(0)};
+        run(fmt::format("teleport {}\nwait 0.5", ground.spot));
+        feet->stop();
+        bool heard = false;
+        run("key w down");
+        for (int frame = 0; frame < 40; ++frame) {
+            run("wait 0.017");
+            heard |= feet->isPlaying();
+        }
+        run("key w up");
+        EXPECT_TRUE(heard);
     }
 }
 

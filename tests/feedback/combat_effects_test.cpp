@@ -7,6 +7,7 @@
 #include "feedback/effects/efektler.h"
 #include "feedback/effects/hit_stop.h"
 #include "feedback/effects/hitmarker.h"
+#include "feedback/effects/mermi_efekt.h"
 #include "feedback/effects/namlu_alev.h"
 #include "feedback/effects/patlama_havuzu.h"
 #include "feedback/effects/piksel_efekt.h"
@@ -116,6 +117,39 @@ TEST_F(CombatEffects, PassingEffectsRemoveThemselves)
     EXPECT_GT(particlesOf("Victim/CehennemAtesFX"), 0);
     runSeconds(1.6f);
     EXPECT_EQ(objectCount(), 1);
+}
+
+TEST_F(CombatEffects, AShotsLayersSpinAtTheirOwnSpeedOr180AndItsCorePulsesAFifthEitherWay)
+{
+    const Ref<Object> shot = Object::create("Shot");
+    const Ref<MermiEfekt> motion = shot->add<MermiEfekt>();
+    for (const char* name : {"Inner", "Middle", "Outer"})
+        motion->katmanlar.push_back(Object::create(name, shot));
+    motion->donusHizlari = {100};
+    motion->cekirdek = Object::create("Core", shot);
+    motion->cekirdek->setLocalScale(Vec3(2));
+    const float start = clocks::now();
+    runFrames();
+    const Ref<Object> late = Object::create("Late", shot);
+    motion->katmanlar.push_back(late);
+
+    float smallest = infinity;
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        runFrames();
+        smallest = std::min(smallest, motion->cekirdek->localScale().x);
+        largest = std::max(largest, motion->cekirdek->localScale().x);
+    }
+    const auto turned = [](const Ref<Object>& layer) {
+        return angleBetween(layer->localRotation(), Quat());
+    };
+    const float spun = clocks::now() - start;
+    EXPECT_NEAR(turned(motion->katmanlar[0]), 100 * spun, 0.01f);
+    EXPECT_NEAR(turned(motion->katmanlar[1]), 180 * spun, 0.01f);
+    EXPECT_NEAR(turned(motion->katmanlar[2]), 180 * spun, 0.01f);
+    EXPECT_FLOAT_EQ(turned(late), 0);
+    EXPECT_NEAR(smallest, 2 * 0.82f, 0.01f);
+    EXPECT_NEAR(largest, 2 * 1.18f, 0.01f);
 }
 
 /// A ring of unit diameter spreads flat over the ground from half a metre across to twice its
@@ -244,6 +278,32 @@ TEST_F(CombatEffects, AShotgunsFlashLeavesItsSmokeBehind)
     EXPECT_EQ(particlesOf("MuzzleFlashHavuz/NamluDuman"), 5);
     runSeconds(0.6f);
     EXPECT_FALSE(rig->isActive());
+}
+
+TEST_F(CombatEffects, AnEnergyFlashHasNoTongueAndEachColourKeepsItsMaterials)
+{
+    const Ref<Object> eye = Object::create("Eye");
+    eye->tag = Camera::mainTag;
+    eye->add<Camera>();
+    const auto materialOf = [](std::string_view part) {
+        return findObject(fmt::format("MuzzleFlashHavuz/{}", part), Search::IncludeInactive)
+            ->get<Renderer>()
+            ->material();
+    };
+    NamluAlev::Goster(eye, colors::red, SilahKarakteri::Enerji);
+    EXPECT_TRUE(findObject("MuzzleFlashHavuz/Yildiz"));
+    EXPECT_TRUE(findObject("MuzzleFlashHavuz/IcYildiz"));
+    EXPECT_FALSE(findObject("MuzzleFlashHavuz/Dil"));
+
+    NamluAlev::Goster(eye, colors::red, SilahKarakteri::Tabanca);
+    const auto red = std::pair(materialOf("Yildiz"), materialOf("Dil"));
+    NamluAlev::Goster(eye, colors::blue, SilahKarakteri::Tabanca);
+    const auto blue = std::pair(materialOf("Yildiz"), materialOf("Dil"));
+    NamluAlev::Goster(eye, colors::red, SilahKarakteri::Tabanca);
+    EXPECT_EQ(std::pair(materialOf("Yildiz"), materialOf("Dil")), red);
+    EXPECT_NE(blue.first, red.first);
+    EXPECT_NE(blue.second, red.second);
+    EXPECT_NE(red.first, red.second);
 }
 
 TEST_F(CombatEffects, AFrozenMuzzleFlashDoesNotLightTheNextScene)

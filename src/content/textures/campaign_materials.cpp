@@ -131,11 +131,13 @@ float emberCrust(Vec2 uv)
     return crust.inset < 0.06f ? 1 - crust.inset * 6 : 0.1f + 0.15f * crust.tone;
 }
 
+/// Named after its path, such as "Seviye/Kul": the footsteps tell ash from rock by that name.
 void addSurface(std::string_view path, Int2 size, const Ramp& ramp, float (*pattern)(Vec2),
                 float metallic = 0, float smoothness = 0)
 {
     resources::add<Material>(path, [=] {
         const Shared<Material> material = Material::lit();
+        material->name = path;
         material->setTexture(paintRamp(size, ramp, pattern));
         material->setFinish(metallic, smoothness);
         return material;

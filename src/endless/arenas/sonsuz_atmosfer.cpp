@@ -7,10 +7,8 @@
 
 namespace {
 
-constexpr float GECIS_SURE = 20;
-
 /// A phase, in terms of the air that the run began with.
-struct Faz {
+struct FazKurali {
     float dakika = 0;
     float kiyamet = 0;  ///< How far the fog has turned to the doom colour.
     float yogunlukCarpan = 1;
@@ -19,21 +17,12 @@ struct Faz {
     float ambient = 1;
 };
 
-constexpr Faz fazlar[] = {
-    {},
+constexpr FazKurali kurallar[] = {
+    {.yogunlukTavan = infinity},
     {5, 0.45f, 1.2f, 0.002f, 0.016f, 0.88f},
     {10, 0.75f, 1.4f, 0.003f, 0.019f, 0.78f},
     {15, 0.95f, 1.6f, 0.004f, 0.021f, 0.68f},
 };
-
-Hava FazHavasi(const Faz& faz, const Hava& ilk)
-{
-    const Color kiyamet = HaritaPaleti::KiyametRengi(HaritaPaleti::AktifAnahtar());
-    const float yogunluk =
-        std::min(ilk.yogunluk * faz.yogunlukCarpan + faz.yogunlukEk, faz.yogunlukTavan);
-    return {lerp(ilk.sis, kiyamet, faz.kiyamet), std::max(ilk.yogunluk, yogunluk),
-            ilk.ambient * faz.ambient};
-}
 
 }  // namespace
 
@@ -68,19 +57,54 @@ void SonsuzAtmosfer::SahneYuklendi(const std::string& sahne)
         Object::create("SonsuzAtmosfer")->add<SonsuzAtmosfer>();
 }
 
+std::array<SonsuzAtmosfer::Faz, 4> SonsuzAtmosfer::FazTablosu(const Hava& ilk, Color kiyamet)
+{
+    static_assert(countOf(kurallar) == 4);
+    std::array<Faz, 4> tablo;
+    for (int i = 0; i < 4; ++i) {
+        const FazKurali& kural = kurallar[i];
+        const float yogunluk =
+            std::min(ilk.yogunluk * kural.yogunlukCarpan + kural.yogunlukEk, kural.yogunlukTavan);
+        tablo[i] = {.dakika = kural.dakika,
+                    .hava = {lerp(ilk.sis, kiyamet, kural.kiyamet),
+                             std::max(ilk.yogunluk, yogunluk), ilk.ambient * kural.ambient}};
+    }
+    return tablo;
+}
+
+int SonsuzAtmosfer::FazBul(std::span<const Faz> fazlar, float dakika)
+{
+    int faz = countOf(fazlar) - 1;
+    while (faz > 0 && fazlar[faz].dakika > dakika)
+        --faz;
+    return std::max(faz, 0);
+}
+
 void SonsuzAtmosfer::onStart()
 {
-    baslangic = Hava::Oku();
+    // The arena has set the air of its map by now.
+    ilk = Hava::Oku();
     sisAcikti = environment().fog.enabled;
+    FazlariKur();
+    kaynak = hedef = ilk;
+}
+
+void SonsuzAtmosfer::FazlariKur()
+{
+    fazAnahtar = HaritaPaleti::AktifAnahtar();
+    const std::array<Faz, 4> tablo = FazTablosu(ilk, HaritaPaleti::KiyametRengi(fazAnahtar));
+    fazlar.assign(tablo.begin(), tablo.end());
 }
 
 void SonsuzAtmosfer::onUpdate()
 {
-    if (!SonsuzMod::Instance)
+    if (!SonsuzMod::Instance || fazlar.empty())
         return;
-    int faz = countOf(fazlar) - 1;
-    while (faz > 0 && fazlar[faz].dakika > SonsuzMod::Instance->Dakika())
-        --faz;
+    // The map's own palette is shown a few frames into the run. The blend under way keeps its
+    // targets; the next phase turns to the new doom colour.
+    if (HaritaPaleti::AktifAnahtar() != fazAnahtar)
+        FazlariKur();
+    const int faz = FazBul(fazlar, SonsuzMod::Instance->Dakika());
     if (faz != aktifFaz)
         FazaGec(faz);
     if (gecis < 1) {
@@ -93,15 +117,15 @@ void SonsuzAtmosfer::FazaGec(int faz)
 {
     aktifFaz = faz;
     kaynak = Hava::Oku();
-    hedef = FazHavasi(fazlar[faz], baslangic.value_or(kaynak));
+    hedef = fazlar[faz].hava;
     gecis = 0;
     environment().fog.enabled = faz > 0 || sisAcikti;
 }
 
 void SonsuzAtmosfer::onDestroy()
 {
-    if (!baslangic)
+    if (fazlar.empty())
         return;
-    baslangic->Uygula();
+    ilk.Uygula();
     environment().fog.enabled = sisAcikti;
 }

@@ -1,6 +1,7 @@
 #include "endless/loot/magaza_sekmeleri.h"
 
 #include "endless/loot/sonsuz_bildirim_noktasi.h"
+#include "endless/loot/sonsuz_gorev_toast.h"
 #include "endless/loot/sonsuz_gorev_ui.h"
 #include "endless/loot/sonsuz_magaza_ui.h"
 #include "hud/magaza_ui.h"
@@ -128,7 +129,19 @@ bool MagazaSayfasiniAc(const Ref<Object>& panel, Vec2& boy, const std::function<
         return false;
     panel->setActive(true);
     panel->moveToLastSibling();
+    // A toast standing where the page has a button steps aside before the page is first drawn,
+    // not at the stack's next look at the screen.
+    SonsuzGorevToast::YerDegisti();
     return true;
+}
+
+void MagazaSayfasiniKapat(const Ref<Object>& panel)
+{
+    if (!panel)
+        return;
+    panel->setActive(false);
+    // What the page hid comes back into view, and a toast steps aside for it at once.
+    SonsuzGorevToast::YerDegisti();
 }
 
 bool MagazaSayfasiniTazele(Ref<Object>& panel, Vec2& boy, const std::function<void()>& kur)

@@ -37,6 +37,9 @@ void MagazaSekmeleriniKur(Ref<Object> sahip, Ref<Object> panel, MagazaSekmesi ak
 /// there is still no page, for want of a canvas.
 bool MagazaSayfasiniAc(const Ref<Object>& panel, Vec2& boy, const std::function<void()>& kur);
 
+/// Hides a shop page, if there is one.
+void MagazaSayfasiniKapat(const Ref<Object>& panel);
+
 /// Builds an open shop page afresh, where its canvas is no longer `boy`, the size that it was built
 /// for, as when the window turns: its rows and columns are laid out for the canvas's shape. True
 /// when it has, so that the caller fills the new page in.

@@ -41,8 +41,7 @@ void SonsuzGorevUI::onUpdate()
 
 void SonsuzGorevUI::Kapat()
 {
-    if (panel)
-        panel->setActive(false);
+    MagazaSayfasiniKapat(panel);
 }
 
 void SonsuzGorevUI::Yenile()

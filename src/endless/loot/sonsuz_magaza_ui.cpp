@@ -60,8 +60,7 @@ void SonsuzMagazaUI::onUpdate()
 
 void SonsuzMagazaUI::Kapat()
 {
-    if (panel)
-        panel->setActive(false);
+    MagazaSayfasiniKapat(panel);
 }
 
 void SonsuzMagazaUI::Kur()

@@ -50,6 +50,20 @@ constexpr float goalTop = 118 + 132;
 constexpr float contentGap = 24;
 /// The summary's column as laid out side by side.
 constexpr float columnWidth = 1920 * 0.31f;
+/// The damage and the hunted lists as laid out side by side.
+constexpr float listWidth = 1920 * 0.3f;
+/// Where the lists' rows begin below their panel's top, and how far apart they stand.
+constexpr float sourcesTop = 96;
+constexpr float sourcePitch = 44;
+constexpr float huntedTop = 70;
+constexpr float huntedPitch = 46;
+
+/// The height that a list of `rows` takes, from its panel's top to a margin below its last row;
+/// an empty list says so on one row.
+float listHeight(float top, float pitch, int rows)
+{
+    return top + pitch * static_cast<float>(std::max(rows, 1)) + 6;
+}
 
 int runLevel(int fallback)
 {
@@ -138,7 +152,7 @@ void HasarPaneli(Ref<Object> panel)
 
     const std::vector<Kaynak> sources = SonsuzIstatistik::SiraliKaynaklar();
     for (int i = 0; i < std::min(countOf(sources), mostSources); ++i)
-        addSource(listRow(panel, i, 96, 44), sources[i]);
+        addSource(listRow(panel, i, sourcesTop, sourcePitch), sources[i]);
     if (sources.empty())
         sayEmpty(panel, "HİÇ HASAR KAYDEDİLMEDİ");
 }
@@ -148,7 +162,7 @@ void AvPaneli(Ref<Object> panel)
     const auto hunted = SonsuzIstatistik::SiraliDusmanlar();
     for (int i = 0; i < std::min(countOf(hunted), mostEnemyTypes); ++i) {
         const auto& [type, kills] = hunted[i];
-        const Ref<Object> line = listRow(panel, i, 70, 46);
+        const Ref<Object> line = listRow(panel, i, huntedTop, huntedPitch);
         if (const auto icon =
                 resources::load<Sprite>("DusmanIkon/" + run_screen::resourceName(type)))
             ui::image(line, "DusmanIkon", icon).pin(ui::left).at(10, 0).size(40, 38).keepAspect();
@@ -266,6 +280,11 @@ void SonsuzKosuOzeti::Kur()
     OzetPaneli(ozetSutunu);
     avPaneli = Panel(screen, "AvPanel", 0.685f, 0.3f, "AVLANANLAR");
     AvPaneli(avPaneli);
+    hasarYuksekligi = listHeight(sourcesTop, sourcePitch,
+                                 std::min(countOf(SonsuzIstatistik::Kaynaklar()), mostSources));
+    avYuksekligi =
+        listHeight(huntedTop, huntedPitch,
+                   std::min(countOf(SonsuzIstatistik::SiraliDusmanlar()), mostEnemyTypes));
     Yerlestir();
 }
 
@@ -276,8 +295,10 @@ void SonsuzKosuOzeti::Kur()
 void SonsuzKosuOzeti::Yerlestir()
 {
     if (!run_screen::fitShape(ekran, dikYerlesim)) {
-        if (dikYerlesim == true)
+        if (dikYerlesim == true) {
             BuyutSutun();
+            DikListeler();
+        }
         return;
     }
     const bool dik = *dikYerlesim;
@@ -289,20 +310,66 @@ void SonsuzKosuOzeti::Yerlestir()
         // 1920 units that an upright canvas is at least high.
         yer(ozetPaneli, {0.03f, 0.47f}, {0.97f, 0.98f});
         BuyutSutun();
-        yer(hasarPaneli, {0.03f, 0.02f}, {0.49f, 0.45f});
-        yer(avPaneli, {0.51f, 0.02f}, {0.97f, 0.45f});
+        DikListeler();
     } else {
         // As they were built, to the last bit.
         yer(hasarPaneli, {0.02f, 0.06f}, {0.02f + 0.3f, 0.94f});
         yer(ozetPaneli, {0.345f, 0.06f}, {0.345f + 0.31f, 0.94f});
         ui::edit(ozetSutunu->get<UiRect>()).stretch().scale(1);
         yer(avPaneli, {0.685f, 0.06f}, {0.685f + 0.3f, 0.94f});
+        for (const Ref<Object>& list : {hasarPaneli, avPaneli})
+            ui::edit(list->get<UiRect>()).scale(1);
     }
     // On a screen narrower than 16:9 the three buttons shrink together, to stay inside the panel.
     if (butonlar) {
         const float genislik = ozetSutunu->get<UiRect>()->width();
         ui::edit(butonlar->get<UiRect>()).scale(std::min(1.0f, genislik / buttonStripWidth));
     }
+}
+
+SonsuzKosuOzeti::ListeDuzeni SonsuzKosuOzeti::ListeDuzeniSec(Vec2 alan, float ara, float hasarBoyu,
+                                                             float avBoyu)
+{
+    // Side by side, each list stands in half the width, as built; one above the other, both are
+    // drawn larger, as far as the width and their rows together allow.
+    const float yanYana = (alan.x - ara) / 2 / listWidth;
+    const float ustUste = std::min(alan.x / listWidth, (alan.y - ara) / (hasarBoyu + avBoyu));
+    if (ustUste <= yanYana)
+        return {.ustUste = false, .olcek = 1};
+    return {.ustUste = true, .olcek = ustUste};
+}
+
+void SonsuzKosuOzeti::DikListeler()
+{
+    // Below the summary: from 0.02 to 0.45 of the height, as wide as the summary, with the gap
+    // that stands between the panels side by side.
+    constexpr Vec2 from{0.03f, 0.02f};
+    constexpr Vec2 to{0.97f, 0.45f};
+    constexpr float gapShare = 0.02f;
+    const Vec2 canvas = ekran->get<UiRect>()->size();
+    const Vec2 area = (to - from) * canvas;
+    const float gap = gapShare * canvas.x;
+    const ListeDuzeni duzen = ListeDuzeniSec(area, gap, hasarYuksekligi, avYuksekligi);
+    if (!duzen.ustUste) {
+        ui::edit(hasarPaneli->get<UiRect>()).span(from, {0.5f - gapShare / 2, to.y}).scale(1);
+        ui::edit(avPaneli->get<UiRect>()).span({0.5f + gapShare / 2, from.y}, to).scale(1);
+        return;
+    }
+    // Each list takes a share of the height as its rows do, and is drawn at the chosen scale:
+    // its panel is laid out at its size in the list's own units, and scaled up to fill its room.
+    const float height = area.y - gap;
+    const float damageHeight = height * hasarYuksekligi / (hasarYuksekligi + avYuksekligi);
+    const auto place = [&](const Ref<Object>& panel, float top, float panelHeight) {
+        const float s = duzen.olcek;
+        ui::edit(panel->get<UiRect>())
+            .anchors(ui::bottomLeft, ui::bottomLeft)
+            .pivot(ui::topLeft)
+            .at(from.x * canvas.x, from.y * canvas.y + top)
+            .size(area.x / s, panelHeight / s)
+            .scale(s);
+    };
+    place(hasarPaneli, area.y, damageHeight);
+    place(avPaneli, area.y - damageHeight - gap, height - damageHeight);
 }
 
 void SonsuzKosuOzeti::BuyutSutun()

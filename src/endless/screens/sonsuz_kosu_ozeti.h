@@ -19,6 +19,16 @@ public:
     /// An enemy template's name for the player: "Z_HizliZombi" becomes "HIZLI ZOMBI".
     static std::string Guzellestir(std::string_view key);
 
+    /// How the damage and the hunted lists stand on a window taller than wide.
+    struct ListeDuzeni {
+        bool ustUste;  ///< One above the other across the width, rather than side by side.
+        float olcek;   ///< How much larger than as built their rows are drawn.
+    };
+    /// For the room below the summary (`alan`, in canvas units, with `ara` between two panels)
+    /// and the heights that the lists' rows take as built: one above the other where that draws
+    /// them larger than side by side, each in half the width, would.
+    static ListeDuzeni ListeDuzeniSec(Vec2 alan, float ara, float hasarBoyu, float avBoyu);
+
     void YenidenOyna() { Leave("SonsuzMod"); }
     void AnaMenuyeDon() { Leave("MainMenu"); }
 
@@ -29,6 +39,8 @@ private:
     void Yerlestir();
     /// On a window taller than wide, sizes the summary's column to its panel.
     void BuyutSutun();
+    /// On a window taller than wide, stands the lists below the summary.
+    void DikListeler();
     void OzetPaneli(Ref<Object> panel);
     /// Returns the distance from the panel's top at which the next element goes.
     float AddGold(Ref<Object> panel, float y);
@@ -51,6 +63,9 @@ private:
     /// The least height, in the column's units, that its content takes: from its top to the
     /// bottom of the icon strip, and from there past a gap to its foot.
     float ozetYuksekligi = 0;
+    /// The heights that the damage and the hunted lists' rows take, in their own units.
+    float hasarYuksekligi = 0;
+    float avYuksekligi = 0;
     Ref<Object> butonlar;
     std::optional<bool> dikYerlesim;  ///< The panels stand one above the other.
     Ref<Label> altinYazi;

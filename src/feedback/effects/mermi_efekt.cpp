@@ -21,14 +21,16 @@ void MermiEfekt::onStart()
         cekirdekBaz = cekirdek->localScale();
     if (titreyenIsik)
         isikBaz = titreyenIsik->intensity;
+    for (int i = 0; i < countOf(katmanlar); ++i)
+        eksenler.push_back(spinAxis(i));
 }
 
 void MermiEfekt::onUpdate()
 {
-    for (int i = 0; i < countOf(katmanlar); ++i) {
+    for (int i = 0; i < std::min(countOf(katmanlar), countOf(eksenler)); ++i) {
         const float speed = i < countOf(donusHizlari) ? donusHizlari[i] : defaultSpin;
         if (katmanlar[i])
-            katmanlar[i]->rotateLocal(aroundAxis(speed * clocks::delta(), spinAxis(i)));
+            katmanlar[i]->rotateLocal(aroundAxis(speed * clocks::delta(), eksenler[i]));
     }
 
     const float phase = clocks::now() * nabizHizi;

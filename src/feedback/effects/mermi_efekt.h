@@ -21,4 +21,6 @@ private:
 
     Vec3 cekirdekBaz{1};
     float isikBaz = 0;
+    /// The axis of each layer, from the start: a layer added later stays still.
+    std::vector<Vec3> eksenler;
 };

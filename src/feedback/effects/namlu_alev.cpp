@@ -63,7 +63,7 @@ Color tonguePixel(int column, int row)
                   1.4f * (1 - along) * base * square(body));
 }
 
-/// The smoke's puff: a soft dot, smooth-filtered so that its rim blurs.
+/// The smoke's puff: a soft dot.
 Color puffPixel(int column, int row)
 {
     const Vec2 at = (Vec2(column, row) - 15.5f) / 16.0f;
@@ -87,23 +87,53 @@ Shared<Material> Toplamali(Shared<Texture> texture, Color color)
     return material;
 }
 
-struct FlashMaterials {
-    Shared<Material> star;
-    Shared<Material> tongue;
-};
-
-const FlashMaterials& materialsOf(Color renk)
+const Shared<Texture>& StarTex()
 {
-    static const Shared<Texture> star = pixelArt(16, 16, starPixel);
-    static const Shared<Texture> tongue = pixelArt(24, 12, tonguePixel);
-    static std::map<std::array<float, 4>, FlashMaterials> onbellek;
+    static const Shared<Texture> texture = pixelArt(16, 16, starPixel);
+    return texture;
+}
 
-    FlashMaterials& materials = onbellek[{renk.r, renk.g, renk.b, renk.a}];
-    if (!materials.star) {
-        materials = {.star = Toplamali(star, renk),
-                     .tongue = Toplamali(tongue, lerp(renk, colors::white, 0.2f) * 1.6f)};
-    }
-    return materials;
+const Shared<Texture>& DilTex()
+{
+    static const Shared<Texture> texture = pixelArt(24, 12, tonguePixel);
+    return texture;
+}
+
+/// Smooth-filtered, unlike the others, so that the puff's rim blurs.
+const Shared<Texture>& YumusakTex()
+{
+    static const Shared<Texture> texture = [] {
+        const Shared<Texture> soft = Texture::paint(32, 32, puffPixel);
+        soft->wrap = Wrap::Clamp;
+        return soft;
+    }();
+    return texture;
+}
+
+using Onbellek = std::map<std::array<float, 4>, Shared<Material>>;
+
+/// Made once for each colour asked for, and kept.
+const Shared<Material>& Onbellekten(Onbellek& onbellek, Color renk, auto make)
+{
+    Shared<Material>& material = onbellek[{renk.r, renk.g, renk.b, renk.a}];
+    if (!material)
+        material = make();
+    return material;
+}
+
+/// The star in the flash's colour.
+const Shared<Material>& RenkliMat(Color renk)
+{
+    static Onbellek matOnbellek;
+    return Onbellekten(matOnbellek, renk, [&] { return Toplamali(StarTex(), renk); });
+}
+
+/// The tongue, a fifth of the way from the flash's colour to white, and brighter.
+const Shared<Material>& DilMat(Color renk)
+{
+    static Onbellek dilOnbellek;
+    return Onbellekten(dilOnbellek, renk,
+                       [&] { return Toplamali(DilTex(), lerp(renk, colors::white, 0.2f) * 1.6f); });
 }
 
 /// The one rig, which outlives scenes and is inactive between flashes.
@@ -129,12 +159,11 @@ public:
                           origin.rotation());
         object()->setActive(true);
 
-        const FlashMaterials& materials = materialsOf(renk);
-        showStar(*q1, materials.star, 0, style.size * dice().range(0.26f, 0.38f));
-        showStar(*q2, materials.star, 0.02f * style.size, style.size * dice().range(0.15f, 0.24f));
+        showStar(*q1, RenkliMat(renk), 0, style.size * dice().range(0.26f, 0.38f));
+        showStar(*q2, RenkliMat(renk), 0.02f * style.size, style.size * dice().range(0.15f, 0.24f));
         q3->setActive(style.tongue > 0 && camera);
         if (q3->isActiveSelf())
-            aimTongue(materials.tongue, style.tongue, camera->position());
+            aimTongue(DilMat(renk), style.tongue, camera->position());
         isik->color = renk;
         duman->emit(style.puffs);
 
@@ -152,13 +181,9 @@ private:
         q2 = effectShape(Shape::Quad, {}, {.name = "IcYildiz", .parent = object()});
         q3 = effectShape(Shape::Quad, {}, {.name = "Dil", .parent = object()});
         isik = addPointLight(object(), colors::white, 0, 7);
-        static const Shared<Texture> puff = [] {
-            const Shared<Texture> texture = Texture::paint(32, 32, puffPixel);
-            texture->wrap = Wrap::Clamp;
-            return texture;
-        }();
+        static const Shared<Material> dumanMat = Toplamali(YumusakTex(), {0.35f, 0.34f, 0.32f});
         duman = createParticles(
-            "NamluDuman", object(), Toplamali(puff, {0.35f, 0.34f, 0.32f}),
+            "NamluDuman", object(), dumanMat,
             {.loops = false,
              .playsOnEnable = false,
              .worldSpace = true,

@@ -8,7 +8,7 @@ public:
     void mute(Ref<AudioSource> source)
     {
         source->mute = true;
-        muted.push_back(source);
+        susturulan.push_back(source);
     }
 
     /// Switches off every music player of this class that is on.
@@ -18,24 +18,24 @@ public:
         for (const Ref<Player>& player : findAll<Player>()) {
             if (player->isEnabled()) {
                 player->setEnabled(false);
-                disabled.push_back(player);
+                kapatilan.push_back(player);
             }
         }
     }
 
     void giveBack()
     {
-        for (const Ref<AudioSource>& source : std::exchange(muted, {})) {
+        for (const Ref<AudioSource>& source : std::exchange(susturulan, {})) {
             if (source)
                 source->mute = false;
         }
-        for (const Ref<Component>& player : std::exchange(disabled, {})) {
+        for (const Ref<Component>& player : std::exchange(kapatilan, {})) {
             if (player)
                 player->setEnabled(true);
         }
     }
 
 private:
-    std::vector<Ref<AudioSource>> muted;
-    std::vector<Ref<Component>> disabled;
+    std::vector<Ref<AudioSource>> susturulan;
+    std::vector<Ref<Component>> kapatilan;
 };

@@ -15,6 +15,7 @@ struct State {
     DeviceWishes wishes;
     std::function<double()> wallClock;
     std::function<bool(std::string_view, std::string_view)> shareTarget;
+    std::function<void(int, int)> vibrationTarget;
     std::filesystem::path dataFolder;
 };
 
@@ -85,12 +86,23 @@ void quit()
 
 void vibrate(int milliseconds, int strength)
 {
-    if (!sdl::hasWindow() || milliseconds < 1)
+    if (milliseconds < 1)
+        return;
+    if (state().vibrationTarget) {
+        state().vibrationTarget(milliseconds, strength);
+        return;
+    }
+    if (!sdl::hasWindow())
         return;
     static SDL_Haptic* const vibrator = openVibrator();
     if (vibrator)
         SDL_HapticRumblePlay(vibrator, static_cast<float>(strength) / 255,
                              static_cast<Uint32>(milliseconds));
+}
+
+void setVibrationTarget(std::function<void(int milliseconds, int strength)> target)
+{
+    state().vibrationTarget = std::move(target);
 }
 
 bool share(std::string_view title, std::string_view text)

@@ -50,6 +50,8 @@ void quit();
 
 /// One pulse at a strength from 1 to 255. Silent where nothing can vibrate.
 void vibrate(int milliseconds, int strength);
+/// Replaces what `vibrate` shakes, for scripts and tests; an empty one restores the default.
+void setVibrationTarget(std::function<void(int milliseconds, int strength)> target);
 
 /// Hands a text to other programs: on a desktop, through the clipboard. False when it could not.
 bool share(std::string_view title, std::string_view text);

@@ -1,3 +1,4 @@
+#include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/ui_rect.h"
 #include "support/driven_game.h"
@@ -26,21 +27,50 @@ protected:
     }
 };
 
+/// The names of the controls of the screen in front that a shown toast covers.
+std::vector<std::string> coveredControls()
+{
+    std::vector<std::string> covered;
+    const Ref<Object> toast = findObject("BildirimToast");
+    if (!toast || toast->get<UiGroup>()->alpha <= 0)
+        return covered;
+    const Rect card = toast->get<UiRect>()->screenBounds();
+    for (const ui::SeenArea& area : ui::seenAreasInFront()) {
+        if (area.control && !isUnder(area.object, *toast) && area.bounds.overlaps(card))
+            covered.push_back(area.object->name);
+    }
+    return covered;
+}
+
 TEST_F(ClaimToast, HidesNoButtonOfTheShopAtAnyWindowShape)
 {
     for (const char* size : {"1280 720", "1024 768", "720 1280", "2400 1080"}) {
         run(fmt::format("load MainMenu\nresize {}\ntap Magaza\ntap Sekme_QUESTS\ntap CLAIM", size));
         for (const char* tab : {"Sekme_QUESTS", "Sekme_ENDLESS MODE"}) {
             run(fmt::format("tap {}\nwait 0.6", tab));
-            const Ref<Object> toast = findObject("BildirimToast");
-            ASSERT_TRUE(toast) << size << ", " << tab;
-            const Rect card = toast->get<UiRect>()->screenBounds();
-            for (const ui::SeenArea& area : ui::seenAreasInFront()) {
-                if (area.control && !isUnder(area.object, *toast))
-                    EXPECT_FALSE(area.bounds.overlaps(card))
-                        << size << ", " << tab << ": " << area.object->name;
+            ASSERT_TRUE(findObject("BildirimToast")) << size << ", " << tab;
+            EXPECT_THAT(coveredControls(), testing::IsEmpty()) << size << ", " << tab;
+        }
+    }
+}
+
+/// A card that steps aside for the buttons of a page just opened, or of the menu under a page just
+/// closed, is at its new place in the first frame that shows them: it is never drawn over them at
+/// its old one.
+TEST_F(ClaimToast, StepsAsideInTheFrameThatAPageOpens)
+{
+    for (const char* size : {"1280 720", "1024 768", "720 1280", "2400 1080"}) {
+        run(fmt::format("load MainMenu\nresize {}\ntap Magaza\ntap Sekme_QUESTS\ntap CLAIM", size));
+        for (const char* tab : {"Sekme_ENDLESS MODE", "Sekme_QUESTS", "Sekme_WEAPONS"}) {
+            run(fmt::format("tap {}", tab));
+            for (int frame = 0; frame < 20; ++frame) {
+                EXPECT_THAT(coveredControls(), testing::IsEmpty())
+                    << size << ", " << tab << ", frame " << frame;
+                run("wait 0.016");
             }
         }
+        run("tap Sekme_QUESTS\nwait 0.6\ntap Kapat");
+        EXPECT_THAT(coveredControls(), testing::IsEmpty()) << size << ", the menu";
     }
 }
 

@@ -95,9 +95,9 @@ TEST_F(RunScreens, TheSummarysGoldOfferStandsOnOneLineOnEveryScreen)
     screen::resize(int(before.x), int(before.y));
 }
 
-/// On a window taller than wide the summary stands across the upper part, and the damage and the
-/// hunted side by side beneath it, with letters a quarter larger than three panels side by side
-/// left them there, every text whole and the longest list within its panel. Turned back to a
+/// On a window taller than wide the summary stands across the upper part, and the longest damage
+/// and hunted lists side by side beneath it, with letters a quarter larger than three panels side
+/// by side left them there, every text whole and each list within its panel. Turned back to a
 /// landscape, the panels stand side by side again, each over its share of the screen's width.
 TEST_F(RunScreens, TheSummaryStandsAboveTheListsOnAWindowTallerThanWide)
 {
@@ -107,6 +107,11 @@ TEST_F(RunScreens, TheSummaryStandsAboveTheListsOnAWindowTallerThanWide)
     for (int i = 0; i < 14; ++i)
         SonsuzIstatistik::Vur(fmt::format("kaynak{}", i), fmt::format("SOURCE {}", i), enemy,
                               100 * (i + 1));
+    for (int i = 0; i < 16; ++i) {
+        const Ref<Object> slain = Object::create(fmt::format("Hunted{}", i));
+        SonsuzIstatistik::DusmanOldu(slain);
+        destroyNow(slain);
+    }
     const auto bounds = [](const char* name) {
         return findObject(name)->get<UiRect>()->screenBounds();
     };
@@ -152,6 +157,83 @@ TEST_F(RunScreens, TheSummaryStandsAboveTheListsOnAWindowTallerThanWide)
         destroyNow(findObject("SonsuzKosuOzeti"));
     }
     screen::resize(int(before.x), int(before.y));
+}
+
+/// Upright, lists short enough to stand one above the other across the whole width do so, drawn
+/// larger than side by side: at 600 pixels wide a damage row's name reads half as large again as
+/// in half the width, every row within its panel and every text whole. Turned back, both lists
+/// stand at their size side by side.
+TEST_F(RunScreens, ShortListsStandOneAboveTheOtherAndReadLargerOnANarrowUprightWindow)
+{
+    const Vec2 before = screen::size();
+    const Ref<HealthSystem> enemy = addDummy({0, 0, 5}, 1000000);
+    for (int i = 0; i < 4; ++i)
+        SonsuzIstatistik::Vur(fmt::format("kaynak{}", i), fmt::format("SOURCE {}", i), enemy,
+                              100 * (i + 1));
+    for (int i = 0; i < 2; ++i) {
+        const Ref<Object> slain = Object::create(fmt::format("Hunted{}", i));
+        SonsuzIstatistik::DusmanOldu(slain);
+        destroyNow(slain);
+    }
+    const auto bounds = [](const Ref<Object>& object) {
+        return object->get<UiRect>()->screenBounds();
+    };
+    const auto firstName = [] {
+        return findObject("HasarPanel")->findChild("Satir")->getInChildren<Label>();
+    };
+    screen::resize(600, 1280);
+    SonsuzKosuOzeti::Goster();
+    runFrames(2);
+    const Rect damage = bounds(findObject("HasarPanel"));
+    const Rect hunted = bounds(findObject("AvPanel"));
+    EXPECT_GT(damage.min().y, hunted.max().y);
+    EXPECT_GT(damage.width, 0.9f * 600);
+    EXPECT_NEAR(hunted.width, damage.width, 1);
+    EXPECT_LT(bounds(findObject("OzetPanel")).min().y - damage.max().y, 0.05f * 1280);
+    // Side by side, a row's letters of 17 units would stand on a canvas of 1080 units in 600 px.
+    const Ref<UiRect> nameBox = firstName()->get<UiRect>();
+    const float pixelsToAUnit = nameBox->screenBounds().height / nameBox->size().y;
+    EXPECT_GT(float(firstName()->drawnSize()) * pixelsToAUnit, 1.5f * 17 * 600 / 1080);
+    for (const char* list : {"HasarPanel", "AvPanel"}) {
+        const Rect panel = bounds(findObject(list));
+        for (const Ref<Object>& row : findObject(list)->children()) {
+            if (row->name == "Satir")
+                EXPECT_TRUE(panel.contains(bounds(row).min()) && panel.contains(bounds(row).max()))
+                    << list;
+        }
+    }
+    EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+
+    screen::resize(1280, 720);
+    runFrames(2);
+    EXPECT_NEAR(bounds(findObject("HasarPanel")).width, 0.3f * 1280, 1);
+    EXPECT_NEAR(bounds(findObject("AvPanel")).min().x, 0.685f * 1280, 1);
+    EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+    screen::resize(int(before.x), int(before.y));
+}
+
+/// Which way the lists stand, for the room of a 1080-unit canvas 1920 high below the summary.
+TEST(RunSummaryLists, StandOneAboveTheOtherOnlyWhereThatDrawsThemLarger)
+{
+    constexpr Vec2 room{1015, 826};
+    constexpr float gap = 21.6f;
+    struct Case {
+        float damage, hunted;
+        bool stacked;
+        float scale;
+    };
+    for (const Case& c : {
+             // Short lists: as wide as the room lets them.
+             Case{.damage = 278, .hunted = 168, .stacked = true, .scale = 1015.0f / 576},
+             // Longer ones: as high as their rows together let them.
+             Case{.damage = 454, .hunted = 398, .stacked = true, .scale = 804.4f / 852},
+             // The longest: side by side, as built.
+             Case{.damage = 718, .hunted = 812, .stacked = false, .scale = 1},
+         }) {
+        const auto chosen = SonsuzKosuOzeti::ListeDuzeniSec(room, gap, c.damage, c.hunted);
+        EXPECT_EQ(chosen.ustUste, c.stacked) << c.damage << " + " << c.hunted;
+        EXPECT_NEAR(chosen.olcek, c.scale, 0.001f) << c.damage << " + " << c.hunted;
+    }
 }
 
 /// Upright, the summary's column grows to its panel as far as its content lets it: its upgrade

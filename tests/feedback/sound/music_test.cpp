@@ -5,6 +5,7 @@
 #include "feedback/sound/music_forge.h"
 #include "feedback/sound/music_manager.h"
 #include "feedback/sound/muzik_sistemi.h"
+#include "platform/audio/audio_source.h"
 #include "platform/storage/prefs.h"
 #include "support/arena.h"
 #include "support/listening.h"
@@ -41,6 +42,41 @@ TEST_F(Music, ALevelWithNoTrackCrossFadesWhileAnEnemyHunts)
     runSeconds(5);
     EXPECT_FLOAT_EQ(loops[0]->volume, 0.18f);
     EXPECT_FLOAT_EQ(loops[1]->volume, 0);
+}
+
+/// What every level does: its own track, muffled and quiet out of a fight, open and louder in one.
+TEST_F(Music, ALevelsTrackOpensUpWhileAnEnemyHuntsAndPausesWhileAnyReasonHoldsIt)
+{
+    const Ref<Object> holder = Object::create("Music");
+    const Ref<AudioSource> track = holder->add<AudioSource>();
+    track->clip = MusicForge::Calm();
+    const Ref<MusicManager> manager = holder->add<MusicManager>();
+    const Ref<AudioLowPass> filter = holder->get<AudioLowPass>();
+    ASSERT_TRUE(filter);
+    runSeconds(0.2f);
+    EXPECT_TRUE(track->loop);
+    EXPECT_FLOAT_EQ(track->volume, 0.28f);
+    EXPECT_FLOAT_EQ(filter->cutoff, 5000);
+
+    addEnemy({0, 0, 12});
+    // Found hunting at the next check; the sweep to 22 kHz takes about 0.47 s of it.
+    runSeconds(0.6f);
+    EXPECT_GT(filter->cutoff, 5000);
+    EXPECT_LT(filter->cutoff, 22000);
+    runSeconds(1.5f);
+    EXPECT_FLOAT_EQ(track->volume, 0.34f);
+    EXPECT_NEAR(filter->cutoff, 22000, 1);
+
+    manager->Sustur("boss", true);
+    manager->Sustur("torii", true);
+    manager->Sustur("boss", false);
+    EXPECT_FALSE(track->isPlaying());
+    manager->Sustur("", true);
+    manager->Sustur("torii", false);
+    EXPECT_FALSE(track->isPlaying());
+    manager->Sustur("genel", false);
+    EXPECT_TRUE(track->isPlaying());
+    EXPECT_TRUE(manager->isEnabled());
 }
 
 TEST_F(Music, TheStandInOpensTheScenesMusicUpInAFight)

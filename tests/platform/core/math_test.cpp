@@ -72,3 +72,25 @@ TEST(Maths, IntegerDrawsExcludeTheTopAndFollowTheSeed)
     }
     EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1, 2));
 }
+
+TEST(Maths, TheGeneratorIsKnuthsSubtractiveOneThatEverySynthesisedSoundIsMadeFrom)
+{
+    // A change here changes the samples of every sound made in code.
+    constexpr double modulus = 2147483647;
+    const auto draw = [&](Random& random) { return std::llround(random.nextDouble() * modulus); };
+    const std::pair<int, std::array<long long, 3>> firstDraws[] = {
+        {0, {1559595546, 1755192844, 1649316166}},
+        {7, {822959691, 1871007331, 1419354884}},
+        {21, {1497171628, 2102636305, 959432320}},
+        {4242, {1834865992, 1071811615, 1879216329}},
+    };
+    for (const auto& [seed, expected] : firstDraws) {
+        Random random(seed);
+        for (const long long value : expected)
+            EXPECT_EQ(draw(random), value) << seed;
+    }
+    Random longRun(7);
+    for (int i = 0; i < 999; ++i)
+        longRun.nextDouble();
+    EXPECT_EQ(draw(longRun), 1427051232);
+}
