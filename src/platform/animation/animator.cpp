@@ -160,7 +160,7 @@ void Animator::fadeTo(int state, float seconds)
     constexpr float shortestFade = 1e-6f;
     const bool cutsFadeShort = isFading();
     if (cutsFadeShort) {
-        sampleAll(held_);
+        sampleAll(held_, true);
         current_ = next_;
     }
     holding_ = cutsFadeShort;

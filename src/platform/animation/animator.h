@@ -100,12 +100,20 @@ private:
         float from = 0;
         float to = 0;
     };
-    /// A value for each of the graph's targets.
+    /// Which bones a pose is wanted for: all, or only those that `readElsewhere_` marks.
+    struct Needed {
+        const std::vector<bool>& readElsewhere;
+        bool allBones;
+
+        bool operator()(std::size_t bone) const { return allBones || readElsewhere[bone]; }
+    };
+    /// A value for each of the graph's targets; the bones that were not needed hold anything.
     struct Pose {
         std::vector<LocalPose> bones;
         std::vector<float> shapes;
 
-        void blendTowards(const Pose& other, float t);
+        /// Blends the bones that `needed` picks, and every shape.
+        void blendTowards(const Pose& other, float t, const Needed& needed);
     };
 
     static void stepAll();
@@ -131,9 +139,10 @@ private:
     bool defersSkinOnlyBones() const;
     /// Before its bones or its object move: a camera below them would move too.
     void noteMoved() const;
-    void sample(const AnimationGraph::Motion& motion, float runs, Pose& pose) const;
-    void sample(const Playhead& playhead, Pose& pose) const;
-    void sampleAll(Pose& pose) const;
+    void sample(const AnimationGraph::Motion& motion, float runs, Pose& pose,
+                const Needed& needed) const;
+    void sample(const Playhead& playhead, Pose& pose, const Needed& needed) const;
+    void sampleAll(Pose& pose, bool allBones) const;
     void pose(bool allBones);
     void write(const Pose& pose, bool allBones);
 

@@ -64,9 +64,11 @@ constexpr int farFrames = 3;
 
 }  // namespace
 
-void Animator::Pose::blendTowards(const Pose& other, float t)
+void Animator::Pose::blendTowards(const Pose& other, float t, const Needed& needed)
 {
     for (std::size_t i = 0; i < bones.size(); ++i) {
+        if (!needed(i))
+            continue;
         const LocalPose& to = other.bones[i];
         bones[i] = {lerpUnclamped(bones[i].position, to.position, t),
                     blendRotations(bones[i].rotation, to.rotation, t),
@@ -88,7 +90,7 @@ void Animator::evaluate()
 void Animator::pose(bool allBones)
 {
     Pose& pose = scratch<Pose>(Use::Result);
-    sampleAll(pose);
+    sampleAll(pose, allBones);
     write(pose, allBones);
 }
 
@@ -159,45 +161,52 @@ void Animator::noteMoved() const
         seen.taken = false;
 }
 
-void Animator::sample(const AnimationGraph::Motion& motion, float runs, Pose& pose) const
+void Animator::sample(const AnimationGraph::Motion& motion, float runs, Pose& pose,
+                      const Needed& needed) const
 {
-    // Parts that no clip drives are never written, so only what this clip leaves needs the rest.
+    // Parts that no clip drives are never written, so only what this clip leaves needs the rest;
+    // and a bone that this frame does not write needs nothing.
     pose.bones.resize(rest_.bones.size());
-    for (const int target : motion.restTargets)
-        pose.bones[target] = rest_.bones[target];
+    for (const int target : motion.restTargets) {
+        if (needed(target))
+            pose.bones[target] = rest_.bones[target];
+    }
     pose.shapes = rest_.shapes;
     const float phase = motion.clip->phaseAfter(runs);
-    for (std::size_t i = 0; i < motion.targets.size(); ++i)
-        motion.clip->tracks[i].sample(phase, pose.bones[motion.targets[i]]);
+    for (std::size_t i = 0; i < motion.targets.size(); ++i) {
+        if (needed(motion.targets[i]))
+            motion.clip->tracks[i].sample(phase, pose.bones[motion.targets[i]]);
+    }
     for (std::size_t i = 0; i < motion.shapeTargets.size(); ++i)
         pose.shapes[motion.shapeTargets[i]] = motion.clip->shapeTracks[i].sample(phase);
 }
 
-void Animator::sample(const Playhead& playhead, Pose& pose) const
+void Animator::sample(const Playhead& playhead, Pose& pose, const Needed& needed) const
 {
     // A damped parameter only ever nears its target; the last of the way is not worth a second
     // clip.
     constexpr float leastWeight = 0.01f;
     const Mix mix = mixOf(playhead);
     const bool allHigh = mix.weight > 1 - leastWeight;
-    sample(allHigh ? *mix.high : *mix.low, playhead.runs, pose);
+    sample(allHigh ? *mix.high : *mix.low, playhead.runs, pose, needed);
     if (!allHigh && mix.weight > leastWeight) {
         Pose& high = scratch<Pose>(Use::Blended);
-        sample(*mix.high, playhead.runs, high);
-        pose.blendTowards(high, mix.weight);
+        sample(*mix.high, playhead.runs, high, needed);
+        pose.blendTowards(high, mix.weight, needed);
     }
 }
 
-void Animator::sampleAll(Pose& pose) const
+void Animator::sampleAll(Pose& pose, bool allBones) const
 {
+    const Needed needed{readElsewhere_, allBones};
     if (isFading() && holding_)
         pose = held_;
     else
-        sample(current_, pose);
+        sample(current_, pose, needed);
     if (isFading()) {
         Pose& arriving = scratch<Pose>(Use::Arriving);
-        sample(next_, arriving);
-        pose.blendTowards(arriving, fadeWeight());
+        sample(next_, arriving, needed);
+        pose.blendTowards(arriving, fadeWeight(), needed);
     }
 }
 

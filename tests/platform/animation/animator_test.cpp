@@ -293,3 +293,49 @@ TEST(AFarAnimator, WritesBareLimbsLessOftenButKeepsTheirPaceAndAllElseExact)
         EXPECT_EQ(far.x("Arm"), near.x("Arm"));
     }
 }
+
+TEST(AFarAnimator, KeepsTheBonesItWritesExactThroughBlendsAndCutFades)
+{
+    // Each clip slides the three parts by its own amount, so that a part left out of a sample, a
+    // blend or a held pose would show in the part's place.
+    const auto sway = [](std::string name, float reach) {
+        AnimationClip clip{.name = std::move(name), .loops = true};
+        const std::pair<const char*, float> parts[] = {{"Arm", 1}, {"Head", 2}, {"Hand", 3}};
+        for (const auto& [part, scale] : parts)
+            clip.tracks.push_back(
+                {.target = part, .positions = {{0, 0, 0}, {reach * scale, 0, 0}}});
+        return std::make_shared<AnimationClip>(clip);
+    };
+    const auto graph =
+        AnimationGraph::create({{.name = "Move",
+                                 .blendBy = "Speed",
+                                 .blend = {{0, sway("Slow", 10)}, {2, sway("Fast", 70)}}},
+                                {.clip = sway("Lunge", -40)}},
+                               {{.to = "Lunge", .trigger = "Go", .fade = 0.3f},
+                                {.from = "Lunge", .to = "Move", .trigger = "Back", .fade = 0.3f}});
+    const Ref<Object> eye = Object::create("Eye");
+    eye->add<Camera>();
+    eye->setPosition({0, 0, -10});
+    const Figure far(graph, 0, 5);
+    const Figure near(graph, 1, 0);
+    const auto both = [&](auto&& change) {
+        change(*far.animator);
+        change(*near.animator);
+    };
+
+    both([](Animator& animator) { animator.setFloat("Speed", 0.7f); });
+    int armWrites = 0;
+    for (int i = 0; i < 15; ++i) {
+        if (i == 4)
+            both([](Animator& animator) { animator.setTrigger("Go"); });
+        if (i == 6)
+            both([](Animator& animator) { animator.setTrigger("Back"); });
+        runFrames();
+        EXPECT_EQ(far.x("Head"), near.x("Head")) << "frame " << i;
+        EXPECT_EQ(far.x("Hand"), near.x("Hand")) << "frame " << i;
+        armWrites += far.x("Arm") == near.x("Arm");
+    }
+    EXPECT_EQ(armWrites, 5);
+    // The second fade cut the first short, so the held pose was blended from.
+    EXPECT_EQ(far.animator->nextStateName(), "Move");
+}
