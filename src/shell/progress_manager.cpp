@@ -31,7 +31,7 @@ constexpr std::array<Bolum, 7> Bolumler{{
     {6, "Level6"},
 }};
 
-bool l6Kontrol = false;
+bool _l6Kontrol = false;
 
 int LevelOku(std::string_view anahtar)
 {
@@ -56,10 +56,10 @@ bool IlkKez(std::string_view bayrak)
 /// Opens the sixth level to players who finished the campaign before it existed.
 void L6Gecisi()
 {
-    if (std::exchange(l6Kontrol, true))
+    if (std::exchange(_l6Kontrol, true))
         return;
     // Another store is another installation, to be looked at afresh.
-    prefs::replaced.subscribe(+[] { l6Kontrol = false; });
+    prefs::replaced.subscribe(+[] { _l6Kontrol = false; });
     if (!IlkKez("ZIVO_L6Gecis"))
         return;
     if (ProgressManager::KampanyaBitti())

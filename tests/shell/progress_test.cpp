@@ -40,6 +40,18 @@ TEST(Wallet, ABalanceSetBeforeItIsReadGoesWithItsStore)
     EXPECT_EQ(Altin::Miktar(), 0);
 }
 
+// Only a balance already read is known to equal a new one: before that, every write is a change.
+TEST(Wallet, AWriteBeforeTheFirstReadingIsAnnouncedEvenAtTheStoredAmount)
+{
+    prefs::setInt("ZIVO_Altin", 30);
+    std::vector<int> heard;
+    Altin::Degisti.subscribe(Object::create("Label"), [&](int gold) { heard.push_back(gold); });
+    Altin::SetMiktar(30);
+    Altin::SetMiktar(30);
+    EXPECT_THAT(heard, testing::ElementsAre(30));
+    EXPECT_EQ(Altin::Miktar(), 30);
+}
+
 TEST(Wallet, ARewardReachesTheDiskWhenTheGameLosesFocus)
 {
     const TemporaryFolder live;
