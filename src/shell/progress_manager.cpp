@@ -136,14 +136,18 @@ void ProgressManager::SahneyeGoreSenkronla(std::string_view sahneAdi)
 
 void ProgressManager::CompleteLevel(int level, int goldReward)
 {
+    // Before anything of this level is written, for the migration saves as it goes.
+    Migrate();
     const int acik = UnlockedLevel();
-    if (level >= SonLevel) {
+    if (level >= SonLevel)
         prefs::setInt(SonBolumAnahtari, 1);
-        prefs::save();
-    } else if (level >= acik) {
-        SetUnlockedLevel(level + 1);
-    }
-    AddGold(goldReward);
+    else if (level >= acik)
+        prefs::setInt(AcikLevelAnahtari, clamp(level + 1, 1, SonLevel));
+    Altin::Ekle(goldReward);
+    // The level and its reward reach the disk in one save, at once: a crash on the summary screen
+    // keeps both, and never the one without the other.
+    Altin::Yaz();
+    prefs::save();
 }
 
 int ProgressManager::Gold()

@@ -80,6 +80,23 @@ TEST(Progress, OnlyANewLevelUnlocksTheNextButEveryOnePays)
     EXPECT_TRUE(LevelBitirildi(6));
 }
 
+TEST(Progress, ALevelAndItsRewardReachTheDiskTogether)
+{
+    const TemporaryFolder live;
+    const TemporaryFolder afterACrash;
+    prefs::open(live.path());
+    // Just flushed, so that the reward alone would wait for the next flush.
+    Altin::Ekle(1);
+    Altin::Yaz();
+    CompleteLevel(1, 59);
+
+    std::filesystem::copy(live.path(), afterACrash.path());
+    prefs::open(afterACrash.path());
+    EXPECT_EQ(prefs::getInt("unlockedLevel"), 2);
+    EXPECT_EQ(prefs::getInt("ZIVO_Altin"), 60);
+    prefs::close();
+}
+
 TEST(Progress, ContinueResumesAnUnfinishedLevelOrJumpsToTheHighest)
 {
     struct Case {
