@@ -4,8 +4,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 
-#include <optional>
-
 namespace {
 
 constexpr std::string_view AltinAnahtari = "ZIVO_Altin";
@@ -28,10 +26,24 @@ class AltinBekcisi : public Component {
     void onApplicationQuit() override { Altin::Yaz(); }
 };
 
-std::optional<int> bakiye;
-bool kirli = false;
-float sonYazma = 0;
-Ref<AltinBekcisi> bekci;
+int _deger = 0;
+bool _okundu = false;
+/// Changed since the last flush.
+bool _kirli = false;
+/// Real time of the last flush.
+float _sonYazma = 0;
+Ref<AltinBekcisi> _bekci;
+
+/// What the old store held was saved as it went, so a new store's balance is read afresh.
+void DepoDegisti()
+{
+    _okundu = _kirli = false;
+}
+
+void DepoyaBaglan()
+{
+    prefs::replaced.subscribe(DepoDegisti);
+}
 
 std::string SilahAnahtari(std::string_view silahAdi)
 {
@@ -47,27 +59,25 @@ void SahneKapandi(const std::string& /*sahne*/)
 
 int Altin::Miktar()
 {
-    if (!bakiye) {
-        // What the old store held was saved as it went.
-        prefs::replaced.subscribe(+[] {
-            bakiye.reset();
-            kirli = false;
-        });
-        bakiye = std::max(prefs::getInt(AltinAnahtari, 0), 0);
+    if (!_okundu) {
+        DepoyaBaglan();
+        _deger = std::max(prefs::getInt(AltinAnahtari, 0), 0);
+        _okundu = true;
     }
-    return *bakiye;
+    return _deger;
 }
 
 void Altin::SetMiktar(int miktar)
 {
     miktar = std::max(miktar, 0);
-    // Read first, so that the balance is forgotten with its store whichever way it was set.
-    if (Miktar() == miktar)
+    if (_okundu && miktar == _deger)
         return;
-    bakiye = miktar;
-    kirli = true;
+    // Set before it was read, the balance is still the store's, and goes with it.
+    DepoyaBaglan();
+    _okundu = _kirli = true;
+    _deger = miktar;
     prefs::setInt(AltinAnahtari, miktar);
-    if (clocks::sinceLaunch() - sonYazma >= YazmaAraligi)
+    if (clocks::sinceLaunch() - _sonYazma >= YazmaAraligi)
         Yaz();
     Degisti.raise(miktar);
 }
@@ -89,9 +99,9 @@ bool Altin::Harca(int m)
 
 void Altin::Yaz()
 {
-    if (!std::exchange(kirli, false))
+    if (!std::exchange(_kirli, false))
         return;
-    sonYazma = clocks::sinceLaunch();
+    _sonYazma = clocks::sinceLaunch();
     prefs::save();
 }
 
@@ -108,7 +118,7 @@ void Altin::SilahSatinAl(std::string_view silahAdi)
 
 void Altin::Kur()
 {
-    if (!bekci)
-        bekci = createPersistent<AltinBekcisi>("AltinKaydedici");
+    if (!_bekci)
+        _bekci = createPersistent<AltinBekcisi>("AltinKaydedici");
     scenes::unloaded.subscribe(SahneKapandi);
 }

@@ -59,12 +59,12 @@ void GameManager::onUpdate()
 {
     // The time bend of an endless run slows time for longer on purpose, and ends it itself.
     const bool yavas = AgirCekim(clocks::scale()) && !SonsuzEnvanter::ZamanBukuluyor();
-    yavasSure = yavas ? yavasSure + clocks::realDelta() : 0;
-    if (yavasSure <= EnUzunYavaslama)
+    _yavasSure = yavas ? _yavasSure + clocks::realDelta() : 0;
+    if (_yavasSure <= EnUzunYavaslama)
         return;
     logWarning("ZIVO/Bekci: timeScale {:.2f} degerinde takildi, 1'e alindi.", clocks::scale());
     clocks::setScale(1);
-    yavasSure = 0;
+    _yavasSure = 0;
 }
 
 void GameManager::onApplicationPause(bool paused)

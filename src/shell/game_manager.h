@@ -58,5 +58,5 @@ private:
     bool oyuncuOlu = false;      ///< The player lies dead, until a revival.
     bool zaferBekliyor = false;  ///< A boss victory fell due while he did, and awaits a revival.
     bool sonBolumBitti = false;  ///< The ending comes next.
-    float yavasSure = 0;         ///< Real time spent in unbroken slow motion.
+    float _yavasSure = 0;        ///< Real time spent in unbroken slow motion.
 };

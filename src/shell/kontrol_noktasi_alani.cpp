@@ -9,9 +9,9 @@
 
 void KontrolNoktasiAlani::onTriggerEnter(Collider& other)
 {
-    if (kaydedildi || other.object()->tag != "Player")
+    if (_kaydedildi || other.object()->tag != "Player")
         return;
-    kaydedildi = true;
+    _kaydedildi = true;
     KontrolNoktasi::Kaydet(scenes::currentName(),
                            dogmaNoktasi ? dogmaNoktasi->position() : position());
 

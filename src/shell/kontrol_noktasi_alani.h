@@ -14,5 +14,5 @@ public:
     void onTriggerEnter(Collider& other) override;
 
 private:
-    bool kaydedildi = false;
+    bool _kaydedildi = false;
 };

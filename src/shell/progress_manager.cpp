@@ -31,7 +31,7 @@ constexpr std::array<Bolum, 7> Bolumler{{
     {6, "Level6"},
 }};
 
-bool l6Kontrol = false;
+bool _l6Kontrol = false;
 
 int LevelOku(std::string_view anahtar)
 {
@@ -56,10 +56,10 @@ bool IlkKez(std::string_view bayrak)
 /// Opens the sixth level to players who finished the campaign before it existed.
 void L6Gecisi()
 {
-    if (std::exchange(l6Kontrol, true))
+    if (std::exchange(_l6Kontrol, true))
         return;
     // Another store is another installation, to be looked at afresh.
-    prefs::replaced.subscribe(+[] { l6Kontrol = false; });
+    prefs::replaced.subscribe(+[] { _l6Kontrol = false; });
     if (!IlkKez("ZIVO_L6Gecis"))
         return;
     if (ProgressManager::KampanyaBitti())
@@ -136,14 +136,18 @@ void ProgressManager::SahneyeGoreSenkronla(std::string_view sahneAdi)
 
 void ProgressManager::CompleteLevel(int level, int goldReward)
 {
+    // Before anything of this level is written, for the migration saves as it goes.
+    Migrate();
     const int acik = UnlockedLevel();
-    if (level >= SonLevel) {
+    if (level >= SonLevel)
         prefs::setInt(SonBolumAnahtari, 1);
-        prefs::save();
-    } else if (level >= acik) {
-        SetUnlockedLevel(level + 1);
-    }
-    AddGold(goldReward);
+    else if (level >= acik)
+        prefs::setInt(AcikLevelAnahtari, clamp(level + 1, 1, SonLevel));
+    Altin::Ekle(goldReward);
+    // The level and its reward reach the disk in one save, at once: a crash on the summary screen
+    // keeps both, and never the one without the other.
+    Altin::Yaz();
+    prefs::save();
 }
 
 int ProgressManager::Gold()

@@ -10,30 +10,30 @@ namespace {
 
 constexpr std::string_view BaslikYolu = "Fonts/PressStart2P-Regular";
 
-Shared<Font> baslik;
-Shared<Font> govde;
+Shared<Font> _baslik;
+Shared<Font> _govde;
 
 }  // namespace
 
 Shared<Font> ZivoFont::Baslik()
 {
-    if (baslik)
-        return baslik;
-    baslik = resources::load<Font>(BaslikYolu);
-    if (!baslik) {
+    if (_baslik)
+        return _baslik;
+    _baslik = resources::load<Font>(BaslikYolu);
+    if (!_baslik) {
         // Kept, so that the warning is given once and the resource is not looked for again.
         logWarning("ZIVO: PressStart2P bulunamadi (Resources/Fonts/PressStart2P-Regular). Sistem "
                    "fontuna dusuldu.");
-        baslik = Govde();
+        _baslik = Govde();
     }
-    return baslik;
+    return _baslik;
 }
 
 Shared<Font> ZivoFont::Govde()
 {
-    if (!govde)
-        govde = Font::standard();
-    return govde;
+    if (!_govde)
+        _govde = Font::standard();
+    return _govde;
 }
 
 Shared<Font> ZivoFont::Hud(Shared<Font> yedek)

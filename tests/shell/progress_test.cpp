@@ -40,6 +40,18 @@ TEST(Wallet, ABalanceSetBeforeItIsReadGoesWithItsStore)
     EXPECT_EQ(Altin::Miktar(), 0);
 }
 
+// Only a balance already read is known to equal a new one: before that, every write is a change.
+TEST(Wallet, AWriteBeforeTheFirstReadingIsAnnouncedEvenAtTheStoredAmount)
+{
+    prefs::setInt("ZIVO_Altin", 30);
+    std::vector<int> heard;
+    Altin::Degisti.subscribe(Object::create("Label"), [&](int gold) { heard.push_back(gold); });
+    Altin::SetMiktar(30);
+    Altin::SetMiktar(30);
+    EXPECT_THAT(heard, testing::ElementsAre(30));
+    EXPECT_EQ(Altin::Miktar(), 30);
+}
+
 TEST(Wallet, ARewardReachesTheDiskWhenTheGameLosesFocus)
 {
     const TemporaryFolder live;
@@ -66,6 +78,23 @@ TEST(Progress, OnlyANewLevelUnlocksTheNextButEveryOnePays)
     EXPECT_FALSE(LevelBitirildi(6));
     CompleteLevel(6, 0);
     EXPECT_TRUE(LevelBitirildi(6));
+}
+
+TEST(Progress, ALevelAndItsRewardReachTheDiskTogether)
+{
+    const TemporaryFolder live;
+    const TemporaryFolder afterACrash;
+    prefs::open(live.path());
+    // Just flushed, so that the reward alone would wait for the next flush.
+    Altin::Ekle(1);
+    Altin::Yaz();
+    CompleteLevel(1, 59);
+
+    std::filesystem::copy(live.path(), afterACrash.path());
+    prefs::open(afterACrash.path());
+    EXPECT_EQ(prefs::getInt("unlockedLevel"), 2);
+    EXPECT_EQ(prefs::getInt("ZIVO_Altin"), 60);
+    prefs::close();
 }
 
 TEST(Progress, ContinueResumesAnUnfinishedLevelOrJumpsToTheHighest)
