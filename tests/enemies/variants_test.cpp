@@ -170,15 +170,26 @@ TEST_F(Variant, AcidOutlivesItsSpitterAndPoolsOnTheFloor)
     EXPECT_FALSE(findObject("AsitHavuzu"));
 }
 
-TEST_F(Variant, AcidIsSpatOnlyFromFiveToFifteenMetres)
+TEST_F(Variant, AcidIsSpatOnlyFromFiveToFifteenMetresPastNoOneElse)
 {
-    for (const auto& [range, spits] : {std::pair{4.9f, false}, std::pair{5.0f, true},
-                                       std::pair{15.0f, true}, std::pair{15.1f, false}}) {
+    struct Case {
+        float range;
+        bool blocked;
+        bool spits;
+    };
+    for (const auto& [range, blocked, spits] :
+         {Case{4.9f, false, false}, Case{5, false, true}, Case{15, false, true},
+          Case{15.1f, false, false}, Case{10, true, false}}) {
+        const Ref<EnemyAI> between = blocked ? addEnemy({0, 0, range / 2}) : Ref<EnemyAI>();
+        if (between)
+            between->hareketKilidi = true;
         const auto spitter = add<AsitTukuren>({0, 0, range});
         spitter->hareketKilidi = true;
         const int objects = objectCount();
         EXPECT_EQ(runUntil([&] { return objectCount() > objects; }, 6.6f), spits) << range;
         destroyNow(spitter->object());
+        if (between)
+            destroyNow(between->object());
         runSeconds(1.5f);
     }
 }
