@@ -98,7 +98,7 @@ void DusmanSarsilma::onLateUpdate()
         bone.taban = bone.kemik->localRotation();
         bone.kemik->rotateWorld(aroundAxis(aci * AGIRLIK[slot], eksen));
         bone.yazilan = bone.kemik->localRotation();
-        bone.dondu = true;
+        bone.yazildi = true;
     }
     if (std::abs(aci) < 0.05f && std::abs(hiz) < 0.5f)
         Sifirla();
@@ -114,7 +114,7 @@ void DusmanSarsilma::Sifirla()
 
 void DusmanSarsilma::Bone::undoShake()
 {
-    if (dondu && kemik && yazilan == kemik->localRotation())
+    if (yazildi && kemik && yazilan == kemik->localRotation())
         kemik->setLocalRotation(taban);
-    dondu = false;
+    yazildi = false;
 }

@@ -25,9 +25,9 @@ private:
         void undoShake();
 
         Ref<Object> kemik;
-        Quat taban{};        ///< Its local rotation before the last turn,
-        Quat yazilan{};      ///< and after it,
-        bool dondu = false;  ///< if it has turned since it was last put back.
+        Quat taban{};          ///< Its local rotation before the last turn,
+        Quat yazilan{};        ///< and after it,
+        bool yazildi = false;  ///< if it has turned since it was last put back.
     };
 
     void onLateUpdate() override;

@@ -43,11 +43,11 @@ Shared<Material> makeSteel(std::string name, Color color, Color emission)
 
 const Shared<Material>& plateMaterial(bool glowing)
 {
-    static const Shared<Material> dull =
+    static const Shared<Material> mat =
         makeSteel("KalkanPlaka", {0.3f, 0.28f, 0.32f}, {0.22f, 0.128f, 0.04f});
-    static const Shared<Material> hot =
+    static const Shared<Material> matParla =
         makeSteel("KalkanPlakaParla", {0.62f, 0.56f, 0.56f}, {1.6f, 0.992f, 0.4f});
-    return glowing ? hot : dull;
+    return glowing ? matParla : mat;
 }
 
 void playTink()

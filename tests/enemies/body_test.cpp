@@ -136,6 +136,40 @@ TEST_F(EnemyBody, TheDeathCryIsHeardThoughTheVoiceIsSwitchedOff)
                                     [](const auto& source) { return source->isPlaying(); }));
 }
 
+TEST_F(EnemyBody, ASleeperCriesOnlyOnWakingAndAFarOneHoldsItsMutters)
+{
+    eye->add<AudioListener>();
+    const auto clip = AudioClip::create("Voice", std::vector<float>(8000, 0.1f), 8000);
+    // A sleeper still mutters, so its first words here can only be its cry.
+    const auto voiceOf = [&](Vec3 feet, bool mutters) {
+        const auto enemy = addEnemy(feet);
+        enemy->object()->add<DusmanSes>([&](DusmanSes& voice) {
+            voice.fark = {clip};
+            if (mutters)
+                voice.bekleyis = {clip};
+            voice.bekleyisMin = voice.bekleyisMax = 0.5f;
+        });
+        return enemy;
+    };
+    const auto speaks = [](Ref<EnemyAI> enemy) { return enemy->get<AudioSource>()->isPlaying(); };
+
+    const auto sleeper = voiceOf({0, 0, 5}, false);
+    sleeper->setEnabled(false);
+    const auto far = voiceOf({30, 0, 0}, true);
+    runSeconds(1);
+    EXPECT_FALSE(speaks(sleeper));
+    EXPECT_FALSE(speaks(far));
+    sleeper->setEnabled(true);
+    runFrames();
+    EXPECT_TRUE(speaks(sleeper));
+
+    far->object()->setPosition({20, 0, 0});
+    runSeconds(0.45f);
+    EXPECT_FALSE(speaks(far)) << "a cry beyond 14.4 m, or a countdown that ran while far";
+    runSeconds(0.1f);
+    EXPECT_TRUE(speaks(far));
+}
+
 TEST_F(EnemyBody, AHordeShoutingAtOnceLeavesTheGamesOwnSoundsHeard)
 {
     eye->add<AudioListener>();

@@ -42,6 +42,38 @@ TEST_F(Variant, AChargeHurtsAndThrowsThePlayerEvenAfterAPause)
     EXPECT_LT(player->position().z, -2);
 }
 
+TEST_F(Variant, AChargerRunsOnlyFromMiddleRangeAndFromLevelGround)
+{
+    struct Case {
+        Vec3 feet;
+        bool charges;
+    };
+    for (const auto& [feet, charges] : {Case{{0, 0, 5.4f}, false}, Case{{0, 0, 5.5f}, true},
+                                        Case{{0, 0, 12}, true}, Case{{0, 0, 12.1f}, false}}) {
+        const auto tank = add<TankZombi>(feet);
+        tank->hareketKilidi = true;
+        tank->ZorlaAggro();
+        runFrames(2);
+        EXPECT_EQ(!tank->isEnabled(), charges) << feet.z;
+        destroyNow(tank->object());
+    }
+}
+
+TEST_F(Variant, APillarBlocksAChargeButAnotherEnemyDoesNot)
+{
+    for (const bool pillar : {true, false}) {
+        const Ref<Object> between =
+            pillar ? addBlock({0, 1, 4}, {1, 2, 1})->object() : addEnemy({0, 0, 4})->object();
+        const auto tank = add<TankZombi>({0, 0, 8});
+        tank->hareketKilidi = true;
+        tank->ZorlaAggro();
+        runFrames(2);
+        EXPECT_EQ(tank->isEnabled(), pillar);
+        destroyNow(tank->object());
+        destroyNow(between);
+    }
+}
+
 TEST_F(Variant, ADodgedChargerStumblesAtTheWall)
 {
     addBlock({0, 2, -4}, {8, 4, 1});
@@ -136,6 +168,30 @@ TEST_F(Variant, AcidOutlivesItsSpitterAndPoolsOnTheFloor)
     runSeconds(4);
     EXPECT_EQ(lost(health), 8 + 6 * 4);
     EXPECT_FALSE(findObject("AsitHavuzu"));
+}
+
+TEST_F(Variant, AcidIsSpatOnlyFromFiveToFifteenMetresPastNoOneElse)
+{
+    struct Case {
+        float range;
+        bool blocked;
+        bool spits;
+    };
+    for (const auto& [range, blocked, spits] :
+         {Case{4.9f, false, false}, Case{5, false, true}, Case{15, false, true},
+          Case{15.1f, false, false}, Case{10, true, false}}) {
+        const Ref<EnemyAI> between = blocked ? addEnemy({0, 0, range / 2}) : Ref<EnemyAI>();
+        if (between)
+            between->hareketKilidi = true;
+        const auto spitter = add<AsitTukuren>({0, 0, range});
+        spitter->hareketKilidi = true;
+        const int objects = objectCount();
+        EXPECT_EQ(runUntil([&] { return objectCount() > objects; }, 6.6f), spits) << range;
+        destroyNow(spitter->object());
+        if (between)
+            destroyNow(between->object());
+        runSeconds(1.5f);
+    }
 }
 
 TEST_F(Variant, AcidThatLandsOnThePlayerSplashesRoundHisFeet)
