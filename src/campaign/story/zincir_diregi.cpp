@@ -117,6 +117,8 @@ struct ZincirDiregi::Cekim {
     bool hareketAcikti = false;
     bool infazAcikti = false;
     Ref<Object> balta;
+    /// The finisher's arms, whose right hand swings the axe.
+    ArmsRig kollar;
     Ref<Object> silahTutucu;
 
     /// Where the player's body faces and the camera stands and how wide it sees: before the
@@ -244,6 +246,7 @@ Sequence ZincirDiregi::BaltaCekimi()
     const auto baltaKoy = [&](Vec3 pos, Quat rot) {
         if (c.balta)
             c.balta->setLocalPose(pos, rot);
+        c.kollar.HoldHaft(c.balta);
     };
     const auto pozaGec = [&](const Cekim::Poz& nereden, const Cekim::Poz& nereye, float s) {
         oyuncu->setRotation(slerpUnclamped(nereden.govde, nereye.govde, s));
@@ -312,6 +315,9 @@ void ZincirDiregi::CekimiBaslat(Cekim& c, Vec3 uc)
     c.eski.fov = fovBas = kam ? kam->fieldOfView : VarsayilanFov;
     Goster(c.silahTutucu, false);
     Goster(c.balta, true);
+    if (c.balta && infaz)
+        c.kollar.Open(infaz->finisherArms, kamPivot,
+                      {.back = infaz->rigGeriOfset, .down = infaz->rigAsagiOfset});
     ZamanYonetici::AraDegerYaz(yavaslatma);
 
     Vec3 yon = flat(uc - oyuncu->position());
@@ -342,10 +348,11 @@ void ZincirDiregi::VurusuNisanla(Cekim& c, Vec3 uc) const
 
 /// Puts the player's body back, the gun in his hands and the time scale to normal, and gives the
 /// controls back.
-void ZincirDiregi::CekimiBitir(const Cekim& c)
+void ZincirDiregi::CekimiBitir(Cekim& c)
 {
     oyuncu->setRotation(c.eski.govde);
     ShakeBaseAt(kamPivot);
+    c.kollar.Close();
     Goster(c.balta, false);
     Goster(c.silahTutucu, true);
     ZamanYonetici::AraDegerYaz(1);

@@ -82,7 +82,7 @@ private:
     Sequence BaltaCekimi();
     void CekimiBaslat(Cekim& c, Vec3 uc);
     void VurusuNisanla(Cekim& c, Vec3 uc) const;
-    void CekimiBitir(const Cekim& c);
+    void CekimiBitir(Cekim& c);
     void KontrolleriAl(Cekim& c);
     void KontrolleriVer(const Cekim& c) const;
     void ZorlaToparla();

@@ -61,6 +61,7 @@ bool ArmsRig::Open(Ref<Object> arms, Ref<Object> viewCamera, Alignment wanted)
         arm.upperLength = distance(arm.upper->position(), arm.fore->position());
         arm.foreLength = distance(arm.fore->position(), arm.hand->position());
         arm.grip = conjugate(lookRotation(between(arm.fore, arm.hand), up)) * arm.hand->rotation();
+        arm.shoulder = arm.upper->localPosition();
     }
 
     root = arms;
@@ -150,6 +151,52 @@ void ArmsRig::ElYerlestir(Side side, Vec3 hedefCam, Vec3 dirsekIpucuCam) const
     const Vec3 toTarget = target - arm.fore->position();
     arm.fore->rotateWorld(rotationBetween(between(arm.fore, arm.hand), toTarget));
     arm.hand->setRotation(lookRotation(toTarget, camera->up()) * arm.grip);
+}
+
+void ArmsRig::HoldHaft(Ref<Object> axe) const
+{
+    if (!IsOpen() || !axe)
+        return;
+    const Arm& arm = sides[0];
+    const Vec3 haft = axe->toWorldPoint(haftGrip);
+    const Vec3 head = axe->forward();
+    // Across the fist's knuckles, from its little finger to its index finger, runs the haft; the
+    // fist's own frame has its knuckles forward and the back of the hand up.
+    const auto closedRound = [&](Vec3 forearm) {
+        Vec3 knuckles = normalized(projectOnPlane(forearm, head));
+        if (knuckles == Vec3(0))
+            knuckles = normalized(projectOnPlane(camera->forward(), head));
+        return fist ? lookRotation(knuckles, cross(head, knuckles))
+                    : lookRotation(forearm, camera->up());
+    };
+    // The haft lies this far from the wrist, in the fist's frame: in the curl of the fingers,
+    // below the knuckles.
+    const Vec3 palm = fist ? Vec3(0, -0.03f, 0.08f) : Vec3(0, 0, 0.08f);
+    const float longest = 0.94f * (arm.upperLength + arm.foreLength);
+
+    // The wrist's place hangs on the forearm's line, which hangs on the wrist's place: a second
+    // pass from the first one's forearm settles it.
+    Vec3 forearm = Vec3(0);
+    Quat held;
+    for (int pass = 0; pass < 2; ++pass) {
+        arm.upper->setLocalPosition(arm.shoulder);
+        RigHizala();
+        if (pass == 0)
+            forearm = normalized(haft - arm.upper->position());
+        held = closedRound(forearm);
+        const Vec3 wrist = haft - held * palm;
+        const float beyond = distance(wrist, arm.upper->position()) - longest;
+        if (beyond > 0)
+            arm.upper->move(normalized(wrist - arm.upper->position()) * beyond);
+        ElYerlestir(Side::Right, camera->toLocalPoint(wrist), IP_R);
+        forearm = between(arm.fore, arm.hand);
+    }
+    if (fist) {
+        arm.hand->setRotation(held * conjugate(fist->frame));
+        for (int i = 0; i < countOf(fist->bones); ++i)
+            fist->bones[i]->setLocalRotation(fist->curled[i]);
+    }
+    ElYerlestir(Side::Left, L_ALT, IP_L);
 }
 
 void ArmsRig::MakeFist() const

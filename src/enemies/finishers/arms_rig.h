@@ -29,18 +29,28 @@ public:
     bool Open(Ref<Object> arms, Ref<Object> camera, Alignment alignment);
     /// Puts every bone back and hides the arms.
     void Close();
+    ~ArmsRig() { Close(); }
     bool IsOpen() const { return static_cast<bool>(root); }
 
     void ElYerlestir(Side side, Vec3 hedefCam, Vec3 dirsekIpucuCam) const;
     /// Closes the right hand, with its knuckles in line with the forearm.
     void MakeFist() const;
+    /// Closes the right hand round the axe's haft, its thumb towards the head, and lowers the left
+    /// out of the way. Where the haft lies beyond the arm's reach, the right shoulder goes after
+    /// it, as a swing throws the shoulder into the blow.
+    void HoldHaft(Ref<Object> axe) const;
+
+    /// Where the hand closes on the haft, in the axe's space: the pivot is at the hand, with the
+    /// handle running along +z to the head.
+    static constexpr Vec3 haftGrip{0, 0, -0.04f};
 
 private:
     struct Arm {
         Ref<Object> upper, fore, hand;
         float upperLength = 0;
         float foreLength = 0;
-        Quat grip{};  ///< The hand's rotation from its forearm's line.
+        Quat grip{};       ///< The hand's rotation from its forearm's line.
+        Vec3 shoulder{0};  ///< Where the upper arm sits in its parent, at rest.
     };
 
     struct RestPose {

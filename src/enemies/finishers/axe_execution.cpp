@@ -67,25 +67,38 @@ Stroke strokeTo(Vec3 end, Vec3 kontrol, Vec3 handle)
     return {kontrol, {end, AgizRotasyonu(handle, end - kontrol)}};
 }
 
-Sequence moveAxe(Ref<Object> axe, AxePose to, float duration, int maxFrames, float (*curve)(float))
+/// The axe, and the hand that swings it.
+struct Swing {
+    Ref<Object> axe;
+    const ArmsRig* arms;
+
+    void pose(Vec3 position, Quat rotation) const
+    {
+        axe->setLocalPose(position, rotation);
+        arms->HoldHaft(axe);
+    }
+    AxePose now() const { return {axe->localPosition(), axe->localRotation()}; }
+};
+
+Sequence moveAxe(Swing swing, AxePose to, float duration, int maxFrames, float (*curve)(float))
 {
-    const AxePose from{axe->localPosition(), axe->localRotation()};
+    const AxePose from = swing.now();
     return phase(duration, maxFrames, [=](float t) {
-        axe->setLocalPose(lerp(from.position, to.position, curve(t)),
-                          slerp(from.rotation, to.rotation, curve(t)));
+        swing.pose(lerp(from.position, to.position, curve(t)),
+                   slerp(from.rotation, to.rotation, curve(t)));
     });
 }
 
-Sequence cut(Ref<Object> axe, Stroke stroke, float duration)
+Sequence cut(Swing swing, Stroke stroke, float duration)
 {
-    const AxePose from{axe->localPosition(), axe->localRotation()};
+    const AxePose from = swing.now();
     co_await phase(duration, 16, [&](float t) {
         const float w = ease::in(t);
-        axe->setLocalPose(lerp(lerp(from.position, stroke.kontrol, w),
-                               lerp(stroke.kontrol, stroke.end.position, w), w),
-                          slerp(from.rotation, stroke.end.rotation, w));
+        swing.pose(lerp(lerp(from.position, stroke.kontrol, w),
+                        lerp(stroke.kontrol, stroke.end.position, w), w),
+                   slerp(from.rotation, stroke.end.rotation, w));
     });
-    axe->setLocalPose(stroke.end.position, stroke.end.rotation);
+    swing.pose(stroke.end.position, stroke.end.rotation);
 }
 
 /// Where the blows go, in the camera's space.
@@ -133,7 +146,7 @@ struct Aim {
 
 Sequence BaltaSavur(Execution run, float hiz)
 {
-    const Ref<Object> axe = run.finisher->axeRig;
+    const Swing axe{run.finisher->axeRig, run.arms};
     const std::string name = run.enemy->object()->name;
     const bool sideways = name.starts_with("BoneLeaper") || name.starts_with("nullpriest");
     const bool twice = isGiant(*run.enemy);
@@ -142,8 +155,12 @@ Sequence BaltaSavur(Execution run, float hiz)
             ? AxePose{{0.55f, 0.08f, 0.55f},
                       AgizRotasyonu({0.7f, 0.45f, -0.55f}, {-0.92f, -0.15f, 0.2f})}
             : AxePose{{0.16f, 0.3f, 0.52f}, AgizRotasyonu({0, 0.85f, -0.53f}, {0, -0.9f, 0.44f})};
-    axe->setLocalPose({0.38f, -0.42f, 0.62f}, euler(15, -20, -12));
-    axe->setActive(true);
+    axe.axe->setActive(true);
+    // Without a camera the arms stay hidden, and the axe swings alone.
+    if (run.cam)
+        run.arms->Open(run.finisher->finisherArms, run.eye(),
+                       {.back = run.finisher->rigGeriOfset, .down = run.finisher->rigAsagiOfset});
+    axe.pose({0.38f, -0.42f, 0.62f}, euler(15, -20, -12));
     co_await moveAxe(axe, raised, 0.19f / hiz, 25, ease::smooth);
 
     const Aim aim(run);

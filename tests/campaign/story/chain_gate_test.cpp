@@ -18,6 +18,7 @@
 #include "shell/dil.h"
 #include "shell/kontrol_noktasi.h"
 #include "support/bare_player.h"
+#include "support/held_axe.h"
 
 namespace {
 
@@ -274,6 +275,34 @@ TEST_F(ChainGate, AGuardedPostStaysLockedUntilItsGuardsAreDead)
     EXPECT_TRUE(post->get<DirekKosulu>()->Acildi());
     EXPECT_TRUE(post->VurulabilirMi());
     EXPECT_EQ(message->text, "MÜHÜR ZAYIFLADI");
+}
+
+// Near chains and far ones, high and low on the screen: the axe never leaves the hand.
+TEST_F(ChainGate, TheAxeIsHeldInTheFistThroughTheWholeSwing)
+{
+    const Ref<FinisherSystem> finisher = player->add<FinisherSystem>();
+    finisher->weaponHolder = Object::create("Gun", eye);
+    giveArmsAndAxe(*finisher, eye);
+    for (const Vec3 chain : {Vec3(0, 0, 2.5f), Vec3(0.8f, 3, 3), Vec3(-1, -1, 1.5f)}) {
+        const Ref<ZincirDiregi> post = addPost(chain);
+        face(post->position());
+        runFrames();
+        post->BaltayiSavur();
+        float worst = 0;
+        int shown = 0;
+        for (int frame = 0; post->CekimAktif() && frame < 120; ++frame) {
+            runFrames();
+            if (finisher->axeRig->isActive()) {
+                worst = std::max(worst, fistFromHaft(*finisher));
+                ++shown;
+            }
+        }
+        EXPECT_LT(worst, 0.035f) << chain.y << ", " << chain.z;
+        EXPECT_GT(shown, 30);
+        EXPECT_FALSE(finisher->finisherArms->isActive());
+        destroyNow(post->object());
+        gate->direkler.clear();
+    }
 }
 
 TEST_F(ChainGate, AStuckPullIsUndoneAfterSixSeconds)

@@ -4,6 +4,7 @@
 #include "enemies/finishers/finisher_system.h"
 #include "platform/scene/scenes.h"
 #include "support/arena.h"
+#include "support/held_axe.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
             destroyNow(camera);
         finisher = player->add<FinisherSystem>();
         finisher->weaponHolder = Object::create("Gun", eye);
-        finisher->axeRig = Object::create("Axe", eye);
+        giveArmsAndAxe(*finisher, eye);
         enemy =
             addEnemy({0, 0, 2.5f}, [](Object& root, EnemyAI&) { root.name = GetParam().enemy; });
         runFrames(2);
@@ -97,6 +98,31 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, Executions,
                          [](const auto& test) {
                              return test.param.enemy + (test.param.endless ? "ByAxe" : "ByFist");
                          });
+
+class ByAxe : public Executions {};
+
+// The chop, the side slash, and the giant's chop and backhand: the hand holds the haft throughout.
+TEST_P(ByAxe, TheAxeIsHeldInTheFistThroughTheWholeSwing)
+{
+    float worst = 0;
+    int shown = 0;
+    for (int frame = 0; finisher->Infazda() && frame < 300; ++frame) {
+        runFrames();
+        if (finisher->axeRig->isActive()) {
+            worst = std::max(worst, fistFromHaft(*finisher));
+            ++shown;
+        }
+    }
+    EXPECT_LT(worst, 0.035f);
+    EXPECT_GT(shown, 10);
+    expectControlBack();
+    EXPECT_FALSE(finisher->finisherArms->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStroke, ByAxe,
+                         testing::Values(Case{"Zombi", true, 25}, Case{"BoneLeaper", true, 25},
+                                         Case{"IronMaw", true, 40}),
+                         [](const auto& test) { return test.param.enemy; });
 
 class GiantByAxe : public Executions {};
 
