@@ -9,16 +9,25 @@ namespace {
 
 constexpr float faintestAlpha = 0.5f / 255;
 
-void place(Quad& quad, const Placement& placement)
+/// Glyphs move together onto the pixels, by the shift that puts the first one there: a text lays
+/// them out whole pixels apart, and rounding each on its own would open some gaps a pixel wider.
+void place(std::span<Quad> quads, const Placement& placement)
 {
-    for (Vec2& corner : quad.corners)
-        corner = placement.toScreen(corner);
+    for (Quad& quad : quads) {
+        for (Vec2& corner : quad.corners)
+            corner = placement.toScreen(corner);
+    }
+    const auto first = std::ranges::find(quads, true, &Quad::snapsToPixels);
     const bool upright = placement.matrix[0].y == 0;
-    if (!quad.snapsToPixels || !upright)
+    if (first == quads.end() || !upright)
         return;
-    const Vec2 shift = floor(quad.corners[0] + 0.5f) - quad.corners[0];
-    for (Vec2& corner : quad.corners)
-        corner += shift;
+    const Vec2 shift = floor(first->corners[0] + 0.5f) - first->corners[0];
+    for (Quad& quad : quads) {
+        if (quad.snapsToPixels) {
+            for (Vec2& corner : quad.corners)
+                corner += shift;
+        }
+    }
 }
 
 /// In whole pixels, so that the copy is as sharp as the original, and never rounded away.
@@ -87,8 +96,8 @@ void paint(const Graphic& graphic, const Surroundings& here, std::vector<Quad>& 
 
     std::vector<Quad> shape;
     graphic.appendQuads(here.placement.area, pixelsPerUnit, shape);
+    place(shape, here.placement);
     for (Quad& quad : shape) {
-        place(quad, here.placement);
         quad.color = quad.color.withAlpha(clamp01(quad.color.a)) * fade;
     }
     appendEdges(graphic, here.placement, shape, quads);
