@@ -157,6 +157,25 @@ TEST_F(Painting, GlyphsStandWholePixelsApartAtScalesThatAreNotWhole)
     EXPECT_TRUE(glyphsAreSharp());
 }
 
+TEST_F(Painting, PixelGlyphsSmallerThanTheirGridKeepEveryRow)
+{
+    // Down the middle of an E: its three bars, none of them rounded away.
+    ui::label(canvas, "Label", "E").font(Font::pixel(), 7).at(0.3f, 0.4f);
+    const auto corners = paint();
+    const Texture& atlas = *batch.runs()[0].texture;
+    const Vec2 low = min(corners[0].uv, corners[2].uv) * Vec2(atlas.size());
+    const Vec2 high = max(corners[0].uv, corners[2].uv) * Vec2(atlas.size());
+    const int x = roundToInt((low.x + high.x) / 2);
+    int bars = 0;
+    bool inked = false;
+    for (int y = roundToInt(low.y); y < roundToInt(high.y); ++y) {
+        const bool now = atlas.pixel(x, y).a > 0.5f;
+        bars += now && !inked;
+        inked = now;
+    }
+    EXPECT_EQ(bars, 3);
+}
+
 TEST_F(Painting, GlyphsOfSizesNoLongerShownAreFreed)
 {
     const auto label = ui::label(canvas, "Pulse", "ABCDEFGHIJKLMNOP").font(Font::pixel());

@@ -236,10 +236,12 @@ GlyphBitmap Typeface::rasterise(char32_t character, int pixelSize, bool bold) co
     Contours contours(face_->glyph->outline);
     if (accented)
         contours.addMark(accented->mark, em / pixelGrid);
-    if (pixel)
+    // With fewer pixels than dots some dots would get none, and an E would lose its middle bar.
+    const bool onDots = pixel && pixelSize >= pixelGrid;
+    if (onDots)
         contours.snapDots(pixelSize);
     FT_Outline outline = contours.outline();
-    if (pixel) {
+    if (onDots) {
         // Whole pixels, all to the right, so that the edges stay on the pixels.
         const int weight = std::max(roundToInt(static_cast<float>(pixelSize) * boldWeight), 1);
         return bold ? thickened(fill(library_, outline), weight) : fill(library_, outline);
