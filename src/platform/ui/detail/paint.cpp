@@ -8,9 +8,12 @@ namespace ui::detail {
 namespace {
 
 constexpr float faintestAlpha = 0.5f / 255;
+/// Of a pixel: what the floats leave of places that were laid out whole pixels apart.
+constexpr float wholeSlop = 0.01f;
 
-/// Glyphs move together onto the pixels, by the shift that puts the first one there: a text lays
-/// them out whole pixels apart, and rounding each on its own would open some gaps a pixel wider.
+/// Glyphs that stand whole pixels apart move together onto the pixels, by the shift that puts the
+/// first one there: rounding each on its own would now and then open one gap a pixel wider. Any
+/// other rounds on its own.
 void place(std::span<Quad> quads, const Placement& placement)
 {
     for (Quad& quad : quads) {
@@ -21,12 +24,17 @@ void place(std::span<Quad> quads, const Placement& placement)
     const bool upright = placement.matrix[0].y == 0;
     if (first == quads.end() || !upright)
         return;
-    const Vec2 shift = floor(first->corners[0] + 0.5f) - first->corners[0];
+    const Vec2 start = first->corners[0];
+    const Vec2 together = floor(start + 0.5f) - start;
     for (Quad& quad : quads) {
-        if (quad.snapsToPixels) {
-            for (Vec2& corner : quad.corners)
-                corner += shift;
-        }
+        if (!quad.snapsToPixels)
+            continue;
+        const Vec2 apart = quad.corners[0] - start;
+        const glm::bvec2 whole = lessThan(abs(apart - round(apart)), Vec2(wholeSlop));
+        const Vec2 alone = floor(quad.corners[0] + 0.5f) - quad.corners[0];
+        const Vec2 shift(whole.x ? together.x : alone.x, whole.y ? together.y : alone.y);
+        for (Vec2& corner : quad.corners)
+            corner += shift;
     }
 }
 

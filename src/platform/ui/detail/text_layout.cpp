@@ -10,6 +10,9 @@ namespace {
 constexpr float tolerance = 0.01f;
 constexpr float italicSlant = 0.2f;
 constexpr float overflowLeading = 2.0f / 3;
+/// Pixels. A smaller glyph keeps its exact advance: rounding would stretch or squeeze its line by
+/// more than a sixteenth, and the pixel font cannot keep its dots whole there anyway.
+constexpr float smallestRoundedGlyph = 8;
 
 struct Line {
     size_t begin = 0;
@@ -82,8 +85,9 @@ private:
     {
         if (!(pixelsPerUnit_ > 0))
             return ems * size;
-        const float pixels = std::max(std::round(size * pixelsPerUnit_), 1.0f);
-        return std::round(ems * pixels) / pixelsPerUnit_;
+        const float pixels = std::round(size * pixelsPerUnit_);
+        return pixels < smallestRoundedGlyph ? ems * size
+                                             : std::round(ems * pixels) / pixelsPerUnit_;
     }
 
     template <class T>
