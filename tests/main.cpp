@@ -1,3 +1,4 @@
+#include "endless/core/sonsuz_davranis.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
 #include "platform/host/device.h"
@@ -58,6 +59,8 @@ class EmptyWorldBetweenTests : public testing::EmptyTestEventListener {
         services::reset();
         // The shared stream draws as in a new process, whatever the tests before drew from it.
         rng() = Random(1);
+        // The heal limiter's second outlives a scene on purpose, but not a launch.
+        SonsuzDavranis::SifirdanBaslat();
         for (const std::string& reason : ZamanYonetici::Sebepler())
             ZamanYonetici::Durdur(reason, false);
         clocks::setScale(1);

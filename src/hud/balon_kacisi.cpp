@@ -149,4 +149,39 @@ void Kacis::Ara(Vec2 yer, int derinlik, float dikey)
         kayit->second = std::min(kayit->second, derinlik);
 }
 
+std::optional<std::vector<size_t>>
+EnAzKesisenSira(std::vector<size_t> sira, size_t enCok, int sinir,
+                const std::function<std::optional<Durak>(std::span<const size_t>, int)>& yerlestir)
+{
+    // The orders that begin with the first `bas` of `sira`, as far as the search counts them.
+    const auto baslayanlar = [&](size_t bas) {
+        size_t sayi = 1;
+        for (size_t kalan = 2; kalan <= sira.size() - bas; ++kalan)
+            sayi = std::min(sayi * kalan, enCok);
+        return sayi;
+    };
+    std::optional<std::vector<size_t>> bulunan;
+    // Where the marks crossed too often, those after the last placed are set in falling order,
+    // which is the last order that begins as this one does, so that the next begins otherwise;
+    // `denenen` counts those passed by as though tried.
+    for (size_t denenen = 0; denenen < enCok;) {
+        const std::optional<Durak> durak = yerlestir(sira, sinir);
+        if (!durak)
+            break;
+        size_t duran = durak->duran;
+        if (duran == sira.size()) {
+            bulunan = sira;
+            sinir = durak->kesisme;
+            if (sinir == 0)
+                break;
+            duran = sira.size() - 1;
+        }
+        denenen += baslayanlar(duran + 1);
+        std::ranges::sort(sira.begin() + std::ptrdiff_t(duran) + 1, sira.end(), std::greater{});
+        if (!std::ranges::next_permutation(sira).found)
+            break;
+    }
+    return bulunan;
+}
+
 }  // namespace rehber

@@ -5,6 +5,7 @@
 
 #include "platform/core/geometry.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -78,5 +79,26 @@ struct Kacis {
 
     bool Bitti(Vec2 yer, int derinlik, float dikey) const;
 };
+
+/// Where a search for an order stopped: how many marks of the order stood before their leaders
+/// crossed as often as the search allows, and how often the leaders of those placed cross.
+struct Durak {
+    size_t duran;
+    int kesisme;
+};
+
+/// Of the orders of `sira`, as `next_permutation` gives them, the first whose leaders cross fewer
+/// than `sinir` times, and from there on each that crosses fewer times than the last found, until
+/// one runs clear; trying at most `enCok` of them. None where none does. `yerlestir` places the
+/// marks in the order given until their leaders cross as often as it is told, or all of them, or
+/// returns nothing where the search is to give up.
+///
+/// A mark never moves once placed, so where the first marks of an order already cross as often
+/// as that, so does every order that begins with them: the search passes all of those by at once.
+/// Told to allow no crossing, where no order runs clear, that leaves a third to an eighth of the
+/// placements that trying each order takes.
+std::optional<std::vector<size_t>>
+EnAzKesisenSira(std::vector<size_t> sira, size_t enCok, int sinir,
+                const std::function<std::optional<Durak>(std::span<const size_t>, int)>& yerlestir);
 
 }  // namespace rehber

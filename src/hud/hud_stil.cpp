@@ -18,13 +18,6 @@ Ref<Image> childImage(Ref<UiRect> button, std::string_view name)
     return child ? child->get<Image>() : nullptr;
 }
 
-/// The icon to dress: the scene's own before ours.
-Ref<Image> iconOf(Ref<UiRect> button)
-{
-    const Ref<Image> authored = childImage(button, "Ikon");
-    return authored ? authored : childImage(button, "HudIkon");
-}
-
 void sizeIcon(Ref<UiRect> button, Ref<Image> icon)
 {
     if (!icon || !icon->sprite)
@@ -44,7 +37,7 @@ std::vector<Ref<Label>> captionsOf(Ref<UiRect> button)
 
 void showFrame(Ref<UiRect> button, bool highlighted)
 {
-    Ref<Image> frame = childImage(button, "HudCerceve");
+    Ref<Image> frame = CerceveResmi(button);
     if (!frame)
         frame = ui::image(button, "HudCerceve").untouchable().behind();
     ui::edit(frame)
@@ -56,7 +49,7 @@ void showFrame(Ref<UiRect> button, bool highlighted)
 
 void showIcon(Ref<UiRect> button, Ikon kind)
 {
-    Ref<Image> icon = iconOf(button);
+    Ref<Image> icon = IkonResmi(button);
     if (!icon)
         icon = ui::image(button, "HudIkon");
     ui::edit(icon)
@@ -70,6 +63,17 @@ void showIcon(Ref<UiRect> button, Ikon kind)
 }
 
 }  // namespace
+
+Ref<Image> IkonResmi(Ref<UiRect> buton)
+{
+    const Ref<Image> authored = childImage(buton, "Ikon");
+    return authored ? authored : childImage(buton, "HudIkon");
+}
+
+Ref<Image> CerceveResmi(Ref<UiRect> buton)
+{
+    return childImage(buton, "HudCerceve");
+}
 
 void Giydir(Ref<UiRect> buton, Ikon ikon, bool vurgu, bool metniKoru)
 {

@@ -5,6 +5,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/utility.h"
 
+class Image;
 class UiRect;
 struct Sprite;
 
@@ -23,6 +24,10 @@ Shared<Sprite> Cerceve(bool vurgu);
 void Giydir(Ref<UiRect> buton, Ikon ikon, bool vurgu = false, bool metniKoru = false);
 /// What a button's texts keep clear of its sides, across and up: they stay inside the frame.
 constexpr Vec2 MetinPayi{10, 8};
+/// The image of a button's icon: the scene's own before the one `Giydir` adds. Null without one.
+Ref<Image> IkonResmi(Ref<UiRect> buton);
+/// The image of the frame that `Giydir` adds, or null before it.
+Ref<Image> CerceveResmi(Ref<UiRect> buton);
 /// Fits the button's texts inside the frame.
 void MetniSigdir(Ref<UiRect> buton);
 /// Sizes the button's icon, if it has one, to suit the button.

@@ -204,13 +204,20 @@ Sequence OlumEkrani::Akis()
     }
 }
 
+std::string OlumEkrani::SayacYazisi(int saniye)
+{
+    // Turkish keeps the one form after a number; English and Spanish say "1 SECOND".
+    const std::string unit =
+        saniye == 1 ? Dil::M(" SANİYE", " SECOND", " SEGUNDO") : Dil::T(" SANİYE");
+    return std::to_string(saniye) + unit;
+}
+
 Sequence OlumEkrani::GeriSay()
 {
-    const std::string unit = Dil::T(" SANİYE");
     for (float left = offerSeconds; left > 0 && !secildi;) {
         left -= clocks::realDelta();
         cubuk->fillAmount = clamp01(left / offerSeconds);
-        sayac->text = std::to_string(ceilToInt(left)) + unit;
+        sayac->text = SayacYazisi(ceilToInt(left));
         co_await nextFrame();
     }
 }

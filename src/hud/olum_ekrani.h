@@ -4,6 +4,8 @@
 
 #include "platform/scene/component.h"
 
+#include <string>
+
 class Image;
 class Label;
 
@@ -17,6 +19,9 @@ public:
     void Goster();
     /// Stands the player up with part of their health, and lets the game run on.
     void Dirilt();
+
+    /// The offer's countdown, "5 SECONDS" down to "1 SECOND", in the current language.
+    static std::string SayacYazisi(int saniye);
 
 private:
     void onCreate() override;

@@ -3,13 +3,10 @@
 #include "hud/balon_kacisi.h"
 #include "hud/hud_stil.h"
 #include "hud/kanvas_olcegi.h"
-#include "hud/ui_manager.h"
 #include "hud/weapon_wheel.h"
 #include "platform/render/texture.h"
 #include "platform/ui/builder.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/inspection.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
 #include "shell/pause_menu.h"
@@ -17,15 +14,10 @@
 #include "shell/zivo_font.h"
 
 #include <functional>
-#include <limits>
 
 namespace {
 
 constexpr std::string_view KILIT = "rehber";
-constexpr float BALON_G = 480;
-constexpr float BALON_Y = 116;
-constexpr float ARA = 14;       ///< Between stacked balloons.
-constexpr float KENAR = 20;     ///< From the screen's edges.
 constexpr float MESAFE = 64;    ///< Between a column of rings and its balloons.
 constexpr float BANT_G = 1120;  ///< The title band's width, where the corners leave room.
 constexpr float BANT_EN_AZ = 640;
@@ -61,16 +53,6 @@ constexpr float BALON_BASLIK_PIKSEL = 7;
 constexpr float BALON_ALT_PIKSEL = 6;
 /// HUD pieces in the top corners that the title band must leave clear on a narrow screen.
 constexpr std::string_view koseParcalari[] = {"MinimapFrame", "Keys", "DuraklatButonu"};
-/// The controls that no balloon may cover, for the player may want any of them next: the HUD's
-/// (besides its plain buttons, such as the weapon slots), and the tutorial's skip button.
-constexpr std::string_view kontroller[] = {
-    "DuraklatButonu", "ZiplaButton",  "AtilButonu",   "CakilButonu",    "FireButton",
-    "ReloadButton",   "CarkButonu",   "YumrukButonu", "FinisherButton", "AcButton",
-    "Joystickbg",     "MinimapFrame", "TutorialAtla",
-};
-/// The HUD's pictures beside its numbers, and the endless run's level bar, which no balloon may
-/// cover either.
-constexpr std::string_view sayiParcalari[] = {"Ikon_Can", "Ikon_Zirh", "Ikon_Cephane", "XPKutu"};
 constexpr Color ALTIN{1, 0.8f, 0.32f};
 constexpr Color GOLGE{0.05f, 0.03f, 0.03f, 0.92f};
 constexpr Color bodyColor{0.96f, 0.93f, 0.88f};
@@ -79,23 +61,12 @@ constexpr int mostMarks = 16;
 constexpr float placementInterval = 0.25f;
 constexpr float halkaNabzi = 1.08f;  ///< How far a ring grows as it pulses.
 constexpr float tapGuard = 0.7f;     ///< A finger that was still playing must not dismiss it.
-constexpr float liderPayi = 6;       ///< Half a leader's shadow, and a little.
-/// The least that a leader starts from its balloon's top or bottom edge, clear of its frame.
-constexpr float liderKenari = 22;
 
 /// A balloon as the other column's balloons see it: less the gap that each keeps, so that the
 /// columns count as meeting only where their balloons would touch.
 Rect BalonEngeli(Vec2 merkez, Vec2 boy)
 {
-    const Vec2 yari = boy / 2.0f - ARA;
-    return Rect::between(merkez - yari, merkez + yari);
-}
-
-/// A balloon as something in the way of the next, which keeps its gap to it as stacked ones do.
-/// A unit short of its edges, so that the balloons of a stack, as far apart as that, stay put.
-Rect BalonAlani(Vec2 merkez, Vec2 boy)
-{
-    const Vec2 yari = boy / 2.0f - 1.0f;
+    const Vec2 yari = boy / 2.0f - TusRehberi::ARA;
     return Rect::between(merkez - yari, merkez + yari);
 }
 
@@ -172,7 +143,7 @@ void addFrame(ui::Parent parent)
 Ref<UiRect> BalonKur(ui::Parent layer, std::string_view baslik, std::string_view alt,
                      const Shared<Sprite>& ikon)
 {
-    const auto balloon = ui::node(layer, "Balon").size(BALON_G, BALON_Y);
+    const auto balloon = ui::node(layer, "Balon").size(TusRehberi::BALON_G, TusRehberi::BALON_Y);
     Img(balloon, "Zemin", {0.06f, 0.045f, 0.06f, 0.93f}).stretch(5);
     addFrame(balloon);
     if (ikon)
@@ -237,58 +208,6 @@ void CizgiYerlestir(Ref<UiRect> line, Vec2 from, Vec2 to, float thickness)
 {
     const Vec2 way = to - from;
     ui::edit(line).at(from).size(length(way), thickness).angle(std::atan2(way.y, way.x) * radToDeg);
-}
-
-/// Where a search for an order stopped: how many marks of the order stood before their leaders
-/// crossed as often as the search allows, and how often the leaders of those placed cross.
-struct Durak {
-    size_t duran;
-    int kesisme;
-};
-
-/// Of the orders of `sira`, as `next_permutation` gives them, the first whose leaders cross fewer
-/// than `sinir` times, and from there on each that crosses fewer times than the last found, until
-/// one runs clear; trying at most `enCok` of them. None where none does. `yerlestir` places the
-/// marks in the order given until their leaders cross as often as it is told, or all of them, or
-/// returns nothing where the search is to give up.
-///
-/// A mark never moves once placed, so where the first marks of an order already cross as often
-/// as that, so does every order that begins with them: the search passes all of those by at once.
-/// Told to allow no crossing, where no order runs clear, that leaves a third to an eighth of the
-/// placements that trying each order takes.
-std::optional<std::vector<size_t>>
-EnAzKesisenSira(std::vector<size_t> sira, size_t enCok, int sinir,
-                const std::function<std::optional<Durak>(std::span<const size_t>, int)>& yerlestir)
-{
-    // The orders that begin with the first `bas` of `sira`, as far as the search counts them.
-    const auto baslayanlar = [&](size_t bas) {
-        size_t sayi = 1;
-        for (size_t kalan = 2; kalan <= sira.size() - bas; ++kalan)
-            sayi = std::min(sayi * kalan, enCok);
-        return sayi;
-    };
-    std::optional<std::vector<size_t>> bulunan;
-    // Where the marks crossed too often, those after the last placed are set in falling order,
-    // which is the last order that begins as this one does, so that the next begins otherwise;
-    // `denenen` counts those passed by as though tried.
-    for (size_t denenen = 0; denenen < enCok;) {
-        const std::optional<Durak> durak = yerlestir(sira, sinir);
-        if (!durak)
-            break;
-        size_t duran = durak->duran;
-        if (duran == sira.size()) {
-            bulunan = sira;
-            sinir = durak->kesisme;
-            if (sinir == 0)
-                break;
-            duran = sira.size() - 1;
-        }
-        denenen += baslayanlar(duran + 1);
-        std::ranges::sort(sira.begin() + std::ptrdiff_t(duran) + 1, sira.end(), std::greater{});
-        if (!std::ranges::next_permutation(sira).found)
-            break;
-    }
-    return bulunan;
 }
 
 }  // namespace
@@ -471,319 +390,6 @@ void TusRehberi::BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte)
             parca.balonPoz = {kenarlar.sol + MESAFE + boy.x / 2, parca.merkez.y + 30};
         parca.balonPoz.x = std::max(std::min(parca.balonPoz.x, farthest), -farthest);
     }
-}
-
-/// What the balloons keep clear of: the controls, the HUD's numbers, the balloons that stand on
-/// their own, the title band and the style meter's rank. And what their leaders keep clear of: the
-/// same but the balloons, which they check themselves, and the HUD's texts besides.
-TusRehberi::Engeller TusRehberi::BalonEngelleri(Vec2 boy) const
-{
-    Engeller engeller{.balonlara = KontrolAlanlari()};
-    std::vector<Rect>& sabitler = engeller.balonlara;
-    sabitler.insert(sabitler.end(), sayilar.begin(), sayilar.end());
-    for (const Parca& parca : parcalar) {
-        if (parca.ok)
-            sabitler.push_back(BalonAlani(parca.balonPoz, boy));
-    }
-    // The title band, which no leader runs behind, and the style meter's rank and bar, which a
-    // lesson may ask the player to watch. A unit short, so that balloons as close as their gap
-    // stay.
-    std::vector<Rect> ustler;
-    if (bant) {
-        const Rect alan = OrtadanAlan(bant->screenBounds());
-        engeller.bant = Rect::between(alan.min() + 1.0f, alan.max() - 1.0f);
-        ustler.push_back(*engeller.bant);
-    }
-    if (const std::optional<StilRutbesi> rutbe = rutbeGoruldu ? RutbeBul() : std::nullopt) {
-        ustler.push_back(rutbe->harf);
-        if (rutbe->cubuk)
-            ustler.push_back(*rutbe->cubuk);
-    }
-    sabitler.insert(sabitler.end(), ustler.begin(), ustler.end());
-
-    std::vector<Rect>& lidereEngeller = engeller.liderlere;
-    lidereEngeller = KontrolAlanlari();
-    lidereEngeller.insert(lidereEngeller.end(), sayilar.begin(), sayilar.end());
-    lidereEngeller.insert(lidereEngeller.end(), yazilar.begin(), yazilar.end());
-    lidereEngeller.insert(lidereEngeller.end(), ustler.begin(), ustler.end());
-    return engeller;
-}
-
-/// All that the balloons' places are found from: the screen, the balloons' scale, how high they
-/// may stand, each mark's first place and its ring, and what the balloons and their leaders keep
-/// clear of. While none of it changes, neither do the places.
-std::vector<float> TusRehberi::YerlesimGirdisi(Vec2 yarim, float tavan,
-                                               std::span<const Rect> sabitler,
-                                               std::span<const Rect> lidereEngeller) const
-{
-    std::vector<float> girdi{yarim.x, yarim.y, balonOlcek, tavan};
-    for (const Parca& parca : parcalar) {
-        const Vec2 yer = parca.gorunur ? parca.balonPoz : Vec2(infinity);
-        girdi.insert(girdi.end(), {yer.x, yer.y, parca.merkez.x, parca.merkez.y, parca.yaricap,
-                                   parca.dikeyYaricap});
-    }
-    for (const std::span<const Rect> alanlar : {sabitler, lidereEngeller}) {
-        for (const Rect& alan : alanlar)
-            girdi.insert(girdi.end(), {alan.x, alan.y, alan.width, alan.height});
-    }
-    return girdi;
-}
-
-/// Moves each ringed control's balloon, in turn, off the controls, the HUD's numbers, the look
-/// area's balloon and the balloons moved before it, keeping within the screen.
-///
-/// A balloon keeps off the leaders drawn before it, but a leader drawn later may find no way past
-/// a balloon that took its place first. Where a leader still runs over another balloon, a control
-/// or a text, the marks are tried in other orders, and the first order whose leaders all run clear
-/// is kept. Where none does, nor where they already did, nothing changes. The places depend on
-/// nothing but the screen, the rings, the balloons' first places and what they keep clear of:
-/// while none of those has changed since the last placement, its places stand.
-void TusRehberi::BalonlariKacir(Vec2 yarim)
-{
-    constexpr size_t enCokSira = 720;  ///< Every order of six marks.
-    const Vec2 boy = BalonBoyu();
-    const float farthest = yarim.x - KENAR - boy.x / 2;
-    const auto [sabitler, lidereEngeller, bantAlani] = BalonEngelleri(boy);
-    // A ring above the band's foot, such as the style meter's on a tall screen, may have its
-    // balloon up beside it, rather than below the band with its leader behind it.
-    const float tavan = Tavan(yarim);
-    const auto enUzak = [&](const Parca& parca) {
-        const bool ustte = bantAlani && parca.merkez.y > bantAlani->min().y;
-        return Vec2(farthest, ustte ? yarim.y - KENAR - boy.y / 2 : tavan);
-    };
-    const float taban = -(yarim.y - KENAR - boy.y / 2);
-
-    std::vector<size_t> sira;
-    std::vector<Vec2> ilk;
-    for (size_t i = 0; i < parcalar.size(); ++i) {
-        ilk.push_back(parcalar[i].balonPoz);
-        if (parcalar[i].gorunur && !parcalar[i].ok)
-            sira.push_back(i);
-    }
-    std::vector<float> girdi = YerlesimGirdisi(yarim, tavan, sabitler, lidereEngeller);
-    if (girdi == sonGirdi && sonYerler.size() == parcalar.size()) {
-        for (size_t i = 0; i < parcalar.size(); ++i)
-            parcalar[i].balonPoz = sonYerler[i];
-        liderKaymasi = sonKayma;
-        return;
-    }
-
-    // Where no order runs clear, the search would try them all: on a tall screen, with six marks,
-    // it weighs some 82,000 places for balloons, over 10 ms on a fast machine. It gives up after
-    // this many, twice what any screen that has a clear order was seen to take (at most 9,200, on
-    // a 16:10 one), and the marks keep their own order then.
-    constexpr size_t enCokTarti = 20'000;
-    // Leaders that start up or down their balloons' sides are tried only where those from the
-    // middles found no clear order: on a 4:3 screen the clear one was found after some 34,000.
-    constexpr size_t enCokKayarak = 2 * enCokTarti;
-    size_t butce = enCokTarti;
-    size_t tartilan = 0;
-    // The marks placed so far, in order, with what the next must keep clear of. An order that
-    // begins as the last one tried did keeps the places of the marks that it shares with it, for
-    // a mark's place depends only on those placed before it.
-    std::vector<size_t> yerlesen;
-    std::vector<Rect> engeller = sabitler;
-    std::vector<std::pair<Vec2, Vec2>> liderler;
-    // Places the marks in this order until their leaders cross `sinir` times, or all of them.
-    const auto yerlestir = [&](std::span<const size_t> hangiSira, int sinir) {
-        size_t ortak = 0;
-        while (ortak < yerlesen.size() && ortak < hangiSira.size() &&
-               yerlesen[ortak] == hangiSira[ortak])
-            ++ortak;
-        yerlesen.resize(ortak);
-        engeller.resize(sabitler.size() + ortak);
-        liderler.resize(ortak);
-        for (size_t i = 0; i < parcalar.size(); ++i) {
-            if (std::ranges::find(yerlesen, i) == yerlesen.end())
-                parcalar[i].balonPoz = ilk[i];
-        }
-        for (size_t n = ortak; n < hangiSira.size(); ++n) {
-            Parca& parca = parcalar[hangiSira[n]];
-            tartilan += Kacin(parca, engeller, liderler, enUzak(parca), taban);
-            yerlesen.push_back(hangiSira[n]);
-            const int kesisme = LiderKesismesi(lidereEngeller, hangiSira.first(n + 1));
-            if (kesisme >= sinir)
-                return Durak{n, kesisme};
-        }
-        // An order whose marks all stood already, as the last one tried, may cross as often.
-        const int kesisme = LiderKesismesi(lidereEngeller, hangiSira);
-        const bool az = kesisme < sinir || hangiSira.empty();
-        return Durak{az ? hangiSira.size() : hangiSira.size() - 1, kesisme};
-    };
-    const auto ara = [&](int sinir) {
-        return EnAzKesisenSira(
-            sira, enCokSira, sinir, [&](std::span<const size_t> hangiSira, int sinirda) {
-                const Durak durak = yerlestir(hangiSira, sinirda);
-                const bool surer = durak.duran == hangiSira.size() || tartilan <= butce;
-                return surer ? std::optional(durak) : std::nullopt;
-            });
-    };
-    // The first order that runs clear; else, where the search came to its end with work to
-    // spare, the order that crosses least that the rest of the work finds.
-    const auto coz = [&](float kayma) {
-        liderKaymasi = kayma;
-        // The places kept from the last order tried stood for leaders that started elsewhere.
-        yerlesen.clear();
-        tartilan = 0;
-        butce = kayma > 0 ? enCokKayarak : enCokTarti;
-        std::optional<std::vector<size_t>> secilen = ara(1);
-        if (!secilen && tartilan <= butce)
-            secilen = ara(yerlestir(sira, std::numeric_limits<int>::max()).kesisme);
-        const std::vector<size_t> kazanan = secilen.value_or(sira);
-        return std::pair(kazanan, yerlestir(kazanan, std::numeric_limits<int>::max()).kesisme);
-    };
-    // Where the leaders cannot all start from the middles of their balloons' sides and run clear,
-    // as on a 4:3 screen, whose buttons stand close in a cluster under a column of five balloons,
-    // each may start higher or lower on its side, towards its ring, as long as that crosses less.
-    if (const auto [sira0, kesisme0] = coz(0); kesisme0 > 0) {
-        const float kayma = (BALON_Y / 2 - liderKenari) * balonOlcek;
-        if (coz(kayma).second >= kesisme0) {
-            liderKaymasi = 0;
-            yerlesen.clear();
-            yerlestir(sira0, std::numeric_limits<int>::max());
-        }
-    }
-    sonKayma = liderKaymasi;
-    sonGirdi = std::move(girdi);
-    sonYerler.clear();
-    for (const Parca& parca : parcalar)
-        sonYerler.push_back(parca.balonPoz);
-}
-
-/// How many times the leader of one of the marks `yerlesen` runs over another's balloon or the look
-/// area's, or over a control or a text of the HUD's in `engeller` other than those of the control
-/// that it rings.
-int TusRehberi::LiderKesismesi(std::span<const Rect> engeller,
-                               std::span<const size_t> yerlesen) const
-{
-    const auto duruyor = [&](size_t i) {
-        return parcalar[i].gorunur &&
-               (parcalar[i].ok || std::ranges::find(yerlesen, i) != yerlesen.end());
-    };
-    int sayi = 0;
-    for (const size_t l : yerlesen) {
-        const Parca& lider = parcalar[l];
-        const Vec2 yaricap(lider.yaricap, lider.dikeyYaricap);
-        const auto [from, to] =
-            rehber::Lider(lider.balonPoz, YanUzaklik(), lider.merkez, yaricap, liderKaymasi);
-        for (size_t b = 0; b < parcalar.size(); ++b) {
-            if (b != l && duruyor(b) &&
-                rehber::Kesisir(from, to, BalonAlani(parcalar[b].balonPoz, BalonBoyu())))
-                ++sayi;
-        }
-        // Its shadow, too, would run over a control that it passes close by.
-        const Rect halka = Rect::between(lider.merkez - yaricap, lider.merkez + yaricap);
-        for (const Rect& alan : engeller) {
-            const Rect payli = Rect::between(alan.min() - liderPayi, alan.max() + liderPayi);
-            if (!halka.contains(alan.center()) && rehber::Kesisir(from, to, payli))
-                ++sayi;
-        }
-    }
-    return sayi;
-}
-
-/// Where the controls that can be seen lie, measured from the middle of the screen.
-std::vector<Rect> TusRehberi::KontrolAlanlari() const
-{
-    std::vector<Ref<UiRect>> kontrolRt;
-    for (const std::string_view ad : kontroller) {
-        if (const Ref<Object> kontrol = findObject(ad))
-            kontrolRt.push_back(kontrol->get<UiRect>());
-    }
-    if (const Ref<Object> hud = findObject("Canvas")) {
-        for (const Ref<Button>& buton : hud->getAllInChildren<Button>())
-            kontrolRt.push_back(buton->get<UiRect>());
-    }
-    return GorunenAlanlar(kontrolRt);
-}
-
-/// Where the HUD's health, armour, ammunition and weapon name lie, with their pictures, and the
-/// endless run's level bar.
-std::vector<Rect> TusRehberi::SayiAlanlari() const
-{
-    std::vector<Ref<UiRect>> sayiRt;
-    if (const Ref<UIManager> hud = UIManager::Instance) {
-        for (const Ref<Label>& sayi :
-             {hud->healthText, hud->armorText, hud->ammoText, hud->weaponNameText}) {
-            if (sayi && sayi->object()->isActive())
-                sayiRt.push_back(sayi->get<UiRect>());
-        }
-    }
-    for (const std::string_view ad : sayiParcalari) {
-        if (const Ref<Object> parca = findObject(ad); parca && parca->isActive())
-            sayiRt.push_back(parca->get<UiRect>());
-    }
-    return GorunenAlanlar(sayiRt);
-}
-
-/// Where the HUD's texts lie, such as the counters on its buttons.
-std::vector<Rect> TusRehberi::YaziAlanlari() const
-{
-    std::vector<Rect> alanlar;
-    const Vec2 orta = kok->localRect().center();
-    const int katman = object()->get<Canvas>() ? object()->get<Canvas>()->sortOrder : 0;
-    for (const ui::SeenArea& alan : ui::seenAreas()) {
-        if (alan.control || alan.sortOrder >= katman)
-            continue;
-        const Rect yerel =
-            Rect::between(kok->toLocal(alan.bounds.min()), kok->toLocal(alan.bounds.max()));
-        alanlar.push_back(Rect::between(yerel.min() - orta, yerel.max() - orta));
-    }
-    return alanlar;
-}
-
-std::vector<Rect> TusRehberi::GorunenAlanlar(const std::vector<Ref<UiRect>>& rects) const
-{
-    std::vector<Rect> alanlar;
-    const Vec2 orta = kok->localRect().center();
-    for (const Ref<UiRect>& rt : rects) {
-        if (!rt)
-            continue;
-        if (const Ref<UiGroup> group = rt->get<UiGroup>(); group && group->alpha <= 0.1f)
-            continue;
-        const Rect sinir = rt->screenBounds();
-        const Rect alan = Rect::between(kok->toLocal(sinir.min()), kok->toLocal(sinir.max()));
-        alanlar.push_back(Rect::between(alan.min() - orta, alan.max() - orta));
-    }
-    return alanlar;
-}
-
-/// Moves a balloon off every control, and every balloon placed before it with its leader, that it
-/// would cover: away from its ring, up or down, as little as it can, to where its leader crosses
-/// neither those nor the HUD's texts, such as a neighbour's counter. Where no such place is free,
-/// it takes the nearest free place whatever its leader crosses; where none is, it stays. Returns
-/// how many places it weighed.
-size_t TusRehberi::Kacin(Parca& parca, std::vector<Rect>& engeller,
-                         std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban)
-{
-    std::vector<Rect> lidereEngel;
-    for (const std::vector<Rect>* alanlar : {&engeller, &yazilar}) {
-        for (const Rect& alan : *alanlar)
-            lidereEngel.push_back(Rect::between(alan.min() - liderPayi, alan.max() + liderPayi));
-    }
-    rehber::Kacis kacis{.engeller = engeller,
-                        .yari = BalonBoyu() / 2.0f + ARA,
-                        .enUzak = enUzak,
-                        .taban = taban,
-                        .yon = parca.sagSutun ? -1.0f : 1.0f,
-                        .ilk = parca.balonPoz,
-                        .lidereEngel = &lidereEngel,
-                        .yanUzaklik = YanUzaklik(),
-                        .kayma = liderKaymasi,
-                        .merkez = parca.merkez,
-                        .yaricap = Vec2(parca.yaricap, parca.dikeyYaricap),
-                        .liderler = liderler};
-    kacis.Ara(parca.balonPoz);
-    if (!kacis.enIyi) {
-        kacis.lidereEngel = nullptr;
-        kacis.Ara(parca.balonPoz);
-    }
-    if (kacis.enIyi)
-        parca.balonPoz = *kacis.enIyi;
-    engeller.push_back(BalonAlani(parca.balonPoz, BalonBoyu()));
-    liderler.push_back(rehber::Lider(parca.balonPoz, YanUzaklik(), parca.merkez,
-                                     Vec2(parca.yaricap, parca.dikeyYaricap), liderKaymasi));
-    return kacis.tartilan;
 }
 
 /// Whether a balloon of the left column lies over one of the right's.

@@ -16,6 +16,12 @@ class TusRehberi : public Component {
 public:
     /// The target that stands for the look area.
     static constexpr const char* SAG_ALAN = "@sag";
+    /// A balloon's width and height, the gap between stacked balloons and what they keep from the
+    /// screen's edges, in the guide's units.
+    static constexpr float BALON_G = 480;
+    static constexpr float BALON_Y = 116;
+    static constexpr float ARA = 14;
+    static constexpr float KENAR = 20;
 
     struct Isaret {
         std::string hedef;  ///< A HUD object's name, or `SAG_ALAN`.
@@ -74,6 +80,7 @@ private:
     void BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonYazilariniSigdir();
     void BalonlariKacir(Vec2 yarim);
+    class SiraArama;
     struct Engeller {
         std::vector<Rect> balonlara;
         std::vector<Rect> liderlere;

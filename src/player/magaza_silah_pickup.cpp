@@ -81,9 +81,7 @@ void MagazaSilahPickup::onTriggerEnter(Collider& other)
 {
     if (alindi || !player_rules::isPlayer(other))
         return;
-    Ref<WeaponSystem> silahlar = other.getInParents<WeaponSystem>();
-    if (!silahlar)
-        silahlar = findFirst<WeaponSystem>();
+    const Ref<WeaponSystem> silahlar = SilahPickup::Silahlari(other);
     if (!silahlar)
         return;
     const auto silah = std::ranges::find(silahlar->weapons, silahAdi, &WeaponData::weaponName);

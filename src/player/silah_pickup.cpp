@@ -36,9 +36,7 @@ void SilahPickup::onTriggerEnter(Collider& other)
 {
     if (alindi || !player_rules::isPlayer(other))
         return;
-    Ref<WeaponSystem> silahlar = other.getInChildren<WeaponSystem>();
-    if (!silahlar)
-        silahlar = findFirst<WeaponSystem>();
+    const Ref<WeaponSystem> silahlar = Silahlari(other);
     if (!silahlar)
         return;
 
@@ -49,6 +47,12 @@ void SilahPickup::onTriggerEnter(Collider& other)
     for (const Ref<Light>& light : getAllInChildren<Light>())
         light->setEnabled(false);
     destroy(object(), 0.3f);
+}
+
+Ref<WeaponSystem> SilahPickup::Silahlari(Collider& oyuncu)
+{
+    const Ref<WeaponSystem> silahlar = oyuncu.getInParents<WeaponSystem>();
+    return silahlar ? silahlar : findFirst<WeaponSystem>();
 }
 
 void SilahPickup::Teslim(WeaponSystem& silahlar, int indeks)

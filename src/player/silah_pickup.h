@@ -19,6 +19,8 @@ public:
     void KonumTazele();
     bool Alindi() const { return alindi; }
 
+    /// The guns of the player whose collider touched a pickup, or else the scene's.
+    static Ref<WeaponSystem> Silahlari(Collider& oyuncu);
     /// Unlocks a weapon, adds ammunition for it and plays the sound.
     static void Teslim(WeaponSystem& silahlar, int indeks);
     /// The rounds that come with a gun whose magazine holds this many.

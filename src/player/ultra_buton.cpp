@@ -52,12 +52,6 @@ void placeByDefault(Ref<UiRect> rect)
         HudStilUygulayici::Yerlestir(rect, {-200, 200}, 72, false);
 }
 
-Ref<Image> childImage(const Object& parent, std::string_view name)
-{
-    const Ref<Object> child = parent.findChild(name);
-    return child ? child->get<Image>() : nullptr;
-}
-
 }  // namespace
 
 Sequence UltraButon::SablonuBekle(std::string ad)
@@ -92,10 +86,8 @@ Ref<UiRect> UltraButon::Bul(std::string_view ad)
 void UltraButon::Giydir(Ikon ik)
 {
     HudStil::Giydir(get<UiRect>(), hudIcons[static_cast<int>(ik)], false, false);
-    cerceve = childImage(*object(), "HudCerceve");
-    ikon = childImage(*object(), "Ikon");
-    if (!ikon)
-        ikon = childImage(*object(), "HudIkon");
+    cerceve = HudStil::CerceveResmi(get<UiRect>());
+    ikon = HudStil::IkonResmi(get<UiRect>());
 }
 
 void UltraButon::Soluk(bool s)

@@ -296,6 +296,31 @@ TEST_F(DeathScreen, ARevivalShowsTheNewHealthAndIsOfferedOnlyOnce)
     EXPECT_THAT(ui::visibleTexts(), Contains(Dil::T("DİRİLME HAKKI KULLANILDI")));
 }
 
+TEST_F(DeathScreen, TheCountdownSaysOneSecondInTheSingular)
+{
+    Dil::SetKod(Dil::Ingilizce);
+    health->SenaryoOlumu();
+    const auto showing = [](const std::string& text) {
+        return [text] { return std::ranges::count(ui::visibleTexts(), text) > 0; };
+    };
+    EXPECT_TRUE(runUntil(showing("2 SECONDS"), 5));
+    EXPECT_TRUE(runUntil(showing("1 SECOND"), 1.2f));
+
+    const struct {
+        int language;
+        std::string one, two;
+    } forms[] = {
+        {Dil::Turkce, "1 SANİYE", "2 SANİYE"},
+        {Dil::Ingilizce, "1 SECOND", "2 SECONDS"},
+        {Dil::Ispanyolca, "1 SEGUNDO", "2 SEGUNDOS"},
+    };
+    for (const auto& form : forms) {
+        Dil::SetKod(form.language);
+        EXPECT_EQ(OlumEkrani::SayacYazisi(1), form.one);
+        EXPECT_EQ(OlumEkrani::SayacYazisi(2), form.two);
+    }
+}
+
 TEST_F(DeathScreen, TakesOffTheLastMessageThatTheFrozenGameWouldKeepUnderItsTitle)
 {
     hud.manager->ShowMessage("CLEAR THE GUARDS FIRST");

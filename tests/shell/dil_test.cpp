@@ -1,6 +1,7 @@
 #include "shell/dil.h"
 
 #include "platform/host/device.h"
+#include "platform/scene/object.h"
 #include "platform/storage/prefs.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +69,9 @@ TEST(Dil, TurkishKeepsTheDevicesCultureExceptInSayi)
 
 TEST(Dil, AnnouncesOnlyRealChangesAfterStoringThem)
 {
-    static std::vector<int> storedWhenHeard;
-    Dil::Degisti.subscribe([] { storedWhenHeard.push_back(prefs::getInt("ZIVO_Dil", -1)); });
+    std::vector<int> storedWhenHeard;
+    Dil::Degisti.subscribe(Object::create("Listener"),
+                           [&] { storedWhenHeard.push_back(prefs::getInt("ZIVO_Dil", -1)); });
 
     for (const int kod : {1, 1, 5, 2, -3})
         Dil::SetKod(kod);

@@ -36,8 +36,10 @@ constexpr Vec3 eye{0, 1.65f, 0};
 /// The arms' rig is a hundredth of a metre to the unit, with z up and y ahead, as the arms'
 /// moves are written for; a little less than 100 keeps every reach within the arms' length.
 constexpr float rigScale = 80;
-/// The rest points of the hands, from the eye: on the keys, and by the lever.
-constexpr Vec3 rightRest{0.12f, -0.4f, 0.44f};
+/// The rest points of the hands, from the eye: over the keys, and by the lever. The right hand
+/// hovers a key's press above the keys (0.0012 units of the rig down), so that each press ends
+/// on a key and not inside the desk.
+constexpr Vec3 rightRest{0.12f, -0.31f, 0.44f};
 constexpr Vec3 leftRest{-0.17f, -0.4f, 0.4f};
 
 /// Reaches the arms' hands for the two targets, with the elbows out and down.
@@ -261,7 +263,7 @@ Ref<Object> addConsole(Ref<PrologSinematik> scene)
     place((desk + keys + gauges).weathered(), "Masa", {}, console, Material::lit());
 
     const Ref<Object> dialBase =
-        place(lathe({{0.11f, 0}, {0.1f, 0.09f}}, 12).painted(darkSteel), "KadranYuva",
+        place(lathe({{0.11f, 0}, {0.1f, 0.18f}}, 12).painted(darkSteel), "KadranYuva",
               {0.42f, 1.1f, 0.52f}, console, Material::lit());
     Solid dial = lathe({{0.085f, 0}, {0.08f, 0.05f}}, 16).painted(brass);
     for (int i = 0; i < 10; ++i)
@@ -270,7 +272,7 @@ Ref<Object> addConsole(Ref<PrologSinematik> scene)
                     .turned(0, 36.0f * float(i), 0)
                     .painted(i == 0 ? Paint{amber, 2.5f} : Paint{darkSteel});
     scene->kadranGovde =
-        place(dial.weathered(), "KadranGovde", {0, 0.09f, 0}, dialBase, Material::lit());
+        place(dial.weathered(), "KadranGovde", {0, 0.18f, 0}, dialBase, Material::lit());
 
     // Its frame is turned half round, so that a turn about its own x pulls the handle home.
     const Ref<Object> leverFrame = Object::create("KolYuvasi", console);

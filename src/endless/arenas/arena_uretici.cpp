@@ -1,6 +1,7 @@
 #include "endless/arenas/arena_uretici.h"
 
 #include "endless/arenas/sonsuz_kit_dagitici.h"
+#include "endless/core/sahne_sifirlama.h"
 #include "endless/loot/sonsuz_sunak.h"
 #include "enemies/enemy_ai.h"
 #include "platform/physics/collider.h"
@@ -18,6 +19,17 @@ constexpr Vec3 duvarBoyu{52, 40, 2};
 constexpr float sektorYarisi = 32;
 /// How far inside the walls' inner face altars and chests keep, so that one can walk round them.
 constexpr float sinirPayi = 3;
+
+/// Tests and tools publish a ground and a forbidden area of their own, with no arena to withdraw
+/// them: what was published goes as each scene is built, and the new scene's arena publishes anew.
+void YayinlariKaldir()
+{
+    EnemyAI::SonsuzZemin = nullptr;
+    SonsuzSunak::NoktaYasak = nullptr;
+    EnemyAI::ZeminDegisti();
+}
+
+const HerSahneKurulurkenSifirla<YayinlariKaldir> sahneyleKaldirilir;
 
 }  // namespace
 

@@ -12,18 +12,18 @@ constexpr Vec3 gravity{0, -6, 0};
 constexpr float shrinkRate = 2.6f;
 
 using Stack = std::vector<Ref<KisaOmur>>;
-using Pools = std::map<std::pair<Shared<Material>, Shape>, Shared<Stack>>;
+using KisaOmurHavuz = std::map<std::pair<Shared<Material>, Shape>, Shared<Stack>>;
 
 void HavuzTemizle(const std::string& /*scene*/)
 {
-    immortal<Pools>().clear();
+    immortal<KisaOmurHavuz>().clear();
 }
 
 }  // namespace
 
 Ref<KisaOmur> KisaOmur::Al(Shape tip, const Shared<Material>& mat)
 {
-    Shared<Stack>& stack = immortal<Pools>()[{mat, tip}];
+    Shared<Stack>& stack = immortal<KisaOmurHavuz>()[{mat, tip}];
     if (!stack)
         stack = std::make_shared<Stack>();
 

@@ -1,8 +1,8 @@
 #include "endless/arenas/sonsuz_kit_dagitici.h"
 
-#include "endless/arenas/arena_uretici.h"
 #include "endless/arenas/dekor.h"
 #include "endless/arenas/piksel_doku.h"
+#include "endless/arenas/zemine_oturtma.h"
 #include "feedback/ambient/duvar_tile.h"
 #include "platform/scene/resources.h"
 
@@ -10,83 +10,6 @@ using namespace arazi;
 
 namespace SonsuzKitDagitici {
 namespace {
-
-constexpr float enCokEgim = 14;
-
-/// The cells of the drawn ground, when `h` is its height.
-std::optional<ArenaUretici::Izgara> CizilenIzgara(Yukseklik h)
-{
-    return h == &ArenaUretici::GorunenYukseklik ? ArenaUretici::CizilenIzgara() : std::nullopt;
-}
-
-/// The lines of a grid from the first at or after `min` to the last at or before `max`.
-std::pair<int, int> Cizgiler(const ArenaUretici::Izgara& izgara, float min, float max)
-{
-    return {std::max(0, int(std::ceil((min - izgara.ilk) / izgara.hucre))),
-            std::min(izgara.sayi, int(std::floor((max - izgara.ilk) / izgara.hucre)))};
-}
-
-/// How far the underside of a piece, the plane at the height `alt` of its mesh over the rectangle
-/// from `altMin` to `altMax`, stands above the drawn ground at its highest. The ground is flat
-/// between the edges of its faces, so that is where it folds down: at the faces' corners under the
-/// underside, and where their edges cross the underside's own.
-float KatlardakiBosluk(const Object& parca, float alt, Vec2 altMin, Vec2 altMax,
-                       const ArenaUretici::Izgara& izgara, Yukseklik h)
-{
-    const Vec3 merkez = parca.toWorldPoint({0, alt, 0});
-    const Vec3 normal = parca.up();
-    const auto bosluk = [&](float x, float z) {
-        return merkez.y - (normal.x * (x - merkez.x) + normal.z * (z - merkez.z)) / normal.y -
-               h(x, z);
-    };
-    std::array<Vec2, 4> koseler;
-    const std::array<Vec2, 4> yerel{altMin, Vec2(altMax.x, altMin.y), altMax,
-                                    Vec2(altMin.x, altMax.y)};
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 dunya = parca.toWorldPoint({yerel[i].x, alt, yerel[i].y});
-        koseler[i] = {dunya.x, dunya.z};
-    }
-    float enCok = 0;
-    // The lines x, z and x + z that the edges of the faces lie on.
-    const auto cizgiler = [&](Vec2 a, Vec2 b, auto deger, float ilk) {
-        const float da = deger(a);
-        const float db = deger(b);
-        if (da == db)
-            return;
-        const float ilkCizgi = std::ceil((std::min(da, db) - ilk) / izgara.hucre);
-        const float sonCizgi = std::floor((std::max(da, db) - ilk) / izgara.hucre);
-        for (float k = ilkCizgi; k <= sonCizgi; ++k) {
-            const Vec2 p = lerp(a, b, (ilk + k * izgara.hucre - da) / (db - da));
-            enCok = std::max(enCok, bosluk(p.x, p.y));
-        }
-    };
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 a = koseler[i];
-        const Vec2 b = koseler[(i + 1) % 4];
-        cizgiler(a, b, [](Vec2 p) { return p.x; }, izgara.ilk);
-        cizgiler(a, b, [](Vec2 p) { return p.y; }, izgara.ilk);
-        cizgiler(a, b, [](Vec2 p) { return p.x + p.y; }, 2 * izgara.ilk);
-    }
-    Vec2 min = koseler[0];
-    Vec2 max = koseler[0];
-    for (const Vec2 kose : koseler) {
-        min = glm::min(min, kose);
-        max = glm::max(max, kose);
-    }
-    const auto [ilkSutun, sonSutun] = Cizgiler(izgara, min.x, max.x);
-    const auto [ilkSatir, sonSatir] = Cizgiler(izgara, min.y, max.y);
-    for (int satir = ilkSatir; satir <= sonSatir; ++satir) {
-        for (int sutun = ilkSutun; sutun <= sonSutun; ++sutun) {
-            const float x = izgara.hucre * float(sutun) + izgara.ilk;
-            const float z = izgara.hucre * float(satir) + izgara.ilk;
-            const float y = bosluk(x, z) + h(x, z);
-            const Vec3 ic = parca.toLocalPoint({x, y, z});
-            if (ic.x >= altMin.x && ic.x <= altMax.x && ic.z >= altMin.y && ic.z <= altMax.y)
-                enCok = std::max(enCok, bosluk(x, z));
-        }
-    }
-    return enCok;
-}
 
 Shared<Mesh> Bul(std::string_view ad)
 {
@@ -155,162 +78,6 @@ struct Kurucu {
     }
 };
 
-/// The fewest cells a side, up to `enCok`, in which a shadow over the square lies within a
-/// centimetre of the ground: each cell is two triangles with its corners on the ground, checked
-/// against the ground on a lattice four times finer than the most cells.
-int HucreSayisi(Vec3 merkez, Vec3 yarim, Yukseklik h, int enCok)
-{
-    constexpr float pay = 0.01f;
-    const auto yer = [&](float u, float v) {
-        const Vec3 p = merkez + yarim * Vec3(2 * u - 1, 0, 2 * v - 1);
-        return h(p.x, p.z);
-    };
-    const int m = 4 * enCok;
-    std::vector<float> zemin((m + 1) * (m + 1));
-    for (int j = 0; j <= m; ++j) {
-        for (int i = 0; i <= m; ++i)
-            zemin[j * (m + 1) + i] = yer(float(i) / float(m), float(j) / float(m));
-    }
-    std::vector<float> koseler;
-    for (int n = 1; n < enCok; ++n) {
-        koseler.resize((n + 1) * (n + 1));
-        for (int j = 0; j <= n; ++j) {
-            for (int i = 0; i <= n; ++i)
-                koseler[j * (n + 1) + i] = yer(float(i) / float(n), float(j) / float(n));
-        }
-        bool uyar = true;
-        for (int j = 0; j <= m && uyar; ++j) {
-            for (int i = 0; i <= m && uyar; ++i) {
-                const float x = float(i * n) / float(m);
-                const float z = float(j * n) / float(m);
-                const int sutun = std::min(int(x), n - 1);
-                const int satir = std::min(int(z), n - 1);
-                const float du = x - float(sutun);
-                const float dv = z - float(satir);
-                const auto kose = [&](int ileri, int yana) {
-                    return koseler[(satir + ileri) * (n + 1) + sutun + yana];
-                };
-                // Split as the cells are drawn, from the first corner to the far one.
-                const float yuzey = du >= dv ? kose(0, 0) + du * (kose(0, 1) - kose(0, 0)) +
-                                                   dv * (kose(1, 1) - kose(0, 1))
-                                             : kose(0, 0) + dv * (kose(1, 0) - kose(0, 0)) +
-                                                   du * (kose(1, 1) - kose(1, 0));
-                uyar = std::abs(zemin[j * (m + 1) + i] - yuzey) <= pay;
-            }
-        }
-        if (uyar)
-            return n;
-    }
-    return enCok;
-}
-
-/// The part of a convex polygon on the inner side of a line, where `icerde` is not negative.
-template <class Uzaklik>
-std::vector<Vec2> Kirp(const std::vector<Vec2>& cokgen, Uzaklik icerde)
-{
-    std::vector<Vec2> kalan;
-    for (size_t i = 0; i < cokgen.size(); ++i) {
-        const Vec2 a = cokgen[i];
-        const Vec2 b = cokgen[(i + 1) % cokgen.size()];
-        const float da = icerde(a);
-        const float db = icerde(b);
-        if (da >= 0)
-            kalan.push_back(a);
-        if ((da < 0) != (db < 0))
-            kalan.push_back(a + (b - a) * (da / (da - db)));
-    }
-    return kalan;
-}
-
-/// Adds a convex polygon of the shadow, lying 0.04 above the ground, facing up.
-void CokgenEkle(Mesh& mesh, std::vector<Vec2> cokgen, Vec2 min, Vec2 max, Yukseklik h)
-{
-    float alan = 0;
-    for (size_t i = 0; i < cokgen.size(); ++i) {
-        const Vec2 a = cokgen[i];
-        const Vec2 b = cokgen[(i + 1) % cokgen.size()];
-        alan += a.y * b.x - a.x * b.y;
-    }
-    if (std::abs(alan) < 1e-6f)
-        return;
-    if (alan < 0)
-        std::ranges::reverse(cokgen);
-    const int ilk = mesh.vertexCount();
-    for (const Vec2 kose : cokgen) {
-        mesh.positions.emplace_back(kose.x, h(kose.x, kose.y) + 0.04f, kose.y);
-        mesh.uvs.push_back((kose - min) / (max - min));
-    }
-    for (int i = 1; i + 1 < countOf(cokgen); ++i) {
-        for (const int kose : {ilk, ilk + i, ilk + i + 1})
-            mesh.triangles().push_back(kose);
-    }
-}
-
-/// A shadow over the drawn ground, cut along the edges of its faces, so that it lies on each of
-/// them and nowhere stands above a fold or sinks into a ridge between its corners. What lies
-/// beyond the drawn ground is left out: nothing there to lie on.
-void YuzlereLekeEkle(Mesh& mesh, Vec2 min, Vec2 max, const ArenaUretici::Izgara& izgara,
-                     Yukseklik h)
-{
-    const auto hucresi = [&](float v) {
-        return clamp(int(std::floor((v - izgara.ilk) / izgara.hucre)), 0, izgara.sayi - 1);
-    };
-    const auto cizgi = [&](int i) { return izgara.hucre * float(i) + izgara.ilk; };
-    const float kenar = izgara.ilk + izgara.hucre * float(izgara.sayi);
-    if (max.x <= izgara.ilk || max.y <= izgara.ilk || min.x >= kenar || min.y >= kenar)
-        return;
-    for (int satir = hucresi(min.y); satir <= hucresi(max.y); ++satir) {
-        for (int sutun = hucresi(min.x); sutun <= hucresi(max.x); ++sutun) {
-            const Vec2 a{cizgi(sutun), cizgi(satir)};
-            const Vec2 b{cizgi(sutun + 1), cizgi(satir)};
-            const Vec2 c{cizgi(sutun), cizgi(satir + 1)};
-            const Vec2 d{cizgi(sutun + 1), cizgi(satir + 1)};
-            for (std::vector<Vec2> ucgen : {std::vector{a, b, c}, std::vector{b, d, c}}) {
-                ucgen = Kirp(ucgen, [&](Vec2 p) { return p.x - min.x; });
-                ucgen = Kirp(ucgen, [&](Vec2 p) { return max.x - p.x; });
-                ucgen = Kirp(ucgen, [&](Vec2 p) { return p.y - min.y; });
-                ucgen = Kirp(ucgen, [&](Vec2 p) { return max.y - p.y; });
-                if (ucgen.size() >= 3)
-                    CokgenEkle(mesh, std::move(ucgen), min, max, h);
-            }
-        }
-    }
-}
-
-void LekeEkle(Mesh& mesh, const Bounds& kutu, Yukseklik h)
-{
-    const Vec3 yarim = kutu.extents * 1.3f + 0.3f;
-    if (const std::optional<ArenaUretici::Izgara> izgara = CizilenIzgara(h)) {
-        const Vec2 merkez{kutu.center.x, kutu.center.z};
-        const Vec2 yari{yarim.x, yarim.z};
-        YuzlereLekeEkle(mesh, merkez - yari, merkez + yari, *izgara, h);
-        return;
-    }
-    // Where the ground bends under it, in cells no longer than a metre, so that the shadow bends
-    // with it and does not lie on it at its corners alone; but no more of them than it takes.
-    constexpr float enUzunHucre = 1.0f;
-    const int n =
-        HucreSayisi(kutu.center, yarim, h,
-                    clamp(int(std::ceil(2 * std::max(yarim.x, yarim.z) / enUzunHucre)), 2, 10));
-    const int ilk = mesh.vertexCount();
-    for (int j = 0; j <= n; ++j) {
-        for (int i = 0; i <= n; ++i) {
-            const Vec2 uv(float(i) / float(n), float(j) / float(n));
-            const Vec3 kose = kutu.center + yarim * Vec3(2 * uv.x - 1, 0, 2 * uv.y - 1);
-            mesh.positions.push_back(withY(kose, h(kose.x, kose.z) + 0.04f));
-            mesh.uvs.push_back(uv);
-        }
-    }
-    for (int j = 0; j < n; ++j) {
-        for (int i = 0; i < n; ++i) {
-            const int a = ilk + j * (n + 1) + i;
-            const int b = a + n + 1;
-            for (const int kose : {a, b + 1, a + 1, a, b, b + 1})
-                mesh.triangles().push_back(kose);
-        }
-    }
-}
-
 Ref<Object> GolgesizGoster(const Shared<Mesh>& mesh, const Shared<Material>& mat,
                            Ref<Object> ebeveyn)
 {
@@ -342,8 +109,8 @@ Ref<Object> Parca(Ref<Object> kok, Yukseklik h, const std::string& ad, Vec3 yer,
     parca->get<MeshRenderer>()->castsShadows = false;
     parca->setPose(withY(yer, h(yer.x, yer.z) - batma), euler(0, yon, 0));
     parca->setLocalScale(olcek);
-    EgimeOtur(*parca, h);
-    if (KenariniGom(*parca, *mesh, h, batma) > enCokBosluk) {
+    ZemineOturtma::EgimeOtur(*parca, h);
+    if (ZemineOturtma::KenariniGom(*parca, *mesh, h, batma) > enCokBosluk) {
         destroyNow(parca);
         return {};
     }
@@ -413,42 +180,6 @@ std::vector<Vec3> Odaklar(const GuvenliNokta& guvenli, int adet, float ayrik, fl
     return odaklar;
 }
 
-void EgimeOtur(Object& nesne, Yukseklik h)
-{
-    constexpr float adim = 0.6f;
-    const Vec3 p = nesne.position();
-    const Vec3 normal{h(p.x - adim, p.z) - h(p.x + adim, p.z), 2 * adim,
-                      h(p.x, p.z - adim) - h(p.x, p.z + adim)};
-    nesne.rotateWorld(rotateTowards(Quat(), rotationBetween(axis::up, normal), enCokEgim));
-}
-
-float KenariniGom(Object& parca, const Mesh& mesh, Yukseklik h, float batma)
-{
-    const auto [alt, ust] = std::ranges::minmax(mesh.positions | std::views::transform(&Vec3::y));
-    // Its underside, in the mesh's own units: a slab of two stones has the second a little askew,
-    // partly below the first.
-    const float altYuz = alt + 0.15f;
-    float bosluk = 0;
-    Vec2 altMin{infinity};
-    Vec2 altMax{-infinity};
-    for (const Vec3& kose : mesh.positions) {
-        if (kose.y > altYuz)
-            continue;
-        const Vec3 dunya = parca.toWorldPoint(kose);
-        bosluk = std::max(bosluk, dunya.y - h(dunya.x, dunya.z));
-        altMin = glm::min(altMin, Vec2(kose.x, kose.z));
-        altMax = glm::max(altMax, Vec2(kose.x, kose.z));
-    }
-    if (const std::optional<ArenaUretici::Izgara> izgara = CizilenIzgara(h))
-        bosluk = std::max(bosluk, KatlardakiBosluk(parca, alt, altMin, altMax, *izgara, h));
-    // It stands on its origin, `batma` under the ground there.
-    const float pay = ust * parca.worldScale().y - batma - 0.04f;
-    const float gom = std::min(bosluk, pay);
-    if (gom > 0)
-        parca.setPosition(parca.position() - axis::up * gom);
-    return bosluk - std::max(gom, 0.0f);
-}
-
 void GolgeEkle(Object& kok, Yukseklik h)
 {
     const Shared<Material> leke = resources::load<Material>("Gorsel/matGolgeLeke");
@@ -459,7 +190,7 @@ void GolgeEkle(Object& kok, Yukseklik h)
         const Bounds kutu = cizici->bounds();
         const bool genis = std::max(kutu.size().x, kutu.size().z) >= 0.5f;
         if (genis && kutu.min().y - h(kutu.center.x, kutu.center.z) <= 0.6f)
-            LekeEkle(*mesh, kutu, h);
+            ZemineOturtma::AltinaLekeEkle(*mesh, kutu, h);
     }
     if (mesh->positions.empty())
         return;

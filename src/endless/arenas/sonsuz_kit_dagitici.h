@@ -26,8 +26,8 @@ void Dagit(Ref<Object> kok, arazi::Yukseklik h, const arazi::GuvenliNokta& guven
 
 /// One piece of the kits under `kok`, at `yer` with a turn of `yon` degrees about the vertical:
 /// sunk `batma` into the ground, or where the ground falls away under an edge a little more, and
-/// leaning with it. Empty when the kits lack the mesh, or when its underside would still stand more
-/// than `enCokBosluk` on air.
+/// leaning with it, as `ZemineOturtma` fits it. Empty when the kits lack the mesh, or when its
+/// underside would still stand more than `enCokBosluk` on air.
 Ref<Object> Parca(Ref<Object> kok, arazi::Yukseklik h, const std::string& ad, Vec3 yer, float batma,
                   float yon, Vec3 olcek, const Shared<Material>& malzeme,
                   float enCokBosluk = infinity);
@@ -40,13 +40,6 @@ Shared<Mesh> KitteBul(std::string_view kit, std::string_view ad);
 /// Up to `adet` safe points, at least `ayrik` apart.
 std::vector<Vec3> Odaklar(const arazi::GuvenliNokta& guvenli, int adet, float ayrik, float icMesafe,
                           float disMesafe);
-/// Leans an object with the slope that it stands on, by at most 14 degrees.
-void EgimeOtur(Object& nesne, arazi::Yukseklik h);
-/// Sinks a piece of `mesh` that stands `batma` in the ground further where the ground falls away
-/// under an edge of its underside, as over a ridge, so that no edge stands on air; but never so far
-/// that its top goes under the ground at its middle. Returns how far its underside still stands
-/// above the ground at the highest: more than nothing only where that limit held it.
-float KenariniGom(Object& parca, const Mesh& mesh, arazi::Yukseklik h, float batma);
 /// Lays one mesh of soft shadows, beside `kok`, under everything in it that touches the ground.
 void GolgeEkle(Object& kok, arazi::Yukseklik h);
 /// Merges the drawing only: objects with a collider or a light stay, under their names.

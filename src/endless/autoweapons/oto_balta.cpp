@@ -51,10 +51,10 @@ void OtoBalta::onUpdate()
         return;
     if (countOf(baltalar) != Adet(seviye))
         BaltalariKur();
-    if (oto::due(sonrakiFirlat, std::max(2.9f - 0.3f * seviye, 1.2f) / oto::fireRate()))
+    if (oto::due(sonrakiFirlat, Periyot()))
         Throw();
 
-    const float olcek = std::min(0.52f + 0.07f * seviye, 0.85f);
+    const float olcek = Olcek();
     for (int i = 0; i < countOf(baltalar); ++i) {
         float& phase = baltalar[i].firlatmaFaz;
         if (phase > 0)
@@ -68,6 +68,21 @@ void OtoBalta::onUpdate()
                          euler(0, 2.4f * angle, repeat(720 * clocks::now(), 360)), Vec3(olcek));
         Kes(axe.position(), 1.9f * olcek);
     }
+}
+
+int OtoBalta::Hasar() const
+{
+    return oto::damage(16 + 7 * seviye);
+}
+
+float OtoBalta::Periyot() const
+{
+    return std::max(2.9f - 0.3f * seviye, 1.2f) / oto::fireRate();
+}
+
+float OtoBalta::Olcek() const
+{
+    return std::min(0.52f + 0.07f * seviye, 0.85f);
 }
 
 void OtoBalta::Throw()
@@ -90,7 +105,7 @@ void OtoBalta::Kes(Vec3 point, float radius)
     oto::forEachEnemy(area, [&](Ref<HealthSystem> enemy) {
         if (!sonVurulan.add(enemy))
             return;
-        oto::hit("balta", enemy, oto::damage(16 + 7 * seviye));
+        oto::hit("balta", enemy, Hasar());
         SonsuzSes::BaltaVurus();
     });
 }

@@ -19,6 +19,10 @@ private:
     };
 
     void onUpdate() override;
+    int Hasar() const;
+    float Periyot() const;
+    /// Of an axe; it cuts within 1.9 times this.
+    float Olcek() const;
     void BaltalariKur();
     void Throw();
     void Kes(Vec3 point, float radius);

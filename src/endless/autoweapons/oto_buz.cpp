@@ -49,6 +49,16 @@ float OtoBuz::DolumSuresi() const
     return std::max(std::max(5.4f - 0.4f * seviye, 3.0f) / oto::fireRate(), 2.0f);
 }
 
+int OtoBuz::PatlamaHasari() const
+{
+    return oto::damage(14 + 8 * seviye);
+}
+
+float OtoBuz::DonmaGecikmesi() const
+{
+    return std::max(2.2f - 0.25f * seviye, 0.8f);
+}
+
 void OtoBuz::HalkaKur()
 {
     halka = effectShape(oto::bendable(OtoMesh::Halka(0.88f, 0.05f)),
@@ -67,8 +77,8 @@ void OtoBuz::HalkaKur()
 
 void OtoBuz::Patlat()
 {
-    const int damage = oto::damage(14 + 8 * seviye);
-    const float freezeDelay = std::max(2.2f - 0.25f * seviye, 0.8f);
+    const int damage = PatlamaHasari();
+    const float freezeDelay = DonmaGecikmesi();
     const oto::Area area{.center = position(),
                          .radius = Yaricap(),
                          .slots = 48,

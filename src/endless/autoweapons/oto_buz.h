@@ -13,6 +13,8 @@ private:
 
     float Yaricap() const;
     float DolumSuresi() const;
+    int PatlamaHasari() const;
+    float DonmaGecikmesi() const;
     void HalkaKur();
     void Patlat();
 

@@ -11,6 +11,11 @@ public:
 
 private:
     void onUpdate() override;
+    /// At each tick.
+    int Hasar() const;
+    /// The seconds that a tornado lasts.
+    float Omur() const;
+    float Periyot() const;
 
     float sonraki = 0;
 };

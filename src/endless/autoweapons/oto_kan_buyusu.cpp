@@ -22,25 +22,49 @@ void OtoKanBuyusu::onStart()
 
 void OtoKanBuyusu::onUpdate()
 {
-    if (!oto::runIsLive() ||
-        !oto::due(sonraki, std::max(2.2f - 0.24f * seviye, 0.8f) / oto::fireRate()))
+    if (!oto::runIsLive() || !oto::due(sonraki, Periyot()))
         return;
-    SonsuzOtoSilah::RastgeleDusmanlar(position(), range, std::min(seviye / 2, 2) + 1, hedefler);
+    SonsuzOtoSilah::RastgeleDusmanlar(position(), range, Adet(), hedefler);
     for (const Ref<Object>& target : hedefler) {
         if (const Ref<HealthSystem> enemy = oto::living(target)) {
             Isaret(target->position() + Vec3(0, 1.2f, 0));
-            oto::hit("kanbuyusu", enemy, oto::damage(14 + 9 * seviye));
+            oto::hit("kanbuyusu", enemy, Hasar());
         }
     }
 }
 
+int OtoKanBuyusu::Hasar() const
+{
+    return oto::damage(14 + 9 * seviye);
+}
+
+int OtoKanBuyusu::Adet() const
+{
+    return std::min(seviye / 2, 2) + 1;
+}
+
+float OtoKanBuyusu::CanSansi() const
+{
+    return 0.03f + 0.02f * seviye;
+}
+
+int OtoKanBuyusu::CanMiktar() const
+{
+    return seviye + 2;
+}
+
+float OtoKanBuyusu::Periyot() const
+{
+    return std::max(2.2f - 0.24f * seviye, 0.8f) / oto::fireRate();
+}
+
 void OtoKanBuyusu::Oldurme()
 {
-    if (!rng().chance(0.03f + 0.02f * seviye))
+    if (!rng().chance(CanSansi()))
         return;
     const Ref<HealthSystem> health = oto::living(object());
     const int gain =
-        std::min(seviye + 2, roundToInt(SonsuzDenge::KanBuyusuCanTavani(seviye)) - KazanilanCan);
+        std::min(CanMiktar(), roundToInt(SonsuzDenge::KanBuyusuCanTavani(seviye)) - KazanilanCan);
     if (!health || gain < 1)
         return;
 

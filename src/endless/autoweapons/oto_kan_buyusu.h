@@ -14,6 +14,14 @@ private:
     void onStart() override;
     void onUpdate() override;
 
+    int Hasar() const;
+    /// Enemies at a strike.
+    int Adet() const;
+    /// The chance that a kill adds maximum health, and how much.
+    float CanSansi() const;
+    int CanMiktar() const;
+    float Periyot() const;
+
     void Oldurme();
     /// Draws a stream of blood from a point to the player.
     void Isaret(Vec3 point);

@@ -9,6 +9,14 @@ public:
 
 private:
     void onUpdate() override;
+    float Yaricap() const;
+    /// The speed of the pull, in metres a second.
+    float CekimGucu() const;
+    float Sure() const;
+    int TikHasar() const;
+    /// Of the collapse.
+    int PatlamaHasari() const;
+    float Periyot() const;
 
     float sonraki = 0;
 };

@@ -50,14 +50,28 @@ Sequence KemikUcur(Vec3 from, Vec3 to, float duration)
 
 void OtoKemik::onUpdate()
 {
-    if (!oto::runIsLive() ||
-        !oto::due(sonraki, std::max(2 - 0.24f * seviye, 0.9f) / oto::fireRate()))
+    if (!oto::runIsLive() || !oto::due(sonraki, Periyot()))
         return;
     const Ref<EnemyAI> target = SonsuzOtoSilah::EnYakinDusman(position(), range);
     if (!target)
         return;
-    for (int left = std::min(seviye / 3, 2) + 1; left > 0; --left)
-        start(Sek(target->get<HealthSystem>(), oto::damage(16 + 9 * seviye), Sekme(seviye)));
+    for (int left = Adet(); left > 0; --left)
+        start(Sek(target->get<HealthSystem>(), Hasar(), Sekme(seviye)));
+}
+
+int OtoKemik::Hasar() const
+{
+    return oto::damage(16 + 9 * seviye);
+}
+
+int OtoKemik::Adet() const
+{
+    return std::min(seviye / 3, 2) + 1;
+}
+
+float OtoKemik::Periyot() const
+{
+    return std::max(2 - 0.24f * seviye, 0.9f) / oto::fireRate();
 }
 
 Sequence OtoKemik::Sek(Ref<HealthSystem> hedef, int hasar, int kalanSekme)

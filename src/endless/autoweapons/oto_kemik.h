@@ -14,6 +14,11 @@ public:
 
 private:
     void onUpdate() override;
+    /// Of the first strike; each bounce loses a fifth.
+    int Hasar() const;
+    /// Bones at a throw.
+    int Adet() const;
+    float Periyot() const;
     Sequence Sek(Ref<HealthSystem> hedef, int hasar, int kalanSekme);
 
     float sonraki = 0;

@@ -35,9 +35,28 @@ Sequence HilalCiz(Vec3 center, Vec3 look, float reach, float halfArc, float side
 
 void OtoKilic::onUpdate()
 {
-    if (oto::runIsLive() &&
-        oto::due(sonraki, std::max(2.4f - 0.22f * seviye, 0.75f) / oto::fireRate()))
+    if (oto::runIsLive() && oto::due(sonraki, Periyot()))
         start(SavurusSerisi());
+}
+
+int OtoKilic::Hasar() const
+{
+    return oto::damage(20 + 9 * seviye);
+}
+
+float OtoKilic::Yay() const
+{
+    return std::min((68 + 30 * seviye) * oto::boundedArea(), widestArc);
+}
+
+float OtoKilic::Menzil() const
+{
+    return (3.6f + 0.45f * seviye) * oto::boundedArea();
+}
+
+float OtoKilic::Periyot() const
+{
+    return std::max(2.4f - 0.22f * seviye, 0.75f) / oto::fireRate();
 }
 
 Sequence OtoKilic::SavurusSerisi()
@@ -53,9 +72,9 @@ void OtoKilic::Savur(float side)
 {
     const Vec3 gaze = oto::flatLook(*object());
     const Vec3 look = lengthSquared(gaze) < 0.001f ? axis::forward : normalized(gaze);
-    const float reach = (3.6f + 0.45f * seviye) * oto::boundedArea();
-    const float halfArc = std::min((68 + 30 * seviye) * oto::boundedArea(), widestArc) / 2;
-    const int damage = oto::damage(20 + 9 * seviye);
+    const float reach = Menzil();
+    const float halfArc = Yay() / 2;
+    const int damage = Hasar();
     const float push = SonsuzStat::Itme();
 
     int targetsLeft = SonsuzDenge::AlanHedefTavani(seviye);

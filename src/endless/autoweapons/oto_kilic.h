@@ -12,6 +12,11 @@ public:
 
 private:
     void onUpdate() override;
+    int Hasar() const;
+    /// The whole arc, in degrees.
+    float Yay() const;
+    float Menzil() const;
+    float Periyot() const;
     Sequence SavurusSerisi();
     /// `side` is 1 for a swing from left to right, −1 for the way back.
     void Savur(float side);

@@ -14,6 +14,10 @@ public:
 
 private:
     void onUpdate() override;
+    int Hasar() const;
+    /// Of a blast.
+    float Yaricap() const;
+    float Periyot() const;
 
     float sonraki = 0;
     std::vector<Ref<Mayin>> aktif;

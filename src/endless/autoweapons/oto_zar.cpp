@@ -23,11 +23,10 @@ void OtoZar::onStart()
 
 void OtoZar::onUpdate()
 {
-    if (!oto::runIsLive() ||
-        !oto::due(sonraki, std::max(2.6f - 0.28f * seviye, 0.9f) / oto::fireRate()))
+    if (!oto::runIsLive() || !oto::due(sonraki, Periyot()))
         return;
-    SonsuzOtoSilah::RastgeleDusmanlar(position(), range, std::min(seviye / 2, 2) + 1, hedefler);
-    const int birim = oto::damage(9 + 6 * seviye);
+    SonsuzOtoSilah::RastgeleDusmanlar(position(), range, Adet(), hedefler);
+    const int birim = Birim();
     for (const Ref<Object>& target : hedefler) {
         const int face = rng().rangeInt(1, 7);
         ZarAtis::Firlat(position() + Vec3(0, 1.25f, 0), face, face * birim,
@@ -35,10 +34,29 @@ void OtoZar::onUpdate()
     }
 }
 
+int OtoZar::Birim() const
+{
+    return oto::damage(9 + 6 * seviye);
+}
+
+int OtoZar::Adet() const
+{
+    return std::min(seviye / 2, 2) + 1;
+}
+
+float OtoZar::AltiOdulu() const
+{
+    return 0.01f + 0.004f * seviye;
+}
+
+float OtoZar::Periyot() const
+{
+    return std::max(2.6f - 0.28f * seviye, 0.9f) / oto::fireRate();
+}
+
 void OtoZar::AltiGeldi() const
 {
-    const float gain =
-        std::min(0.01f + 0.004f * seviye, SonsuzDenge::ZarKritikTavani(seviye) - BirikenKritik);
+    const float gain = std::min(AltiOdulu(), SonsuzDenge::ZarKritikTavani(seviye) - BirikenKritik);
     if (gain > 0) {
         BirikenKritik += gain;
         SonsuzStat::Ekle(SonsuzStat::Kanal::KritikSans, gain);

@@ -18,6 +18,13 @@ public:
 private:
     void onStart() override;
     void onUpdate() override;
+    /// The damage of a pip.
+    int Birim() const;
+    /// Dice at a throw.
+    int Adet() const;
+    /// The critical chance that a six adds.
+    float AltiOdulu() const;
+    float Periyot() const;
 
     float sonraki = 0;
     std::vector<Ref<Object>> hedefler;

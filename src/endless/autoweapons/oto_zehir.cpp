@@ -57,20 +57,44 @@ void Kir(Vec3 point, int tickDamage, float radius, float duration)
 
 void OtoZehir::onUpdate()
 {
-    if (!oto::runIsLive() ||
-        !oto::due(sonraki, std::max(4.2f - 0.42f * seviye, 1.6f) / oto::fireRate()))
+    if (!oto::runIsLive() || !oto::due(sonraki, Periyot()))
         return;
-    SonsuzOtoSilah::RastgeleDusmanlar(position(), range, std::min(seviye / 3, 2) + 1, hedefler);
+    SonsuzOtoSilah::RastgeleDusmanlar(position(), range, Adet(), hedefler);
     for (const Ref<Object>& target : hedefler)
         start(Birak(target->position()));
+}
+
+int OtoZehir::TikHasar() const
+{
+    return oto::damage(6 + 3 * seviye);
+}
+
+float OtoZehir::Yaricap() const
+{
+    return (2.6f + 0.42f * seviye) * oto::boundedArea();
+}
+
+float OtoZehir::Sure() const
+{
+    return 3.2f + 0.7f * seviye;
+}
+
+int OtoZehir::Adet() const
+{
+    return std::min(seviye / 3, 2) + 1;
+}
+
+float OtoZehir::Periyot() const
+{
+    return std::max(4.2f - 0.42f * seviye, 1.6f) / oto::fireRate();
 }
 
 Sequence OtoZehir::Birak(Vec3 hedef)
 {
     static const Shared<Material> siseMat = Material::lit({0.42f, 0.95f, 0.35f}, 2.2f);
-    const int tickDamage = oto::damage(6 + 3 * seviye);
-    const float radius = (2.6f + 0.42f * seviye) * oto::boundedArea();
-    const float duration = 3.2f + 0.7f * seviye;
+    const int tickDamage = TikHasar();
+    const float radius = Yaricap();
+    const float duration = Sure();
 
     // It breaks on the ground under the enemy, even one that leaps or hovers.
     hedef = ArenaUretici::Yerde(hedef);

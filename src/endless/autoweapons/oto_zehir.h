@@ -9,6 +9,13 @@ public:
 
 private:
     void onUpdate() override;
+    int TikHasar() const;
+    /// Of a cloud.
+    float Yaricap() const;
+    float Sure() const;
+    /// Bottles at a throw.
+    int Adet() const;
+    float Periyot() const;
     Sequence Birak(Vec3 hedef);
 
     float sonraki = 0;

@@ -169,7 +169,15 @@ bool isAboveNeck(float height, Ref<Collider> body, float scale)
 
 void Kur()
 {
+    // A launch starts with a heal window of its own, whatever an earlier game in the process spent.
+    SifirdanBaslat();
     HerSahnedeSifirla<Sifirla>();
+}
+
+void SifirdanBaslat()
+{
+    Sifirla();
+    state() = {};
 }
 
 void Sifirla()

@@ -21,9 +21,13 @@ inline int Zirh = 0;        ///< Less damage is taken.
 inline bool CesetPatlamasi = false;
 inline bool AlevliCark = false;
 
-/// Start-up hook: resets the passives now and at every scene load.
+/// Start-up hook: resets everything now, and the passives at every scene load.
 void Kur();
+/// The passives, for a new scene: the limiters' second and the special weapons' stolen fraction
+/// run on.
 void Sifirla();
+/// Everything, the limiters' second too, as a new launch finds it.
+void SifirdanBaslat();
 
 /// The low-health and kill-chain multiplier of any hit.
 float OtoCarpani();

@@ -90,6 +90,96 @@ Ref<Object> toastCanvas()
     return canvas;
 }
 
+/// The column at the right edge that the stack stands in, and what the screen shows there
+/// (`areas`, in pixels), where a canvas unit is `scale` pixels.
+struct YiginSutunu {
+    std::span<const ui::SeenArea> areas;
+    Vec2 screenSize;
+    float scale;
+    float left = screenSize.x - (cardSize.x - shownX) * scale;
+    float right = screenSize.x + shownX * scale;
+
+    /// Drawn in front of the stack: it need not keep clear.
+    static bool inFront(const ui::SeenArea& area)
+    {
+        return area.sortOrder > tipLayer && area.sortOrder != DokunulmazlikGostergesi::Katman;
+    }
+
+    bool inColumn(const ui::SeenArea& area) const
+    {
+        return area.bounds.max().x > left && area.bounds.min().x < right;
+    }
+
+    float card() const { return cardSize.y * scale; }
+
+    /// Whether a card with its foot at `foot` would lie over one of the screen's controls.
+    bool coversControl(float foot) const
+    {
+        const Rect place = Rect::between({left, foot}, {right, foot + card()});
+        return std::ranges::any_of(areas, [&](const ui::SeenArea& area) {
+            return area.control && !inFront(area) && area.bounds.overlaps(place);
+        });
+    }
+
+    /// How much of the screen's texts a card with its foot at `foot` covers, in square pixels.
+    float textCovered(float foot) const
+    {
+        const Rect place = Rect::between({left, foot}, {right, foot + card()});
+        float covered = 0;
+        for (const ui::SeenArea& area : areas) {
+            const Vec2 low = glm::max(place.min(), area.bounds.min());
+            const Vec2 high = glm::min(place.max(), area.bounds.max());
+            if (!area.control && !inFront(area) && all(greaterThan(high, low)))
+                covered += (high.x - low.x) * (high.y - low.y);
+        }
+        return covered;
+    }
+
+    /// The gaps in the column between the screen's controls, from the bottom up, each as the
+    /// heights of its foot and its head, with what is kept from the controls taken off.
+    std::vector<std::pair<float, float>> gapsBetweenControls() const
+    {
+        std::vector<std::pair<float, float>> controls;
+        for (const ui::SeenArea& area : areas) {
+            if (area.control && !inFront(area) && inColumn(area))
+                controls.emplace_back(area.bounds.min().y - gap * scale,
+                                      area.bounds.max().y + gap * scale);
+        }
+        std::ranges::sort(controls);
+        controls.emplace_back(screenSize.y, screenSize.y);
+        std::vector<std::pair<float, float>> gaps;
+        float floor = lowestY * scale;
+        for (const auto& [low, high] : controls) {
+            gaps.emplace_back(floor, low);
+            floor = std::max(floor, high);
+        }
+        return gaps;
+    }
+
+    /// The stack in a gap between the screen's controls that holds a card, at the foot or the
+    /// head of the gap, wherever it covers least of the screen's texts, the lowest of equals.
+    std::optional<SonsuzGorevToast::Yigin> inGapBetweenControls() const
+    {
+        std::optional<SonsuzGorevToast::Yigin> best;
+        float leastCovered = infinity;
+        const auto consider = [&](float foot, int cards) {
+            const float covered = textCovered(foot);
+            if (covered < leastCovered) {
+                leastCovered = covered;
+                best = SonsuzGorevToast::Yigin{.taban = foot / scale, .yer = cards};
+            }
+        };
+        for (const auto& [foot, head] : gapsBetweenControls()) {
+            if (head - foot >= card()) {
+                const int fit = int(((head - foot) / scale - cardSize.y) / slotStep) + 1;
+                consider(foot, std::min(fit, mostShown));
+                consider(head - card(), 1);
+            }
+        }
+        return best;
+    }
+};
+
 }  // namespace
 
 /// The stack starts above the HUD's controls and texts in the lower half of the right edge, and
@@ -97,18 +187,11 @@ Ref<Object> toastCanvas()
 SonsuzGorevToast::Yigin SonsuzGorevToast::YiginHesapla(std::span<const ui::SeenArea> areas,
                                                        Vec2 screenSize, float scale)
 {
-    const float left = screenSize.x - (cardSize.x - shownX) * scale;
-    const float right = screenSize.x + shownX * scale;
+    const YiginSutunu column{.areas = areas, .screenSize = screenSize, .scale = scale};
     float bottom = lowestY * scale;
     float top = screenSize.y;
-    const auto inFront = [](const ui::SeenArea& area) {
-        return area.sortOrder > tipLayer && area.sortOrder != DokunulmazlikGostergesi::Katman;
-    };
-    const auto inColumn = [&](const ui::SeenArea& area) {
-        return area.bounds.max().x > left && area.bounds.min().x < right;
-    };
     for (const ui::SeenArea& area : areas) {
-        if (inFront(area) || !inColumn(area))
+        if (YiginSutunu::inFront(area) || !column.inColumn(area))
             continue;
         if (area.bounds.center().y < screenSize.y / 2)
             bottom = std::max(bottom, area.bounds.max().y + gap * scale);
@@ -118,55 +201,11 @@ SonsuzGorevToast::Yigin SonsuzGorevToast::YiginHesapla(std::span<const ui::SeenA
     const float room = (top - bottom) / scale - cardSize.y;
     if (room >= 0)
         return {.taban = bottom / scale, .yer = std::min(int(room / slotStep) + 1, mostShown)};
-    const float card = cardSize.y * scale;
-    const Rect above = Rect::between({left, bottom}, {right, bottom + card});
-    const bool coversControl = std::ranges::any_of(areas, [&](const ui::SeenArea& area) {
-        return area.control && !inFront(area) && area.bounds.overlaps(above);
-    });
-    if (!coversControl)
-        return {.taban = bottom / scale, .yer = 1};
     // Above them all it would hide a control, as on a screen of rows of buttons that runs down
-    // the right edge: the stack stands in a gap in its column between the screen's controls, at
-    // the foot or the head of the gap, wherever it covers least of the screen's texts, the lowest
-    // of equals.
-    std::vector<std::pair<float, float>> controls;
-    for (const ui::SeenArea& area : areas) {
-        if (area.control && !inFront(area) && inColumn(area))
-            controls.emplace_back(area.bounds.min().y - gap * scale,
-                                  area.bounds.max().y + gap * scale);
-    }
-    std::ranges::sort(controls);
-    controls.emplace_back(screenSize.y, screenSize.y);
-    const auto textCovered = [&](float foot) {
-        const Rect place = Rect::between({left, foot}, {right, foot + card});
-        float covered = 0;
-        for (const ui::SeenArea& area : areas) {
-            const Vec2 low = glm::max(place.min(), area.bounds.min());
-            const Vec2 high = glm::min(place.max(), area.bounds.max());
-            if (!area.control && !inFront(area) && all(greaterThan(high, low)))
-                covered += (high.x - low.x) * (high.y - low.y);
-        }
-        return covered;
-    };
-    std::optional<Yigin> best;
-    float leastCovered = infinity;
-    const auto consider = [&](float foot, int cards) {
-        const float covered = textCovered(foot);
-        if (covered < leastCovered) {
-            leastCovered = covered;
-            best = Yigin{.taban = foot / scale, .yer = cards};
-        }
-    };
-    float floor = lowestY * scale;
-    for (const auto& [low, high] : controls) {
-        if (low - floor >= card) {
-            const int fit = int(((low - floor) / scale - cardSize.y) / slotStep) + 1;
-            consider(floor, std::min(fit, mostShown));
-            consider(low - card, 1);
-        }
-        floor = std::max(floor, high);
-    }
-    return best.value_or(Yigin{.taban = bottom / scale, .yer = 1});
+    // the right edge: the stack stands in a gap in its column between the screen's controls.
+    if (!column.coversControl(bottom))
+        return {.taban = bottom / scale, .yer = 1};
+    return column.inGapBetweenControls().value_or(Yigin{.taban = bottom / scale, .yer = 1});
 }
 
 void SonsuzGorevToast::YerDegisti()
@@ -203,6 +242,39 @@ SonsuzGorevToast::Yigin currentStack()
     return stack;
 }
 
+/// The tops of a card's three lines' boxes, down from its top edge.
+constexpr float titleTop = 14;
+constexpr float bodyTop = 38;
+constexpr float noteTop = 60;
+
+/// Raises all the card's lines, to stand as far from its bottom edge as from its top.
+void centreLines(const Ref<UiRect>& card, const Ref<Label>& first, const Ref<Label>& last)
+{
+    // Text bounds run down from their boxes' top edges.
+    const float above = titleTop - first->textBounds().max().y;
+    const float below = cardSize.y - noteTop + last->textBounds().min().y;
+    for (const Ref<Label>& text : card->object()->getAllInChildren<Label>())
+        text->get<UiRect>()->anchoredPosition.y += (above - below) / 2;
+}
+
+/// Narrows a note of two lines while its longer line holds more than two thirds of it, keeping to
+/// two lines of the same letters: so its break leaves two lines of a like length, not a last word
+/// alone. `height` is the height of its two lines.
+void balanceLines(const Ref<Label>& note, float height)
+{
+    UiRect& box = *note->get<UiRect>();
+    const int size = note->drawnSize();
+    const float whole = note->preferredWidth() * float(size) / float(note->fontSize);
+    constexpr float step = 5;
+    while (box.sizeDelta.x > 2 * step && note->textBounds().width > whole * 2 / 3) {
+        box.sizeDelta.x -= step;
+        if (note->textBounds().height > height || note->drawnSize() != size) {
+            box.sizeDelta.x += step;
+            break;
+        }
+    }
+}
+
 void showCard(std::string name, std::string_view title, std::string_view body,
               std::string_view note, const Shared<Sprite>& icon)
 {
@@ -225,39 +297,18 @@ void showCard(std::string name, std::string_view title, std::string_view body,
             .align(ui::left)
             .bestFit(9);
     };
-    // The tops of the three lines' boxes, down from the card's top edge.
-    constexpr float titleTop = 14;
-    constexpr float bodyTop = 38;
-    constexpr float noteTop = 60;
     const Ref<Label> first = line(title, titleTop, 24, 19).bold().color({1, 0.78f, 0.3f});
     line(body, bodyTop, 22, 17);
     if (note.empty())
         return;
     const Ref<Label> third = line(note, noteTop, 20, 14).color({0.55f, 0.85f, 0.55f});
     // A note that takes two lines of its smallest letters fills its box down to a hair above the
-    // card's edge: then the three lines rise, to stand as far from the bottom as from the top.
+    // card's edge.
     const float height = third->textBounds().height;
     if (height <= 1.5f * float(third->drawnSize()))
         return;
-    // Text bounds run down from their boxes' top edges.
-    const float above = titleTop - first->textBounds().max().y;
-    const float below = cardSize.y - noteTop + third->textBounds().min().y;
-    for (const Ref<Label>& text : card.object()->getAllInChildren<Label>())
-        text->get<UiRect>()->anchoredPosition.y += (above - below) / 2;
-    // And while its longer line holds more than two thirds of it, the note narrows, keeping to two
-    // lines of the same letters: so its break leaves two lines of a like length, not a last word
-    // alone.
-    UiRect& box = *third->get<UiRect>();
-    const int size = third->drawnSize();
-    const float whole = third->preferredWidth() * float(size) / float(third->fontSize);
-    constexpr float step = 5;
-    while (box.sizeDelta.x > 2 * step && third->textBounds().width > whole * 2 / 3) {
-        box.sizeDelta.x -= step;
-        if (third->textBounds().height > height || third->drawnSize() != size) {
-            box.sizeDelta.x += step;
-            break;
-        }
-    }
+    centreLines(card.rect(), first, third);
+    balanceLines(third, height);
 }
 
 std::string rewardNote(const SonsuzGorev::Gorev& quest)

@@ -18,6 +18,9 @@ constexpr float YAKIN_REF = 6;  ///< Nearer than this, a number shrinks so as no
 constexpr float heavyShare = 0.2f;
 /// Drawn after the fire, smoke and glows of the fight, which keep the sorting order of 0.
 constexpr int overTheEffects = 5000;
+/// A dark rim of most of one of the pixel font's dots (8 units of its 64): the lethal orange and
+/// the heavy gold are the colours of the hell plain's sky and the desert's sand.
+constexpr Graphic::Edge rim{.color = {0.08f, 0.03f, 0.02f, 0.85f}, .offset = {5, -5}};
 
 struct Look {
     Color color;
@@ -98,6 +101,7 @@ SonsuzHasarYazi::Sayi* SonsuzHasarYazi::BosBul()
     // Over the fire, smoke and glows of the fight, which would otherwise hide the number of an
     // enemy that stands in them.
     number->sortingOrder = overTheEffects;
+    number->outline = rim;
     number->castsShadows = number->receivesShadows = false;
     number->object()->setActive(false);
     return &havuz.emplace_back(Sayi{.tm = number});

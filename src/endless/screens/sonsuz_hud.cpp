@@ -81,12 +81,15 @@ void SonsuzHUD::BuildCorner()
                    .align(ui::right)
                    .shadow({2, -2});
 
+    // A rim all round, as the clock has: the hell plain's sun stands behind this corner, and a
+    // shadow alone leaves the pale letters' tops and sides against the glare.
     const auto line = [&](int size, Color color, Vec2 at, Vec2 area) {
         return run_screen::text(sagUst, "", size, color)
             .pin(ui::topRight)
             .at(at)
             .size(area)
-            .align(ui::right);
+            .align(ui::right)
+            .outline({1.5f, -1.5f}, black(0.8f));
     };
     rekorYazi = line(20, {0.65f, 0.6f, 0.5f}, {-28, -98}, {290, 28});
     // The chain grows for a moment on each new stack: from its foot, so as not to reach the silver.

@@ -25,9 +25,24 @@ Bounds WorldText::bounds() const
 
 void WorldText::submit(DrawList& list)
 {
-    std::vector<Quad> quads;
+    std::vector<Quad> glyphs;
     const float pixelsPerUnit = glyphPixels / static_cast<float>(std::max(fontSize, 1));
-    appendGlyphQuads(layOutText(text, style(), Vec2(0)), Vec2(0), color, pixelsPerUnit, quads);
+    appendGlyphQuads(layOutText(text, style(), Vec2(0)), Vec2(0), color, pixelsPerUnit, glyphs);
+    if (!outline) {
+        submitQuads(list, textToWorld(), glyphs);
+        return;
+    }
+    // The rim first, so that the letters lie over it, and all in one draw of the glyphs' page.
+    std::vector<Quad> quads;
+    for (const Vec2 mirror : cornersOf({-1, -1, 2, 2})) {
+        for (Quad copy : glyphs) {
+            for (Vec2& corner : copy.corners)
+                corner += outline->offset * mirror;
+            copy.color = outline->color.withAlpha(outline->color.a * copy.color.a);
+            quads.push_back(std::move(copy));
+        }
+    }
+    quads.insert(quads.end(), glyphs.begin(), glyphs.end());
     submitQuads(list, textToWorld(), quads);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/render/renderer.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text_style.h"
 
 /// A text that never wraps. To face the camera, give its object the camera's rotation.
@@ -17,6 +18,10 @@ public:
     bool richText = true;
     Vec2 alignment = ui::center;  ///< The point of the text that lies at the object's origin.
     Color color = colors::white;
+    /// Four copies behind the text, at the offset and its mirror images, in units of which a line
+    /// is `fontSize` high: a rim that keeps the text readable on a ground of its own colour. They
+    /// fade with `color`.
+    std::optional<Graphic::Edge> outline;
 
     Bounds bounds() const override;
     void submit(DrawList& list) override;

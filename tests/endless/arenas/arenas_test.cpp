@@ -7,17 +7,21 @@
 #include "endless/core/sonsuz_stat.h"
 #include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_sandik.h"
+#include "endless/loot/sonsuz_sunak.h"
 #include "enemies/enemy_ai.h"
+#include "hud/ui_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/builder.h"
 #include "platform/ui/sprite.h"
 #include "shell/dil.h"
 #include "shell/harita_paleti.h"
 #include "support/bare_run.h"
 #include "support/harmless_walker.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -142,6 +146,28 @@ TEST_P(EveryArena, ARebuiltArenaForgetsTheHeightsRememberedOfTheOldOne)
 
 INSTANTIATE_TEST_SUITE_P(Arenas, EveryArena, testing::Range(0, 3));
 
+// A ground and a forbidden area published with no arena to withdraw them, as tests and tools do,
+// go with their scene; the next scene's arena publishes its own.
+TEST(PublishedGround, GoesWithItsSceneWhoeverPublishedIt)
+{
+    EnemyAI::SonsuzZemin = [](float, float) { return 7.0f; };
+    SonsuzSunak::NoktaYasak = [](Vec3) { return true; };
+    addTestScene("QuietRoom", [] {});
+    scenes::load("QuietRoom");
+    runFrames(1);
+    EXPECT_FALSE(EnemyAI::SonsuzZemin);
+    EXPECT_FALSE(SonsuzSunak::NoktaYasak);
+
+    EnemyAI::SonsuzZemin = [](float, float) { return 7.0f; };
+    addTestScene("ArenaRoom", [] { buildArena(0); });
+    scenes::load("ArenaRoom");
+    runFrames(1);
+    ASSERT_TRUE(EnemyAI::SonsuzZemin);
+    EXPECT_EQ(EnemyAI::SonsuzZemin(0, 0), 0);
+    ASSERT_TRUE(SonsuzSunak::NoktaYasak);
+    EXPECT_FALSE(SonsuzSunak::NoktaYasak({}));
+}
+
 // The cracks by the gate and the tower are of the beam's and the bands' time material.
 TEST(HellPlain, EverythingInTheTimeColourGlowsAlikeInOneDraw)
 {
@@ -264,11 +290,54 @@ TEST_F(VolcanoRewards, TheAltarsGuardianDropsTwoChestsWhereItFalls)
     EXPECT_EQ(living(), 1) << "ready again 240 s after the guardian's death";
 }
 
+using VolcanoLava = VolcanoRewards;
+
+// A share of full health, to the nearest whole point and at least one: a half goes to the even
+// neighbour. Enemies burn in the same ticks as the player, and nobody once the run is over.
+TEST_F(VolcanoLava, BurnsEveryoneInItByAShareOfFullHealthRoundedToEven)
+{
+    const Vec3 pool{52, 0, 0};
+    ASSERT_GT(SonsuzVolkanHarita::LavEtkisi(pool), 0.5f);
+    player->setPosition(withY(pool, 6));
+    const auto whole = [](const Ref<Object>& body, int full) {
+        const Ref<HealthSystem> can = body->get<HealthSystem>();
+        can->maxHealth = can->currentHealth = full;
+        return can;
+    };
+    struct Burn {
+        int full;
+        int perTick;
+    };
+    std::vector<std::pair<Ref<HealthSystem>, Burn>> enemies;
+    for (const Burn burn : {Burn{30, 2}, {50, 2}, {80, 4}}) {
+        spawner->ZorlaSpawn();
+        const Ref<Object> enemy = spawner->canlilar.back();
+        enemy->setPosition(withY(pool + Vec3(0, 0, 2), 6));
+        enemies.emplace_back(whole(enemy, burn.full), burn);
+    }
+    for (const Burn burn : {Burn{50, 4}, {10, 1}}) {
+        whole(player, burn.full);
+        ASSERT_TRUE(runUntil([&] { return health->currentHealth < burn.full; }));
+        EXPECT_EQ(burn.full - health->currentHealth, burn.perTick) << burn.full;
+    }
+    for (const auto& [can, burn] : enemies)
+        EXPECT_EQ(can->currentHealth, burn.full - 2 * burn.perTick) << burn.full;
+
+    run->Bitti = true;
+    const int left = health->currentHealth;
+    runSeconds(1.5f);
+    EXPECT_EQ(health->currentHealth, left);
+}
+
 TEST_F(ArenaRun, TheVolcanoDarkensToAPhaseOverEighteenSecondsAndErupts)
 {
     const Ref<Light> sun = Object::create("Sun")->add<Light>();
     sun->type = LightType::Directional;
     buildArena(2);
+    // As in the game, the other maps' fog phases come after the arena; the volcano's own rule.
+    const Ref<SonsuzAtmosfer> generic = Object::create("Atmosfer")->add<SonsuzAtmosfer>();
+    runFrames(1);
+    EXPECT_FALSE(generic->isEnabled());
     run->Sure = 20 * 60;
     runSeconds(9);
     const float halfway = environment().fog.density;
@@ -291,6 +360,33 @@ TEST_F(ArenaRun, TheVolcanoDarkensToAPhaseOverEighteenSecondsAndErupts)
     }
     EXPECT_GE(eruptions, 2);
     EXPECT_LE(eruptions, 4);
+}
+
+// The first two phases come on quietly; the player hears of the volcano from its third.
+TEST_F(ArenaRun, TheVolcanoRumblesFromItsThirdPhaseAndWakesInItsLast)
+{
+    Dil::SetKod(Dil::Turkce);
+    const Ref<Object> canvas = ui::overlay("Canvas", 0);
+    const Ref<Label> line = ui::label(canvas, "Mesaj");
+    const Ref<UIManager> hud =
+        canvas->add<UIManager>([&](UIManager& manager) { manager.messageText = line; });
+    buildArena(2);
+    runFrames(2);
+    EXPECT_EQ(line->text, "");
+    const struct {
+        float minute;
+        const char* message;
+    } phases[] = {{5, ""},
+                  {9.99f, ""},
+                  {10, "VOLKAN HOMURDANIYOR..."},
+                  {15, "VOLKAN HOMURDANIYOR..."},
+                  {20, "VOLKAN UYANDI"}};
+    for (const auto& phase : phases) {
+        hud->ClearMessage();
+        run->Sure = phase.minute * 60;
+        runFrames(1);
+        EXPECT_EQ(line->text, phase.message) << phase.minute;
+    }
 }
 
 TEST_F(ArenaRun, TheDesertsFogThickensAsTheRunGoesOn)

@@ -22,6 +22,8 @@
 #include "shell/zaman_yonetici.h"
 #include "support/bare_run.h"
 
+#include <set>
+
 namespace {
 
 class AutoWeapons : public BareRun {
@@ -126,6 +128,117 @@ INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachAutoWeapon,
                                           testing::Values(1, 5)),
                          [](const auto& test) {
                              return fmt::format("{}{}", weapons[std::get<0>(test.param)].id,
+                                                std::get<1>(test.param));
+                         });
+
+/// The seconds between two volleys at levels 1 and 5, for the weapons whose volley strikes a lone
+/// enemy at once, or within its few swings, arrows or bones.
+struct Period {
+    const char* id;
+    float first;
+    float last;
+};
+
+constexpr Period periods[] = {
+    {"taret", 1.1f, 1.1f / 1.72f},
+    {"yildirim", 2.7f, 2.7f / 1.4f},
+    {"bomba", 3.6f, 3.6f / 1.32f},
+    {"ok", 1.55f, 1.55f / 1.64f},
+    {"buz", 5, 3.4f},
+    {"kilic", 2.18f, 1.3f},
+    {"zar", 2.32f, 1.2f},
+    {"kanbuyusu", 1.96f, 1},
+    {"kemik", 1.76f, 0.9f},
+};
+
+class EachPeriodicAutoWeapon : public AutoWeapons,
+                               public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(EachPeriodicAutoWeapon, StrikesAgainAfterThePeriodOfItsLevel)
+{
+    // Hits this close after a volley's first belong to it.
+    constexpr float volleyLength = 0.3f;
+    const auto [row, levels] = GetParam();
+    const Period& weapon = periods[row];
+    const Ref<HealthSystem> enemy = addEnemy({0, 0, 2});
+    std::vector<float> volleys;
+    enemy->OnDamaged.subscribe(enemy, [&] {
+        if (volleys.empty() || clocks::now() - volleys.back() > volleyLength)
+            volleys.push_back(clocks::now());
+    });
+
+    grant(weapon.id, levels);
+    for (int frame = 0; frame < 1200 && countOf(volleys) < 3; ++frame)
+        runFrames(1);
+
+    ASSERT_EQ(countOf(volleys), 3);
+    const float period = levels == 1 ? weapon.first : weapon.last;
+    // A volley leaves on the first frame at or after its time.
+    EXPECT_NEAR(volleys[2] - volleys[1], period, 1.0f / 60 + 1e-3f);
+    enemy->OnDamaged.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachPeriodicAutoWeapon,
+                         testing::Combine(testing::Range(0, countOf(periods)),
+                                          testing::Values(1, 5)),
+                         [](const auto& test) {
+                             return fmt::format("{}{}", periods[std::get<0>(test.param)].id,
+                                                std::get<1>(test.param));
+                         });
+
+/// How many enemies the first volley strikes at levels 1 and 5, of six that stand too far apart
+/// for one blow, or a bounce, to reach two. The bones all fly at the nearest, so they count hits.
+struct Volley {
+    const char* id;
+    int first;
+    int last;
+    bool countsHits = false;
+};
+
+constexpr Volley firstVolleys[] = {
+    {.id = "yildirim", .first = 1, .last = 3},
+    {.id = "atestopu", .first = 1, .last = 3},
+    {.id = "zehir", .first = 1, .last = 2},
+    {.id = "zar", .first = 1, .last = 3},
+    {.id = "kanbuyusu", .first = 1, .last = 3},
+    {.id = "kemik", .first = 1, .last = 2, .countsHits = true},
+};
+
+class EachVolleyingAutoWeapon : public AutoWeapons,
+                                public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(EachVolleyingAutoWeapon, StrikesAsManyAtOnceAsItsLevelThrows)
+{
+    constexpr float volleyLength = 0.3f;
+    const auto [row, levels] = GetParam();
+    const Volley& weapon = firstVolleys[row];
+    std::set<Ref<HealthSystem>> struck;
+    int hits = 0;
+    float volleyStart = infinity;
+    for (int i = 0; i < 6; ++i) {
+        const Ref<HealthSystem> enemy = addEnemy(onCircle(tau * i / 6, 10));
+        enemy->OnDamaged.subscribe(enemy, [&, enemy] {
+            volleyStart = std::min(volleyStart, clocks::now());
+            if (clocks::now() - volleyStart <= volleyLength) {
+                struck.insert(enemy);
+                ++hits;
+            }
+        });
+    }
+
+    grant(weapon.id, levels);
+    for (int frame = 0; frame < 300 && clocks::now() < volleyStart + 1; ++frame)
+        runFrames(1);
+
+    const int expected = levels == 1 ? weapon.first : weapon.last;
+    EXPECT_EQ(weapon.countsHits ? hits : countOf(struck), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoWeapons, EachVolleyingAutoWeapon,
+                         testing::Combine(testing::Range(0, countOf(firstVolleys)),
+                                          testing::Values(1, 5)),
+                         [](const auto& test) {
+                             return fmt::format("{}{}", firstVolleys[std::get<0>(test.param)].id,
                                                 std::get<1>(test.param));
                          });
 

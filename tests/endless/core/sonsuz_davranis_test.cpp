@@ -8,6 +8,7 @@
 #include "platform/storage/prefs.h"
 #include "player/weapon_system.h"
 #include "support/bare_player.h"
+#include "support/bare_run.h"
 #include "support/test_scene.h"
 
 namespace {
@@ -17,6 +18,8 @@ class Passives : public BarePlayer {
 };
 
 using AutoAim = Passives;
+
+class HealLimiter : public BareRun {};
 
 }  // namespace
 
@@ -130,6 +133,20 @@ TEST_F(Passives, TheHeadIsItsBoneOrElseTheTopFifth)
     EXPECT_TRUE(isHead(crouched, {0.3f, 0.8f, 0}));
     EXPECT_FALSE(isHead(crouched, {0.4f, 1, 0}));
     EXPECT_FALSE(isHead(crouched, {0, 1.9f, 0}));
+}
+
+// The limiter's second runs on over a scene's reset of the passives, so that a load opens no second
+// budget within it; a new launch in the same process starts with a budget of its own.
+TEST_F(HealLimiter, RunsOnOverASceneResetButNotIntoANewLaunch)
+{
+    health->maxHealth = 100;
+    const float cap = SonsuzDavranis::IyilesmeTalep(1000, health);
+    ASSERT_GT(cap, 0);
+    EXPECT_EQ(SonsuzDavranis::IyilesmeTalep(1000, health), 0);
+    SonsuzDavranis::Sifirla();
+    EXPECT_EQ(SonsuzDavranis::IyilesmeTalep(1000, health), 0);
+    SonsuzDavranis::Kur();
+    EXPECT_FLOAT_EQ(SonsuzDavranis::IyilesmeTalep(1000, health), cap);
 }
 
 // What a test or the drive tool sets with no game started, the passives, the run's tier, its

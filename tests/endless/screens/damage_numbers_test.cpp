@@ -124,3 +124,26 @@ TEST_F(DamageNumbers, ANumberIsReadOverTheSeeThroughEffectsBeforeItsEnemy)
     }
     EXPECT_GT(lit, 10) << "the number is hidden behind the flame";
 }
+
+TEST_F(DamageNumbers, ALethalNumberIsReadOnAGroundOfItsOwnOrange)
+{
+    screen::resize(320, 180);
+    camera->postProcessing = false;
+    // The hell plain's sky is the orange of a lethal hit: only a dark rim sets the number apart.
+    const Color orange{1, 0.45f, 0.12f};
+    const Ref<Object> sky = createShape(Shape::Quad, {}, {}, Material::sprite(orange));
+    sky->setLocalPose({0, eyeHeight, 6}, {}, Vec3(40));
+    addDummy({0, 0, 2})->TakeDamage(100'000);
+    runFrames();
+    ASSERT_EQ(shown().size(), 1u);
+
+    const Shared<Texture> picture = render::screenshot();
+    int dark = 0;
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x) {
+            const Color seen = picture->pixel(x, y);
+            dark += std::max({seen.r, seen.g, seen.b}) < 0.25f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 10) << "the number melts into the sky";
+}

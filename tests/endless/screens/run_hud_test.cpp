@@ -7,6 +7,11 @@
 #include "endless/screens/sonsuz_ipucu.h"
 #include "endless/screens/sonsuz_modal_hud.h"
 #include "endless/screens/sonsuz_tus_rehberi.h"
+#include "platform/host/screen.h"
+#include "platform/render/material.h"
+#include "platform/render/render.h"
+#include "platform/render/shapes.h"
+#include "platform/render/texture.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
@@ -144,6 +149,41 @@ TEST_F(RunHud, SilverAndTheChestsPriceShowWhatThePurseCanBuy)
     EXPECT_TRUE(silverIconShown());
     EXPECT_TRUE(labelStarting(std::to_string(SonsuzKese::Gumus())));
     EXPECT_EQ(price->color, (Color{0.86f, 0.8f, 0.52f})) << "affordable";
+}
+
+// The hell plain's sun stands behind the top right corner of the view: a drop shadow alone leaves
+// the top and left of the pale letters against the glare, where a rim all round keeps them apart.
+TEST_F(RunHud, TheCornersPaleNumbersKeepARimAgainstABrightSky)
+{
+    screen::resize(1280, 720);
+    camera->postProcessing = false;
+    const Ref<Object> sky =
+        createShape(Shape::Quad, {}, {}, Material::sprite(Color{0, 1, 0}));  // Unlike any text.
+    sky->setLocalPose({0, eyeHeight, 3}, {}, Vec3(20));
+    addHud();
+    SonsuzKese::Ekle(43'119);
+    runFrames(2);
+
+    const Shared<Texture> picture = render::screenshot();
+    const auto skyAt = [&](int x, int y) {
+        const Color seen = picture->pixel(x, y);
+        return seen.r < 0.2f && seen.g > 0.8f;
+    };
+    const auto letterMeetsSky = [&](int x, int y) {
+        return picture->pixel(x, y).r > 0.45f &&
+               (skyAt(x - 1, y) || skyAt(x + 1, y) || skyAt(x, y - 1) || skyAt(x, y + 1));
+    };
+    for (const char* shown : {"43119", "KASA "}) {
+        const Ref<Label> label = labelStarting(shown);
+        ASSERT_TRUE(label) << shown;
+        const Rect area = label->rect()->screenBounds();
+        int touching = 0;
+        for (int y = floorToInt(area.min().y); y < ceilToInt(area.max().y); ++y) {
+            for (int x = floorToInt(area.min().x); x < ceilToInt(area.max().x); ++x)
+                touching += letterMeetsSky(x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(touching, 0) << shown << ": letters that meet the sky";
+    }
 }
 
 // The card screen fades the HUD away within a ninth of a second; a pause that is not a modal
