@@ -60,10 +60,15 @@ void appendEdges(const Graphic& graphic, const Placement& placement, std::span<c
 {
     if (const auto& shadow = graphic.shadow)
         appendCopy(shape, shadow->color, edgeShift(shadow->offset, placement), quads);
+    // Straight out as well as along the diagonals: a stroke one pixel wide would otherwise show
+    // its end bare between two diagonal copies.
+    static constexpr Vec2 around[] = {{-1, -1}, {-1, 1}, {1, 1},  {1, -1},
+                                      {-1, 0},  {1, 0},  {0, -1}, {0, 1}};
     if (const auto& outline = graphic.outline) {
-        for (const Vec2 mirror : cornersOf({-1, -1, 2, 2}))
-            appendCopy(shape, outline->color, edgeShift(outline->offset * mirror, placement),
+        for (const Vec2 toward : around) {
+            appendCopy(shape, outline->color, edgeShift(outline->offset * toward, placement),
                        quads);
+        }
     }
 }
 
