@@ -12,6 +12,11 @@ namespace {
 constexpr int G = 192;
 constexpr int Y = 128;
 
+constexpr float bayrakAraligi = 118;
+constexpr Vec2 bayrakBoyu{102, 68};
+constexpr float cerceveKalinligi = 3;
+constexpr Color cerceveRengi{1, 0.82f, 0.25f};
+
 bool YildizIcinde(Vec2 point, Vec2 center, float disR)
 {
     constexpr float halfSector = pi / 5;
@@ -74,8 +79,16 @@ void DilSecici::onStart()
     static const std::array flags{Uret(TurkBayragi), Uret(UnionJack), Uret(IspanyaBayragi)};
     const auto row = ui::node(menu->anaPanel, "DilSecici").box(24, 24, 348, 76);
     for (int kod = 0; kod < countOf(flags); ++kod) {
+        const float x = bayrakAraligi * float(kod);
+        // A plain gold band behind the flag: an outline drawn as copies of the flag itself would
+        // take the flag's own colours, and read as no frame at all.
+        cerceveler[kod] =
+            ui::image(row, "Cerceve", cerceveRengi)
+                .box(x - cerceveKalinligi, -cerceveKalinligi, bayrakBoyu.x + 2 * cerceveKalinligi,
+                     bayrakBoyu.y + 2 * cerceveKalinligi)
+                .untouchable();
         bayraklar[kod] = ui::image(row, "Bayrak", flags[kod])
-                             .box(float(118 * kod), 0, 102, 68)
+                             .box(x, 0, bayrakBoyu.x, bayrakBoyu.y)
                              .keepAspect()
                              .onClick(this, [this, kod] { DiliDegistir(kod); });
     }
@@ -84,11 +97,11 @@ void DilSecici::onStart()
 
 void DilSecici::Tazele()
 {
-    for (const Ref<Image>& bayrak : bayraklar) {
-        bayrak->color = Color::grey(0.55f, 0.75f);
-        bayrak->outline.reset();
+    for (int kod = 0; kod < countOf(bayraklar); ++kod) {
+        const bool secili = kod == Dil::Kod();
+        bayraklar[kod]->color = secili ? colors::white : Color::grey(0.55f, 0.75f);
+        cerceveler[kod]->setEnabled(secili);
     }
-    ui::edit(bayraklar[Dil::Kod()]).color(colors::white).outline({3, 3}, {1, 0.82f, 0.25f});
 }
 
 void DilSecici::DiliDegistir(int kod)

@@ -11,5 +11,6 @@ private:
     void Tazele();
     void DiliDegistir(int kod);
 
-    std::array<Ref<Image>, 3> bayraklar;  ///< By `Dil::Kod`.
+    std::array<Ref<Image>, 3> bayraklar;   ///< By `Dil::Kod`.
+    std::array<Ref<Image>, 3> cerceveler;  ///< The gold frame of each, shown on the chosen one.
 };

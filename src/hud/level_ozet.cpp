@@ -123,6 +123,7 @@ void LevelOzet::BaslikKur(Ref<Object> panel)
     box(panel, ember.withAlpha(0.55f)).at(0, 262).size(420, 3);
     box(panel, grade.renk.withAlpha(0.1f)).at(0, 168).size(150, 150);
     derece = caption(panel, grade.harf, 104, grade.renk).bold().at(0, 168).size(150, 150).scale(0);
+    // Just below the grade's backdrop, which it would otherwise overlap.
     caption(panel, Dil::T("DERECE"), 20, muted).at(0, 78).size(300, 28);
 }
 
@@ -132,7 +133,8 @@ void LevelOzet::SatirlariKur(Ref<Object> panel)
     for (int i = 0; i < satirSayisi; ++i) {
         const float y = 16 - 64 * float(i);
         kutular[i] = box(panel, {1, 0.35f, 0.12f, 0.07f}).at(0, y).size(560, 60);
-        // A long label shrinks to stand on one line, as the row's figure does beside it.
+        // A long label shrinks to stand on one line, as the row's figure does beside it. It
+        // begins inside its row's box, not before it.
         labels[i] = caption(panel, Dil::T(rows[i].label), 24, muted)
                         .noWrap()
                         .align(ui::left)

@@ -8,6 +8,7 @@
 #include "platform/ui/builder.h"
 #include "shell/dil.h"
 #include "shell/zaman_yonetici.h"
+#include "shell/zivo_font.h"
 
 #include <deque>
 #include <mutex>
@@ -98,7 +99,7 @@ Ref<Object> BeklemePerdesiAc()
     perde.object()->makePersistent();
     ui::image(perde, "Zemin", {0, 0, 0, 0.82f}).stretch().touchable();
     ui::label(perde, "Yazi", Dil::T("REKLAM YÜKLENİYOR..."))
-        .font(Font::pixel(), 34)
+        .font(ZivoFont::Baslik(), 34)
         .color({1, 0.72f, 0.25f})
         .noWrap()
         .anchors({0, 0.5f}, {1, 0.5f})

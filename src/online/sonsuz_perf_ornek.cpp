@@ -47,7 +47,7 @@ void SonsuzPerfOrnek::onUpdate()
     if (ZamanYonetici::Durgun() || clocks::scale() < slowMotion)
         return;
 
-    const float frame = clocks::realDelta();
+    const float frame = clocks::measuredDelta();
     if (frame > 0 && frame < hitchSeconds && countOf(kareler) < TAMPON)
         kareler.push_back(frame);
 

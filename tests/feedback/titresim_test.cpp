@@ -1,6 +1,7 @@
 #include "feedback/titresim.h"
 #include "platform/host/device.h"
 #include "platform/storage/prefs.h"
+#include "player/camera_shake.h"
 #include "player/firing_range.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +44,40 @@ TEST(Titresim, APulseKeepsToTheSwitchAndToTheDevicesRangeOfStrength)
         Titresim::Titret(c.ms, c.strength);
         EXPECT_EQ(felt, c.felt);
     }
+}
+
+/// A shake is felt by its strength; pulses come at most every 0.06 s, and a shake that loses to
+/// the one running is not felt at all.
+TEST(Titresim, AShakeIsFeltByItsStrengthAndNotMoreOftenThanTheHandCanTell)
+{
+    prefs::setInt("ZIVO_Titresim", 1);
+    const Ref<CameraShake> shake = Object::create("Camera")->add<CameraShake>();
+    runFrames();
+    struct Case {
+        float strength;
+        std::vector<Pulse> felt;
+    };
+    const Case cases[] = {
+        {0.079f, {}},         {0.08f, {{10, 70}}}, {0.18f, {{18, 120}}}, {0.379f, {{18, 120}}},
+        {0.38f, {{30, 185}}}, {0.7f, {{55, 255}}}, {1.2f, {{55, 255}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strength);
+        runSeconds(0.5f);
+        std::vector<Pulse>& felt = feltPulses();
+        shake->Shake(0.2f, c.strength);
+        EXPECT_EQ(felt, c.felt);
+    }
+
+    runSeconds(0.5f);
+    std::vector<Pulse>& felt = feltPulses();
+    shake->Shake(1, 1);
+    runFrames();
+    shake->Shake(1, 1);
+    runSeconds(0.1f);
+    shake->Shake(0.2f, 0.5f);
+    EXPECT_THAT(felt, testing::ElementsAre(Pulse{55, 255}));
+    destroy(shake->object());
 }
 
 TEST(Titresim, TheSwitchIsStoredAsOneOrZeroAndOnWhenNothingIsStored)

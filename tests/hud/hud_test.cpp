@@ -1,3 +1,5 @@
+#include "hud/dokunulmazlik_gostergesi.h"
+#include "hud/ekran_geri_bildirim.h"
 #include "hud/hasar_yon_gostergesi.h"
 #include "hud/level_ozet.h"
 #include "hud/minimap_follow.h"
@@ -16,6 +18,7 @@
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
 #include "support/frames.h"
+#include "support/harmless_walker.h"
 #include "support/hud_room.h"
 
 #include <set>
@@ -276,6 +279,62 @@ TEST_F(Overlays, NearbyHitsShareAMarkerThatPointsAtThem)
     EXPECT_NEAR(markers->child(0)->localEuler().z, 270, 0.1f);
     run("wait 1.2");
     EXPECT_TRUE(markers->getAllInChildren<Image>().empty());
+}
+
+TEST_F(Overlays, TheHurtArcTurnsToAnAttackerInReachAndTheVignetteBeatsBelowAThird)
+{
+    const Ref<Image> arc = part<Image>("HasarYay");
+    const Ref<Image> vignette = part<Image>("CanVinyet");
+    // No enemy within 9 m: no arc, however hard the hit.
+    clone(harmlessWalker("Far", false), {0, 0, 12}, {});
+    health->TakeDamage(10);
+    driver().step();
+    EXPECT_EQ(arc->color.a, 0);
+
+    clone(harmlessWalker("Near", false), {5, 0, 0}, {});
+    health->TakeDamage(10);
+    driver().step();
+    EXPECT_GT(arc->color.a, 0.9f);
+    EXPECT_NEAR(arc->object()->localEuler().z, 270, 0.5f);
+    run("wait 1");
+    EXPECT_EQ(arc->color.a, 0);
+    EXPECT_EQ(vignette->color.a, 0);
+
+    // At 30 % it stays clear; below it pulses, and a dead player keeps the last of it.
+    health->TakeDamage(50);
+    run("wait 0.5");
+    EXPECT_EQ(vignette->color.a, 0);
+    health->TakeDamage(10);
+    run("wait 0.5");
+    EXPECT_GT(vignette->color.a, 0.08f);
+    health->TakeDamage(100);
+    const float last = vignette->color.a;
+    run("wait 0.5");
+    EXPECT_EQ(vignette->color.a, last);
+}
+
+TEST_F(Overlays, TheProtectionAndParryOverlaysRunTheirCourseAndLeave)
+{
+    health->GeciciDokunulmazlik(2);
+    DokunulmazlikGostergesi::Goster(health);
+    DokunulmazlikGostergesi::Goster(health);
+    run("wait 1.9");
+    EXPECT_EQ(std::ranges::count(ui::visibleTexts(), Dil::T("DOKUNULMAZ")), 1);
+    // The protection is over, and the overlay fades for 0.4 s.
+    run("wait 0.3");
+    EXPECT_TRUE(findObject("DokunulmazlikGostergesi"));
+    run("wait 0.3");
+    EXPECT_FALSE(findObject("DokunulmazlikGostergesi"));
+
+    EkranGeriBildirim::Savusturma();
+    driver().step();
+    const Ref<Object> parry = findObject("EkranGeriBildirim");
+    EXPECT_THAT(ui::visibleTexts(), Contains("PARRY!"));
+    run("wait 0.2");
+    EXPECT_FALSE(parry->findChild("Flas")->get<Image>()->isEnabled());
+    EXPECT_THAT(ui::visibleTexts(), Contains("PARRY!"));
+    run("wait 0.4");
+    EXPECT_FALSE(parry->get<Canvas>()->isEnabled());
 }
 
 TEST_F(DeathScreen, ARevivalShowsTheNewHealthAndIsOfferedOnlyOnce)

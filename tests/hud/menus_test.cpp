@@ -1,4 +1,5 @@
 #include "hud/ayarlar_menu.h"
+#include "hud/dil_secici.h"
 #include "hud/dil_uygulayici.h"
 #include "hud/goruntu_ayar_paneli.h"
 #include "hud/hud_yerlesim_editor.h"
@@ -18,6 +19,7 @@
 #include "shell/altin.h"
 #include "shell/dil.h"
 #include "shell/goruntu_ayarlari.h"
+#include "shell/main_menu_controller.h"
 #include "shell/zaman_yonetici.h"
 #include "support/test_scene.h"
 #include "support/touches.h"
@@ -372,4 +374,40 @@ TEST_F(Menus, AGuideThatReplacesAnotherKeepsThePauseUntilItIsTapped)
     runSeconds(0.3f);
     EXPECT_FALSE(ZamanYonetici::Durgun());
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Menus, TheChosenLanguagesFlagAloneIsLitAndFramedInGold)
+{
+    Dil::SetKod(Dil::Ingilizce);
+    const auto canvas = ui::overlay("Canvas", 0).touchable();
+    const Ref<MainMenuController> menu = Object::create("Menu")->add<MainMenuController>();
+    menu->anaPanel = ui::node(canvas, "Ana").stretch();
+    canvas->object()->add<DilSecici>();
+    runFrames();
+
+    const Ref<Object> row = findObject("DilSecici");
+    ASSERT_TRUE(row);
+    const auto flags = row->getAllInChildren<Image>();
+    std::vector<Ref<Image>> bayraklar, cerceveler;
+    for (const Ref<Image>& image : flags)
+        (image->object()->name == "Bayrak" ? bayraklar : cerceveler).push_back(image);
+    ASSERT_EQ(bayraklar.size(), 3u);
+    ASSERT_EQ(cerceveler.size(), 3u);
+    for (int kod = 0; kod < 3; ++kod) {
+        SCOPED_TRACE(kod);
+        const bool chosen = kod == Dil::Ingilizce;
+        EXPECT_EQ(cerceveler[kod]->isEnabled(), chosen);
+        EXPECT_EQ(bayraklar[kod]->color, chosen ? colors::white : Color::grey(0.55f, 0.75f));
+        // The frame stands out all round the flag, in a colour of its own.
+        const Rect frame = cerceveler[kod]->rect()->screenBounds();
+        const Rect flag = bayraklar[kod]->rect()->screenBounds();
+        EXPECT_TRUE(all(lessThan(frame.min(), flag.min())) &&
+                    all(greaterThan(frame.max(), flag.max())));
+        EXPECT_EQ(cerceveler[kod]->color, Color(1, 0.82f, 0.25f));
+    }
+
+    // The flag of the language in use changes nothing.
+    tap(bayraklar[Dil::Ingilizce]->object());
+    EXPECT_FALSE(scenes::isLoadPending());
+    EXPECT_EQ(Dil::Kod(), Dil::Ingilizce);
 }

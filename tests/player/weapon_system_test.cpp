@@ -1,10 +1,15 @@
 #include "content/sounds/sounds.h"
 #include "content/weapons/weapon_records.h"
 #include "feedback/sound/audio_manager.h"
+#include "platform/ui/builder.h"
+#include "player/ates_bolgesi.h"
 #include "player/firing_range.h"
+#include "player/mobile_look_controller.h"
+#include "player/reload_butonu_gorunur.h"
 #include "player/silah_hasari.h"
 #include "support/listening.h"
 #include "support/matchers.h"
+#include "support/touches.h"
 
 namespace {
 
@@ -283,6 +288,58 @@ TEST_F(Gun, EachOfTheThirteenHasItsSoundsAndKeepsUpItsDamageThroughReloads)
         EXPECT_THAT(wounds(target) / 20, testing::AllOf(testing::Ge(30), testing::Le(110)));
         destroyNow(target->object());
     }
+}
+
+/// The right half of the screen holds the trigger; a pause, automatic fire and a second finger
+/// never take it over.
+TEST_F(Gun, TheFireZoneFiresForItsFirstFingerAloneAndLetsGoOnAPause)
+{
+    arm({{}, {}});
+    const auto canvas = ui::overlay("Canvas", 0, Vec2(0)).touchable();
+    const auto zoneImage = ui::image(canvas, "FireButton", colors::clear).span({0.5f, 0}, {1, 1});
+    zoneImage.object()->add<AtesBolgesi>()->silah = gun;
+    const Vec2 zone{1000, 300};
+    const auto firesFor = [&](float seconds) {
+        const int before = slugs();
+        runSeconds(seconds);
+        return slugs() < before;
+    };
+
+    pressAt(zone);
+    EXPECT_TRUE(firesFor(1));
+    pressAt(zone + Vec2(50, 0), 1);
+    liftFinger(1);
+    EXPECT_TRUE(firesFor(1)) << "the second finger let go of the first one's trigger";
+
+    clocks::setScale(0);
+    runFrames();
+    clocks::setScale(1);
+    EXPECT_FALSE(firesFor(1)) << "a pause leaves the trigger held";
+    liftFinger();
+
+    MobileLookController::ManuelAtesKapali = true;
+    pressAt(zone, 2);
+    EXPECT_FALSE(firesFor(1)) << "the fire zone fought the automatic fire";
+    liftFinger(2);
+    MobileLookController::ManuelAtesKapali = false;
+}
+
+TEST_F(Gun, TheReloadButtonShowsOnlyForAWeaponWithAMagazine)
+{
+    arm({{.sarjorKapasite = 6}, {.unlocked = true}});
+    const Ref<Object> canvas = Object::create("Canvas");
+    const Ref<Object> button = Object::create("ReloadButton", canvas);
+    canvas->add<ReloadButonuGorunur>();
+    runFrames();
+    EXPECT_TRUE(button->isActiveSelf());
+
+    gun->EquipWeaponIndex(1);
+    clocks::setScale(0);
+    runSeconds(0.2f);
+    EXPECT_TRUE(button->isActiveSelf()) << "it is looked at four times a second";
+    runSeconds(0.1f);
+    EXPECT_FALSE(button->isActiveSelf()) << "a pause kept it from being looked at";
+    clocks::setScale(1);
 }
 
 TEST(SilahHasari, PelletsFallToAFifthBetweenSevenAndEighteenMetres)

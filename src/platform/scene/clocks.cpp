@@ -2,6 +2,8 @@
 
 #include "platform/core/math.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Clocks {
@@ -11,6 +13,7 @@ struct Clocks {
     double launchTime = 0;
     float gameDelta = 0;
     float realDelta = 0;
+    float measuredDelta = 0;
     float scale = 1;
     int frame = 0;
     int restarts = 0;
@@ -40,6 +43,11 @@ float realNow()
 float realDelta()
 {
     return state.realDelta;
+}
+
+float measuredDelta()
+{
+    return state.measuredDelta;
 }
 
 float sinceLaunch()
@@ -91,7 +99,8 @@ double preciseSinceLaunch()
 
 void advance(float realSeconds)
 {
-    state.realDelta = clamp(realSeconds, 0.0f, longestFrame);
+    state.measuredDelta = std::max(realSeconds, 0.0f);
+    state.realDelta = std::min(state.measuredDelta, longestFrame);
     state.gameDelta = state.realDelta * state.scale;
     state.realTime += state.realDelta;
     state.launchTime += state.realDelta;

@@ -15,6 +15,9 @@ float delta();
 /// Real time since the current scene was loaded.
 float realNow();
 float realDelta();
+/// This frame's real length as it was measured, not held to `longestFrame`: for judging how smooth
+/// play is, never for moving anything.
+float measuredDelta();
 /// Real time since the launch: for what outlives a scene and measures across loads, such as the
 /// spacing of saves and of ads.
 float sinceLaunch();
