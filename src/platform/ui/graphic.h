@@ -21,7 +21,7 @@ public:
     Color tint = colors::white;   ///< Multiplies `color`. A control writes its state here.
     bool touchable = true;        ///< Takes and blocks touches, however transparent it is.
     std::optional<Edge> shadow;   ///< One copy, at the offset.
-    std::optional<Edge> outline;  ///< Four copies, at the offset and its mirror images.
+    std::optional<Edge> outline;  ///< Eight copies: the offset mirrored, and straight out.
 
     /// For the canvas: appends the shape that fills `area`, in `color`, where one unit will cover
     /// `pixelsPerUnit` pixels.

@@ -39,7 +39,9 @@ public:
 private:
     struct Cache;
 
-    const ui::detail::TextLayout& layoutFor(Vec2 box) const;
+    /// Of the screen that the text is drawn on: the glyphs advance by whole pixels of it.
+    float pixelsPerUnit() const;
+    const ui::detail::TextLayout& layoutFor(Vec2 box, float pixelsPerUnit) const;
 
     mutable Shared<const Cache> cache_;
 };

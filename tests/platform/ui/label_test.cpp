@@ -7,10 +7,12 @@
 
 namespace {
 
-/// Every character is 10 units square.
+/// Every character is 10 units square: a unit is a pixel of the screen.
 ui::Builder<Label> pixelLabel(std::string_view text, Vec2 box)
 {
-    return ui::label(ui::overlay("Canvas", 0), "Label", text).font(Font::pixel(), 10).size(box);
+    return ui::label(ui::overlay("Canvas", 0, {1280, 720}), "Label", text)
+        .font(Font::pixel(), 10)
+        .size(box);
 }
 
 TEST(Label, WrapsAtSpacesAndBreaksOnlyWordsThatCannotFit)

@@ -8,17 +8,34 @@ namespace ui::detail {
 namespace {
 
 constexpr float faintestAlpha = 0.5f / 255;
+/// Of a pixel: what the floats leave of places that were laid out whole pixels apart.
+constexpr float wholeSlop = 0.01f;
 
-void place(Quad& quad, const Placement& placement)
+/// Glyphs that stand whole pixels apart move together onto the pixels, by the shift that puts the
+/// first one there: rounding each on its own would now and then open one gap a pixel wider. Any
+/// other rounds on its own.
+void place(std::span<Quad> quads, const Placement& placement)
 {
-    for (Vec2& corner : quad.corners)
-        corner = placement.toScreen(corner);
+    for (Quad& quad : quads) {
+        for (Vec2& corner : quad.corners)
+            corner = placement.toScreen(corner);
+    }
+    const auto first = std::ranges::find(quads, true, &Quad::snapsToPixels);
     const bool upright = placement.matrix[0].y == 0;
-    if (!quad.snapsToPixels || !upright)
+    if (first == quads.end() || !upright)
         return;
-    const Vec2 shift = floor(quad.corners[0] + 0.5f) - quad.corners[0];
-    for (Vec2& corner : quad.corners)
-        corner += shift;
+    const Vec2 start = first->corners[0];
+    const Vec2 together = floor(start + 0.5f) - start;
+    for (Quad& quad : quads) {
+        if (!quad.snapsToPixels)
+            continue;
+        const Vec2 apart = quad.corners[0] - start;
+        const glm::bvec2 whole = lessThan(abs(apart - round(apart)), Vec2(wholeSlop));
+        const Vec2 alone = floor(quad.corners[0] + 0.5f) - quad.corners[0];
+        const Vec2 shift(whole.x ? together.x : alone.x, whole.y ? together.y : alone.y);
+        for (Vec2& corner : quad.corners)
+            corner += shift;
+    }
 }
 
 /// In whole pixels, so that the copy is as sharp as the original, and never rounded away.
@@ -43,10 +60,15 @@ void appendEdges(const Graphic& graphic, const Placement& placement, std::span<c
 {
     if (const auto& shadow = graphic.shadow)
         appendCopy(shape, shadow->color, edgeShift(shadow->offset, placement), quads);
+    // Straight out as well as along the diagonals: a stroke one pixel wide would otherwise show
+    // its end bare between two diagonal copies.
+    static constexpr Vec2 around[] = {{-1, -1}, {-1, 1}, {1, 1},  {1, -1},
+                                      {-1, 0},  {1, 0},  {0, -1}, {0, 1}};
     if (const auto& outline = graphic.outline) {
-        for (const Vec2 mirror : cornersOf({-1, -1, 2, 2}))
-            appendCopy(shape, outline->color, edgeShift(outline->offset * mirror, placement),
+        for (const Vec2 toward : around) {
+            appendCopy(shape, outline->color, edgeShift(outline->offset * toward, placement),
                        quads);
+        }
     }
 }
 
@@ -87,8 +109,8 @@ void paint(const Graphic& graphic, const Surroundings& here, std::vector<Quad>& 
 
     std::vector<Quad> shape;
     graphic.appendQuads(here.placement.area, pixelsPerUnit, shape);
+    place(shape, here.placement);
     for (Quad& quad : shape) {
-        place(quad, here.placement);
         quad.color = quad.color.withAlpha(clamp01(quad.color.a)) * fade;
     }
     appendEdges(graphic, here.placement, shape, quads);

@@ -10,6 +10,9 @@ namespace {
 constexpr float tolerance = 0.01f;
 constexpr float italicSlant = 0.2f;
 constexpr float overflowLeading = 2.0f / 3;
+/// Pixels. A smaller glyph keeps its exact advance: rounding would stretch or squeeze its line by
+/// more than a sixteenth, and the pixel font cannot keep its dots whole there anyway.
+constexpr float smallestRoundedGlyph = 8;
 
 struct Line {
     size_t begin = 0;
@@ -21,9 +24,10 @@ struct Line {
 /// A text broken into lines at one font size.
 class Paragraph {
 public:
-    Paragraph(std::span<const Letter> letters, const TextStyle& style, int fontSize, float width)
+    Paragraph(std::span<const Letter> letters, const TextStyle& style, int fontSize, float width,
+              float pixelsPerUnit)
         : font_(style.font ? style.font.get() : Font::standard().get()),
-          lineSpacing_(style.lineSpacing), fontSize_(fontSize)
+          lineSpacing_(style.lineSpacing), fontSize_(fontSize), pixelsPerUnit_(pixelsPerUnit)
     {
         // Tagged sizes shrink along with the rest under best fit.
         const float shrink =
@@ -33,7 +37,7 @@ public:
             const float size = letter.size ? static_cast<float>(*letter.size) * shrink
                                            : static_cast<float>(fontSize);
             glyphs_.push_back(
-                {letter, &face, size, face.advance(letter.character, letter.bold) * size});
+                {letter, &face, size, advance(face.advance(letter.character, letter.bold), size)});
         }
         for (size_t next = 0; next <= glyphs_.size();)
             next = takeLine(next, style.wrap ? width : infinity);
@@ -53,6 +57,7 @@ public:
         const Vec2 block(size().x, height(leading));
         const Vec2 corner = (box - block) * style.alignment;
         TextLayout layout{.glyphs = {},
+                          .pixelsPerUnit = pixelsPerUnit_,
                           .bounds = Rect::between(corner, corner + block),
                           .fontSize = fontSize_,
                           .fits =
@@ -60,13 +65,14 @@ public:
                           .cut = !whole || brokeWord_};
         float top = corner.y + block.y;
         for (const Line& line : lines_) {
-            Vec2 pen((box.x - line.width) * style.alignment.x,
-                     top - font_->face().ascent() * line.size);
+            const Vec2 start = snap(Vec2((box.x - line.width) * style.alignment.x,
+                                         top - font_->face().ascent() * line.size));
+            float along = 0;
             for (size_t i = line.begin; i < line.end; ++i) {
                 PlacedGlyph& glyph = layout.glyphs.emplace_back(glyphs_[i]);
                 const float lift = font_->face().footing() - glyph.face->footing();
-                glyph.pen = pen + Vec2(0, lift * glyph.size);
-                pen.x += glyph.advance;
+                glyph.pen = start + Vec2(along, snap(lift * glyph.size));
+                along += glyph.advance;
             }
             top -= pitch(leading) * line.size;
         }
@@ -74,6 +80,22 @@ public:
     }
 
 private:
+    /// Whole pixels when there are pixels to draw on.
+    float advance(float ems, float size) const
+    {
+        if (!(pixelsPerUnit_ > 0))
+            return ems * size;
+        const float pixels = std::round(size * pixelsPerUnit_);
+        return pixels < smallestRoundedGlyph ? ems * size
+                                             : std::round(ems * pixels) / pixelsPerUnit_;
+    }
+
+    template <class T>
+    T snap(T units) const
+    {
+        return pixelsPerUnit_ > 0 ? round(units * pixelsPerUnit_) / pixelsPerUnit_ : units;
+    }
+
     bool is(size_t index, char32_t character) const
     {
         return index < glyphs_.size() && glyphs_[index].letter.character == character;
@@ -153,18 +175,20 @@ private:
     const Font* font_;
     float lineSpacing_;
     int fontSize_;
+    float pixelsPerUnit_;
     std::vector<PlacedGlyph> glyphs_;
     std::vector<Line> lines_;  ///< Never empty.
     bool brokeWord_ = false;
 };
 
-int bestFittingSize(std::span<const Letter> letters, const TextStyle& style, Vec2 box)
+int bestFittingSize(std::span<const Letter> letters, const TextStyle& style, Vec2 box,
+                    float pixelsPerUnit)
 {
     int high = style.bestFit.maxSize;
     int low = clamp(style.bestFit.minSize, 1, high);
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        if (Paragraph(letters, style, middle, box.x).fitsAtEase(box))
+        if (Paragraph(letters, style, middle, box.x, pixelsPerUnit).fitsAtEase(box))
             low = middle;
         else
             high = middle - 1;
@@ -174,17 +198,18 @@ int bestFittingSize(std::span<const Letter> letters, const TextStyle& style, Vec
 
 }  // namespace
 
-TextLayout layOutText(std::string_view source, const TextStyle& style, Vec2 box)
+TextLayout layOutText(std::string_view source, const TextStyle& style, Vec2 box,
+                      float pixelsPerUnit)
 {
     const std::vector<Letter> letters = readMarkup(source, style);
-    const int size =
-        style.bestFit.maxSize > 0 ? bestFittingSize(letters, style, box) : style.fontSize;
-    return Paragraph(letters, style, size, box.x).place(style, box);
+    const int size = style.bestFit.maxSize > 0 ? bestFittingSize(letters, style, box, pixelsPerUnit)
+                                               : style.fontSize;
+    return Paragraph(letters, style, size, box.x, pixelsPerUnit).place(style, box);
 }
 
-Vec2 measureText(std::string_view source, const TextStyle& style, float width)
+Vec2 measureText(std::string_view source, const TextStyle& style, float width, float pixelsPerUnit)
 {
-    return Paragraph(readMarkup(source, style), style, style.fontSize, width).size();
+    return Paragraph(readMarkup(source, style), style, style.fontSize, width, pixelsPerUnit).size();
 }
 
 void appendGlyphQuads(const TextLayout& layout, Vec2 origin, Color color, float pixelsPerUnit,

@@ -1,6 +1,7 @@
 #include "platform/ui/detail/typeface.h"
 
 #include "platform/core/embedded.h"
+#include "platform/core/math.h"
 #include "platform/core/utility.h"
 
 #include <ft2build.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 
@@ -62,6 +64,21 @@ public:
           tags_(source.tags, source.tags + source.n_points),
           ends_(source.contours, source.contours + source.n_contours)
     {
+    }
+
+    /// Moves every point onto the corner of the screen pixel that its dot's edge falls nearest,
+    /// so that each dot covers whole pixels and each cell is `pixelSize` pixels wide.
+    void snapDots(int pixelSize)
+    {
+        const double dot = pixelSize * 64.0 / pixelGrid;
+        const auto snap = [&](FT_Pos& at) {
+            const double dots = std::round(static_cast<double>(at) / dot);
+            at = static_cast<FT_Pos>(std::floor(dots * pixelSize / pixelGrid + 0.5)) * 64;
+        };
+        for (FT_Vector& point : points_) {
+            snap(point.x);
+            snap(point.y);
+        }
     }
 
     void addMark(const Mark& mark, FT_Pos dot)
@@ -127,6 +144,24 @@ GlyphBitmap fill(FT_Library library, FT_Outline& outline)
     FT_Outline_Translate(&outline, glyph.left * -64L, glyph.bottom * -64L);
     FT_Outline_Get_Bitmap(library, &outline, &target);
     return glyph;
+}
+
+/// Each row smeared this many pixels to the right.
+GlyphBitmap thickened(const GlyphBitmap& thin, int pixels)
+{
+    GlyphBitmap thick = thin;
+    thick.width += pixels;
+    thick.coverage.assign(static_cast<size_t>(thick.width) * static_cast<size_t>(thick.height), 0);
+    for (int y = 0; y < thin.height; ++y) {
+        for (int x = 0; x < thin.width; ++x) {
+            const std::uint8_t value = thin.coverage[y * thin.width + x];
+            for (int k = 0; k <= pixels; ++k) {
+                std::uint8_t& target = thick.coverage[y * thick.width + x + k];
+                target = std::max(target, value);
+            }
+        }
+    }
+    return thick;
 }
 
 }  // namespace
@@ -201,7 +236,16 @@ GlyphBitmap Typeface::rasterise(char32_t character, int pixelSize, bool bold) co
     Contours contours(face_->glyph->outline);
     if (accented)
         contours.addMark(accented->mark, em / pixelGrid);
+    // With fewer pixels than dots some dots would get none, and an E would lose its middle bar.
+    const bool onDots = pixel && pixelSize >= pixelGrid;
+    if (onDots)
+        contours.snapDots(pixelSize);
     FT_Outline outline = contours.outline();
+    if (onDots) {
+        // Whole pixels, all to the right, so that the edges stay on the pixels.
+        const int weight = std::max(roundToInt(static_cast<float>(pixelSize) * boldWeight), 1);
+        return bold ? thickened(fill(library_, outline), weight) : fill(library_, outline);
+    }
     if (bold)
         FT_Outline_EmboldenXY(&outline, static_cast<FT_Pos>(static_cast<float>(em) * boldWeight),
                               0);

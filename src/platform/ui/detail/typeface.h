@@ -19,8 +19,10 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> coverage;
 };
 
-/// One embedded font file, read through FreeType. Measures are in ems and unhinted, so that a
-/// text wraps at the same words on every screen.
+/// One embedded font file, read through FreeType. Measures are in ems and unhinted; a text on a
+/// screen rounds each advance to the whole pixels that its glyph is drawn with. The pixel face's
+/// dots are drawn whole pixels wide, some a pixel wider than others where the size is no multiple
+/// of its grid, and its cell is as wide as its size.
 class Typeface {
 public:
     enum class Kind { Smooth, Pixel };
