@@ -156,10 +156,7 @@ TEST_F(Prefs, AKillJustBeforeAnyWriteLeavesAWholeState)
         write_watch::run(
             folder, [&] { saveForever(folder, -1); },
             [&](const std::string&, const write_watch::Watch& sofar) {
-                int writes = sofar.byPath;
-                for (const auto& [file, count] : sofar.writes)
-                    writes += count;
-                return writes == killAt;
+                return sofar.total() == killAt;
             });
         restart();
 
