@@ -141,6 +141,34 @@ TEST_F(OneSave, AKillBeforeAnyWriteOfAnActKeepsAllOfItOrNone)
                  return fmt::format("{}, stamped {}", gold(), prefs::has("ZIVO_SonReklamZamani"));
              },
          .whole = {"gold 0, stamped false", "gold 150, stamped true"}},
+        {.name = "a character",
+         .before = [] {},
+         .perform = [] { SonsuzKarakter::Ac("tetikci"); },
+         .state =
+             [] {
+                 return fmt::format("open {}, waiting '{}'", prefs::getInt("ZIVO_K_TETIKCI"),
+                                    prefs::getString(waitingAchievements));
+             },
+         .whole = {"open 0, waiting ''", "open 1, waiting 'karakter_tetikci'"}},
+        {.name = "a quest done",
+         .before = [] {},
+         .perform = [] { SonsuzGorev::Tamamla(SonsuzGorev::Bul("gr_katliam")); },
+         .state =
+             [] {
+                 return fmt::format("pending {}, waiting '{}'",
+                                    prefs::getInt("ZIVO_GOREV_BEKLEYEN_gr_katliam"),
+                                    prefs::getString(waitingAchievements));
+             },
+         .whole = {"pending 0, waiting ''", "pending 1, waiting 'gr_katliam'"}},
+        {.name = "a quest's reward",
+         .before = [] { prefs::setInt("ZIVO_GOREV_BEKLEYEN_gr_katliam", 1); },
+         .perform = [] { SonsuzGorev::OdulAl(SonsuzGorev::Bul("gr_katliam")); },
+         .state =
+             [] {
+                 return fmt::format("claimed {}, {}", prefs::getInt("ZIVO_GOREV_gr_katliam"),
+                                    gold());
+             },
+         .whole = {"claimed 0, gold 0", "claimed 1, gold 2500"}},
     };
     for (const Act& act : acts) {
         SCOPED_TRACE(act.name);
