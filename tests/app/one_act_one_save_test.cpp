@@ -116,6 +116,9 @@ protected:
 
 TEST_F(OneSave, AKillBeforeAnyWriteOfAnActKeepsAllOfItOrNone)
 {
+    // Neither the count of runs nor the time of the run opens a character meanwhile.
+    destroyNow(player->get<SonsuzKarakterGorev>());
+    const std::string nextMap = SonsuzHaritaVeri::Liste()[1].prefsAnahtar;
     const Act acts[] = {
         {.name = "a weapon from the campaign's shop",
          .before = [] { prefs::setInt("ZIVO_Altin", 1000); },
@@ -169,6 +172,37 @@ TEST_F(OneSave, AKillBeforeAnyWriteOfAnActKeepsAllOfItOrNone)
                                     gold());
              },
          .whole = {"claimed 0, gold 0", "claimed 1, gold 2500"}},
+        {.name = "the end of an endless run",
+         .before = [] {},
+         .perform =
+             [this] {
+                 run->Sure = 300;
+                 for (int kill = 0; kill < 40; ++kill)
+                     run->KillEkle();
+                 run->OyuncuOldu();
+             },
+         .state =
+             [] {
+                 return fmt::format("runs {}, recorded {}, paid {}",
+                                    prefs::getInt("ZIVO_KOSU_SAYISI"),
+                                    prefs::has("ZIVO_SonsuzSkor"), prefs::getInt("ZIVO_Altin") > 0);
+             },
+         .whole = {"runs 0, recorded false, paid false", "runs 1, recorded true, paid true"}},
+        {.name = "the milestones of ten and fifteen minutes",
+         .before = [] {},
+         .perform =
+             [this] {
+                 run->Sure = 15 * 60;
+                 runFrames(2);
+             },
+         .state =
+             [nextMap] {
+                 return fmt::format("{}, best {}, tier {}, map {}", gold(),
+                                    prefs::getInt("ZIVO_KILOMETRE"), prefs::getInt("ZIVO_KAT_ACIK"),
+                                    prefs::getInt(nextMap));
+             },
+         .whole = {"gold 0, best 0, tier 0, map 0", "gold 400, best 1, tier 0, map 0",
+                   "gold 1100, best 2, tier 1, map 1"}},
     };
     for (const Act& act : acts) {
         SCOPED_TRACE(act.name);
