@@ -1,12 +1,14 @@
-// The real game saves settings, a level's reward, an endless run's records and the profile's best
-// score, and is killed at random moments while it does. What one save stored must outlive every
-// later kill.
+// The real game saves settings, a level's reward, an endless run's records, its milestones and the
+// profile's best score, an ad's gold and the shop's weapons, and is killed at random moments while
+// it does. What one save stored must outlive every later kill.
 
+#include "hud/magaza_ui.h"
 #include "platform/core/random.h"
 #include "platform/core/utility.h"
 #include "platform/render/render.h"
 #include "platform/storage/detail/prefs_file.h"
 #include "platform/storage/json.h"
+#include "player/ozel_silahlar.h"
 #include "support/temporary_folder.h"
 #include "support/write_watch.h"
 
@@ -32,8 +34,11 @@ tap LOW
 tap 30 FPS
 )";
 
-/// Each pass pays for the first level again, and ends an endless run by death, which stores its
-/// record, its gold, the count of runs and the profile's best score.
+/// Each pass pays for the first level again, and ends an endless run by death after its milestones
+/// of ten and fifteen minutes, which stores its record, its gold, the count of runs and the
+/// profile's best score. Then it watches the shop's ad, when it is ready, and presses the buy
+/// buttons of the shop's two columns of four, where they lie on the drive's screen, which buys
+/// what the gold now pays for.
 constexpr std::string_view savingPass = R"(
 load Level1_Vitrin
 invulnerable on
@@ -41,19 +46,44 @@ teleport 0 1.2 150
 wait 1
 load SonsuzMod
 autoplay 6
+clock 15
+wait 1
 hurt 100000
 wait 2
 load MainMenu
+tap Magaza
+tap MagazaReklamButonu
+wait 4
+touch 1 down 0.4425 0.734
+touch 1 up 0.4425 0.734
+touch 1 down 0.4425 0.554
+touch 1 up 0.4425 0.554
+touch 1 down 0.4425 0.374
+touch 1 up 0.4425 0.374
+touch 1 down 0.4425 0.194
+touch 1 up 0.4425 0.194
+touch 1 down 0.93 0.734
+touch 1 up 0.93 0.734
+touch 1 down 0.93 0.554
+touch 1 up 0.93 0.554
+touch 1 down 0.93 0.374
+touch 1 up 0.93 0.374
+touch 1 down 0.93 0.194
+touch 1 up 0.93 0.194
+tap CLOSE
 )";
 
-/// What must never shrink: gold, progress, counts and bests.
-constexpr std::string_view growing[] = {"ZIVO_Altin", "unlockedLevel", "ZIVO_KOSU_SAYISI",
-                                        "ZIVO_DunyaEnIyi", "ZIVO_ToplamOyunSn"};
+/// What must never shrink: progress, counts and bests. Gold shrinks by a purchase, and so is
+/// counted with the price of what it bought.
+constexpr std::string_view growing[] = {"unlockedLevel",     "ZIVO_KOSU_SAYISI", "ZIVO_DunyaEnIyi",
+                                        "ZIVO_ToplamOyunSn", "ZIVO_KILOMETRE",   "ZIVO_KAT_ACIK"};
 /// The settings chosen once, before any kill.
 const std::map<std::string, Value> settings{{"ZIVO_GrafikKalitesi", 0}, {"ZIVO_FPS", 30}};
 
 struct Saved {
     prefs::detail::Values prefs;
+    int wealth = 0;  ///< The gold, and the prices of the weapons bought.
+    int weaponsBought = 0;
     std::set<std::string> runs;  ///< The ids in the table of endless records.
     int bestRunKills = 0;
     int profileBest = 0;
@@ -83,11 +113,31 @@ int bestOnBoard(const fs::path& file)
     return best;
 }
 
+/// The shop's weapons and their prices.
+std::map<std::string, int> shopPrices()
+{
+    std::map<std::string, int> prices;
+    for (const MagazaUI::Urun& weapon : MagazaUI::Yerlesikler())
+        prices[weapon.silahAdi] = weapon.fiyat;
+    for (const OzelSilahlar::Tanim& weapon : OzelSilahlar::Liste())
+        prices[std::string(weapon.ad)] = weapon.fiyat;
+    return prices;
+}
+
 /// Reads the files as the game would on its next start.
 Saved readBack(const fs::path& folder)
 {
     Saved saved;
     saved.prefs = prefs::detail::File::openWritable(folder / "prefs.db").read();
+    if (const auto gold = saved.prefs.find("ZIVO_Altin"); gold != saved.prefs.end())
+        saved.wealth = static_cast<int>(numberOf(gold->second));
+    for (const auto& [weapon, price] : shopPrices()) {
+        const auto bought = saved.prefs.find("ZIVO_Silah_" + weapon);
+        if (bought != saved.prefs.end() && numberOf(bought->second) > 0) {
+            saved.wealth += price;
+            ++saved.weaponsBought;
+        }
+    }
     if (const auto table = saved.prefs.find("ZIVO_SonsuzSkor"); table != saved.prefs.end()) {
         const Json records = Json::parse(std::get<std::string>(table->second));
         for (const Json& run : records["liste"].items()) {
@@ -192,6 +242,8 @@ void expectNothingLost(const Saved& before, const Saved& after)
     }
     for (const auto& [key, value] : settings)
         EXPECT_EQ(after.prefs.find(key)->second, value) << key;
+    EXPECT_GE(after.wealth, before.wealth) << "gold was spent on nothing, or lost";
+    EXPECT_GE(after.weaponsBought, before.weaponsBought);
     EXPECT_GE(after.bestRunKills, before.bestRunKills);
     EXPECT_GE(after.runs.size(), before.runs.size());
     EXPECT_GE(after.profileBest, before.profileBest);
@@ -221,11 +273,14 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
     ASSERT_GT(before.prefs.size(), 10u);
     ASSERT_EQ(before.runs.size(), 1u);
     ASSERT_GT(before.profileBest, 0);
+    ASSERT_GT(before.weaponsBought, 0);
+    ASSERT_TRUE(before.prefs.contains("ZIVO_SonReklamZamani"));
     // The preferences, the profile and the record table at least.
     ASSERT_GE(pass.writes.size(), 3u);
 
     Random moments(1804);
     int grew = 0;
+    int bought = 0;
     int hit = 0;
     for (int round = 0; round < rounds; ++round) {
         const Moment moment = pickMoment(pass, moments);
@@ -240,9 +295,11 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
         const Saved after = readBack(data.path());
         expectNothingLost(before, after);
         grew += after.runs.size() > before.runs.size();
+        bought += after.weaponsBought > before.weaponsBought;
         before = after;
     }
     // The kills also let saves through, or they would test nothing.
     EXPECT_GT(grew, 1);
+    EXPECT_GT(bought, 0);
     EXPECT_GE(hit, rounds / 2) << "most kills came after the moment chosen";
 }
