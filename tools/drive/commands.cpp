@@ -358,6 +358,7 @@ constexpr Command table[] = {
     {"arm",          "NAME",           "Unlocks a hand weapon and takes it up", short_cuts::arm},
     {"spawn",        "TEMPLATE COUNT [VARIANT]", "Puts creatures in front of the player; a variant is sniper, artillery, diver, quick, armoured, splitting or exploding", short_cuts::spawn},
     {"crowd",        "COUNT",          "Lets the endless horde keep that many more alive", short_cuts::crowd},
+    {"stagger",      "METRES [NAME]",  "Stands the nearest enemy, or the nearest whose name begins so, that far in front and staggers it", short_cuts::stagger},
 };
 // clang-format on
 
