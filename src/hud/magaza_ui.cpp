@@ -11,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
 #include "player/ozel_silahlar.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
@@ -147,6 +148,9 @@ void MagazaUI::SatinAl(const std::string& silahAdi, int fiyat)
 {
     if (Altin::SilahSatinAlindi(silahAdi))
         return;
+    // The price and the weapon reach the disk in one save: a kill between two would keep the gold
+    // spent and the weapon not bought.
+    const prefs::Batch purchase;
     if (Altin::Harca(fiyat)) {
         Altin::SilahSatinAl(silahAdi);
         Yenile();

@@ -29,6 +29,9 @@ float ReklamDamgasi::KalanSoguma(float sure)
 
 void ReklamDamgasi::OdulVer(int altin)
 {
+    // The gold and the time of its ad reach the disk in one save: a kill between two would keep the
+    // gold and start no cooldown.
+    const prefs::Batch reward;
     Altin::Ekle(altin);
     Altin::Yaz();
     prefs::setString(SON_ANAHTAR, fmt::to_string(device::utcSeconds()));

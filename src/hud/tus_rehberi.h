@@ -68,28 +68,39 @@ private:
         float sol = -infinity;
     };
 
+    // Its life, in tus_rehberi.cpp: built, given way, animated, tapped and closed.
     void onUpdate() override;
     void onDestroy() override { Birak(); }
-
     void Kur(const std::vector<Isaret>& isaretler, std::string_view baslik,
              std::string_view aciklama);
     void ParcaKur(const Isaret& isaret);
-    void Yerlestir();
+    void YolVer();
+    void Canlandir();
+    void Dokunuldu();
+    void Bitir(bool geriCagir);
+    void Birak();
+
+    // The controls that it rings, found and measured: tus_rehberi_hedefler.cpp.
     Kenarlar HedefleriOlc();
+    bool HedefiOlc(Parca& parca) const;
+    Rect OrtadanAlan(Rect ekran) const;
+
+    // The balloons set in columns, and the marks drawn: tus_rehberi_yerlesim.cpp.
+    void Yerlestir();
     void SutunlariKur(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonlariDiz(Kenarlar kenarlar, Vec2 yarim, bool solUstte);
     void BalonYazilariniSigdir();
-    void BalonlariKacir(Vec2 yarim);
-    class SiraArama;
-    struct Engeller {
-        std::vector<Rect> balonlara;
-        std::vector<Rect> liderlere;
-        std::optional<Rect> bant;  ///< The title band's, a unit short all round.
-    };
-    Engeller BalonEngelleri(Vec2 boy) const;
-    std::vector<float> YerlesimGirdisi(Vec2 yarim, float tavan, std::span<const Rect> sabitler,
-                                       std::span<const Rect> lidereEngeller) const;
-    int LiderKesismesi(std::span<const Rect> engeller, std::span<const size_t> yerlesen) const;
+    bool SutunlarCakisir() const;
+    void Sutun(bool sag, Vec2 yarim);
+    float Tavan(Vec2 yarim) const;
+    float Taban(bool sag, Vec2 yarim) const;
+    float SigdiranOlcek(bool sag, Vec2 yarim) const;
+    Vec2 BalonBoyu() const;
+    /// From a balloon's middle to the foot of its leader, across.
+    float YanUzaklik() const;
+    void Ciz(const Parca& parca) const;
+
+    // The title band, built and fitted: tus_rehberi_bant.cpp.
     /// Where the style meter stands, and its rank letter and its bar within it.
     struct StilRutbesi {
         Rect panel;
@@ -97,36 +108,34 @@ private:
         std::optional<Rect> cubuk;
         bool gorunur = true;
     };
-
+    void BaslikKur(std::string_view baslik, std::string_view aciklama);
     void BantSigdir(Vec2 yarim);
     void SatiriSigdir();
     float BasligiSigdir(float olcek);
-    Rect OrtadanAlan(Rect ekran) const;
-    std::vector<Rect> KoseAlanlari() const;
-    std::optional<StilRutbesi> RutbeBul() const;
     std::pair<float, float> BantAraligi(Vec2 yarim, float tepe,
                                         std::span<const Rect> parcalar) const;
     float BantYarisi(Vec2 yarim, float tepe, std::span<const Rect> parcalar) const;
-    bool HedefiOlc(Parca& parca) const;
-    void Sutun(bool sag, Vec2 yarim);
-    bool SutunlarCakisir() const;
-    float Tavan(Vec2 yarim) const;
+    std::vector<Rect> KoseAlanlari() const;
+    std::optional<StilRutbesi> RutbeBul() const;
+
+    // The balloons moved off what they would cover: tus_rehberi_balonlar.cpp.
+    class SiraArama;
+    struct Engeller {
+        std::vector<Rect> balonlara;
+        std::vector<Rect> liderlere;
+        std::optional<Rect> bant;  ///< The title band's, a unit short all round.
+    };
+    void BalonlariKacir(Vec2 yarim);
+    Engeller BalonEngelleri(Vec2 boy) const;
+    std::vector<float> YerlesimGirdisi(Vec2 yarim, float tavan, std::span<const Rect> sabitler,
+                                       std::span<const Rect> lidereEngeller) const;
+    int LiderKesismesi(std::span<const Rect> engeller, std::span<const size_t> yerlesen) const;
     std::vector<Rect> KontrolAlanlari() const;
     std::vector<Rect> SayiAlanlari() const;
     std::vector<Rect> YaziAlanlari() const;
     std::vector<Rect> GorunenAlanlar(const std::vector<Ref<UiRect>>& rects) const;
-    float Taban(bool sag, Vec2 yarim) const;
-    float SigdiranOlcek(bool sag, Vec2 yarim) const;
     size_t Kacin(Parca& parca, std::vector<Rect>& engeller,
                  std::vector<std::pair<Vec2, Vec2>>& liderler, Vec2 enUzak, float taban);
-    void Ciz(const Parca& parca) const;
-    Vec2 BalonBoyu() const;
-    /// From a balloon's middle to the foot of its leader, across.
-    float YanUzaklik() const;
-    void Canlandir();
-    void Dokunuldu();
-    void Bitir(bool geriCagir);
-    void Birak();
 
     std::vector<Parca> parcalar;
     std::vector<Rect> sayilar;  ///< Where the HUD's numbers lie, at the last placement,

@@ -24,7 +24,8 @@ void Yaz();
 
 /// Whether this weapon has been bought.
 bool SilahSatinAlindi(std::string_view silahAdi);
-/// Records a purchase, which the caller has paid for with `Harca`.
+/// Records a purchase, which the caller has paid for with `Harca`, both inside one `prefs::Batch`
+/// so that the price and the weapon are saved together.
 void SilahSatinAl(std::string_view silahAdi);
 
 /// Start-up hook, after the first scene.

@@ -125,14 +125,6 @@ struct Moment {
     int latest = 0;
 };
 
-int writesIn(const write_watch::Watch& watch)
-{
-    int count = watch.byPath;
-    for (const auto& [file, writes] : watch.writes)
-        count += writes;
-    return count;
-}
-
 /// How the game ended: 1000 when it finished, more when it failed, or the signal that stopped it.
 /// With a moment it plays the script again and again until that moment, and `watch` tells which
 /// calls it made on the way.
@@ -142,7 +134,7 @@ int runGame(const fs::path& folder, int seed, std::string_view commands,
     const auto isTheMoment = [&](const std::string& file, const write_watch::Watch& sofar) {
         if (!killBefore)
             return false;
-        if (writesIn(sofar) >= killBefore->latest)
+        if (sofar.total() >= killBefore->latest)
             return true;
         const auto written = sofar.writes.find(file);
         const int count = file.empty()                    ? sofar.byPath
@@ -176,7 +168,7 @@ Moment pickMoment(const write_watch::Watch& pass, Random& random)
         files.push_back({"", pass.byPath});
     Moment chosen = files[static_cast<size_t>(random.rangeInt(0, countOf(files)))];
     chosen.index = random.rangeInt(0, chosen.index);
-    chosen.latest = 2 * writesIn(pass);
+    chosen.latest = 2 * pass.total();
     return chosen;
 }
 
@@ -239,8 +231,8 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
         const Moment moment = pickMoment(pass, moments);
         write_watch::Watch watch;
         ASSERT_EQ(runGame(data.path(), round + 1870, savingPass, moment, &watch), SIGKILL)
-            << "the game stopped by itself after " << writesIn(watch) << " writes";
-        const bool onTime = writesIn(watch) < moment.latest;
+            << "the game stopped by itself after " << watch.total() << " writes";
+        const bool onTime = watch.total() < moment.latest;
         SCOPED_TRACE(
             onTime ? fmt::format("killed before write {} to \"{}\"", moment.index, moment.file)
                    : fmt::format("killed after {} writes", moment.latest));

@@ -91,6 +91,15 @@ struct Watch {
     bool timedOut = false;
     std::map<std::string, int> writes;  ///< Per file in `folder`, how many calls wrote to it.
     int byPath = 0;                     ///< Renames and deletions, anywhere.
+
+    /// Every call counted.
+    int total() const
+    {
+        int count = byPath;
+        for (const auto& [file, calls] : writes)
+            count += calls;
+        return count;
+    }
 };
 
 /// Chooses, per held call, whether the child dies before it.

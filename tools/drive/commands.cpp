@@ -344,7 +344,7 @@ constexpr Command table[] = {
     {"camera",  "[X Y Z TO-X TO-Y TO-Z]", "Places a free camera, or removes it", camera},
     {"gallery", "SUBJECT DIR [FILTER]",  "creatures, weapons, props, icons, textures or a prefix", gallery},
 
-    {"autoplay",     "SECONDS [FILE.wav]", "A bot plays by touch, until death or the level's end, and records", autoplay},
+    {"autoplay",     "SECONDS [FILE.wav]", "A bot plays by touch, until death, the level's end or a new scene, and records", autoplay},
     {"monkey",       "SECONDS",        "Random fingers, keys, back presses, focus losses and sizes, by the seed", monkey::play},
     {"leave",        "",               "Goes back to the main menu as a player would, by back presses and taps", monkey::leave},
     {"profile",      "SECONDS",        "Autoplays, and prints the frames' cost as JSON", profile},
@@ -358,6 +358,7 @@ constexpr Command table[] = {
     {"arm",          "NAME",           "Unlocks a hand weapon and takes it up", short_cuts::arm},
     {"spawn",        "TEMPLATE COUNT [VARIANT]", "Puts creatures in front of the player; a variant is sniper, artillery, diver, quick, armoured, splitting or exploding", short_cuts::spawn},
     {"crowd",        "COUNT",          "Lets the endless horde keep that many more alive", short_cuts::crowd},
+    {"stagger",      "METRES [NAME]",  "Stands the nearest enemy, or the nearest whose name begins so, that far in front and staggers it", short_cuts::stagger},
 };
 // clang-format on
 

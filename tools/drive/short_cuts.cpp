@@ -199,6 +199,28 @@ void short_cuts::spawn(Driver& driver, Arguments& arguments)
     driver.step();
 }
 
+void short_cuts::stagger(Driver& driver, Arguments& arguments)
+{
+    const Ref<Object> player = requirePlayerPart<CharacterController>()->object();
+    const float metres = arguments.number();
+    const std::string name = arguments.empty() ? "" : arguments.word();
+    Ref<EnemyAI> nearest;
+    for (const Ref<EnemyAI>& enemy : EnemyAI::Aktifler) {
+        const Ref<HealthSystem> health = enemy ? enemy->get<HealthSystem>() : nullptr;
+        if (!health || health->IsDead() || !enemy->object()->name.starts_with(name))
+            continue;
+        if (!nearest || distance(enemy->position(), player->position()) <
+                            distance(nearest->position(), player->position()))
+            nearest = enemy;
+    }
+    if (!nearest)
+        failCommand("no such enemy is alive");
+    nearest->object()->setPose(player->position() + player->rotation() * Vec3(0, 0, metres),
+                               player->rotation() * euler(0, 180, 0));
+    nearest->EnterStagger();
+    driver.step();
+}
+
 void short_cuts::crowd(Driver& driver, Arguments& arguments)
 {
     requireRun();

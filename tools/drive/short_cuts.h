@@ -15,5 +15,6 @@ void give(Driver& driver, Arguments& arguments);
 void arm(Driver& driver, Arguments& arguments);
 void spawn(Driver& driver, Arguments& arguments);
 void crowd(Driver& driver, Arguments& arguments);
+void stagger(Driver& driver, Arguments& arguments);
 
 }  // namespace short_cuts

@@ -439,6 +439,7 @@ Sequence BossAI::Phase2Gecis()
     EfektleriTemizle();
     Cal(&AudioManager::enemyDeath, 1);
     CameraShake::Request(0.9f, 0.3f);
+    // It shudders for a second, then opens into its second look.
     const Vec3 p0 = position();
     for (float t = 0; t < 1; t += clocks::delta()) {
         object()->setPosition(p0 + Vec3(0.12f * std::sin(70 * t), 0, 0.12f * std::cos(62 * t)));
@@ -449,7 +450,15 @@ Sequence BossAI::Phase2Gecis()
         anim->Faz2Gorunum();
     Cal(&AudioManager::finisherHit, 1);
     co_await seconds(1.2f);
+    Faz2Guclen();
+    AjanDevam();
+    ozelSaldirida = false;
+}
 
+/// The second phase's eye: quicker, and its attacks come sooner; it heals a little, gains some
+/// armour and staggers less.
+void BossAI::Faz2Guclen()
+{
     if (agent) {
         agent->speed *= 1.35f;
         agent->acceleration *= 1.25f;
@@ -473,8 +482,6 @@ Sequence BossAI::Phase2Gecis()
     }
     if (ai)
         ai->staggerHealthFraction = 0.12f;
-    AjanDevam();
-    ozelSaldirida = false;
 }
 
 void BossAI::InfazdaSustur()

@@ -180,6 +180,7 @@ private:
     void SpawnMinyon();
     Sequence SpawnFlas(Vec3 nokta);
     Sequence Phase2Gecis();
+    void Faz2Guclen();
 
     /// Stops the agent and holds the common brain from walking it on; `AjanDevam` lets both go.
     void AjanDur();

@@ -46,12 +46,22 @@ float Ilerle(float& saat)
 
 }  // namespace
 
-/// A card on the screen: its overlay, its top bar, whose height the bottom one shares, and the
-/// HUD's readouts that the bars lie across.
+/// A card on the screen: its overlay, its two bars, its two lines, and the HUD's readouts that the
+/// bars lie across.
 struct BossGiris::Kart {
     Ref<Object> kanvas;
     Ref<UiRect> ustBant;
+    Ref<UiRect> altBant;
+    Ref<Label> isim;
+    Ref<Label> alt;
     std::vector<Ref<UiGroup>> okumalar;
+
+    /// Both bars at `boy` high, and the readouts under them faded to match.
+    void BantlariAc(float boy) const
+    {
+        ustBant->sizeDelta.y = altBant->sizeDelta.y = boy;
+        Yansit();
+    }
 
     /// Shows the card, or steps it aside for the pause panel, and fades the readouts under its
     /// bars. The pause panel is on the HUD's canvas, under the card's overlay: while it is open
@@ -103,7 +113,10 @@ void BossGiris::_SahneYuklendi(const std::string& /*sahne*/)
     oynatildi = false;
 }
 
-Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
+/// The card as it starts: its bars closed and its lines unseen. A line too long for the width stays
+/// on one line and shrinks to fit.
+std::shared_ptr<BossGiris::Kart> BossGiris::KartKur(const std::string& isim,
+                                                    const std::string& altYazi)
 {
     const Ref<Object> canvas = ui::overlay("BossGirisCanvas", 500);
     const Ref<UiRect> ust = Bant(canvas, "BantUst", ui::top).rect();
@@ -130,20 +143,25 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
         ad.size(genislik, 120).bestFit(20, isimBoyu);
     if (alti->preferredWidth() > genislik)
         alti.size(genislik, 40).bestFit(12, 24);
-    const auto kart = std::make_shared<Kart>(canvas, ust);
-    for (const std::string_view ad : hudOkumalari) {
-        if (const Ref<Object> okuma = findObject(ad, Search::IncludeInactive))
+    const auto kart = std::make_shared<Kart>(canvas, ust, alt, ad.ref(), alti.ref());
+    for (const std::string_view okumaAdi : hudOkumalari) {
+        if (const Ref<Object> okuma = findObject(okumaAdi, Search::IncludeInactive))
             kart->okumalar.push_back(okuma->getOrAdd<UiGroup>());
     }
+    return kart;
+}
+
+/// The bars close in and the boss cries out; its name rises between them, holds, and all fade.
+Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
+{
+    const std::shared_ptr<Kart> kart = KartKur(isim, altYazi);
     kartlar.push_back(kart);
-    const auto bantlar = [=](float boy) {
-        ust->sizeDelta.y = alt->sizeDelta.y = boy;
-        kart->Yansit();
-    };
+    const Ref<Label> ad = kart->isim;
+    const Ref<Label> alti = kart->alt;
 
     float saat = 0;
     do {
-        bantlar(BantBoyu * clamp01(Ilerle(saat) / BantGiris));
+        kart->BantlariAc(BantBoyu * clamp01(Ilerle(saat) / BantGiris));
         co_await nextFrame();
     } while (saat < BantGiris);
 
@@ -153,7 +171,7 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
     do {
         const float k = clamp01(Ilerle(saat) * 2);
         ad->color.a = k;
-        ad.at(0, lerp(-30.0f, 10.0f, k));
+        ui::edit(ad).at(0, lerp(-30.0f, 10.0f, k));
         alti->color.a = AltYaziOpakligi * k;
         co_await nextFrame();
     } while (saat < YaziGiris);
@@ -165,11 +183,11 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
         const float k = clamp01(Ilerle(saat) * 2);
         ad->color.a = 1 - k;
         alti->color.a = AltYaziOpakligi * (1 - k);
-        bantlar(BantBoyu * (1 - k));
+        kart->BantlariAc(BantBoyu * (1 - k));
         co_await nextFrame();
     } while (saat < Cikis);
 
-    destroy(canvas);
+    destroy(kart->kanvas);
     std::erase(kartlar, kart);
 }
 

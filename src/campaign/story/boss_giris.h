@@ -28,10 +28,11 @@ public:
 
 private:
     static void _SahneYuklendi(const std::string& sahne);
+    struct Kart;
+    static std::shared_ptr<Kart> KartKur(const std::string& isim, const std::string& altYazi);
     Sequence Sekans(std::string isim, std::string altYazi);
     void onLateUpdate() override;
 
-    struct Kart;
     /// The cards on the screen: a reset lets a second one start while the first still runs.
     std::vector<std::shared_ptr<Kart>> kartlar;
 

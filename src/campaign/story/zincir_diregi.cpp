@@ -112,6 +112,14 @@ private:
 }  // namespace
 
 /// The pull's working values, shared by its steps.
+/// Where the player's body faces, where the camera stands and how wide it sees, in a pull.
+struct ZincirDiregi::CekimPozu {
+    Quat govde;
+    Quat kamRot;
+    Vec3 kamPos{0};
+    float fov = 0;
+};
+
 struct ZincirDiregi::Cekim {
     bool bakisAcikti = false;
     bool hareketAcikti = false;
@@ -121,15 +129,8 @@ struct ZincirDiregi::Cekim {
     ArmsRig kollar;
     Ref<Object> silahTutucu;
 
-    /// Where the player's body faces and the camera stands and how wide it sees: before the
-    /// swing, through it, and as the swing left them, to come back from.
-    struct Poz {
-        Quat govde;
-        Quat kamRot;
-        Vec3 kamPos{0};
-        float fov = 0;
-    };
-    Poz eski, hedef, son;
+    /// Before the swing, through it, and as the swing left them, to come back from.
+    CekimPozu eski, hedef, son;
 
     Vec3 baltaBas{0.38f, -0.46f, 0.6f};
     Quat baltaBasR = euler(12, -18, -10);
@@ -137,6 +138,14 @@ struct ZincirDiregi::Cekim {
     Quat baltaKalkisR = AgizRotasyonu({0.62f, 0.52f, -0.5f}, {-0.55f, -0.78f, 0.3f});
     Vec3 bezA{0}, kontrol{0}, baltaVurus{0}, baltaSon{0};
     Quat baltaVurusR;
+
+    /// The axe at `pos`, turned by `rot`, in the right hand of the finisher's arms.
+    void BaltaKoy(Vec3 pos, Quat rot)
+    {
+        if (balta)
+            balta->setLocalPose(pos, rot);
+        kollar.HoldHaft(balta);
+    }
 };
 
 Quat ZincirDiregi::AgizRotasyonu(Vec3 sap, Vec3 kesim)
@@ -228,6 +237,8 @@ void ZincirDiregi::KontrolleriVer(const Cekim& c) const
     Etkinlestir(infaz, c.infazAcikti);
 }
 
+/// The view turns to the post as the axe rises, the axe swings down on the chain, the game freezes
+/// on the blow and runs slow through the follow-through, and the view comes back.
 Sequence ZincirDiregi::BaltaCekimi()
 {
     KamerayiTazele();
@@ -238,29 +249,13 @@ Sequence ZincirDiregi::BaltaCekimi()
     Cekim c;
     const Vec3 uc = zincirUcu->position();
     CekimiBaslat(c, uc);
-    const auto kamera = [&](Quat rot, Vec3 pos, float fov) {
-        kamPivot->setLocalPose(pos, rot);
-        if (kam)
-            kam->fieldOfView = fov;
-    };
-    const auto baltaKoy = [&](Vec3 pos, Quat rot) {
-        if (c.balta)
-            c.balta->setLocalPose(pos, rot);
-        c.kollar.HoldHaft(c.balta);
-    };
-    const auto pozaGec = [&](const Cekim::Poz& nereden, const Cekim::Poz& nereye, float s) {
-        oyuncu->setRotation(slerpUnclamped(nereden.govde, nereye.govde, s));
-        kamera(slerpUnclamped(nereden.kamRot, nereye.kamRot, s),
-               lerpUnclamped(nereden.kamPos, nereye.kamPos, s),
-               nereden.fov + clamp01(s) * (nereye.fov - nereden.fov));
-    };
-    baltaKoy(c.baltaBas, c.baltaBasR);
+    c.BaltaKoy(c.baltaBas, c.baltaBasR);
 
     co_await Gecis(kameraYerlesme, [&](float f) {
         const float s = ease::smooth(f);
-        pozaGec(c.eski, c.hedef, s);
-        baltaKoy(lerpUnclamped(c.baltaBas, c.baltaKalkis, s),
-                 slerpUnclamped(c.baltaBasR, c.baltaKalkisR, s));
+        PozaGec(c.eski, c.hedef, s);
+        c.BaltaKoy(lerpUnclamped(c.baltaBas, c.baltaKalkis, s),
+                   slerpUnclamped(c.baltaBasR, c.baltaKalkisR, s));
     });
 
     if (const Ref<AudioManager> ses = AudioManager::Instance())
@@ -269,8 +264,8 @@ Sequence ZincirDiregi::BaltaCekimi()
 
     co_await Gecis(savurmaSuresi, [&](float f) {
         const float u = f * f;
-        baltaKoy(Bezier(c.bezA, c.kontrol, c.baltaVurus, u),
-                 slerpUnclamped(c.baltaKalkisR, c.baltaVurusR, u));
+        c.BaltaKoy(Bezier(c.bezA, c.kontrol, c.baltaVurus, u),
+                   slerpUnclamped(c.baltaKalkisR, c.baltaVurusR, u));
         if (kam)
             kam->fieldOfView = c.hedef.fov - 3 * std::min(u, 1.0f);
     });
@@ -282,7 +277,7 @@ Sequence ZincirDiregi::BaltaCekimi()
     ZamanYonetici::AraDegerYaz(yavaslatma);
     c.baltaSon = c.baltaVurus + Vec3(-0.16f, -0.1f, 0.02f);
     co_await Gecis(TakipSuresi, [&](float f) {
-        baltaKoy(lerpUnclamped(c.baltaVurus, c.baltaSon, ease::out(f)), c.baltaVurusR);
+        c.BaltaKoy(lerpUnclamped(c.baltaVurus, c.baltaSon, ease::out(f)), c.baltaVurusR);
     });
 
     c.son = {.govde = oyuncu->rotation(),
@@ -291,12 +286,29 @@ Sequence ZincirDiregi::BaltaCekimi()
              .fov = kam ? kam->fieldOfView : c.eski.fov};
     co_await Gecis(geriDonus, [&](float f) {
         const float e = ease::out(f);
-        pozaGec(c.son, c.eski, e);
-        baltaKoy(lerpUnclamped(c.baltaSon, c.baltaBas, e), c.baltaVurusR);
+        PozaGec(c.son, c.eski, e);
+        c.BaltaKoy(lerpUnclamped(c.baltaSon, c.baltaBas, e), c.baltaVurusR);
     });
 
-    kamera(c.eski.kamRot, c.eski.kamPos, c.eski.fov);
+    KamerayiKoy(c.eski.kamRot, c.eski.kamPos, c.eski.fov);
     CekimiBitir(c);
+}
+
+void ZincirDiregi::KamerayiKoy(Quat rot, Vec3 pos, float fov) const
+{
+    kamPivot->setLocalPose(pos, rot);
+    if (kam)
+        kam->fieldOfView = fov;
+}
+
+/// Partway, by `s`, from one pose to the other. The body and the camera may swing past either
+/// pose; the view's width stays between the two.
+void ZincirDiregi::PozaGec(const CekimPozu& nereden, const CekimPozu& nereye, float s) const
+{
+    oyuncu->setRotation(slerpUnclamped(nereden.govde, nereye.govde, s));
+    KamerayiKoy(slerpUnclamped(nereden.kamRot, nereye.kamRot, s),
+                lerpUnclamped(nereden.kamPos, nereye.kamPos, s),
+                nereden.fov + clamp01(s) * (nereye.fov - nereden.fov));
 }
 
 /// Takes the controls, turns the player's body towards the chain's end and lowers the gun for

@@ -74,12 +74,15 @@ public:
 
 private:
     struct Cekim;
+    struct CekimPozu;
 
     void onStart() override;
     void onUpdate() override;
 
     void KamerayiTazele();
     Sequence BaltaCekimi();
+    void KamerayiKoy(Quat rot, Vec3 pos, float fov) const;
+    void PozaGec(const CekimPozu& nereden, const CekimPozu& nereye, float s) const;
     void CekimiBaslat(Cekim& c, Vec3 uc);
     void VurusuNisanla(Cekim& c, Vec3 uc) const;
     void CekimiBitir(Cekim& c);

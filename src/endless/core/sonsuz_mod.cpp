@@ -31,6 +31,7 @@
 #include "online/dunya_skor.h"
 #include "online/sonsuz_skor_online.h"
 #include "platform/core/text.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/ui_rect.h"
 #include "player/health_system.h"
 #include "player/weapon_system.h"
@@ -170,9 +171,14 @@ void SonsuzMod::onDestroy()
 {
     if (oyuncuCan)
         oyuncuCan->OnDeath.unsubscribe(this);
-    SkorlariGonder();
-    AltinOdulVer();
-    SonsuzSilahGorev::Kaydet();
+    {
+        // What the run leaves behind reaches the disk in one save, at once, its last gold included.
+        const prefs::Batch runEnd;
+        SkorlariGonder();
+        AltinOdulVer();
+        SonsuzSilahGorev::Kaydet();
+        Altin::Yaz();
+    }
     if (Instance == this)
         Instance = nullptr;
     // The campaign's hits go through the same pipeline, and must not meet this run's power.
@@ -263,10 +269,14 @@ void SonsuzMod::ElitYenildi()
 
 void SonsuzMod::OyuncuOldu()
 {
+    // The count of runs, the record and the last gold reach the disk in one save, at once: a kill
+    // between two would keep the run counted and recorded but its gold lost.
+    const prefs::Batch runEnd;
     Bitti = true;
     SonsuzKarakterGorev::KosuBitti();
     SkorlariGonder();
     AltinOdulVer();
+    Altin::Yaz();
     SonsuzAltinOzet::Ertele();
 }
 

@@ -150,6 +150,9 @@ void Tamamla(const Gorev* gorev)
 {
     if (!gorev || Bekliyor(gorev->id))
         return;
+    // The quest and its achievement reach the disk in one save: a quest stored as done is never
+    // completed again, so an achievement left out then would be lost for good.
+    const prefs::Batch completion;
     cache().bekleyen.insert(gorev->id);
     prefs::setInt(pendingPrefix + gorev->id, 1);
     prefs::setInt(newPrefix + gorev->id, 1);
@@ -166,6 +169,9 @@ bool OdulAl(const Gorev* gorev)
 {
     if (!gorev || !Bekliyor(gorev->id))
         return false;
+    // The claim and its gold reach the disk in one save: a claimed quest pays no more, so gold
+    // left for a later flush would be lost to a kill before it.
+    const prefs::Batch claim;
     const bool firstClaim = cache().tamamlanan.insert(gorev->id).second;
     cache().bekleyen.erase(gorev->id);
     prefs::setInt(claimPrefix + gorev->id, Sayi(gorev->id) + 1);
@@ -176,6 +182,7 @@ bool OdulAl(const Gorev* gorev)
     if (firstClaim && gorev->odulAltin > 0) {
         const int gold = gorev->Altini();
         Altin::Ekle(gold);
+        Altin::Yaz();
         if (SonsuzMod::Instance)
             SonsuzMod::Instance->ToplamKazanilanAltin += gold;
     }

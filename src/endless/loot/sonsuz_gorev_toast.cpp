@@ -317,6 +317,12 @@ std::string rewardNote(const SonsuzGorev::Gorev& quest)
                                : Dil::T("ÖDÜL HAZIR: YENİ SİLAH - MAĞAZADAN AL");
 }
 
+/// The height of the stack's slot `place`, counted from the bottom one.
+float slotY(const SonsuzGorevToast::Yigin& stack, int place)
+{
+    return stack.taban + slotStep * float(place);
+}
+
 }  // namespace
 
 void SonsuzGorevToast::Metin(std::string_view ustSatir, std::string_view altSatir,
@@ -352,38 +358,47 @@ void SonsuzGorevToast::onUpdate()
         grup->alpha = 0;
         return;
     }
-    // Cards past the few that the stack holds wait, unseen and their time not yet begun, for the
-    // lower ones to leave; then the stack closes up beneath them.
     const Yigin stack = currentStack();
-    const auto slotOf = [&](int place) { return stack.taban + slotStep * float(place); };
     sira = int(std::ranges::find(inLine(), this) - inLine().begin());
-    // A card comes in only once those below have closed up, lest they pass through its slot.
-    bool settled = true;
-    for (int place = 0; place < sira; ++place) {
-        const SonsuzGorevToast& other = *inLine()[place];
-        settled = settled && other.yas > 0 && other.hedefY == slotOf(place);
-    }
-    if (sira >= stack.yer || (yas <= 0 && !settled)) {
+    if (SirasiBekler(stack)) {
         // A card put out of the stack by the HUD's lines coming down over it comes back within
         // the stack, not down through them.
-        hedefY = std::min(hedefY, slotOf(stack.yer - 1));
+        hedefY = std::min(hedefY, slotY(stack, stack.yer - 1));
         grup->alpha = 0;
         return;
     }
-    const float target = slotOf(sira);
-    // A stack sent to another gap of the screen is there at once, not drawn across what lies
-    // between; so is one that rises to make room for what came in beneath it, which it would
-    // otherwise cover while it glided. One that closes up glides.
-    const bool leapt = std::abs(stack.taban - taban) > slotStep || stack.taban > taban;
-    taban = stack.taban;
-    hedefY = yas <= 0 || leapt ? target
-                               : moveTowards(hedefY, target, closingSpeed * clocks::realDelta());
+    SlotunaKay(stack);
     yas += clocks::realDelta();
     const float remaining = clamp01((OMUR - yas) / CIKIS);
     rt->anchoredPosition = {lerp(hiddenX, shownX, std::min(yas / GIRIS, remaining)), hedefY};
     grup->alpha = remaining;
     if (yas >= OMUR)
         destroy(object());
+}
+
+/// Cards past the few that the stack holds wait, unseen and their time not yet begun, for the
+/// lower ones to leave; then the stack closes up beneath them. A card comes in only once those
+/// below have closed up, lest they pass through its slot.
+bool SonsuzGorevToast::SirasiBekler(const Yigin& stack) const
+{
+    bool settled = true;
+    for (int place = 0; place < sira; ++place) {
+        const SonsuzGorevToast& other = *inLine()[place];
+        settled = settled && other.yas > 0 && other.hedefY == slotY(stack, place);
+    }
+    return sira >= stack.yer || (yas <= 0 && !settled);
+}
+
+/// A stack sent to another gap of the screen is there at once, not drawn across what lies
+/// between; so is one that rises to make room for what came in beneath it, which it would
+/// otherwise cover while it glided. One that closes up glides.
+void SonsuzGorevToast::SlotunaKay(const Yigin& stack)
+{
+    const float target = slotY(stack, sira);
+    const bool leapt = std::abs(stack.taban - taban) > slotStep || stack.taban > taban;
+    taban = stack.taban;
+    hedefY = yas <= 0 || leapt ? target
+                               : moveTowards(hedefY, target, closingSpeed * clocks::realDelta());
 }
 
 /// A screen that froze the run later in the frame than this toast's update hides it at once.

@@ -47,6 +47,8 @@ private:
     void onUpdate() override;
     void onLateUpdate() override;
     void onDestroy() override;
+    bool SirasiBekler(const Yigin& stack) const;
+    void SlotunaKay(const Yigin& stack);
 
     Ref<UiRect> rt;
     Ref<UiGroup> grup;

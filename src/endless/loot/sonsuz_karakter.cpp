@@ -260,6 +260,9 @@ bool Ac(std::string_view id)
     const Karakter* k = Bul(id);
     if (!k || Acik(k))
         return false;
+    // The character and its achievement reach the disk in one save: an open character is never
+    // opened again, so an achievement left out then would be lost for good.
+    const prefs::Batch unlock;
     prefs::setInt(k->prefsAnahtar, 1);
     prefs::save();
     SonsuzBasarim::Ac("karakter_" + std::string(id));

@@ -66,10 +66,13 @@ void SonsuzKilometre::onUpdate()
     if (!run || run->Bitti || minute < 0 || run->Dakika() < minute)
         return;
 
+    // The milestone's gold, the best reached and what it opens reach the disk in one save, at once.
+    const prefs::Batch milestone;
     const int gold =
         roundToInt(SonsuzMeta::AltinCarpan() * float(Oduller[buKosuda]) * SonsuzKat::AltinCarpan());
     ++buKosuda;
     Altin::Ekle(gold);
+    Altin::Yaz();
     run->ToplamKazanilanAltin += gold;
 
     SonsuzGorevToast::Metin(Dil::T(recordBest(buKosuda) ? "YENİ EŞİK" : "EŞİK GEÇİLDİ"),

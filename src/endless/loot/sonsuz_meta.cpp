@@ -104,6 +104,8 @@ int Fiyat(const Guc& g)
 bool SatinAl(const Guc& g)
 {
     const int level = Seviye(g.id);
+    // The price and the level reach the disk in one save, never the one without the other.
+    const prefs::Batch purchase;
     if (level >= g.maxSeviye || !Altin::Harca(Fiyat(g)))
         return false;
     prefs::setInt(levelKey(g.id), level + 1);

@@ -30,6 +30,17 @@ Store& store()
     return immortal<Store>();
 }
 
+/// The batches alive, which outlast a change of store.
+struct Hold {
+    int batches = 0;
+    bool saveWanted = false;
+};
+
+Hold& hold()
+{
+    return immortal<Hold>();
+}
+
 template <class T>
 const T* find(std::string_view key)
 {
@@ -77,6 +88,28 @@ void startAfresh(const FileError& error)
     logWarning("The saved data in {} cannot be read ({}). {}", state.path.string(), error.what(),
                state.mayWrite ? "It was moved to " + aside.string() + " and the game starts afresh."
                               : "It is left as it is, and nothing will be saved.");
+}
+
+bool write()
+{
+    Store& state = store();
+    if (state.path.empty() || state.unsaved.empty())
+        return true;
+    if (!state.mayWrite)
+        return false;
+
+    try {
+        if (!state.file)
+            state.file = File::openWritable(state.path);
+        state.file->write(state.values, state.unsaved);
+    } catch (const FileError& error) {
+        if (!std::exchange(state.failureReported, true))
+            logWarning("Cannot save to {}: {}.", state.path.string(), error.what());
+        return false;
+    }
+    state.unsaved.clear();
+    state.failureReported = false;
+    return true;
 }
 
 }  // namespace
@@ -146,29 +179,27 @@ void removeAll()
 
 bool save()
 {
-    Store& state = store();
-    if (state.path.empty() || state.unsaved.empty())
+    if (hold().batches > 0) {
+        hold().saveWanted = true;
         return true;
-    if (!state.mayWrite)
-        return false;
-
-    try {
-        if (!state.file)
-            state.file = File::openWritable(state.path);
-        state.file->write(state.values, state.unsaved);
-    } catch (const FileError& error) {
-        if (!std::exchange(state.failureReported, true))
-            logWarning("Cannot save to {}: {}.", state.path.string(), error.what());
-        return false;
     }
-    state.unsaved.clear();
-    state.failureReported = false;
-    return true;
+    return write();
+}
+
+Batch::Batch()
+{
+    ++hold().batches;
+}
+
+Batch::~Batch()
+{
+    if (--hold().batches == 0 && std::exchange(hold().saveWanted, false))
+        write();
 }
 
 void open(const fs::path& directory)
 {
-    save();
+    write();
     store() = {};
     store().path = directory / fileName;
     try {
@@ -181,7 +212,7 @@ void open(const fs::path& directory)
 
 void close()
 {
-    save();
+    write();
     store() = {};
     replaced.raise();
 }

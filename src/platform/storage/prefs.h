@@ -30,7 +30,20 @@ void removeAll();
 /// Writes what changed in one transaction, so a kill at any moment leaves the old state or the
 /// new. Cheap enough for a slider's every step. If the disk is full or read-only it logs a warning
 /// and returns false, and the next call tries again. Before `open` it does nothing, successfully.
+/// While a `Batch` lives it only notes that a save is wanted, and returns true.
 bool save();
+
+/// Gathers the saves of one act into one: while a batch lives `save` writes nothing, and when the
+/// last batch ends, the changes are written in one transaction if any save was asked for. So a
+/// kill never keeps a part of the act without the rest, as it could between two saves in a row.
+/// `open` and `close` still save at once.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
 
 /// Replaces the values in memory with those stored in `directory`, which is made if need be, and
 /// saves there from now on. An unreadable file is moved aside with a warning, never overwritten.

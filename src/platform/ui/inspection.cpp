@@ -131,53 +131,75 @@ std::vector<Vec2> samplesOf(const Rect& area, float spacing, int most)
     return points;
 }
 
+/// The graphics seen as panels so far, by their objects: their bounds on the screen and how opaque
+/// they are.
+using Panels = std::unordered_map<const Object*, std::pair<Rect, float>>;
+
+/// Where a graphic's `local` box lies on the screen, within any clip.
+Rect onScreen(const Rect& local, const detail::Surroundings& here)
+{
+    const Rect bounds = here.placement.toScreen(local);
+    return here.clip ? intersection(bounds, *here.clip) : bounds;
+}
+
+/// The panel that a label lies on: the nearest panel above it, if the label keeps within it. A
+/// label set beside its parent, as a caption is beside a bar, has no panel to stay on.
+std::optional<std::pair<Rect, float>> panelAround(const Panels& panels, const Label& label,
+                                                  const detail::Surroundings& here)
+{
+    for (Ref<Object> above = label.object()->parent(); above; above = above->parent()) {
+        const auto found = panels.find(above.get());
+        if (found == panels.end())
+            continue;
+        if (within(here.placement.toScreen(here.placement.area), found->second.first))
+            return found->second;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+Drawn drawnLabel(const Label& label, const detail::Surroundings& here, const Panels& panels,
+                 const Canvas& canvas)
+{
+    const auto panel = panelAround(panels, label, here);
+    return {.bounds = onScreen(label.textBounds(), here),
+            .label = &label,
+            .panel = panel ? std::optional(panel->first) : std::nullopt,
+            .canvas = &canvas,
+            .object = label.object().get(),
+            .opaquePanel = panel && panel->second >= coveringAlpha};
+}
+
+/// Any graphic but a label. One opaque enough is a panel for the labels under it.
+Drawn drawnShape(Graphic& graphic, const detail::Surroundings& here, Panels& panels,
+                 const Canvas& canvas)
+{
+    const Rect bounds = onScreen(here.placement.area, here);
+    const float alpha = graphic.color.a * graphic.tint.a * here.alpha;
+    if (alpha >= seenPanelAlpha)
+        panels[graphic.object().get()] = {bounds, alpha};
+    Drawn shape{.bounds = bounds,
+                .canvas = &canvas,
+                .object = graphic.object().get(),
+                .clip = here.clip,
+                .blocksTouches = graphic.touchable && here.blocksTouches};
+    detail::paint(graphic, here, shape.quads);
+    return shape;
+}
+
 /// Back to front. Panels come before what lies on them, so a label finds its own among them.
 std::vector<Drawn> drawnGraphics()
 {
     std::vector<Drawn> drawn;
-    std::unordered_map<const Object*, std::pair<Rect, float>> panels;
-    // A label set beside its parent, as a caption is beside a bar, has no panel to stay on.
-    const auto panelAround =
-        [&](const Label& label,
-            const detail::Surroundings& here) -> std::optional<std::pair<Rect, float>> {
-        for (Ref<Object> above = label.object()->parent(); above; above = above->parent()) {
-            const auto found = panels.find(above.get());
-            if (found == panels.end())
-                continue;
-            if (within(here.placement.toScreen(here.placement.area), found->second.first))
-                return found->second;
-            return std::nullopt;
-        }
-        return std::nullopt;
-    };
+    Panels panels;
     for (const Ref<Canvas>& canvas : detail::runningCanvases()) {
         detail::forEachGraphic(*canvas, [&](Graphic& graphic, const detail::Surroundings& here) {
-            const auto* label = dynamic_cast<const Label*>(&graphic);
-            const Rect local = label ? label->textBounds() : here.placement.area;
-            Rect bounds = here.placement.toScreen(local);
-            if (here.clip)
-                bounds = intersection(bounds, *here.clip);
-            const float alpha = graphic.color.a * graphic.tint.a * here.alpha;
-            if (label) {
-                if (!isVisible(*label, here))
-                    return;
-                const auto panel = panelAround(*label, here);
-                drawn.push_back({.bounds = bounds,
-                                 .label = label,
-                                 .panel = panel ? std::optional(panel->first) : std::nullopt,
-                                 .canvas = canvas.get(),
-                                 .object = label->object().get(),
-                                 .opaquePanel = panel && panel->second >= coveringAlpha});
+            if (const auto* label = dynamic_cast<const Label*>(&graphic)) {
+                if (isVisible(*label, here))
+                    drawn.push_back(drawnLabel(*label, here, panels, *canvas));
                 return;
             }
-            if (alpha >= seenPanelAlpha)
-                panels[graphic.object().get()] = {bounds, alpha};
-            Drawn shape{.bounds = bounds,
-                        .canvas = canvas.get(),
-                        .object = graphic.object().get(),
-                        .clip = here.clip,
-                        .blocksTouches = graphic.touchable && here.blocksTouches};
-            detail::paint(graphic, here, shape.quads);
+            Drawn shape = drawnShape(graphic, here, panels, *canvas);
             if (!shape.quads.empty())
                 drawn.push_back(std::move(shape));
         });

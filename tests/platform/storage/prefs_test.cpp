@@ -2,6 +2,8 @@
 
 #include "platform/core/log.h"
 #include "platform/core/utility.h"
+#include "platform/storage/detail/prefs_file.h"
+#include "support/temporary_folder.h"
 #include "support/write_watch.h"
 
 #include <gmock/gmock.h>
@@ -20,12 +22,6 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
 
 /// While the guard lives no file can grow, which stops even the superuser.
 auto fillTheDisk()
@@ -49,6 +45,14 @@ protected:
     }
 
     void restart() { prefs::open(folder); }
+
+    /// What a game killed now would find on its next start.
+    prefs::detail::Values onDisk() const
+    {
+        const TemporaryFolder copy;
+        fs::copy(folder, copy.path());
+        return prefs::detail::File::openWritable(copy / "prefs.db").read();
+    }
 
     const fs::path folder = fs::temp_directory_path() / fmt::format("prefs %41?#{}", getpid());
     const fs::path file = folder / "prefs.db";
@@ -156,10 +160,7 @@ TEST_F(Prefs, AKillJustBeforeAnyWriteLeavesAWholeState)
         write_watch::run(
             folder, [&] { saveForever(folder, -1); },
             [&](const std::string&, const write_watch::Watch& sofar) {
-                int writes = sofar.byPath;
-                for (const auto& [file, count] : sofar.writes)
-                    writes += count;
-                return writes == killAt;
+                return sofar.total() == killAt;
             });
         restart();
 
@@ -172,6 +173,37 @@ TEST_F(Prefs, AKillJustBeforeAnyWriteLeavesAWholeState)
             ASSERT_EQ(countOf(prefs::getString("ballast")), 20'000 + round);
     }
     EXPECT_GT(lastRound, 0);
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(Prefs, SavesInABatchReachTheDiskTogetherWhenTheLastBatchEnds)
+{
+    using Values = prefs::detail::Values;
+    {
+        const prefs::Batch purchase;
+        prefs::setInt("gold", 50);
+        EXPECT_TRUE(prefs::save());
+        {
+            const prefs::Batch nested;
+            prefs::setInt("gun", 1);
+            prefs::save();
+        }
+        EXPECT_EQ(onDisk(), Values{});
+    }
+    EXPECT_EQ(onDisk(), (Values{{"gold", 50}, {"gun", 1}}));
+
+    // A batch that nobody asked to save writes nothing of what changed meanwhile.
+    {
+        const prefs::Batch refused;
+        prefs::setInt("gold", 0);
+    }
+    EXPECT_EQ(onDisk(), (Values{{"gold", 50}, {"gun", 1}}));
+    // Going to another store saves the old one at once, batch or not.
+    {
+        const prefs::Batch leaving;
+        restart();
+        EXPECT_EQ(onDisk(), (Values{{"gold", 0}, {"gun", 1}}));
+    }
     EXPECT_THAT(warnings, IsEmpty());
 }
 
