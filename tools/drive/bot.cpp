@@ -677,7 +677,7 @@ Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
     if (length(heading) < 0.2f) {
         constexpr float wanderRadius = 60;
         constexpr int wanderPeriod = 600;
-        const float bearing = float(routeClock / beat(wanderPeriod)) * 2.4f;
+        const float bearing = float(frame_ / beat(wanderPeriod)) * 2.4f;
         heading =
             normalized(flat(Vec3(std::cos(bearing), 0, std::sin(bearing)) * wanderRadius - body));
     }
