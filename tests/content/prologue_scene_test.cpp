@@ -1,5 +1,7 @@
+#include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/label.h"
 #include "support/driven_game.h"
 
 namespace {
@@ -18,6 +20,19 @@ float deskTopUnder(Vec3 at)
             top = std::max(top, point.y);
     }
     return top;
+}
+
+/// Where the warnings' lines begin and end across the view, once all of them are up.
+std::pair<float, float> warningsAcross()
+{
+    const Ref<Label> warnings = findObject("UyariYazi")->get<Label>();
+    const Ref<Camera> camera = Camera::main();
+    const Rect box = warnings->textBounds();
+    const auto across = [&](float x) {
+        const Vec3 point = warnings->object()->toWorldPoint({x, box.center().y, 0});
+        return camera->worldToViewport(point).x;
+    };
+    return {across(box.x), across(box.x + box.width)};
 }
 
 }  // namespace
@@ -42,4 +57,26 @@ TEST_F(PrologueScene, EachKeyPressEndsOnTheKeysAndNotInsideTheDesk)
     EXPECT_GT(highest - lowest, 0.05f) << "each press is seen";
     EXPECT_GT(lowest, keys - 0.01f) << "the hand stops on the keys";
     EXPECT_LT(lowest, keys + 0.03f) << "the hand reaches the keys";
+}
+
+// The warnings fill most of the console's screen across. On a window held upright the view
+// widens, up and down, until they fit; on a landscape one it stays as it was framed.
+TEST_F(PrologueScene, TheWarningsStayWithinTheViewOnAWindowHeldUpright)
+{
+    options.size = {720, 1600};
+    run("load Prolog\nwait 8.5");
+    ASSERT_THAT(findObject("UyariYazi")->get<Label>()->text, testing::HasSubstr("DESTINATION"));
+    const auto [left, right] = warningsAcross();
+    EXPECT_GT(left, 0.02f);
+    EXPECT_LT(right, 0.98f);
+    EXPECT_LE(Camera::main()->fieldOfView, 100);
+}
+
+TEST_F(PrologueScene, TheViewIsAsFramedOnALandscapeWindow)
+{
+    run("load Prolog\nwait 8.5");
+    const auto [left, right] = warningsAcross();
+    EXPECT_EQ(Camera::main()->fieldOfView, 70);
+    EXPECT_GT(left, 0.1f);
+    EXPECT_LT(right, 0.9f);
 }

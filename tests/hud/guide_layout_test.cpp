@@ -1,4 +1,6 @@
+#include "campaign/story/ac_button_yonetici.h"
 #include "endless/screens/sonsuz_tus_rehberi.h"
+#include "enemies/finishers/finisher_system.h"
 #include "hud/balon_kacisi.h"
 #include "hud/tus_rehberi.h"
 #include "platform/host/screen.h"
@@ -13,6 +15,8 @@
 #include "support/driven_game.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace {
 
@@ -173,7 +177,8 @@ constexpr struct {
     int height;
     bool leadersClear;
 } screens[] = {{1024, 768, true},  {1280, 720, true},  {1280, 800, true},
-               {2340, 1080, true}, {2400, 1080, true}, {720, 1280, true}};
+               {2340, 1080, true}, {2400, 1080, true}, {720, 1280, true},
+               {1600, 1200, true}, {768, 1024, true},  {720, 1600, true}};
 
 /// The endless run's guide to its seven controls, from a 4:3 tablet to a tall phone and in a window
 /// taller than wide: every balloon whole, on the screen and clear of every other and of the HUD's
@@ -236,7 +241,8 @@ TEST_F(GuideLayout, EveryLeaderRunsClearOfTheOtherControlsAndBalloons)
     driver();
     Dil::SetKod(Dil::Ingilizce);
     constexpr std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720},  {1920, 1080}, {2400, 1080},
-                                             {720, 1280}, {1080, 1920}, {320, 240}};
+                                             {720, 1280}, {1080, 1920}, {320, 240},   {1600, 1200},
+                                             {768, 1024}, {720, 1600}};
     for (const auto& [width, height] : sizes) {
         for (const char* gun : {"Rust Pistol", "Tostoparlak"}) {
             SCOPED_TRACE(fmt::format("{}x{}, {}", width, height, gun));
@@ -366,5 +372,81 @@ TEST_F(GuideLayout, TheBalloonsTextsStayReadableOnTheSmallestWindow)
                 EXPECT_GE(grownLines, 1) << "language " << language;
             EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
         }
+    }
+}
+
+namespace {
+
+/// No balloon lies over a control of the HUD that can be seen, its own among them, nor over the
+/// tutorial's skip button or the minimap.
+void expectBalloonsOffTheControls()
+{
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const Ref<Button>& button : findObject("Canvas")->getAllInChildren<Button>()) {
+        const Ref<UiGroup> group = button->get<UiGroup>();
+        if (!group || group->alpha > 0.1f)
+            controls.emplace_back(button->object()->name, button->get<UiRect>()->screenBounds());
+    }
+    for (const char* name : {"Joystickbg", "MinimapFrame", "TutorialAtla"}) {
+        if (const Ref<Object> found = findObject(name); found && found->isActive())
+            controls.emplace_back(name, found->get<UiRect>()->screenBounds());
+    }
+    const std::vector<Rect> balloons = balloonsShown();
+    for (size_t i = 0; i < balloons.size(); ++i) {
+        for (const auto& [name, area] : controls)
+            EXPECT_FALSE(balloons[i].overlaps(area)) << "balloon " << i << " over " << name;
+    }
+}
+
+/// The number of the lesson that the guide's band names ("5/13  SLAM"), or 0 for none.
+int lessonShown()
+{
+    const Ref<Object> band = TusRehberi::Aktif->object()->findChild("BaslikBandi");
+    const Ref<Object> title = band ? band->findChild("Baslik") : nullptr;
+    return title ? std::atoi(title->get<Label>()->text.c_str()) : 0;
+}
+
+}  // namespace
+
+/// The tutorial's guides, lesson by lesson, left alone to run to their time limits, on a 4:3
+/// tablet held either way, a 16:9 screen, a wide phone and a tall one, in the two longest
+/// languages: every balloon whole on the screen, clear of every other, of the HUD's numbers and of
+/// every control, and its texts whole. The finisher and open buttons show only when a staggered
+/// enemy or the door is in reach: here they are held in view, so that their lessons show their
+/// marks, and every other lesson's balloons must make room for them too.
+TEST_F(GuideLayout, TheTutorialsBalloonsKeepApartInEveryLessonOnEveryScreen)
+{
+    const struct {
+        int width;
+        int height;
+        int language;
+    } cases[] = {{1024, 768, Dil::Turkce},     {1600, 1200, Dil::Ispanyolca},
+                 {768, 1024, Dil::Ispanyolca}, {1280, 720, Dil::Ispanyolca},
+                 {2400, 1080, Dil::Turkce},    {720, 1600, Dil::Ispanyolca}};
+    driver();
+    for (const auto& [width, height, language] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}, language {}", width, height, language));
+        Dil::SetKod(language);
+        // The opening card's four seconds first: the two buttons would stand under it.
+        run(fmt::format("resize {} {}\nload Tutorial\nwait 4", width, height));
+        const Ref<FinisherSystem> finisher = findFirst<FinisherSystem>();
+        const Ref<Object> finish = std::exchange(finisher->finisherButton, {});
+        const Ref<Object> open = findObject("AcButton");
+        open->get<AcButtonYonetici>()->setEnabled(false);
+        finish->setActive(true);
+        open->get<UiGroup>()->alpha = 1;
+
+        std::set<int> lessons;
+        for (int second = 4; second < 960 && !HasFailure(); ++second) {
+            run("wait 1");
+            if (!TusRehberi::Aktif)
+                continue;
+            SCOPED_TRACE(fmt::format("at {} s, lesson {}", second, lessonShown()));
+            lessons.insert(lessonShown());
+            expectClearBalloons(balloonsShown().size(), true);
+            expectBalloonsOffTheControls();
+        }
+        lessons.erase(0);
+        EXPECT_EQ(lessons.size(), 13u);
     }
 }

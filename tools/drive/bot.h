@@ -12,20 +12,60 @@
 
 class MobileLookController;
 
+/// The warm-up's lessons, by the number that each one's panel shows.
+enum class Lesson {
+    None,
+    Walk,
+    Look,
+    Jump,
+    Dash,
+    Slam,
+    Shoot,
+    Reload,
+    SwitchWeapons,
+    Punch,
+    Parry,
+    TearApart,
+    Combo,
+    Exit
+};
+
 class Bot {
 public:
-    /// Plays for that much real time, or until the player dies or completes the level. `step` runs
-    /// one frame. The fingers stay down for the next `play`, so that a look or a stick is one
-    /// stroke however the play is cut: `letGo` lifts them.
+    /// Plays for that much real time, or until the player dies, completes the level or its scene
+    /// gives way to another. `step` runs one frame. The fingers stay down for the next `play`, so
+    /// that a look or a stick is one stroke however the play is cut: `letGo` lifts them.
     void play(float seconds, const std::function<void()>& step);
     void letGo() { liftAll(); }
     bool isPlaying() const { return playing_; }
 
 private:
     /// Clear of the ids that scripts and the stand-in fingers use.
-    enum Finger { Tap = 80, Stick, Look, Fire };
+    enum Finger { Tap = 80, Stick, Look, Fire, Wheel };
+
+    /// What a lesson of the warm-up has the bot do in a frame, beside its taps.
+    struct Drill {
+        Vec3 heading{0};
+        std::optional<Vec3> gaze;  ///< A point to look at.
+        bool fire = false;
+    };
 
     void act();
+    /// Does what the warm-up's lesson on the panel asks, as a player who reads it would.
+    void takeLesson(Lesson lesson);
+    Drill drillFor(Lesson lesson, Vec3 body, Vec3 eye);
+    Drill shootTargets(Vec3 eye);
+    Drill reloadEarly(Vec3 eye);
+    /// Holds the wheel's button, slides to another gun and lets go.
+    void switchWeapons();
+    Drill punchDummy(Vec3 body, Vec3 eye);
+    /// Faces the turret and punches each of its shots as it comes within the gauntlet's reach.
+    Drill parryShots(Vec3 eye);
+    /// Shoots the runner shot by shot until it staggers, then tears it apart.
+    Drill tearApart(Vec3 body, Vec3 eye);
+    Drill openExit(Vec3 body, Vec3 eye);
+    /// Whether a shot now would go that way.
+    bool isAimedAt(Vec3 eye, Vec3 point) const;
     /// The heading along the scene's route, if it has one that is not yet walked. Takes the
     /// route's own actions (jump, dash, interact) on the way.
     std::optional<Vec3> followRoute(Vec3 body, std::span<const Ref<Object>> enemies,
@@ -98,4 +138,5 @@ private:
     };
     std::optional<SweepSeen> sweepSeen_;    ///< Where each elite and boss was the frame before.
     std::map<Ref<Object>, Vec3> orbsSeen_;  ///< Where each orb was the frame before.
+    int wheelSince_ = 0;                    ///< When the finger on the wheel's button came down.
 };

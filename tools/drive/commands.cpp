@@ -344,7 +344,7 @@ constexpr Command table[] = {
     {"camera",  "[X Y Z TO-X TO-Y TO-Z]", "Places a free camera, or removes it", camera},
     {"gallery", "SUBJECT DIR [FILTER]",  "creatures, weapons, props, icons, textures or a prefix", gallery},
 
-    {"autoplay",     "SECONDS [FILE.wav]", "A bot plays by touch, until death or the level's end, and records", autoplay},
+    {"autoplay",     "SECONDS [FILE.wav]", "A bot plays by touch, until death, the level's end or a new scene, and records", autoplay},
     {"monkey",       "SECONDS",        "Random fingers, keys, back presses, focus losses and sizes, by the seed", monkey::play},
     {"leave",        "",               "Goes back to the main menu as a player would, by back presses and taps", monkey::leave},
     {"profile",      "SECONDS",        "Autoplays, and prints the frames' cost as JSON", profile},

@@ -1,5 +1,6 @@
 #include "content/scenes/prolog.h"
 
+#include "campaign/story/dar_ekran_gorusu.h"
 #include "campaign/story/prolog_sinematik.h"
 #include "content/kit/shapes.h"
 #include "content/weapons/arms.h"
@@ -343,6 +344,8 @@ void addEyesAndArms(Ref<PrologSinematik> scene)
         lens.nearClip = 0.03f;
         lens.farClip = 40;
     });
+    // The console's screen fills the view across: upright, the warnings would run off its sides.
+    camera->add<DarEkranGorusu>();
     camera->add<AudioListener>();
 
     const Ref<Object> arms = Object::create("Kollar", head);
