@@ -34,6 +34,42 @@ public:
     /// False in a run until the execution axe is learned: no enemy staggers and no finisher starts.
     static bool SendelemeIzinli();
 
+    // What a chase reads in every frame comes first, in as few cache lines as it will go: in a
+    // crowd each figure's brain is fetched from memory again in each frame, so the tuning that a
+    // chase reads lies here, apart from the rest of the tuning below, and the state after it.
+    float attackRange = 2;
+    int touchDamage = 5;
+    float touchRange = 1.7f;
+    float touchCooldown = 1;
+    bool canBeStaggered = true;
+    float staggerHealthFraction = 0.25f;
+    float hizCarpani = 1;        ///< Speed factor.
+    bool hareketKilidi = false;  ///< Holds it in place.
+    bool buzdaTutulu = false;    ///< Held in ice: apart from the lock, which pins and leaps share.
+    SonsuzRol sonsuzRol = SonsuzRol::Takipci;
+    float sonsuzHizBonusu = 1;  ///< A further speed factor, where there is no navigation mesh.
+
+private:
+    Ref<NavAgent> agent;
+    Ref<HealthSystem> health;
+    Ref<Object> player;
+    State state = State::Idle;
+    float baseSpeed = 0;
+    float leapPace = 1;  ///< Slows it before and after a leap.
+    float nextAttackTime = 0;
+    float nextTouchTime = 0;
+    float sonHirilti = 0;  ///< Counts down to the next growl.
+    bool staggered = false;
+    bool staggerUsed = false;
+    float staggerTimer = 0;
+    float ilkHasarZamani = -1;  ///< When it was first seen hurt; negative until then.
+    float sersemBitis = -1;     ///< When the stun ends.
+    bool cekiliyor = false;     ///< It is being pulled.
+    Ref<Object> sersemHalka;
+    Ref<AudioSource> zombiSesSrc;
+    DirectSteering steering;
+
+public:
     std::string enemyName = "Huskling";
     float sightRange = 16;
     float hearRange = 3;
@@ -41,7 +77,6 @@ public:
     bool aggroOnDamage = true;
 
     AttackStyle attackStyle = AttackStyle::Melee;
-    float attackRange = 2;
     int attackDamage = 8;
     float attackCooldown = 1.2f;
     bool hasarAnimasyonla = false;  ///< Melee damage waits for the animation's hit frame.
@@ -58,10 +93,6 @@ public:
     float menzilliYanAdim = 3.5f;
     float menzilliKonumAraligi = 1.4f;
 
-    int touchDamage = 5;
-    float touchRange = 1.7f;
-    float touchCooldown = 1;
-
     float leapSpeedMultiplier = 3.5f;
     float leapDuration = 0.45f;
     float leapHitRange = 2.2f;
@@ -75,17 +106,10 @@ public:
     float enrageSpeedMultiplier = 1.5f;
     float enrageCooldownMultiplier = 0.6f;
 
-    bool canBeStaggered = true;
-    float staggerHealthFraction = 0.25f;
     float staggerDuration = 4;
     float staggerEnAz = 0;  ///< Least time from the first damage to the stagger.
 
-    float hizCarpani = 1;        ///< Speed factor.
-    bool hareketKilidi = false;  ///< Holds it in place.
-    bool buzdaTutulu = false;    ///< Held in ice: apart from the lock, which pins and leaps share.
-    float yolAraligi = 0;        ///< Seconds between path refreshes; 0 is every frame.
-    SonsuzRol sonsuzRol = SonsuzRol::Takipci;
-    float sonsuzHizBonusu = 1;  ///< A further speed factor, where there is no navigation mesh.
+    float yolAraligi = 0;  ///< Seconds between path refreshes; 0 is every frame.
 
     /// Raised at the start of every attack, and at every damage taken.
     Event<> OnSaldiriAni;
@@ -179,27 +203,6 @@ private:
     bool StepStagger();
     void ExitStagger();
     bool StepStun();
-
-    // What a chase reads in every frame comes first, in as few cache lines as it will go: in a
-    // crowd each figure's brain is fetched from memory again in each frame.
-    Ref<NavAgent> agent;
-    Ref<HealthSystem> health;
-    Ref<Object> player;
-    State state = State::Idle;
-    float baseSpeed = 0;
-    float leapPace = 1;  ///< Slows it before and after a leap.
-    float nextAttackTime = 0;
-    float nextTouchTime = 0;
-    float sonHirilti = 0;  ///< Counts down to the next growl.
-    bool staggered = false;
-    bool staggerUsed = false;
-    float staggerTimer = 0;
-    float ilkHasarZamani = -1;  ///< When it was first seen hurt; negative until then.
-    float sersemBitis = -1;     ///< When the stun ends.
-    bool cekiliyor = false;     ///< It is being pulled.
-    Ref<Object> sersemHalka;
-    Ref<AudioSource> zombiSesSrc;
-    DirectSteering steering;
 
     int aktifIndeks = -1;  ///< Its place in `Aktifler`.
     float baseAcceleration = 0;

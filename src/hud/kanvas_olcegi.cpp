@@ -20,6 +20,16 @@ float KanvasOlcegi::Eslesme(Vec2 ekran, Vec2 referans, float enDar)
     return std::log(olcek / oran.x) / std::log(oran.y / oran.x);
 }
 
+float KanvasOlcegi::GenisDikey(float dikey, float oran, float enGenis)
+{
+    if (oran >= enDarOran || oran <= 0)
+        return dikey;
+    // Half the view across on the narrowest landscape, and the vertical view that shows it here.
+    const float yari = std::atan(std::tan(dikey * degToRad / 2) * enDarOran);
+    const float genis = 2 * std::atan(std::tan(yari) / oran) / degToRad;
+    return std::clamp(genis, dikey, std::max(dikey, enGenis));
+}
+
 KanvasOlcegi::Yatay KanvasOlcegi::Yatayda(float x, Vec2 referans)
 {
     const float genislik = screen::size().x * referans.y / std::max(screen::size().y, 1.0f);

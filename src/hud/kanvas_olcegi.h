@@ -17,6 +17,11 @@ public:
     /// The canvas match, from the width (0) to the height (1), that gives that scale.
     static float Eslesme(Vec2 ekran, Vec2 referans, float enDar = enDarOran);
 
+    /// The vertical field of view, in degrees, that shows across a window of width over height
+    /// `oran` what `dikey` shows across the narrowest landscape, at most `enGenis` and never
+    /// narrower than `dikey`: a camera framed for landscape keeps its sides on a narrower window.
+    static float GenisDikey(float dikey, float oran, float enGenis);
+
     /// The narrowest screen on which a row of three cards, as wide as on the narrowest landscape,
     /// still scales with the screen's height: such a row fills a square.
     static constexpr float enDarKartSirasi = 1;

@@ -19,6 +19,15 @@ constexpr float movingThresholdSquared = 0.35f;
 constexpr float snapSlopeAllowance = 5;
 constexpr LayerMask groundMask = layers::allBut(layers::ignoreRays, layers::player, layers::enemy);
 
+/// The vertical speed to move by over a frame in which gravity took it from `before` to `after`:
+/// their mean, which is exact under a steady pull, so that a jump rises to its height and a fall
+/// takes its time at any frame rate. Moving by `after` alone would cut every rise by half a
+/// frame's worth of speed.
+float fallStep(float before, float after)
+{
+    return (before + after) / 2;
+}
+
 }  // namespace
 
 void PlayerController::onCreate()
@@ -83,9 +92,10 @@ void PlayerController::TryJump()
 void PlayerController::MoveBody()
 {
     const bool weightless = clocks::now() < YercekimsizBitis;
+    const float before = verticalVelocity;
     verticalVelocity = weightless ? 0 : verticalVelocity + gravity * clocks::delta();
-    const MoveContacts contacts =
-        controller->move(withY(yatayHiz, verticalVelocity) * clocks::delta());
+    const float rise = weightless ? 0 : fallStep(before, verticalVelocity);
+    const MoveContacts contacts = controller->move(withY(yatayHiz, rise) * clocks::delta());
     if (contacts.above && verticalVelocity > 0)
         verticalVelocity = 0;
 }

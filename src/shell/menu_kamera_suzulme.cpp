@@ -32,7 +32,7 @@ Vec3 MenuKameraSuzulme::Kadraj()
     }
     // Half the view across, on the narrowest landscape and here.
     const float yari = std::atan(std::tan(dikey * degToRad / 2) * KanvasOlcegi::enDarOran);
-    const float yeniDikey = std::min(2 * std::atan(std::tan(yari) / oran), enGenisDikey * degToRad);
+    const float yeniDikey = KanvasOlcegi::GenisDikey(dikey, oran, enGenisDikey) * degToRad;
     const float yeniYari = std::atan(std::tan(yeniDikey / 2) * oran);
     camera->fieldOfView = yeniDikey / degToRad;
     daraldi = true;

@@ -148,3 +148,24 @@ TEST_F(TheBot, GetsOutOfTheWayOfTheBurningEyesBlowsThatAPlayerCanDodge)
         EXPECT_LE(takenFrom(*this, attack, true), attack.mostForTheBot);
     }
 }
+
+/// A script may hand the bot a frame at a time, at any frame rate: its fingers stay down from one
+/// `autoplay` to the next, so that it still walks its route and turns to look.
+class TheBotFrameByFrame : public DrivenGame, public testing::WithParamInterface<int> {};
+
+TEST_P(TheBotFrameByFrame, WalksItsRouteAndTurns)
+{
+    options.framesPerSecond = GetParam();
+    run("load Level1_Vitrin\nwait 2.5\ntap Atla\nwait 1");
+    const Ref<Object> player = findByTag("Player");
+    ASSERT_TRUE(player);
+    const Vec3 start = player->position();
+    const Vec3 facing = player->forward();
+    const std::string oneFrame = fmt::format("autoplay {}", 1.0f / float(GetParam()));
+    for (int frame = 0; frame < 6 * GetParam(); ++frame)
+        run(oneFrame);
+    EXPECT_GT(flatDistance(player->position(), start), 8);
+    EXPECT_LT(dot(player->forward(), facing), 0.98f);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtAnyRate, TheBotFrameByFrame, testing::Values(30, 60, 120));

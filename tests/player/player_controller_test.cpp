@@ -113,6 +113,24 @@ TEST_F(Controls, AJumpReachesItsHeightOnceAndAnEarlyPressWaitsForTheLanding)
     EXPECT_EQ(jumps, 2);
 }
 
+/// A slow phone and a fast one jump alike: a ledge within the jump's height is in reach at any
+/// frame rate.
+TEST_F(Controls, AJumpRisesToItsHeightAtAnyFrameRate)
+{
+    for (const int rate : {30, 60, 120}) {
+        SCOPED_TRACE(rate);
+        const float ground = player->position().y;
+        float top = ground;
+        body->Zipla();
+        for (int frame = 0; frame < 2 * rate && (frame < 2 || body->Havada()); ++frame) {
+            frame::step(1.0f / float(rate));
+            top = std::max(top, player->position().y);
+        }
+        EXPECT_NEAR(top - ground, body->ziplamaYuksekligi, 0.03f);
+        runSeconds(0.3f);
+    }
+}
+
 TEST_F(Controls, ALedgeForgivesALateJumpAndALongFallIsUndone)
 {
     floor->setActive(false);

@@ -89,6 +89,22 @@ TEST_F(Translations, OpenEverySpanishExclamationAndQuestion)
     }
 }
 
+/// The jump button reads "SALTAR" in Spanish: a skip hint in the same word would read as an order
+/// to jump, so a skip is an "omitir" wherever it is offered.
+TEST_F(Translations, NeverWordASkipAsTheJumpInSpanish)
+{
+    const std::string jump = text::toLower(sozluk.Ispanyolca("ZIPLA"));
+    ASSERT_EQ(jump, "saltar");
+    int skips = 0;
+    for (const auto& [tr, karsilik] : sozluk.Satirlar()) {
+        if (!text::contains(text::toLower(karsilik.en), "skip"))
+            continue;
+        ++skips;
+        EXPECT_FALSE(text::contains(text::toLower(karsilik.es), jump)) << karsilik.es;
+    }
+    EXPECT_GE(skips, 2) << "the cinematics' hint and the ending's";
+}
+
 /// Letters that neither English nor Spanish writes: a cell holding one was left in Turkish.
 TEST_F(Translations, LeaveNoTurkishInTheirCells)
 {

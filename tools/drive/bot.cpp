@@ -17,6 +17,7 @@
 #include "enemies/finishers/finisher_system.h"
 #include "hud/tus_rehberi.h"
 #include "hud/weapon_wheel.h"
+#include "platform/core/utility.h"
 #include "platform/host/screen.h"
 #include "platform/input/inject.h"
 #include "platform/navigation/navigation.h"
@@ -54,6 +55,9 @@ constexpr std::string_view answers[] = {"Onayla", "BaslaBtn",  "OnaySeridi",
 /// Free of controls, and inside the look zone.
 constexpr Vec2 openScreen{0.58f, 0.68f};
 
+// The bot's beats are counted in frames of a 60 Hz screen, and `beat` makes them the drive's
+// frames, so that it plays in the same time at any rate.
+
 /// Frames between taps, and between fresh grips: a control may drop a finger that it holds.
 constexpr int tapPeriod = 20;
 constexpr int gripPeriod = 60;
@@ -65,8 +69,15 @@ constexpr float giantRange = 13;
 constexpr float dashRange = 2.2f;
 constexpr float gemRange = 25;
 constexpr float feelerLength = 2;
-constexpr float turnPerFrame = 9;
+constexpr float turnPerFrame = 9;  ///< Degrees, at 60 Hz.
 constexpr float firingCone = 6;
+
+/// That many frames of a 60 Hz screen in the drive's frames, at least one.
+int beat(int frames)
+{
+    constexpr int beatRate = 60;
+    return std::max(1, roundToInt(float(frames * Driver::framesPerSecond()) / beatRate));
+}
 
 constexpr float arrival = 1.3f;
 constexpr float interactReach = 1.8f;
@@ -464,12 +475,15 @@ void Bot::play(float seconds, const std::function<void()>& step)
 {
     if (!playerPart<MobileLookController>() || !VirtualJoystick::Instance)
         failCommand("this scene has no player");
-    const int frames = roundToInt(seconds * Driver::framesPerSecond);
+    forgetAnEarlierScene();
+    const int frames = roundToInt(seconds * float(Driver::framesPerSecond()));
     waypoint_ = walkedTo;
     waypointFrame_ = walkedSince;
+    playing_ = true;
+    const ScopeGuard done([this] { playing_ = false; });
     const std::string scene = scenes::currentName();
-    for (frame_ = 0; frame_ < frames && !isOver() && scenes::currentName() == scene;
-         ++frame_, ++routeClock) {
+    for (int played = 0; played < frames && !isOver() && scenes::currentName() == scene;
+         ++played, ++frame_, ++routeClock) {
         lift(Tap);
         if (clocks::scale() > 0)
             act();
@@ -479,12 +493,21 @@ void Bot::play(float seconds, const std::function<void()>& step)
     }
     walkedTo = waypoint_;
     walkedSince = waypointFrame_;
+}
+
+void Bot::forgetAnEarlierScene()
+{
+    const Ref<MobileLookController> player = playerPart<MobileLookController>();
+    if (player == player_)
+        return;
     liftAll();
+    *this = Bot();
+    player_ = player;
 }
 
 void Bot::act()
 {
-    if (frame_ % gripPeriod == gripPeriod - 1) {
+    if (frame_ % beat(gripPeriod) == beat(gripPeriod) - 1) {
         liftAll();
         return;
     }
@@ -520,9 +543,9 @@ void Bot::act()
     // A charge is kept for the strikes that it dodges.
     const Ref<UltraHareket> moves = UltraHareket::Ornek;
     const bool spare = !SonsuzMod::Aktif() || (moves && moves->Sarj() >= 2);
-    if (spare && target && flatDistance(body, *target) < dashRange && frame_ % tapPeriod == 0)
+    if (spare && target && flatDistance(body, *target) < dashRange && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("AtilButonu"));
-    if (const std::optional<int> slot = loadedSlot(); slot && frame_ % tapPeriod == 0)
+    if (const std::optional<int> slot = loadedSlot(); slot && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint(fmt::format("Slot{}", *slot)));
 }
 
@@ -552,7 +575,7 @@ Bot::Drill Bot::drillFor(Lesson lesson, Vec3 body, Vec3 eye)
     const Vec3 ahead = normalized(flat(player->forward()));
     const Ref<CharacterController> walker = playerPart<CharacterController>();
     const bool grounded = walker && walker->isGrounded();
-    const bool due = frame_ % tapPeriod == 0;
+    const bool due = frame_ % beat(tapPeriod) == 0;
     switch (lesson) {
     case Lesson::Walk: return {.heading = avoidWalls(eye, ahead)};
     case Lesson::Look: return {.gaze = eye + euler(0, lookingAbout, 0) * ahead};
@@ -567,7 +590,7 @@ Bot::Drill Bot::drillFor(Lesson lesson, Vec3 body, Vec3 eye)
     case Lesson::Slam:
         if (grounded && due)
             tap(findTapPoint("ZiplaButton"));
-        else if (!grounded && frame_ % slamPeriod == 0)
+        else if (!grounded && frame_ % beat(slamPeriod) == 0)
             tap(findTapPoint("CakilButonu"));
         return {};
     case Lesson::Shoot: return shootTargets(eye);
@@ -603,7 +626,7 @@ Bot::Drill Bot::reloadEarly(Vec3 eye)
     if (full)
         return {.gaze = eye + normalized(flat(playerPart<MobileLookController>()->forward())),
                 .fire = true};
-    if (frame_ % tapPeriod == 0)
+    if (frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("ReloadButton"));
     return {};
 }
@@ -621,7 +644,7 @@ void Bot::switchWeapons()
         return;
     if (!fingers_.contains(Wheel)) {
         // Early in a grip, so that the dance is over before the fingers are lifted.
-        if (frame_ % tapPeriod != 0 || frame_ % gripPeriod > gripPeriod / 2)
+        if (frame_ % beat(tapPeriod) != 0 || frame_ % beat(gripPeriod) > beat(gripPeriod) / 2)
             return;
         if (const std::optional<Vec2> button = findTapPoint("CarkButonu")) {
             hold(Wheel, *button);
@@ -630,13 +653,13 @@ void Bot::switchWeapons()
         return;
     }
     const int held = frame_ - wheelSince_;
-    if (held >= liftAt || !WeaponWheel::AcikVar()) {
+    if (held >= beat(liftAt) || !WeaponWheel::AcikVar()) {
         lift(Wheel);
         return;
     }
-    if (held < slideFrom)
+    if (held < beat(slideFrom))
         return;
-    const float along = clamp01(float(held - slideFrom + 1) / slideFrames);
+    const float along = clamp01(float(held - beat(slideFrom) + 1) / float(beat(slideFrames)));
     inject::move(Wheel, lerp(fingers_[Wheel], wheel->DilimEkranNoktasi(*slice), along));
 }
 
@@ -649,7 +672,7 @@ Bot::Drill Bot::punchDummy(Vec3 body, Vec3 eye)
         return {};
     const Vec3 chest = chestOf(**dummy);
     const float away = flatDistance(body, chest);
-    if (away < fistReach + 0.5f && isAimedAt(eye, chest) && frame_ % tapPeriod == 0)
+    if (away < fistReach + 0.5f && isAimedAt(eye, chest) && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("YumrukButonu"));
     return {.heading = away > fistReach ? steerTo(body, chest) : Vec3(0), .gaze = chest};
 }
@@ -695,12 +718,12 @@ Bot::Drill Bot::tearApart(Vec3 body, Vec3 eye)
     const Vec3 chest = chestOf(**victim);
     const Ref<EnemyAI> brain = (*victim)->get<EnemyAI>();
     if (brain && brain->IsStaggered()) {
-        if (frame_ % tapPeriod == 0)
+        if (frame_ % beat(tapPeriod) == 0)
             tap(findTapPoint("FinisherButton"));
         const bool near = flatDistance(body, chest) < closeIn;
         return {.heading = near ? Vec3(0) : steerTo(body, chest), .gaze = chest};
     }
-    return {.gaze = chest, .fire = isAimedAt(eye, chest) && frame_ % shotPeriod == 0};
+    return {.gaze = chest, .fire = isAimedAt(eye, chest) && frame_ % beat(shotPeriod) == 0};
 }
 
 /// Up to the glowing door, its face in view, and the interact button.
@@ -718,7 +741,7 @@ Bot::Drill Bot::openExit(Vec3 body, Vec3 eye)
     const Vec3 spot = face + out * before;
     if (flatDistance(body, spot) > arrival)
         return {.heading = steerTo(body, spot), .gaze = spot + axis::up * (eye.y - body.y)};
-    if (isAimedAt(eye, face) && frame_ % tapPeriod == 0)
+    if (isAimedAt(eye, face) && frame_ % beat(tapPeriod) == 0)
         tap(findInteraction());
     return {.gaze = face};
 }
@@ -768,7 +791,7 @@ Vec3 Bot::dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 
     if (!out)
         return avoidWalls(eye, heading, hazards);
     const Ref<UltraHareket> moves = UltraHareket::Ornek;
-    if (out->dash && moves && moves->Sarj() >= 1 && frame_ % tapPeriod == 0)
+    if (out->dash && moves && moves->Sarj() >= 1 && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("AtilButonu"));
     return avoidWalls(eye, out->way, hazards);
 }
@@ -845,7 +868,7 @@ Vec3 Bot::dodgeOrbs(Vec3 body, Vec3 eye, Vec3 heading)
         }
     }
     const Ref<UltraHareket> moves = UltraHareket::Ornek;
-    if (bestClearance < burst && moves && moves->Sarj() >= 1 && frame_ % tapPeriod == 0)
+    if (bestClearance < burst && moves && moves->Sarj() >= 1 && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("AtilButonu"));
     return best;
 }
@@ -919,7 +942,7 @@ Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
     if (!SonsuzMod::Aktif())
         return avoidWalls(eye, chooseHeading(body, enemies, target));
     const std::optional<Vec3> errand = endlessErrand(body);
-    if (errand && flatDistance(*errand, body) < chestReach && frame_ % tapPeriod == 0)
+    if (errand && flatDistance(*errand, body) < chestReach && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("SonsuzKasaTus/Buton"));
     if (hasStoodStill(body) && frame_ > 0)
         jumpAndSwerve(100, 45);
@@ -930,7 +953,7 @@ Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
     if (length(heading) < 0.2f) {
         constexpr float wanderRadius = 60;
         constexpr int wanderPeriod = 600;
-        const float bearing = float(routeClock / wanderPeriod) * 2.4f;
+        const float bearing = float(frame_ / beat(wanderPeriod)) * 2.4f;
         heading =
             normalized(flat(Vec3(std::cos(bearing), 0, std::sin(bearing)) * wanderRadius - body));
     }
@@ -947,7 +970,7 @@ Vec3 Bot::roam(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
         dash = dash || out->dash;
     }
     const Ref<UltraHareket> moves = UltraHareket::Ornek;
-    if (dash && moves && moves->Sarj() >= 1 && frame_ % tapPeriod == 0)
+    if (dash && moves && moves->Sarj() >= 1 && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("AtilButonu"));
     return avoidWalls(eye, heading, hazards);
 }
@@ -1007,7 +1030,7 @@ std::optional<Vec3> Bot::interactLeg(Vec3 body, const Route::Waypoint& goal, flo
     if (away > interactReach)
         return steerTo(body, goal.position);
     lookAt_ = goal.position + axis::up * 1.2f;
-    if (frame_ % tapPeriod == 0)
+    if (frame_ % beat(tapPeriod) == 0)
         tap(findInteraction());
     return Vec3(0);
 }
@@ -1021,7 +1044,7 @@ std::optional<Vec3> Bot::fightLeg(Vec3 body, std::span<const Ref<Object>> enemie
         return brain && brain->IsAggro();
     });
     const bool finished = goal.done ? goal.done() : !awake;
-    if ((finished && there) || routeClock - waypointFrame_ > longestFight)
+    if ((finished && there) || routeClock - waypointFrame_ > beat(longestFight))
         return std::nullopt;
     if (finished || away > fightLeash)
         return steerTo(body, goal.position);
@@ -1036,7 +1059,7 @@ std::optional<Vec3> Bot::fightLeg(Vec3 body, std::span<const Ref<Object>> enemie
 
 bool Bot::hasStoodStill(Vec3 body)
 {
-    if (frame_ % stuckPeriod != 0)
+    if (frame_ % beat(stuckPeriod) != 0)
         return false;
     return distance(body, std::exchange(lastSpot_, body)) < 1;
 }
@@ -1045,12 +1068,12 @@ void Bot::jumpAndSwerve(float degrees, int frames)
 {
     tap(findTapPoint("ZiplaButton"));
     swerve_ = swerve_ > 0 ? -degrees : degrees;
-    swerveUntil_ = frame_ + frames;
+    swerveUntil_ = frame_ + beat(frames);
 }
 
 Vec3 Bot::steerTo(Vec3 body, Vec3 goal)
 {
-    if (frame_ - pathFrame_ >= pathPeriod || distance(goal, pathGoal_) > 0.5f) {
+    if (frame_ - pathFrame_ >= beat(pathPeriod) || distance(goal, pathGoal_) > 0.5f) {
         const NavPath found = navigation::findPath(body, goal);
         path_ = found.status == PathStatus::Invalid ? std::vector<Vec3>{} : found.corners;
         pathCutOff_ = found.status == PathStatus::Partial;
@@ -1080,7 +1103,7 @@ void Bot::leapGaps(Vec3 body, Vec3 heading, float remaining)
     const bool grounded = walker && walker->isGrounded();
     if (!floorAhead && grounded)
         tap(findTapPoint("ZiplaButton"));
-    else if (!grounded && remaining > 3 && frame_ % tapPeriod == 0)
+    else if (!grounded && remaining > 3 && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("AtilButonu"));
 }
 
@@ -1110,7 +1133,7 @@ void Bot::nextWaypoint()
 void Bot::answerScreen()
 {
     liftAll();
-    if (frame_ % tapPeriod == 1)
+    if (frame_ % beat(tapPeriod) == 1)
         tap(chooseCard().value_or(findAnswer().value_or(openScreen * screen::size())));
 }
 
@@ -1123,7 +1146,8 @@ void Bot::walk(Vec2 deflection)
 
 void Bot::turn(const MobileLookController& controller, Vec2 angles)
 {
-    const Vec2 degrees = clampLength(turnTo(controller, angles) * 0.5f, turnPerFrame);
+    const float most = turnPerFrame * float(beat(gripPeriod)) / float(Driver::framesPerSecond());
+    const Vec2 degrees = clampLength(turnTo(controller, angles) * 0.5f, most);
     if (hold(Look, openScreen * screen::size()))
         inject::move(Look, fingers_[Look] += dragFor(controller, degrees));
 }

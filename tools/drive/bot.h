@@ -33,8 +33,11 @@ enum class Lesson {
 class Bot {
 public:
     /// Plays for that much real time, or until the player dies, completes the level or its scene
-    /// gives way to another. `step` runs one frame. No finger is left down.
+    /// gives way to another. `step` runs one frame. The fingers stay down for the next `play`, so
+    /// that a look or a stick is one stroke however the play is cut: `letGo` lifts them.
     void play(float seconds, const std::function<void()>& step);
+    void letGo() { liftAll(); }
+    bool isPlaying() const { return playing_; }
 
 private:
     /// Clear of the ids that scripts and the stand-in fingers use.
@@ -108,8 +111,13 @@ private:
     void lift(Finger finger);
     void liftAll();
 
-    std::map<Finger, Vec2> fingers_;  ///< Those that are down, with where each landed or looks.
-    int frame_ = 0;
+    /// Forgets what it saw, held and meant, if the scene has been loaded since it last played.
+    void forgetAnEarlierScene();
+
+    bool playing_ = false;
+    Ref<MobileLookController> player_;  ///< Whom it last played: a load makes another.
+    std::map<Finger, Vec2> fingers_;    ///< Those that are down, with where each landed or looks.
+    int frame_ = 0;                     ///< Frames played, over every `play` in this scene.
 
     std::size_t waypoint_ = 0;
     int waypointFrame_ = 0;  ///< When the bot set out for it.

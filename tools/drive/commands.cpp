@@ -307,7 +307,7 @@ void autoplay(Driver& driver, Arguments& arguments)
     const std::string file = arguments.empty() ? "" : arguments.word();
     if (!file.empty())
         audio::startRecording();
-    Bot().play(seconds, [&] { driver.step(); });
+    driver.bot().play(seconds, [&] { driver.step(); });
     if (!file.empty())
         saveRecording(file);
 }

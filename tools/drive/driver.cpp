@@ -10,6 +10,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
+#include "tools/drive/bot.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/proving_ground.h"
 
@@ -22,6 +23,7 @@ namespace {
 /// Noon on 1 June 2025, UTC: the calendar must not make two runs differ.
 constexpr double scriptEpoch = 1'748'779'200;
 constexpr int tappingFinger = 90;
+int stepsPerSecond = 60;
 
 std::filesystem::path makeTemporaryFolder()
 {
@@ -53,6 +55,8 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     : output_(output), earlierErrors_(loggedErrorCount()), seed_(options.launch.seed),
       realTime_(!options.launch.server.empty())
 {
+    stepsPerSecond = options.framesPerSecond;
+    bot_ = std::make_unique<Bot>();
     LaunchOptions launch = options.launch;
     if (launch.dataFolder.empty())
         launch.dataFolder = temporaryFolder_ = makeTemporaryFolder();
@@ -73,8 +77,14 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     step();
 }
 
+int Driver::framesPerSecond()
+{
+    return stepsPerSecond;
+}
+
 Driver::~Driver()
 {
+    bot_.reset();
     game::stop();
     std::error_code ignored;
     if (!temporaryFolder_.empty())
@@ -102,16 +112,20 @@ void Driver::run(std::string_view script)
 void Driver::step()
 {
     const auto began = std::chrono::steady_clock::now();
+    // The bot keeps its fingers down from one `autoplay` to the next, and lifts them for any
+    // other command that plays a frame.
+    if (!bot_->isPlaying())
+        bot_->letGo();
     fingers_.update();
-    frame::step(1.0f / framesPerSecond);
+    frame::step(1.0f / float(stepsPerSecond));
     failOnLoggedError();
     if (realTime_)
-        std::this_thread::sleep_until(began + std::chrono::duration<double>(1.0 / framesPerSecond));
+        std::this_thread::sleep_until(began + std::chrono::duration<double>(1.0 / stepsPerSecond));
 }
 
 void Driver::wait(float seconds)
 {
-    for (int left = roundToInt(seconds * framesPerSecond); left > 0; --left)
+    for (int left = roundToInt(seconds * float(stepsPerSecond)); left > 0; --left)
         step();
 }
 

@@ -5,8 +5,11 @@
 #include "app/stand_in_fingers.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
+
+class Bot;
 
 struct DriveOptions {
     /// Without a data folder the game gets a temporary one.
@@ -14,12 +17,15 @@ struct DriveOptions {
     Int2 size{1280, 720};
     /// Each is KEY=VALUE. 3 is stored as an integer, 3.0 as a float, and "3" or three as a text.
     std::vector<std::string> prefs;
+    /// The frames that make a second of game: what a phone at 30, 60 or 120 Hz would step.
+    int framesPerSecond = 60;
 };
 
 /// Starts the game when made and stops it when destroyed; a process can have only one.
 class Driver {
 public:
-    static constexpr int framesPerSecond = 60;
+    /// Frames a second, as the options set them; one process has one rate.
+    static int framesPerSecond();
 
     /// Commands write their results to `output`.
     Driver(const DriveOptions& options, std::ostream& output);
@@ -41,6 +47,8 @@ public:
     void print(std::string_view line);
     DeskListener& desk() { return fingers_; }
     int seed() const { return seed_; }
+    /// One bot for the whole script, so that a run of short `autoplay`s plays as one long one.
+    Bot& bot() { return *bot_; }
 
 private:
     void execute(std::string_view line);
@@ -49,6 +57,7 @@ private:
     std::ostream& output_;
     std::filesystem::path temporaryFolder_;
     StandInFingers fingers_;
+    std::unique_ptr<Bot> bot_;
     int earlierErrors_;
     int seed_;
     bool realTime_;  ///< A server lives in real time, so a game that talks to one must too.

@@ -57,6 +57,8 @@ int main(int argc, char** argv)
     program.add_option("--pref", options.prefs, "A stored integer (3), float (3.0) or text")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);
+    program.add_option("--frame-rate", options.framesPerSecond, "Frames stepped a game second")
+        ->check(CLI::Range(10, 240));
     program.add_flag_callback(
         "--verbose", [] { setPrintedLogLevel(LogLevel::Info); }, "Print the whole log");
     program.add_flag_callback(

@@ -116,13 +116,13 @@ void checkFinite(Vec3 value, std::string_view what)
 
 /// Time may stand still for no stated reason during a hit's short stop, never for long: nothing
 /// would start it again, and the pause button hides while it stands.
-constexpr int longestReasonlessStop = 3 * Driver::framesPerSecond;
+constexpr int longestReasonlessStop = 3;  ///< Seconds.
 
 void Monkey::checkTimeRuns()
 {
     const bool stopped = clocks::scale() == 0 && ZamanYonetici::Sebepler().empty();
     reasonlessStop_ = stopped ? reasonlessStop_ + 1 : 0;
-    if (reasonlessStop_ > longestReasonlessStop)
+    if (reasonlessStop_ > longestReasonlessStop * Driver::framesPerSecond())
         failCommand("time has stood still for {} frames, with no pause held", reasonlessStop_);
 }
 
@@ -149,7 +149,7 @@ void Monkey::play(Driver& driver, float seconds)
 {
     const Int2 size{screen::width(), screen::height()};
     try {
-        for (int left = roundToInt(seconds * Driver::framesPerSecond); left > 0; --left) {
+        for (int left = roundToInt(seconds * float(Driver::framesPerSecond())); left > 0; --left) {
             act(driver);
             driver.step();
             checkNumbers();

@@ -40,7 +40,7 @@ Json profilePlay(Driver& driver, float seconds)
     std::vector<float> frameMs;
     double runMs = 0;
     float enemyFrames = 0;
-    Bot().play(seconds, [&] {
+    driver.bot().play(seconds, [&] {
         const double ran = threadMs();
         const Clock::time_point began = Clock::now();
         driver.step();
@@ -70,7 +70,7 @@ Json profilePlay(Driver& driver, float seconds)
 Json drawnFrames(Driver& driver, float seconds)
 {
     using Clock = std::chrono::steady_clock;
-    const int frames = std::max(1, roundToInt(seconds * Driver::framesPerSecond));
+    const int frames = std::max(1, roundToInt(seconds * float(Driver::framesPerSecond())));
     std::vector<float> frameMs;
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < frames; ++i) {

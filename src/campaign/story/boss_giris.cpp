@@ -57,7 +57,7 @@ struct BossGiris::Kart {
     std::vector<Ref<UiGroup>> okumalar;
 
     /// Both bars at `boy` high, and the readouts under them faded to match.
-    void BantlariAc(float boy) const
+    void BantlariKoy(float boy) const
     {
         ustBant->sizeDelta.y = altBant->sizeDelta.y = boy;
         Yansit();
@@ -161,7 +161,7 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
 
     float saat = 0;
     do {
-        kart->BantlariAc(BantBoyu * clamp01(Ilerle(saat) / BantGiris));
+        kart->BantlariKoy(BantBoyu * clamp01(Ilerle(saat) / BantGiris));
         co_await nextFrame();
     } while (saat < BantGiris);
 
@@ -183,7 +183,7 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
         const float k = clamp01(Ilerle(saat) * 2);
         ad->color.a = 1 - k;
         alti->color.a = AltYaziOpakligi * (1 - k);
-        kart->BantlariAc(BantBoyu * (1 - k));
+        kart->BantlariKoy(BantBoyu * (1 - k));
         co_await nextFrame();
     } while (saat < Cikis);
 

@@ -10,10 +10,6 @@ class DarEkranGorusu : public Component {
 public:
     float enGenisDikey = 100;  ///< The widest vertical field of view, in degrees.
 
-    /// The vertical field of view, in degrees, that shows across a window of width over height
-    /// `oran` what `dikey` shows across the narrowest landscape; never narrower than `dikey`.
-    static float Dikey(float dikey, float oran, float enGenis);
-
 private:
     void onStart() override;
     void onLateUpdate() override;

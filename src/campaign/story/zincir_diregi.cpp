@@ -111,7 +111,6 @@ private:
 
 }  // namespace
 
-/// The pull's working values, shared by its steps.
 /// Where the player's body faces, where the camera stands and how wide it sees, in a pull.
 struct ZincirDiregi::CekimPozu {
     Quat govde;
@@ -120,6 +119,7 @@ struct ZincirDiregi::CekimPozu {
     float fov = 0;
 };
 
+/// The pull's working values, shared by its steps.
 struct ZincirDiregi::Cekim {
     bool bakisAcikti = false;
     bool hareketAcikti = false;

@@ -10,6 +10,7 @@
 class CharacterController;
 class Frustum;
 class HavuzluDusman;
+class HealthSystem;
 class SkinnedRenderer;
 class SonsuzDusmanHavuzu;
 class SonsuzMod;
@@ -103,6 +104,13 @@ public:
 private:
     using Skinler = std::vector<Ref<SkinnedRenderer>>;
 
+    /// The parts of an entry of `canlilar` that the upkeep reads, found once and then held.
+    struct CanliParcalari {
+        int id = 0;  ///< The entry's object.
+        Ref<HealthSystem> can;
+        Ref<HavuzluDusman> havuzlu;
+    };
+
     void onCreate() override;
     void onUpdate() override;
 
@@ -116,6 +124,7 @@ private:
     void NormalOlumIsle(SonsuzMod& mod, Vec3 p, int tabanHP, float mutElmas) const;
 
     void Bakim(const SonsuzMod& mod);
+    CanliParcalari TutulanParcalar(Object& enemy, std::size_t& sira) const;
     void SinirButcesi(Object& g, const HavuzluDusman* hd, const Frustum& duzlem, Vec3 oyuncuPoz);
     void LodSec(HavuzluDusman& hd, Vec3 kamPoz, bool zorla) const;
     static bool Gorunur(const Object& g);
@@ -131,4 +140,8 @@ private:
     /// The skins of the enemies that the pool does not know.
     std::unordered_map<Ref<Object>, Skinler> _meshOnbellek;
     float _onbellekSayac = 0;
+    /// Beside `canlilar` as the last upkeep left it, entry by entry, and the list that the next
+    /// fills in its place.
+    std::vector<CanliParcalari> parcalar;
+    std::vector<CanliParcalari> parcaTampon;
 };

@@ -16,14 +16,6 @@ constexpr int cacheSweepSize = 48;
 /// Beyond this distance from the camera, a figure's limbs are posed on every third frame.
 constexpr float animatorTamHizMesafe = 12;
 
-bool isGone(const Ref<Object>& enemy)
-{
-    if (!enemy)
-        return true;
-    const Ref<HealthSystem> health = enemy->get<HealthSystem>();
-    return health && health->IsDead();
-}
-
 /// Lets a skin's bounds follow its pose, or else freezes them as they are.
 void followPose(SkinnedRenderer& skin, bool follows)
 {
@@ -37,20 +29,54 @@ void followPose(SkinnedRenderer& skin, bool follows)
 
 void SonsuzSpawner::Bakim(const SonsuzMod& mod)
 {
-    std::erase_if(canlilar, isGone);
+    // Each entry's health and pooled part are held from one upkeep to the next: found anew, they
+    // would have every component of each root read from memory in a crowd.
+    parcaTampon.clear();
+    std::size_t sira = 0;
+    std::erase_if(canlilar, [&](const Ref<Object>& enemy) {
+        if (!enemy)
+            return true;
+        const CanliParcalari parts = TutulanParcalar(*enemy, sira);
+        if (parts.can && parts.can->IsDead())
+            return true;
+        parcaTampon.push_back(parts);
+        return false;
+    });
+    std::swap(parcalar, parcaTampon);
 
     const Vec3 player = mod.Oyuncu()->position();
     const Ref<Camera> camera = Camera::main();
-    for (const Ref<Object>& enemy : canlilar) {
+    for (std::size_t i = 0; i < canlilar.size(); ++i) {
+        Object& enemy = *canlilar[i];
         if (camera) {
-            HavuzluDusman* hd = enemy->get<HavuzluDusman>().get();
-            SinirButcesi(*enemy, hd, camera->frustum(), player);
+            HavuzluDusman* hd = parcalar[i].havuzlu.get();
+            SinirButcesi(enemy, hd, camera->frustum(), player);
             if (hd)
                 LodSec(*hd, camera->position(), false);
         }
-        if (flatDistance(enemy->position(), player) > isinlanmaMesafe && !Gorunur(*enemy))
-            enemy->setPosition(SpawnNoktasi(player, true));
+        if (flatDistance(enemy.position(), player) > isinlanmaMesafe && !Gorunur(enemy))
+            enemy.setPosition(SpawnNoktasi(player, true));
     }
+}
+
+/// The entries keep their order from one upkeep to the next: new ones come at the end, and a
+/// reused enemy's last life may have been taken out from between. A part not found before is
+/// looked for again, and so is one destroyed since.
+SonsuzSpawner::CanliParcalari SonsuzSpawner::TutulanParcalar(Object& enemy, std::size_t& sira) const
+{
+    CanliParcalari parts{.id = enemy.id()};
+    for (std::size_t next = sira; next < std::min(sira + 2, parcalar.size()); ++next) {
+        if (parcalar[next].id == parts.id) {
+            parts = parcalar[next];
+            sira = next + 1;
+            break;
+        }
+    }
+    if (!parts.can)
+        parts.can = enemy.get<HealthSystem>();
+    if (!parts.havuzlu)
+        parts.havuzlu = enemy.get<HavuzluDusman>();
+    return parts;
 }
 
 void SonsuzSpawner::SinirButcesi(Object& g, const HavuzluDusman* hd, const Frustum& duzlem,

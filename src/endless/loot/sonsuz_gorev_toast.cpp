@@ -213,11 +213,6 @@ void SonsuzGorevToast::YerDegisti()
     measured() = -infinity;
 }
 
-float SonsuzGorevToast::SolKenar()
-{
-    return SolKenar(screen::size());
-}
-
 float SonsuzGorevToast::SolKenar(Vec2 ekran)
 {
     return ekran.x - (cardSize.x - shownX) * toastScale(ekran);

@@ -33,9 +33,8 @@ public:
     /// What the stack makes room for has moved, come or gone: it is measured again at the next
     /// update, not at its next look.
     static void YerDegisti();
-    /// Where the cards' left edges stand on the screen, in pixels, once they have slid in.
-    static float SolKenar();
-    /// The same on a screen of size `ekran`.
+    /// Where the cards' left edges stand, in pixels, once they have slid in on a screen of size
+    /// `ekran`.
     static float SolKenar(Vec2 ekran);
     /// The stack for what the screen shows (`areas`, in pixels), where a canvas unit is `scale`
     /// pixels: clear of the HUD's controls and texts at the right edge, and never over a button

@@ -67,7 +67,6 @@ public:
     int parameterIndex(std::string_view name) const;
     /// The same as by name; -1 is ignored.
     void setFloat(int index, float value, float dampTime = 0);
-    void setInteger(std::string_view name, int value) { setFloat(name, static_cast<float>(value)); }
     /// It stays set until a transition takes it.
     void setTrigger(std::string_view name) { setFloat(name, 1); }
 

@@ -92,16 +92,6 @@ float smoothDamp(float from, float to, float& velocity, float smoothTime, float 
     return dampedSpring(from, to, velocity, smoothTime, deltaTime);
 }
 
-Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime)
-{
-    return dampedSpring(from, to, velocity, smoothTime, deltaTime);
-}
-
-Vec2 moveTowards(Vec2 from, Vec2 to, float maxStep)
-{
-    return stepTowards(from, to, maxStep);
-}
-
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep)
 {
     return stepTowards(from, to, maxStep);

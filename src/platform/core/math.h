@@ -99,7 +99,6 @@ float pingPong(float value, float peak);
 float deltaAngle(float from, float to);
 /// A critically damped spring that arrives in about `smoothTime`. The caller keeps `velocity`.
 float smoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
-Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
 
 inline float lengthSquared(Vec2 vector)
 {
@@ -164,7 +163,6 @@ inline Vec2 lerp(Vec2 from, Vec2 to, float t)
     return from + (to - from) * clamp01(t);
 }
 
-Vec2 moveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
 Vec2 clampLength(Vec2 vector, float maxLength);
 Vec3 clampLength(Vec3 vector, float maxLength);

@@ -112,16 +112,6 @@ int length(std::string_view text)
     return count;
 }
 
-std::string substring(std::string_view text, int start, int count)
-{
-    return left(skip(text, start), count);
-}
-
-std::string substring(std::string_view text, int start)
-{
-    return std::string(skip(text, start));
-}
-
 std::string left(std::string_view text, int count)
 {
     text.remove_suffix(skip(text, count).size());
@@ -131,11 +121,6 @@ std::string left(std::string_view text, int count)
 std::string padLeft(std::string_view text, int width, char fill)
 {
     return filling(text, width, fill).append(text);
-}
-
-std::string padRight(std::string_view text, int width, char fill)
-{
-    return std::string(text) + filling(text, width, fill);
 }
 
 std::string repeat(std::string_view text, int times)

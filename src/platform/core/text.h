@@ -19,14 +19,10 @@ std::string encode(std::u32string_view characters);
 std::string encode(char32_t character);
 
 int length(std::string_view text);
-/// Up to `count` characters from `start` on. Both are clamped to the text.
-std::string substring(std::string_view text, int start, int count);
-std::string substring(std::string_view text, int start);
 /// The first `count` characters, or all of a shorter text.
 std::string left(std::string_view text, int count);
 /// Fills a text up to `width` characters.
 std::string padLeft(std::string_view text, int width, char fill = ' ');
-std::string padRight(std::string_view text, int width, char fill = ' ');
 std::string repeat(std::string_view text, int times);
 
 bool isLetter(char32_t character);

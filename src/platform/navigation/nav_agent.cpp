@@ -28,12 +28,6 @@ bool NavAgent::hasPath() const
     return onMesh && onMesh->hasPath();
 }
 
-bool NavAgent::isPathPending() const
-{
-    const Walker* onMesh = walker();
-    return onMesh && onMesh->isPathPending();
-}
-
 float NavAgent::remainingDistance() const
 {
     const Walker* onMesh = walker();

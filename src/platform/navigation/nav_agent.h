@@ -38,8 +38,6 @@ public:
     bool setDestination(Vec3 destination);
     void clearPath();
     bool hasPath() const;
-    /// Whether the latest destination has yet to be planned for. It keeps walking meanwhile.
-    bool isPathPending() const;
     /// Along the path; 0 without one.
     float remainingDistance() const;
 

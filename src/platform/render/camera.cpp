@@ -87,13 +87,6 @@ Vec3 Camera::viewportToWorld(Vec3 point) const
            rotation() * Vec3((Vec2(point) * 2.0f - 1.0f) * halfViewAt(point.z), point.z);
 }
 
-Ray Camera::viewportRay(Vec2 point) const
-{
-    const Vec3 local =
-        orthographic ? axis::forward : Vec3((point * 2.0f - 1.0f) * halfViewAt(1), 1);
-    return {viewportToWorld({point, nearClip}), rotation() * normalized(local)};
-}
-
 Shared<Texture> Camera::renderToTexture(int width, int height) const
 {
     if (!render::isDrawing())

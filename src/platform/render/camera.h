@@ -73,8 +73,6 @@ public:
     Vec3 worldToViewport(Vec3 point) const;
     Vec3 worldToScreen(Vec3 point) const;
     Vec3 viewportToWorld(Vec3 point) const;
-    /// Starts on the near plane.
-    Ray viewportRay(Vec2 point) const;
 
     /// Draws the scene as it is now into a new opaque texture, even while disabled.
     Shared<Texture> renderToTexture(int width, int height) const;

@@ -1,4 +1,4 @@
-#include "campaign/story/dar_ekran_gorusu.h"
+#include "hud/kanvas_olcegi.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST(NarrowScreenView, WidensTheViewUpAndDownOnlyWhereTheWindowIsNarrowerThanThe
     for (const Case& c :
          {Case{16.0f / 9, 70}, Case{1.25f, 70}, Case{1, 82.39f}, Case{0.45f, 100}, Case{0, 70}}) {
         SCOPED_TRACE(c.oran);
-        EXPECT_NEAR(DarEkranGorusu::Dikey(70, c.oran, 100), c.expected, 0.01f);
+        EXPECT_NEAR(KanvasOlcegi::GenisDikey(70, c.oran, 100), c.expected, 0.01f);
     }
-    EXPECT_EQ(DarEkranGorusu::Dikey(70, 0.45f, 50), 70) << "never narrower than the landscape's";
+    EXPECT_EQ(KanvasOlcegi::GenisDikey(70, 0.45f, 50), 70) << "never narrower than the landscape's";
 }

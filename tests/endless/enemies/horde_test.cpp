@@ -191,6 +191,16 @@ TEST_F(Horde, TheUpkeepDropsTheDeadAndBringsBackAFarEnemyOnlyOnceItIsUnseen)
     EXPECT_LT(behind->position().z, 0);
     EXPECT_GE(flatDistance(behind->position(), player->position()), 19.9f);
     EXPECT_LE(flatDistance(behind->position(), player->position()), 30.1f);
+
+    // What the upkeep found of each entry it holds to the next: one added since is looked at, a
+    // death since is seen, and the entries after one that went keep their own parts.
+    const Ref<Object> late = spawn();
+    runFrames(4);
+    ASSERT_EQ(spawner->CanliSayisi(), 3);
+    destroy(ahead);
+    kill(late);
+    runFrames(4);
+    EXPECT_EQ(spawner->canlilar, std::vector<Ref<Object>>{behind});
 }
 
 TEST_F(Horde, PressureFollowsTheClockOrElseHowLittleThePlayerIsHurt)

@@ -76,7 +76,7 @@ TEST_F(AnAnimator, FadesToATriggeredStateAndBack)
     EXPECT_EQ(animator->stateName(), "Move");
     EXPECT_THAT(events->names, ElementsAre("Attack"));
 
-    animator->setInteger("Kind", 1);
+    animator->setFloat("Kind", 1);
     animator->setTrigger("Strike");
     runFrames();
     EXPECT_EQ(animator->nextStateName(), "Kick");

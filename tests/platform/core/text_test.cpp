@@ -10,11 +10,7 @@ TEST(Text, CountsAndCutsByCharacters)
     EXPECT_EQ(text::left("ŞİŞE", 2), "Şİ");
     EXPECT_EQ(text::left("ŞİŞE", 9), "ŞİŞE");
     EXPECT_EQ(text::left("ŞİŞE", -1), "");
-    EXPECT_EQ(text::substring("ŞİŞE ★", 1, 2), "İŞ");
-    EXPECT_EQ(text::substring("ŞİŞE ★", 5), "★");
-    EXPECT_EQ(text::substring("ŞİŞE", 7, 2), "");
     EXPECT_EQ(text::padLeft("Ş", 3, '.'), "..Ş");
-    EXPECT_EQ(text::padRight("ŞİŞE", 3), "ŞİŞE");
 }
 
 TEST(Text, ReadsMalformedBytesAsReplacementCharacters)

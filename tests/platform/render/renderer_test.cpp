@@ -34,8 +34,6 @@ TEST(Camera, ProjectsPointsAndFindsThemAgain)
         camera->orthographic = orthographic;
         EXPECT_THAT(camera->worldToViewport(camera->viewportToWorld({0.2f, 0.9f, 7})),
                     isNear({0.2f, 0.9f, 7}));
-        EXPECT_NEAR(camera->worldToViewport(camera->viewportRay({0.2f, 0.9f}).at(9)).x, 0.2f,
-                    1e-3f);
     }
 }
 

@@ -198,12 +198,17 @@ TEST_F(Prefs, SavesInABatchReachTheDiskTogetherWhenTheLastBatchEnds)
         prefs::setInt("gold", 0);
     }
     EXPECT_EQ(onDisk(), (Values{{"gold", 50}, {"gun", 1}}));
-    // Going to another store saves the old one at once, batch or not.
+    // Going to another store, or closing the game, saves the old one at once, batch or not.
     {
         const prefs::Batch leaving;
         restart();
         EXPECT_EQ(onDisk(), (Values{{"gold", 0}, {"gun", 1}}));
+        prefs::setInt("gun", 2);
+        prefs::save();
+        prefs::close();
+        EXPECT_EQ(onDisk(), (Values{{"gold", 0}, {"gun", 2}}));
     }
+    restart();
     EXPECT_THAT(warnings, IsEmpty());
 }
 
