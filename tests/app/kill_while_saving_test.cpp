@@ -282,7 +282,10 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
     int grew = 0;
     int bought = 0;
     int hit = 0;
-    for (int round = 0; round < rounds; ++round) {
+    int round = 0;
+    // On a busy machine the writes of a pass come in another order, and fewer kills may fall after
+    // a run was recorded: then more rounds are played, up to twice as many, until two did.
+    for (; round < rounds || ((grew <= 1 || bought == 0) && round < 2 * rounds); ++round) {
         const Moment moment = pickMoment(pass, moments);
         write_watch::Watch watch;
         ASSERT_EQ(runGame(data.path(), round + 1870, savingPass, moment, &watch), SIGKILL)
@@ -301,5 +304,5 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
     // The kills also let saves through, or they would test nothing.
     EXPECT_GT(grew, 1);
     EXPECT_GT(bought, 0);
-    EXPECT_GE(hit, rounds / 2) << "most kills came after the moment chosen";
+    EXPECT_GE(hit, round / 2) << "most kills came after the moment chosen";
 }
