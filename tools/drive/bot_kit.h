@@ -1,0 +1,40 @@
+/// What the bot's play and its warm-up lessons share: the beat it keeps, and how it finds a
+/// target, a way clear of walls, the interact button and the lesson on the panel.
+#pragma once
+
+#include "tools/drive/bot.h"
+#include "tools/drive/hazards.h"
+
+#include <optional>
+#include <span>
+
+class WeaponSystem;
+struct WeaponData;
+
+namespace bot_kit {
+
+// The bot's beats are counted in frames of a 60 Hz screen, and `beat` makes them the drive's
+// frames, so that it plays in the same time at any rate.
+
+/// Frames between taps, and between fresh grips: a control may drop a finger that it holds.
+constexpr int tapPeriod = 20;
+constexpr int gripPeriod = 60;
+/// How near a waypoint or a mark counts as there.
+constexpr float arrival = 1.3f;
+
+/// That many frames of a 60 Hz screen in the drive's frames, at least one.
+int beat(int frames);
+Vec3 chestOf(const Object& enemy);
+/// The chest of the nearest enemy in plain sight.
+std::optional<Vec3> chooseTarget(Vec3 eye, std::span<const Ref<Object>> enemies);
+/// The open way that is closest to `heading`, and leads into neither lava nor a hazard.
+Vec3 avoidWalls(Vec3 from, Vec3 heading, std::span<const hazards::Hazard> hazards = {});
+/// Whether a gun has a shot in its magazine or its pool.
+bool isLoaded(const WeaponSystem& guns, const WeaponData& gun);
+/// The interact button, or the chain button that a chain post shows in its place.
+std::optional<Vec2> findInteraction();
+/// The lesson whose panel is up, read from its title ("6/13  SHOOT" in English); `None` between
+/// lessons, and empty outside the warm-up.
+std::optional<Lesson> shownLesson();
+
+}  // namespace bot_kit
