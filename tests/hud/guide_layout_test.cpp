@@ -416,6 +416,13 @@ int lessonShown()
 /// marks, and every other lesson's balloons must make room for them too.
 TEST_F(GuideLayout, TheTutorialsBalloonsKeepApartInEveryLessonOnEveryScreen)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // Six whole warm-ups take minutes under the sanitizers; the run's guide is checked there at
+    // every shape, and this in the ordinary build.
+    GTEST_SKIP() << "too slow under the sanitizers";
+#endif
+#endif
     const struct {
         int width;
         int height;
