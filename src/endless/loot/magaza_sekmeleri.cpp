@@ -5,6 +5,7 @@
 #include "endless/loot/sonsuz_gorev_ui.h"
 #include "endless/loot/sonsuz_magaza_ui.h"
 #include "hud/magaza_ui.h"
+#include "hud/modal_arka.h"
 #include "platform/ui/canvas.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
@@ -140,6 +141,7 @@ bool MagazaSayfasiniAc(const Ref<Object>& panel, Vec2& boy, const std::function<
         return false;
     panel->setActive(true);
     panel->moveToLastSibling();
+    ModalArka::Tak(panel);
     // A toast standing where the page has a button steps aside before the page is first drawn,
     // not at the stack's next look at the screen.
     SonsuzGorevToast::YerDegisti();
