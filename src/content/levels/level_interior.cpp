@@ -338,7 +338,7 @@ void ceilingLamp(LevelKit& kit, Vec3 at, Tube tube, Color light, float yaw)
         return;
     const Ref<Object> glow = Object::create(numbered("FloresanIsik"), kit.root());
     glow->setPosition(at + axis::down * 0.5f);
-    addPointLight(glow, light, 1.7f, 10);
+    addPointLight(glow, light, 2.4f, 12);
     if (tube == Tube::Flickering)
         glow->add<IsikTitreme>([](IsikTitreme& it) {
             it.minCarpan = 0.25f;

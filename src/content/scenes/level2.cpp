@@ -26,9 +26,10 @@ const level::Atmosphere night{
     .sky = "Gok/GeceSehir",
     .fog = {0.05f, 0.09f, 0.1f},
     .fogDensity = 0.018f,
-    .ambientSky = {0.22f, 0.3f, 0.34f},
-    .ambientEquator = {0.15f, 0.2f, 0.2f},
-    .ambientGround = {0.06f, 0.07f, 0.07f},
+    .ambientSky = {0.26f, 0.34f, 0.36f},
+    .ambientEquator = {0.18f, 0.23f, 0.23f},
+    // Ceilings face the ground: lit by it, they would go black under the tubes.
+    .ambientGround = {0.17f, 0.2f, 0.19f},
     .sun = {0.55f, 0.7f, 0.9f},
     .sunIntensity = 0.35f,
     .sunAngles = {38, 30, 0},

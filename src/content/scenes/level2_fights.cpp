@@ -125,8 +125,12 @@ void triage(LevelKit& kit)
     kit.supply(Supply::Health, g(-24, -1));
     kit.supply(Supply::Cell, g(12, 4.5f));
     kit.supply(Supply::Slug, g(-1, 6));
+    // Past the stretchers, so that every patient gets up.
     kit.walk(g(0, -14));
-    kit.fight(g(-4, -3), ward.cleared());
+    kit.walk(g(-1, -8));
+    kit.fight(g(2, -5), ward.cleared());
+    kit.walk(g(-14, -6));
+    kit.fight(g(-8, -2), ward.cleared());
 }
 
 void serviceWing(LevelKit& kit)
