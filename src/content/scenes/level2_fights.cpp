@@ -151,7 +151,7 @@ void serviceWing(LevelKit& kit)
     // The plant room: the fuse lies by the switchboard, and the charger has the run of the room.
     Encounter plant = kit.encounter("Santral", g(-25, 24), 9);
     charger(plant, g(-18.5f, 30.5f), 200).drops(Supply::Health);
-    spitter(plant, g(-33, 31.5f), 150);
+    spitter(plant, g(-15.5f, 26), 220);
     plant.enemy(walker, g(-29, 21), 160).enemy(walker, g(-20.5f, 17.5f), 220);
     plant.wave()
         .enemy(runner, g(-34, 24), 120)
@@ -207,7 +207,9 @@ void upstairs(LevelKit& kit, const Ref<Object>& upper)
     Encounter theatre = kit.encounter("Ameliyathane", u(-31, 6), 8);
     theatre.enemy(walker, u(-33, 13), 180).enemy(walker, u(-29, -2), 0);
     spitter(theatre, u(-34, 18), 160);
-    theatre.enemy(walker, u(-28.5f, 9), 250).lying();
+    // A patient, not a dead man on the floor: one lying here would rise at the player passing in
+    // the corridor under it.
+    patient(kit, theatre, u(-28.5f, 7.5f), 0);
     theatre.wave()
         .enemy(runner, u(-18, 6), 270)
         .enemy(runner, u(-21, 2), 270)
