@@ -11,6 +11,7 @@
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
 #include "content/textures/effect_materials.h"
+#include "content/textures/hospital_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
 #include "content/textures/portal_textures.h"
@@ -33,6 +34,7 @@ void registerContent()
     registerEffectMaterials();
     registerArenaMaterials();
     registerCampaignMaterials();
+    registerHospitalMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();
