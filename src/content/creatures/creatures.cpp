@@ -22,6 +22,8 @@ namespace creatures {
 namespace {
 
 constexpr const char* shaderName = "ZIVO/DusmanLit";
+/// Metres from the eye: a body is gone nearer than the first and whole beyond the second.
+constexpr Vec4 nearFade{0.6f, 1.3f, 0, 0};
 constexpr const char* grainPath = "Deri/Doku";
 constexpr float grainTile = 0.9f;  ///< Metres.
 constexpr int distantTriangles = 250;
@@ -257,7 +259,7 @@ void registerCreatures()
     using namespace creatures;
     Shader::define({.name = shaderName,
                     .source = embedded::file("enemy_lit.glsl"),
-                    .globals = {{"_ZivoRimRenk", colors::clear}}});
+                    .globals = {{"_ZivoRimRenk", colors::clear}, {"_ZivoYakinSolma", nearFade}}});
     resources::add<Texture>(grainPath, paintGrain);
 
     for (const Kind& kind : bestiary())
