@@ -14,7 +14,9 @@
 #include "platform/core/embedded.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/render/render.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
 #include "player/health_system.h"
 
 namespace creatures {
@@ -257,6 +259,8 @@ Shared<SonsuzMeshVeri> distantMeshes()
 void registerCreatures()
 {
     using namespace creatures;
+    // A scene that wants its enemies rimmed sets the colour as it is built; the others get none.
+    scenes::resetWithEachScene(+[] { render::globals().remove("_ZivoRimRenk"); });
     Shader::define({.name = shaderName,
                     .source = embedded::file("enemy_lit.glsl"),
                     .globals = {{"_ZivoRimRenk", colors::clear}, {"_ZivoYakinSolma", nearFade}}});
