@@ -1,5 +1,7 @@
 #include "tools/drive/driver.h"
 
+#include "tools/drive/body_watch.h"
+
 #include "content/scenes/eye_arena_trial.h"
 #include "content/scenes/mutant_arena_trial.h"
 #include "platform/core/log.h"
@@ -120,6 +122,7 @@ void Driver::step()
         bot_->letGo();
     fingers_.update();
     frame::step(1.0f / float(stepsPerSecond));
+    body_watch::watch();
     failOnLoggedError();
     if (realTime_)
         std::this_thread::sleep_until(began + std::chrono::duration<double>(1.0 / stepsPerSecond));
