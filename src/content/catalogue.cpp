@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/bosses/burning_eye.h"
+#include "content/bosses/samurai.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
 #include "content/props/campaign_props.h"
@@ -15,6 +16,7 @@
 #include "content/textures/portal_textures.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gun_grain.h"
+#include "content/weapons/katana.h"
 #include "endless/arenas/sonsuz_oto_ikon.h"
 
 void registerContent()
@@ -26,8 +28,10 @@ void registerContent()
     registerModeCovers();
     registerCreatures();
     registerBurningEye();
+    registerSamurai();
     registerWeapons();
     registerGunGrain();
+    weapons::registerKatana();
     registerEffectMaterials();
     registerArenaMaterials();
     registerCampaignMaterials();

@@ -1,5 +1,6 @@
 #include "tools/drive/driver.h"
 
+#include "content/scenes/duel_trial.h"
 #include "content/scenes/eye_arena_trial.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -74,6 +75,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     // that follows its last.
     scenes::addUnlisted("ProvingGround", buildProvingGround);
     scenes::addUnlisted("GozArenasi", buildEyeArenaTrial);
+    scenes::addUnlisted("DuelloAlani", buildDuelTrial);
     step();
 }
 
