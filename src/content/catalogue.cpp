@@ -2,6 +2,7 @@
 
 #include "content/bosses/burning_eye.h"
 #include "content/bosses/mutant.h"
+#include "content/bosses/samurai.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
 #include "content/props/campaign_props.h"
@@ -17,6 +18,7 @@
 #include "content/textures/portal_textures.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gun_grain.h"
+#include "content/weapons/katana.h"
 #include "endless/arenas/sonsuz_oto_ikon.h"
 
 void registerContent()
@@ -29,8 +31,10 @@ void registerContent()
     registerCreatures();
     registerBurningEye();
     registerMutantBoss();
+    registerSamurai();
     registerWeapons();
     registerGunGrain();
+    weapons::registerKatana();
     registerEffectMaterials();
     registerArenaMaterials();
     registerCampaignMaterials();

@@ -2,6 +2,7 @@
 
 #include "tools/drive/body_watch.h"
 
+#include "content/scenes/duel_trial.h"
 #include "content/scenes/eye_arena_trial.h"
 #include "content/scenes/mutant_arena_trial.h"
 #include "platform/core/log.h"
@@ -78,6 +79,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     scenes::addUnlisted("ProvingGround", buildProvingGround);
     scenes::addUnlisted("GozArenasi", buildEyeArenaTrial);
     scenes::addUnlisted("MutantArenasi", buildMutantArenaTrial);
+    scenes::addUnlisted("DuelloAlani", buildDuelTrial);
     step();
 }
 

@@ -120,6 +120,7 @@ void registerSounds()
             return AudioClip::create(piece.path, piece.score().render(), sfx::sampleRate, 2);
         });
     }
+    sounds::registerDuel();
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerPrologue();
