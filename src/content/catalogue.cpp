@@ -2,6 +2,7 @@
 
 #include "content/bosses/burning_eye.h"
 #include "content/bosses/mutant.h"
+#include "content/bosses/samurai.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
 #include "content/props/campaign_props.h"
@@ -11,11 +12,13 @@
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
 #include "content/textures/effect_materials.h"
+#include "content/textures/hospital_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
 #include "content/textures/portal_textures.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gun_grain.h"
+#include "content/weapons/katana.h"
 #include "endless/arenas/sonsuz_oto_ikon.h"
 
 void registerContent()
@@ -28,11 +31,14 @@ void registerContent()
     registerCreatures();
     registerBurningEye();
     registerMutantBoss();
+    registerSamurai();
     registerWeapons();
     registerGunGrain();
+    weapons::registerKatana();
     registerEffectMaterials();
     registerArenaMaterials();
     registerCampaignMaterials();
+    registerHospitalMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();
