@@ -315,6 +315,9 @@ Sequence ZombiBossAI::BossFinisheri()
         gorsel->setEnabled(false);
     if (govde != object())
         govde->setActive(false);
+    // Nothing is left to glow where the body was.
+    for (const Ref<Light>& isik : getAllInChildren<Light>())
+        isik->setEnabled(false);
     for (const Ref<Collider>& govde : getAllInChildren<Collider>())
         govde->setEnabled(false);
     Parcala(c + axis::up * 2.4f);
