@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include "content/scenes/eye_arena_trial.h"
+#include "content/scenes/hospital_trial.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/host/device.h"
@@ -74,6 +75,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     // that follows its last.
     scenes::addUnlisted("ProvingGround", buildProvingGround);
     scenes::addUnlisted("GozArenasi", buildEyeArenaTrial);
+    scenes::addUnlisted("HastaneDeneme", buildHospitalTrial);
     step();
 }
 

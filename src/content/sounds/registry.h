@@ -15,6 +15,7 @@ void add(const std::string& path, std::function<sfx::Sound()> recipe, float peak
 
 void registerEffects();
 void registerGuns();
+void registerHospital();
 void registerPrologue();
 void registerSteps();
 void registerVoices();

@@ -121,6 +121,7 @@ void registerSounds()
     }
     sounds::registerEffects();
     sounds::registerGuns();
+    sounds::registerHospital();
     sounds::registerPrologue();
     sounds::registerSteps();
     sounds::registerVoices();
