@@ -112,8 +112,15 @@ void shell(LevelKit& kit)
     kit.wall({-36, 0, -40.5f}, {-36, 0, 42.5f}, outerHeight, Surface::Concrete);
     kit.wall({34, 0, -40.5f}, {34, 0, 42.5f}, outerHeight, Surface::Concrete);
     kit.wall({-36, 0, 42}, {34, 0, 42}, outerHeight, Surface::Concrete);
-    // The storeys' edge shows on the facade as a band.
+    // The storeys' edge shows on the facade as a band, and the wards' windows are shuttered.
     kit.block({-1, storey + 0.3f, -40.7f}, {70, 0.5f, 0.4f}, Surface::Concrete);
+    for (float x = -32; x <= 30; x += 5) {
+        if (std::abs(x) < 4)
+            continue;
+        kit.block({x, 5.4f, -40.6f}, {2.6f, 2.2f, 0.3f}, Surface::Steel);
+        if (std::abs(x) > 12)
+            kit.block({x, 1.2f, -40.6f}, {2.6f, 1.8f, 0.3f}, Surface::Steel);
+    }
     slab(kit, {{-35.5f, -39.5f}, {33.5f, 41.5f}}, upperFloor, Surface::Linoleum, {shaft});
 }
 
