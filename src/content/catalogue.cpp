@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/bosses/burning_eye.h"
+#include "content/bosses/mutant.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
 #include "content/props/campaign_props.h"
@@ -27,6 +28,7 @@ void registerContent()
     registerModeCovers();
     registerCreatures();
     registerBurningEye();
+    registerMutantBoss();
     registerWeapons();
     registerGunGrain();
     registerEffectMaterials();
