@@ -64,6 +64,22 @@ TEST_F(Readouts, AmmunitionWarnsOfAnEmptyMagazineAndAnEmptyPool)
     }
 }
 
+/// A weapon not yet fired shows the magazine that its first shot fills, which counts shots, not
+/// the rounds of the pool: six rounds a magazine at two a shot, from nine, is four shots.
+TEST_F(Readouts, AnUnfilledMagazineShowsTheShotsThatItsFirstShotLeaves)
+{
+    WeaponData& gun = *guns->CurrentWeapon();
+    gun.ammoPerShot = 2;
+    gun.sarjorKapasite = 6;
+    gun.sarjorda = -1;
+    guns->AddAmmo(gun.ammoType, 9 - guns->GetAmmo(gun.ammoType));
+    EXPECT_EQ(hud.manager->ammoText->plainText(), "4 / 9");
+    guns->StartFiring();
+    runFrames();
+    guns->StopFiring();
+    EXPECT_EQ(hud.manager->ammoText->plainText(), "3 / 7");
+}
+
 TEST_F(Readouts, EveryWeaponNameKeepsItsReloadMarkOnItsLineInEveryLanguage)
 {
     for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {

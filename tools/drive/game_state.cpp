@@ -4,18 +4,21 @@
 #include "endless/core/sonsuz_seviye.h"
 #include "enemies/enemy_ai.h"
 #include "platform/core/text.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/clocks.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/font.h"
 #include "platform/ui/inspection.h"
 #include "player/health_system.h"
+#include "player/weapon_hands.h"
 #include "player/weapon_system.h"
 #include "shell/altin.h"
 #include "shell/game_manager.h"
 #include "shell/progress_manager.h"
 #include "shell/zaman_yonetici.h"
 #include "tools/drive/arguments.h"
+#include "tools/drive/body_watch.h"
 
 #include <compare>
 
@@ -76,6 +79,15 @@ Json seenFonts()
     return Json::array({fonts.begin(), fonts.end()});
 }
 
+/// Whether the player sees the gun that the HUD names, in his hands.
+bool gunInHand(const WeaponSystem* guns, const WeaponData* weapon)
+{
+    if (!guns || !weapon || !weapon->viewModel || !weapon->viewModel->isActive())
+        return false;
+    const Ref<Renderer> arms = guns->hands ? guns->hands->mesh : nullptr;
+    return arms && arms->isEnabled() && arms->object()->isActive();
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> livingEnemies()
@@ -96,6 +108,7 @@ Json gameState()
     const WeaponData* weapon = guns ? guns->CurrentWeapon() : nullptr;
     const std::vector<std::string> pauses = ZamanYonetici::Sebepler();
     const std::vector<std::string> faults = ui::textFaults();
+    const std::optional<float> nearestBody = body_watch::nearest();
     return Json::object({
         {"scene", scenes::currentName()},
         {"timeScale", clocks::scale()},
@@ -104,6 +117,7 @@ Json gameState()
         {"health", health ? health->currentHealth : Json()},
         {"armor", health ? health->currentArmor : Json()},
         {"weapon", weapon ? weapon->weaponName : Json()},
+        {"gunInHand", gunInHand(guns.get(), weapon)},
         {"enemies", livingEnemies().size()},
         {"kills", killCount()},
         {"runSeconds", SonsuzMod::Instance ? SonsuzMod::Instance->Sure : Json()},
@@ -116,6 +130,7 @@ Json gameState()
         {"backdrop", ui::backdropOpacity()},
         {"controls", seenControls()},
         {"fonts", seenFonts()},
+        {"nearestBody", nearestBody ? Json(*nearestBody) : Json()},
     });
 }
 
