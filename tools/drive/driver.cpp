@@ -2,7 +2,9 @@
 
 #include "tools/drive/body_watch.h"
 
+#include "content/scenes/duel_trial.h"
 #include "content/scenes/eye_arena_trial.h"
+#include "content/scenes/mutant_arena_trial.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/host/device.h"
@@ -76,6 +78,8 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     // that follows its last.
     scenes::addUnlisted("ProvingGround", buildProvingGround);
     scenes::addUnlisted("GozArenasi", buildEyeArenaTrial);
+    scenes::addUnlisted("MutantArenasi", buildMutantArenaTrial);
+    scenes::addUnlisted("DuelloAlani", buildDuelTrial);
     step();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/scene/clocks.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/font.h"
 #include "platform/ui/inspection.h"
 #include "player/health_system.h"
 #include "player/weapon_hands.h"
@@ -52,6 +53,31 @@ constexpr Comparison comparisons[] = {
     {">", [](std::partial_ordering order) { return order > 0; }},
     {">=", [](std::partial_ordering order) { return order >= 0; }},
 };
+
+/// The names of the controls whose pictures are seen, each once, back to front.
+Json seenControls()
+{
+    std::vector<std::string> seen;
+    for (const ui::SeenArea& area : ui::seenAreas()) {
+        if (area.control && std::ranges::find(seen, area.object->name) == seen.end())
+            seen.push_back(area.object->name);
+    }
+    return Json::array({seen.begin(), seen.end()});
+}
+
+/// The fonts of the visible texts, by name, each once and in order.
+Json seenFonts()
+{
+    std::vector<std::string> fonts;
+    for (const Ref<Label>& label : ui::visibleLabels()) {
+        if (label->font)
+            fonts.push_back(label->font->name);
+    }
+    std::ranges::sort(fonts);
+    const auto [last, end] = std::ranges::unique(fonts);
+    fonts.erase(last, end);
+    return Json::array({fonts.begin(), fonts.end()});
+}
 
 /// Whether the player sees the gun that the HUD names, in his hands.
 bool gunInHand(const WeaponSystem* guns, const WeaponData* weapon)
@@ -101,6 +127,9 @@ Json gameState()
         {"secrets", GameManager::Instance ? GameManager::Instance->secretsFound : Json()},
         {"objects", objectCount()},
         {"textFaults", Json::array({faults.begin(), faults.end()})},
+        {"backdrop", ui::backdropOpacity()},
+        {"controls", seenControls()},
+        {"fonts", seenFonts()},
         {"nearestBody", nearestBody ? Json(*nearestBody) : Json()},
     });
 }
