@@ -1,6 +1,8 @@
 #include "content/catalogue.h"
 
 #include "content/bosses/burning_eye.h"
+#include "content/bosses/mutant.h"
+#include "content/bosses/samurai.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
 #include "content/props/campaign_props.h"
@@ -10,11 +12,13 @@
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
 #include "content/textures/effect_materials.h"
+#include "content/textures/hospital_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
 #include "content/textures/portal_textures.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gun_grain.h"
+#include "content/weapons/katana.h"
 #include "endless/arenas/sonsuz_oto_ikon.h"
 
 void registerContent()
@@ -26,11 +30,15 @@ void registerContent()
     registerModeCovers();
     registerCreatures();
     registerBurningEye();
+    registerMutantBoss();
+    registerSamurai();
     registerWeapons();
     registerGunGrain();
+    weapons::registerKatana();
     registerEffectMaterials();
     registerArenaMaterials();
     registerCampaignMaterials();
+    registerHospitalMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();

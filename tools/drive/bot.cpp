@@ -440,6 +440,9 @@ void Bot::forgetAnEarlierScene()
 
 void Bot::act()
 {
+    // The duel holds its guard for as long as a blow takes: no fresh grip lets it fall.
+    if (fightDuel())
+        return;
     if (frame_ % beat(gripPeriod) == beat(gripPeriod) - 1) {
         liftAll();
         return;

@@ -51,6 +51,9 @@ private:
     };
 
     void act();
+    /// Plays the sword duel while its buttons show, reading the samurai's blade and the duel's
+    /// HUD; false when there is no duel on screen.
+    bool fightDuel();
     /// Does what the warm-up's lesson on the panel asks, as a player who reads it would.
     void takeLesson(Lesson lesson);
     Drill drillFor(Lesson lesson, Vec3 body, Vec3 eye);

@@ -21,6 +21,7 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Tutorial", songs::tutorial},  {"Muzik/Level1", songs::chapterOne},
     {"Muzik/Cehennem", songs::hellPlain}, {"Muzik/Col", songs::desert},
     {"Muzik/Volkan", songs::volcano},     {"Muzik/Boss", songs::boss},
+    {"Muzik/Level2", songs::hospital},
 };
 
 struct ManagerClip {
@@ -119,6 +120,7 @@ void registerSounds()
             return AudioClip::create(piece.path, piece.score().render(), sfx::sampleRate, 2);
         });
     }
+    sounds::registerDuel();
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerPrologue();
