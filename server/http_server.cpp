@@ -1,6 +1,7 @@
 #include "http_server.h"
 
 #include "connection.h"
+#include "doorman.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -11,6 +12,7 @@ using services::Response;
 namespace {
 
 constexpr std::size_t threadCount = 64;
+constexpr std::size_t handOverThreads = 2;
 constexpr std::size_t maxBodyBytes = 1024;
 
 constexpr int requestBurst = 200;
@@ -24,10 +26,15 @@ constexpr int unsupportedEncoding = 415;
 constexpr int tooManyRequests = 429;
 constexpr int internalError = 500;
 
-/// Serves one request on each connection, since an idle one would hold a thread.
+/// Serves one request on each connection, since an idle one would hold a thread. A connection
+/// waits for its first bytes with the doorman, not on a thread.
 class OneRequestServer : public httplib::Server {
 public:
     explicit OneRequestServer(const HttpServer::Tls& files)
+        : doorman_(threadCount, [this](int socket) {
+              Connection connection(socket, tls_.get());
+              serveOne(connection);
+          })
     {
         if (files.certificate.empty())
             return;
@@ -50,11 +57,13 @@ public:
 private:
     bool process_and_close_socket(socket_t socket) override
     {
-        Connection connection(socket, tls_.get());
-        return serveOne(connection);
+        doorman_.admit(socket);
+        return true;
     }
 
     std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls_{nullptr, SSL_CTX_free};
+    /// Last, so that it stops before what it serves with goes.
+    Doorman doorman_;
 };
 
 std::string bearerToken(const httplib::Request& request)
@@ -87,7 +96,8 @@ HttpServer::HttpServer(services::LeaderboardApi& api, const Tls& tls)
     : api_(api), server_(std::make_unique<OneRequestServer>(tls)),
       requests_(requestBurst, requestInterval), newAccounts_(accountBurst, accountInterval)
 {
-    server_->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
+    // Its threads only hand each new connection to the doorman.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(handOverThreads); };
     server_->set_payload_max_length(maxBodyBytes);
     server_->set_tcp_nodelay(true);
     // The library's own options would let a second server share the port unnoticed.

@@ -11,6 +11,7 @@
 #include "platform/services/services.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/font.h"
+#include "shell/kayit_uyarisi.h"
 #include "shell/zaman_yonetici.h"
 #include "support/expected_errors.h"
 
@@ -56,6 +57,8 @@ class EmptyWorldBetweenTests : public testing::EmptyTestEventListener {
     static void startAsANewLaunch()
     {
         prefs::close();
+        // Files that the last test set aside are not this launch's to tell of.
+        KayitUyarisi::Unut();
         services::reset();
         // The shared stream draws as in a new process, whatever the tests before drew from it.
         rng() = Random(1);

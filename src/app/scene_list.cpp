@@ -2,6 +2,7 @@
 
 #include "content/scenes/endless_scene.h"
 #include "content/scenes/level1_vitrin.h"
+#include "content/scenes/level2.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/prolog.h"
 #include "content/scenes/tutorial.h"
@@ -24,6 +25,7 @@ const std::vector<SceneEntry> sceneList = {
     {"Tutorial", buildTutorial},
     {"SonsuzMod", buildEndlessScene},
     {"Level1_Vitrin", buildLevel1Vitrin},
+    {"Level2", buildLevel2},
 };
 // clang-format on
 

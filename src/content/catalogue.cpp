@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/bosses/burning_eye.h"
+#include "content/bosses/mutant.h"
 #include "content/bosses/samurai.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
@@ -11,6 +12,7 @@
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
 #include "content/textures/effect_materials.h"
+#include "content/textures/hospital_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
 #include "content/textures/portal_textures.h"
@@ -28,6 +30,7 @@ void registerContent()
     registerModeCovers();
     registerCreatures();
     registerBurningEye();
+    registerMutantBoss();
     registerSamurai();
     registerWeapons();
     registerGunGrain();
@@ -35,6 +38,7 @@ void registerContent()
     registerEffectMaterials();
     registerArenaMaterials();
     registerCampaignMaterials();
+    registerHospitalMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();

@@ -7,6 +7,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/shapes.h"
 #include "player/health_system.h"
 #include "player/player_controller.h"
@@ -105,8 +106,11 @@ void EnemyAI::RequestShot()
 
 Sequence EnemyAI::WindUp()
 {
-    if (!telegrafKure)
+    if (!telegrafKure) {
         telegrafKure = createShape(Shape::Sphere, "TelegrafKure", object(), windUpMaterial());
+        // A glow, like every effect: it casts no shadow.
+        telegrafKure->get<Renderer>()->castsShadows = false;
+    }
     telegrafKure->setActive(true);
     atesHazirlaniyor = true;
     const ScopeGuard finish([this] {

@@ -15,6 +15,8 @@ namespace {
 constexpr float attackerRange = 9;
 constexpr float arcSeconds = 0.9f;
 constexpr float woundedShare = 0.3f;
+/// A dark edge round the arc, so that a red arc reads on a red hall.
+constexpr Color arcEdge{0.06f, 0, 0.01f, 0.9f};
 
 float vignetteAlpha(float radius, float /*degrees*/)
 {
@@ -59,6 +61,7 @@ void HasarUI::onCreate()
             .behind();
     yay = ui::image(this, "HasarYay", radialSprite({1, 0.12f, 0.1f}, arcAlpha), unseen)
               .size(340, 340)
+              .outline({3, -3}, arcEdge)
               .untouchable();
     kalpSrc = object()->add<AudioSource>();
 }

@@ -36,11 +36,19 @@ void HasarYonGostergesi::Goster(Vec3 kaynak)
     _ornek->Ekle(kaynak);
 }
 
+namespace {
+
+/// A dark edge round each arc, so that a red arc reads on a red hall.
+constexpr Color yayKenari{0.06f, 0, 0.01f, 0.9f};
+
+}  // namespace
+
 void HasarYonGostergesi::Kur()
 {
     for (int i = 0; i < HAVUZ; ++i) {
         isaretler[i].img = ui::image(this, fmt::format("yon{}", i), YayCiz())
                                .size(320, 320)
+                               .outline({3, -3}, yayKenari)
                                .untouchable()
                                .hidden();
     }

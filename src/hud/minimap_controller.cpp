@@ -48,6 +48,38 @@ bool HaritaBos(const Texture& picture)
     return true;
 }
 
+/// The picture from above, inked as a plan: a dark, quiet ground with bright lines where its
+/// height changes (walls, ledges, pillars, rocks), so that a room reads at a glance however close
+/// the place's floor and walls are in colour. `depth` tells how far below the camera each pixel
+/// lies, in metres; the ground keeps a faint trace of its colours.
+void PlanaCevir(Texture& picture, std::span<const float> depth)
+{
+    constexpr Color ground{0.09f, 0.09f, 0.1f, 1};
+    // Paler and cooler than the ember marker of the goal, which must stand out on them.
+    constexpr Color wall{0.7f, 0.74f, 0.8f, 1};
+    constexpr float groundDetail = 0.18f;
+    /// Steps of height, in metres, that begin and complete a line: a kerb is no wall.
+    constexpr float faintestStep = 1.6f;
+    constexpr float fullStep = 3.2f;
+    const int width = picture.width();
+    const int height = picture.height();
+    const auto at = [&](int x, int y) {
+        return depth[size_t(clamp(x, 0, width - 1) + clamp(y, 0, height - 1) * width)];
+    };
+    std::vector<Pixel> inked(size_t(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float step = 0;
+            for (const Int2 around : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)})
+                step = std::max(step, std::abs(at(x + around.x, y + around.y) - at(x, y)));
+            const float line = inverseLerp(faintestStep, fullStep, step);
+            const Color trace = lerp(ground, picture.pixel(x, y), groundDetail).withAlpha(1);
+            inked[size_t(x + y * width)] = Pixel::from(lerp(trace, wall, line));
+        }
+    }
+    std::ranges::copy(inked, picture.editPixels().begin());
+}
+
 /// The element at `index`, or an empty handle past the end.
 template <class T>
 Ref<T> elementAt(const std::vector<Ref<T>>& list, int index)
@@ -158,7 +190,7 @@ void MinimapController::BakeMap()
 {
     if (!minimapCamera || !mapImage)
         return;
-    const Shared<Texture> picture = ResimCek();
+    const auto [picture, depth] = ResimCek();
     if (bakeDeneme < retryLimit && HaritaBos(*picture)) {
         ++bakeDeneme;
         baslangic = clocks::realNow() + retryDelay * float(bakeDeneme);
@@ -166,6 +198,7 @@ void MinimapController::BakeMap()
     }
     picture->wrap = Wrap::Clamp;
     picture->mipmaps = false;
+    PlanaCevir(*picture, depth);
     minimapCamera->object()->setActive(false);
     mapImage->texture = picture;
     mapImage->color = colors::white;
@@ -173,7 +206,7 @@ void MinimapController::BakeMap()
     ResimBekle(false);
 }
 
-Shared<Texture> MinimapController::ResimCek() const
+std::pair<Shared<Texture>, std::vector<float>> MinimapController::ResimCek() const
 {
     std::vector<Ref<Renderer>> hidden = bakeDisiRenderers;
     for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>())
@@ -191,7 +224,41 @@ Shared<Texture> MinimapController::ResimCek() const
     environment().ambient = Ambient::flat(bakeLight);
 
     const int side = clamp(haritaCozunurluk, 128, 1024);
-    return minimapCamera->renderToTexture(side, side);
+    const Shared<Texture> picture = minimapCamera->renderToTexture(side, side);
+
+    // Fog that thickens with the distance from the camera, once white and once black: where a
+    // surface is, the two pictures differ by just the fog's share, whatever its colour. That
+    // share tells the distance, and the distance with the pixel's place the depth below.
+    // It runs over the heights that a place holds, so that its 256 steps stay fine.
+    constexpr float tallest = 60;
+    const float above = minimapCamera->object()->position().y;
+    const float nearest = std::max(0.0f, above - tallest);
+    const float reach = std::hypot(above, worldSize * 0.75f);
+    Fog& fog = environment().fog;
+    fog = {.enabled = true, .mode = FogMode::Linear, .start = nearest, .end = reach};
+    fog.color = colors::white;
+    const Shared<Texture> white = minimapCamera->renderToTexture(side, side);
+    fog.color = colors::black;
+    const Shared<Texture> black = minimapCamera->renderToTexture(side, side);
+    std::vector<float> depth(size_t(side * side));
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            float share = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Int2 texel = glm::clamp(Int2(x + dx, y + dy), 0, side - 1);
+                    const Vec3 gap =
+                        white->pixel(texel.x, texel.y).rgb() - black->pixel(texel.x, texel.y).rgb();
+                    share += (gap.r + gap.g + gap.b) / 27;
+                }
+            }
+            const Vec2 off = ((Vec2(x, y) + 0.5f) / float(side) - 0.5f) * worldSize;
+            const float distanceAway = lerp(nearest, reach, share);
+            depth[size_t(x + y * side)] =
+                share > 0 ? std::sqrt(std::max(0.0f, square(distanceAway) - dot(off, off))) : 0;
+        }
+    }
+    return {picture, std::move(depth)};
 }
 
 void MinimapController::Reveal(Vec2 uv)

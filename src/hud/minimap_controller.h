@@ -49,7 +49,9 @@ private:
     void OkuKur();
 
     void BakeMap();
-    Shared<Texture> ResimCek() const;
+    /// The picture from above, and with it how far below the camera each of its pixels lies, as a
+    /// share of the camera's height (0 where nothing was drawn).
+    std::pair<Shared<Texture>, std::vector<float>> ResimCek() const;
     void Reveal(Vec2 uv);
 
     /// The square is 0..1 on the map, and the window is 0..1 in the view.

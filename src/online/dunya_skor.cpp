@@ -231,10 +231,11 @@ std::vector<DunyaSkor::Kayit> Kayitlar(const std::vector<ScoreEntry>& girdiler)
 {
     std::vector<DunyaSkor::Kayit> kayitlar;
     for (const ScoreEntry& girdi : girdiler) {
-        kayitlar.push_back({.uid = girdi.user,
-                            .ad = text::left(girdi.name, ScoreEntry::maxNameLength),
-                            .skor = girdi.score,
-                            .kat = std::max(girdi.tier, 1)});
+        kayitlar.push_back(
+            {.uid = girdi.user,
+             .ad = text::left(text::withoutControls(girdi.name), ScoreEntry::maxNameLength),
+             .skor = girdi.score,
+             .kat = std::max(girdi.tier, 1)});
     }
     std::ranges::stable_sort(kayitlar, std::greater(), &DunyaSkor::Kayit::skor);
     return kayitlar;

@@ -1,5 +1,6 @@
 #include "online/dunya_tablo_ui.h"
 
+#include "hud/modal_arka.h"
 #include "platform/input/input.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
@@ -74,6 +75,7 @@ void DunyaTabloUI::onUpdate()
 
 void DunyaTabloUI::Kur()
 {
+    ModalArka::Tak(object());
     Resim(this, {0, 0, 0, 0.8f}).stretch();
     const auto panel = Resim(this, {0.06f, 0.05f, 0.07f, 0.97f}).size(PANEL_W, PANEL_H);
     Yazi(panel, "DÜNYA SIRALAMASI", 46, ALTIN).box(0, 18, PANEL_W, 60);

@@ -17,7 +17,8 @@ class IDeathSequence {
 public:
     virtual ~IDeathSequence() = default;
     /// Takes over once the death is announced and its gold paid. There is then no corpse, drop,
-    /// kill count, `OnDeath` or removal.
+    /// kill count, `OnDeath` or removal. The sequence lasts until the boss's object is destroyed or
+    /// switched off: the player's gun is down meanwhile, and the common code raises it again then.
     virtual void OlumSekansi() = 0;
 };
 

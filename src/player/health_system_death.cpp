@@ -81,6 +81,9 @@ void HealthSystem::DieEnemy()
 
     if (const Ref<IDeathSequence> boss = get<IDeathSequence>()) {
         boss->OlumSekansi();
+        if (const Ref<Object> player = findByTag("Player"))
+            if (const Ref<WeaponSystem> guns = player->getInChildren<WeaponSystem>())
+                guns->BossOlumundeIndir(object());
         return;
     }
 

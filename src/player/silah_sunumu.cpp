@@ -10,21 +10,24 @@ struct ReloadPose {
     Vec3 tilt;
 };
 
+// Every pose lowers the gun and draws it out to the right, so that a reload, which fills a good
+// share of any fight, never covers the crosshair: the muzzle tips up and the gun rolls to show its
+// side.
 constexpr ReloadPose reloadPoses[] = {
-    {"Rust Pistol", {-0.13f, 0.22f, 0.1f}, {5, -18, -28}},
-    {"Coil Spitter", {-0.1f, 0.18f, 0.07f}, {2, -20, -18}},
-    {"Iron Judge", {-0.1f, 0.14f, 0.05f}, {-4, -32, -20}},
-    {"Red Tithe", {-0.12f, 0.18f, 0.08f}, {2, -25, -24}},
-    {"Grave Bore", {-0.06f, 0.06f, 0.04f}, {0, -15, -12}},
-    {"Ash Repeater", {-0.08f, 0.1f, 0.06f}, {8, -15, -18}},
-    {"Rift Cannon", {-0.04f, 0.1f, 0.1f}, {-12, 15, -8}},
-    {"Twin Fang", {-0.1f, 0.16f, 0.1f}, {10, -24, -12}},
-    {"Zivo Tube", {-0.03f, 0.04f, 0.12f}, {18, 18, 8}},
-    {"Tostoparlak", {-0.08f, 0.12f, 0.08f}, {-9, -24, -14}},
-    {"Nail Driver", {-0.06f, 0.12f, 0.08f}, {4, -30, -20}},
-    {"Flamethrower", {-0.06f, 0.02f, 0.1f}, {-10, 25, 20}},
+    {"Rust Pistol", {0.03f, -0.065f, -0.02f}, {-10, -8, -26}},
+    {"Coil Spitter", {0.03f, -0.058f, -0.02f}, {-8, -10, -18}},
+    {"Iron Judge", {0.04f, -0.065f, -0.03f}, {-12, -14, -20}},
+    {"Red Tithe", {0.03f, -0.065f, -0.02f}, {-8, -12, -24}},
+    {"Grave Bore", {0.04f, -0.052f, -0.02f}, {-6, -8, -12}},
+    {"Ash Repeater", {0.04f, -0.058f, -0.02f}, {-4, -8, -18}},
+    {"Rift Cannon", {0.05f, -0.052f, -0.02f}, {-10, 8, -8}},
+    {"Twin Fang", {0.05f, -0.072f, -0.03f}, {-4, -6, -12}},
+    {"Zivo Tube", {0.04f, -0.046f, -0.02f}, {6, 10, 8}},
+    {"Tostoparlak", {0.04f, -0.058f, -0.02f}, {-9, -10, -14}},
+    {"Nail Driver", {0.04f, -0.058f, -0.02f}, {-6, -12, -20}},
+    {"Flamethrower", {0.05f, -0.052f, -0.02f}, {-10, 12, 14}},
 };
-constexpr ReloadPose defaultPose{"", {-0.1f, 0.14f, 0.06f}, {8, -16, -16}};
+constexpr ReloadPose defaultPose{"", {0.03f, -0.058f, -0.02f}, {-6, -8, -16}};
 
 }  // namespace
 

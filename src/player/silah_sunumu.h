@@ -1,4 +1,4 @@
-/// Weapon presentation: how each gun is lifted and tilted while it is reloaded.
+/// Weapon presentation: how each gun is lowered and tilted while it is reloaded.
 #pragma once
 
 #include "player/weapon_data.h"

@@ -124,6 +124,9 @@ public:
     void ManuelReload();
     /// Shows the weapon in hand and its ammunition on the HUD.
     void RefreshUI();
+    /// Lowers the gun out of sight while a boss stages its death, and raises it again once that
+    /// is over: when the boss's object is gone or switched off, or after a few seconds at most.
+    void BossOlumundeIndir(Ref<Object> boss);
     /// The gun's sound channel, made on first use.
     Ref<KampanyaTabancaSesi> KampanyaSesKanali();
 
@@ -144,6 +147,7 @@ private:
         static DinlenmePozu Al(Ref<Object> vm);
         /// Puts the model back and lets go of it.
         void Birak();
+        void Indir(float inik) const;
     };
 
     void onCreate() override;
@@ -190,6 +194,7 @@ private:
     // The view model.
     Sequence EquipKaldir(int index);
     void EquipAnimiDurdur();
+    Sequence BossOlumuSonrasiKaldir(Ref<Object> boss);
     void VMAtisOynat(const WeaponData& w);
     void VMReloadTut(const WeaponData& w);
     static Sequence VMAnimDur(Ref<Animator> animator, float duration);
@@ -225,6 +230,7 @@ private:
     SequenceHandle vmAnimCo;
     SequenceHandle equipCo;
     DinlenmePozu equipVm;
+    SequenceHandle bossOlumuCo;
     Ref<Object> mfHavuz;  ///< The one copy of `muzzleFlashTemplate`.
     SequenceHandle mfKapatCo;
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float ilkAtisAni = 0.85f;  ///< The share of the raise after which the gun may fire.
 constexpr float enKisaAtisKlibi = 0.04f;
+/// Real seconds: a boss whose death outlasts this gets the gun back in the player's hands anyway.
+constexpr float enUzunBossOlumu = 8;
 
 float KaldirmaSuresi(SilahKarakteri karakter)
 {
@@ -70,6 +72,12 @@ void WeaponSystem::DinlenmePozu::Birak()
     vm = nullptr;
 }
 
+/// The raised gun's pose, lowered and tilted by `inik`: 1 out of sight below, 0 at rest.
+void WeaponSystem::DinlenmePozu::Indir(float inik) const
+{
+    vm->setLocalPose(poz + Vec3(0, -0.34f, -0.05f) * inik, rot * euler(34 * inik, 0, -11 * inik));
+}
+
 Sequence WeaponSystem::EquipKaldir(int index)
 {
     const Ref<Object> vm = weapons[index].viewModel;
@@ -78,11 +86,37 @@ Sequence WeaponSystem::EquipKaldir(int index)
     const float sure = KaldirmaSuresi(Karakter(weapons[index]));
     nextFireTime = std::max(nextFireTime, clocks::now() + ilkAtisAni * sure);
     equipVm = DinlenmePozu::Al(vm);
-    co_await tween(sure, [&](float t) {
-        const float inik = square(1 - t);
-        vm->setLocalPose(equipVm.poz + Vec3(0, -0.34f, -0.05f) * inik,
-                         equipVm.rot * euler(34 * inik, 0, -11 * inik));
-    });
+    co_await tween(sure, [&](float t) { equipVm.Indir(square(1 - t)); });
+    equipVm.Birak();
+}
+
+void WeaponSystem::BossOlumundeIndir(Ref<Object> boss)
+{
+    bossOlumuCo.stop();
+    bossOlumuCo = start(BossOlumuSonrasiKaldir(boss));
+}
+
+// A death staged by a boss may take the view away with a camera of its own, which would show the
+// player's gun and arms floating in the world, and may well end with the level's own screens over
+// a stopped game: so the gun goes down at once and comes back up in real time.
+Sequence WeaponSystem::BossOlumuSonrasiKaldir(Ref<Object> boss)
+{
+    EquipAnimiDurdur();
+    const WeaponData* indirilen = CurrentWeapon();
+    if (!indirilen || !indirilen->viewModel)
+        co_return;
+    indirilen->viewModel->setActive(false);
+    const float sonu = clocks::realNow() + enUzunBossOlumu;
+    co_await until(
+        [boss, sonu] { return !boss || !boss->isActive() || clocks::realNow() >= sonu; });
+
+    const WeaponData* w = CurrentWeapon();
+    if (!w || !w->viewModel)
+        co_return;
+    w->viewModel->setActive(true);
+    equipVm = DinlenmePozu::Al(w->viewModel);
+    co_await realTween(KaldirmaSuresi(Karakter(*w)),
+                       [&](float t) { equipVm.Indir(square(1 - t)); });
     equipVm.Birak();
 }
 

@@ -89,6 +89,12 @@ void GameManager::ArkaPlanaGecti() const
 
 void GameManager::OnLevelComplete()
 {
+    // Asked for while the player lies dead, behind the death screen, the completion waits for his
+    // revival: it is never lost, whoever asks for it.
+    if (oyuncuOlu) {
+        zaferBekliyor = true;
+        return;
+    }
     if (std::exchange(levelEnded, true))
         return;
     const int level = SahneLeveli() > 0 ? SahneLeveli() : ProgressManager::LastPlayedLevel();
@@ -126,11 +132,7 @@ void GameManager::BossZaferi(float gecikme)
 Sequence GameManager::ZaferiBekle(float gecikme)
 {
     co_await realSeconds(gecikme);
-    // A dead player's level must not complete behind the death screen: it waits for a revival.
-    if (oyuncuOlu)
-        zaferBekliyor = true;
-    else
-        OnLevelComplete();
+    OnLevelComplete();
 }
 
 void GameManager::OnPlayerDied()

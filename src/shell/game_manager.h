@@ -21,7 +21,8 @@ public:
 
     void OnEnemyKilled() { ++enemiesKilled; }
     void OnSecretFound() { ++secretsFound; }
-    /// Records progress, pays gold and freezes the game behind the summary. Only once.
+    /// Records progress, pays gold and freezes the game behind the summary. Only once. Asked for
+    /// while the player lies dead, it waits for his revival.
     void OnLevelComplete();
     /// Completes the level in `gecikme` seconds of real time, or on revival if the player dies
     /// first.
@@ -56,7 +57,7 @@ private:
 
     bool levelEnded = false;     ///< Completed, or the player is dead.
     bool oyuncuOlu = false;      ///< The player lies dead, until a revival.
-    bool zaferBekliyor = false;  ///< A boss victory fell due while he did, and awaits a revival.
+    bool zaferBekliyor = false;  ///< A completion fell due while he did, and awaits a revival.
     bool sonBolumBitti = false;  ///< The ending comes next.
     float _yavasSure = 0;        ///< Real time spent in unbroken slow motion.
 };

@@ -222,18 +222,24 @@ float GoruntuAyarlari::HedefOlcek(int k)
 
 void GoruntuAyarlari::SonsuzDusukAyarla(bool ac)
 {
-    if (!instance)
-        return;
-    instance->sonsuzDusuk = ac;
-    instance->Uygula();
+    scenes::loaded.subscribeIfAbsent(SahneAyarlariniUnut);
+    sonsuzDusuk = ac;
+    if (instance)
+        instance->Uygula();
 }
 
 void GoruntuAyarlari::SahnePozOfsetAyarla(float ev)
 {
-    if (!instance)
-        return;
-    instance->sahneOfset = ev;
-    instance->GammaUygula();
+    scenes::loaded.subscribeIfAbsent(SahneAyarlariniUnut);
+    sahneOfset = ev;
+    if (instance)
+        instance->GammaUygula();
+}
+
+void GoruntuAyarlari::SahneAyarlariniUnut(const std::string& /*sahne*/)
+{
+    sahneOfset = 0;
+    sonsuzDusuk = false;
 }
 
 void GoruntuAyarlari::Sifirla()

@@ -79,13 +79,18 @@ private:
     void OtoKaliteOlc();
     void KaliteyiDusur(float ortalama);
 
+    /// Forgets the scene's own settings at every load, whether or not the service exists yet.
+    static void SahneAyarlariniUnut(const std::string& sahne);
+
     static inline Ref<GoruntuAyarlari> instance;
+    /// The scene's own settings, kept even before the service exists, which takes them on when it
+    /// is made.
+    static inline float sahneOfset = 0;
+    static inline bool sonsuzDusuk = false;
 
     Ref<PostVolume> profil;     ///< Gamma and bloom, above all other volumes.
     Ref<PostVolume> pozVolume;  ///< Exposure, above the scene's own but below effects.
     float tabanPoz = 0;         ///< The scene's own exposure, which `pozVolume` would hide.
-    float sahneOfset = 0;
-    bool sonsuzDusuk = false;
     Ref<Light> gunes;
     bool gunesGolge = false;  ///< Whether the sun cast shadows when it was found.
     Olcum olcum;

@@ -14,6 +14,7 @@
 #include "player/mobile_look_controller.h"
 #include "shell/altin.h"
 #include "shell/dil.h"
+#include "shell/kayit_uyarisi.h"
 #include "shell/progress_manager.h"
 #include "shell/zivo_font.h"
 
@@ -74,6 +75,10 @@ void MainMenuController::onStart()
     AyarGirisleriniKur();
     AltinYaz(ProgressManager::Gold());
     Altin::Degisti.subscribe(this, &MainMenuController::AltinYaz);
+    // Beside the gold, which is what a player first sees gone when the stored data was reset.
+    if (const Ref<Object> ana = goldText ? goldText->object()->parent() : nullptr;
+        ana && !ana->get<KayitUyarisi>())
+        ana->add<KayitUyarisi>();
 }
 
 void MainMenuController::onUpdate()

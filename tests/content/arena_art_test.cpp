@@ -23,11 +23,26 @@ TEST(ArenaArt, TheVolcanoGroundHasTheAverageThatItsTintsDivideBy)
     EXPECT_NEAR(average.b, 0.254f, 0.02f);
 }
 
-TEST(ArenaArt, TheRimRisesToTheWallsButLeavesTheSkyOpenAtTheCorners)
+/// Out to 200 m the rim is the parabola from where it starts; the corners of the ground stay low
+/// enough to leave the sky open.
+TEST(ArenaArt, TheRimRisesPastTheWallsButLeavesTheSkyOpenAtTheCorners)
 {
+    struct Case {
+        float start;
+        float r;
+        float height;
+    };
+    const Case cases[] = {{175, 175, 0},
+                          {175, 190, 10.125f},
+                          {175, 200, 28.125f},
+                          {172, 190, 14.58f},
+                          {172, 200, 35.28f}};
     for (float bearing = 0; bearing < 360; bearing += 15) {
-        EXPECT_NEAR(arazi::KenarYuksekligi({190, bearing}, 172), 14.58f, 0.01f);
-        EXPECT_LT(arazi::KenarYuksekligi({283, bearing}, 172), 50);
+        for (const Case& it : cases)
+            EXPECT_NEAR(arazi::KenarYuksekligi({it.r, bearing}, it.start), it.height, 0.01f)
+                << it.start << " " << it.r;
+        EXPECT_LT(arazi::KenarYuksekligi({283, bearing}, 172), 66);
+        EXPECT_GE(arazi::KenarYuksekligi({283, bearing}, 172), 35.28f);
     }
 }
 

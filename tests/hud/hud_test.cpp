@@ -64,6 +64,22 @@ TEST_F(Readouts, AmmunitionWarnsOfAnEmptyMagazineAndAnEmptyPool)
     }
 }
 
+/// A weapon not yet fired shows the magazine that its first shot fills, which counts shots, not
+/// the rounds of the pool: six rounds a magazine at two a shot, from nine, is four shots.
+TEST_F(Readouts, AnUnfilledMagazineShowsTheShotsThatItsFirstShotLeaves)
+{
+    WeaponData& gun = *guns->CurrentWeapon();
+    gun.ammoPerShot = 2;
+    gun.sarjorKapasite = 6;
+    gun.sarjorda = -1;
+    guns->AddAmmo(gun.ammoType, 9 - guns->GetAmmo(gun.ammoType));
+    EXPECT_EQ(hud.manager->ammoText->plainText(), "4 / 9");
+    guns->StartFiring();
+    runFrames();
+    guns->StopFiring();
+    EXPECT_EQ(hud.manager->ammoText->plainText(), "3 / 7");
+}
+
 TEST_F(Readouts, EveryWeaponNameKeepsItsReloadMarkOnItsLineInEveryLanguage)
 {
     for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
@@ -527,14 +543,31 @@ TEST_F(SlotStrip, MarksTheSlotInHandAfterAWeaponIsChosenOnTheWheel)
 TEST_F(Minimap, ShowsTheLevelNorthUpAndClearsTheFogRoundThePlayer)
 {
     run("wait 1");
+    // The flat carpet leaves only a trace of its red in the dark ground of the plan.
     const Texture& map = *hud.minimap->mapImage->texture;
-    EXPECT_GT(map.sample({0.75f, 0.75f}).r, 0.5f);
-    EXPECT_LT(map.sample({0.75f, 0.25f}).r, 0.2f);
-    EXPECT_LT(map.sample({0.25f, 0.75f}).r, 0.2f);
+    const auto redness = [&](Vec2 at) { return map.sample(at).r - map.sample(at).g; };
+    EXPECT_GT(redness({0.75f, 0.75f}), 0.1f);
+    EXPECT_LT(redness({0.75f, 0.25f}), 0.05f);
+    EXPECT_LT(redness({0.25f, 0.75f}), 0.05f);
 
     const Texture& fog = *hud.minimap->fogImage->texture;
     EXPECT_EQ(fog.sample({0.5f, 0.5f}).a, 0);
     EXPECT_GT(fog.sample({0.1f, 0.1f}).a, 0.9f);
+}
+
+/// The picture is drawn as a plan: what rises from the ground is outlined brightly, and the ground,
+/// the tops of things and the empty sky beyond the level stay dark.
+TEST_F(Minimap, OutlinesWhatStandsOnTheGround)
+{
+    createShape(Shape::Cube, "Pillar", {}, Material::lit(Color::grey(0.4f)))
+        ->setLocalPose({-12.5f, 1.5f, -12.5f}, {}, {4, 3, 4});
+    run("wait 1");
+    const Texture& map = *hud.minimap->mapImage->texture;
+    const auto brightness = [&](Vec2 at) { return map.sample(at).luminance(); };
+    EXPECT_GT(brightness({0.21f, 0.25f}), 0.5f);
+    EXPECT_GT(brightness({0.25f, 0.291f}), 0.5f);
+    EXPECT_LT(brightness({0.25f, 0.25f}), 0.2f);
+    EXPECT_LT(brightness({0.1f, 0.25f}), 0.2f);
 }
 
 // However long the launch ran before its scene, and however slow its frames, the map's first

@@ -306,6 +306,25 @@ TEST_F(Menus, TheShopSellsAWeaponOnceAndOnlyForEnoughGold)
     EXPECT_EQ(buttonColor("Hush"), forSale) << "700 is out of reach once 450 is spent";
 }
 
+/// On a canvas of 1280 × 720 the title would run into the tabs above the middle: it stands right
+/// of them instead, and the eight rows keep the height that the usual header leaves them.
+TEST_F(Menus, TheShopsTitleKeepsOffTheTabsWithoutTakingTheRowsHeight)
+{
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        SCOPED_TRACE(language);
+        Dil::SetKod(language);
+        ui::overlay("Canvas", 0, {1280, 720}).touchable().with<MagazaUI>();
+        findFirst<MagazaUI>()->MagazaAc();
+        runFrames();
+        const Ref<Object> row = findObject("Urun_Iron Judge");
+        ASSERT_TRUE(row);
+        EXPECT_NEAR(row->get<UiRect>()->width(), 604, 0.01f);
+        EXPECT_NEAR(row->get<UiRect>()->height(), 92.5f, 0.01f);
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+        destroyNow(findObject("Canvas"));
+    }
+}
+
 TEST_F(Menus, TheShopShowsTheBalanceAgainAfterTwoFailedAds)
 {
     Object::create("Ads")->add<ReklamYoneticisi>(

@@ -74,6 +74,8 @@ TEST(Nickname, IsTidiedAndThenCheckedForLengthCharactersAndWords)
         {" a ", "2-16 KARAKTER OLMALI"},
         {"abcdefghijklmnop!", "2-16 KARAKTER OLMALI"},
         {"nazi!", "SADECE HARF VE RAKAM"},
+        {"\u3164\u3164", "SADECE HARF VE RAKAM"},
+        {"Ada\u115f\uffa0", "SADECE HARF VE RAKAM"},
         {"x N.4-Z_İ", "BU AD KULLANILAMAZ"},
         {"H1TL3R", "BU AD KULLANILAMAZ"},
         {"Şeref5ız", "BU AD KULLANILAMAZ"},
@@ -163,6 +165,13 @@ TEST_F(WorldScore, RanksAPlayerInTheListBelowItAndBeyondCounting)
     EXPECT_EQ(listing.entries.size(), 50);
     EXPECT_EQ(listing.entries[0].ad, "A rival with too");
     EXPECT_EQ(listing.entries[0].kat, 1);
+}
+
+/// Names on the board come from other players' devices: what would break or garble a line goes.
+TEST_F(WorldScore, ShowsOtherPlayersNamesWithoutTheirControlCharacters)
+{
+    store.write({"rival", "Ev\nil\a\x1b[2J\u2028!", 300, 1});
+    EXPECT_EQ(fetch().entries.at(0).ad, "Evil[2J!");
 }
 
 TEST(WorldScoreOnline, AScoreStaysPendingThroughARestartAndReachesTheOtherGame)

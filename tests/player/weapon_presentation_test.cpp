@@ -123,20 +123,35 @@ TEST(WeaponPolishRig, ABreakActionGunDropsNoMagazine)
     EXPECT_FALSE(findObject("DusenSarjor", Search::IncludeInactive));
 }
 
-TEST(SilahSunumu, AReloadLiftsEachGunByItsOwnPoseAndBumpsAsTheMagazineSeats)
+TEST(SilahSunumu, AReloadLowersEachGunByItsOwnPoseAndBumpsAsTheMagazineSeats)
 {
     const WeaponData hush{.weaponName = "Hush"};
     const SilahSunumu::Poz seat = SilahSunumu::ReloadPozu(hush, 0.71f);
-    EXPECT_THAT(seat.position, isNear({-0.1f, 0.14f - 0.009f, 0.06f - 0.014f}));
+    EXPECT_THAT(seat.position, isNear({0.03f, -0.058f - 0.009f, -0.02f - 0.014f}));
     for (const Vec3 direction : {axis::forward, axis::up})
-        EXPECT_THAT(seat.rotation * direction, isNear(euler(6.5f, -16, -16) * direction));
+        EXPECT_THAT(seat.rotation * direction, isNear(euler(-7.5f, -8, -16) * direction));
 
     const WeaponData tube{.weaponName = "Zivo Tube"};
-    EXPECT_THAT(SilahSunumu::ReloadPozu(tube, 0.5f).position, isNear({-0.03f, 0.04f, 0.12f}));
+    EXPECT_THAT(SilahSunumu::ReloadPozu(tube, 0.5f).position, isNear({0.04f, -0.046f, -0.02f}));
     for (const float end : {0.0f, 1.0f}) {
         const SilahSunumu::Poz rest = SilahSunumu::ReloadPozu(tube, end);
         EXPECT_THAT(rest.position, isNear(Vec3(0)));
         EXPECT_THAT(rest.rotation * axis::up, isNear(axis::up));
+    }
+}
+
+TEST(SilahSunumu, NoReloadRaisesAGunOrDrawsItTowardsTheCrosshair)
+{
+    for (const char* name : {"Rust Pistol", "Coil Spitter", "Iron Judge", "Red Tithe", "Grave Bore",
+                             "Ash Repeater", "Rift Cannon", "Twin Fang", "Zivo Tube", "Tostoparlak",
+                             "Nail Driver", "Flamethrower", "Hush"}) {
+        SCOPED_TRACE(name);
+        const WeaponData gun{.weaponName = name};
+        for (const float k : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            const Vec3 offset = SilahSunumu::ReloadPozu(gun, k).position;
+            EXPECT_LT(offset.y, 0);
+            EXPECT_GT(offset.x, 0);
+        }
     }
 }
 

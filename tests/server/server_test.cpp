@@ -2,6 +2,7 @@
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -82,6 +83,8 @@ TEST_F(Server, RefusesBadInputWithAReasonAndChangesNothing)
         {400, "PUT", me.path, me.token, entry(" Ada", "200")},
         {400, "PATCH", me.path, me.token, entry("Ada  Su", "200")},
         {400, "PUT", me.path, me.token, entry("Ada\\u0000", "200")},
+        {400, "PUT", me.path, me.token, entry("\u3164\u3164", "200")},
+        {400, "PATCH", me.path, me.token, entry("Ada\u3164\u3164", "200")},
         {400, "PUT", me.path, me.token, entry("Ada\xff", "200")},
         {400, "PUT", me.path, me.token, entry("Ada", "200001")},
         {400, "PUT", me.path, me.token, entry("Ada", "4294967496")},
@@ -147,6 +150,56 @@ TEST_F(Server, CutsOffARequestWhoseHeadersNeverEnd)
         padding.emplace("X-Padding", std::string(4000, 'x'));
     EXPECT_NE(send("GET", "/config", "", "", padding).status, 200);
     EXPECT_EQ(send("GET", "/config").status, 200);
+}
+
+/// Connections that never send a byte hold none of the server's threads and are closed within a
+/// few seconds, and one address holds only a few at once. On loopback, each group of them from an
+/// address of its own.
+TEST_F(Server, IdleConnectionsNeitherStarveOthersNorStayLong)
+{
+    const auto connectFrom = [&](const std::string& from) {
+        const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(server->port())};
+        inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+        EXPECT_EQ(bind(client, reinterpret_cast<sockaddr*>(&local), sizeof local), 0) << from;
+        EXPECT_EQ(connect(client, reinterpret_cast<sockaddr*>(&remote), sizeof remote), 0) << from;
+        return client;
+    };
+    // Whether the server has closed the connection within `wait`.
+    const auto closedWithin = [](int client, std::chrono::milliseconds wait) {
+        const timeval limit{.tv_sec = wait.count() / 1000, .tv_usec = wait.count() % 1000 * 1000};
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        char byte = 0;
+        const bool closed = recv(client, &byte, 1, 0) == 0;
+        close(client);
+        return closed;
+    };
+
+    std::vector<int> idle;
+    for (int address = 1; address <= 40; ++address) {
+        for (int i = 0; i < 7; ++i)
+            idle.push_back(connectFrom(fmt::format("127.0.1.{}", address)));
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(send("GET", "/config").status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+
+    std::vector<int> crowd;
+    for (int i = 0; i < 9; ++i)
+        crowd.push_back(connectFrom("127.0.2.1"));
+    EXPECT_TRUE(closedWithin(crowd.back(), 500ms)) << "one more than an address may hold";
+    crowd.pop_back();
+
+    const auto quietSince = std::chrono::steady_clock::now();
+    int closed = 0;
+    for (const int client : idle)
+        closed += closedWithin(client, 6s) ? 1 : 0;
+    EXPECT_EQ(closed, std::ssize(idle));
+    EXPECT_LT(std::chrono::steady_clock::now() - quietSince, 5s);
+    for (const int client : crowd)
+        close(client);
 }
 
 TEST_F(Server, WillNotStartWithBadOptionsOrOnABusyPort)

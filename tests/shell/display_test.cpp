@@ -106,6 +106,25 @@ TEST(Display, TheEndlessSunLosesItsShadowsOnlyAtLowQuality)
     }
 }
 
+/// The endless look may ask for its low-spec sun before the service is made: the service takes it
+/// on when it comes.
+TEST(Display, TheEndlessLowSpecSunIsKeptUntilTheServiceIsMade)
+{
+    prefs::setInt("ZIVO_KaliteElle", 1);
+    prefs::setInt("ZIVO_GrafikKalitesi", 0);
+    scenes::add("SonsuzMod", [] {
+        const Ref<Light> sun = Object::create("Sun")->add<Light>();
+        sun->type = LightType::Directional;
+        sun->castsShadows = true;
+    });
+    scenes::load("SonsuzMod");
+    runFrames();
+    GoruntuAyarlari::Sifirla();
+    GoruntuAyarlari::SonsuzDusukAyarla(true);
+    GoruntuAyarlari::Baslat();
+    EXPECT_FALSE(Light::sun()->castsShadows);
+}
+
 TEST(Display, SlowPlayLowersTheQualityOnce)
 {
     enter("MainMenu");

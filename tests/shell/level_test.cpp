@@ -117,6 +117,16 @@ TEST_F(Level, ABossVictoryThatFallsDueWhileDeadCompletesOnRevival)
     EXPECT_TRUE(ZamanYonetici::Kilitli("bolumsonu"));
 }
 
+TEST_F(Level, ACompletionAskedForWhileDeadIsKeptForTheRevival)
+{
+    manager().OnPlayerDied();
+    manager().OnLevelComplete();
+    EXPECT_EQ(ProgressManager::UnlockedLevel(), 1);
+    manager().OlumSonrasiDevam();
+    EXPECT_EQ(ProgressManager::UnlockedLevel(), 2);
+    EXPECT_TRUE(ZamanYonetici::Kilitli("bolumsonu"));
+}
+
 TEST_F(Level, ABossVictoryAfterARevivalCompletesWhenItFallsDue)
 {
     manager().BossZaferi(3);

@@ -142,6 +142,23 @@ TEST_F(MenuLayout, TheShopLaysItselfOutAgainAsTheWindowTurns)
                     Dil::T("ALTIN: ")));
 }
 
+/// On a screen of four by three the shop's title stands right of the tabs, clear of them in every
+/// language, and its eight rows keep all the height that a header of its usual depth leaves them.
+TEST_F(MenuLayout, TheShopsTitleStandsBesideTheTabsAndItsRowsKeepTheirHeight)
+{
+    driver();
+    for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+        SCOPED_TRACE(language);
+        Dil::SetKod(language);
+        run("resize 1024 768\nload MainMenu\nwait 0.5\ntap Magaza\nwait 0.1");
+        const Ref<Object> row = findObject("Urun_Iron Judge");
+        ASSERT_TRUE(row);
+        EXPECT_NEAR(row->get<UiRect>()->width(), 684, 0.01f);
+        EXPECT_NEAR(row->get<UiRect>()->height(), 182.5f, 0.01f);
+        EXPECT_EQ(ui::textFaults(), std::vector<std::string>{});
+    }
+}
+
 /// On an upright phone the main menu's screens are as large as on the phone held on its side: a
 /// unit is the same share of the window's shorter side. The mode cards then stand one above the
 /// other at their full size, the shop keeps its rows on one column, each shop page's title stands

@@ -229,9 +229,40 @@ bool isShown(std::string_view part)
     });
 }
 
+/// Fails when two of the named UI objects are seen overlapping on the screen.
+void expectApart(Arguments& arguments)
+{
+    std::vector<std::pair<std::string, Rect>> seen;
+    while (!arguments.empty()) {
+        const std::string name = arguments.word();
+        const Ref<Object> object = findObject(name);
+        if (!object)
+            failCommand("there is no object {}", name);
+        if (const std::optional<Rect> bounds = ui::seenBounds(*object))
+            seen.emplace_back(name, *bounds);
+    }
+    for (size_t i = 0; i < seen.size(); ++i) {
+        for (size_t j = i + 1; j < seen.size(); ++j) {
+            const auto& [a, first] = seen[i];
+            const auto& [b, second] = seen[j];
+            const Vec2 low = glm::max(first.min(), second.min());
+            const Vec2 high = glm::min(first.max(), second.max());
+            if (high.x - low.x > 0.5f && high.y - low.y > 0.5f)
+                failCommand("{} ({:.0f}, {:.0f} to {:.0f}, {:.0f}) overlaps {} ({:.0f}, {:.0f} to "
+                            "{:.0f}, {:.0f})",
+                            a, first.min().x, first.min().y, first.max().x, first.max().y, b,
+                            second.min().x, second.min().y, second.max().x, second.max().y);
+        }
+    }
+}
+
 void expect(Driver&, Arguments& arguments)
 {
     const std::string field = arguments.word();
+    if (field == "apart") {
+        expectApart(arguments);
+        return;
+    }
     if (field == "text" || field == "no-text") {
         if (isShown(arguments.text()) != (field == "text"))
             failCommand("the screen shows {}", ui::visibleTexts());
@@ -339,7 +370,7 @@ constexpr Command table[] = {
     {"record",  "FILE.wav SECONDS",      "Steps, and saves the mixed sound", record},
     {"state",   "",                      "Prints the game's state as JSON", state},
     {"texts",   "",                      "Prints the visible texts as JSON", texts},
-    {"expect",  "FIELD OP VALUE",        "Also: expect text TEXT, expect no-text TEXT", expect},
+    {"expect",  "FIELD OP VALUE",        "Also: expect text TEXT, expect no-text TEXT, expect apart NAME NAME...", expect},
     {"tree",    "[NAME]",                "Prints objects, or a template, with components", tree},
     {"camera",  "[X Y Z TO-X TO-Y TO-Z]", "Places a free camera, or removes it", camera},
     {"gallery", "SUBJECT DIR [FILTER]",  "creatures, weapons, props, icons, textures or a prefix", gallery},

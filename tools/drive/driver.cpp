@@ -1,7 +1,10 @@
 #include "tools/drive/driver.h"
 
+#include "tools/drive/body_watch.h"
+
 #include "content/scenes/duel_trial.h"
 #include "content/scenes/eye_arena_trial.h"
+#include "content/scenes/mutant_arena_trial.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/host/device.h"
@@ -75,6 +78,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     // that follows its last.
     scenes::addUnlisted("ProvingGround", buildProvingGround);
     scenes::addUnlisted("GozArenasi", buildEyeArenaTrial);
+    scenes::addUnlisted("MutantArenasi", buildMutantArenaTrial);
     scenes::addUnlisted("DuelloAlani", buildDuelTrial);
     step();
 }
@@ -120,6 +124,7 @@ void Driver::step()
         bot_->letGo();
     fingers_.update();
     frame::step(1.0f / float(stepsPerSecond));
+    body_watch::watch();
     failOnLoggedError();
     if (realTime_)
         std::this_thread::sleep_until(began + std::chrono::duration<double>(1.0 / stepsPerSecond));

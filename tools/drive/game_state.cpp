@@ -4,17 +4,21 @@
 #include "endless/core/sonsuz_seviye.h"
 #include "enemies/enemy_ai.h"
 #include "platform/core/text.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/clocks.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/font.h"
 #include "platform/ui/inspection.h"
 #include "player/health_system.h"
+#include "player/weapon_hands.h"
 #include "player/weapon_system.h"
 #include "shell/altin.h"
 #include "shell/game_manager.h"
 #include "shell/progress_manager.h"
 #include "shell/zaman_yonetici.h"
 #include "tools/drive/arguments.h"
+#include "tools/drive/body_watch.h"
 
 #include <compare>
 
@@ -50,6 +54,40 @@ constexpr Comparison comparisons[] = {
     {">=", [](std::partial_ordering order) { return order >= 0; }},
 };
 
+/// The names of the controls whose pictures are seen, each once, back to front.
+Json seenControls()
+{
+    std::vector<std::string> seen;
+    for (const ui::SeenArea& area : ui::seenAreas()) {
+        if (area.control && std::ranges::find(seen, area.object->name) == seen.end())
+            seen.push_back(area.object->name);
+    }
+    return Json::array({seen.begin(), seen.end()});
+}
+
+/// The fonts of the visible texts, by name, each once and in order.
+Json seenFonts()
+{
+    std::vector<std::string> fonts;
+    for (const Ref<Label>& label : ui::visibleLabels()) {
+        if (label->font)
+            fonts.push_back(label->font->name);
+    }
+    std::ranges::sort(fonts);
+    const auto [last, end] = std::ranges::unique(fonts);
+    fonts.erase(last, end);
+    return Json::array({fonts.begin(), fonts.end()});
+}
+
+/// Whether the player sees the gun that the HUD names, in his hands.
+bool gunInHand(const WeaponSystem* guns, const WeaponData* weapon)
+{
+    if (!guns || !weapon || !weapon->viewModel || !weapon->viewModel->isActive())
+        return false;
+    const Ref<Renderer> arms = guns->hands ? guns->hands->mesh : nullptr;
+    return arms && arms->isEnabled() && arms->object()->isActive();
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> livingEnemies()
@@ -70,6 +108,7 @@ Json gameState()
     const WeaponData* weapon = guns ? guns->CurrentWeapon() : nullptr;
     const std::vector<std::string> pauses = ZamanYonetici::Sebepler();
     const std::vector<std::string> faults = ui::textFaults();
+    const std::optional<float> nearestBody = body_watch::nearest();
     return Json::object({
         {"scene", scenes::currentName()},
         {"timeScale", clocks::scale()},
@@ -78,6 +117,7 @@ Json gameState()
         {"health", health ? health->currentHealth : Json()},
         {"armor", health ? health->currentArmor : Json()},
         {"weapon", weapon ? weapon->weaponName : Json()},
+        {"gunInHand", gunInHand(guns.get(), weapon)},
         {"enemies", livingEnemies().size()},
         {"kills", killCount()},
         {"runSeconds", SonsuzMod::Instance ? SonsuzMod::Instance->Sure : Json()},
@@ -87,6 +127,10 @@ Json gameState()
         {"secrets", GameManager::Instance ? GameManager::Instance->secretsFound : Json()},
         {"objects", objectCount()},
         {"textFaults", Json::array({faults.begin(), faults.end()})},
+        {"backdrop", ui::backdropOpacity()},
+        {"controls", seenControls()},
+        {"fonts", seenFonts()},
+        {"nearestBody", nearestBody ? Json(*nearestBody) : Json()},
     });
 }
 

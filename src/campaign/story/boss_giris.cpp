@@ -22,12 +22,20 @@ constexpr float AltYaziOpakligi = 0.9f;
 constexpr float YanPay = 40;
 constexpr Color IsimRengi{0.9f, 0.15f, 0.12f, 0};
 constexpr Color AltRengi{0.8f, 0.8f, 0.8f, 0};
-/// The HUD's readouts that the bars lie across: the health, armour and ammunition with their
-/// pictures and the weapon's name at the bottom, and a boss's bar with its name at the top. They
-/// give way while the bars are in, as a film's titles leave the screen to the film, and the boss's
-/// name is read from the card meanwhile.
-constexpr std::string_view hudOkumalari[] = {"HEALTH",   "ARMOR",     "AMMO",         "WeaponName",
-                                             "Ikon_Can", "Ikon_Zirh", "Ikon_Cephane", "BossBar"};
+/// The whole HUD lies under the bars and the lines: the readouts, the touch buttons, the weapon
+/// slots and the minimap, and a boss's bar with its name. It gives way while the bars are in, as a
+/// film's titles leave the screen to the film, and the boss's name is read from the card meanwhile.
+/// Only its pictures go: a thumb on the stick or the trigger keeps playing.
+constexpr std::string_view hudOkumalari[] = {"Canvas", "BossBar"};
+/// The band behind the two lines, so that a red name reads over a red boss and a grey line over
+/// a brown floor.
+constexpr float SeritBoyu = 190;
+constexpr float SeritOrtasi = -12;
+constexpr float SeritOpakligi = 0.74f;
+constexpr Color SeritRengi{0.02f, 0.01f, 0.01f, 0};
+constexpr Color SeritKenari{1, 0.45f, 0.15f, 0};
+constexpr float SeritKenarOpakligi = 0.85f;
+constexpr Color IsimCizgisi{0.06f, 0.01f, 0.01f, 0.95f};
 
 ui::Builder<Image> Bant(Ref<Object> canvas, std::string ad, Vec2 kenar)
 {
@@ -54,7 +62,19 @@ struct BossGiris::Kart {
     Ref<UiRect> altBant;
     Ref<Label> isim;
     Ref<Label> alt;
+    Ref<Image> serit;
+    std::vector<Ref<Image>> seritKenarlari;
     std::vector<Ref<UiGroup>> okumalar;
+
+    /// The lines and their band at `k` of their full strength.
+    void YazilariKoy(float k) const
+    {
+        isim->color.a = k;
+        alt->color.a = AltYaziOpakligi * k;
+        serit->color.a = SeritOpakligi * k;
+        for (const Ref<Image>& kenar : seritKenarlari)
+            kenar->color.a = SeritKenarOpakligi * k;
+    }
 
     /// Both bars at `boy` high, and the readouts under them faded to match.
     void BantlariKoy(float boy) const
@@ -125,11 +145,25 @@ std::shared_ptr<BossGiris::Kart> BossGiris::KartKur(const std::string& isim,
     // width is short of a long, spaced name: there each line shrinks until it fits the width.
     const float genislik = canvas->get<Canvas>()->size().x - 2 * YanPay;
     const int isimBoyu = IsimBoyutu(isim);
+    const auto serit = ui::image(canvas, "BossSerit", SeritRengi)
+                           .anchors({0, 0.5f}, {1, 0.5f})
+                           .at(0, SeritOrtasi)
+                           .size(0, SeritBoyu)
+                           .untouchable();
+    std::vector<Ref<Image>> kenarlar;
+    for (const float kenar : {SeritBoyu / 2, -SeritBoyu / 2}) {
+        kenarlar.push_back(ui::image(canvas, "BossSeritKenari", SeritKenari)
+                               .anchors({0, 0.5f}, {1, 0.5f})
+                               .at(0, SeritOrtasi + kenar)
+                               .size(0, 3)
+                               .untouchable());
+    }
     const auto ad = ui::label(canvas, "BossIsim", isim)
                         .size(900, 120)
                         .font(ZivoFont::Baslik(), isimBoyu)
                         .bold()
                         .noWrap()
+                        .outline({3, -3}, IsimCizgisi)
                         .color(IsimRengi);
     const auto alti =
         ui::label(canvas, "BossAlt", altYazi.empty() ? Dil::T("- ÖL YA DA ÖLDÜR -") : altYazi)
@@ -143,7 +177,8 @@ std::shared_ptr<BossGiris::Kart> BossGiris::KartKur(const std::string& isim,
         ad.size(genislik, 120).bestFit(20, isimBoyu);
     if (alti->preferredWidth() > genislik)
         alti.size(genislik, 40).bestFit(12, 24);
-    const auto kart = std::make_shared<Kart>(canvas, ust, alt, ad.ref(), alti.ref());
+    const auto kart = std::make_shared<Kart>(canvas, ust, alt, ad.ref(), alti.ref(), serit.ref(),
+                                             std::move(kenarlar));
     for (const std::string_view okumaAdi : hudOkumalari) {
         if (const Ref<Object> okuma = findObject(okumaAdi, Search::IncludeInactive))
             kart->okumalar.push_back(okuma->getOrAdd<UiGroup>());
@@ -157,7 +192,6 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
     const std::shared_ptr<Kart> kart = KartKur(isim, altYazi);
     kartlar.push_back(kart);
     const Ref<Label> ad = kart->isim;
-    const Ref<Label> alti = kart->alt;
 
     float saat = 0;
     do {
@@ -170,9 +204,8 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
     saat = 0;
     do {
         const float k = clamp01(Ilerle(saat) * 2);
-        ad->color.a = k;
+        kart->YazilariKoy(k);
         ui::edit(ad).at(0, lerp(-30.0f, 10.0f, k));
-        alti->color.a = AltYaziOpakligi * k;
         co_await nextFrame();
     } while (saat < YaziGiris);
 
@@ -181,8 +214,7 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
     saat = 0;
     do {
         const float k = clamp01(Ilerle(saat) * 2);
-        ad->color.a = 1 - k;
-        alti->color.a = AltYaziOpakligi * (1 - k);
+        kart->YazilariKoy(1 - k);
         kart->BantlariKoy(BantBoyu * (1 - k));
         co_await nextFrame();
     } while (saat < Cikis);

@@ -2,6 +2,7 @@
 
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
+#include "hud/minimap_controller.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clocks.h"
 #include "platform/scene/scenes.h"
@@ -81,6 +82,15 @@ void ZincirPusulasi::Kur(Ref<Object> canvas)
                .color({1, 0.72f, 0.35f, 0.95f});
 }
 
+/// The minimap marks the same place, until the compass has done its work.
+void ZincirPusulasi::HaritadaGoster(const Ref<Object>& hedef)
+{
+    if (!harita)
+        harita = findFirst<MinimapController>();
+    if (harita)
+        harita->HedefAyarla(hedef ? hedef->position() : Vec3(0), hedef && !kapiyaVardi);
+}
+
 Ref<Object> ZincirPusulasi::Hedef() const
 {
     const Ref<ZincirDiregi> enYakin = EnYakinKirilmamisDirek(direkler, oyuncu->position());
@@ -96,6 +106,7 @@ void ZincirPusulasi::onUpdate()
     if (!kam)
         return;
     const Ref<Object> hedef = Hedef();
+    HaritadaGoster(hedef);
     if (!hedef) {
         grup->alpha = 0;
         return;

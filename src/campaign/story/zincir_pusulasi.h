@@ -8,6 +8,7 @@
 class Camera;
 class Image;
 class Label;
+class MinimapController;
 struct Sprite;
 class UiGroup;
 class ZincirDiregi;
@@ -26,11 +27,13 @@ private:
     void onUpdate() override;
     void Kur(Ref<Object> canvas);
     Ref<Object> Hedef() const;
+    void HaritadaGoster(const Ref<Object>& hedef);
 
     void BarinAltinaIn();
 
     Ref<Object> oyuncu;
     Ref<Camera> kam;
+    Ref<MinimapController> harita;
     Ref<Object> tuval;
     Ref<Object> bossBar;
     Ref<Object> kutuRT;

@@ -34,8 +34,8 @@ constexpr Color etTonu{0.62f, 0.34f, 0.28f};
 
 const Paint pupil{Color::hex(0x080202)};
 const Paint limbus{Color::hex(0x2a0604), 0.5f};
-const Paint irisIci{Color::hex(0xffe27a), 5};
-const Paint irisDisi{Color::hex(0xff5a10), 4};
+const Paint irisIci{Color::hex(0xfff2b8), 7.5f};
+const Paint irisDisi{Color::hex(0xff7a1c), 5.5f};
 const Paint sklera{Color::hex(0x8a1a12), 0.6f};
 const Paint damar{Color::hex(0xff6a18), 2.8f};
 const Paint bazalt{Color::hex(0x5a4a4c)};
@@ -175,6 +175,18 @@ Shared<Material> gozMat(Color ton, std::string ad)
     return mat;
 }
 
+/// A dark hull just outside the eyeball, seen only round its edge, so that the eye stands out as a
+/// ringed shape from a sky or a wall of its own colour, however small it is at range.
+void anahatEkle(Ref<Object> model)
+{
+    const Shared<Material> koyu = Material::unlit(Color::hex(0x0a0304));
+    koyu->name = "mat_InfernalGoz_Anahat";
+    koyu->cull = Cull::Front;
+    const Ref<Object> anahat =
+        createModel(ball(goz * 1.07f, 20).mesh("InfernalGoz_Anahat"), "Anahat", model, koyu);
+    anahat->get<Renderer>()->castsShadows = false;
+}
+
 /// Sparks and flame that rise off the eye.
 void alevlendir(Ref<Object> model)
 {
@@ -217,6 +229,7 @@ void buildBoss(Ref<Object> root)
     const Ref<Object> model = createModel(resources::load<Mesh>(kabukYolu), "Model", root,
                                           resources::load<Material>(kabukMatYolu));
     model->setLocalPose(axis::up * gozYuksekligi, euler(-90, 0, 0));
+    anahatEkle(model);
     alevlendir(model);
 
     const Ref<SphereCollider> govde = root->add<SphereCollider>();

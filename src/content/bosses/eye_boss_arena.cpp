@@ -43,7 +43,8 @@ Shared<Material> tasMat(const char* doku, Color ton)
 Shared<Material> runMat()
 {
     const Shared<Material> mat = tasMat("PikselDoku/PD_Run", koyuTas);
-    mat->setEmission(Color{1, 0.3f, 0.08f} * 1.6f);
+    // Embers rather than flames: the eye is to burn brighter than anything round it.
+    mat->setEmission(Color{1, 0.3f, 0.08f} * 0.4f);
     mat->set(Property::emissionMap, resources::load<Texture>("PikselDoku/PD_Run_E"));
     return mat;
 }

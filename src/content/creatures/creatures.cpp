@@ -14,7 +14,9 @@
 #include "platform/core/embedded.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/render/render.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
 #include "player/health_system.h"
 
 namespace creatures {
@@ -22,6 +24,8 @@ namespace creatures {
 namespace {
 
 constexpr const char* shaderName = "ZIVO/DusmanLit";
+/// Metres from the eye: a body is gone nearer than the first and whole beyond the second.
+constexpr Vec4 nearFade{0.6f, 1.3f, 0, 0};
 constexpr const char* grainPath = "Deri/Doku";
 constexpr float grainTile = 0.9f;  ///< Metres.
 constexpr int distantTriangles = 250;
@@ -255,9 +259,11 @@ Shared<SonsuzMeshVeri> distantMeshes()
 void registerCreatures()
 {
     using namespace creatures;
+    // A scene that wants its enemies rimmed sets the colour as it is built; the others get none.
+    scenes::resetWithEachScene(+[] { render::globals().remove("_ZivoRimRenk"); });
     Shader::define({.name = shaderName,
                     .source = embedded::file("enemy_lit.glsl"),
-                    .globals = {{"_ZivoRimRenk", colors::clear}}});
+                    .globals = {{"_ZivoRimRenk", colors::clear}, {"_ZivoYakinSolma", nearFade}}});
     resources::add<Texture>(grainPath, paintGrain);
 
     for (const Kind& kind : bestiary())

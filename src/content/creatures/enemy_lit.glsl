@@ -1,6 +1,23 @@
 // Lit, with a rim in the map's colour. A little light of its own keeps it readable in the dark.
+// What comes nearer the eye than `_ZivoYakinSolma.y` thins out in a dither and is gone inside
+// `_ZivoYakinSolma.x`, so that a body pressed against the player never fills the screen with its
+// inside or with polygons cut by the near plane.
+float ditherThreshold()
+{
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    // A 4×4 ordered pattern: each step of the fade takes away one evenly spread pixel in sixteen.
+    const float order[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0,
+                                      9.0, 15.0, 7.0, 13.0, 5.0);
+    return (order[cell.y * 4 + cell.x] + 0.5) / 16.0;
+}
+
 void surface(inout Surface s)
 {
+    float range = length(uEye.xyz - s.position);
+    float shown = clamp((range - _ZivoYakinSolma.x) / (_ZivoYakinSolma.y - _ZivoYakinSolma.x),
+                        0.0, 1.0);
+    if (shown < ditherThreshold())
+        discard;
     const float ownLight = 0.12;
     s.emission += s.albedo * ownLight + _ZivoRimRenk.rgb * _ZivoRimRenk.a * fresnel(s, 3.0);
 }

@@ -53,6 +53,10 @@ float tileOf(Surface surface)
     case Surface::Ash: return 4;
     case Surface::SulphurRock: return 3;
     case Surface::IronPlate: return 2;
+    case Surface::Tile: return 1.6f;
+    case Surface::Linoleum: return 5;
+    case Surface::Asphalt: return 6;
+    case Surface::CeilingPanel: return 2.4f;
     default: return 2.5f;
     }
 }
@@ -123,14 +127,9 @@ const Solid& weatheredOnce(const std::string& key, const std::function<Solid()>&
 /// The metres over which a prop's pictures repeat: a crate shows about five boards a side.
 constexpr float propTile = 1;
 
-/// A prop's parts, weathered together so that they shade each other, once for each kind.
-const std::vector<props::PropPart>& weatheredPropOnce(Prop kind, int seed)
+/// Parts weathered together, so that they shade each other; each keeps its own surface.
+std::vector<props::PropPart> weatheredTogether(std::vector<props::PropPart> parts)
 {
-    static std::map<std::pair<Prop, int>, std::vector<props::PropPart>> done;
-    auto found = done.find({kind, seed});
-    if (found != done.end())
-        return found->second;
-    std::vector<props::PropPart> parts = props::prop(kind, seed);
     Solid whole;
     for (const props::PropPart& part : parts)
         whole += part.solid;
@@ -142,7 +141,18 @@ const std::vector<props::PropPart>& weatheredPropOnce(Prop kind, int seed)
         part.solid.faces.assign(next, end);
         next = end;
     }
-    return done.emplace(std::pair{kind, seed}, std::move(parts)).first->second;
+    return parts;
+}
+
+/// A prop's parts, weathered once for each kind.
+const std::vector<props::PropPart>& weatheredPropOnce(Prop kind, int seed)
+{
+    static std::map<std::pair<Prop, int>, std::vector<props::PropPart>> done;
+    auto found = done.find({kind, seed});
+    if (found == done.end())
+        found =
+            done.emplace(std::pair{kind, seed}, weatheredTogether(props::prop(kind, seed))).first;
+    return found->second;
 }
 
 /// A ring round a glowing floor disc: a place to stand or to take something from. Its own colours
@@ -206,6 +216,14 @@ Shared<Material> material(Surface surface)
     case Surface::Bone: return resources::load<Material>("Seviye/Kemik");
     case Surface::Wood: return resources::load<Material>("Seviye/Tahta");
     case Surface::Ember: return resources::load<Material>("Seviye/Kor");
+    case Surface::Tile: return resources::load<Material>("Seviye/Fayans");
+    case Surface::Linoleum: return resources::load<Material>("Seviye/Linolyum");
+    case Surface::Paint: return resources::load<Material>("Seviye/HastaneBoya");
+    case Surface::Steel: return resources::load<Material>("Seviye/Celik");
+    case Surface::CeilingPanel: return resources::load<Material>("Seviye/Tavan");
+    case Surface::Linen: return resources::load<Material>("Seviye/Carsaf");
+    case Surface::Concrete: return resources::load<Material>("Seviye/Beton");
+    case Surface::Asphalt: return resources::load<Material>("Seviye/Asfalt");
     }
     return Material::standard();
 }
@@ -267,8 +285,7 @@ void LevelKit::wall(Vec3 from, Vec3 to, float height, Surface surface,
         solid("Wall", centre, {thickness, top - bottom, end - start}, surface, yaw, 0.04f);
         if (bottom == 0) {
             const Vec3 foot = from + direction * ((start + end) / 2) + axis::up * 0.3f;
-            solid("Skirting", foot, {thickness + 0.24f, 0.6f, end - start}, Surface::Basalt, yaw,
-                  0.04f);
+            solid("Skirting", foot, {thickness + 0.24f, 0.6f, end - start}, trim_, yaw, 0.04f);
         }
     };
 
@@ -281,7 +298,7 @@ void LevelKit::wall(Vec3 from, Vec3 to, float height, Surface surface,
         spanAt(start, end, std::max(gap.height, leastHeadroom), height);
         // A sill, so that no crack opens between the floors on either side.
         const Vec3 middle = from + direction * ((start + end) / 2) + axis::down * 0.48f;
-        solid("Sill", middle, {thickness + 0.6f, 1, end - start}, Surface::Basalt, yaw, 0);
+        solid("Sill", middle, {thickness + 0.6f, 1, end - start}, trim_, yaw, 0);
         cursor = end;
     }
     spanAt(cursor, length, 0, height);
@@ -293,7 +310,7 @@ void LevelKit::wallTrim(Vec3 from, Vec3 to, float height, float thickness,
 {
     const auto [direction, length, yaw] = groundRun(from, to);
     const Vec3 top = (from + to) / 2.0f + axis::up * (height + 0.15f);
-    solid("Coping", top, {thickness + 0.3f, 0.3f, length + 0.3f}, Surface::Basalt, yaw, 0.05f);
+    solid("Coping", top, {thickness + 0.3f, 0.3f, length + 0.3f}, trim_, yaw, 0.05f);
     const int pilasters = static_cast<int>(length / pilasterEvery);
     for (int i = 1; i <= pilasters; ++i) {
         const float at = length * i / (pilasters + 1);
@@ -303,8 +320,8 @@ void LevelKit::wallTrim(Vec3 from, Vec3 to, float height, float thickness,
         if (inGap)
             continue;
         const Vec3 base = from + direction * at;
-        solid("Pilaster", base + axis::up * (height / 2), {thickness + 0.5f, height, 0.8f},
-              Surface::Basalt, yaw, 0.05f);
+        solid("Pilaster", base + axis::up * (height / 2), {thickness + 0.5f, height, 0.8f}, trim_,
+              yaw, 0.05f);
     }
 }
 
@@ -343,8 +360,8 @@ void LevelKit::stairs(Vec3 bottom, Vec3 top, float width, Surface surface)
         for (int i = 0; i < steps; i += 2) {
             const float height = rise * (i + 2) / steps + 0.3f;
             const Vec3 base = bottom + direction * (tread * (i + 1)) + side * sign;
-            solid("Cheek", base + axis::up * (height / 2), {0.5f, height, tread * 2 + 0.02f},
-                  Surface::Basalt, yaw, 0.03f);
+            solid("Cheek", base + axis::up * (height / 2), {0.5f, height, tread * 2 + 0.02f}, trim_,
+                  yaw, 0.03f);
         }
     }
 }
@@ -374,8 +391,8 @@ void LevelKit::arch(Vec3 base, float yaw, float width, float height, Surface sur
         const Vec3 at = base + right * (sign * (width + pier) / 2);
         solid("Pier", at + axis::up * (height / 2), {pier, height, pier + 0.2f}, surface, yaw,
               0.06f);
-        solid("PierFoot", at + axis::up * 0.3f, {pier + 0.4f, 0.6f, pier + 0.6f}, Surface::Basalt,
-              yaw, 0.05f);
+        solid("PierFoot", at + axis::up * 0.3f, {pier + 0.4f, 0.6f, pier + 0.6f}, trim_, yaw,
+              0.05f);
     }
     const float span = width + 2 * pier + 0.6f;
     solid("Lintel", base + axis::up * (height + 0.6f), {span, 1.2f, pier + 0.4f}, surface, yaw,
@@ -407,8 +424,8 @@ void LevelKit::rubble(Vec3 centre, float radius, int count, int seed)
         pile += rock({size * 1.4f, size * 0.7f, size}, seed * 31 + i)
                     .at(onCircle(angle, reach) + axis::up * (size * 0.2f));
     }
-    place(fmt::format("Rubble{}", ++parts_), root_, pile.painted(colors::white).weathered(),
-          Surface::Basalt, centre, Quat(1, 0, 0, 0), std::nullopt);
+    place(fmt::format("Rubble{}", ++parts_), root_, pile.painted(colors::white).weathered(), trim_,
+          centre, Quat(1, 0, 0, 0), std::nullopt);
 }
 
 void LevelKit::lamp(Vec3 base, Color light, float height, Fire fire)
@@ -492,7 +509,12 @@ void LevelKit::prop(Prop kind, Vec3 base, float yaw)
 {
     // Only a heap of bones is drawn from its seed.
     const int seed = kind == Prop::BoneHeap ? parts_ : 0;
-    const std::vector<props::PropPart>& parts = weatheredPropOnce(kind, seed);
+    placeParts(weatheredPropOnce(kind, seed), base, yaw, kind != Prop::ChainPile);
+}
+
+void LevelKit::placeParts(const std::vector<props::PropPart>& parts, Vec3 base, float yaw,
+                          bool solidBox)
+{
     const std::string name = fmt::format("Prop{}", ++parts_);
     // One sub-mesh for each part, drawn with its surface's material.
     const Shared<Mesh> mesh = Mesh::create(name);
@@ -506,7 +528,18 @@ void LevelKit::prop(Prop kind, Vec3 base, float yaw)
     for (int i = 0; i < countOf(parts); ++i)
         renderer->materials[i] = material(parts[i].surface);
     settle(*object, propTile, base, euler(0, yaw, 0),
-           kind != Prop::ChainPile ? std::optional(whole.bounds()) : std::nullopt);
+           solidBox ? std::optional(whole.bounds()) : std::nullopt);
+}
+
+void LevelKit::furnish(const std::string& kind,
+                       const std::function<std::vector<props::PropPart>()>& parts, Vec3 base,
+                       float yaw, bool solidBox)
+{
+    static std::map<std::string, std::vector<props::PropPart>, std::less<>> done;
+    auto found = done.find(kind);
+    if (found == done.end())
+        found = done.emplace(kind, weatheredTogether(parts())).first;
+    placeParts(found->second, base, yaw, solidBox);
 }
 
 Ref<Object> LevelKit::terrain(Vec2 min, Vec2 max, float cell,

@@ -31,16 +31,28 @@ class Mesh;
 
 namespace level {
 
+namespace props {
+struct PropPart;
+}
+
 /// What a solid is made of. Each has its material under "Seviye/" (see `campaign_materials.h`).
 enum class Surface {
-    IronPlate,    ///< Riveted, rusting plates: floors of forts, walls, gates.
-    SulphurRock,  ///< Yellow crusted rock with bright seams: cliffs, ledges, outcrops.
-    Ash,          ///< Loose grey-brown ash over cinders: open ground.
-    Basalt,       ///< Dark columnar stone: stairs, plinths, pillars.
-    BloodStone,   ///< Dark red dressed blocks: built walls and arches.
-    Bone,         ///< Packed bones: heaps and trim.
-    Wood,         ///< Boards with the grain: crates, barrels, stumps.
-    Ember,        ///< Molten cracks that glow: pits, braziers' beds.
+    IronPlate,     ///< Riveted, rusting plates: floors of forts, walls, gates.
+    SulphurRock,   ///< Yellow crusted rock with bright seams: cliffs, ledges, outcrops.
+    Ash,           ///< Loose grey-brown ash over cinders: open ground.
+    Basalt,        ///< Dark columnar stone: stairs, plinths, pillars.
+    BloodStone,    ///< Dark red dressed blocks: built walls and arches.
+    Bone,          ///< Packed bones: heaps and trim.
+    Wood,          ///< Boards with the grain: crates, barrels, stumps.
+    Ember,         ///< Molten cracks that glow: pits, braziers' beds.
+    Tile,          ///< Pale square wall tiles: wards, washrooms, theatres.
+    Linoleum,      ///< Flecked sheet flooring, scuffed by wheels.
+    Paint,         ///< Green-grey painted plaster, stained with damp.
+    Steel,         ///< Brushed steel panels: doors, frames, cabinets, beds.
+    CeilingPanel,  ///< A suspended ceiling's grid of panels.
+    Linen,         ///< Sheets and mattresses.
+    Concrete,      ///< Cast panels: outer walls, kerbs, pillars.
+    Asphalt,       ///< Tarmac with a painted stripe: roads and forecourts.
 };
 
 Shared<Material> material(Surface surface);
@@ -115,6 +127,9 @@ public:
     /// The last enemy added lies on the floor as if dead, and rises to give chase when the player
     /// comes within 6.5 m.
     Encounter& lying();
+    /// The last enemy added lies on a stretcher, and gets up when the player comes within 4.5 m
+    /// or hurts it. It wakes by itself: a wake zone leaves it alone.
+    Encounter& onStretcher();
     /// Starts the next wave: what is added after it waits for the wave before to fall.
     Encounter& wave();
     /// What is added after it is the ambush.
@@ -173,6 +188,14 @@ public:
     void lamp(Vec3 base, Color light = {1, 0.45f, 0.15f}, float height = 1.6f,
               Fire fire = Fire::Wavering);
     void prop(Prop kind, Vec3 base, float yaw = 0);
+    /// A piece of furniture made of `parts` (see `level_props.h`), weathered once for each
+    /// `kind`, standing on `base`: solid round its bounds when `solidBox`.
+    void furnish(const std::string& kind,
+                 const std::function<std::vector<props::PropPart>()>& parts, Vec3 base,
+                 float yaw = 0, bool solidBox = true);
+    /// The surface of skirtings, copings, pilasters, sills and piers from here on: basalt unless
+    /// a level chooses another.
+    void trimWith(Surface surface) { trim_ = surface; }
     /// Rolling ground over the rectangle from `min` to `max` (x, z), in cells of about `cell`
     /// metres, whose height at each point `height(x, z)` gives: solid, and walkable where gentle.
     /// Keep it at or above the floor it lies on, and at that floor's height along its edges.
@@ -242,9 +265,11 @@ private:
                   std::span<const Opening> openings);
     Ref<Object> fires();
     Shared<Mesh> flameMesh();
+    void placeParts(const std::vector<props::PropPart>& parts, Vec3 base, float yaw, bool solidBox);
 
     Ref<Object> root_;
     Ref<Object> pickups_;
+    Surface trim_ = Surface::Basalt;
     std::vector<std::string> alwaysLit_;
     Ref<Object> fires_;   ///< What moves among the scenery: flames, emitters, noises.
     Shared<Mesh> flame_;  ///< One for every lamp, so that they are drawn together.

@@ -7,6 +7,7 @@
 #include "enemies/dusman_ses.h"
 #include "enemies/kalkan_tasiyici.h"
 #include "enemies/pusu_dusman.h"
+#include "enemies/sedye_zombi.h"
 #include "enemies/tank_zombi.h"
 #include "platform/scene/resources.h"
 #include "player/health_system.h"
@@ -102,6 +103,12 @@ Encounter& Encounter::lying()
     // A dead man that is shot gets up, wherever the player shot from.
     if (const Ref<HealthSystem> health = enemy->get<HealthSystem>())
         health->OnDamaged.subscribe(ambusher.get(), &PusuDusman::VurulduUyan);
+    return *this;
+}
+
+Encounter& Encounter::onStretcher()
+{
+    lastEnemy()->add<SedyeZombi>();
     return *this;
 }
 

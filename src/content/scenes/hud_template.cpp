@@ -46,12 +46,15 @@ ui::Builder<Image> picture(ui::Parent parent, std::string name, const Shared<Spr
 void addHurtOverlays(UIManager& hud)
 {
     ui::node(&hud, "HasarUI").stretch().with<HasarUI>();
+    // The HUD drives only their alpha: their pictures carry their colours.
     hud.lowHealthOverlay =
-        ui::image(&hud, "LowHealthOverlay", hud_art::edgeGlow(), {0.9f, 0.02f, 0.02f, 0})
+        ui::image(&hud, "LowHealthOverlay", hud_art::woundedFrame(), colors::white.withAlpha(0))
             .stretch()
             .untouchable();
     hud.damageFlash =
-        ui::image(&hud, "DamageFlash", {0.85f, 0.04f, 0.02f, 0}).stretch().untouchable();
+        ui::image(&hud, "DamageFlash", hud_art::hurtFrame(), colors::white.withAlpha(0))
+            .stretch()
+            .untouchable();
 }
 
 /// `UIManager` gives the four texts their places and fonts.

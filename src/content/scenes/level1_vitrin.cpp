@@ -7,6 +7,7 @@
 #include "content/scenes/playable.h"
 #include "hud/magaza_ui.h"
 #include "platform/render/mesh.h"
+#include "platform/render/render.h"
 #include "platform/scene/resources.h"
 #include "player/ozel_silahlar.h"
 #include "player/silah_pickup_denetci.h"
@@ -16,6 +17,21 @@
 namespace {
 
 constexpr Vec3 start{0, 0.05f, -26};
+
+/// A dusk of ash and cold smoke rather than the campaign's crimson: so the burning eye, the lamps
+/// and the route are the warmest and brightest things in view, and the enemies' pale rim draws
+/// their outline against walls and ground of their own colour.
+const level::Atmosphere dusk{
+    .sky = "Gok/KulAlacasi",
+    .fog = {0.12f, 0.075f, 0.1f},
+    .fogDensity = 0.011f,
+    .ambientSky = {0.36f, 0.3f, 0.4f},
+    .ambientEquator = {0.3f, 0.2f, 0.2f},
+    .ambientGround = {0.11f, 0.08f, 0.08f},
+    .sun = {1, 0.7f, 0.5f},
+    .sunIntensity = 1.05f,
+};
+constexpr Color enemyRim{0.62f, 0.8f, 1, 0.5f};
 /// The first of the shop's special guns, on the floor; the rest follow it along z. The shop's own
 /// guns lie likewise across the start.
 constexpr Vec3 shopRow{-5.5f, 0, -28};
@@ -59,7 +75,8 @@ void addIntro()
 
 void buildLevel1Vitrin()
 {
-    level::LevelKit kit("Vitrin");
+    level::LevelKit kit("Vitrin", dusk);
+    render::globals().set("_ZivoRimRenk", enemyRim);
     addPlayable({
         .start = start,
         .startYaw = 0,

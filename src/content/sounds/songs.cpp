@@ -217,6 +217,57 @@ Song chapterOne()
     return song;
 }
 
+Song hospital()
+{
+    // The monitor's ping over a cold, pulsing bass: B minor with the flat second's dread.
+    const Pattern monitor = notes("B5:2 .:14 | .:16 | B5:2 .:6 B5:2 .:6 | .:16");
+    const Pattern pulse = notes("B1:2 B1:2 B1:2 B1:2").over({0, 0, 1, -2});
+    const Pattern arpeggio = notes("B3 D4 F#4 D4 B3 D4 F#4 D4 C4 E4 G4 E4 C4 E4 G4 E4 |"
+                                   " B3 D4 F#4 B4 F#4 D4 B3 D4 A3 C#4 E4 A4 E4 C#4 A3 C#4");
+    const Pattern chords = notes("B2+F#3+D4:16 | C3+G3+E4:16 | B2+F#3+D4:16 | A2+E3+C#4:16");
+    const Pattern riff =
+        notes("B1:2 B1 B1 D2:2 B1 B1 C2:4 B1:2 A1:2 | B1:2 B1 B1 F#2:2 E2 D2 C2:6 .:2");
+    const Pattern drive = notes("B1:3 B1:3 B1:2 B1:3 B1:3 C2:2").over({0, 0, -2, -4});
+    const Pattern tune =
+        notes("F#5:6 D5:2 B4:4 C5:4 | B4:12 .:4 | G5:6 F#5:2 E5:4 C5:4 | D5:8 C#5:8 |"
+              " F#5:6 A5:2 B5:4 A5:2 G5:2 | F#5:8 D5:8 | E5:6 C5:2 G4:4 A4:4 | B4:16");
+    const Pattern answer = notes("D6:4 C6:4 B5:8 | A#5:8 F#5:8");
+
+    Song song(132);
+    song.section(4, {{louder(bells, 1.6f), monitor},
+                     {louder(choir, 1.8f), chords},
+                     {bass, pulse},
+                     {hat, beat("x...o...")}});
+    song.section(8, {{bells, monitor},
+                     {pluck, arpeggio},
+                     {choir, chords},
+                     {bass, pulse},
+                     {kick, beat("x... .... x..x ....")},
+                     {snare, halfTime()},
+                     {hat, beat("x.o.")}});
+    play(song, 8,
+         {.riff = riff,
+          .kicks = beat("x.x. ..x. x.x. ..xx"),
+          .snares = rolled(backbeat()),
+          .cymbals = {hat, beat("x.ox")},
+          .backing = {choir, chords}});
+    play(song, 8,
+         {.riff = drive,
+          .kicks = beat("x..x ..x. x..x x.x."),
+          .snares = backbeat(),
+          .cymbals = {ride, beat("x.o.")},
+          .melody = {lead, tune},
+          .backing = {bells, monitor}});
+    play(song, 8,
+         {.riff = riff,
+          .kicks = beat("xoxo"),
+          .snares = halfTime(),
+          .cymbals = {ride, beat("x...")},
+          .melody = {pluck, arpeggio},
+          .backing = {lead, rest(4) + answer * 2}});
+    return song;
+}
+
 Song hellPlain()
 {
     const Pattern run = notes("D2 D2 D3:2 D2 D2 C3:2 D2 D2 Ab2:2 D2 G2 F2:2");

@@ -13,6 +13,8 @@ music::Song prologue();
 music::Song tutorial();
 /// "Four Chains": galloping metal in E Phrygian.
 music::Song chapterOne();
+/// "Night Shift": a monitor's ping over a cold pulse in B minor, then the band.
+music::Song hospital();
 /// "No Way Back": the hell plain, fast and relentless.
 music::Song hellPlain();
 /// "Glass Dunes": hand drums and a reed in the Hijaz mode.

@@ -21,6 +21,7 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Tutorial", songs::tutorial},  {"Muzik/Level1", songs::chapterOne},
     {"Muzik/Cehennem", songs::hellPlain}, {"Muzik/Col", songs::desert},
     {"Muzik/Volkan", songs::volcano},     {"Muzik/Boss", songs::boss},
+    {"Muzik/Level2", songs::hospital},
 };
 
 struct ManagerClip {

@@ -15,8 +15,9 @@ constexpr int grainSeed = 5;
 
 constexpr Ramp rustyIron{Color::hex(0x1d1819), Color::hex(0x2c2426), Color::hex(0x3b3030),
                          Color::hex(0x4c3b36), Color::hex(0x5f4a40), Color::hex(0x7d624f)};
-constexpr Ramp sulphur{Color::hex(0x3a2c12), Color::hex(0x5a4318), Color::hex(0x7a5d1d),
-                       Color::hex(0x9b7a24), Color::hex(0xbf9b30), Color::hex(0xe0c24a)};
+/// Dull enough that a boulder of it never outshines the lamps and the eye.
+constexpr Ramp sulphur{Color::hex(0x2c2412), Color::hex(0x443718), Color::hex(0x5c4a1f),
+                       Color::hex(0x766028), Color::hex(0x927833), Color::hex(0xb09a4a)};
 constexpr Ramp ash{Color::hex(0x1c1616), Color::hex(0x262020), Color::hex(0x302827),
                    Color::hex(0x3a302e), Color::hex(0x463935), Color::hex(0x56443d)};
 constexpr Ramp basalt{Color::hex(0x17151a), Color::hex(0x222027), Color::hex(0x2d2a32),
@@ -153,6 +154,17 @@ Shared<Material> crimsonSky()
     return sky;
 }
 
+/// Nearly black overhead, and at the horizon the dull wine of smoke lit from below: darker and
+/// cooler than anything that burns in front of it.
+Shared<Material> ashDusk()
+{
+    const Shared<Material> sky = Material::create(Shader::sky());
+    sky->set("_Zenith", Color::hex(0x0b0910));
+    sky->set("_Horizon", Color::hex(0x4a2130));
+    sky->set("_Ground", ash[1]);
+    return sky;
+}
+
 }  // namespace
 
 void registerCampaignMaterials()
@@ -167,8 +179,10 @@ void registerCampaignMaterials()
     resources::add<Material>("Seviye/Kor", [] {
         const Shared<Material> material = Material::lit();
         material->setTexture(paintRamp(tileSize, ember, emberCrust));
-        material->setEmission(Color{1.6f, 0.5f, 0.15f});
+        // A glow that marks a hazard without outshining what moves over it.
+        material->setEmission(Color{0.95f, 0.3f, 0.09f});
         return material;
     });
     resources::add<Material>("Gok/Kizil", crimsonSky);
+    resources::add<Material>("Gok/KulAlacasi", ashDusk);
 }

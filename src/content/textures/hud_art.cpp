@@ -260,10 +260,44 @@ Shared<Sprite> stickKnob()
     });
 }
 
-Shared<Sprite> edgeGlow()
+namespace {
+
+/// A frame round the screen's edges: `colorAt` and `alphaAt` take the distance out from the
+/// middle, 1 at the middle of an edge and a little more in the corners, so that the frame keeps one
+/// width along the sides and does not swell into the corners as a round vignette does.
+Shared<Sprite> screenFrame(const std::function<Color(float out)>& colorAt,
+                           const std::function<float(float out)>& alphaAt)
 {
-    return radialSprite(colors::white,
-                        [](float radius, float) { return ease::smooth(radius - 0.3f); });
+    constexpr int side = 128;
+    constexpr float half = side / 2.0f;
+    const Shared<Texture> texture = Texture::paint(side, side, [&](int x, int y) {
+        const Vec2 offset = abs((Vec2(x, y) + 0.5f - half) / half);
+        const float out = std::pow(std::pow(offset.x, 5.0f) + std::pow(offset.y, 5.0f), 0.2f);
+        return colorAt(out).withAlpha(clamp01(alphaAt(out)));
+    });
+    texture->wrap = Wrap::Clamp;
+    return Sprite::create(texture);
+}
+
+}  // namespace
+
+Shared<Sprite> hurtFrame()
+{
+    // Darkness reads on a red hall and on a pale sky alike, and a hot seam inside it on a dark one.
+    constexpr Color seam{1, 0.86f, 0.74f};
+    constexpr Color blood{0.16f, 0, 0.02f};
+    return screenFrame(
+        [=](float out) { return lerp(seam, blood, ease::smooth((out - 0.66f) / 0.16f)); },
+        [](float out) { return ease::smooth((out - 0.5f) / 0.2f) * 1.25f; });
+}
+
+Shared<Sprite> woundedFrame()
+{
+    constexpr Color seam{1, 0.5f, 0.48f};
+    constexpr Color dark{0.02f, 0, 0.01f};
+    return screenFrame(
+        [=](float out) { return lerp(seam, dark, ease::smooth((out - 0.6f) / 0.12f)); },
+        [](float out) { return ease::smooth((out - 0.46f) / 0.24f) * 2.5f; });
 }
 
 }  // namespace hud_art

@@ -17,8 +17,10 @@ Shared<Sprite> crosshair();
 Shared<Sprite> hitMarker();
 Shared<Sprite> stickBase();
 Shared<Sprite> stickKnob();
-/// White at the edges and clear in the middle, to be tinted.
-Shared<Sprite> edgeGlow();
+/// The flash of a hit and the pulse of low health: frames that darken the screen's edges, with a
+/// brighter seam on their inner side, so that they read on every place's palette.
+Shared<Sprite> hurtFrame();
+Shared<Sprite> woundedFrame();
 
 }  // namespace hud_art
 

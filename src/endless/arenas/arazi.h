@@ -59,16 +59,23 @@ struct Kutup {
     }
 };
 
-/// The bank that rings an arena from `baslangic` outwards. Beyond the walls it ends in a ragged
-/// ridge, or the corners of the square would tower over the sky.
+/// The bank that rings an arena from `baslangic` outwards. Out to `tamKenar`, well past the walls,
+/// it rises as a parabola. Further out it ends in a ragged ridge, or the corners of the square
+/// ground would rise half a kilometre and close off the sky.
 inline float KenarYuksekligi(Kutup yer, float baslangic)
 {
-    constexpr float lowestRidge = 18;
+    constexpr float tamKenar = 200;
+    constexpr float rise = 0.045f;
+    constexpr float ridgeHeight = 30;
     if (yer.r <= baslangic)
         return 0;
+    const float parabola = rise * square(yer.r - baslangic);
+    if (yer.r <= tamKenar)
+        return parabola;
     const Vec3 p = Yon(yer.aci, 6);
     const float peaks = clamp01(1 - 3 * std::abs(perlinNoise(p.x + 20, p.z + 20) - 0.5f));
-    return std::min(0.045f * square(yer.r - baslangic), lowestRidge + 30 * square(peaks));
+    const float ridgeFoot = rise * square(std::max(tamKenar - baslangic, 0.0f));
+    return std::min(parabola, ridgeFoot + ridgeHeight * square(peaks));
 }
 
 /// One patch of the endless noise field.

@@ -25,10 +25,12 @@ constexpr float healthGrowthPerBoss = 0.3f;
 constexpr int reinforcementsPerPhase = 8;
 constexpr float chestSpacing = 3.5f;
 
-constexpr float ROZET_KAY = 56;
+/// The top middle of the screen gives each of its banners a slot of its own: the run's clock and
+/// its milestone countdown at the top, the bar with its name under them, then the mutation badge
+/// and the HUD's message line, moved down by these while the bar shows.
+constexpr float barTop = 76;
+constexpr float ROZET_KAY = 90;
 constexpr float MESAJ_KAY = 68;
-/// The run's milestone countdown lies under the bar too: it goes beneath the moved badge.
-constexpr float ESIK_KAY = 150;
 constexpr float barSpeed = 1.5f;
 constexpr Vec2 barSize{700, 46};
 /// What the bar leaves at each side of the canvas, for the minimap on the left and the run's kill
@@ -225,10 +227,9 @@ void SonsuzBoss::BarKur()
     if (!canvas)
         return;
     barKanvas = canvas->get<Canvas>();
-    barKok = ui::node(canvas, "SonsuzBossBar").pin(ui::top).at(0, -54).size(barSize).object();
+    barKok = ui::node(canvas, "SonsuzBossBar").pin(ui::top).at(0, -barTop).size(barSize).object();
     BarSigdir();
     Kaydir(findObject("MutasyonRozet", Search::IncludeInactive), ROZET_KAY);
-    Kaydir(findObject("EsikYazi", Search::IncludeInactive), ESIK_KAY);
     if (UIManager::Instance && UIManager::Instance->messageText)
         Kaydir(UIManager::Instance->messageText->object(), MESAJ_KAY);
 

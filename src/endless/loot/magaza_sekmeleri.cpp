@@ -5,6 +5,7 @@
 #include "endless/loot/sonsuz_gorev_ui.h"
 #include "endless/loot/sonsuz_magaza_ui.h"
 #include "hud/magaza_ui.h"
+#include "hud/modal_arka.h"
 #include "platform/ui/canvas.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
@@ -78,8 +79,19 @@ SatisBasligi SatisBasligiKur(Ref<Object> panel, std::string_view baslik, Color r
         return ui::label(panel, "Yazi", content).font(ZivoFont::Govde(), size).anchor(ui::top);
     };
     const auto title = text(baslik, 38).size(700, 52).color(renk).bold();
-    const float lower = SekmeAltiPayi(title, kanvasGenisligi);
-    title.at(0, -42 - lower);
+    float lower = SekmeAltiPayi(title, kanvasGenisligi);
+    // Where the title fits in the top edge's room right of the tabs, it stands there rather than
+    // moving the header down, and the rows keep their height.
+    constexpr float gap = 16;
+    constexpr float margin = 30;
+    const float besideTabs = std::end(tabs)[-1].x + tabSize.x + gap;
+    const float room = kanvasGenisligi - margin - besideTabs;
+    if (lower > 0 && room >= title->preferredWidth()) {
+        lower = 0;
+        title.size(room, 52).at(besideTabs + room / 2 - kanvasGenisligi / 2, -42);
+    } else {
+        title.at(0, -42 - lower);
+    }
     const auto gold = text("", 26).at(0, -88 - lower).size(500, 36).color({1, 0.85f, 0.3f});
     return {.altin = gold, .asagi = lower};
 }
@@ -129,6 +141,7 @@ bool MagazaSayfasiniAc(const Ref<Object>& panel, Vec2& boy, const std::function<
         return false;
     panel->setActive(true);
     panel->moveToLastSibling();
+    ModalArka::Tak(panel);
     // A toast standing where the page has a button steps aside before the page is first drawn,
     // not at the stack's next look at the screen.
     SonsuzGorevToast::YerDegisti();

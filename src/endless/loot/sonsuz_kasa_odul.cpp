@@ -4,7 +4,6 @@
 #include "endless/core/sonsuz_envanter.h"
 #include "endless/loot/loot_kit.h"
 #include "endless/loot/sonsuz_kese.h"
-#include "endless/screens/sonsuz_lanet_ui.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
 
@@ -25,7 +24,7 @@ Odul silverReward(int tier)
 {
     const auto rarity = static_cast<Nadirlik>(tier);
     const int price = SonsuzDenge::KasaFiyati(tier, SonsuzKese::KademeAcilan(rarity));
-    const int amount = roundToInt(silverPerPrice * float(price) * SonsuzLanetUI::AltinCarpan);
+    const int amount = roundToInt(silverPerPrice * float(price));
     return {.tur = Tur::Gumus, .nadirlik = rarity, .miktar = amount};
 }
 

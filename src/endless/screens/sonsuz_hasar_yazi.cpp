@@ -128,6 +128,19 @@ void SonsuzHasarYazi::Sayi::Add(int amount, bool olumcul)
     tm->text = Bicim(toplam);
 }
 
+/// The top middle of the screen holds the run's clock, its countdown and a boss's bar: a number
+/// rising into it, as over a tall boss close by, is held just under it, where both stay readable.
+void SonsuzHasarYazi::Sayi::KoseyeGirmesin(Object& number, const Camera& camera)
+{
+    constexpr float bannersFoot = 0.78f;
+    constexpr float bannersHalfWidth = 0.3f;
+    Vec3 seen = camera.worldToViewport(number.position());
+    if (seen.z <= 0 || std::abs(seen.x - 0.5f) >= bannersHalfWidth || seen.y <= bannersFoot)
+        return;
+    seen.y = bannersFoot;
+    number.setPosition(camera.viewportToWorld(seen));
+}
+
 void SonsuzHasarYazi::Sayi::Animate(const Camera& camera)
 {
     Object& number = *tm->object();
@@ -139,6 +152,7 @@ void SonsuzHasarYazi::Sayi::Animate(const Camera& camera)
     }
 
     number.setPose(number.position() + axis::up * YUKSELME * clocks::delta(), camera.rotation());
+    KoseyeGirmesin(number, camera);
     zipla = moveTowards(zipla, 0, 6 * clocks::delta());
     const float nearness =
         clamp(distance(number.position(), camera.position()) / YAKIN_REF, 0.3f, 1);

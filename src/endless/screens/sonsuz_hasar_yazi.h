@@ -27,6 +27,7 @@ private:
 
         void Add(int amount, bool olumcul);
         void Animate(const Camera& camera);
+        static void KoseyeGirmesin(Object& number, const Camera& camera);
     };
 
     void onLateUpdate() override;

@@ -111,12 +111,12 @@ void SonsuzHUD::BuildClock()
                    .at(0, -18)
                    .size(240, 52)
                    .outline({2, -2}, black(0.85f));
+    sureYazi->object()->name = "SureYazi";
     esikYazi = run_screen::text(hudCanvas, "", 20, farMilestone)
                    .pin(ui::top)
                    .at(0, -72)
                    .size(340, 26)
                    .outline({1.5f, -1.5f}, black(0.8f));
-    // A boss's health bar moves it by this name.
     esikYazi->object()->name = "EsikYazi";
 }
 

@@ -9,7 +9,6 @@
 #include "endless/core/sonsuz_seviye.h"
 #include "endless/core/sonsuz_silah_seviye.h"
 #include "endless/loot/sonsuz_kese.h"
-#include "endless/loot/sonsuz_silah_gorev.h"
 #include "endless/screens/run_screen_kit.h"
 #include "endless/screens/sonsuz_hedef.h"
 #include "hud/ekran_cikisi.h"
@@ -126,7 +125,7 @@ void addSource(Ref<Object> line, const Kaynak& source)
     const WeaponData* gun = handWeapon(source);
     const bool byHand = source.id == SonsuzIstatistik::ElSilahi;
     const auto icon =
-        byHand ? SonsuzSilahGorev::Ikon(gun ? std::string_view(gun->weaponName) : source.ad)
+        byHand ? SonsuzKosuOzeti::SilahIkonu(gun ? std::string_view(gun->weaponName) : source.ad)
                : SonsuzOtoIkon::Al(source.id);
     if (icon)
         ui::image(line, "Ikon", icon).pin(ui::left).at(8, 0).size(30, 30).keepAspect();
@@ -265,6 +264,23 @@ std::string SonsuzKosuOzeti::Guzellestir(std::string_view key)
         words += character == U'_' ? U' ' : character;
     }
     return text::toUpper(text::encode(words));
+}
+
+Shared<Sprite> SonsuzKosuOzeti::SilahIkonu(std::string_view ad)
+{
+    if (ad.empty())
+        return nullptr;
+    std::u32string key;
+    for (const char32_t character : text::decode(ad)) {
+        if (text::isLetterOrDigit(character))
+            key += character;
+        else if (character == U'_' || character == U' ')
+            key += U'_';
+    }
+    if (Shared<Sprite> icon = resources::load<Sprite>("SilahIkon/" + text::encode(key)))
+        return icon;
+    std::erase(key, U'_');
+    return resources::load<Sprite>("SilahIkon/" + text::encode(key));
 }
 
 void SonsuzKosuOzeti::Kur()

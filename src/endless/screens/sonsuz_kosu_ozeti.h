@@ -7,6 +7,7 @@
 #include <optional>
 
 class Label;
+struct Sprite;
 
 class SonsuzKosuOzeti : public Component {
 public:
@@ -18,6 +19,9 @@ public:
     static bool AcikMi() { return ornek && !ornek->leaving; }
     /// An enemy template's name for the player: "Z_HizliZombi" becomes "HIZLI ZOMBI".
     static std::string Guzellestir(std::string_view key);
+    /// A hand weapon's icon: "Rust Pistol" is looked for as "SilahIkon/Rust_Pistol", then as
+    /// "SilahIkon/RustPistol". None for an empty name.
+    static Shared<Sprite> SilahIkonu(std::string_view ad);
 
     /// How the damage and the hunted lists stand on a window taller than wide.
     struct ListeDuzeni {

@@ -5,6 +5,7 @@
 #include "enemies/enemy_ai.h"
 #include "enemies/finishers/execution.h"
 #include "platform/render/camera.h"
+#include "platform/render/render.h"
 #include "player/health_system.h"
 #include "player/hell_gauntlet.h"
 #include "shell/zaman_yonetici.h"
@@ -23,6 +24,11 @@ constexpr float YK_SILAH_CIK = 0.15f;
 constexpr float gunRises = 0.18f;
 constexpr Vec3 YK_DUZ{0.06f, -0.12f, 0.46f};
 constexpr Vec3 YK_ASIRI{0, 0.01f, 0.05f};
+
+/// The window within which an enemy's body fades as it nears the eye. An execution frames its
+/// victim up close on purpose, so it keeps every body whole while it lasts.
+const Property nearFade = "_ZivoYakinSolma";
+constexpr Vec4 neverFaded{-2, -1, 0, 0};
 
 void show(Ref<Object> object, bool shown)
 {
@@ -126,6 +132,7 @@ Sequence FinisherSystem::Perform(Sequence execution)
     FinisherKorumaAc();
     show(finisherButton, false);
     show(weaponHolder, false);
+    render::globals().set(nearFade, neverFaded);
     const ScopeGuard finish([this, view = cam ? cam->object()->localRotation() : Quat()] {
         if (cam)
             cam->object()->setLocalRotation(view);
@@ -142,6 +149,7 @@ void FinisherSystem::InfazIptal()
     show(axeRig, false);
     show(armsHolder, false);
     show(weaponHolder, true);
+    render::globals().remove(nearFade);
     ZamanYonetici::AraDegerYaz(1);
 }
 

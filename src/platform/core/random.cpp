@@ -5,9 +5,18 @@ namespace {
 constexpr std::int32_t modulus = std::numeric_limits<std::int32_t>::max();
 constexpr int tableSize = 55;
 
-std::int32_t subtract(std::int64_t a, std::int64_t b)
+/// Signed 32-bit arithmetic that wraps, as the generator's definition has it, where a large seed
+/// leaves a negative entry in the table.
+std::int32_t wrapped(std::int64_t value)
 {
-    return static_cast<std::int32_t>(((a - b) % modulus + modulus) % modulus);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+/// The difference, plus the modulus when it is negative.
+std::int32_t subtract(std::int32_t a, std::int32_t b)
+{
+    const std::int32_t difference = wrapped(std::int64_t{a} - b);
+    return difference < 0 ? wrapped(std::int64_t{difference} + modulus) : difference;
 }
 
 }  // namespace
@@ -15,7 +24,10 @@ std::int32_t subtract(std::int64_t a, std::int64_t b)
 Random::Random(int seed)
 {
     constexpr std::int32_t goldenDigits = 161803398;
-    std::int32_t previous = subtract(goldenDigits, std::abs(std::int64_t{seed}));
+    // The smallest integer has no magnitude of its own: it seeds as the modulus does.
+    const std::int32_t magnitude =
+        seed == std::numeric_limits<int>::min() ? modulus : std::abs(seed);
+    std::int32_t previous = goldenDigits - magnitude;
     std::int32_t current = 1;
     table_[tableSize] = previous;
     for (int i = 1; i < tableSize; ++i) {
@@ -34,9 +46,13 @@ double Random::nextDouble()
 {
     lead_ = lead_ == tableSize ? 1 : lead_ + 1;
     lag_ = lag_ == tableSize ? 1 : lag_ + 1;
-    const std::int32_t difference = table_[lead_] - table_[lag_];
-    table_[lead_] = difference < 0 ? difference + modulus : difference;
-    return table_[lead_] * (1.0 / modulus);
+    std::int32_t draw = wrapped(std::int64_t{table_[lead_]} - table_[lag_]);
+    if (draw == modulus)
+        draw = modulus - 1;
+    if (draw < 0)
+        draw = wrapped(std::int64_t{draw} + modulus);
+    table_[lead_] = draw;
+    return draw * (1.0 / modulus);
 }
 
 int Random::rangeInt(int low, int high)

@@ -164,6 +164,24 @@ bool isSpace(char32_t character)
            (kind >= UTF8PROC_CATEGORY_ZS && kind <= UTF8PROC_CATEGORY_ZP);
 }
 
+bool isInvisible(char32_t character)
+{
+    const auto kind = category(character);
+    return kind == UTF8PROC_CATEGORY_CC || kind == UTF8PROC_CATEGORY_CF ||
+           utf8proc_get_property(codePoint(character))->ignorable;
+}
+
+std::string withoutControls(std::string_view text)
+{
+    std::u32string characters = decode(text);
+    std::erase_if(characters, [](char32_t character) {
+        const auto kind = category(character);
+        return kind == UTF8PROC_CATEGORY_CC || kind == UTF8PROC_CATEGORY_ZL ||
+               kind == UTF8PROC_CATEGORY_ZP;
+    });
+    return encode(characters);
+}
+
 char32_t toUpper(char32_t character, Casing casing)
 {
     if (casing == Casing::Turkish && character == U'i')

@@ -31,6 +31,12 @@ bool isLetterOrDigit(char32_t character);
 bool isUpper(char32_t character);
 bool isLower(char32_t character);
 bool isSpace(char32_t character);
+/// Drawn as nothing: a control, a format character, or one that a font may ignore, such as the
+/// fillers that pass for letters.
+bool isInvisible(char32_t character);
+/// Without control characters, such as line breaks, bells and escapes: for a line of text that
+/// came from elsewhere.
+std::string withoutControls(std::string_view text);
 
 /// Turkish pairs i with İ and ı with I. Invariant casing maps both i and ı to I, both I and İ to i.
 enum class Casing { Invariant, Turkish };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+
 namespace storage {
 namespace {
 
@@ -11,6 +13,17 @@ bool isThere(const fs::path& path)
 {
     std::error_code unknown;
     return fs::exists(path, unknown);
+}
+
+struct Untold {
+    std::mutex mutex;
+    std::vector<SetAsideFile> files;
+};
+
+Untold& untold()
+{
+    static Untold files;
+    return files;
 }
 
 }  // namespace
@@ -26,7 +39,15 @@ fs::path setAside(const fs::path& path)
     if (error)
         return {};
     fs::rename(path.string() + "-wal", aside + "-wal", error);
+    const std::lock_guard lock(untold().mutex);
+    untold().files.push_back({path, aside});
     return aside;
+}
+
+std::vector<SetAsideFile> takeSetAsideFiles()
+{
+    const std::lock_guard lock(untold().mutex);
+    return std::exchange(untold().files, {});
 }
 
 }  // namespace storage

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace storage {
 
@@ -9,5 +10,15 @@ namespace storage {
 /// new file can begin there while the old one stays for whoever may mend it. Returns the new name,
 /// or an empty path where it cannot.
 std::filesystem::path setAside(const std::filesystem::path& path);
+
+/// A file that was set aside, and where it went.
+struct SetAsideFile {
+    std::filesystem::path from;
+    std::filesystem::path to;
+};
+
+/// The files set aside since the last call, in order, so that the player can be told. Safe from
+/// any thread.
+std::vector<SetAsideFile> takeSetAsideFiles();
 
 }  // namespace storage

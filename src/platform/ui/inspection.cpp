@@ -391,6 +391,48 @@ std::vector<SeenArea> seenAreas()
     return seenAreasFrom(nullptr);
 }
 
+float backdropOpacity()
+{
+    const Rect screenRect = Rect::between(Vec2(0), screen::size());
+    const std::vector<Drawn> drawn = drawnGraphics();
+    const std::optional<size_t> backdrop = lastBackdrop(drawn, screenRect);
+    if (!backdrop)
+        return 0;
+    size_t first = *backdrop;
+    while (first > 0 && !drawn[first - 1].label && fillsScreen(drawn[first - 1].bounds, screenRect))
+        --first;
+    float clearest = 0;
+    for (const Vec2 at : samplesOf(screenRect, screenRect.width / 32, 32)) {
+        float clear = 1;
+        for (size_t i = first; i <= *backdrop; ++i)
+            clear *= 1 - opacityAt(drawn[i], at);
+        clearest = std::max(clearest, clear);
+    }
+    return 1 - clearest;
+}
+
+std::optional<Rect> seenBounds(const Object& object)
+{
+    std::optional<Rect> bounds;
+    for (const Drawn& shown : drawnGraphics()) {
+        const Object* above = shown.object;
+        while (above && above != &object)
+            above = above->parent().get();
+        if (!above)
+            continue;
+        const bool seen =
+            shown.label || std::ranges::any_of(shown.quads, [](const detail::Quad& quad) {
+                return quad.color.a > 0;
+            });
+        if (!seen || shown.bounds.width <= 0 || shown.bounds.height <= 0)
+            continue;
+        bounds = bounds ? Rect::between(glm::min(bounds->min(), shown.bounds.min()),
+                                        glm::max(bounds->max(), shown.bounds.max()))
+                        : shown.bounds;
+    }
+    return bounds;
+}
+
 std::vector<SeenArea> seenAreasInFront()
 {
     const std::vector<Drawn> drawn = drawnGraphics();

@@ -29,6 +29,15 @@ std::vector<SeenArea> seenAreas();
 /// to be read and pressed.
 std::vector<SeenArea> seenAreasInFront();
 
+/// How much of what lies behind the screen in front shows through it: the opacity of its backdrop
+/// together with the layers that fill the screen right behind that, at their clearest point. 1
+/// hides everything; 0 when no screen fills the screen.
+float backdropOpacity();
+
+/// Where an object and everything seen under it lie on the screen, in pixels: the union of its
+/// visible texts and of its pictures that are not wholly clear. Nothing when none is seen.
+std::optional<Rect> seenBounds(const Object& object);
+
 /// How wide a band, centred where it is, may stay so that it keeps `margin` from every obstacle
 /// beside it in its rows; never under `narrowest`, unless the band is narrower still. An obstacle
 /// across the band's middle cannot be cleared by narrowing and is passed over.

@@ -78,11 +78,11 @@ TEST_F(Cards, TheBossCardRunsInGameTimeAndStandsStillWhilePaused)
 }
 
 /// The pause panel is on the HUD's canvas, under the card's overlay: the card's name must not stand
-/// across the panel's buttons, nor its bars hide the readouts beside them.
+/// across the panel's buttons, nor the HUD stay hidden beside them.
 TEST_F(Cards, TheBossCardStepsAsideForThePausePanelAndGoesOnAfterIt)
 {
     const Ref<Object> hud = ui::overlay("Canvas", 0).touchable();
-    const Ref<UiGroup> health = ui::node(hud, "HEALTH").object()->add<UiGroup>();
+    const Ref<UiGroup> health = hud->add<UiGroup>();
     const Ref<PauseMenu> menu = Object::create("PauseMenu")->add<PauseMenu>();
     runFrames();
     BossGiris::Oynat({}, "INFERNAL EYE", "");

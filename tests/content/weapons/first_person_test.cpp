@@ -100,8 +100,8 @@ TEST_F(FirstPerson, ASidearmsReloadKeepsTheArmsClearOfTheCrosshair)
             sum += share;
         }
         EXPECT_GT(frames, 5);
-        // The gun turns up towards the middle and its grip with it, but the left hand works
-        // beneath it: the arms once crossed three quarters of the middle at the end of a reload.
+        // The gun goes down and out to the right, and the left hand works beneath it: the arms
+        // once crossed three quarters of the middle at the end of a reload.
         EXPECT_LT(sum / float(frames), 0.2f);
         EXPECT_LT(most, 0.4f);
     }

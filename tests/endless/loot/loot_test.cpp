@@ -143,14 +143,16 @@ TEST_F(Loot, TheButtonNamesTheNewChestEvenAtTheSamePrice)
     EXPECT_THAT(ui::visibleTexts(), Contains("DESTANSI   260 GÜMÜŞ"));
 }
 
-TEST_F(Loot, WithEveryItemTakenChestsPaySilverWhichACurseRaises)
+/// The silver is a quarter over the tier's price. The bargaining curse's gold factor is for gold,
+/// which no chest of a run pays, so it leaves the silver as it is.
+TEST_F(Loot, WithEveryItemTakenChestsPaySilverThatNoCurseChanges)
 {
     while (const auto* item = SonsuzKasaOdul::RastgeleEsya(Nadirlik::Efsanevi))
         SonsuzEnvanter::SeviyeVer(item);
     SonsuzKese::KasaAcildi(Nadirlik::Sikca);
     EXPECT_EQ(SonsuzKasaOdul::Cek(0).miktar, 49);
     SonsuzLanetUI::AltinCarpan = 1.6f;
-    EXPECT_EQ(SonsuzKasaOdul::Cek(0).miktar, 78);
+    EXPECT_EQ(SonsuzKasaOdul::Cek(0).miktar, 49);
 }
 
 TEST_F(Loot, LootChestsOpenOneAfterTheOther)

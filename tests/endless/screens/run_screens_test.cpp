@@ -10,10 +10,13 @@
 #include "endless/screens/sonsuz_kosu_ozeti.h"
 #include "platform/host/device.h"
 #include "platform/host/screen.h"
+#include "platform/render/texture.h"
+#include "platform/scene/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
 #include "shell/dil.h"
 #include "support/bare_run.h"
 
@@ -379,6 +382,25 @@ TEST_F(RunScreens, AQuestReachedInThisRunIsNoLongerTheNextGoal)
     ASSERT_TRUE(SonsuzGorev::Bekliyor("gr_kalkan"));
     const std::optional<SonsuzHedef::Hedef> next = SonsuzHedef::Sirada();
     EXPECT_TRUE(!next || next->baslik != quest->ad()) << next->sayac;
+}
+
+/// A hand weapon's icon is looked for under its name with underscores for blanks, then without
+/// them.
+TEST(RunSummaryIcons, AHandWeaponsIconIsFoundUnderEitherSpellingOfItsName)
+{
+    const auto icon = [](std::string path) {
+        const Shared<Sprite> sprite = Sprite::create(Texture::create(2, 2));
+        resources::add<Sprite>(path, [sprite] { return sprite; });
+        return sprite;
+    };
+    const Shared<Sprite> joined = icon("SilahIkon/BentSpoon");
+    const Shared<Sprite> split = icon("SilahIkon/Hot_Rod");
+    icon("SilahIkon/HotRod");
+    EXPECT_EQ(SonsuzKosuOzeti::SilahIkonu("Bent Spoon"), joined);
+    EXPECT_EQ(SonsuzKosuOzeti::SilahIkonu("Hot Rod!"), split);
+    EXPECT_EQ(SonsuzKosuOzeti::SilahIkonu("Hot_Rod"), split);
+    EXPECT_FALSE(SonsuzKosuOzeti::SilahIkonu("Blunt Fork"));
+    EXPECT_FALSE(SonsuzKosuOzeti::SilahIkonu(""));
 }
 
 TEST(EnemyNames, DropAShortPrefixSplitWordsAndUseInvariantCapitals)

@@ -1,6 +1,9 @@
 #include "platform/services/detail/leaderboard_client.h"
 
 #include "platform/host/device.h"
+#include "platform/services/leaderboard/score_store.h"
+#include "platform/storage/set_aside.h"
+#include "support/fresh_process.h"
 #include "support/server_process.h"
 #include "support/services.h"
 #include "support/temporary_folder.h"
@@ -128,6 +131,85 @@ TEST(LeaderboardClient, WithoutAServerADamagedBoardIsSetAsideAndANewOneBegun)
         EXPECT_THAT(*top(*client), ElementsAre(bo));
         EXPECT_EQ(contentsOf(folder / "scores.db.unreadable"), damaged);
     }
+}
+
+/// An account file that cannot be read is set aside with what it held, never overwritten by a new
+/// account; an id and token that can still be read from it keep the account, and one of a form
+/// that the server never gives is no account at all.
+TEST(LeaderboardClient, AnUnreadableAccountFileIsSetAsideAndItsIdKeptWhereItCanBeRead)
+{
+    using Damage = std::function<std::string(const std::string& whole)>;
+    const std::string token(Credentials::tokenLength, 'b');
+    const struct {
+        Damage damage;
+        bool kept;
+    } cases[] = {
+        {[](const std::string& whole) { return whole.substr(0, whole.size() - 1); }, true},
+        {[](const std::string& whole) { return whole + "\ngarbage"; }, true},
+        {[](const std::string& whole) { return whole.substr(0, whole.size() / 2); }, false},
+        {[&](auto&) {
+             return fmt::format(R"({{"uid":"{}","token":"{}"}})", std::string(100'000, 'a'), token);
+         },
+         false},
+        {[&](auto&) {
+             return fmt::format(R"({{"uid":"{}","token":"{}"}})",
+                                std::string(Credentials::userLength + 1, 'a'), token);
+         },
+         false},
+        {[](auto&) { return "[1, 2]"; }, false},
+        {[](auto&) { return std::string(5000, 'x'); }, false},
+    };
+    for (const auto& [damage, kept] : cases) {
+        const TemporaryFolder folder;
+        const auto file = folder / "account-local.json";
+        const std::string user = *signIn(*makeLeaderboardClient(folder.path(), ""));
+        const std::string contents = damage(contentsOf(file));
+        SCOPED_TRACE(contents.substr(0, 60));
+        std::ofstream(file, std::ios::binary) << contents;
+        storage::takeSetAsideFiles();
+
+        const auto client = makeLeaderboardClient(folder.path(), "");
+        EXPECT_EQ(contentsOf(folder / "account-local.json.unreadable"), contents);
+        EXPECT_EQ(storage::takeSetAsideFiles().size(), 1u);
+        EXPECT_EQ(client->accounts().currentUser(), kept ? std::optional(user) : std::nullopt);
+
+        // Either way the player is signed in and can send a score, from this launch on.
+        const Result<std::string> signedIn = kept ? Result<std::string>(user) : signIn(*client);
+        ASSERT_TRUE(signedIn);
+        EXPECT_TRUE(ask(client->scores(), &Scores::write, ScoreEntry{*signedIn, "Ada", 9, 1}));
+        EXPECT_EQ(makeLeaderboardClient(folder.path(), "")->accounts().currentUser(), *signedIn);
+    }
+}
+
+/// A data folder that cannot be written, with an intact board in it: the board is read, and what
+/// would be written fails.
+TEST(LeaderboardClient, WithoutAServerABoardInAReadOnlyFolderIsStillShown)
+{
+    const TemporaryFolder folder;
+    ScoreEntry ada;
+    {
+        const auto client = makeLeaderboardClient(folder.path(), "");
+        ada = {*signIn(*client), "Ada", 120, 2};
+        ASSERT_TRUE(ask(client->scores(), &Scores::write, ada));
+    }
+    using enum std::filesystem::perms;
+    const auto readable = owner_read | owner_write | group_read | others_read;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        permissions(file.path(), readable);
+    permissions(folder.path(), readable | owner_exec | group_exec | others_exec);
+
+    inAFreshProcess([&] {
+        // As a player whom the folder does not let write, for the superuser writes everywhere.
+        constexpr uid_t nobody = 65534;
+        ASSERT_EQ(setgid(nobody), 0);
+        ASSERT_EQ(setuid(nobody), 0);
+        ASSERT_NE(access(folder.path().c_str(), W_OK), 0);
+        const auto client = makeLeaderboardClient(folder.path(), "");
+        const Result<Entries> board = top(*client);
+        ASSERT_TRUE(board) << board.failure().message;
+        EXPECT_THAT(*board, ElementsAre(ada));
+        EXPECT_FALSE(ask(client->scores(), &Scores::write, ScoreEntry{ada.user, "Ada", 130, 2}));
+    });
 }
 
 TEST(LeaderboardClient, ForgetsAnAccountThatTheServerHasLost)

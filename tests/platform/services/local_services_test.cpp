@@ -1,10 +1,13 @@
 #include "platform/host/device.h"
 #include "platform/services/detail/analytics_file.h"
 #include "platform/services/detail/local_profile.h"
+#include "platform/storage/set_aside.h"
 #include "support/services.h"
 #include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 using namespace services;
 
@@ -38,4 +41,23 @@ TEST(LocalProfile, KeepsTheBestScoreAndTheAchievementsAcrossLaunches)
 
     LocalProfile unwritable(folder / "missing/profile");
     EXPECT_FALSE(ask(unwritable, &GamesService::signInSilently));
+}
+
+/// An unreadable profile keeps the player's best score for whoever mends it: it is set aside, and
+/// the player told, not overwritten with an empty one.
+TEST(LocalProfile, AnUnreadableProfileIsSetAsideNotOverwritten)
+{
+    const TemporaryFolder folder;
+    const std::string damaged = R"({"name":"","bestScores":{"board":400},"achievem)";
+    std::ofstream(folder / "profile.json") << damaged;
+    storage::takeSetAsideFiles();
+
+    LocalProfile profile(folder / "profile.json");
+    ASSERT_TRUE(ask(profile, &GamesService::signInSilently));
+    EXPECT_EQ(contentsOf(folder / "profile.json.unreadable"), damaged);
+    const std::vector<storage::SetAsideFile> told = storage::takeSetAsideFiles();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].to, folder / "profile.json.unreadable");
+    EXPECT_EQ(contentsOf(folder / "profile.json"),
+              R"({"name":"","bestScores":{},"achievements":[]})");
 }

@@ -7,6 +7,7 @@
 #include "platform/services/detail/secrets.h"
 #include "platform/services/detail/transport.h"
 #include "platform/services/detail/wire.h"
+#include "platform/storage/set_aside.h"
 
 namespace services {
 namespace {
@@ -45,14 +46,69 @@ Result<T> interpret(const Response& response, const Reader<T>& read)
     return Failure{fmt::format("{} ({})", reason, response.status)};
 }
 
-/// An account's id and token go into paths and headers, so nothing else is taken for one.
+bool isHexOfLength(std::string_view text, std::size_t length)
+{
+    return text.size() == length && text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
+/// An account's id and token go into paths and headers, so nothing else is taken for one: the
+/// digits that the server gives, as many as it gives.
 std::optional<Credentials> readCredentials(const wire::Value& value)
 {
-    const auto isHex = [](const std::string& text) {
-        return !text.empty() && text.find_first_not_of("0123456789abcdef") == text.npos;
-    };
     Credentials account{.user = wire::text(value, "uid"), .token = wire::text(value, "token")};
-    return isHex(account.user) && isHex(account.token) ? std::optional(account) : std::nullopt;
+    return isHexOfLength(account.user, Credentials::userLength) &&
+                   isHexOfLength(account.token, Credentials::tokenLength)
+               ? std::optional(account)
+               : std::nullopt;
+}
+
+/// The text of a field as it stands in a file that is no longer JSON as a whole, such as one cut
+/// short after it.
+std::string fieldInDamagedText(const std::string& raw, std::string_view name, std::size_t length)
+{
+    const std::string key = fmt::format("\"{}\"", name);
+    for (std::size_t at = raw.find(key); at != raw.npos; at = raw.find(key, at + 1)) {
+        const std::size_t open = raw.find_first_not_of(" \t\r\n:", at + key.size());
+        if (open == raw.npos || raw[open] != '"')
+            continue;
+        const std::string_view digits = std::string_view(raw).substr(open + 1, length);
+        const std::size_t close = open + 1 + length;
+        if (isHexOfLength(digits, length) && close < raw.size() && raw[close] == '"')
+            return std::string(digits);
+    }
+    return {};
+}
+
+/// An account file that cannot be read is set aside, never overwritten by a new account; where
+/// its id and token can still be read from it, the account goes on.
+std::optional<Credentials> readAccount(const std::filesystem::path& file)
+{
+    std::string raw;
+    const wire::Value stored = wire::loadOrSetAside(file, "leaderboard account", &raw);
+    if (!stored.is_null() || raw.empty()) {
+        std::optional<Credentials> account = readCredentials(stored);
+        if (!account && !stored.is_null()) {
+            // Valid JSON that holds no account this client could use.
+            const std::filesystem::path aside = storage::setAside(file);
+            logWarning("The leaderboard account in {} holds no id and token of this server's "
+                       "form. {}",
+                       file.string(),
+                       aside.empty() ? "It is left as it is."
+                                     : "It was moved to " + aside.string());
+        }
+        return account;
+    }
+    const Credentials kept{.user = fieldInDamagedText(raw, "uid", Credentials::userLength),
+                           .token = fieldInDamagedText(raw, "token", Credentials::tokenLength)};
+    if (kept.user.empty() || kept.token.empty()) {
+        if (!kept.user.empty())
+            logWarning("The player id in it was {}.", kept.user);
+        return std::nullopt;
+    }
+    if (wire::save(file, {{"uid", kept.user}, {"token", kept.token}}))
+        logInfo("Its account {} was read from what is left of it, and written out again.",
+                kept.user);
+    return kept;
 }
 
 std::optional<ScoreEntry> readEntry(const wire::Value& value)
@@ -161,8 +217,7 @@ public:
     LeaderboardClient(std::unique_ptr<Transport> link, std::filesystem::path accountPath,
                       std::filesystem::path configPath)
         : transport_(std::move(link)), accountFile_(std::move(accountPath)),
-          account_(readCredentials(wire::load(accountFile_))),
-          config_(*transport_, std::move(configPath))
+          account_(readAccount(accountFile_)), config_(*transport_, std::move(configPath))
     {
     }
 

@@ -36,7 +36,9 @@ void LocalProfile::unlock(const std::string& achievementId, Reply<> reply)
 
 void LocalProfile::load()
 {
-    const wire::Value stored = wire::load(file_);
+    // An unreadable profile is set aside rather than overwritten with an empty one: the best
+    // score in it is the player's.
+    const wire::Value stored = wire::loadOrSetAside(file_, "games profile");
     name_ = wire::text(stored, "name");
     for (const auto& [board, score] : wire::field(stored, "bestScores").items()) {
         if (score.is_number_integer())

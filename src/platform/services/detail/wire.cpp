@@ -1,5 +1,8 @@
 #include "platform/services/detail/wire.h"
 
+#include "platform/core/log.h"
+#include "platform/storage/set_aside.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -56,6 +59,28 @@ Value load(const std::filesystem::path& file)
     std::ostringstream contents;
     contents << std::ifstream(file).rdbuf();
     return parse(contents.str());
+}
+
+Value loadOrSetAside(const std::filesystem::path& file, std::string_view what, std::string* raw)
+{
+    std::error_code unknown;
+    if (file.empty() || !std::filesystem::exists(file, unknown))
+        return {};
+    std::ostringstream contents;
+    contents << std::ifstream(file).rdbuf();
+    Value value = parse(contents.str());
+    if (value.is_object())
+        return value;
+
+    if (raw)
+        *raw = contents.str();
+    const std::filesystem::path aside = storage::setAside(file);
+    if (aside.empty())
+        logWarning("The {} in {} cannot be read. It is left as it is.", what, file.string());
+    else
+        logWarning("The {} in {} cannot be read. It was moved to {}.", what, file.string(),
+                   aside.string());
+    return {};
 }
 
 bool save(const std::filesystem::path& file, const Value& value)

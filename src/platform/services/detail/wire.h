@@ -17,6 +17,11 @@ std::string write(const Value& value);
 
 /// Null when the file is missing or unreadable.
 Value load(const std::filesystem::path& file);
+/// What a stored file holds: null when it is missing. One that is there but holds no JSON object
+/// is set aside, never overwritten, with a warning that calls it `what`, and reads as null too.
+/// `raw`, when given, receives the text of a file that was set aside.
+Value loadOrSetAside(const std::filesystem::path& file, std::string_view what,
+                     std::string* raw = nullptr);
 /// Replaces the file whole, readable by its owner alone. An empty path keeps nothing and succeeds.
 [[nodiscard]] bool save(const std::filesystem::path& file, const Value& value);
 

@@ -40,7 +40,8 @@ bool hasOnlyNicknameCharacters(std::string_view name)
 {
     constexpr std::u32string_view separators = U" -._";
     return std::ranges::all_of(text::decode(name), [&](char32_t character) {
-        return text::isLetterOrDigit(character) || separators.find(character) != separators.npos;
+        return (text::isLetterOrDigit(character) && !text::isInvisible(character)) ||
+               separators.find(character) != separators.npos;
     });
 }
 

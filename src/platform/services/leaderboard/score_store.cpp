@@ -2,6 +2,7 @@
 
 #include "platform/services/detail/secrets.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <map>
@@ -11,9 +12,14 @@
 namespace services {
 namespace {
 
-constexpr int userIdBytes = 12;
-constexpr int tokenBytes = 32;
+constexpr int userIdBytes = Credentials::userLength / 2;
+constexpr int tokenBytes = Credentials::tokenLength / 2;
 constexpr int busyTimeoutMs = 2000;
+
+/// What a store throws when it may not write its file or the file's folder.
+struct UnwritableStore : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // With a write-ahead log, "normal" hands each commit to the operating system before returning.
 constexpr const char* schema = R"(
@@ -76,19 +82,39 @@ std::optional<T> firstOf(std::vector<T> rows)
     return std::move(rows.front());
 }
 
+/// A file's name as an address that SQLite opens as a file no one changes, with the characters
+/// that an address gives a meaning escaped.
+std::string immutableUri(const std::string& file)
+{
+    std::string uri = "file:";
+    for (const char character : file) {
+        if (character == '%' || character == '?' || character == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+        else
+            uri += character;
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 /// Runs one statement at a time, preparing each only once. Values are always bound.
 class ScoreStore::Connection {
 public:
-    explicit Connection(const std::string& file)
+    /// `readOnly` opens a file that cannot be written, in a folder that cannot be written either,
+    /// so that not even its log can be made: its contents are taken as they stand.
+    explicit Connection(const std::string& file, bool readOnly = false)
     {
         sqlite3* opened = nullptr;
-        const int status = sqlite3_open(file.c_str(), &opened);
+        const int status = readOnly
+                               ? sqlite3_open_v2(immutableUri(file).c_str(), &opened,
+                                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                               : sqlite3_open(file.c_str(), &opened);
         database_.reset(opened);
         require(status == SQLITE_OK);
         sqlite3_busy_timeout(opened, busyTimeoutMs);
-        require(sqlite3_exec(opened, schema, nullptr, nullptr, nullptr) == SQLITE_OK);
+        const char* check = readOnly ? "SELECT count(*) FROM sqlite_master" : schema;
+        require(sqlite3_exec(opened, check, nullptr, nullptr, nullptr) == SQLITE_OK);
     }
 
     template <typename Row, typename... Values>
@@ -143,6 +169,8 @@ private:
         const int primary = sqlite3_errcode(database_.get()) & 0xff;
         if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
             throw DamagedStore(sqlite3_errmsg(database_.get()));
+        if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
+            throw UnwritableStore(sqlite3_errmsg(database_.get()));
         throw std::runtime_error(sqlite3_errmsg(database_.get()));
     }
 
@@ -152,9 +180,22 @@ private:
 };
 
 ScoreStore::ScoreStore(const std::filesystem::path& file)
-    : writer_(std::make_shared<Connection>(file.empty() ? ":memory:" : file.string())),
-      reader_(file.empty() ? writer_ : std::make_shared<Connection>(file.string()))
 {
+    if (file.empty()) {
+        writer_ = reader_ = std::make_shared<Connection>(":memory:");
+        return;
+    }
+    try {
+        writer_ = std::make_shared<Connection>(file.string());
+        reader_ = std::make_shared<Connection>(file.string());
+    } catch (const UnwritableStore&) {
+        // A board that cannot be written, such as one in a read-only folder, can still be read:
+        // every write to it then fails.
+        std::error_code unknown;
+        if (!std::filesystem::is_regular_file(file, unknown))
+            throw;
+        writer_ = reader_ = std::make_shared<Connection>(file.string(), /*readOnly=*/true);
+    }
 }
 
 ScoreStore::~ScoreStore() = default;

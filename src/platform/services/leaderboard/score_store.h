@@ -12,6 +12,10 @@
 namespace services {
 
 struct Credentials {
+    /// Both are this many small hexadecimal digits.
+    static constexpr std::size_t userLength = 24;
+    static constexpr std::size_t tokenLength = 64;
+
     std::string user;
     std::string token;  ///< The account's secret. The store keeps only its hash.
 };

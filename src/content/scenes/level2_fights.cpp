@@ -1,0 +1,279 @@
+// Who waits where, what is left for the player after each fight, and the way through.
+//
+// The fights grow and mix the hospital's dead: walkers in the lobby, then runners; patients who
+// rise from their stretchers round the triage hall's nurses' station, behind a shield bearer, and
+// runners with an acid spitter after them; dead men lying in the service corridor; a charger and a
+// spitter among the plant room's generators, where the fuse lies; the lift hall's guards.
+// Upstairs: a charger down the long corridor, walkers, a runner and a spitter along it, patients in
+// intensive care, and the theatre's guards round the arena key, with runners coming up behind.
+
+#include "content/kit/shapes.h"
+#include "content/levels/karsilasma.h"
+#include "content/levels/level_interior.h"
+#include "content/levels/level_kit.h"
+#include "content/props/campaign_props.h"
+#include "content/scenes/level2.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/shapes.h"
+
+using namespace level;
+using hastane::groundFloor;
+using hastane::upperFloor;
+
+namespace {
+
+constexpr std::string_view walker = "Creatures/Zombie";
+constexpr std::string_view runner = "Creatures/Kosucu";
+
+/// A charger stands a head taller and broader than the walkers round it.
+constexpr float chargerBulk = 1.3f;
+
+Vec3 g(float x, float z)
+{
+    return {x, groundFloor, z};
+}
+
+Vec3 u(float x, float z)
+{
+    return {x, upperFloor, z};
+}
+
+Ref<Object> lastOf(const Encounter& encounter)
+{
+    const Ref<Karsilasma> group = encounter.group();
+    if (!group->pusu.empty() && (group->dalgalar.empty() || group->dalgalar.back().empty()))
+        return group->pusu.back();
+    return group->dalgalar.back().back();
+}
+
+/// A walker grown into a charger: bigger, so that its role reads from afar.
+Encounter& charger(Encounter& encounter, Vec3 feet, float yaw)
+{
+    encounter.enemy(walker, feet, yaw).charges();
+    lastOf(encounter)->setLocalScale(chargerBulk);
+    return encounter;
+}
+
+/// A walker that spits acid, hunched under the swollen, glowing sac on its back.
+Encounter& spitter(Encounter& encounter, Vec3 feet, float yaw)
+{
+    encounter.enemy(walker, feet, yaw).spitsAcid();
+    const Ref<Object> enemy = lastOf(encounter);
+    const Ref<Object> chest = enemy->findInTree("Chest");
+    if (!chest)
+        return encounter;
+    static const Shared<Mesh> sac = (kit::ball({0.26f, 0.3f, 0.22f}, 8)
+                                         .at(0, 0.02f, -0.2f)
+                                         .painted({Color::hex(0x9aff40), 1.4f}) +
+                                     kit::ball({0.13f, 0.12f, 0.12f}, 6)
+                                         .at(0.12f, 0.2f, -0.18f)
+                                         .painted({Color::hex(0xc8ff60), 1.8f}))
+                                        .weathered()
+                                        .mesh("AsitKesesi");
+    createModel(sac, "AsitKesesi", chest, Material::lit());
+    return encounter;
+}
+
+/// A patient lying on a stretcher, who gets up when the player comes close.
+Encounter& patient(LevelKit& kit, Encounter& encounter, Vec3 feet, float yaw)
+{
+    // The body lies along the way it faces, from its feet: the stretcher is under its middle.
+    furniture(kit, Furniture::Stretcher, feet + euler(0, yaw, 0) * Vec3{0, 0, 0.85f}, yaw);
+    return encounter.enemy(walker, feet, yaw).onStretcher();
+}
+
+void lobby(LevelKit& kit)
+{
+    Encounter lobby = kit.encounter("Lobi", g(0, -18), 8);
+    lobby.enemy(walker, g(-3, -18.5f), 170)
+        .enemy(walker, g(4.5f, -17.5f), 200)
+        .enemy(walker, g(-8, -17), 150)
+        .drops(Supply::Slug)
+        .wave()
+        .enemy(runner, g(-2, -12), 180)
+        .enemy(runner, g(3, -11), 190);
+    kit.weapon("Grave Bore", g(10.5f, -38));
+    kit.supply(Supply::Bore, g(12, -38));
+    kit.supply(Supply::Slug, g(-11.5f, -20));
+    kit.walk(g(0, -28));
+    kit.fight(g(0, -24), lobby.cleared());
+}
+
+/// The hidden pharmacy behind the lobby's folding screen: the secret, with armour and health.
+void pharmacy(LevelKit& kit)
+{
+    kit.secret(g(-19, -38.8f) + Vec3{0, 0.9f, 0});
+    kit.supply(Supply::Armor, g(-21, -32));
+    kit.supply(Supply::Health, g(-17, -34));
+}
+
+void triage(LevelKit& kit)
+{
+    Encounter ward = kit.encounter("Triyaj", g(-6, -2), 11);
+    patient(kit, ward, g(-18, -9), 0);
+    patient(kit, ward, g(5, -7), 20);
+    patient(kit, ward, g(-3, -11.5f), 80);
+    ward.enemy(walker, g(-16, 2), 120).enemy(walker, g(0, 8), 180).shielded();
+    ward.wave().enemy(runner, g(-21, 11), 150).enemy(runner, g(8, 11), 210).drops(Supply::Health);
+    spitter(ward, g(-6, 12.8f), 180).drops(Supply::Cell);
+
+    // Behind the nurses' station: they wake when the cabin key is taken from its desk.
+    Encounter trap = kit.encounter("Triyaj_Tuzak", g(-6, 12), 3);
+    trap.enemy(walker, g(-12, 12.6f), 160).enemy(walker, g(0.5f, 12.6f), 200);
+
+    kit.supply(Supply::Health, g(-24, -1));
+    kit.supply(Supply::Cell, g(12, 4.5f));
+    kit.supply(Supply::Slug, g(-1, 6));
+    // Past the stretchers, so that every patient gets up.
+    kit.walk(g(0, -14));
+    kit.walk(g(-1, -8));
+    kit.fight(g(2, -5), ward.cleared());
+    kit.walk(g(-14, -6));
+    kit.fight(g(-8, -2), ward.cleared());
+}
+
+void serviceWing(LevelKit& kit)
+{
+    // Two dead men lie along the service corridor; the slam of the door puts them there.
+    Encounter dead = kit.encounter("Servis_Pusu", g(-31, 6), 0);
+    dead.ambush()
+        .enemy(walker, g(-33.5f, 6), 100)
+        .lying()
+        .enemy(walker, g(-28.5f, 10.5f), 250)
+        .lying();
+    kit.ambushZone(g(-28, 0), {3, 3, 4}, dead.ambushers());
+    kit.walk(g(-22, 0));
+    kit.walk(g(-30, 0));
+    kit.walk(g(-31, 5));
+    kit.fight(g(-31, 8), dead.ambushCleared());
+
+    // The plant room: the fuse lies by the switchboard, and the charger has the run of the room.
+    Encounter plant = kit.encounter("Santral", g(-25, 24), 9);
+    charger(plant, g(-18.5f, 30.5f), 200).drops(Supply::Health);
+    spitter(plant, g(-15.5f, 26), 220);
+    plant.enemy(walker, g(-29, 21), 160).enemy(walker, g(-20.5f, 17.5f), 220);
+    plant.wave()
+        .enemy(runner, g(-34, 24), 120)
+        .enemy(runner, g(-16, 23), 240)
+        .enemy(walker, g(-27, 32.2f), 180)
+        .shielded()
+        .drops(Supply::Slug);
+    kit.weapon("Ash Repeater", g(-16, 20));
+    kit.supply(Supply::Health, g(-34.5f, 20));
+    kit.supply(Supply::Armor, g(-15.5f, 32.5f));
+    kit.supply(Supply::Slug, g(-30, 33));
+    kit.walk(g(-31, 13));
+    kit.fight(g(-29, 17), plant.cleared());
+    kit.walk(g(-21, 31));
+    kit.walk(g(-31, 13));
+    kit.walk(g(-31, 0));
+    kit.walk(g(-22, 0));
+}
+
+void liftHall(LevelKit& kit)
+{
+    Encounter hall = kit.encounter("Asansor_Holu", g(25, 12), 9);
+    hall.enemy(walker, g(20, 20), 160).enemy(walker, g(30, 19), 200);
+    hall.enemy(walker, g(29.5f, 10.5f), 230).shielded();
+    kit.supply(Supply::Health, g(32.5f, 22.5f));
+    kit.supply(Supply::Slug, g(15.5f, 10.5f));
+    kit.supply(Supply::Cell, g(32.5f, 9.5f));
+    kit.walk(g(0, 0));
+    kit.walk(g(12, 4));
+    kit.walk(g(17, 4));
+    kit.walk(g(17, 10));
+    kit.fight(g(20, 13), hall.cleared());
+}
+
+/// Upstairs. Every enemy here hangs under `upper`, which the lift keeps asleep until it has
+/// climbed; each group also sleeps in its own wake zone.
+void upstairs(LevelKit& kit, const Ref<Object>& upper)
+{
+    Encounter landing = kit.encounter("Ust_Sahanlik", u(27, 4), 8);
+    charger(landing, u(30, 4), 270);
+    landing.enemy(walker, u(24, 2), 300);
+
+    Encounter corridor = kit.encounter("Ust_Koridor", u(-4, 4), 9);
+    corridor.enemy(walker, u(2, 3), 90).enemy(walker, u(-6, 5.5f), 90).enemy(runner, u(-14, 4), 90);
+    spitter(corridor, u(-22, 5.5f), 90).drops(Supply::Cell);
+    corridor.wave().enemy(runner, u(-3, -4), 0).enemy(runner, u(3, -4), 0);
+
+    Encounter care = kit.encounter("Yogun_Bakim", u(0, -6), 5);
+    patient(kit, care, u(-7.5f, -5.5f), 90);
+    patient(kit, care, u(7.5f, -4.8f), -90);
+    care.enemy(walker, u(0, -10.6f), 0).shielded();
+
+    Encounter theatre = kit.encounter("Ameliyathane", u(-31, 6), 8);
+    theatre.enemy(walker, u(-33, 13), 180).enemy(walker, u(-29, -2), 0);
+    spitter(theatre, u(-34, 18), 160);
+    // A patient, not a dead man on the floor: one lying here would rise at the player passing in
+    // the corridor under it.
+    patient(kit, theatre, u(-28.5f, 7.5f), 0);
+    theatre.wave()
+        .enemy(runner, u(-18, 6), 270)
+        .enemy(runner, u(-21, 2), 270)
+        .drops(Supply::Health);
+
+    for (const Encounter* group : {&landing, &corridor, &care, &theatre})
+        group->group()->object()->setParent(upper);
+
+    kit.supply(Supply::Health, u(32, 2));
+    kit.supply(Supply::Slug, u(12, 6.5f));
+    kit.supply(Supply::Health, u(-8.5f, -1.5f));
+    kit.supply(Supply::Armor, u(8.5f, -1.5f));
+    kit.supply(Supply::Cell, u(-33, -7));
+    kit.supply(Supply::Health, u(-35, 2));
+    kit.supply(Supply::Armor, u(-27.5f, -6));
+
+    kit.walk(u(17, 12));
+    kit.walk(u(17, 5));
+    kit.fight(u(20, 4), landing.cleared());
+    kit.fight(u(4, 4), corridor.cleared());
+    kit.walk(u(0, 1));
+    kit.fight(u(0, -4), care.cleared());
+    kit.walk(u(0, 3));
+    kit.walk(u(-24, 4));
+    kit.fight(u(-30, 4), theatre.cleared());
+}
+
+/// The checkpoint before the gate, and the atrium with the exit beyond the mutant.
+void atrium(LevelKit& kit)
+{
+    kit.checkpoint(u(-8, 3.5f), {6, 3, 4});
+    kit.supply(Supply::Health, u(-12.5f, 2));
+    kit.supply(Supply::Armor, u(-3.5f, 2));
+    kit.supply(Supply::Slug, u(-14, 6.8f));
+    kit.walk(u(-8, 4));
+
+    // Round the atrium's rim, for the long fight.
+    constexpr struct {
+        float x, z;
+        Supply supply;
+    } rim[] = {{-24, 10, Supply::Health}, {8, 10, Supply::Slug},   {-24, 40, Supply::Slug},
+               {8, 40, Supply::Health},   {-24, 25, Supply::Cell}, {8, 25, Supply::Cell}};
+    for (const auto& at : rim)
+        kit.supply(at.supply, u(at.x, at.z));
+
+    addExitPortal(u(-8, 28), 180);
+    kit.walk(u(-8, 12));
+    kit.walk(u(-8, 26.5f));
+}
+
+}  // namespace
+
+namespace hastane {
+
+void buildFights(LevelKit& kit)
+{
+    lobby(kit);
+    pharmacy(kit);
+    triage(kit);
+    serviceWing(kit);
+    liftHall(kit);
+    const Ref<Object> upper = Object::create("UstKatZombileri");
+    upstairs(kit, upper);
+    atrium(kit);
+}
+
+}  // namespace hastane
