@@ -20,8 +20,12 @@ int siraNo(const Ref<Object>& object)
 
 void ModalArka::Tak(Ref<Object> sayfa)
 {
-    if (!sayfa || sayfa->get<ModalArka>())
+    if (!sayfa)
         return;
+    if (const Ref<ModalArka> var = sayfa->get<ModalArka>()) {
+        var->Yerlestir();
+        return;
+    }
     if (!sayfa->parent()) {
         // A page that is a canvas of its own holds its backdrop as its first child.
         ui::image(sayfa, "ModalArka", renk).stretch().behind();
@@ -31,7 +35,10 @@ void ModalArka::Tak(Ref<Object> sayfa)
     const Ref<Object> arka =
         ui::image(sayfa->parent(), sayfa->name + "_Arka", renk).stretch().object();
     arka->setActive(sayfa->isActiveSelf());
-    sayfa->add<ModalArka>()->arka = arka;
+    const Ref<ModalArka> yeni = sayfa->add<ModalArka>();
+    yeni->arka = arka;
+    // At once, so that no frame draws the backdrop over its page.
+    yeni->Yerlestir();
 }
 
 void ModalArka::Goster(bool acik)
@@ -46,12 +53,17 @@ void ModalArka::onDestroy()
         destroy(arka);
 }
 
-/// A page is brought to the front when it opens; its backdrop follows it there.
-void ModalArka::onLateUpdate()
+void ModalArka::Yerlestir()
 {
     if (!arka || arka->parent() != object()->parent())
         return;
     const int sayfaSirasi = siraNo(object());
     if (siraNo(arka) != sayfaSirasi - 1)
         arka->setSiblingIndex(sayfaSirasi > siraNo(arka) ? sayfaSirasi - 1 : sayfaSirasi);
+}
+
+/// A page is brought to the front when it opens; its backdrop follows it there.
+void ModalArka::onLateUpdate()
+{
+    Yerlestir();
 }
