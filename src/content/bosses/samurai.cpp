@@ -300,7 +300,7 @@ Ref<Object> addSword(Ref<Object> root, Ref<Object> model)
     trail->setLocalPosition({0, 0, 0.55f});
     const Ref<Trail> iz = trail->add<Trail>();
     iz->lifetime = 0.16f;
-    iz->setWidth(0.55f, 0.05f);
+    iz->setWidth(0.22f, 0.02f);
     iz->pointSpacing = 0.02f;
     iz->gradient = {.colorKeys = {{0, {1, 0.8f, 0.5f}}, {1, {1, 0.3f, 0.08f}}},
                     .alphaKeys = {{0, 0.75f}, {1, 0}}};
