@@ -413,8 +413,8 @@ Ref<Object> addDuelPanel(Ref<Object> canvas)
     // In the places of the fire, jump, reload and wheel buttons that the duel hides, clear of the
     // dash, punch and slam that stay.
     duelButton(panel, "BtnSaldir", "SALDIR", {-165, 190}, 120, true);
-    duelButton(panel, "BtnAgir", "AĞIR", {-60, 200}, 84, false);
-    duelButton(panel, "BtnKacin", "KAÇIN", {-100, 315}, 84, false);
+    duelButton(panel, "BtnAgir", "AĞIR", {-56, 200}, 92, false);
+    duelButton(panel, "BtnKacin", "KAÇIN", {-100, 318}, 92, false);
     duelButton(panel, "BtnBlok", "BLOK", {-110, 65}, 100, false);
     panel->setActive(false);
     return panel;
