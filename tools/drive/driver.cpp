@@ -4,6 +4,7 @@
 
 #include "content/scenes/duel_trial.h"
 #include "content/scenes/eye_arena_trial.h"
+#include "content/scenes/hospital_trial.h"
 #include "content/scenes/mutant_arena_trial.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -78,6 +79,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     // that follows its last.
     scenes::addUnlisted("ProvingGround", buildProvingGround);
     scenes::addUnlisted("GozArenasi", buildEyeArenaTrial);
+    scenes::addUnlisted("HastaneDeneme", buildHospitalTrial);
     scenes::addUnlisted("MutantArenasi", buildMutantArenaTrial);
     scenes::addUnlisted("DuelloAlani", buildDuelTrial);
     step();

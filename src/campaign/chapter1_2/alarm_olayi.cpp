@@ -5,6 +5,8 @@
 #include "campaign/chapter1_2/kilitli_oda.h"
 #include "enemies/enemy_ai.h"
 #include "enemies/tank_zombi.h"
+#include "feedback/sound/music_manager.h"
+#include "feedback/sound/ses_karisimi.h"
 #include "hud/ui_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
@@ -41,6 +43,8 @@ constexpr float EnYakinKamera = 1.5f;
 constexpr float DuvarPayi = 0.45f;
 constexpr float MuzikSinirKarisim = 0.05f;
 constexpr float NavAramaYaricapi = 4;
+/// How fast the music comes back after the cinematic, in its share a second.
+constexpr float MuzikDonusu = 1.5f;
 
 /// Every layer but the player's and the enemies'.
 constexpr LayerMask DunyaMaskesi = layers::allBut(layers::player, layers::enemy);
@@ -161,24 +165,32 @@ Sequence AlarmOlayi::SireniBaslat()
         kaynak.priority = 0;
         kaynak.volume = 0;
     });
+    SirenSeviyesi(0);
     for (int deneme = 0; deneme < CalmaDenemesi && sirenSrc && !sirenSrc->isPlaying(); ++deneme) {
         sirenSrc->play();
         co_await nextFrame();
     }
 }
 
+void AlarmOlayi::SirenSeviyesi(float seviye)
+{
+    sirenSeviye = seviye;
+    // The mix owns the volume of every source but music: the level goes through it.
+    SesKarisimi::HavuzSeviyesiAyarla(sirenSrc, seviye);
+}
+
 Sequence AlarmOlayi::SirenYukselt(float hedef, float sure)
 {
     if (!sirenSrc)
         co_return;
-    const float bas = sirenSrc->volume;
+    const float bas = sirenSeviye;
     for (float saat = 0; saat < sure && sirenSrc;) {
         saat += clocks::realDelta();
-        sirenSrc->volume = bas + (hedef - bas) * clamp01(saat / sure);
+        SirenSeviyesi(bas + (hedef - bas) * clamp01(saat / sure));
         co_await nextFrame();
     }
     if (sirenSrc)
-        sirenSrc->volume = hedef;
+        SirenSeviyesi(hedef);
 }
 
 Ref<Camera> AlarmOlayi::KameraKur()
@@ -253,6 +265,10 @@ Sequence AlarmOlayi::Sinematik()
     UIManager::Announce(Dil::T("KARANTİNA KOĞUŞLARI AÇILIYOR"));
     const Vec3 oyuncuKonumu = oyuncu ? oyuncu->position() : Vec3(0);
     int oncekiKat = -1;
+    // The level's music manager moves its own sources' volumes back every frame: its dip is held
+    // for as long as the cinematic lasts.
+    const SequenceHandle kisma = start(MuzikKisik());
+    const ScopeGuard kismaBitti([kisma] { kisma.stop(); });
     for (const Ref<KilitliOda>& oda : Sirala(odalar, oyuncuKonumu)) {
         if (!oda)
             continue;
@@ -323,9 +339,16 @@ std::vector<Ref<KilitliOda>> AlarmOlayi::Sirala(std::vector<Ref<KilitliOda>> oda
 
 void AlarmOlayi::SinematikKoruma(bool ac)
 {
-    if (const Ref<Object> oyuncu = findByTag("Player"))
-        if (const Ref<HealthSystem> can = oyuncu->get<HealthSystem>())
-            can->invulnerable = ac;
+    // The flag may be held by something else too, such as a finisher: it is cleared only by
+    // whoever set it.
+    if (const Ref<Object> oyuncu = findByTag("Player")) {
+        if (const Ref<HealthSystem> can = oyuncu->get<HealthSystem>()) {
+            if (ac && !can->invulnerable)
+                can->invulnerable = korumaBizden = true;
+            else if (!ac && std::exchange(korumaBizden, false))
+                can->invulnerable = false;
+        }
+    }
     if (!ac) {
         for (const Ref<Component>& parca : durdurulanAI) {
             if (!parca)
@@ -352,6 +375,14 @@ void AlarmOlayi::SinematikKoruma(bool ac)
             continue;
         tank->setEnabled(false);
         durdurulanAI.emplace_back(tank);
+    }
+}
+
+Sequence AlarmOlayi::MuzikKisik()
+{
+    for (;;) {
+        MusicManager::Duck(muzikKisma, MuzikDonusu);
+        co_await nextFrame();
     }
 }
 
@@ -404,17 +435,13 @@ void AlarmOlayi::NefesPayiVer()
         else
             dusman->object()->setPosition(*yer);
     }
-    start(DokunulmazlikPayi(NefesDokunulmazlik));
+    DokunulmazlikPayi(NefesDokunulmazlik);
 }
 
-Sequence AlarmOlayi::DokunulmazlikPayi(float sure)
+/// A timed invulnerability, which leaves the flag that others may hold alone.
+void AlarmOlayi::DokunulmazlikPayi(float sure)
 {
     const Ref<Object> oyuncu = findByTag("Player");
-    const Ref<HealthSystem> can = oyuncu ? oyuncu->get<HealthSystem>() : Ref<HealthSystem>();
-    if (!can)
-        co_return;
-    can->invulnerable = true;
-    co_await seconds(sure);
-    if (can)
-        can->invulnerable = false;
+    if (const Ref<HealthSystem> can = oyuncu ? oyuncu->get<HealthSystem>() : Ref<HealthSystem>())
+        can->GeciciDokunulmazlik(sure);
 }

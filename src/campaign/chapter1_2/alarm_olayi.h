@@ -40,6 +40,8 @@ public:
     const std::vector<Ref<KilitliOda>>& Odalar() const { return odalar; }
     const std::vector<Ref<AlarmLambasi>>& Lambalar() const { return lambalar; }
     Ref<AudioSource> SirenKaynagi() const { return sirenSrc; }
+    /// The siren's own level, before the player's settings and the mix.
+    float SirenSeviye() const { return sirenSeviye; }
 
     /// How far the cinematic's camera stands from a ward's door, given what a ray from it along the
     /// way out hit (nothing when empty), and how far aside it steps.
@@ -69,7 +71,9 @@ private:
     Sequence Sinematik();
     Sequence OdayiGoster(Ref<KilitliOda> oda, bool katDegisti, Ref<Camera> kamera);
     Sequence SirenYukselt(float hedef, float sure);
-    Sequence DokunulmazlikPayi(float sure);
+    void SirenSeviyesi(float seviye);
+    Sequence MuzikKisik();
+    static void DokunulmazlikPayi(float sure);
     void NefesPayiVer();
     void MuzikKis(bool kis);
     void SinematikKoruma(bool ac);
@@ -85,6 +89,8 @@ private:
     Ref<AudioSource> elektrikSrc;
     bool tetiklendi = false;
     bool suruyor = false;
+    bool korumaBizden = false;
+    float sirenSeviye = 0;  ///< The cinematic set the player's invulnerability.
     std::map<Ref<AudioSource>, float> kisilanMuzik;
     std::vector<Ref<Component>> durdurulanAI;
     Ref<Image> bantUst;

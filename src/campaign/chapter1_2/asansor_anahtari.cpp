@@ -70,6 +70,8 @@ void AsansorAnahtari::Mesaj()
     const Ref<Object> canvas = findObject("Canvas");
     if (!canvas)
         return;
+    // Both parts may be taken within the line's time: the later one's line takes its place.
+    destroyNow(canvas->findChild("AnahtarMesaj"));
     const Ref<Object> yazi = ui::label(canvas, "AnahtarMesaj", Dil::T(alindiMetni))
                                  .pin({0.5f, 0})
                                  .at(0, 220)

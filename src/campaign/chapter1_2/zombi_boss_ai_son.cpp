@@ -218,7 +218,8 @@ void ZombiBossAI::FinisherButonuKur()
     ui::label(buton, "Yazi", Dil::T("PARÇALA"))
         .font(ZivoFont::Baslik(), 44)
         .color(colors::white)
-        .stretch()
+        .noWrap()
+        .stretch(12, 0)
         .bestFit(20);
     finisherButonu = buton;
 }

@@ -16,6 +16,7 @@ void add(const std::string& path, std::function<sfx::Sound()> recipe, float peak
 void registerDuel();
 void registerEffects();
 void registerGuns();
+void registerHospital();
 void registerPrologue();
 void registerSteps();
 void registerVoices();

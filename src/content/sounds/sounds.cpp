@@ -123,6 +123,7 @@ void registerSounds()
     sounds::registerDuel();
     sounds::registerEffects();
     sounds::registerGuns();
+    sounds::registerHospital();
     sounds::registerPrologue();
     sounds::registerSteps();
     sounds::registerVoices();

@@ -198,14 +198,14 @@ TEST_F(Alarm, TheSirenRisesAndSettlesAtHalfAndTheMusicDucksOnlyMeanwhile)
     ASSERT_TRUE(siren);
     EXPECT_TRUE(siren->isPlaying());
     EXPECT_EQ(siren->clip, AlarmSes::SirenLoop());
-    EXPECT_FLOAT_EQ(siren->volume, 0.7f);
+    EXPECT_FLOAT_EQ(alarm->SirenSeviye(), 0.7f);
     EXPECT_FLOAT_EQ(music->volume, 0.5f * 0.12f);
     EXPECT_FLOAT_EQ(machine->volume, 0.5f);
     EXPECT_TRUE(beacon->aktif);
     ASSERT_TRUE(runUntil([&] { return !alarm->Suruyor(); }, 20));
     EXPECT_FLOAT_EQ(music->volume, 0.5f);
     runSeconds(1.6f);
-    EXPECT_FLOAT_EQ(siren->volume, 0.35f);
+    EXPECT_FLOAT_EQ(alarm->SirenSeviye(), 0.35f);
     EXPECT_TRUE(siren->isPlaying());
 }
 
@@ -244,4 +244,14 @@ TEST_F(Alarm, ItsSoundsAreMadeOnceAtTheirLengths)
     EXPECT_EQ(AlarmSes::Elektrik()->sampleCount(), 22'050);
     EXPECT_EQ(AlarmSes::KapiAcilma(), AlarmSes::KapiAcilma());
     EXPECT_GT(AlarmSes::Elektrik()->rms(), 0.05f);
+}
+
+/// The cinematic and the breathing room used to clear the player's invulnerability whoever held
+/// it, such as a finisher still running or a cheat.
+TEST_F(Alarm, AnInvulnerabilityHeldByAnotherOutlastsTheAlarm)
+{
+    health->invulnerable = true;
+    fitTheFuseAndWait(addLift());
+    runSeconds(3);
+    EXPECT_TRUE(health->invulnerable);
 }

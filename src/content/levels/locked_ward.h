@@ -1,0 +1,31 @@
+/// A quarantine ward: a small room of zombies behind a steel door that rises when the alarm opens
+/// it, with a red lamp inside and an exit point before the door. Its origin is the middle of the
+/// doorway on its floor, and at yaw 0 its door faces +z: the room lies behind, towards −z, and the
+/// zombies come out towards +z. Keep 3.5 m clear before the door.
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+#include <string>
+#include <vector>
+
+class KilitliOda;
+
+namespace level {
+
+struct WardSetup {
+    /// Their templates ("Creatures/Zombie") and feet, in the room's own space: x across, z from
+    /// 0 at the door to −4.2 at the back wall.
+    std::vector<std::pair<std::string, Vec3>> zombies;
+};
+
+/// Five zombies standing about the room, for a ward with nothing more to say.
+WardSetup wardOfFive(std::string_view kind = "Creatures/Zombie");
+
+/// The room is 5 m wide, 4.6 m deep and 3.2 m high, its walls and ceiling solid. The door rises
+/// 3 m into a housing over the doorway, which stands 6.2 m above the ward's floor: on a ground
+/// floor it reaches up through the next one.
+Ref<KilitliOda> addLockedWard(Vec3 doorway, float yaw, const WardSetup& setup);
+
+}  // namespace level
