@@ -38,7 +38,7 @@ Ref<AlarmOlayi> addAlarm(std::vector<Ref<Light>> lights)
 {
     return Object::create("AlarmOlayi")->add<AlarmOlayi>([&](AlarmOlayi& it) {
         it.acilacakIsiklar = std::move(lights);
-        it.sirenKlip = resources::load<AudioClip>("Ses/Hastane/siren");
+        it.sirenKlip = resources::load<AudioClip>("Ses/Hastane/sirenDongu");
     });
 }
 
