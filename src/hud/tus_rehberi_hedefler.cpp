@@ -22,6 +22,13 @@ TusRehberi::Kenarlar TusRehberi::HedefleriOlc()
     return kenarlar;
 }
 
+namespace {
+
+/// What a ring keeps from the screen's edges.
+constexpr float kenarPayi = 4;
+
+}  // namespace
+
 /// False when the control is missing or cannot be seen.
 bool TusRehberi::HedefiOlc(Parca& parca) const
 {
@@ -59,6 +66,11 @@ bool TusRehberi::HedefiOlc(Parca& parca) const
         }
         parca.dikeyYaricap = parca.yaricap;
     }
+    // A ring by the screen's edge hugs its control on that side, as it pulses, rather than
+    // leave the screen.
+    const Vec2 room = (kok->size() / 2.0f - abs(parca.merkez) - kenarPayi) / HALKA_NABZI;
+    parca.yaricap = std::max(std::min(parca.yaricap, room.x), area.width / 2);
+    parca.dikeyYaricap = std::max(std::min(parca.dikeyYaricap, room.y), area.height / 2);
     parca.sagSutun = parca.merkez.x > 0;
     return true;
 }

@@ -32,6 +32,20 @@ std::vector<Rect> balloonsShown()
     return balloons;
 }
 
+/// Every ring, pulsing, stays on the screen, however near its edge the control that it rings.
+void expectRingsOnTheScreen()
+{
+    const Rect onScreen = Rect::between(Vec2(-1), screen::size() + 1.0f);
+    for (const Ref<UiRect>& rect : TusRehberi::Aktif->object()->getAllInChildren<UiRect>()) {
+        if (rect->object()->name != "Halka")
+            continue;
+        const Rect ring = rect->screenBounds();
+        EXPECT_TRUE(onScreen.contains(ring.min()) && onScreen.contains(ring.max()))
+            << "a ring from " << ring.x << ", " << ring.y << " size " << ring.width << "x"
+            << ring.height;
+    }
+}
+
 /// Each leader, from the balloon that it starts in to its ring, as two points on the screen.
 std::vector<std::pair<Vec2, Vec2>> leadersShown()
 {
@@ -452,6 +466,7 @@ TEST_F(GuideLayout, TheTutorialsBalloonsKeepApartInEveryLessonOnEveryScreen)
             lessons.insert(lessonShown());
             expectClearBalloons(balloonsShown().size(), true);
             expectBalloonsOffTheControls();
+            expectRingsOnTheScreen();
         }
         lessons.erase(0);
         EXPECT_EQ(lessons.size(), 13u);

@@ -384,6 +384,7 @@ constexpr Command table[] = {
     {"look",         "YAW PITCH",      "Turns the view; a positive pitch looks down", short_cuts::look},
     {"invulnerable", "on|off",         "Shields the player from all damage", short_cuts::invulnerable},
     {"hurt",         "N",              "Deals the player a hit", short_cuts::hurt},
+    {"wound",        "NAME N",         "Deals a hit to the object of that name, a boss too", short_cuts::wound},
     {"clock",        "MINUTES",        "Sets the endless run's clock", short_cuts::clock},
     {"give",         "ID LEVEL [KIND]", "Raises an auto-weapon, ring or item to that level; KIND is auto, ring or item", short_cuts::give},
     {"arm",          "NAME",           "Unlocks a hand weapon and takes it up", short_cuts::arm},

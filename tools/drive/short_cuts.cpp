@@ -128,6 +128,17 @@ void short_cuts::hurt(Driver& driver, Arguments& arguments)
     driver.step();
 }
 
+void short_cuts::wound(Driver& driver, Arguments& arguments)
+{
+    const std::string name = arguments.word();
+    const Ref<Object> target = findObject(name);
+    const Ref<HealthSystem> health = target ? target->get<HealthSystem>() : nullptr;
+    if (!health)
+        failCommand("nothing named {} has health", name);
+    health->TakeDamage(arguments.integer());
+    driver.step();
+}
+
 void short_cuts::clock(Driver& driver, Arguments& arguments)
 {
     requireRun().Sure = arguments.number() * 60;

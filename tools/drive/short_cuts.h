@@ -10,6 +10,7 @@ void teleport(Driver& driver, Arguments& arguments);
 void look(Driver& driver, Arguments& arguments);
 void invulnerable(Driver& driver, Arguments& arguments);
 void hurt(Driver& driver, Arguments& arguments);
+void wound(Driver& driver, Arguments& arguments);
 void clock(Driver& driver, Arguments& arguments);
 void give(Driver& driver, Arguments& arguments);
 void arm(Driver& driver, Arguments& arguments);

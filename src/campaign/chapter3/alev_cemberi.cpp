@@ -1,5 +1,6 @@
 #include "campaign/chapter3/alev_cemberi.h"
 
+#include "campaign/chapter3/duello_efekt.h"
 #include "hud/hasar_geri_bildirim.h"
 #include "hud/ui_manager.h"
 #include "platform/particles/particle_emitter.h"
@@ -60,8 +61,7 @@ void AlevCemberi::onDestroy()
 Ref<ParticleEmitter> AlevCemberi::AlevSistemi(std::string ad, int maks, float icR, float disR,
                                               float hiz, Color renk, float boyut, float omurSn)
 {
-    const Shared<Material> mat = Material::particle(Blend::Premultiplied);
-    mat->queue = 3050;
+    const Shared<Material> mat = DuelloParcacik(3050);
     const float kalinlik = disR <= icR ? 0.02f : clamp01((disR - icR) / disR);
     Curve boy;
     boy.keys = {{0, 0.35f}, {0.3f, 1}, {1, 0.15f}};
@@ -78,6 +78,8 @@ Ref<ParticleEmitter> AlevCemberi::AlevSistemi(std::string ad, int maks, float ic
          .gravity = -0.12f,
          .rate = 0,
          .shape = EmitterShape::circle(disR, kalinlik),
+         // They lick upwards as they spread, so that the ring stands as a wall.
+         .drift = {.y = {0.8f * hiz, 1.6f * hiz}},
          .colorOverLife = {.colorKeys = {{0, {1, 0.95f, 0.6f}},
                                          {0.35f, {1, 0.5f, 0.12f}},
                                          {1, {0.7f, 0.12f, 0.03f}}},
@@ -131,7 +133,7 @@ Sequence AlevCemberi::Akis()
     });
     aktif = true;
     const float bas = clocks::now();
-    while (clocks::now() - bas < omur) {
+    while (clocks::now() - bas < omur && !sonduruldu) {
         const float t = clocks::now();
         const float taban = (0.85f + pingPong(1.6f * t, 0.3f)) * isikGucu;
         for (const Ref<Light>& isik : isiklar)

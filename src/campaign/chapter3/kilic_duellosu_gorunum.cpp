@@ -108,7 +108,8 @@ void KilicDuellosu::IzAc(bool ac)
         iz->setLocalPosition({0, 0.06f, 0.42f});
         kilicIz = iz->add<Trail>();
         kilicIz->lifetime = 0.13f;
-        kilicIz->setWidth(0.3f, 0.02f);
+        // Narrower than a blade's width: it passes within a metre of the eye.
+        kilicIz->setWidth(0.12f, 0.01f);
         kilicIz->capVertices = 3;
         kilicIz->pointSpacing = 0.008f;
         kilicIz->gradient = {.colorKeys = {{0, {1, 0.95f, 0.85f}}, {1, {1, 0.45f, 0.15f}}},

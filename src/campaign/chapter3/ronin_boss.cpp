@@ -1,6 +1,7 @@
 #include "campaign/chapter3/ronin_boss.h"
 
 #include "campaign/chapter3/alev_cemberi.h"
+#include "campaign/chapter3/duello_efekt.h"
 #include "feedback/sound/procedural_sfx.h"
 #include "hud/ui_manager.h"
 #include "platform/animation/animator.h"
@@ -425,8 +426,7 @@ void RoninBoss::KilicAlevlendir()
         iz->gradient = {.colorKeys = {{0, {1, 0.85f, 0.4f}}, {1, {1, 0.25f, 0.05f}}},
                         .alphaKeys = {{0, 0.9f}, {1, 0}}};
     }
-    const Shared<Material> alev = Material::particle(Blend::Premultiplied);
-    alev->queue = 3100;
+    const Shared<Material> alev = DuelloParcacik(3100);
     const Ref<ParticleEmitter> alevler =
         createParticles("KilicAlev", katanaPivot, alev,
                         {.playsOnEnable = false,

@@ -2,6 +2,7 @@
 /// dodge, the parry reaction and sword recoil with their sparks, the back-step, the great attack
 /// and the ring of fire.
 #include "campaign/chapter3/alev_cemberi.h"
+#include "campaign/chapter3/duello_efekt.h"
 #include "campaign/chapter3/kilic_duellosu.h"
 #include "campaign/chapter3/ronin_boss.h"
 #include "campaign/chapter3/sutun_darbesi.h"
@@ -61,8 +62,7 @@ Ref<Object> kivilcimSac(Vec3 yer, const KivilcimAyari& ayar)
 {
     const Ref<Object> nesne = Object::create("ParryKivilcim");
     nesne->setPosition(yer);
-    const Shared<Material> mat = Material::particle(Blend::Premultiplied);
-    mat->queue = 3100;
+    const Shared<Material> mat = DuelloParcacik(3100);
     if (ayar.taban)
         mat->setColor(*ayar.taban);
     ParticleSettings s{.duration = ayar.sure,

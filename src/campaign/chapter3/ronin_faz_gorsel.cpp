@@ -1,5 +1,6 @@
 #include "campaign/chapter3/ronin_faz_gorsel.h"
 
+#include "campaign/chapter3/duello_efekt.h"
 #include "campaign/chapter3/ronin_boss.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/renderer.h"
@@ -38,8 +39,7 @@ void RoninFazGorsel::onCreate()
 
 void RoninFazGorsel::KozKur()
 {
-    const Shared<Material> kozMat = Material::particle(Blend::Premultiplied);
-    kozMat->queue = 3000;
+    const Shared<Material> kozMat = DuelloParcacik(3000);
     koz = createParticles("KozAura", object(), kozMat,
                           {.playsOnEnable = false,
                            .worldSpace = true,

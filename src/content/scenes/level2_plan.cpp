@@ -30,10 +30,13 @@ constexpr float groundCeiling = groundFloor + storey;
 constexpr float upperCeiling = upperFloor + storey;
 /// The atrium's walls stand higher than the roofs round it.
 constexpr float atriumWall = outerHeight - upperFloor;
-/// A ward's doorway, kept clear for its door.
-constexpr float wardDoor = 2.4f;
-/// Where the lift runs, open through the upper floor.
-constexpr Area shaft{{22.5f, 13}, {27.5f, 18}};
+/// A ward's front, kept open for the ward that stands in it.
+constexpr float wardFront = 5;
+/// Where the lift runs, open through the upper floor: its shaft is 5.6 m wide and 4.3 m deep.
+constexpr Area shaft{{22.2f, 13.35f}, {27.8f, 17.65f}};
+/// The arena gate's slab and the piers of its frame.
+constexpr float gateWidth = 8.4f;
+constexpr float gateHeight = 3.4f;
 
 Vec3 g(float x, float z)
 {
@@ -112,8 +115,15 @@ void shell(LevelKit& kit)
     kit.wall({-36, 0, -40.5f}, {-36, 0, 42.5f}, outerHeight, Surface::Concrete);
     kit.wall({34, 0, -40.5f}, {34, 0, 42.5f}, outerHeight, Surface::Concrete);
     kit.wall({-36, 0, 42}, {34, 0, 42}, outerHeight, Surface::Concrete);
-    // The storeys' edge shows on the facade as a band.
+    // The storeys' edge shows on the facade as a band, and the wards' windows are shuttered.
     kit.block({-1, storey + 0.3f, -40.7f}, {70, 0.5f, 0.4f}, Surface::Concrete);
+    for (float x = -32; x <= 30; x += 5) {
+        if (std::abs(x) < 4)
+            continue;
+        kit.block({x, 5.4f, -40.6f}, {2.6f, 2.2f, 0.3f}, Surface::Steel);
+        if (std::abs(x) > 12)
+            kit.block({x, 1.2f, -40.6f}, {2.6f, 1.8f, 0.3f}, Surface::Steel);
+    }
     slab(kit, {{-35.5f, -39.5f}, {33.5f, 41.5f}}, upperFloor, Surface::Linoleum, {shaft});
 }
 
@@ -259,7 +269,7 @@ void liftHall(LevelKit& kit)
     kit.floor({14, 8}, {34, 24}, groundFloor, Surface::Linoleum);
     kit.wall(g(14, 8), g(34, 8), storey, Surface::Paint, {{3, 5, 3.2f}});
     kit.wall(g(14, 24), g(34, 24), storey, Surface::Tile,
-             {{4, wardDoor, 2.6f}, {16, wardDoor, 2.6f}});
+             {{4, wardFront, storey}, {16, wardFront, storey}});
     for (const float x : {16.5f, 31.5f})
         kit.pillar(g(x, 16), storey, Surface::Concrete, 0.8f);
     furniture(kit, Furniture::Chairs, g(31, 10), 0);
@@ -270,16 +280,12 @@ void liftHall(LevelKit& kit)
     groundLamp(kit, 25, 9.5f);
     sign(kit, Sign::Lift, g(20, 8.6f) + Vec3{0, 2.8f, 0}, 0, 0.8f);
     for (const float x : {18.0f, 30.0f})
-        sign(kit, Sign::Quarantine, g(x, 23.4f) + Vec3{0, 3.1f, 0}, 180, 0.5f);
+        sign(kit, Sign::Quarantine, g(x - 3.2f, 23.4f) + Vec3{0, 2.4f, 0}, 180, 0.5f);
 
-    // The wards behind the doorways, their beds still made.
+    // The wards stand in the two gaps of the hall's north wall; round them, closed stores.
     for (const float x0 : {14.0f, 26.0f}) {
-        kit.floor({x0, 24}, {x0 + 8, 32}, groundFloor, Surface::Tile);
         for (const float side : {x0, x0 + 8})
             kit.wall(g(side, 24), g(side, 32.5f), storey, Surface::Tile);
-        furniture(kit, Furniture::Bed, g(x0 + 1.6f, 29.6f), 180);
-        furniture(kit, Furniture::Bed, g(x0 + 6.4f, 29.6f), 180);
-        groundLamp(kit, x0 + 4, 29, Tube::Flickering);
     }
     kit.wall(g(14, 32), g(34, 32), storey, Surface::Tile);
 }
@@ -299,7 +305,7 @@ void upperFloorRooms(LevelKit& kit)
     // The corridor, the length of the building.
     kit.inlay({-26, 0.5f}, {34, 7.5f}, upperFloor, Surface::Tile, 0.5f);
     kit.wall(u(-26.5f, 0), u(34, 0), storey, Surface::Paint,
-             {{8.5f, wardDoor, 2.6f}, {26.5f, 4, 3.2f}, {46.5f, wardDoor, 2.6f}});
+             {{8.5f, wardFront, storey}, {26.5f, 4, 3.2f}, {46.5f, wardFront, storey}});
     for (float x = -22; x <= 30; x += 7)
         upperLamp(kit, x, 4, x == -1 || x == 20 ? Tube::Flickering : Tube::Steady, 90);
     furniture(kit, Furniture::Stretcher, u(28, 6.6f), 80);
@@ -307,16 +313,13 @@ void upperFloorRooms(LevelKit& kit)
     furniture(kit, Furniture::Trolley, u(-14, 7.1f), 180);
     kit.rubble(u(12, 2), 1.4f, 6, 29);
     for (const float x : {-18.0f, 20.0f})
-        sign(kit, Sign::Quarantine, u(x, 0.6f) + Vec3{0, 3.1f, 0}, 0, 0.5f);
+        sign(kit, Sign::Quarantine, u(x - 3.2f, 0.6f) + Vec3{0, 2.4f, 0}, 0, 0.5f);
 
-    // Two wards south of the corridor.
+    // Two wards stand in the corridor's south wall, in closed stores.
     for (const float x0 : {-22.0f, 16.0f}) {
         for (const float side : {x0, x0 + 8})
             kit.wall(u(side, -8), u(side, 0), storey, Surface::Tile);
         kit.wall(u(x0 - 0.5f, -8), u(x0 + 8.5f, -8), storey, Surface::Tile);
-        furniture(kit, Furniture::Bed, u(x0 + 1.6f, -5.6f), 0);
-        furniture(kit, Furniture::Bed, u(x0 + 6.4f, -5.6f), 0);
-        upperLamp(kit, x0 + 4, -5, Tube::Flickering);
     }
 
     // Intensive care: beds in a row under the monitors.
@@ -357,8 +360,8 @@ void atrium(LevelKit& kit)
     // The west wall is also the theatre's east one, with the theatre's door off the corridor.
     kit.wall(u(-26, -8), u(-26, 42), atriumWall, Surface::Tile, {{12, 4, 3.2f}});
     kit.wall(u(10, 8), u(10, 42), atriumWall, Surface::Tile);
-    // The arena gate's opening, left for the gate.
-    kit.wall(u(-26, 8), u(10.5f, 8), atriumWall, Surface::Tile, {{18, 5, 4}});
+    // The arena gate's opening, left for the gate and its frame.
+    kit.wall(u(-26, 8), u(10.5f, 8), atriumWall, Surface::Tile, {{18, gateWidth, gateHeight}});
     kit.inlay({-25.5f, 8.5f}, {9.5f, 41.5f}, upperFloor, Surface::Concrete, 1.2f);
     for (const float x : {-19.0f, 3.0f}) {
         for (const float z : {16.0f, 34.0f})

@@ -21,6 +21,10 @@
 
 namespace {
 
+/// The menu's track at full settings, set so that the menu sounds about as loud as a level's
+/// music with its fights over it, on a phone's small speaker too.
+constexpr float menuMusicLevel = 0.42f;
+
 using Menu = MainMenuController;
 
 constexpr Color ember{1, 0.55f, 0.15f};
@@ -200,6 +204,9 @@ void buildMainMenu()
     Object::create("LiderTablosu")->add<MenuLiderTablosu>();
 
     addAudioManager();
-    Object::create("Muzik")->add<MenuMuzik>()->parca = resources::load<AudioClip>("Muzik/Menu");
+    Object::create("Muzik")->add<MenuMuzik>([](MenuMuzik& music) {
+        music.parca = resources::load<AudioClip>("Muzik/Menu");
+        music.tabanSes = menuMusicLevel;
+    });
     addMenuBackdrop();
 }

@@ -108,15 +108,17 @@ Song menu()
     Song song(88);
     // The menu opens on these bars, so they carry nearly as well as the band that follows. The
     // song is brought to its loudness as a whole: a faint opening would stay faint.
+    // A phone's small speaker loses the choir and the toms, so the plucked strings and the bells,
+    // which it keeps, carry the opening.
     song.section(4, {{louder(choir, 2), chords},
-                     {louder(pluck, 2), arpeggio},
+                     {louder(pluck, 3.4f), arpeggio},
                      {louder(toms, 2), notes("D2:16")},
-                     {louder(bells, 2), notes("D4:32 G3:16 A3:16")}});
+                     {louder(bells, 3), notes("D4:32 G3:16 A3:16")}});
     song.section(4, {{louder(choir, 1.3f), chords},
-                     {louder(pluck, 1.3f), arpeggio},
+                     {louder(pluck, 2.2f), arpeggio},
                      {toms, warDrums},
                      {bass, pulse},
-                     {louder(bells, 1.3f), theme}});
+                     {louder(bells, 2), theme}});
     play(song, 8,
          {.riff = chug,
           .kicks = beat("x... ..x. .... ..x."),

@@ -19,14 +19,14 @@ constexpr Ramp paleTile{Color::hex(0x2a3432), Color::hex(0x56645f), Color::hex(0
                         Color::hex(0x9fb0a7), Color::hex(0xbccbc1), Color::hex(0xdbe6dc)};
 constexpr Ramp linoleum{Color::hex(0x1a2220), Color::hex(0x263230), Color::hex(0x33403c),
                         Color::hex(0x3f4d47), Color::hex(0x4c5b53), Color::hex(0x5f6f64)};
-constexpr Ramp greenPaint{Color::hex(0x1d2724), Color::hex(0x2f3f39), Color::hex(0x45574e),
-                          Color::hex(0x5a6e62), Color::hex(0x6f8475), Color::hex(0x8ba08e)};
+constexpr Ramp greenPaint{Color::hex(0x2a3632), Color::hex(0x41564d), Color::hex(0x5a7064),
+                          Color::hex(0x71897a), Color::hex(0x88a090), Color::hex(0xa6bca8)};
 constexpr Ramp steel{Color::hex(0x22272b), Color::hex(0x363d43), Color::hex(0x4c545b),
                      Color::hex(0x656e75), Color::hex(0x828b91), Color::hex(0xa8b0b4)};
 constexpr Ramp ceiling{Color::hex(0x2b302e), Color::hex(0x474e4a), Color::hex(0x636b65),
                        Color::hex(0x7b847c), Color::hex(0x939c92), Color::hex(0xaeb6aa)};
-constexpr Ramp linen{Color::hex(0x4a5250), Color::hex(0x6c7572), Color::hex(0x8e9793),
-                     Color::hex(0xaab2ac), Color::hex(0xc4cbc3), Color::hex(0xdfe4da)};
+constexpr Ramp linen{Color::hex(0x6a7270), Color::hex(0x8c9592), Color::hex(0xaab3ae),
+                     Color::hex(0xc2cac4), Color::hex(0xd8ded6), Color::hex(0xeef2ea)};
 constexpr Ramp concrete{Color::hex(0x1f2224), Color::hex(0x2d3133), Color::hex(0x3b4042),
                         Color::hex(0x4a4f50), Color::hex(0x5a5f5e), Color::hex(0x6f7370)};
 constexpr Ramp asphalt{Color::hex(0x111415), Color::hex(0x191d1f), Color::hex(0x22272a),

@@ -8,6 +8,7 @@
 #include "platform/render/light.h"
 #include "platform/render/ribbon.h"
 #include "platform/render/shapes.h"
+#include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 #include "player/hell_gauntlet.h"
 #include "player/weapon_hands.h"
@@ -31,7 +32,7 @@ struct Finger {
     Vec3 root;  ///< From the wrist.
     float length;
     float yaw = 0;
-    float radius = 0.0098f;
+    float radius = 0.0092f;
     Vec3 gripCurl{52, 62, 55};  ///< Degrees at each joint, round a gun.
 
     std::string bone(int joint) const { return fmt::format("{}.0{}.R", name, joint + 1); }
@@ -44,16 +45,22 @@ struct Finger {
 };
 
 constexpr int joints = 3;
+// The trigger finger sits a little lower than the others, by the trigger rather than over the
+// slide, and its fist is a hook: the grip's trigger curl takes less than half of it.
 constexpr Finger fingers[] = {
-    {.name = "f_index", .root = {-0.03f, 0, 0.098f}, .length = 0.088f, .gripCurl = {52, 78, 70}},
+    {.name = "f_index",
+     .root = {-0.03f, -0.006f, 0.098f},
+     .length = 0.086f,
+     .yaw = -3,
+     .gripCurl = {74, 112, 84}},
     {.name = "f_middle", .root = {-0.01f, 0, 0.1f}, .length = 0.095f},
-    {.name = "f_ring", .root = {0.01f, 0, 0.097f}, .length = 0.09f},
-    {.name = "f_pinky", .root = {0.029f, 0, 0.09f}, .length = 0.075f, .radius = 0.0088f},
+    {.name = "f_ring", .root = {0.01f, 0, 0.097f}, .length = 0.09f, .yaw = 3},
+    {.name = "f_pinky", .root = {0.029f, 0, 0.09f}, .length = 0.074f, .yaw = 7, .radius = 0.008f},
     {.name = "thumb",
      .root = {-0.026f, -0.016f, 0.025f},
      .length = 0.1f,
      .yaw = -12,
-     .radius = 0.012f,
+     .radius = 0.0115f,
      .gripCurl = {42, -32, -8}},
 };
 
@@ -76,6 +83,43 @@ Rig armsRig(float boneLength)
     return rig;
 }
 
+/// How far along from `from` to `to` a point lies, 0 to 1.
+float along(Vec3 point, Vec3 from, Vec3 to)
+{
+    const Vec3 span = to - from;
+    return clamp01(dot(point - from, span) / std::max(dot(span, span), 1e-8f));
+}
+
+/// One bone of a finger: wider than it is deep, swelling a little at the knuckle and narrowing to
+/// the next joint, the last one rounding off into a tip.
+Solid phalanx(Vec3 from, Vec3 to, float radius, bool tip)
+{
+    constexpr float flat = 0.82f;  ///< Depth over width.
+    const float end = tip ? 0.62f : 0.88f;
+    std::vector<Section> sections = {
+        {from, radius, radius * flat},
+        {lerp(from, to, 0.3f), radius * 0.97f, radius * flat * 0.95f},
+        {lerp(from, to, 0.8f), radius * end, radius * flat * end},
+    };
+    if (tip)
+        sections.push_back({lerp(from, to, 0.97f), radius * 0.4f, radius * flat * 0.4f});
+    sections.push_back({to, tip ? 0 : radius * end * 0.96f, radius * flat * end * 0.96f});
+    return loft(sections, 7);
+}
+
+/// Skin with a darker crease across each joint and, on the last bone, a pale nail on its back.
+Solid fingerSkin(const Solid& bone, Vec3 from, Vec3 to, bool tip)
+{
+    constexpr Color crease = skin.scaledRgb(0.72f);
+    constexpr Color nail = Color::hex(0xd8b09a);
+    return bone.paintedBy([=](const Solid::Corner& corner) -> Paint {
+        const float t = along(corner.position, from, to);
+        if (tip && t > 0.55f && corner.normal.y > 0.45f)
+            return nail;
+        return t < 0.12f ? crease : skin;
+    });
+}
+
 /// A fingerless glove with a plate on its back, about the wrist.
 Solid hand()
 {
@@ -83,25 +127,49 @@ Solid hand()
                         {{0, 0, 0.015f}, 0.031f, 0.021f},
                         {{0, 0, 0.055f}, 0.042f, 0.018f},
                         {{0, 0, 0.1f}, 0.042f, 0.012f}},
-                       8)
+                       10)
                       .painted(leather);
     glove += block(0.03f, 0.08f, 0.017f, {0.052f, 0.008f}, iron) +
              block(0.04f, 0.07f, 0.021f, {0.007f, 0.003f}, ember);
+    // Stitching across the back, where the plate is sewn on.
+    glove += block(0.026f, 0.028f, 0.015f, {0.036f, 0.004f}, leather.scaledRgb(0.6f)) +
+             block(0.082f, 0.084f, 0.015f, {0.036f, 0.004f}, leather.scaledRgb(0.6f));
     Solid whole = glove.on("hand.R");
     for (const Finger& finger : fingers) {
         for (int joint = 0; joint < joints; ++joint) {
-            const float radius = finger.radius * (1.08f - 0.08f * static_cast<float>(joint));
+            const float radius = finger.radius * (1 - 0.09f * static_cast<float>(joint));
             const Vec3 from = finger.at(joint);
             const Vec3 to = finger.at(joint + 1);
-            const Solid bone = loft(
-                {{from, radius}, {lerp(from, to, 0.85f), radius * 0.92f}, {to, radius * 0.6f}});
-            const Color cover = joint == 0 ? leather : skin;
-            whole += (bone.painted(cover) +
-                      ball(radius * 1.12f, 6).at(from).painted(joint == 0 ? steel : cover))
-                         .on(finger.bone(joint));
+            const bool tip = joint == joints - 1;
+            const Solid bone = phalanx(from, to, radius, tip);
+            // The glove covers the first bone of each finger, up to a rolled edge.
+            const Solid covered =
+                joint == 0 ? bone.painted(leather) +
+                                 ball(radius * 1.02f, 6).at(to).painted(leather.scaledRgb(0.8f))
+                           : fingerSkin(bone, from, to, tip);
+            whole +=
+                (covered + ball(radius * 0.98f, 6).at(from).painted(joint == 0 ? leather : skin))
+                    .on(finger.bone(joint));
         }
     }
     return whole;
+}
+
+/// A cloth sleeve between two points, loose, with folds that the vertex colours deepen.
+Solid sleeveBetween(Vec3 from, Vec3 to, float radius, int folds)
+{
+    std::vector<Section> sections;
+    constexpr int rings = 7;
+    for (int i = 0; i < rings; ++i) {
+        const float t = static_cast<float>(i) / (rings - 1);
+        const float fold = i % 2 == 0 ? 1 : 0.93f;
+        sections.push_back({lerp(from, to, t), radius * (1 - 0.12f * t) * fold});
+    }
+    return loft(sections, 9).paintedBy([=](const Solid::Corner& corner) -> Paint {
+        const float t = along(corner.position, from, to);
+        const float shade = 0.86f + 0.14f * std::cos(t * 2 * pi * static_cast<float>(folds));
+        return sleeve.scaledRgb(shade);
+    });
 }
 
 /// The forearm looks the same from every side, since nothing controls how it rolls.
@@ -110,17 +178,24 @@ Solid arms(const Rig& rig)
     const Vec3 shoulder = rig["upper_arm.R"];
     const Vec3 elbow = rig["forearm.R"];
     const Vec3 wrist = rig["hand.R"];
-    const Solid upper = loft({{shoulder, 0.05f}, {elbow, 0.047f}}, 8) + ball(0.05f).at(elbow);
+    const Solid upper = sleeveBetween(shoulder, elbow, 0.056f, 3) +
+                        ball(0.05f, 10).at(elbow).painted(sleeve.scaledRgb(0.9f));
+    const float elbowZ = elbow.z - wrist.z;
+    const Solid forearmSleeve = sleeveBetween({0, 0, elbowZ}, {0, 0, -0.17f}, 0.05f, 2);
+    // The sleeve is turned back into a cuff over the top of the bracer.
+    const Solid cuff =
+        barrel({{0.052f, -0.2f}, {0.056f, -0.185f}, {0.055f, -0.165f}, {0.05f, -0.155f}}, 12)
+            .painted(sleeve.scaledRgb(0.75f));
     const Solid bracer =
-        ball(0.027f).painted(leather) +
-        barrel({{0.047f, elbow.z - wrist.z}, {0.046f, -0.17f}, {0.027f, 0}}, 10).painted(sleeve) +
-        barrel({{0.048f, -0.16f}, {0.033f, -0.025f}}, 10).painted(leather) +
-        hoops(-0.03f, 0, 0.036f, 1, 0, brass) + hoops(-0.155f, 0, 0.05f, 1, 0, brass) +
+        ball(0.027f).painted(leather) + forearmSleeve + cuff +
+        barrel({{0.048f, -0.16f}, {0.043f, -0.09f}, {0.035f, -0.03f}, {0.031f, -0.015f}}, 10)
+            .painted(leather) +
+        hoops(-0.03f, 0, 0.036f, 1, 0, brass) + hoops(-0.145f, 0, 0.049f, 1, 0, brass) +
         beam({0, 0.035f, -0.045f}, {0, 0.045f, -0.14f}, {0.022f, 0.006f})
             .around(6, axis::forward)
             .painted(iron);
-    return (upper.painted(sleeve).on("upper_arm.R") + bracer.at(wrist).on("forearm.R") +
-            hand().at(wrist))
+    return (upper.on("upper_arm.R") + bracer.at(wrist).on("forearm.R") + hand().at(wrist))
+        .weathered({.occlusion = 0.45f, .wear = 0.25f})
         .mirrored();
 }
 
@@ -237,6 +312,28 @@ void addGauntlet(Ref<Object> skeleton, const Rig& rig)
     });
 }
 
+/// A ragged seven-pointed star of four levels, white at the core and orange at its tips.
+Shared<Texture> flashTexture()
+{
+    constexpr int size = 32;
+    const Shared<Texture> star = Texture::create(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const Vec2 at = (Vec2(float(x), float(y)) + 0.5f) / (size / 2.0f) - 1.0f;
+            const float r = length(at);
+            const float angle = std::atan2(at.y, at.x);
+            const float spike = std::pow(std::abs(std::cos(3.5f * angle)), 5.0f) *
+                                (0.75f + 0.25f * std::sin(5 * angle + 1));
+            const float reach = 0.3f + 0.7f * spike;
+            const float level = std::round(3 * clamp01(1 - r / reach)) / 3;
+            const Color hue = lerp(Color{1, 0.45f, 0.12f}, Color{1, 0.95f, 0.8f}, level);
+            star->setPixel(x, y, (hue * level).withAlpha(level));
+        }
+    }
+    star->filter = Filter::Point;
+    return star;
+}
+
 }  // namespace
 
 Shared<Material> viewMaterial(std::string name)
@@ -272,6 +369,19 @@ void buildFinisherArms(Ref<Object> root)
     // `ArmsRig` takes the forward axis of the mesh's object for the model's up.
     addArms(root, rig)->object()->setLocalRotation(euler(-90, 0, 0));
     addGauntlet(root, rig);
+}
+
+void buildMuzzleFlash(Ref<Object> root)
+{
+    const Shared<Material> burst = Material::particle(Blend::Additive, flashTexture());
+    burst->setColor(Color{1.5f, 1.1f, 0.8f});
+    // Two stars, one turned through half a point, read as a flash from any angle of the gun.
+    for (const float turn : {0.0f, 26.0f}) {
+        const Ref<Object> star = createModel(shapeMesh(Shape::Quad), "Parlama", root, burst);
+        star->setLocalPose({0, 0, 0.05f}, euler(0, 0, turn), Vec3(turn == 0 ? 0.36f : 0.26f));
+        star->get<Renderer>()->castsShadows = false;
+    }
+    addPointLight(Object::create("Isik", root), {1, 0.62f, 0.3f}, 2.4f, 6);
 }
 
 void buildAxe(Ref<Object> root)

@@ -15,6 +15,9 @@ constexpr float cacheSweepInterval = 5;
 constexpr int cacheSweepSize = 48;
 /// Beyond this distance from the camera, a figure's limbs are posed on every third frame.
 constexpr float animatorTamHizMesafe = 12;
+/// How far a figure's drawn parts may stray beyond their measured reach from its animator between
+/// two tests: the feet's correction, a float, a pose.
+constexpr float animatorKadrajPayi = 2;
 
 /// Lets a skin's bounds follow its pose, or else freezes them as they are.
 void followPose(SkinnedRenderer& skin, bool follows)
@@ -146,6 +149,7 @@ void SonsuzSpawner::AnimatorKurallari(const Object& go)
     for (const Ref<Animator>& animator : go.getAllInChildren<Animator>(Search::IncludeInactive)) {
         animator->cullsOffScreen = true;
         animator->fullRateDistance = animatorTamHizMesafe;
+        animator->cullSlack = animatorKadrajPayi;
     }
 }
 

@@ -48,6 +48,13 @@ public:
     /// third frame, from the clips' present time. Bones that carry anything, and the head with all
     /// above it, are written every frame. 0 writes all of them every frame.
     float fullRateDistance = 0;
+    /// With `cullsOffScreen`, metres that the renderers below it may stray beyond the reach that
+    /// they were last measured to have from its place: a figure whose place lies farther than both
+    /// outside every camera's view is not seen, and its renderers are not read. Each test that
+    /// reads them measures their reach again. 0 reads them in every test.
+    float cullSlack = 0;
+    /// For checks that `cullSlack` changes nothing: every animator then reads its renderers.
+    static inline bool ignoresCullSlack = false;
     /// Moves its object by the clips' `travel`.
     bool rootMotion = false;
     /// May be null, and then the animator does nothing.
@@ -133,7 +140,7 @@ private:
     std::string_view nameOf(const Playhead& playhead) const;
     Mix mixOf(const Playhead& playhead) const;
     void bind();
-    bool isSeen() const;
+    bool isSeen();
     /// Whether this frame may leave the bones that only a skin reads as they are.
     bool defersSkinOnlyBones() const;
     /// Before its bones or its object move: a camera below them would move too.
@@ -158,6 +165,9 @@ private:
     bool holding_ = false;      ///< A fade was cut short, and the new one starts from `held_`.
     bool bound_ = false;
     int frameOffset_ = 0;  ///< Spreads the far figures' full writes over the frames.
+    /// Half the side of the smallest cube about its place that has held every renderer's culling
+    /// bounds whenever they were read; 0 until they have been.
+    float reach_ = 0;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Object>> bones_;
     /// For each bone: something besides a skin may read it, so it is written every frame.

@@ -120,6 +120,7 @@ void Animator::bind()
     static scenes::Counter figures;
     frameOffset_ = figures.next() % farFrames;
     renderers_ = getAllInChildren<Renderer>(Search::IncludeInactive);
+    reach_ = 0;
     bound_ = true;
 }
 
@@ -128,14 +129,37 @@ void Animator::forgetViews()
     views().taken = false;
 }
 
-bool Animator::isSeen() const
+bool Animator::isSeen()
 {
     if (renderers_.empty())
         return true;
     const Views& seen = takenViews();
-    return std::ranges::any_of(renderers_, [&](const Ref<Renderer>& renderer) {
-        return renderer && renderer->isVisibleIn(seen.views);
-    });
+    if (cullSlack <= 0 || ignoresCullSlack) {
+        return std::ranges::any_of(renderers_, [&](const Ref<Renderer>& renderer) {
+            return renderer && renderer->isVisibleIn(seen.views);
+        });
+    }
+
+    // Most of a crowd stands well out of view: its place alone says so, and its renderers, each
+    // apart in memory, are left unread. A cube that holds every box fails the frustum's test by
+    // the same plane as each box in it, so the answer is the one the boxes would give.
+    const Vec3 here = Vec3(object()->worldMatrixUnkept()[3]);
+    const Bounds around{here, Vec3(reach_ + cullSlack)};
+    if (reach_ > 0 && std::ranges::none_of(seen.views, [&](const CameraView& view) {
+            return view.frustum.overlaps(around);
+        }))
+        return false;
+    // Every box is read, also after one is seen, so that the reach holds all of them.
+    bool visible = false;
+    for (const Ref<Renderer>& renderer : renderers_) {
+        if (!renderer || !renderer->isRunning())
+            continue;
+        const Bounds box = renderer->cullingBounds();
+        const Vec3 far = abs(box.center - here) + box.extents;
+        reach_ = std::max({reach_, far.x, far.y, far.z});
+        visible = visible || renderer->isVisibleIn(seen.views, box);
+    }
+    return visible;
 }
 
 bool Animator::defersSkinOnlyBones() const

@@ -106,7 +106,8 @@ std::span<const RayHit> overlaps(const Capsule& probe, Filter filter, std::size_
     const Bounds region = boundsOf(probe);
     if (!isFinite(region.center))
         return {};
-    Space::instance().search(region, filter, [&](const Occupant& occupant) {
+    // The candidates are ordered below, by an order that is total.
+    Space::instance().searchAnyOrder(region, filter, [&](const Occupant& occupant) {
         const Bounds& bounds = occupant.volume.bounds();
         if (bounds.overlaps(region)) {
             candidates.push_back(

@@ -49,9 +49,11 @@ bool Renderer::isVisible() const
 
 bool Renderer::isVisibleIn(std::span<const CameraView> views) const
 {
-    if (!isRunning())
-        return false;
-    const Bounds box = cullingBounds();
+    return isRunning() && isVisibleIn(views, cullingBounds());
+}
+
+bool Renderer::isVisibleIn(std::span<const CameraView> views, const Bounds& box) const
+{
     // The frustum first: most of a crowd is out of view, and then its object is not read.
     return std::ranges::any_of(views, [&](const CameraView& view) {
         return view.frustum.overlaps(box) && layers::contains(view.cullingMask, object()->layer());

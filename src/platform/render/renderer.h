@@ -41,6 +41,8 @@ public:
     bool isVisible() const;
     /// The same against views taken earlier, while no camera has moved since.
     bool isVisibleIn(std::span<const CameraView> views) const;
+    /// The same for bounds already taken from `cullingBounds`, while it is running.
+    bool isVisibleIn(std::span<const CameraView> views, const Bounds& box) const;
 
     /// A box that holds `bounds`, for renderers that can give a loose one more cheaply.
     virtual Bounds cullingBounds() const { return bounds(); }
