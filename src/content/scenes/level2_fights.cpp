@@ -159,7 +159,7 @@ void lobby(LevelKit& kit)
 /// The hidden pharmacy behind the lobby's folding screen: the secret, with armour and health.
 void pharmacy(LevelKit& kit)
 {
-    kit.secret(g(-19, -38.8f) + Vec3{0, 0.9f, 0});
+    kit.secret(g(-19, -36.6f));
     kit.supply(Supply::Armor, g(-21, -32));
     kit.supply(Supply::Health, g(-17, -34));
 }
