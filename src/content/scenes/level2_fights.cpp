@@ -92,14 +92,14 @@ std::function<bool()> wardsCleared(std::vector<Ref<KilitliOda>> wards)
     };
 }
 
-/// A ward's five: walkers, and a runner among them, standing about the room.
-WardSetup ward(int runners)
+/// A ward of `count` (four or five), walkers with `runners` among them, standing about the room.
+WardSetup ward(int count, int runners)
 {
     WardSetup setup;
     constexpr Vec3 spots[] = {
-        {-1.6f, 0, -1.4f}, {0, 0, -1.8f}, {1.6f, 0, -1.4f}, {-0.9f, 0, -3.4f}, {0.9f, 0, -3.4f}};
-    for (int i = 0; const Vec3 spot : spots)
-        setup.zombies.emplace_back(i++ < runners ? runner : walker, spot);
+        {-1.6f, 0, -1.4f}, {1.6f, 0, -1.4f}, {-0.9f, 0, -3.4f}, {0.9f, 0, -3.4f}, {0, 0, -1.8f}};
+    for (int i = 0; i < count; ++i)
+        setup.zombies.emplace_back(i < runners ? runner : walker, spots[i]);
     return setup;
 }
 
@@ -259,7 +259,11 @@ void liftHall(LevelKit& kit, const Lift& lift, const std::vector<Ref<KilitliOda>
     kit.fight(g(25, 10), wardsCleared(wards));
     const Ref<Elevator> elevator = lift.elevator;
     kit.walk(liftBase);
-    kit.interact(liftBase, [elevator] { return !elevator || elevator->UstKatta(); });
+    // Done once the ride has brought the player up, the doors open or not.
+    kit.interact(liftBase, [elevator] {
+        const Ref<Object> player = findByTag("Player");
+        return !elevator || elevator->UstKatta() || (player && player->position().y > 3);
+    });
 }
 
 /// Upstairs. Every enemy here hangs under `upper`, which the lift keeps asleep until it has
@@ -295,6 +299,8 @@ void upstairs(LevelKit& kit, const Ref<Object>& upper, const std::vector<Ref<Kil
         group->group()->object()->setParent(upper);
 
     kit.supply(Supply::Health, u(32, 2));
+    kit.supply(Supply::Armor, u(31.5f, 12));
+    kit.supply(Supply::Health, u(18.5f, 12));
     kit.supply(Supply::Slug, u(12, 6.5f));
     kit.supply(Supply::Health, u(-8.5f, -1.5f));
     kit.supply(Supply::Armor, u(8.5f, -1.5f));
@@ -302,7 +308,8 @@ void upstairs(LevelKit& kit, const Ref<Object>& upper, const std::vector<Ref<Kil
     kit.supply(Supply::Health, u(-35, 2));
     kit.supply(Supply::Armor, u(-27.5f, -6));
 
-    kit.walk(u(25, 11));
+    // Straight out of the cabin, whose floor has come up off the navigation mesh.
+    kit.jump(u(25, 11));
     kit.fight(u(22, 9), wardsCleared(wards));
     kit.walk(u(17, 5));
     kit.fight(u(20, 4), landing.cleared());
@@ -366,12 +373,13 @@ void buildFights(LevelKit& kit)
     const Lift lift = addLift(liftBase, liftYaw,
                               {.upperFloor = upperFloor - groundFloor, .upperFloorEnemies = upper});
     const std::vector<Ref<KilitliOda>> groundWards{
-        addLockedWard(g(18, 24), 180, ward(1)),
-        addLockedWard(g(30, 24), 180, ward(2)),
+        addLockedWard(g(18, 24), 180, ward(5, 1)),
+        addLockedWard(g(30, 24), 180, ward(5, 2)),
     };
     const std::vector<Ref<KilitliOda>> upperWards{
-        addLockedWard(u(-18, 0), 0, ward(1)),
-        addLockedWard(u(20, 0), 0, ward(2)),
+        // Released while the player is still below, these wait for the lift upstairs: fewer.
+        addLockedWard(u(-18, 0), 0, ward(4, 0)),
+        addLockedWard(u(20, 0), 0, ward(4, 1)),
     };
     for (const Vec3 at :
          {Vec3{0, 3.8f, -28}, Vec3{-6, 3.8f, 0}, Vec3{20, 3.8f, 20}, Vec3{30, 3.8f, 12},
