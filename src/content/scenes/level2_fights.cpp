@@ -308,7 +308,9 @@ void upstairs(LevelKit& kit, const Ref<Object>& upper, const std::vector<Ref<Kil
     kit.supply(Supply::Health, u(-35, 2));
     kit.supply(Supply::Armor, u(-27.5f, -6));
 
-    // Straight out of the cabin, whose floor has come up off the navigation mesh.
+    // The wards' zombies wait at the doors: they are fought from the cabin, one doorway wide,
+    // and then the bot steps straight out, the cabin's floor having come up off the mesh.
+    kit.fight(u(25, 15), wardsCleared(wards));
     kit.jump(u(25, 11));
     kit.fight(u(22, 9), wardsCleared(wards));
     kit.walk(u(17, 5));
