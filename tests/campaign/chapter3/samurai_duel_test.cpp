@@ -1,3 +1,4 @@
+#include "campaign/chapter3/alev_cemberi.h"
 #include "campaign/chapter3/duello_hud.h"
 #include "campaign/chapter3/kilic_duellosu.h"
 #include "campaign/chapter3/ronin_boss.h"
@@ -265,4 +266,19 @@ TEST_F(SamuraiDuel, TheHudWarnsOnlyOfAStrikeThatCannotBeBlocked)
     boss->OnTelegraphBitti.raise();
     runSeconds(0.3f);
     EXPECT_FLOAT_EQ(duelHud->UyariAlfa(), 0);
+}
+
+TEST_F(SamuraiDuel, TheFinishingBlowPutsOutHisRingOfFire)
+{
+    const Ref<AlevCemberi> ring = AlevCemberi::Olustur(boss->position(), 8.5f, 14);
+    startFight();
+    runSeconds(1.5f);
+    ASSERT_TRUE(ring->Yakiyor());
+    setHealth(300);
+    runFrames(2);
+    boss->FinisherUygula();
+    runFrames(2);
+    EXPECT_FALSE(ring->Yakiyor());
+    runSeconds(8);
+    EXPECT_FALSE(ring) << "it died down and went";
 }
