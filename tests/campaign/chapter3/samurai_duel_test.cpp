@@ -163,6 +163,11 @@ TEST_F(SamuraiDuel, OneBlowThatKillsHimOutrightStillEndsInHisFallAndLeavesNoCorp
     EXPECT_EQ(kneels, 0);
     ASSERT_TRUE(runUntil([&] { return fallenAt >= 0; }, 2));
     EXPECT_EQ(game->enemiesKilled, 0) << "his encounter counts him, once";
+    duel->SaldirHafif();
+    for (int frame = 0; frame < 12; ++frame) {
+        runFrames();
+        ASSERT_FLOAT_EQ(clocks::scale(), 1) << "no hit-stop on his body, frame " << frame;
+    }
     runSeconds(12);
     EXPECT_TRUE(boss) << "nothing removes him";
 }
