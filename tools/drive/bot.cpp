@@ -483,6 +483,10 @@ void Bot::act()
         tap(findTapPoint("AtilButonu"));
     if (const std::optional<int> slot = loadedSlot(); slot && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint(fmt::format("Slot{}", *slot)));
+    // A beaten boss that kneels offers its own finisher button.
+    if (frame_ % beat(tapPeriod) == 0)
+        if (const std::optional<Vec2> finisher = findTapPoint("BossFinisherButonu"))
+            tap(finisher);
 }
 
 bool Bot::isAimedAt(Vec3 eye, Vec3 point) const

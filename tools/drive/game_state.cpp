@@ -10,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/font.h"
 #include "platform/ui/inspection.h"
+#include "player/boss_roles.h"
 #include "player/health_system.h"
 #include "player/weapon_hands.h"
 #include "player/weapon_system.h"
@@ -97,6 +98,12 @@ std::vector<Ref<Object>> livingEnemies()
         const Ref<HealthSystem> health = enemy ? enemy->get<HealthSystem>() : nullptr;
         if (health && !health->IsDead())
             living.push_back(enemy->object());
+    }
+    // A boss with a brain of its own, and none of the common one, is an enemy all the same.
+    for (const Ref<HealthSystem>& health : findAll<HealthSystem>()) {
+        const Ref<Object> body = health->object();
+        if (!health->IsDead() && body->get<ICampaignBoss>() && !body->get<EnemyAI>())
+            living.push_back(body);
     }
     return living;
 }

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/main_loop.h"
+#include "endless/arenas/sonsuz_gorsel.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
@@ -71,9 +72,10 @@ int main(int argc, char** argv)
         [] {
             Animator::ignoresCullSlack = true;
             physics::overlapsWalkTree = true;
+            SonsuzGorsel::LekeKirp = false;
         },
-        "Test every renderer of a figure for being seen, and find the moving colliders of an "
-        "overlap by their tree, to check that the shortcuts play the same game");
+        "Test every renderer of a figure for being seen, find the moving colliders of an overlap "
+        "by their tree and lay out every blob, to check that the shortcuts change nothing");
     program.add_flag("--play", handOver, "After the script, go on playing in a window");
     program.footer(describeCommands());
     if (const std::optional<int> exitCode = parseCommandLine(program, argc, argv))

@@ -168,15 +168,15 @@ void addWeaponSlots(Ref<Object> canvas, Ref<WeaponSystem> guns)
     for (int slot = 0; slot < WeaponSlotUI::slotSayisi; ++slot) {
         const auto button = ui::button(strip, fmt::format("Slot{}", slot))
                                 .anchor(ui::bottom)
-                                .at(-190 + 82 * float(slot), 120)
+                                .at(-160 + 82 * float(slot), 120)
                                 .size(78, 36)
                                 .onClick(guns, [guns, slot] { guns->EquipSlotButton(slot); });
         strip->slotButonlari[slot] = button;
         strip->slotYazilari[slot] = ui::label(button, "SilahAdi")
-                                        .font(ZivoFont::Govde(), 13)
-                                        .bold()
+                                        .font(ZivoFont::Baslik(), 11)
                                         .bestFit(7)
-                                        .stretch(2, 2);
+                                        .lineSpacing(1.3f)
+                                        .stretch(3, 3);
     }
 }
 

@@ -23,9 +23,8 @@ constexpr std::string_view rimOzelligi = "_ZivoRimRenk";
 constexpr int enCokLeke = 1023;
 constexpr float enYuksekLekeli = 4;  ///< Enemies higher above the ground have no blob.
 constexpr float enGenisLeke = 3.5f;  ///< The widest blob's radius.
-/// Reaches of a figure from its place, beyond those of any enemy of the horde, an elite's too.
-constexpr float govdeYaricapi = 3;
-constexpr float govdeBoyu = 8;
+/// Farther than an enemy ever stands below the ground.
+constexpr float zeminUstu = 2;
 
 /// Colour multipliers, by material name.
 constexpr std::pair<std::string_view, Color> RENK_DUZELT[] = {
@@ -162,12 +161,15 @@ void SonsuzGorsel::LekeleriCiz()
     for (const Ref<Object>& dusman : sp->canlilar) {
         if (countOf(matrisler) == enCokLeke)
             break;
-        if (!dusman || !dusman->isActive() || !Gorulebilir(dusman->position()))
+        if (!dusman || !dusman->isActive())
             continue;
+        // Prepared as they come, seen or not, so that the materials are made in the same order.
         const auto [kayit, yeni] = yaricap.try_emplace(dusman.id());
         if (yeni)
             kayit->second = Isle(*dusman);
         const Vec3 p = dusman->position();
+        if (LekeKirp && !Gorulebilir(p))
+            continue;
         const float zemin = EnemyAI::SonsuzZemin ? EnemyAI::ZeminYuksekligi(p.x, p.z) : p.y;
         if (p.y - zemin <= enYuksekLekeli)
             matrisler.push_back(
@@ -179,11 +181,10 @@ void SonsuzGorsel::LekeleriCiz()
 
 bool SonsuzGorsel::Gorulebilir(Vec3 p) const
 {
-    // Wide and tall enough for the largest blob and the tallest figure standing over it, so that
-    // whatever a camera could see of either is drawn, and its materials are ready first.
-    const float yatay = std::max(enGenisLeke, govdeYaricapi);
-    const Bounds kutu{p + axis::up * ((govdeBoyu - enYuksekLekeli) / 2),
-                      {yatay, (govdeBoyu + enYuksekLekeli) / 2 + 0.1f, yatay}};
+    // As wide as the widest blob, and as tall as the ground beneath the enemy may lie below it or
+    // above it.
+    const Bounds kutu{p + axis::up * ((zeminUstu - enYuksekLekeli) / 2),
+                      {enGenisLeke, (zeminUstu + enYuksekLekeli) / 2 + 0.1f, enGenisLeke}};
     return std::ranges::any_of(
         gorusler, [&](const CameraView& gorus) { return gorus.frustum.overlaps(kutu); });
 }

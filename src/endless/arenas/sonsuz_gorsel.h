@@ -24,6 +24,8 @@ public:
     /// Switch the rim light and the blob shadows off, until the scene ends.
     static inline bool RimKapali = false;
     static inline bool LekeKapali = false;
+    /// Lays out only the blobs that a running camera may see; off, every blob, for checks.
+    static inline bool LekeKirp = true;
 
     /// Start-up hook: gives every endless scene one.
     static void OtomatikKur();
@@ -40,7 +42,7 @@ private:
     void DusmanShaderiBul();
     void RimRengiYaz();
     void LekeleriCiz();
-    /// Whether a running camera may see an enemy standing at `p`, or its blob.
+    /// Whether a running camera may see the blob of an enemy standing at `p`.
     bool Gorulebilir(Vec3 p) const;
     /// Prepares an enemy's materials, and gives the radius of its blob.
     float Isle(Object& dusman);
