@@ -22,7 +22,7 @@ constexpr const char* grainPath = "Deri/Doku";
 constexpr const char* zombiYolu = "Creatures/Zombie";
 constexpr int can = 2000;
 constexpr float ikizOlcegi = 0.85f;
-constexpr Vec3 ikizYeri{0.62f, 0.28f, -0.22f};  ///< On its right flank, half sunk into it.
+constexpr Vec3 ikizYeri{0.82f, 0.34f, -0.32f};  ///< On its right flank, half sunk into it.
 
 const Paint deri{Color::hex(0x93a47c)};
 const Paint solukDeri{Color::hex(0xb6bd98)};
