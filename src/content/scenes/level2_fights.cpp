@@ -347,7 +347,9 @@ void atrium(LevelKit& kit)
         float x, z;
         Supply supply;
     } rim[] = {{-24, 10, Supply::Health}, {8, 10, Supply::Slug},   {-24, 40, Supply::Slug},
-               {8, 40, Supply::Health},   {-24, 25, Supply::Cell}, {8, 25, Supply::Cell}};
+               {8, 40, Supply::Health},   {-24, 25, Supply::Cell}, {8, 25, Supply::Cell},
+               {-16, 40, Supply::Slug},   {0, 40, Supply::Cell},   {-16, 10, Supply::Cell},
+               {0, 10, Supply::Slug},     {-24, 33, Supply::Bore}, {8, 17, Supply::Bore}};
     for (const auto& at : rim)
         kit.supply(at.supply, u(at.x, at.z));
 
