@@ -20,8 +20,12 @@ int siraNo(const Ref<Object>& object)
 
 void ModalArka::Tak(Ref<Object> sayfa)
 {
-    if (!sayfa || sayfa->get<ModalArka>())
+    if (!sayfa)
         return;
+    if (const Ref<ModalArka> var = sayfa->get<ModalArka>()) {
+        var->Yerlestir();
+        return;
+    }
     if (!sayfa->parent()) {
         // A page that is a canvas of its own holds its backdrop as its first child.
         ui::image(sayfa, "ModalArka", renk).stretch().behind();
@@ -30,8 +34,14 @@ void ModalArka::Tak(Ref<Object> sayfa)
     }
     const Ref<Object> arka =
         ui::image(sayfa->parent(), sayfa->name + "_Arka", renk).stretch().object();
+    // Behind the page from its first frame: made after it, it would stand in front until the
+    // page's next late update, hiding the page from what reads the screen meanwhile.
+    arka->setSiblingIndex(siraNo(sayfa));
     arka->setActive(sayfa->isActiveSelf());
-    sayfa->add<ModalArka>()->arka = arka;
+    const Ref<ModalArka> yeni = sayfa->add<ModalArka>();
+    yeni->arka = arka;
+    // At once, so that no frame draws the backdrop over its page.
+    yeni->Yerlestir();
 }
 
 void ModalArka::Goster(bool acik)
@@ -46,12 +56,17 @@ void ModalArka::onDestroy()
         destroy(arka);
 }
 
-/// A page is brought to the front when it opens; its backdrop follows it there.
-void ModalArka::onLateUpdate()
+void ModalArka::Yerlestir()
 {
     if (!arka || arka->parent() != object()->parent())
         return;
     const int sayfaSirasi = siraNo(object());
     if (siraNo(arka) != sayfaSirasi - 1)
         arka->setSiblingIndex(sayfaSirasi > siraNo(arka) ? sayfaSirasi - 1 : sayfaSirasi);
+}
+
+/// A page is brought to the front when it opens; its backdrop follows it there.
+void ModalArka::onLateUpdate()
+{
+    Yerlestir();
 }

@@ -20,4 +20,6 @@ private:
     void onDestroy() override;
     void onLateUpdate() override;
     void Goster(bool acik);
+    /// Just behind the page, among the page's siblings.
+    void Yerlestir();
 };

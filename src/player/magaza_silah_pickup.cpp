@@ -3,6 +3,8 @@
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/shapes.h"
+#include "platform/render/texture.h"
+#include "platform/scene/resources.h"
 #include "player/ozel_silahlar.h"
 #include "player/player_rules.h"
 #include "player/silah_pickup.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr float pickupRadius = 1.1f;
 constexpr Color plainGlow{1, 0.8f, 0.35f};
+constexpr std::string_view halkaDeseni = "PikselEfekt/PE_ZeminHalkasi";
 
 }  // namespace
 
@@ -54,7 +57,14 @@ void MagazaSilahPickup::BuildGlow(Color glow)
     lamp->setLocalPosition(axis::up * 0.3f);
     addPointLight(lamp, glow, 3.2f, 6);
 
-    createShape(Shape::Cylinder, "PickupHalka", object(), Material::lit(glow, 2.5f))
+    // The ring's pattern keeps it a ring of light where there is no bloom to soften it, as on
+    // the lowest quality, where a plain disc showed as a flat pale plate.
+    const Shared<Material> halka = Material::lit(glow, 2.5f);
+    if (const Shared<Texture> desen = resources::load<Texture>(halkaDeseni)) {
+        halka->setTexture(desen);
+        halka->set(Property::emissionMap, desen);
+    }
+    createShape(Shape::Cylinder, "PickupHalka", object(), halka)
         ->setLocalPose({0, -0.75f, 0}, Quat(), {1.5f, 0.02f, 1.5f});
 }
 

@@ -485,6 +485,10 @@ void Bot::act()
         tap(findTapPoint("AtilButonu"));
     if (const std::optional<int> slot = loadedSlot(); slot && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint(fmt::format("Slot{}", *slot)));
+    // A beaten boss that kneels offers its own finisher button.
+    if (frame_ % beat(tapPeriod) == 0)
+        if (const std::optional<Vec2> finisher = findTapPoint("BossFinisherButonu"))
+            tap(finisher);
     // A beaten boss offers its end by a button that says so.
     if (frame_ % beat(tapPeriod) == beat(tapPeriod) / 2)
         tap(findTapPoint(Dil::T("PARÇALA")));

@@ -8,8 +8,8 @@
 #include "platform/scene/clocks.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
-#include "platform/ui/font.h"
 #include "platform/ui/inspection.h"
+#include "player/boss_roles.h"
 #include "player/health_system.h"
 #include "player/weapon_hands.h"
 #include "player/weapon_system.h"
@@ -65,20 +65,6 @@ Json seenControls()
     return Json::array({seen.begin(), seen.end()});
 }
 
-/// The fonts of the visible texts, by name, each once and in order.
-Json seenFonts()
-{
-    std::vector<std::string> fonts;
-    for (const Ref<Label>& label : ui::visibleLabels()) {
-        if (label->font)
-            fonts.push_back(label->font->name);
-    }
-    std::ranges::sort(fonts);
-    const auto [last, end] = std::ranges::unique(fonts);
-    fonts.erase(last, end);
-    return Json::array({fonts.begin(), fonts.end()});
-}
-
 /// Whether the player sees the gun that the HUD names, in his hands.
 bool gunInHand(const WeaponSystem* guns, const WeaponData* weapon)
 {
@@ -97,6 +83,12 @@ std::vector<Ref<Object>> livingEnemies()
         const Ref<HealthSystem> health = enemy ? enemy->get<HealthSystem>() : nullptr;
         if (health && !health->IsDead())
             living.push_back(enemy->object());
+    }
+    // A boss with a brain of its own, and none of the common one, is an enemy all the same.
+    for (const Ref<HealthSystem>& health : findAll<HealthSystem>()) {
+        const Ref<Object> body = health->object();
+        if (!health->IsDead() && body->get<ICampaignBoss>() && !body->get<EnemyAI>())
+            living.push_back(body);
     }
     return living;
 }
@@ -129,7 +121,6 @@ Json gameState()
         {"textFaults", Json::array({faults.begin(), faults.end()})},
         {"backdrop", ui::backdropOpacity()},
         {"controls", seenControls()},
-        {"fonts", seenFonts()},
         {"nearestBody", nearestBody ? Json(*nearestBody) : Json()},
     });
 }

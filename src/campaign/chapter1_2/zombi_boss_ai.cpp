@@ -1,5 +1,6 @@
 #include "campaign/chapter1_2/zombi_boss_ai.h"
 
+#include "campaign/chapter1_2/arena_kapisi.h"
 #include "campaign/story/boss_giris.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/sound/boss_muzik.h"
@@ -18,11 +19,6 @@
 #include "player/player_controller.h"
 #include "shell/dil.h"
 #include "shell/zivo_font.h"
-
-#if __has_include("campaign/chapter1_2/arena_kapisi.h")
-#include "campaign/chapter1_2/arena_kapisi.h"
-#define ZOMBI_BOSS_KAPI 1
-#endif
 
 namespace {
 
@@ -290,10 +286,8 @@ void ZombiBossAI::Uyan()
     BarKur();
     CameraShake::Request(0.25f, 0.5f);
     SesCal(sesCiglik, 1);
-#ifdef ZOMBI_BOSS_KAPI
     if (arenaKapisi)
         arenaKapisi->Kapat();
-#endif
 }
 
 void ZombiBossAI::onUpdate()
@@ -439,7 +433,8 @@ void ZombiBossAI::BarKur()
     const Ref<Label> hudYazi = etiket ? etiket->get<Label>() : nullptr;
     const Shared<Font> yazi = hudYazi && hudYazi->font ? hudYazi->font : ZivoFont::Baslik();
 
-    barKok = ui::node(canvas, "MutantBossBar").anchor(0.5f, 1).at(0, -86).size(420, 40);
+    // High enough that its twin's bar fits under it above the HUD's message line.
+    barKok = ui::node(canvas, "MutantBossBar").anchor(0.5f, 1).at(0, -36).size(420, 40);
     ui::label(barKok, "Ad", "M U T A N T")
         .font(yazi, 16)
         .bold()

@@ -1,3 +1,4 @@
+#include "campaign/chapter1_2/arena_kapisi.h"
 #include "campaign/chapter1_2/ikiz_can_bari.h"
 #include "campaign/chapter1_2/ucan_parca.h"
 #include "campaign/chapter1_2/zombi_boss_ai.h"
@@ -19,15 +20,11 @@
 #include "player/camera_shake.h"
 #include "player/health_system.h"
 #include "player/player_controller.h"
+#include "player/weapon_system.h"
 #include "shell/dil.h"
 #include "shell/game_manager.h"
 #include "shell/zaman_yonetici.h"
 #include "shell/zivo_font.h"
-
-#if __has_include("campaign/chapter1_2/arena_kapisi.h")
-#include "campaign/chapter1_2/arena_kapisi.h"
-#define ZOMBI_BOSS_KAPI 1
-#endif
 
 namespace {
 
@@ -253,6 +250,11 @@ Sequence ZombiBossAI::BossFinisheri()
     if (kamera)
         kamera->fieldOfView = gorus0 - 14;
     CameraShake::Request(0.5f, 0.6f);
+    // The gun goes down for the show, and comes back up once the body has burst.
+    const Ref<Object> govde = gorselKok ? gorselKok : object();
+    if (player)
+        if (const Ref<WeaponSystem> silahlar = player->getInChildren<WeaponSystem>())
+            silahlar->BossOlumundeIndir(govde);
     if (agent)
         agent->setEnabled(false);
     const Vec3 c = b + axis::up * (2.2f * object()->localScale().y);
@@ -311,6 +313,11 @@ Sequence ZombiBossAI::BossFinisheri()
     ZamanYonetici::AraDegerYaz(0.05f);
     for (const Ref<Renderer>& gorsel : getAllInChildren<Renderer>())
         gorsel->setEnabled(false);
+    if (govde != object())
+        govde->setActive(false);
+    // Nothing is left to glow where the body was.
+    for (const Ref<Light>& isik : getAllInChildren<Light>())
+        isik->setEnabled(false);
     for (const Ref<Collider>& govde : getAllInChildren<Collider>())
         govde->setEnabled(false);
     Parcala(c + axis::up * 2.4f);
@@ -396,10 +403,8 @@ void ZombiBossAI::Olum()
     BossMuzik::Bitir();
     YavasiGeriVer();
     destroy(barKok);
-#ifdef ZOMBI_BOSS_KAPI
     if (arenaKapisi)
         arenaKapisi->Ac();
-#endif
     if (player)
         player->getOrAdd<KeyInventory>()->AddKey(DoorAndKeySystem::KeyType::AmberSigil);
     if (GameManager::Instance)

@@ -133,7 +133,7 @@ Sequence AlevCemberi::Akis()
     });
     aktif = true;
     const float bas = clocks::now();
-    while (clocks::now() - bas < omur) {
+    while (clocks::now() - bas < omur && !sonduruldu) {
         const float t = clocks::now();
         const float taban = (0.85f + pingPong(1.6f * t, 0.3f)) * isikGucu;
         for (const Ref<Light>& isik : isiklar)

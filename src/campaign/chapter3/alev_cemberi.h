@@ -27,6 +27,9 @@ public:
     /// The damage of one tick: never below 1.
     static int TikHasari(float aralik, int saniyeBasi);
 
+    /// Ends the burning at once: the flames die down as at the end of its time.
+    void Sondur() { sonduruldu = true; }
+
     bool Yakiyor() const { return aktif; }
     Vec3 Merkez() const { return merkez; }
 
@@ -45,6 +48,7 @@ private:
     Ref<HealthSystem> oyuncuCan;
     float sonHasar = 0;
     bool aktif = false;
+    bool sonduruldu = false;
     Vec3 merkez{0};
     Ref<ParticleEmitter> alanAlev;
     Ref<ParticleEmitter> sinirAlev;

@@ -148,8 +148,8 @@ public:
     bool Oldu() const { return oldu; }
     int KalipIndex() const { return kalipIndex; }
 
-    /// His health's death: stops all he does and plays his fall.
-    void OlumSekansi() override;
+    /// His health hands his death to `HealthOldu`.
+    void OlumSekansi() override { HealthOldu(); }
     /// His hits show in his posture and his glow, not in a flinch.
     bool DarbeTepkisiUygun() const override { return false; }
     Ref<Object> FlinchModel() const override { return {}; }
@@ -196,6 +196,8 @@ private:
     void OyuncuyaVur(int hasar);
 
     // The kneel and the end.
+    /// Stops all that he does and plays his fall, once, whatever killed him.
+    void HealthOldu();
     Sequence FinisherBekleAkis();
     Sequence KilicDus(Vec3 hedef);
     Sequence FinisherAkis();

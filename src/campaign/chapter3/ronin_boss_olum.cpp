@@ -1,5 +1,6 @@
 /// His end: the kneel that waits for the finishing blow, the blow itself as a short camera scene in
 /// slowed and then nearly frozen time, and the fall that follows any death.
+#include "campaign/chapter3/alev_cemberi.h"
 #include "campaign/chapter3/ronin_boss.h"
 #include "enemies/death_burst.h"
 #include "feedback/sound/procedural_sfx.h"
@@ -102,6 +103,9 @@ void RoninBoss::FinisherUygula()
 Sequence RoninBoss::FinisherAkis()
 {
     durum_ = Durum::Olum;
+    // The fight is over: no fire burns the player through the blow and the fall.
+    if (AlevCemberi::Aktif)
+        AlevCemberi::Aktif->Sondur();
     const Ref<Camera> kamera = Camera::main();
     const Ref<Object> kam = kamera ? kamera->object() : Ref<Object>();
     std::vector<Ref<Component>> uyutulan;
@@ -210,12 +214,14 @@ Sequence RoninBoss::FinisherAkis()
     }
 }
 
-void RoninBoss::OlumSekansi()
+void RoninBoss::HealthOldu()
 {
     if (olumBasladi)
         return;
     olumBasladi = true;
     oldu = true;
+    if (AlevCemberi::Aktif)
+        AlevCemberi::Aktif->Sondur();
     Tetikle("Oldu");
     Cal(sesBossOlum, 1, 0.9f);
     ZamanYonetici::AraDegerYaz(1);

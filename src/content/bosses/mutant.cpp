@@ -22,7 +22,7 @@ constexpr const char* grainPath = "Deri/Doku";
 constexpr const char* zombiYolu = "Creatures/Zombie";
 constexpr int can = 2000;
 constexpr float ikizOlcegi = 0.85f;
-constexpr Vec3 ikizYeri{0.62f, 0.28f, -0.22f};  ///< On its right flank, half sunk into it.
+constexpr Vec3 ikizYeri{0.82f, 0.34f, -0.32f};  ///< On its right flank, half sunk into it.
 
 const Paint deri{Color::hex(0x93a47c)};
 const Paint solukDeri{Color::hex(0xb6bd98)};
@@ -77,10 +77,11 @@ Solid bas(const Rig& rig)
 {
     const Vec3 h = rig["Head"];
     Blob kafa(0.05f);
-    kafa.paint(solukDeri).ball(h + Vec3(0, 0.14f, 0.02f), {0.2f, 0.2f, 0.22f});
-    kafa.paint(deri).box(h + Vec3(0, -0.02f, 0.1f), {0.34f, 0.16f, 0.26f}, {12, 0, 0});
-    kafa.paint(morluk).mirror().ball(h + Vec3(0.12f, 0.26f, -0.06f), 0.09f);
-    kafa.mirror(false).carve().paint(et).box(h + Vec3(0, 0.04f, 0.24f), {0.22f, 0.06f, 0.12f});
+    kafa.paint(solukDeri).ball(h + Vec3(0, 0.16f, 0), {0.17f, 0.18f, 0.2f});
+    kafa.paint(deri).ball(h + Vec3(0, 0.0f, 0.1f), {0.2f, 0.12f, 0.17f}, {14, 0, 0});
+    kafa.paint(deri).mirror().ball(h + Vec3(0.13f, 0.06f, 0.06f), {0.08f, 0.1f, 0.1f});
+    kafa.paint(morluk).ball(h + Vec3(0.1f, 0.28f, -0.08f), 0.08f);
+    kafa.mirror(false).carve().paint(et).ball(h + Vec3(0, 0.04f, 0.25f), {0.12f, 0.05f, 0.1f});
     kafa.mirror().carve().paint(et).ball(h + Vec3(0.07f, 0.17f, 0.19f), 0.045f);
     Solid parca = kafa.solid(520, 30);
     parca += ball(0.03f, 5).at(h + Vec3(0.07f, 0.17f, 0.2f)).painted(gozIsigi).mirrored();
@@ -196,11 +197,15 @@ Solid bacaklar(const Rig& rig)
                       .painted(deri)
                       .faded(morluk, rig["LowerLeg_R"], rig["Foot_R"])
                       .on("UpperLeg_R", "LowerLeg_R");
-    bacak += box({0.24f, 0.14f, 0.42f})
-                 .tapered(axis::forward, {0.8f, 0.7f, 1})
-                 .at(rig["Foot_R"] + Vec3(0, -0.03f, 0.12f))
-                 .painted(solukDeri)
-                 .on("Foot_R");
+    const Vec3 ayak = rig["Foot_R"];
+    Blob taban(0.05f);
+    taban.paint(deri).ball(ayak + Vec3(0, 0.04f, 0.1f), {0.15f, 0.1f, 0.24f});
+    taban.paint(morluk).ball(ayak + Vec3(0.02f, 0.03f, 0.3f), {0.12f, 0.07f, 0.08f});
+    bacak += taban.solid(140, 18).on("Foot_R");
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 kok = ayak + Vec3(-0.07f + 0.07f * float(i), 0.02f, 0.34f);
+        bacak += spike(kok, kok + Vec3(0, -0.02f, 0.07f), 0.025f, 3).painted(kemik).on("Foot_R");
+    }
     return bacak.mirrored();
 }
 

@@ -60,19 +60,42 @@ Rig samuraiRig()
                   .stoop = 0.02f});
 }
 
-/// Rows of lacquered plates tied with gold cord, at every `row` metres of height.
-Paint lamellar(const Solid::Corner& corner, float row)
+/// Gold cords laced across a plate of that size, in `rows` lines, turned as the plate is.
+Solid laces(Vec3 plate, int rows, Vec3 at, Vec3 turn)
 {
-    const float band = std::fmod(corner.position.y + 4, row) / row;
-    if (band < 0.12f)
-        return gold;
-    return band < 0.55f ? Paint(lacquer) : Paint(lacquerDark);
+    Solid cords;
+    for (int row = 0; row < rows; ++row) {
+        const float y = plate.y * ((float(row) + 0.5f) / float(rows) - 0.5f);
+        cords += box({plate.x * 1.15f, 0.014f, plate.z * 1.02f}, 0).at(0, y, 0);
+    }
+    return cords.turned(turn.x, turn.y, turn.z).at(at).painted(gold);
+}
+
+/// The body armour's rows of lacquered plates, each tied to the next with gold cord.
+Solid plateRows(const Rig& rig)
+{
+    Solid rows;
+    constexpr int count = 7;
+    const float bottom = rig["Hips"].y - 0.06f;
+    const float top = rig["UpperArm.R"].y - 0.04f;
+    const float step = (top - bottom) / count;
+    for (int i = 0; i < count; ++i) {
+        const float y = bottom + step * float(i);
+        const float r = lerp(0.255f, 0.335f, clamp01(float(i) / (count - 2)));
+        const Solid plate =
+            lathe({{r * 0.97f, 0}, {r, step * 0.82f}}, 10).painted(i % 2 ? lacquer : maskRed);
+        const Solid cord =
+            lathe({{r + 0.006f, step * 0.84f}, {r + 0.006f, step}}, 10).painted(gold);
+        const Solid row = (plate + cord).scaled({1, 1, 0.76f}).at(0, y, 0.01f);
+        rows += i < 3 ? row.on("Spine") : row.on("Chest");
+    }
+    return rows;
 }
 
 Solid cuirass(const Rig& rig)
 {
     const Solid body = torso(rig, {.hips = 0.24f, .waist = 0.22f, .chest = 0.31f, .depth = 0.72f});
-    return body.paintedBy([](const Solid::Corner& c) { return lamellar(c, 0.07f); });
+    return body.painted(lacquerDark) + plateRows(rig);
 }
 
 /// A tall, square shoulder guard hung from cords.
@@ -80,10 +103,12 @@ Solid shoulderGuard(const Rig& rig)
 {
     const Vec3 shoulder = rig["UpperArm.R"];
     return box({0.05f, 0.3f, 0.3f}, 0.012f)
-        .turned(0, 0, 18)
-        .at(shoulder + Vec3(0.12f, -0.1f, 0))
-        .paintedBy([](const Solid::Corner& c) { return lamellar(c, 0.06f); })
-        .on("UpperArm.R");
+               .turned(0, 0, 18)
+               .at(shoulder + Vec3(0.12f, -0.1f, 0))
+               .painted(lacquer)
+               .on("UpperArm.R") +
+           laces({0.05f, 0.3f, 0.3f}, 4, shoulder + Vec3(0.12f, -0.1f, 0), {0, 0, 18})
+               .on("UpperArm.R");
 }
 
 /// The plated skirt, five tassets that fall over the thighs.
@@ -98,13 +123,17 @@ Solid tassets(const Rig& rig)
                                 .tapered(axis::down, {1.25f, 1, 1})
                                 .turned(-12, angle, 0)
                                 .at(waist + out * 0.25f + Vec3(0, -0.18f, 0));
-        skirt += plate.paintedBy([](const Solid::Corner& c) { return lamellar(c, 0.08f); });
+        skirt += plate.painted(lacquer) + laces({0.2f, 0.36f, 0.035f}, 3,
+                                                waist + out * 0.25f + Vec3(0, -0.18f, 0),
+                                                {-12, angle, 0});
     }
-    const Solid back = box({0.42f, 0.36f, 0.035f}, 0.01f)
-                           .tapered(axis::down, {1.2f, 1, 1})
-                           .turned(12, 0, 0)
-                           .at(waist + Vec3(0, -0.18f, -0.24f))
-                           .paintedBy([](const Solid::Corner& c) { return lamellar(c, 0.08f); });
+    const Solid back =
+        box({0.42f, 0.36f, 0.035f}, 0.01f)
+            .tapered(axis::down, {1.2f, 1, 1})
+            .turned(12, 0, 0)
+            .at(waist + Vec3(0, -0.18f, -0.24f))
+            .painted(lacquer) +
+        laces({0.42f, 0.36f, 0.035f}, 3, waist + Vec3(0, -0.18f, -0.24f), {12, 0, 0});
     return (skirt + back).on("Hips", "Thigh.R", "Thigh.L");
 }
 
@@ -185,10 +214,16 @@ Solid helmet()
         lathe({{0.155f, 0.02f}, {0.2f, -0.05f}, {0.27f, -0.14f}, {0.27f, -0.16f}}, 10)
             .scaled({1, 1, 0.95f})
             .at(0, 0, -0.02f)
-            .paintedBy([](const Solid::Corner& c) { return lamellar(c, 0.05f); });
+            .painted(lacquer);
+    Solid guardCords;
+    for (const float y : {-0.02f, -0.08f, -0.13f}) {
+        const float r = 0.16f + (0.02f - y) * 0.72f;
+        guardCords += ring(r + 0.006f, 0.012f, 10).at(0, y, 0).painted(gold);
+    }
     // The front of the guard is cut away, so that the face shows.
     Solid guard;
-    for (const Solid::Face& f : neckGuard.faces) {
+    for (const Solid::Face& f :
+         (neckGuard + guardCords.scaled({1, 1, 0.95f}).at(0, 0, -0.02f)).faces) {
         if (f.centre().z < 0.06f)
             guard.faces.push_back(f);
     }
@@ -413,8 +448,8 @@ Ref<Object> addDuelPanel(Ref<Object> canvas)
     // In the places of the fire, jump, reload and wheel buttons that the duel hides, clear of the
     // dash, punch and slam that stay.
     duelButton(panel, "BtnSaldir", "SALDIR", {-165, 190}, 120, true);
-    duelButton(panel, "BtnAgir", "AĞIR", {-60, 200}, 84, false);
-    duelButton(panel, "BtnKacin", "KAÇIN", {-100, 315}, 84, false);
+    duelButton(panel, "BtnAgir", "AĞIR", {-56, 200}, 92, false);
+    duelButton(panel, "BtnKacin", "KAÇIN", {-100, 318}, 92, false);
     duelButton(panel, "BtnBlok", "BLOK", {-110, 65}, 100, false);
     panel->setActive(false);
     return panel;

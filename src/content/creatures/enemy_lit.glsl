@@ -18,6 +18,11 @@ void surface(inout Surface s)
                         0.0, 1.0);
     if (shown < ditherThreshold())
         discard;
+    // The white share of the emission is a hit's flash, which lasts but a few frames on a dark
+    // body: it is made to read. Glowing eyes and embers, being coloured, keep their own strength.
+    const float flashGain = 2.5;
+    vec3 e = s.emission;
+    s.emission += vec3(min(min(e.r, e.g), e.b)) * flashGain;
     const float ownLight = 0.12;
     s.emission += s.albedo * ownLight + _ZivoRimRenk.rgb * _ZivoRimRenk.a * fresnel(s, 3.0);
 }

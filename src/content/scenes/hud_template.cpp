@@ -168,10 +168,11 @@ void addWeaponSlots(Ref<Object> canvas, Ref<WeaponSystem> guns)
     for (int slot = 0; slot < WeaponSlotUI::slotSayisi; ++slot) {
         const auto button = ui::button(strip, fmt::format("Slot{}", slot))
                                 .anchor(ui::bottom)
-                                .at(-190 + 82 * float(slot), 120)
+                                .at(-160 + 82 * float(slot), 120)
                                 .size(78, 36)
                                 .onClick(guns, [guns, slot] { guns->EquipSlotButton(slot); });
         strip->slotButonlari[slot] = button;
+        // The pixel font is too wide for the longest names in a slot's width.
         strip->slotYazilari[slot] = ui::label(button, "SilahAdi")
                                         .font(ZivoFont::Govde(), 13)
                                         .bold()

@@ -22,10 +22,22 @@ float Kirp(float x, float sinir = 1)
     return std::clamp(x, -sinir, sinir);
 }
 
+/// The recipes stop where their sound is still up, the gurgle at half its strength: a few
+/// milliseconds of fade take the click off the end.
+constexpr int sonSusma = 256;
+
+std::vector<float> Sustur(std::vector<float> d)
+{
+    const int n = std::min<int>(sonSusma, static_cast<int>(d.size()));
+    for (int i = 0; i < n; ++i)
+        d[d.size() - 1 - i] *= float(i) / float(n);
+    return d;
+}
+
 void Ekle(const char* yol, const char* ad, std::vector<float> (*sentez)())
 {
-    resources::add<AudioClip>(yol,
-                              [ad, sentez] { return AudioClip::create(ad, sentez(), ornekHizi); });
+    resources::add<AudioClip>(
+        yol, [ad, sentez] { return AudioClip::create(ad, Sustur(sentez()), ornekHizi); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/embedded.h"
 #include "platform/render/material.h"
+#include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 
 namespace {
@@ -40,6 +41,30 @@ Shared<Material> flash()
     return material;
 }
 
+/// A glowing floor ring seen from above: a bright rim, a band of marks inside it and a dim middle,
+/// so that a pickup's ring reads as light on the floor with or without bloom.
+Color floorRingPixel(int x, int y)
+{
+    constexpr float size = 64;
+    const Vec2 at = (Vec2(float(x), float(y)) + 0.5f) / (size / 2) - 1.0f;
+    const float r = length(at);
+    const float marks = std::abs(std::sin(std::atan2(at.y, at.x) * 8)) > 0.6f ? 1.0f : 0.35f;
+    const float level = r > 1       ? 0
+                        : r > 0.86f ? 1
+                        : r > 0.66f ? 0.55f * marks
+                        : r > 0.6f  ? 0.8f
+                                    : 0.12f;
+    return Color::grey(level);
+}
+
+Shared<Texture> floorRing()
+{
+    const Shared<Texture> ring = Texture::paint(64, 64, floorRingPixel);
+    ring->filter = Filter::Point;
+    ring->wrap = Wrap::Clamp;
+    return ring;
+}
+
 }  // namespace
 
 void registerEffectMaterials()
@@ -47,4 +72,5 @@ void registerEffectMaterials()
     resources::add<Material>("PikselEfekt/PE_Parca", debris);
     resources::add<Material>("PikselEfekt/PE_Kivilcim", spark);
     resources::add<Material>("PikselEfekt/PE_Flas", flash);
+    resources::add<Texture>("PikselEfekt/PE_ZeminHalkasi", floorRing);
 }

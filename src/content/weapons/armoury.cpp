@@ -145,4 +145,5 @@ void registerWeapons()
     resources::addTemplate("Weapons/WeaponHands", buildWeaponHands);
     resources::addTemplate("Weapons/FinisherArms", buildFinisherArms);
     resources::addTemplate("Weapons/Axe", buildAxe);
+    resources::addTemplate("Weapons/MuzzleFlash", buildMuzzleFlash);
 }

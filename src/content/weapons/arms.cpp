@@ -8,6 +8,7 @@
 #include "platform/render/light.h"
 #include "platform/render/ribbon.h"
 #include "platform/render/shapes.h"
+#include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 #include "player/hell_gauntlet.h"
 #include "player/weapon_hands.h"
@@ -311,6 +312,28 @@ void addGauntlet(Ref<Object> skeleton, const Rig& rig)
     });
 }
 
+/// A ragged seven-pointed star of four levels, white at the core and orange at its tips.
+Shared<Texture> flashTexture()
+{
+    constexpr int size = 32;
+    const Shared<Texture> star = Texture::create(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const Vec2 at = (Vec2(float(x), float(y)) + 0.5f) / (size / 2.0f) - 1.0f;
+            const float r = length(at);
+            const float angle = std::atan2(at.y, at.x);
+            const float spike = std::pow(std::abs(std::cos(3.5f * angle)), 5.0f) *
+                                (0.75f + 0.25f * std::sin(5 * angle + 1));
+            const float reach = 0.3f + 0.7f * spike;
+            const float level = std::round(3 * clamp01(1 - r / reach)) / 3;
+            const Color hue = lerp(Color{1, 0.45f, 0.12f}, Color{1, 0.95f, 0.8f}, level);
+            star->setPixel(x, y, (hue * level).withAlpha(level));
+        }
+    }
+    star->filter = Filter::Point;
+    return star;
+}
+
 }  // namespace
 
 Shared<Material> viewMaterial(std::string name)
@@ -346,6 +369,19 @@ void buildFinisherArms(Ref<Object> root)
     // `ArmsRig` takes the forward axis of the mesh's object for the model's up.
     addArms(root, rig)->object()->setLocalRotation(euler(-90, 0, 0));
     addGauntlet(root, rig);
+}
+
+void buildMuzzleFlash(Ref<Object> root)
+{
+    const Shared<Material> burst = Material::particle(Blend::Additive, flashTexture());
+    burst->setColor(Color{1.5f, 1.1f, 0.8f});
+    // Two stars, one turned through half a point, read as a flash from any angle of the gun.
+    for (const float turn : {0.0f, 26.0f}) {
+        const Ref<Object> star = createModel(shapeMesh(Shape::Quad), "Parlama", root, burst);
+        star->setLocalPose({0, 0, 0.05f}, euler(0, 0, turn), Vec3(turn == 0 ? 0.36f : 0.26f));
+        star->get<Renderer>()->castsShadows = false;
+    }
+    addPointLight(Object::create("Isik", root), {1, 0.62f, 0.3f}, 2.4f, 6);
 }
 
 void buildAxe(Ref<Object> root)

@@ -1,4 +1,4 @@
-/// The player's own arms, and the axe that he swings.
+/// The player's own arms, the axe that he swings and the flash of his shots.
 #pragma once
 
 #include "platform/core/ref.h"
@@ -23,5 +23,7 @@ Ref<SkinnedRenderer> buildBareArms(Ref<Object> root);
 void buildFinisherArms(Ref<Object> root);
 /// Its handle runs along +z from the hand, and its edge faces -x.
 void buildAxe(Ref<Object> root);
+/// The burst of light that a shot throws from the muzzle for a few frames; it faces along +z.
+void buildMuzzleFlash(Ref<Object> root);
 
 }  // namespace weapons

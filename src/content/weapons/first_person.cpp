@@ -73,6 +73,7 @@ void dressFirstPerson(Ref<Object> camera, WeaponSystem& guns, FinisherSystem& fi
     holder->add<WeaponRecoil>();
     guns.muzzlePoint = Object::create("MuzzlePoint", holder);
     guns.muzzlePoint->setLocalPosition({0.18f, -0.14f, 0.8f});
+    guns.muzzleFlashTemplate = resources::loadTemplate("Weapons/MuzzleFlash");
 
     guns.hands = addModel("WeaponHands", camera)->get<WeaponHands>();
     guns.hands->object()->setLocalScale(viewScale);

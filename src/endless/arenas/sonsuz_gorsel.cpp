@@ -7,7 +7,6 @@
 #include "online/analitik.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/render.h"
 #include "platform/render/ribbon.h"
@@ -22,10 +21,6 @@ constexpr float RIM_YOGUNLUK = 0.55f;
 constexpr std::string_view rimOzelligi = "_ZivoRimRenk";
 constexpr int enCokLeke = 1023;
 constexpr float enYuksekLekeli = 4;  ///< Enemies higher above the ground have no blob.
-constexpr float enGenisLeke = 3.5f;  ///< The widest blob's radius.
-/// Reaches of a figure from its place, beyond those of any enemy of the horde, an elite's too.
-constexpr float govdeYaricapi = 3;
-constexpr float govdeBoyu = 8;
 
 /// Colour multipliers, by material name.
 constexpr std::pair<std::string_view, Color> RENK_DUZELT[] = {
@@ -66,7 +61,7 @@ float LekeYaricapi(const Object& dusman)
     if (!govde)
         return 0.6f;
     const Vec3 yarim = govde->bounds().extents;
-    return clamp(1.35f * std::max(yarim.x, yarim.z), 0.45f, enGenisLeke);
+    return clamp(1.35f * std::max(yarim.x, yarim.z), 0.45f, 3.5f);
 }
 
 }  // namespace
@@ -158,11 +153,10 @@ void SonsuzGorsel::onUpdate()
 void SonsuzGorsel::LekeleriCiz()
 {
     matrisler.clear();
-    Camera::takeViews(gorusler);
     for (const Ref<Object>& dusman : sp->canlilar) {
         if (countOf(matrisler) == enCokLeke)
             break;
-        if (!dusman || !dusman->isActive() || !Gorulebilir(dusman->position()))
+        if (!dusman || !dusman->isActive())
             continue;
         const auto [kayit, yeni] = yaricap.try_emplace(dusman.id());
         if (yeni)
@@ -175,17 +169,6 @@ void SonsuzGorsel::LekeleriCiz()
     }
     if (leke && !matrisler.empty())
         render::drawInstances(lekeMesh, leke, matrisler);
-}
-
-bool SonsuzGorsel::Gorulebilir(Vec3 p) const
-{
-    // Wide and tall enough for the largest blob and the tallest figure standing over it, so that
-    // whatever a camera could see of either is drawn, and its materials are ready first.
-    const float yatay = std::max(enGenisLeke, govdeYaricapi);
-    const Bounds kutu{p + axis::up * ((govdeBoyu - enYuksekLekeli) / 2),
-                      {yatay, (govdeBoyu + enYuksekLekeli) / 2 + 0.1f, yatay}};
-    return std::ranges::any_of(
-        gorusler, [&](const CameraView& gorus) { return gorus.frustum.overlaps(kutu); });
 }
 
 float SonsuzGorsel::Isle(Object& dusman)

@@ -2,7 +2,6 @@
 /// enemies stand out in it.
 #pragma once
 
-#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 
 #include <map>
@@ -40,8 +39,6 @@ private:
     void DusmanShaderiBul();
     void RimRengiYaz();
     void LekeleriCiz();
-    /// Whether a running camera may see an enemy standing at `p`, or its blob.
-    bool Gorulebilir(Vec3 p) const;
     /// Prepares an enemy's materials, and gives the radius of its blob.
     float Isle(Object& dusman);
     Shared<Material> Hazirla(const Shared<Material>& kaynak);
@@ -54,8 +51,6 @@ private:
     Shared<Mesh> lekeMesh;
     Shared<Shader> dusmanLit;
     std::vector<Mat4> matrisler;
-    /// The running cameras' views, taken once a frame for the whole horde's blobs.
-    std::vector<CameraView> gorusler;
     std::unordered_map<int, float> yaricap;  ///< By the id of each enemy that has been prepared.
     std::map<Shared<Material>, Shared<Material>> normalKlon;
     bool sonRimKapali = false;

@@ -1,4 +1,4 @@
-#include "campaign/chapter1_2/ikiz_can_bari.h"
+#include "campaign/chapter1_2/arena_kapisi.h"
 #include "campaign/chapter1_2/mutant_boss.h"
 #include "campaign/story/key_inventory.h"
 #include "hud/olum_ekrani.h"
@@ -191,4 +191,38 @@ TEST_F(MutantEnd, TheButtonOnlyWorksOnce)
     boss->OnBossFinisher();
     runSeconds(3);
     EXPECT_EQ(countNamed("FinisherOrb"), 0);
+}
+
+TEST_F(MutantBoss, ShutsTheArenaGateAsItWakesAndOpensItForGoodAtItsDeath)
+{
+    const Ref<Object> frame = Object::create("ArenaKapiCercevesi");
+    const Ref<ArenaKapisi> gate = Object::create("ArenaKapisi", frame)->add<ArenaKapisi>();
+    gate->girisKilitli = false;
+    boss->arenaKapisi = gate;
+    runFrames();
+    EXPECT_FLOAT_EQ(gate->HedefY(), gate->acikY);
+
+    boss->uyanmaMesafesi = 13;
+    runFrames();
+    ASSERT_TRUE(boss->Uyandi());
+    EXPECT_TRUE(gate->DovusModu());
+    EXPECT_FLOAT_EQ(gate->HedefY(), gate->kapaliY);
+
+    bossHp()->TakeDamage(bossHealth);
+    runFrames();
+    EXPECT_FALSE(gate->DovusModu());
+    EXPECT_FALSE(gate->girisKilitli);
+    EXPECT_FLOAT_EQ(gate->HedefY(), gate->acikY);
+}
+
+TEST_F(MutantBoss, TheTwinRidesWithItsLimbsHiddenUntilTheSplitGivesThemBack)
+{
+    const Ref<Object> twin = boss->object()->findChild("zombie_ikiz");
+    runFrames();
+    for (const char* limb : {"Shoulder_L", "Shoulder_R", "UpperLeg_L", "UpperLeg_R"})
+        EXPECT_THAT(twin->findChild(limb)->localScale(), isNear(Vec3(0.0001f))) << limb;
+    const Ref<Object> arm = twin->findChild("Shoulder_L");
+    boss->Faz2Gecis();
+    runFrames(3);
+    EXPECT_THAT(arm->localScale(), isNear(Vec3(1)));
 }

@@ -1,4 +1,6 @@
 #include "content/sounds/mutant_boss.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/scene/resources.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +61,17 @@ TEST(MutantVoices, TheCorpseBeginsAndEndsNearSilence)
     const std::vector<float> d = mutantSesleri::SentezCeset();
     EXPECT_LT(std::abs(d.front()), 0.01f);
     EXPECT_LT(std::abs(d.back()), 0.01f);
+}
+
+TEST(MutantVoices, TheBossHearsThemAsClipsThatEndWithoutAClick)
+{
+    mutantSesleri::Kaydet();
+    for (const char* name : {"Slam", "Ciglik", "Ceset", "Kusmuk"}) {
+        const Shared<AudioClip> clip =
+            resources::load<AudioClip>(std::string("Ses/Boss/Mutant/") + name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->sampleRate(), mutantSesleri::ornekHizi) << name;
+        EXPECT_NEAR(clip->samples().back(), 0, 0.01f) << name;
+        EXPECT_GT(clip->rms(), 0.015f) << name;
+    }
 }

@@ -147,3 +147,19 @@ TEST_F(DamageNumbers, ALethalNumberIsReadOnAGroundOfItsOwnOrange)
     }
     EXPECT_GT(dark, 10) << "the number melts into the sky";
 }
+
+/// The top middle of the screen holds the run's clock and its banners: a number rising into it
+/// waits just under them, while one beside them rises on out of sight.
+TEST_F(DamageNumbers, ANumberRisingIntoTheBannersStopsUnderThem)
+{
+    const Ref<HealthSystem> ahead = addDummy({0, 3, 8}, 100'000);
+    const Ref<HealthSystem> aside = addDummy({6, 3, 8}, 100'000);
+    hit(ahead, 30);
+    hit(aside, 30);
+    runSeconds(0.6f);
+    ASSERT_EQ(shown().size(), 2u);
+    const Vec3 held = camera->worldToViewport(shown()[0]->object()->position());
+    const Vec3 free = camera->worldToViewport(shown()[1]->object()->position());
+    EXPECT_NEAR(held.y, 0.78f, 0.01f);
+    EXPECT_GT(free.y, 0.85f);
+}
