@@ -336,10 +336,6 @@ void ZombiBossAI::Kovala()
 
 void ZombiBossAI::SaldiriSec(float d)
 {
-    if (!minyonZamaniKuruldu) {
-        minyonZamaniKuruldu = true;
-        minyonZamani = Simdi() + minyonAralik;
-    }
     using zombiBoss::Saldiri;
     const zombiBoss::Hazirlik h{.simdi = Simdi(),
                                 .d = d,
