@@ -89,35 +89,41 @@ float nearestOf(const Mesh& mesh, const Mat4& toWorld, int slot, Vec3 eye)
 }
 
 /// How near the eye the renderer draws, or infinity when it draws nothing near.
+/// The present shape of a body's mesh, in the renderer's own space; null for what has none.
+Shared<Mesh> shapeOf(const Renderer& renderer)
+{
+    if (const auto* skinned = dynamic_cast<const SkinnedRenderer*>(&renderer))
+        return skinned->bakePose(BakedScale::LeftOut);
+    if (const auto* plain = dynamic_cast<const MeshRenderer*>(&renderer))
+        return plain->mesh;
+    return nullptr;
+}
+
+/// How near the eye the renderer draws, or infinity when it draws nothing near. What fades is
+/// taken to come as near as its fade allows and its box: never farther than it does.
 float drawnWithin(const Renderer& renderer, Vec3 eye)
 {
     const Bounds box = renderer.bounds();
     const float roughly = distance(eye, box.closestPoint(eye));
-    if (roughly > closeEnough)
-        return std::numeric_limits<float>::infinity();
     // Lines, trails and particles, such as a marksman's aiming beam, are no body, and nor are the
     // flashes and flames that effects hang on it, which cast no shadow.
-    if (!renderer.castsShadows)
+    if (roughly > closeEnough || !renderer.castsShadows)
         return std::numeric_limits<float>::infinity();
-    Shared<Mesh> mesh;
-    if (const auto* skinned = dynamic_cast<const SkinnedRenderer*>(&renderer))
-        mesh = skinned->bakePose(BakedScale::LeftOut);
-    else if (const auto* plain = dynamic_cast<const MeshRenderer*>(&renderer))
-        mesh = plain->mesh;
-    else
-        return std::numeric_limits<float>::infinity();
-    const Mat4 toWorld = renderer.object()->worldMatrix();
+    Shared<Mesh> shape;
     float least = std::numeric_limits<float>::infinity();
     for (int slot = 0; slot < countOf(renderer.materials); ++slot) {
         const Shared<Material>& material = renderer.materials[slot];
         if (!material)
             continue;
         const float faded = fadedWithin(*material);
-        if (roughly >= faded) {
+        if (faded > 0 || roughly >= closeEnough / 3) {
             least = std::min(least, std::max(roughly, faded));
             continue;
         }
-        least = std::min(least, std::max(nearestOf(*mesh, toWorld, slot, eye), faded));
+        // Near the eye a box says too little of the body in it.
+        if (!shape && !(shape = shapeOf(renderer)))
+            return std::numeric_limits<float>::infinity();
+        least = std::min(least, nearestOf(*shape, renderer.object()->worldMatrix(), slot, eye));
     }
     return least;
 }

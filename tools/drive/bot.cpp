@@ -35,6 +35,7 @@
 #include "player/ultra_hareket.h"
 #include "player/virtual_joystick.h"
 #include "player/weapon_system.h"
+#include "shell/dil.h"
 #include "shell/game_manager.h"
 #include "tools/drive/aim.h"
 #include "tools/drive/arguments.h"
@@ -363,7 +364,8 @@ std::optional<Vec2> findInteraction()
         if (const std::optional<Vec2> point = findTapPoint(button))
             return point;
     }
-    return std::nullopt;
+    // A lift offers its ride by a button that says so.
+    return findTapPoint(Dil::T("YUKARI ÇIK"));
 }
 
 /// What a player of an endless run goes out of his way for: a pickup lying near, or a chest that
@@ -487,6 +489,9 @@ void Bot::act()
     if (frame_ % beat(tapPeriod) == 0)
         if (const std::optional<Vec2> finisher = findTapPoint("BossFinisherButonu"))
             tap(finisher);
+    // A beaten boss offers its end by a button that says so.
+    if (frame_ % beat(tapPeriod) == beat(tapPeriod) / 2)
+        tap(findTapPoint(Dil::T("PARÇALA")));
 }
 
 bool Bot::isAimedAt(Vec3 eye, Vec3 point) const

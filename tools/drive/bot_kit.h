@@ -31,7 +31,8 @@ std::optional<Vec3> chooseTarget(Vec3 eye, std::span<const Ref<Object>> enemies)
 Vec3 avoidWalls(Vec3 from, Vec3 heading, std::span<const hazards::Hazard> hazards = {});
 /// Whether a gun has a shot in its magazine or its pool.
 bool isLoaded(const WeaponSystem& guns, const WeaponData& gun);
-/// The interact button, or the chain button that a chain post shows in its place.
+/// The interact button, the chain button that a chain post shows in its place, or a lift's
+/// button to ride up.
 std::optional<Vec2> findInteraction();
 /// The lesson whose panel is up, read from its title ("6/13  SHOOT" in English); `None` between
 /// lessons, and empty outside the warm-up.

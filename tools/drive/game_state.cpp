@@ -8,7 +8,6 @@
 #include "platform/scene/clocks.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
-#include "platform/ui/font.h"
 #include "platform/ui/inspection.h"
 #include "player/boss_roles.h"
 #include "player/health_system.h"
@@ -64,20 +63,6 @@ Json seenControls()
             seen.push_back(area.object->name);
     }
     return Json::array({seen.begin(), seen.end()});
-}
-
-/// The fonts of the visible texts, by name, each once and in order.
-Json seenFonts()
-{
-    std::vector<std::string> fonts;
-    for (const Ref<Label>& label : ui::visibleLabels()) {
-        if (label->font)
-            fonts.push_back(label->font->name);
-    }
-    std::ranges::sort(fonts);
-    const auto [last, end] = std::ranges::unique(fonts);
-    fonts.erase(last, end);
-    return Json::array({fonts.begin(), fonts.end()});
 }
 
 /// Whether the player sees the gun that the HUD names, in his hands.
@@ -136,7 +121,6 @@ Json gameState()
         {"textFaults", Json::array({faults.begin(), faults.end()})},
         {"backdrop", ui::backdropOpacity()},
         {"controls", seenControls()},
-        {"fonts", seenFonts()},
         {"nearestBody", nearestBody ? Json(*nearestBody) : Json()},
     });
 }

@@ -1,11 +1,9 @@
 #include "app/command_line.h"
 #include "app/main_loop.h"
-#include "endless/arenas/sonsuz_gorsel.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/host/window.h"
-#include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"
@@ -68,14 +66,9 @@ int main(int argc, char** argv)
         "--no-drawing", [] { render::setDrawing(false); },
         "Never start the graphics driver, so that its memory stays out of the figures");
     program.add_flag_callback(
-        "--no-shortcuts",
-        [] {
-            Animator::ignoresCullSlack = true;
-            physics::overlapsWalkTree = true;
-            SonsuzGorsel::LekeKirp = false;
-        },
-        "Test every renderer of a figure for being seen, find the moving colliders of an overlap "
-        "by their tree and lay out every blob, to check that the shortcuts change nothing");
+        "--no-shortcuts", [] { Animator::ignoresCullSlack = true; },
+        "Test every renderer of a figure for being seen, to check that the shortcut by its place "
+        "plays the same game");
     program.add_flag("--play", handOver, "After the script, go on playing in a window");
     program.footer(describeCommands());
     if (const std::optional<int> exitCode = parseCommandLine(program, argc, argv))

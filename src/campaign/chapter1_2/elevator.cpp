@@ -3,6 +3,7 @@
 #include "enemies/enemy_ai.h"
 #include "enemies/sedye_zombi.h"
 #include "feedback/sound/audio_manager.h"
+#include "hud/hud_stil.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/ui/builder.h"
@@ -182,6 +183,7 @@ void Elevator::ButonGoster(bool goster)
                            .size(360, 70)
                            .onClick(object(), [this] { AsansoruCalistir(); });
     butonUI = buton.object();
+    ui::image(buton, "Cerceve", HudStil::Cerceve(true)).sliced(1.42f).stretch().untouchable();
     ui::label(buton, "Yazi", Dil::T("YUKARI ÇIK"))
         .stretch()
         .font(ZivoFont::Hud(ZivoFont::Baslik()), 20)

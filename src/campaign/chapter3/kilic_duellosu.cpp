@@ -254,7 +254,8 @@ Sequence KilicDuellosu::SaldirAkis(Vurus vurus)
 
 bool KilicDuellosu::VurusDene(float hasar, bool agir)
 {
-    if (!boss || !cam)
+    // A fallen samurai is no target: no hit-stop or clash on his body.
+    if (!boss || !cam || boss->Oldu())
         return false;
     const Vec3 yon = flat(boss->position() - position());
     const Vec3 bakis = flat(cam->forward());

@@ -38,7 +38,7 @@ Ref<AlarmOlayi> addAlarm(std::vector<Ref<Light>> lights)
 {
     return Object::create("AlarmOlayi")->add<AlarmOlayi>([&](AlarmOlayi& it) {
         it.acilacakIsiklar = std::move(lights);
-        it.sirenKlip = resources::load<AudioClip>("Ses/Hastane/siren");
+        it.sirenKlip = resources::load<AudioClip>("Ses/Hastane/sirenDongu");
     });
 }
 
@@ -46,12 +46,13 @@ Ref<AlarmLambasi> addAlarmBeacon(Vec3 ceiling)
 {
     const Ref<Object> root = Object::create("AlarmLambasi");
     root->setPosition(ceiling);
-    show(beaconModel(), "Model", root);
+    // Half as large again as a lamp of its kind would be: it must read from across a hall.
+    show(beaconModel().scaled(1.5f), "Model", root);
     const Ref<Object> glow = Object::create("Parlama", root);
-    glow->setLocalPosition({0, -0.34f, 0});
+    glow->setLocalPosition({0, -0.5f, 0});
     addPointLight(glow, {1, 0.1f, 0.05f}, 2.2f, 9);
     const Ref<Object> pivot = Object::create("DonenHuzme", root);
-    pivot->setLocalPosition({0, -0.3f, 0});
+    pivot->setLocalPosition({0, -0.45f, 0});
     return root->add<AlarmLambasi>([&](AlarmLambasi& it) { it.donen = pivot; });
 }
 

@@ -16,7 +16,8 @@ namespace level {
 /// The scene's alarm. `lights` are what the power brings back; when empty, every point light.
 Ref<AlarmOlayi> addAlarm(std::vector<Ref<Light>> lights = {});
 
-/// A rotating red beacon hanging from the ceiling at `ceiling`, dark until the alarm sounds.
+/// A rotating red beacon hanging 0.66 m from the ceiling at `ceiling`, dark until the alarm
+/// sounds.
 Ref<AlarmLambasi> addAlarmBeacon(Vec3 ceiling);
 
 }  // namespace level

@@ -22,14 +22,14 @@ namespace {
 constexpr float cabinLift = 0.2f;  ///< The cabin's floor above the floor it serves.
 constexpr Vec3 cabinInside{2.6f, 2.5f, 2.6f};
 constexpr float cabinWall = 0.15f;
-constexpr float doorWidth = 2.0f;  ///< The cabin's doorway; the shaft's is a little wider.
-constexpr float leafWidth = 1.05f;
+constexpr float doorWidth = 1.8f;  ///< The cabin's doorway; the shaft's is a little wider.
+constexpr float leafWidth = 0.95f;
 constexpr float leafZ = 1.6f;
 constexpr float slide = 1.3f;
-constexpr float shaftHalfWidth = 2.8f;
+constexpr float shaftHalfWidth = 2.5f;
 constexpr float shaftHalfDepth = 2.15f;
-constexpr float shaftWall = 0.3f;
-constexpr float shaftDoorWidth = 2.1f;
+constexpr float shaftWall = 0.25f;
+constexpr float shaftDoorWidth = 1.9f;
 constexpr float shaftDoorHeight = 2.8f;
 constexpr float aboveUpperLanding = 3.6f;
 constexpr float humVolume = 0.55f;
@@ -112,6 +112,22 @@ Solid cabinModel()
     return model;
 }
 
+/// The plate over the gap between the cabin's floor and a landing's, its top at the landing's
+/// floor: it reaches from outside the cabin's doors to beyond the shaft's front wall.
+constexpr float sillFrom = 1.72f;
+constexpr float sillTo = 2.75f;
+constexpr float sillDepth = 0.2f;
+
+Solid sill()
+{
+    return box({shaftDoorWidth + 0.3f, sillDepth, sillTo - sillFrom}, 0.02f)
+               .at(0, -sillDepth / 2, (sillFrom + sillTo) / 2)
+               .painted(steel) +
+           hazardStrip(shaftDoorWidth + 0.2f, 0.1f)
+               .turned(-90, 0, 0)
+               .at(0, 0.005f, sillFrom + 0.08f);
+}
+
 /// The shaft about its base: side and back walls, a front wall with a doorway for each landing,
 /// a roof, and steel frames round the doorways.
 Solid shaftModel(float upper, float top)
@@ -150,6 +166,7 @@ Solid shaftModel(float upper, float top)
         model += box({2 * shaftHalfWidth + 0.1f, 0.25f, 0.08f}, 0.02f)
                      .at(0, floor + 0.125f, shaftHalfDepth + 0.04f)
                      .painted(darkPaint);
+        model += sill().at(0, floor, 0);
     }
     return model;
 }
@@ -253,6 +270,9 @@ Lift addLift(Vec3 base, float yaw, const LiftSetup& setup)
     wall({0, top / 2, -wallZ}, {2 * shaftHalfWidth, top, shaftWall});
     const float between = setup.upperFloor - shaftDoorHeight;
     wall({0, shaftDoorHeight + between / 2, wallZ}, {shaftDoorWidth, between, shaftWall});
+    for (const float floor : {0.0f, setup.upperFloor})
+        wall({0, floor - sillDepth / 2, (sillFrom + sillTo) / 2},
+             {shaftDoorWidth + 0.3f, sillDepth, sillTo - sillFrom});
 
     const Ref<Object> cabin = node("Kabin", root, {0, cabinLift, 0});
     show(cabinModel(), "KabinModel", cabin);
@@ -299,7 +319,7 @@ Lift addLift(Vec3 base, float yaw, const LiftSetup& setup)
     });
 
     const Ref<AudioSource> hum = cabin->add<AudioSource>([](AudioSource& it) {
-        it.clip = resources::load<AudioClip>("Ses/Hastane/asansor");
+        it.clip = resources::load<AudioClip>("Ses/Hastane/asansorUgultu");
         it.loop = true;
         it.playOnEnable = true;
         it.volume = 0;

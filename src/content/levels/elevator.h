@@ -30,10 +30,11 @@ struct Lift {
     Ref<SigortaKutusu> fuseBox;
 };
 
-/// The shaft stands on `base`, the ground floor under the cabin's middle, and is 5.6 m wide and
+/// The shaft stands on `base`, the ground floor under the cabin's middle, and is 5 m wide and
 /// 4.3 m deep, from 2.15 m behind `base` to 2.15 m before it: keep the upper floor's slab out of
 /// that footprint. Its walls rise 3.6 m above the upper landing, each landing has a doorway in its
-/// front wall, and the cabin's floor stands 0.2 m above the floor it serves.
+/// front wall with a steel sill that reaches 0.6 m out onto the landing, and the cabin's floor
+/// stands 0.2 m above the floor it serves.
 Lift addLift(Vec3 base, float yaw, const LiftSetup& setup = {});
 
 /// One of the lift's parts floating over `base`, taken by walking into it; taking it springs

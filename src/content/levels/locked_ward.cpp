@@ -19,7 +19,7 @@ namespace {
 
 constexpr Vec3 room{5, 3.2f, 4.6f};
 constexpr float wall = 0.25f;
-constexpr Vec2 door{2.4f, 2.7f};
+constexpr Vec2 door{2.4f, 2.6f};
 constexpr float rise = 3;
 constexpr float housingTop = 6.2f;
 constexpr float exitAhead = 2.5f;
@@ -55,19 +55,8 @@ Solid roomModel()
     Solid model = shell.paintedBy([](const Solid::Corner& corner) {
         return corner.position.y < 1.2f ? Paint(paint) : Paint(tile);
     });
-    // A dado rail, and the housing: two steel cheeks and a front plate over the doorway.
     model += box({room.x, 0.08f, 0.06f}, 0.01f).at(0, 1.2f, -room.z + 0.03f).painted(darkPaint);
-    const float housing = housingTop - door.y;
-    for (const float x : {-1.0f, 1.0f})
-        model += box({0.2f, housing, 0.5f}, 0.02f)
-                     .at(x * (door.x / 2 + 0.1f), door.y + housing / 2, 0.3f)
-                     .painted(darkSteel);
-    model += box({door.x + 0.4f, housing - 0.3f, 0.08f}, 0.02f)
-                 .at(0, door.y + 0.3f + (housing - 0.3f) / 2, 0.52f)
-                 .painted(steel);
-    model += hazardStrip(door.x + 0.4f, 0.16f).at(0, door.y + 0.15f, 0.56f);
-    // The quarantine sign over the door, and a red lamp's cage inside.
-    model += box({1.2f, 0.3f, 0.04f}, 0.01f).at(0, door.y + 0.55f, 0.58f).painted(redGlow);
+    // A red lamp's cage inside.
     model += box({0.5f, 0.12f, 0.5f}, 0.02f).at(0, room.y - 0.06f, -room.z / 2).painted(darkSteel);
     model += ball({0.16f, 0.1f, 0.16f}, 6).at(0, room.y - 0.14f, -room.z / 2).painted(redGlow);
     // Two beds, one overturned, against the side walls.
@@ -80,6 +69,24 @@ Solid roomModel()
             .painted(steel);
     model += bed.at(-room.x / 2 + 0.6f, 0, -room.z + 1.2f);
     model += bed.turned(0, 0, 80).at(room.x / 2 - 0.5f, 0.45f, -room.z + 1.4f);
+    return model;
+}
+
+/// The housing over the doorway that the door rises into: two steel cheeks and a front plate,
+/// with hazard paint and the quarantine sign.
+Solid housingModel()
+{
+    const float housing = housingTop - door.y;
+    Solid model;
+    for (const float x : {-1.0f, 1.0f})
+        model += box({0.2f, housing, 0.5f}, 0.02f)
+                     .at(x * (door.x / 2 + 0.1f), door.y + housing / 2, 0.3f)
+                     .painted(darkSteel);
+    model += box({door.x + 0.4f, housing - 0.3f, 0.08f}, 0.02f)
+                 .at(0, door.y + 0.3f + (housing - 0.3f) / 2, 0.52f)
+                 .painted(steel);
+    model += hazardStrip(door.x + 0.4f, 0.16f).at(0, door.y + 0.15f, 0.56f);
+    model += box({1.2f, 0.3f, 0.04f}, 0.01f).at(0, door.y + 0.55f, 0.58f).painted(redGlow);
     return model;
 }
 
@@ -107,17 +114,20 @@ Ref<KilitliOda> addLockedWard(Vec3 doorway, float yaw, const WardSetup& setup)
 {
     const Ref<Object> root = Object::create("KilitliOda");
     root->setPose(doorway, euler(0, yaw, 0));
-    const Ref<Object> shell = show(roomModel(), "Oda", root);
+    const Ref<Object> shell =
+        show(setup.room ? roomModel() + housingModel() : housingModel(), "Oda", root);
     shell->isStatic = true;
-    const float halfX = room.x / 2 + wall / 2;
-    const float jamb = (room.x - door.x) / 2 + wall;
-    solidBox(shell, {0, room.y / 2, -room.z - wall / 2}, {room.x + 2 * wall, room.y, wall});
-    for (const float x : {-1.0f, 1.0f}) {
-        solidBox(shell, {x * halfX, room.y / 2, -room.z / 2}, {wall, room.y, room.z});
-        solidBox(shell, {x * (door.x / 2 + jamb / 2), room.y / 2, 0}, {jamb, room.y, wall});
+    if (setup.room) {
+        const float halfX = room.x / 2 + wall / 2;
+        const float jamb = (room.x - door.x) / 2 + wall;
+        solidBox(shell, {0, room.y / 2, -room.z - wall / 2}, {room.x + 2 * wall, room.y, wall});
+        for (const float x : {-1.0f, 1.0f}) {
+            solidBox(shell, {x * halfX, room.y / 2, -room.z / 2}, {wall, room.y, room.z});
+            solidBox(shell, {x * (door.x / 2 + jamb / 2), room.y / 2, 0}, {jamb, room.y, wall});
+        }
+        solidBox(shell, {0, (room.y + door.y) / 2, 0}, {door.x, room.y - door.y, wall});
+        solidBox(shell, {0, room.y + 0.1f, -room.z / 2}, {room.x + 2 * wall, 0.2f, room.z + wall});
     }
-    solidBox(shell, {0, (room.y + door.y) / 2, 0}, {door.x, room.y - door.y, wall});
-    solidBox(shell, {0, room.y + 0.1f, -room.z / 2}, {room.x + 2 * wall, 0.2f, room.z + wall});
     const float housing = housingTop - door.y;
     solidBox(shell, {0, door.y + housing / 2, 0.3f}, {door.x + 0.4f, housing, 0.55f});
 

@@ -18,14 +18,18 @@ struct WardSetup {
     /// Their templates ("Creatures/Zombie") and feet, in the room's own space: x across, z from
     /// 0 at the door to −4.2 at the back wall.
     std::vector<std::pair<std::string, Vec3>> zombies;
+    /// Whether to build the room itself; without it, only its door, the door's housing, its lamp,
+    /// its exit point and its zombies go into a room that the level has built, whose doorway is
+    /// 2.4 m wide and 2.6 m high.
+    bool room = true;
 };
 
 /// Five zombies standing about the room, for a ward with nothing more to say.
 WardSetup wardOfFive(std::string_view kind = "Creatures/Zombie");
 
-/// The room is 5 m wide, 4.6 m deep and 3.2 m high, its walls and ceiling solid. The door rises
-/// 3 m into a housing over the doorway, which stands 6.2 m above the ward's floor: on a ground
-/// floor it reaches up through the next one.
+/// The room is 5 m wide, 4.6 m deep and 3.2 m high, its walls and ceiling solid. The door, 2.4 m
+/// by 2.6 m, rises 3 m into a housing 0.55 m deep in front of the doorway's wall, which stands
+/// 6.2 m above the ward's floor: on a ground floor it reaches up through the next one.
 Ref<KilitliOda> addLockedWard(Vec3 doorway, float yaw, const WardSetup& setup);
 
 }  // namespace level

@@ -37,8 +37,9 @@ void buildHospitalTrial()
     above.enemy("Creatures/Zombie", {22, upper, 31}).enemy("Creatures/Zombie", {28, upper, 32});
     const Lift lift = addLift(liftBase, 0, {.upperFloor = upper});
 
-    addLiftPart(AsansorAnahtari::ParcaTuru::Anahtar, {14, 0, 24}, lift.elevator);
-    addLiftPart(AsansorAnahtari::ParcaTuru::Sigorta, {18, 0, 28}, lift.elevator);
+    // Both parts lie on the straight way from the start to the lift's doors.
+    addLiftPart(AsansorAnahtari::ParcaTuru::Anahtar, {25, 0, 22.5f}, lift.elevator);
+    addLiftPart(AsansorAnahtari::ParcaTuru::Sigorta, {25, 0, 20.5f}, lift.elevator);
     addLockedWard({33, 0, 24}, -90, wardOfFive());
     addLockedWard({36, upper, 24}, -90, wardOfFive());
     for (const Vec3 at : {Vec3{22, 3.5f, 21}, Vec3{30, 3.5f, 26}, Vec3{22, 8.5f, 26}})

@@ -172,11 +172,12 @@ void addWeaponSlots(Ref<Object> canvas, Ref<WeaponSystem> guns)
                                 .size(78, 36)
                                 .onClick(guns, [guns, slot] { guns->EquipSlotButton(slot); });
         strip->slotButonlari[slot] = button;
+        // The pixel font is too wide for the longest names in a slot's width.
         strip->slotYazilari[slot] = ui::label(button, "SilahAdi")
-                                        .font(ZivoFont::Baslik(), 11)
+                                        .font(ZivoFont::Govde(), 13)
+                                        .bold()
                                         .bestFit(7)
-                                        .lineSpacing(1.3f)
-                                        .stretch(3, 3);
+                                        .stretch(2, 2);
     }
 }
 

@@ -7,15 +7,28 @@
 // Upstairs: a charger down the long corridor, walkers, a runner and a spitter along it, patients in
 // intensive care, and the theatre's guards round the arena key, with runners coming up behind.
 
+#include "campaign/chapter1_2/asansor_anahtari.h"
+#include "campaign/chapter1_2/elevator.h"
+#include "campaign/chapter1_2/kilitli_oda.h"
+#include "campaign/chapter1_2/parca_yuvasi.h"
+#include "campaign/chapter1_2/zombi_boss_ai.h"
+#include "campaign/story/bolge_uyandirici.h"
+#include "content/bosses/mutant.h"
 #include "content/kit/shapes.h"
+#include "content/levels/alarm.h"
+#include "content/levels/arena_gate.h"
+#include "content/levels/elevator.h"
 #include "content/levels/karsilasma.h"
 #include "content/levels/level_interior.h"
 #include "content/levels/level_kit.h"
+#include "content/levels/locked_ward.h"
+#include "content/levels/objective_compass.h"
 #include "content/props/campaign_props.h"
 #include "content/scenes/level2.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/shapes.h"
+#include "player/health_system.h"
 
 using namespace level;
 using hastane::groundFloor;
@@ -28,6 +41,12 @@ constexpr std::string_view runner = "Creatures/Kosucu";
 
 /// A charger stands a head taller and broader than the walkers round it.
 constexpr float chargerBulk = 1.3f;
+
+/// The lift stands in the lift hall, its doors facing south towards the way in.
+constexpr Vec3 liftBase{25, groundFloor, 15.5f};
+constexpr float liftYaw = 180;
+/// What the objective compass leads to last: the exit beyond the mutant.
+constexpr Vec3 exitPoint{-8, 5.2f, 28};
 
 Vec3 g(float x, float z)
 {
@@ -45,6 +64,43 @@ Ref<Object> lastOf(const Encounter& encounter)
     if (!group->pusu.empty() && (group->dalgalar.empty() || group->dalgalar.back().empty()))
         return group->pusu.back();
     return group->dalgalar.back().back();
+}
+
+Ref<BolgeUyandirici> sleepOf(const Encounter& encounter)
+{
+    return encounter.group()->object()->getInChildren<BolgeUyandirici>(Search::IncludeInactive);
+}
+
+/// The floor under a slot on the wall, where the bot stands to face it.
+Vec3 below(const Ref<ParcaYuvasi>& slot, float floorY)
+{
+    const Vec3 at = slot->position();
+    return {at.x, floorY, at.z};
+}
+
+/// True once every zombie let out of the wards is dead or gone.
+std::function<bool()> wardsCleared(std::vector<Ref<KilitliOda>> wards)
+{
+    return [wards] {
+        return std::ranges::all_of(wards, [](const Ref<KilitliOda>& ward) {
+            return !ward || std::ranges::all_of(ward->zombiler, [](const Ref<Object>& zombie) {
+                const Ref<HealthSystem> health =
+                    zombie ? zombie->get<HealthSystem>() : Ref<HealthSystem>();
+                return !health || health->IsDead();
+            });
+        });
+    };
+}
+
+/// A ward of `count` (four or five), walkers with `runners` among them, standing about the room.
+WardSetup ward(int count, int runners)
+{
+    WardSetup setup;
+    constexpr Vec3 spots[] = {
+        {-1.6f, 0, -1.4f}, {1.6f, 0, -1.4f}, {-0.9f, 0, -3.4f}, {0.9f, 0, -3.4f}, {0, 0, -1.8f}};
+    for (int i = 0; i < count; ++i)
+        setup.zombies.emplace_back(i < runners ? runner : walker, spots[i]);
+    return setup;
 }
 
 /// A walker grown into a charger: bigger, so that its role reads from afar.
@@ -103,12 +159,12 @@ void lobby(LevelKit& kit)
 /// The hidden pharmacy behind the lobby's folding screen: the secret, with armour and health.
 void pharmacy(LevelKit& kit)
 {
-    kit.secret(g(-19, -38.8f) + Vec3{0, 0.9f, 0});
+    kit.secret(g(-19, -36.6f));
     kit.supply(Supply::Armor, g(-21, -32));
     kit.supply(Supply::Health, g(-17, -34));
 }
 
-void triage(LevelKit& kit)
+void triage(LevelKit& kit, const Lift& lift)
 {
     Encounter ward = kit.encounter("Triyaj", g(-6, -2), 11);
     patient(kit, ward, g(-18, -9), 0);
@@ -119,8 +175,9 @@ void triage(LevelKit& kit)
     spitter(ward, g(-6, 12.8f), 180).drops(Supply::Cell);
 
     // Behind the nurses' station: they wake when the cabin key is taken from its desk.
-    Encounter trap = kit.encounter("Triyaj_Tuzak", g(-6, 12), 3);
+    Encounter trap = kit.encounter("Triyaj_Tuzak", g(-6, 12), 0);
     trap.enemy(walker, g(-12, 12.6f), 160).enemy(walker, g(0.5f, 12.6f), 200);
+    addLiftPart(AsansorAnahtari::ParcaTuru::Anahtar, g(-6, 7.2f), lift.elevator, sleepOf(trap));
 
     kit.supply(Supply::Health, g(-24, -1));
     kit.supply(Supply::Cell, g(12, 4.5f));
@@ -131,9 +188,13 @@ void triage(LevelKit& kit)
     kit.fight(g(2, -5), ward.cleared());
     kit.walk(g(-14, -6));
     kit.fight(g(-8, -2), ward.cleared());
+    // Through the nurses' station and over the key.
+    kit.walk(g(-9.2f, 7.2f));
+    kit.walk(g(-4.4f, 7.2f));
+    kit.fight(g(-6, 1), trap.cleared());
 }
 
-void serviceWing(LevelKit& kit)
+void serviceWing(LevelKit& kit, const Lift& lift)
 {
     // Two dead men lie along the service corridor; the slam of the door puts them there.
     Encounter dead = kit.encounter("Servis_Pusu", g(-31, 6), 0);
@@ -159,36 +220,55 @@ void serviceWing(LevelKit& kit)
         .enemy(walker, g(-27, 32.2f), 180)
         .shielded()
         .drops(Supply::Slug);
+    // The fuse lies by the switchboard; taking it wakes what waits in the dark behind the
+    // generators. No compass points here: the bolts on the walls do.
+    Encounter trap = kit.encounter("Santral_Tuzak", g(-33, 28), 0);
+    trap.enemy(walker, g(-34.5f, 30), 120).enemy(runner, g(-33.5f, 25.5f), 90);
+    addLiftPart(AsansorAnahtari::ParcaTuru::Sigorta, g(-19, 31.4f), lift.elevator, sleepOf(trap));
     kit.weapon("Ash Repeater", g(-16, 20));
     kit.supply(Supply::Health, g(-34.5f, 20));
     kit.supply(Supply::Armor, g(-15.5f, 32.5f));
     kit.supply(Supply::Slug, g(-30, 33));
     kit.walk(g(-31, 13));
     kit.fight(g(-29, 17), plant.cleared());
-    kit.walk(g(-21, 31));
+    kit.walk(g(-19, 29.4f));
+    kit.walk(g(-19, 32.4f));
+    kit.fight(g(-22, 30.5f), trap.cleared());
     kit.walk(g(-31, 13));
     kit.walk(g(-31, 0));
     kit.walk(g(-22, 0));
 }
 
-void liftHall(LevelKit& kit)
+void liftHall(LevelKit& kit, const Lift& lift, const std::vector<Ref<KilitliOda>>& wards)
 {
-    Encounter hall = kit.encounter("Asansor_Holu", g(25, 12), 9);
+    Encounter hall = kit.encounter("Asansor_Holu", g(25, 9), 9);
     hall.enemy(walker, g(20, 20), 160).enemy(walker, g(30, 19), 200);
     hall.enemy(walker, g(29.5f, 10.5f), 230).shielded();
     kit.supply(Supply::Health, g(32.5f, 22.5f));
     kit.supply(Supply::Slug, g(15.5f, 10.5f));
     kit.supply(Supply::Cell, g(32.5f, 9.5f));
+    kit.supply(Supply::Armor, g(15.5f, 22.5f));
     kit.walk(g(0, 0));
     kit.walk(g(12, 4));
     kit.walk(g(17, 4));
     kit.walk(g(17, 10));
-    kit.fight(g(20, 13), hall.cleared());
+    kit.fight(g(20, 11), hall.cleared());
+    // The key, then the fuse: the power comes back, the alarm sounds and the wards open.
+    for (const Ref<ParcaYuvasi>& slot : {lift.keySlot, lift.fuseSlot})
+        kit.interact(below(slot, groundFloor), [slot] { return !slot || slot->Takildi(); });
+    kit.fight(g(25, 10), wardsCleared(wards));
+    const Ref<Elevator> elevator = lift.elevator;
+    kit.walk(liftBase);
+    // Done once the ride has brought the player up, the doors open or not.
+    kit.interact(liftBase, [elevator] {
+        const Ref<Object> player = findByTag("Player");
+        return !elevator || elevator->UstKatta() || (player && player->position().y > 3);
+    });
 }
 
 /// Upstairs. Every enemy here hangs under `upper`, which the lift keeps asleep until it has
 /// climbed; each group also sleeps in its own wake zone.
-void upstairs(LevelKit& kit, const Ref<Object>& upper)
+void upstairs(LevelKit& kit, const Ref<Object>& upper, const std::vector<Ref<KilitliOda>>& wards)
 {
     Encounter landing = kit.encounter("Ust_Sahanlik", u(27, 4), 8);
     charger(landing, u(30, 4), 270);
@@ -219,6 +299,8 @@ void upstairs(LevelKit& kit, const Ref<Object>& upper)
         group->group()->object()->setParent(upper);
 
     kit.supply(Supply::Health, u(32, 2));
+    kit.supply(Supply::Armor, u(31.5f, 12));
+    kit.supply(Supply::Health, u(18.5f, 12));
     kit.supply(Supply::Slug, u(12, 6.5f));
     kit.supply(Supply::Health, u(-8.5f, -1.5f));
     kit.supply(Supply::Armor, u(8.5f, -1.5f));
@@ -226,20 +308,34 @@ void upstairs(LevelKit& kit, const Ref<Object>& upper)
     kit.supply(Supply::Health, u(-35, 2));
     kit.supply(Supply::Armor, u(-27.5f, -6));
 
-    kit.walk(u(17, 12));
+    // The wards' zombies wait at the doors: they are fought from the cabin, one doorway wide,
+    // and then the bot steps straight out, the cabin's floor having come up off the mesh.
+    kit.fight(u(25, 15), wardsCleared(wards));
+    kit.jump(u(25, 11));
+    kit.fight(u(22, 9), wardsCleared(wards));
     kit.walk(u(17, 5));
     kit.fight(u(20, 4), landing.cleared());
     kit.fight(u(4, 4), corridor.cleared());
     kit.walk(u(0, 1));
+    kit.walk(u(-4.5f, -4));
+    kit.fight(u(0, -4), care.cleared());
+    kit.walk(u(4.5f, -3.5f));
     kit.fight(u(0, -4), care.cleared());
     kit.walk(u(0, 3));
     kit.walk(u(-24, 4));
     kit.fight(u(-30, 4), theatre.cleared());
+    // Past the operating table, over the seal.
+    kit.walk(u(-29.4f, 9.4f));
+    kit.walk(u(-29.4f, 13.4f));
 }
 
-/// The checkpoint before the gate, and the atrium with the exit beyond the mutant.
+/// The seal on the theatre's table, the checkpoint before the gate, and the atrium with the mutant
+/// and the exit beyond it.
 void atrium(LevelKit& kit)
 {
+    const Ref<ArenaKapisi> gate = addArenaGate(u(-8, 8), 0);
+    addArenaSeal(u(-29.4f, 11.6f), gate);
+
     kit.checkpoint(u(-8, 3.5f), {6, 3, 4});
     kit.supply(Supply::Health, u(-12.5f, 2));
     kit.supply(Supply::Armor, u(-3.5f, 2));
@@ -255,9 +351,16 @@ void atrium(LevelKit& kit)
     for (const auto& at : rim)
         kit.supply(at.supply, u(at.x, at.z));
 
-    addExitPortal(u(-8, 28), 180);
+    // "H A S T A   S I F I R" waits in the middle, over 13 m from the gate and from every room
+    // round the atrium. Its death opens the gate and ends the level; the portal behind it is the
+    // way out that the compass shows.
+    const Ref<Object> mutant = addMutantBoss(u(-8, 24), 180);
+    const Ref<ZombiBossAI> boss = mutant->get<ZombiBossAI>();
+    boss->arenaKapisi = gate;
+    addExitPortal(u(-8, 33), 180, false);
+    const Ref<HealthSystem> life = mutant->get<HealthSystem>();
     kit.walk(u(-8, 12));
-    kit.walk(u(-8, 26.5f));
+    kit.fight(u(-8, 16), [life] { return !life || life->IsDead(); });
 }
 
 }  // namespace
@@ -266,13 +369,33 @@ namespace hastane {
 
 void buildFights(LevelKit& kit)
 {
+    addAlarm();
+    // The lift keeps the upper floor asleep until it has climbed.
+    const Ref<Object> upper = Object::create("UstKatZombileri");
+    const Lift lift = addLift(liftBase, liftYaw,
+                              {.upperFloor = upperFloor - groundFloor, .upperFloorEnemies = upper});
+    const std::vector<Ref<KilitliOda>> groundWards{
+        addLockedWard(g(18, 24), 180, ward(5, 1)),
+        addLockedWard(g(30, 24), 180, ward(5, 2)),
+    };
+    const std::vector<Ref<KilitliOda>> upperWards{
+        // Released while the player is still below, these wait for the lift upstairs: fewer.
+        addLockedWard(u(-18, 0), 0, ward(4, 0)),
+        addLockedWard(u(20, 0), 0, ward(4, 1)),
+    };
+    for (const Vec3 at :
+         {Vec3{0, 3.8f, -28}, Vec3{-6, 3.8f, 0}, Vec3{20, 3.8f, 20}, Vec3{30, 3.8f, 12},
+          Vec3{-31, 3.8f, 5}, Vec3{-25, 3.8f, 30}, Vec3{17, 3.8f, -8}, Vec3{20, 8.3f, 20},
+          Vec3{-8, 8.3f, 4}, Vec3{10, 8.3f, 4}, Vec3{-31, 8.3f, 5}})
+        addAlarmBeacon(at);
+    addObjectiveCompass({liftBase.x, liftBase.z}, exitPoint);
+
     lobby(kit);
     pharmacy(kit);
-    triage(kit);
-    serviceWing(kit);
-    liftHall(kit);
-    const Ref<Object> upper = Object::create("UstKatZombileri");
-    upstairs(kit, upper);
+    triage(kit, lift);
+    serviceWing(kit, lift);
+    liftHall(kit, lift, groundWards);
+    upstairs(kit, upper, upperWards);
     atrium(kit);
 }
 

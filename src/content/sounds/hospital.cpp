@@ -58,8 +58,8 @@ namespace sounds {
 
 void registerHospital()
 {
-    add("Ses/Hastane/siren", siren, 0.75f);
-    add("Ses/Hastane/asansor", liftHum, 0.6f);
+    add("Ses/Hastane/sirenDongu", siren, 0.75f);
+    add("Ses/Hastane/asansorUgultu", liftHum, 0.6f);
 }
 
 }  // namespace sounds

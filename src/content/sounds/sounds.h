@@ -11,7 +11,8 @@
 /// - "Ses/Prolog/": tik/ (three takes), uyariBip, kol, vinlama (a loop), patlama, glitch, stinger,
 ///   gorunme, ugultu (a loop), and the hero's four lines vo/ZoofMirvane, vo/OrTheRightOne,
 ///   vo/ItDoesNotMatter and vo/Isinma.
-/// - "Ses/Hastane/": siren and asansor, loops of the hospital's alarm and its lift's motor.
+/// - "Ses/Hastane/": the loops sirenDongu and asansorUgultu, the hospital's alarm and its lift's
+///   motor.
 /// - "Ses/Duello/": the sword duel's savurma, agirSavurma, vurus, blok, parry, perfectParry and
 ///   kacis, and the samurai's bossSaldiri, bossKombo, bossOlum and bossVurus.
 /// - "SonsuzSes/": zincir_kill and the loops aura_dongu and sunak_dolum.

@@ -7,7 +7,6 @@
 #include "online/analitik.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/render.h"
 #include "platform/render/ribbon.h"
@@ -22,9 +21,6 @@ constexpr float RIM_YOGUNLUK = 0.55f;
 constexpr std::string_view rimOzelligi = "_ZivoRimRenk";
 constexpr int enCokLeke = 1023;
 constexpr float enYuksekLekeli = 4;  ///< Enemies higher above the ground have no blob.
-constexpr float enGenisLeke = 3.5f;  ///< The widest blob's radius.
-/// Farther than an enemy ever stands below the ground.
-constexpr float zeminUstu = 2;
 
 /// Colour multipliers, by material name.
 constexpr std::pair<std::string_view, Color> RENK_DUZELT[] = {
@@ -65,7 +61,7 @@ float LekeYaricapi(const Object& dusman)
     if (!govde)
         return 0.6f;
     const Vec3 yarim = govde->bounds().extents;
-    return clamp(1.35f * std::max(yarim.x, yarim.z), 0.45f, enGenisLeke);
+    return clamp(1.35f * std::max(yarim.x, yarim.z), 0.45f, 3.5f);
 }
 
 }  // namespace
@@ -157,19 +153,15 @@ void SonsuzGorsel::onUpdate()
 void SonsuzGorsel::LekeleriCiz()
 {
     matrisler.clear();
-    Camera::takeViews(gorusler);
     for (const Ref<Object>& dusman : sp->canlilar) {
         if (countOf(matrisler) == enCokLeke)
             break;
         if (!dusman || !dusman->isActive())
             continue;
-        // Prepared as they come, seen or not, so that the materials are made in the same order.
         const auto [kayit, yeni] = yaricap.try_emplace(dusman.id());
         if (yeni)
             kayit->second = Isle(*dusman);
         const Vec3 p = dusman->position();
-        if (LekeKirp && !Gorulebilir(p))
-            continue;
         const float zemin = EnemyAI::SonsuzZemin ? EnemyAI::ZeminYuksekligi(p.x, p.z) : p.y;
         if (p.y - zemin <= enYuksekLekeli)
             matrisler.push_back(
@@ -177,16 +169,6 @@ void SonsuzGorsel::LekeleriCiz()
     }
     if (leke && !matrisler.empty())
         render::drawInstances(lekeMesh, leke, matrisler);
-}
-
-bool SonsuzGorsel::Gorulebilir(Vec3 p) const
-{
-    // As wide as the widest blob, and as tall as the ground beneath the enemy may lie below it or
-    // above it.
-    const Bounds kutu{p + axis::up * ((zeminUstu - enYuksekLekeli) / 2),
-                      {enGenisLeke, (zeminUstu + enYuksekLekeli) / 2 + 0.1f, enGenisLeke}};
-    return std::ranges::any_of(
-        gorusler, [&](const CameraView& gorus) { return gorus.frustum.overlaps(kutu); });
 }
 
 float SonsuzGorsel::Isle(Object& dusman)

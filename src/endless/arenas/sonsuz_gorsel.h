@@ -2,7 +2,6 @@
 /// enemies stand out in it.
 #pragma once
 
-#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 
 #include <map>
@@ -24,8 +23,6 @@ public:
     /// Switch the rim light and the blob shadows off, until the scene ends.
     static inline bool RimKapali = false;
     static inline bool LekeKapali = false;
-    /// Lays out only the blobs that a running camera may see; off, every blob, for checks.
-    static inline bool LekeKirp = true;
 
     /// Start-up hook: gives every endless scene one.
     static void OtomatikKur();
@@ -42,8 +39,6 @@ private:
     void DusmanShaderiBul();
     void RimRengiYaz();
     void LekeleriCiz();
-    /// Whether a running camera may see the blob of an enemy standing at `p`.
-    bool Gorulebilir(Vec3 p) const;
     /// Prepares an enemy's materials, and gives the radius of its blob.
     float Isle(Object& dusman);
     Shared<Material> Hazirla(const Shared<Material>& kaynak);
@@ -56,8 +51,6 @@ private:
     Shared<Mesh> lekeMesh;
     Shared<Shader> dusmanLit;
     std::vector<Mat4> matrisler;
-    /// The running cameras' views, taken once a frame for the whole horde's blobs.
-    std::vector<CameraView> gorusler;
     std::unordered_map<int, float> yaricap;  ///< By the id of each enemy that has been prepared.
     std::map<Shared<Material>, Shared<Material>> normalKlon;
     bool sonRimKapali = false;

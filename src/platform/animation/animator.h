@@ -49,9 +49,10 @@ public:
     /// above it, are written every frame. 0 writes all of them every frame.
     float fullRateDistance = 0;
     /// With `cullsOffScreen`, metres that the renderers below it may stray beyond the reach that
-    /// they were last measured to have from its place: a figure whose place lies farther than both
-    /// outside every camera's view is not seen, and its renderers are not read. Each test that
-    /// reads them measures their reach again. 0 reads them in every test.
+    /// they were measured to have from its place: a figure that was not seen at its last test and
+    /// whose place lies farther than both outside every camera's view is not seen, and its
+    /// renderers are not read. Each test of an unseen figure that reads them measures their reach
+    /// again, and the first after it was seen measures it afresh. 0 reads them in every test.
     float cullSlack = 0;
     /// For checks that `cullSlack` changes nothing: every animator then reads its renderers.
     static inline bool ignoresCullSlack = false;
@@ -166,8 +167,9 @@ private:
     bool bound_ = false;
     int frameOffset_ = 0;  ///< Spreads the far figures' full writes over the frames.
     /// Half the side of the smallest cube about its place that has held every renderer's culling
-    /// bounds whenever they were read; 0 until they have been.
+    /// bounds whenever they were read since the figure was last seen; 0 until they have been.
     float reach_ = 0;
+    bool seenLast_ = true;  ///< At the last test.
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Object>> bones_;
     /// For each bone: something besides a skin may read it, so it is written every frame.

@@ -121,6 +121,7 @@ void Animator::bind()
     frameOffset_ = figures.next() % farFrames;
     renderers_ = getAllInChildren<Renderer>(Search::IncludeInactive);
     reach_ = 0;
+    seenLast_ = true;
     bound_ = true;
 }
 
@@ -134,15 +135,19 @@ bool Animator::isSeen()
     if (renderers_.empty())
         return true;
     const Views& seen = takenViews();
-    if (cullSlack <= 0 || ignoresCullSlack) {
-        return std::ranges::any_of(renderers_, [&](const Ref<Renderer>& renderer) {
+    if (cullSlack <= 0 || ignoresCullSlack || seenLast_) {
+        seenLast_ = std::ranges::any_of(renderers_, [&](const Ref<Renderer>& renderer) {
             return renderer && renderer->isVisibleIn(seen.views);
         });
+        if (!seenLast_)
+            reach_ = 0;
+        return seenLast_;
     }
 
-    // Most of a crowd stands well out of view: its place alone says so, and its renderers, each
-    // apart in memory, are left unread. A cube that holds every box fails the frustum's test by
-    // the same plane as each box in it, so the answer is the one the boxes would give.
+    // Most of a crowd stands well out of view, and stays so: its place alone says so, and its
+    // renderers, each apart in memory, are left unread. A cube that holds every box fails the
+    // frustum's test by the same plane as each box in it, so the answer is the one the boxes
+    // would give.
     const Vec3 here = Vec3(object()->worldMatrixUnkept()[3]);
     const Bounds around{here, Vec3(reach_ + cullSlack)};
     if (reach_ > 0 && std::ranges::none_of(seen.views, [&](const CameraView& view) {
@@ -159,6 +164,7 @@ bool Animator::isSeen()
         reach_ = std::max({reach_, far.x, far.y, far.z});
         visible = visible || renderer->isVisibleIn(seen.views, box);
     }
+    seenLast_ = visible;
     return visible;
 }
 

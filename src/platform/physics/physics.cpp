@@ -106,8 +106,7 @@ std::span<const RayHit> overlaps(const Capsule& probe, Filter filter, std::size_
     const Bounds region = boundsOf(probe);
     if (!isFinite(region.center))
         return {};
-    // The candidates are ordered below, by an order that is total.
-    Space::instance().searchAnyOrder(region, filter, [&](const Occupant& occupant) {
+    Space::instance().search(region, filter, [&](const Occupant& occupant) {
         const Bounds& bounds = occupant.volume.bounds();
         if (bounds.overlaps(region)) {
             candidates.push_back(

@@ -25,10 +25,6 @@ namespace physics {
 /// What rigid bodies fall by. Characters bring their own.
 inline Vec3 gravity{0, -9.81f, 0};
 
-/// For checks that the moving colliders' grid changes nothing: overlap queries then find them by
-/// the tree that casts walk.
-inline bool overlapsWalkTree = false;
-
 /// The first collider on a ray. A cast ignores any collider that it starts in. `direction` may
 /// have any length; zero hits nothing.
 ///

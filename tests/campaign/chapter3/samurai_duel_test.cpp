@@ -2,6 +2,7 @@
 #include "campaign/chapter3/duello_hud.h"
 #include "campaign/chapter3/kilic_duellosu.h"
 #include "campaign/chapter3/ronin_boss.h"
+#include "campaign/chapter3/ronin_faz_gorsel.h"
 #include "platform/ui/builder.h"
 #include "shell/game_manager.h"
 #include "support/arena.h"
@@ -162,6 +163,11 @@ TEST_F(SamuraiDuel, OneBlowThatKillsHimOutrightStillEndsInHisFallAndLeavesNoCorp
     EXPECT_EQ(kneels, 0);
     ASSERT_TRUE(runUntil([&] { return fallenAt >= 0; }, 2));
     EXPECT_EQ(game->enemiesKilled, 0) << "his encounter counts him, once";
+    duel->SaldirHafif();
+    for (int frame = 0; frame < 12; ++frame) {
+        runFrames();
+        ASSERT_FLOAT_EQ(clocks::scale(), 1) << "no hit-stop on his body, frame " << frame;
+    }
     runSeconds(12);
     EXPECT_TRUE(boss) << "nothing removes him";
 }
@@ -281,4 +287,38 @@ TEST_F(SamuraiDuel, TheFinishingBlowPutsOutHisRingOfFire)
     EXPECT_FALSE(ring->Yakiyor());
     runSeconds(8);
     EXPECT_FALSE(ring) << "it died down and went";
+}
+
+TEST_F(SamuraiDuel, TheRingOfFireBurnsOnlyOutsideItsCircleAndOnlyWhileItBurns)
+{
+    const Vec3 centre = player->position();
+    ASSERT_TRUE(AlevCemberi::Olustur(centre, 8.5f, 14));
+    player->setPosition(centre + Vec3(9.2f, 0, 0));
+    runSeconds(0.9f);
+    EXPECT_EQ(health->currentHealth, 100) << "not while it opens";
+    runSeconds(1.3f);
+    const int afterTwoTicks = health->currentHealth;
+    EXPECT_EQ(afterTwoTicks, 100 - 2 * 5);
+    player->setPosition(centre + Vec3(9.0f, 0, 0));
+    runSeconds(2);
+    EXPECT_EQ(health->currentHealth, afterTwoTicks);
+}
+
+TEST_F(SamuraiDuel, HisSecondPhaseSetsHisBodyAlightAndDarkensIt)
+{
+    const Ref<Object> body = Object::create("Beden", boss->object());
+    const Ref<SkinnedRenderer> skin = body->add<SkinnedRenderer>();
+    skin->setMaterial(Material::lit({0.8f, 0.2f, 0.2f}));
+    const Ref<RoninFazGorsel> look = boss->object()->add<RoninFazGorsel>();
+    runFrames();
+    const Shared<Material> own = skin->material();
+    EXPECT_EQ(own->emission(), look->faz1);
+    look->FazDegisti(2);
+    runSeconds(1.2f);
+    EXPECT_EQ(own->emission(), look->faz3);
+    EXPECT_EQ(own->color(), Color(0.4f, 0.1f, 0.1f, 1));
+    look->FazDegisti(1);
+    runSeconds(1.2f);
+    EXPECT_EQ(own->emission(), look->faz1);
+    EXPECT_EQ(own->color(), Color(0.8f, 0.2f, 0.2f, 1));
 }

@@ -216,12 +216,6 @@ TEST(Physics, OverlapsFindAMovingCrowdWhereverItGoes)
             const float radius = probe % 4 == 0 ? draw(3, 30) : draw(0.3f, 2);
             std::vector<Ref<Collider>> found;
             physics::overlapSphereAll(center, radius, found);
-            // The tree that casts walk finds the same, in the same order.
-            std::vector<Ref<Collider>> byTree;
-            physics::overlapsWalkTree = true;
-            physics::overlapSphereAll(center, radius, byTree);
-            physics::overlapsWalkTree = false;
-            EXPECT_EQ(byTree, found) << "round " << round << ", probe " << probe;
             // A full buffer holds what comes first among all, in the same order.
             std::array<Ref<Collider>, 3> nearest;
             const std::span kept = physics::overlapSphere(center, radius, nearest);

@@ -83,21 +83,6 @@ void Space::search(const Bounds& region, Filter filter, Visitor<void(const Occup
     walk([&](const btDbvtVolume& node) { return Intersect(node, wanted); }, filter, visit);
 }
 
-void Space::searchAnyOrder(const Bounds& region, Filter filter,
-                           Visitor<void(const Occupant&)> visit)
-{
-    if (overlapsWalkTree)
-        return search(region, filter, visit);
-    settle();
-    const btDbvtVolume wanted = toLeafVolume(region, 0);
-    const auto keep = [&](const Occupant& occupant) {
-        if (passes(occupant, filter))
-            visit(occupant);
-    };
-    descend(still_.m_root, [&](const btDbvtVolume& node) { return Intersect(node, wanted); }, keep);
-    movingGrid_.search(region, keep);
-}
-
 void Space::search(const Path& path, float radius, Filter filter,
                    Visitor<void(const Occupant&)> visit)
 {
@@ -164,8 +149,6 @@ void Space::place(Occupant& occupant)
         return unlink(occupant);
 
     btDbvtVolume leafVolume = toLeafVolume(bounds, roundingSlack);
-    if (occupant.hasMoved)
-        movingGrid_.put(occupant, bounds);
     if (occupant.leaf) {
         if (occupant.hasMoved)
             moving_.update(occupant.leaf, leafVolume, movingSlack);
@@ -179,7 +162,6 @@ void Space::place(Occupant& occupant)
 
 void Space::unlink(Occupant& occupant)
 {
-    movingGrid_.take(occupant);
     if (btDbvtNode* leaf = std::exchange(occupant.leaf, nullptr))
         (occupant.hasMoved ? moving_ : still_).remove(leaf);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/physics/detail/moving_grid.h"
 #include "platform/physics/detail/volume.h"
 #include "platform/physics/physics.h"
 
@@ -23,9 +22,6 @@ struct alignas(cacheLineSize) Occupant {
     bool hasMoved = false;
     Volume volume;
     std::vector<Ref<Collider>> ignored;
-    /// Where the moving grid keeps it, or -1.
-    int gridBucket = -1;
-    int gridSlot = -1;
 };
 static_assert(offsetof(Occupant, volume) + sizeof(Bounds) <= cacheLineSize,
               "a search reads only the occupant's first line before it tests a shape");
@@ -50,9 +46,6 @@ public:
     /// Visits at least the colliders whose bounds reach into `region`.
     void search(const Bounds& region, Filter filter, Visitor<void(const Occupant&)> visit);
 
-    /// The same in no set order, for searches whose use of what they find does not hang on it.
-    void searchAnyOrder(const Bounds& region, Filter filter, Visitor<void(const Occupant&)> visit);
-
     /// Visits at least those within `radius` of a path. The visitor may shorten the path.
     void search(const Path& path, float radius, Filter filter,
                 Visitor<void(const Occupant&)> visit);
@@ -69,8 +62,6 @@ private:
 
     btDbvt still_;
     btDbvt moving_;
-    /// What `moving_` holds, for the searches in no set order.
-    MovingGrid movingGrid_;
     int addedSinceBalancing_ = 0;
     std::vector<Ref<Collider>> changed_;
 };
