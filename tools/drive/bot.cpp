@@ -146,6 +146,45 @@ Vec3 chooseHeading(Vec3 from, std::span<const Ref<Object>> enemies, std::optiona
     return normalized(heading);
 }
 
+/// How far the way is open from `from`, up to `range`: enemies are no walls.
+float openness(Vec3 from, Vec3 direction, float range)
+{
+    const auto hit =
+        physics::raycast(from, direction, range, layers::allBut(layers::player), Triggers::Ignore);
+    return !hit || hit->collider->getInParents<HealthSystem>() ? range : hit->distance;
+}
+
+/// The way out of a corner that enemies have pinned the bot in: of sixteen bearings, the one that
+/// stays open furthest, past the fewest and furthest of the enemies that stand along it. Empty
+/// where no way is open for more than a few steps.
+std::optional<Vec3> wayOutOfCorner(Vec3 eye, Vec3 body, std::span<const Ref<Object>> enemies)
+{
+    constexpr int bearings = 16;
+    constexpr float lookOut = 10;
+    constexpr float leastOpen = 3;
+    constexpr float crowding = 2;
+    std::optional<Vec3> best;
+    float bestScore = -infinity;
+    for (int i = 0; i < bearings; ++i) {
+        const Vec3 way = euler(0, 360.0f * float(i) / bearings, 0) * axis::forward;
+        const float open = openness(eye, way, lookOut);
+        if (open < leastOpen)
+            continue;
+        float score = open;
+        for (const Ref<Object>& enemy : enemies) {
+            const Vec3 to = flat(enemy->position() - body);
+            const float along = dot(way, normalized(to));
+            if (along > 0)
+                score -= crowding * along * inverseLerp(waryRange, 0, length(to)) * lookOut;
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = way;
+        }
+    }
+    return best;
+}
+
 /// Whether a step that way, or the one after it, would be into lava.
 bool burns(Vec3 from, Vec3 way)
 {
@@ -463,8 +502,10 @@ void Bot::act()
     lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
     Vec3 heading = onRoute ? *onRoute : roam(body, eye, enemies, target);
-    if (!SonsuzMod::Aktif())
+    if (!SonsuzMod::Aktif()) {
+        heading = breakOut(body, eye, enemies, heading);
         heading = dodge(body, eye, enemies, heading);
+    }
     if (const std::optional<Vec3> sweep = jumpSweeps(body, eye))
         heading = *sweep;
     if (!SonsuzMod::Aktif())
@@ -528,6 +569,30 @@ std::optional<Vec3> Bot::sidestep(Vec3 body, std::span<const Ref<Object>> enemie
     }
     giantsSeen_ = std::move(seen);
     return aside;
+}
+
+Vec3 Bot::breakOut(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading)
+{
+    constexpr float pinRange = 3.5f;  ///< Enemies this near hold the bot where it stands,
+    constexpr float wallNear = 1.5f;  ///< if a wall this near stops its way back from them.
+    constexpr int breakFrames = 75;
+    const bool pressed = std::ranges::any_of(enemies, [&](const Ref<Object>& enemy) {
+        return flatDistance(body, enemy->position()) < pinRange;
+    });
+    if (frame_ >= breakUntil_ && pressed && heading != Vec3(0) &&
+        openness(eye, heading, wallNear) < wallNear) {
+        if (const std::optional<Vec3> out = wayOutOfCorner(eye, body, enemies)) {
+            breakWay_ = *out;
+            breakUntil_ = frame_ + beat(breakFrames);
+        }
+    }
+    if (frame_ >= breakUntil_)
+        return heading;
+    // Through the press at a dash where there is a charge for it.
+    const Ref<UltraHareket> moves = UltraHareket::Ornek;
+    if (pressed && moves && moves->Sarj() >= 1 && frame_ % beat(tapPeriod) == 0)
+        tap(findTapPoint("AtilButonu"));
+    return avoidWalls(eye, breakWay_);
 }
 
 Vec3 Bot::dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading)

@@ -79,6 +79,10 @@ private:
               std::optional<Vec3> target);
     /// Across the path of an elite or a boss that lunges at the bot, if one does.
     std::optional<Vec3> sidestep(Vec3 body, std::span<const Ref<Object>> enemies);
+    /// Out of a corner or against a wall where enemies press it, by the way that stays open
+    /// furthest past the fewest of them, kept to for a while: a player backed into a wall does not
+    /// stay there.
+    Vec3 breakOut(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading);
     /// Out of the rings that mark where a blow will land, when the bot stands in one: in the
     /// campaign, where `roam` does not look for them.
     Vec3 dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading);
@@ -131,6 +135,8 @@ private:
     Vec3 lastSpot_{0};            ///< Where it was at the last check for being stuck.
     std::optional<Vec3> lookAt_;  ///< What the route wants faced this frame.
     int swerveUntil_ = 0;
+    int breakUntil_ = 0;  ///< While it runs out of a corner that way.
+    Vec3 breakWay_{0};
     float swerve_ = 0;
     std::map<Ref<Object>, Vec3> giantsSeen_;
     /// A sweep as last seen: its first arm's bearing and the bot's from its root, and when.

@@ -259,11 +259,8 @@ void liftHall(LevelKit& kit, const Lift& lift, const std::vector<Ref<KilitliOda>
     kit.fight(g(25, 10), wardsCleared(wards));
     const Ref<Elevator> elevator = lift.elevator;
     kit.walk(liftBase);
-    // Done once the ride has brought the player up, the doors open or not.
-    kit.interact(liftBase, [elevator] {
-        const Ref<Object> player = findByTag("Player");
-        return !elevator || elevator->UstKatta() || (player && player->position().y > 3);
-    });
+    // Done once the ride is over and the doors have opened on the upper floor.
+    kit.interact(liftBase, [elevator] { return !elevator || elevator->UstKatta(); });
 }
 
 /// Upstairs. Every enemy here hangs under `upper`, which the lift keeps asleep until it has
