@@ -34,9 +34,6 @@ void ModalArka::Tak(Ref<Object> sayfa)
     }
     const Ref<Object> arka =
         ui::image(sayfa->parent(), sayfa->name + "_Arka", renk).stretch().object();
-    // Behind the page from its first frame: made after it, it would stand in front until the
-    // page's next late update, hiding the page from what reads the screen meanwhile.
-    arka->setSiblingIndex(siraNo(sayfa));
     arka->setActive(sayfa->isActiveSelf());
     const Ref<ModalArka> yeni = sayfa->add<ModalArka>();
     yeni->arka = arka;

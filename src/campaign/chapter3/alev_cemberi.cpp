@@ -73,6 +73,8 @@ Ref<ParticleEmitter> AlevCemberi::AlevSistemi(std::string ad, int maks, float ic
          .lifetime = {0.6f * omurSn, omurSn},
          .speed = {0.5f * hiz, hiz},
          .size = {0.6f * boyut, 1.6f * boyut},
+         // Across the arena they would shrink to specks: the far side of the ring must read too.
+         .leastPixels = 3,
          .roll = {-60, 60},
          .color = renk,
          .gravity = -0.12f,

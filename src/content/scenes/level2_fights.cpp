@@ -92,7 +92,7 @@ std::function<bool()> wardsCleared(std::vector<Ref<KilitliOda>> wards)
     };
 }
 
-/// A ward of `count` (four or five), walkers with `runners` among them, standing about the room.
+/// A ward of `count`, walkers with `runners` among them, standing about the room.
 WardSetup ward(int count, int runners)
 {
     // The level has built each ward's room already: only its door and its zombies go in.
@@ -348,7 +348,9 @@ void atrium(LevelKit& kit)
         float x, z;
         Supply supply;
     } rim[] = {{-24, 10, Supply::Health}, {8, 10, Supply::Slug},   {-24, 40, Supply::Slug},
-               {8, 40, Supply::Health},   {-24, 25, Supply::Cell}, {8, 25, Supply::Cell}};
+               {8, 40, Supply::Health},   {-24, 25, Supply::Cell}, {8, 25, Supply::Cell},
+               {-16, 40, Supply::Slug},   {0, 40, Supply::Cell},   {-16, 10, Supply::Cell},
+               {0, 10, Supply::Slug},     {-24, 33, Supply::Bore}, {8, 17, Supply::Bore}};
     for (const auto& at : rim)
         kit.supply(at.supply, u(at.x, at.z));
 
@@ -380,9 +382,9 @@ void buildFights(LevelKit& kit)
         addLockedWard(g(30, 24), 180, ward(5, 2)),
     };
     const std::vector<Ref<KilitliOda>> upperWards{
-        // Released while the player is still below, these wait for the lift upstairs: fewer.
-        addLockedWard(u(-18, 0), 0, ward(4, 0)),
-        addLockedWard(u(20, 0), 0, ward(4, 1)),
+        // Released while the player is still below, these wait for the lift upstairs: three each.
+        addLockedWard(u(-18, 0), 0, ward(3, 0)),
+        addLockedWard(u(20, 0), 0, ward(3, 0)),
     };
     for (const Vec3 at :
          {Vec3{0, 3.8f, -28}, Vec3{-6, 3.8f, 0}, Vec3{20, 3.8f, 20}, Vec3{30, 3.8f, 12},

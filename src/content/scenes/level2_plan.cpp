@@ -33,8 +33,8 @@ constexpr float atriumWall = outerHeight - upperFloor;
 /// A ward's doorway, left in the wall for the door that the ward hangs in it.
 constexpr float wardDoor = 2.4f;
 constexpr float wardDoorHeight = 2.6f;
-/// Where the lift runs, open through the upper floor: its shaft is 5.6 m wide and 4.3 m deep.
-constexpr Area shaft{{22.2f, 13.35f}, {27.8f, 17.65f}};
+/// Where the lift runs, open through the upper floor: its shaft is 5 m wide and 4.3 m deep.
+constexpr Area shaft{{22.5f, 13.35f}, {27.5f, 17.65f}};
 /// The arena gate's slab and the piers of its frame.
 constexpr float gateWidth = 8.4f;
 constexpr float gateHeight = 3.4f;
