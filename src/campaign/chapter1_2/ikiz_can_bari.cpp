@@ -14,9 +14,9 @@ void IkizCanBari::Kur(Ref<HealthSystem> hedefHp)
     Ref<Object> canvas = findObject("Canvas");
     if (!canvas)
         canvas = ui::overlay("IkizCanvas", 0);
-    // Under the mutant's own bar, and both above the HUD's message line, which the kneel's call to
-    // finish it fills.
-    barKok = ui::node(canvas, "IkizBossBar").pin({0.5f, 1}).at(0, -88).size(420, 22);
+    // Below the HUD's message line, which the kneel's call to finish the mutant fills, and below
+    // the band of the level's spoken hints; the mutant's own bar stays above them.
+    barKok = ui::node(canvas, "IkizBossBar").pin({0.5f, 1}).at(0, -262).size(420, 22);
     ui::label(barKok, "Etiket", Dil::T("M U T A N T   İ K İ Z"))
         .font(ZivoFont::Baslik(), 15)
         .color({0.8f, 0.5f, 1, 1})

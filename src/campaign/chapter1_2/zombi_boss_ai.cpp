@@ -336,10 +336,6 @@ void ZombiBossAI::Kovala()
 
 void ZombiBossAI::SaldiriSec(float d)
 {
-    if (!minyonZamaniKuruldu) {
-        minyonZamaniKuruldu = true;
-        minyonZamani = Simdi() + minyonAralik;
-    }
     using zombiBoss::Saldiri;
     const zombiBoss::Hazirlik h{.simdi = Simdi(),
                                 .d = d,
@@ -433,8 +429,7 @@ void ZombiBossAI::BarKur()
     const Ref<Label> hudYazi = etiket ? etiket->get<Label>() : nullptr;
     const Shared<Font> yazi = hudYazi && hudYazi->font ? hudYazi->font : ZivoFont::Baslik();
 
-    // High enough that its twin's bar fits under it above the HUD's message line.
-    barKok = ui::node(canvas, "MutantBossBar").anchor(0.5f, 1).at(0, -36).size(420, 40);
+    barKok = ui::node(canvas, "MutantBossBar").anchor(0.5f, 1).at(0, -86).size(420, 40);
     ui::label(barKok, "Ad", "M U T A N T")
         .font(yazi, 16)
         .bold()

@@ -222,7 +222,6 @@ private:
     float kusmukZamani = 0;
     float ciglikZamani = 0;
     float minyonZamani = 0;
-    bool minyonZamaniKuruldu = false;
     Ref<Object> minyonSablon;
     Ref<Object> sablonKabi;  ///< Inactive, so that the templates under it never wake.
     std::vector<Ref<Object>> minyonlar;

@@ -139,3 +139,17 @@ TEST_F(MutantBrain, RemovingItTakesItsTemplatesAndItsBarWithIt)
     EXPECT_FALSE(findObject("MutantSablonlari", Search::IncludeInactive));
     EXPECT_FALSE(findObject("MutantBossBar"));
 }
+
+TEST_F(MutantBrain, CallsItsFirstMinionAtOnceWhenNoAttackFitsAndTheNextOnlyAfterTheInterval)
+{
+    boss->uyanmaMesafesi = 30;
+    player->setPosition({0, 0, 8 - 25.0f});
+    runFrames(2);
+    ASSERT_TRUE(boss->Uyandi());
+    EXPECT_EQ(boss->Minyonlar().size(), 1u);
+    // The scream comes at 4 s, then nothing else reaches 25 m until the interval is out.
+    runSeconds(10);
+    EXPECT_EQ(boss->Minyonlar().size(), 1u);
+    runSeconds(4.5f);
+    EXPECT_EQ(boss->Minyonlar().size(), 2u);
+}

@@ -403,11 +403,14 @@ TEST(RunSummaryIcons, AHandWeaponsIconIsFoundUnderEitherSpellingOfItsName)
     EXPECT_FALSE(SonsuzKosuOzeti::SilahIkonu(""));
 }
 
+/// Words part once, at an underscore or where a capital follows a small letter or a digit: a name
+/// never shows two blanks in a row, nor a break inside a word written in capitals.
 TEST(EnemyNames, DropAShortPrefixSplitWordsAndUseInvariantCapitals)
 {
     for (const auto& [key, shown] : {
              std::pair{"Z_HizliZombi", "HIZLI ZOMBI"},
              {"ZombieBoss_2", "ZOMBIE BOSS 2"},
+             {"Zombie_Boss", "ZOMBIE BOSS"},
              {"Ceh_EmberRunner", "EMBER RUNNER"},
              {"KulMuhafizi", "KUL MUHAFIZI"},
              {"Z_bir", "BIR"},
