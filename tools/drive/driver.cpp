@@ -126,7 +126,8 @@ void Driver::step()
         bot_->letGo();
     fingers_.update();
     frame::step(1.0f / float(stepsPerSecond));
-    body_watch::watch();
+    if (watchesBodies)
+        body_watch::watch();
     failOnLoggedError();
     if (realTime_)
         std::this_thread::sleep_until(began + std::chrono::duration<double>(1.0 / stepsPerSecond));

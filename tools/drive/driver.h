@@ -49,6 +49,9 @@ public:
     int seed() const { return seed_; }
     /// One bot for the whole script, so that a run of short `autoplay`s plays as one long one.
     Bot& bot() { return *bot_; }
+    /// Whether each step also watches how near the eye the enemies' bodies come. A profile leaves
+    /// it out, since it would time that tool's work with the game's.
+    bool watchesBodies = true;
 
 private:
     void execute(std::string_view line);

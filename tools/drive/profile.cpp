@@ -32,6 +32,18 @@ double threadMs()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
+/// Times the game's frames without the drive tool's watch of the bodies near the eye.
+class Unwatched {
+public:
+    explicit Unwatched(Driver& driver) : driver_(driver) { driver_.watchesBodies = false; }
+    ~Unwatched() { driver_.watchesBodies = true; }
+    Unwatched(const Unwatched&) = delete;
+    Unwatched& operator=(const Unwatched&) = delete;
+
+private:
+    Driver& driver_;
+};
+
 }  // namespace
 
 Json profilePlay(Driver& driver, float seconds)
@@ -40,6 +52,7 @@ Json profilePlay(Driver& driver, float seconds)
     std::vector<float> frameMs;
     double runMs = 0;
     float enemyFrames = 0;
+    const Unwatched unwatched{driver};
     driver.bot().play(seconds, [&] {
         const double ran = threadMs();
         const Clock::time_point began = Clock::now();
@@ -72,6 +85,7 @@ Json drawnFrames(Driver& driver, float seconds)
     using Clock = std::chrono::steady_clock;
     const int frames = std::max(1, roundToInt(seconds * float(Driver::framesPerSecond())));
     std::vector<float> frameMs;
+    const Unwatched unwatched{driver};
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point began = Clock::now();

@@ -2,7 +2,6 @@
 
 #include "campaign/chapter1_2/zombi_boss_ai.h"
 #include "content/kit/kit.h"
-#include "content/sounds/mutant_boss.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
@@ -334,7 +333,6 @@ void registerMutantBoss()
                          [] { return ikizRig().skin(ikizGovdesi(), "MutantIkiz", 0.9f); });
     resources::add<Material>(deriYolu, deriMat);
     resources::addTemplate(sablonYolu, buildBoss);
-    mutantSesleri::Kaydet();
 }
 
 Ref<Object> addMutantBoss(Vec3 taban, float yaw)

@@ -34,10 +34,27 @@ std::vector<float> Sustur(std::vector<float> d)
     return d;
 }
 
+/// The slam's recipe clamps its sum at full scale, so its first crack clips; the mix wants
+/// headroom above every clip's loudest sample.
+constexpr float enYuksek = 0.9f;
+
+std::vector<float> PayBirak(std::vector<float> d)
+{
+    float tepe = 0;
+    for (const float x : d)
+        tepe = std::max(tepe, std::abs(x));
+    if (tepe > enYuksek) {
+        for (float& x : d)
+            x *= enYuksek / tepe;
+    }
+    return d;
+}
+
 void Ekle(const char* yol, const char* ad, std::vector<float> (*sentez)())
 {
-    resources::add<AudioClip>(
-        yol, [ad, sentez] { return AudioClip::create(ad, Sustur(sentez()), ornekHizi); });
+    resources::add<AudioClip>(yol, [ad, sentez] {
+        return AudioClip::create(ad, PayBirak(Sustur(sentez())), ornekHizi);
+    });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/sounds/sounds.h"
 
+#include "content/sounds/mutant_boss.h"
 #include "content/sounds/registry.h"
 #include "content/sounds/songs.h"
 #include "feedback/sound/audio_manager.h"
@@ -124,6 +125,7 @@ void registerSounds()
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerHospital();
+    mutantSesleri::Kaydet();
     sounds::registerPrologue();
     sounds::registerSteps();
     sounds::registerVoices();
