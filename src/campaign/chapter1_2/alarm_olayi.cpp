@@ -109,12 +109,7 @@ Sequence AlarmOlayi::Sekans()
     co_await IsiklariYak();
     co_await SireniBaslat();
     start(SirenYukselt(sirenSes, IlkYukselis));
-    for (const Ref<AlarmLambasi>& lamba : lambalar) {
-        if (lamba && !lamba->aktif) {
-            lamba->aktif = true;
-            lamba->Kur();
-        }
-    }
+    LambalariKur();
     co_await Sinematik();
     NefesPayiVer();
     for (const Ref<KilitliOda>& oda : odalar) {
@@ -125,7 +120,34 @@ Sequence AlarmOlayi::Sekans()
     suruyor = false;
 }
 
-Sequence AlarmOlayi::IsiklariYak()
+void AlarmOlayi::CalmisBasla()
+{
+    if (std::exchange(tetiklendi, true))
+        return;
+    for (const auto& [isik, hedef] : IsiklariAc())
+        isik->intensity = hedef;
+    start(SireniSurdur());
+    LambalariKur();
+}
+
+Sequence AlarmOlayi::SireniSurdur()
+{
+    co_await SireniBaslat();
+    SirenSeviyesi(sirenSes * 0.5f);
+}
+
+void AlarmOlayi::LambalariKur()
+{
+    for (const Ref<AlarmLambasi>& lamba : lambalar) {
+        if (lamba && !lamba->aktif) {
+            lamba->aktif = true;
+            lamba->Kur();
+        }
+    }
+}
+
+/// Switches on the lights that the power brings back, each with the intensity it is brought to.
+std::vector<std::pair<Ref<Light>, float>> AlarmOlayi::IsiklariAc()
 {
     std::vector<Ref<Light>> isiklar = acilacakIsiklar;
     if (isiklar.empty()) {
@@ -140,6 +162,12 @@ Sequence AlarmOlayi::IsiklariYak()
         hedefler.emplace_back(isik, std::max(isik->intensity, EnAzIsik));
         isik->setEnabled(true);
     }
+    return hedefler;
+}
+
+Sequence AlarmOlayi::IsiklariYak()
+{
+    const std::vector<std::pair<Ref<Light>, float>> hedefler = IsiklariAc();
     for (float t = 0; t < TitremeSuresi;) {
         t += clocks::delta();
         const float titreme = rng().chance(0.5f) ? rng().range(0.2f, 1) : 1;

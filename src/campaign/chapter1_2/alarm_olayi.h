@@ -29,6 +29,10 @@ public:
 
     /// Starts the alarm the first time; later calls do nothing.
     void Tetikle();
+    /// For a scene started again past the alarm: it has sounded, without its cinematic. The
+    /// lights are up, the siren plays on at half its level and the beacons turn. The wards are
+    /// not its business here: they are started open by what lies behind the checkpoint.
+    void CalmisBasla();
     void KayitLamba(Ref<AlarmLambasi> l);
     void KayitOda(Ref<KilitliOda> o);
 
@@ -66,7 +70,10 @@ private:
     void onCreate() override;
 
     Sequence Sekans();
+    std::vector<std::pair<Ref<Light>, float>> IsiklariAc();
     Sequence IsiklariYak();
+    Sequence SireniSurdur();
+    void LambalariKur();
     Sequence SireniBaslat();
     Sequence Sinematik();
     Sequence OdayiGoster(Ref<KilitliOda> oda, bool katDegisti, Ref<Camera> kamera);

@@ -91,6 +91,23 @@ void Elevator::UstKatZombiUyut(bool uyut)
     }
 }
 
+void Elevator::UstteBasla()
+{
+    anahtarVar = sigortaVar = true;
+    anahtarCepte = sigortaCepte = false;
+    kilitli = false;
+    ustKatta = true;
+    hareketediyor = false;
+    if (kabin)
+        kabin->setPosition(withY(kabin->position(), ustKatY));
+    KapiKonumlari();
+    if (kapiKonumHazir) {
+        solKapi->setLocalPosition(solAcik);
+        sagKapi->setLocalPosition(sagAcik);
+    }
+    UstKatZombiUyut(false);
+}
+
 bool Elevator::IcerdeMi() const
 {
     if (!player || !tetikBolge)

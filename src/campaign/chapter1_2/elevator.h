@@ -38,6 +38,9 @@ public:
     /// The "go up" button's press: only unlocked, at rest, below, with the player in the cabin.
     void AsansoruCalistir();
     void UstKatZombiUyut(bool uyut);
+    /// For a scene started again upstairs: both parts fitted, the cabin up with its doors open,
+    /// the ride spent, and the upper floor awake.
+    void UstteBasla();
     void ButonGoster(bool goster);
     /// Translated; an empty text hides the line.
     void MesajAyarla(std::string_view metin);

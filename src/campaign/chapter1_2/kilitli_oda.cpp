@@ -82,6 +82,21 @@ void KilitliOda::onStart()
         alarm->KayitOda(Ref<KilitliOda>(this));
 }
 
+void KilitliOda::AcikBasla()
+{
+    acildi = cozuldu = true;
+    if (kapi)
+        kapi->setLocalPosition(kapiKapaliPoz + kapiAcikOfset);
+    if (icIsik)
+        icIsik->intensity = AcikIsik;
+    for (const Ref<Object>& zombi : zombiler) {
+        if (zombi)
+            destroy(zombi);
+    }
+    zombiler.clear();
+    bekleyenler.clear();
+}
+
 void KilitliOda::Ac()
 {
     if (std::exchange(acildi, true))

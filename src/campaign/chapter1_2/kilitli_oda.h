@@ -19,6 +19,9 @@ public:
     void Ac();
     /// Lets its zombies loose, bringing those still at the door outside it.
     void Coz();
+    /// For a scene started again past the alarm: the ward stands open and lit, its zombies
+    /// long fought and gone.
+    void AcikBasla();
 
     bool Acildi() const { return acildi; }
     bool Cozuldu() const { return cozuldu; }

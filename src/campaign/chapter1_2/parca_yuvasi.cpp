@@ -31,6 +31,17 @@ void ParcaYuvasi::onStart()
     }
 }
 
+void ParcaYuvasi::TakiliBasla()
+{
+    takildi = true;
+    Goster(kapaliGorsel, false);
+    Goster(acikGorsel, true);
+    if (gosterge) {
+        gosterge->color = Yesil;
+        gosterge->intensity = YesilSiddet;
+    }
+}
+
 void ParcaYuvasi::Interact(Ref<Object> /*interactor*/)
 {
     if (takildi || !asansor)
@@ -41,13 +52,7 @@ void ParcaYuvasi::Interact(Ref<Object> /*interactor*/)
                                            : "KABİN ANAHTARI GEREKLİ - HARİTADA ARA"));
         return;
     }
-    takildi = true;
-    Goster(kapaliGorsel, false);
-    Goster(acikGorsel, true);
-    if (gosterge) {
-        gosterge->color = Yesil;
-        gosterge->intensity = YesilSiddet;
-    }
+    TakiliBasla();
     if (AudioManager::Instance())
         AudioManager::PlaySound(AudioManager::Instance()->uiClick, 1);
     UIManager::Announce(Dil::T(sigorta ? "SİGORTA TAKILDI" : "ANAHTAR TAKILDI"));

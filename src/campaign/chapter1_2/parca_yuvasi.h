@@ -21,6 +21,8 @@ public:
     void Interact(Ref<Object> interactor) override;
 
     bool Takildi() const { return takildi; }
+    /// For a scene started again past the lift: its part is in, with nothing said or played.
+    void TakiliBasla();
 
 private:
     void onStart() override;

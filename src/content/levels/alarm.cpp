@@ -1,7 +1,12 @@
 #include "content/levels/alarm.h"
 
+#include "campaign/chapter1_2/alarm_gerisi.h"
 #include "campaign/chapter1_2/alarm_lambasi.h"
 #include "campaign/chapter1_2/alarm_olayi.h"
+#include "campaign/chapter1_2/asansor_anahtari.h"
+#include "campaign/chapter1_2/elevator.h"
+#include "campaign/chapter1_2/kilitli_oda.h"
+#include "campaign/chapter1_2/parca_yuvasi.h"
 #include "content/kit/shapes.h"
 #include "content/levels/hospital_models.h"
 #include "platform/audio/audio_clip.h"
@@ -54,6 +59,17 @@ Ref<AlarmLambasi> addAlarmBeacon(Vec3 ceiling)
     const Ref<Object> pivot = Object::create("DonenHuzme", root);
     pivot->setLocalPosition({0, -0.45f, 0});
     return root->add<AlarmLambasi>([&](AlarmLambasi& it) { it.donen = pivot; });
+}
+
+void pastTheAlarm(const Ref<Object>& checkpoint)
+{
+    checkpoint->add<AlarmGerisi>([](AlarmGerisi& behind) {
+        behind.alarm = findFirst<AlarmOlayi>(Search::IncludeInactive);
+        behind.odalar = findAll<KilitliOda>(Search::IncludeInactive);
+        behind.asansor = findFirst<Elevator>(Search::IncludeInactive);
+        behind.yuvalar = findAll<ParcaYuvasi>(Search::IncludeInactive);
+        behind.parcalar = findAll<AsansorAnahtari>(Search::IncludeInactive);
+    });
 }
 
 }  // namespace level

@@ -10,6 +10,7 @@
 class AlarmLambasi;
 class AlarmOlayi;
 class Light;
+class Object;
 
 namespace level {
 
@@ -19,5 +20,10 @@ Ref<AlarmOlayi> addAlarm(std::vector<Ref<Light>> lights = {});
 /// A rotating red beacon hanging 0.66 m from the ceiling at `ceiling`, dark until the alarm
 /// sounds.
 Ref<AlarmLambasi> addAlarmBeacon(Vec3 ceiling);
+
+/// Makes `checkpoint`, a checkpoint's zone beyond the lift's ride, start the scene again with the
+/// alarm sounded, every ward of the scene open and empty, and the lift up with its parts in. Call
+/// it once the alarm, the wards and the lift have been built.
+void pastTheAlarm(const Ref<Object>& checkpoint);
 
 }  // namespace level

@@ -712,7 +712,7 @@ void LevelKit::ambushZone(Vec3 base, Vec3 size, std::vector<Ref<Object>> hidden)
     passed_.push_back(zone);
 }
 
-void LevelKit::checkpoint(Vec3 base, Vec3 size)
+Ref<Object> LevelKit::checkpoint(Vec3 base, Vec3 size)
 {
     const Ref<Object> zone = Object::create("KontrolNoktasi", root_);
     zone->setPosition(base + axis::up * (size.y / 2));
@@ -732,6 +732,7 @@ void LevelKit::checkpoint(Vec3 base, Vec3 size)
     });
     placeBeacon(fmt::format("Beacon{}", ++parts_), root_, 1.4f, Color::hex(0x40d0ff), base);
     addPointLight(spawn, Color::hex(0x40d0ff), 1.5f, 7);
+    return zone;
 }
 
 void LevelKit::secret(Vec3 base)

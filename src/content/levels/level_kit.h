@@ -233,8 +233,8 @@ public:
     /// A zone that records the checkpoint as the player walks in; he starts again at its middle.
     /// Build it after what the way passes before it: a level started there begins with the
     /// encounters, ambush zones and keys placed so far gone, and its doors, wave gates and
-    /// bridges as the player left them.
-    void checkpoint(Vec3 base, Vec3 size);
+    /// bridges as the player left them. Returns the zone, for what else a level has left behind it.
+    Ref<Object> checkpoint(Vec3 base, Vec3 size);
     /// The secret's token, counted by the game manager.
     void secret(Vec3 base);
     /// A trigger that completes the level.

@@ -95,7 +95,8 @@ std::function<bool()> wardsCleared(std::vector<Ref<KilitliOda>> wards)
 /// A ward of `count`, walkers with `runners` among them, standing about the room.
 WardSetup ward(int count, int runners)
 {
-    WardSetup setup;
+    // The level has built each ward's room already: only its door and its zombies go in.
+    WardSetup setup{.room = false};
     constexpr Vec3 spots[] = {
         {-1.6f, 0, -1.4f}, {1.6f, 0, -1.4f}, {-0.9f, 0, -3.4f}, {0.9f, 0, -3.4f}, {0, 0, -1.8f}};
     for (int i = 0; i < count; ++i)
@@ -333,7 +334,7 @@ void atrium(LevelKit& kit)
     const Ref<ArenaKapisi> gate = addArenaGate(u(-8, 8), 0);
     addArenaSeal(u(-29.4f, 11.6f), gate);
 
-    kit.checkpoint(u(-8, 3.5f), {6, 3, 4});
+    pastTheAlarm(kit.checkpoint(u(-8, 3.5f), {6, 3, 4}));
     kit.supply(Supply::Health, u(-12.5f, 2));
     kit.supply(Supply::Armor, u(-3.5f, 2));
     kit.supply(Supply::Slug, u(-14, 6.8f));

@@ -30,8 +30,9 @@ constexpr float groundCeiling = groundFloor + storey;
 constexpr float upperCeiling = upperFloor + storey;
 /// The atrium's walls stand higher than the roofs round it.
 constexpr float atriumWall = outerHeight - upperFloor;
-/// A ward's front, kept open for the ward that stands in it.
-constexpr float wardFront = 5;
+/// A ward's doorway, left in the wall for the door that the ward hangs in it.
+constexpr float wardDoor = 2.4f;
+constexpr float wardDoorHeight = 2.6f;
 /// Where the lift runs, open through the upper floor: its shaft is 5 m wide and 4.3 m deep.
 constexpr Area shaft{{22.5f, 13.35f}, {27.5f, 17.65f}};
 /// The arena gate's slab and the piers of its frame.
@@ -269,7 +270,7 @@ void liftHall(LevelKit& kit)
     kit.floor({14, 8}, {34, 24}, groundFloor, Surface::Linoleum);
     kit.wall(g(14, 8), g(34, 8), storey, Surface::Paint, {{3, 5, 3.2f}});
     kit.wall(g(14, 24), g(34, 24), storey, Surface::Tile,
-             {{4, wardFront, storey}, {16, wardFront, storey}});
+             {{4, wardDoor, wardDoorHeight}, {16, wardDoor, wardDoorHeight}});
     for (const float x : {16.5f, 31.5f})
         kit.pillar(g(x, 16), storey, Surface::Concrete, 0.8f);
     furniture(kit, Furniture::Chairs, g(31, 10), 0);
@@ -304,8 +305,9 @@ void upperFloorRooms(LevelKit& kit)
 
     // The corridor, the length of the building.
     kit.inlay({-26, 0.5f}, {34, 7.5f}, upperFloor, Surface::Tile, 0.5f);
-    kit.wall(u(-26.5f, 0), u(34, 0), storey, Surface::Paint,
-             {{8.5f, wardFront, storey}, {26.5f, 4, 3.2f}, {46.5f, wardFront, storey}});
+    kit.wall(
+        u(-26.5f, 0), u(34, 0), storey, Surface::Paint,
+        {{8.5f, wardDoor, wardDoorHeight}, {26.5f, 4, 3.2f}, {46.5f, wardDoor, wardDoorHeight}});
     for (float x = -22; x <= 30; x += 7)
         upperLamp(kit, x, 4, x == -1 || x == 20 ? Tube::Flickering : Tube::Steady, 90);
     furniture(kit, Furniture::Stretcher, u(28, 6.6f), 80);

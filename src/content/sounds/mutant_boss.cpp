@@ -52,9 +52,8 @@ std::vector<float> PayBirak(std::vector<float> d)
 
 void Ekle(const char* yol, const char* ad, std::vector<float> (*sentez)())
 {
-    resources::add<AudioClip>(yol, [ad, sentez] {
-        return AudioClip::create(ad, PayBirak(Sustur(sentez())), ornekHizi);
-    });
+    resources::add<AudioClip>(
+        yol, [ad, sentez] { return AudioClip::create(ad, PayBirak(Sustur(sentez())), ornekHizi); });
 }
 
 }  // namespace
