@@ -106,7 +106,7 @@ TEST(Display, TheEndlessSunLosesItsShadowsOnlyAtLowQuality)
     }
 }
 
-/// The endless look may ask for its low-spec sun before the service is made: the service takes it
+/// The endless look may ask for its sun for weak devices before the service is made: the service takes it
 /// on when it comes.
 TEST(Display, TheEndlessLowSpecSunIsKeptUntilTheServiceIsMade)
 {
