@@ -106,8 +106,8 @@ TEST(Display, TheEndlessSunLosesItsShadowsOnlyAtLowQuality)
     }
 }
 
-/// The endless look may ask for its sun for weak devices before the service is made: the service takes it
-/// on when it comes.
+/// The endless look may ask for its sun for weak devices before the service is made: the service
+/// takes it on when it comes.
 TEST(Display, TheEndlessLowSpecSunIsKeptUntilTheServiceIsMade)
 {
     prefs::setInt("ZIVO_KaliteElle", 1);
