@@ -181,6 +181,14 @@ TEST_F(Server, IdleConnectionsNeitherStarveOthersNorStayLong)
         return closed;
     };
 
+    // One address first, while the server's queue of new connections is short: behind the crowd
+    // below, a busy machine may take the ninth in later than the check waits.
+    std::vector<int> crowd;
+    for (int i = 0; i < 9; ++i)
+        crowd.push_back(connectFrom("127.0.2.1"));
+    EXPECT_TRUE(closedWithin(crowd.back(), 2s)) << "one more than an address may hold";
+    crowd.pop_back();
+
     std::vector<int> idle;
     for (int address = 1; address <= 40; ++address) {
         for (int i = 0; i < 7; ++i)
@@ -191,12 +199,6 @@ TEST_F(Server, IdleConnectionsNeitherStarveOthersNorStayLong)
     // The old server kept a request behind this crowd for many seconds; a busy machine may take
     // some of a second.
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
-
-    std::vector<int> crowd;
-    for (int i = 0; i < 9; ++i)
-        crowd.push_back(connectFrom("127.0.2.1"));
-    EXPECT_TRUE(closedWithin(crowd.back(), 2s)) << "one more than an address may hold";
-    crowd.pop_back();
 
     const auto quietSince = std::chrono::steady_clock::now();
     int closed = 0;
