@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
@@ -182,12 +183,30 @@ TEST_F(Server, IdleConnectionsNeitherStarveOthersNorStayLong)
     };
 
     // One address first, while the server's queue of new connections is short: behind the crowd
-    // below, a busy machine may take the ninth in later than the check waits.
+    // below, a busy machine may take the ninth in later than the check waits. The server hands new
+    // connections over on more than one thread, so any one of the nine may be the one turned away.
     std::vector<int> crowd;
     for (int i = 0; i < 9; ++i)
         crowd.push_back(connectFrom("127.0.2.1"));
-    EXPECT_TRUE(closedWithin(crowd.back(), 2s)) << "one more than an address may hold";
-    crowd.pop_back();
+    const auto closedOfCrowd = [&](std::chrono::milliseconds wait) {
+        std::vector<pollfd> watched;
+        for (const int client : crowd)
+            watched.push_back({.fd = client, .events = POLLIN});
+        std::vector<int> closed;
+        if (poll(watched.data(), watched.size(), static_cast<int>(wait.count())) > 0) {
+            for (const pollfd& each : watched) {
+                if (each.revents != 0)
+                    closed.push_back(each.fd);
+            }
+        }
+        return closed;
+    };
+    const std::vector<int> turnedAway = closedOfCrowd(2s);
+    EXPECT_EQ(turnedAway.size(), 1U) << "one more than an address may hold";
+    for (const int client : turnedAway) {
+        close(client);
+        std::erase(crowd, client);
+    }
 
     std::vector<int> idle;
     for (int address = 1; address <= 40; ++address) {
