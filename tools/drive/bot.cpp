@@ -1010,8 +1010,12 @@ void Bot::startRoute(Ref<Route> route, Vec3 body)
     const std::vector<Route::Waypoint>& waypoints = route->waypoints;
     if (waypoints.empty() || distance(body, waypoints[0].position) < offTheStart)
         return;
-    const auto nearest = std::ranges::min_element(
-        waypoints, {}, [&](const Route::Waypoint& w) { return distance(w.position, body); });
+    // Of its own floor: one straight over or under it is no way on.
+    constexpr float storey = 2.5f;
+    const auto nearest = std::ranges::min_element(waypoints, {}, [&](const Route::Waypoint& w) {
+        const bool below = std::abs(w.position.y - body.y) > storey;
+        return distance(w.position, body) + (below ? offTheStart * 10 : 0);
+    });
     waypoint_ = static_cast<std::size_t>(nearest - waypoints.begin());
 }
 
