@@ -294,6 +294,27 @@ std::vector<props::PropPart> planter()
             {Surface::Wood, shrub.painted(Color::hex(0x6a5a48))}};
 }
 
+std::vector<props::PropPart> operatingTable()
+{
+    // A plinth, a column and the table top over it, with a head rest and an arm board.
+    Solid stand = box({0.7f, 0.1f, 1.0f}, 0.03f).at(0, 0.05f, 0);
+    stand += lathe({{0.16f, 0.1f}, {0.12f, 0.2f}, {0.11f, 0.75f}, {0.16f, 0.8f}, {0, 0.8f}}, 10);
+    stand += box({0.62f, 0.07f, 2.0f}, 0.02f).at(0, 0.84f, 0);
+    stand += box({0.06f, 0.04f, 0.65f}, 0.01f).at(0.52f, 0.86f, -0.35f);
+    stand += rod({0.31f, 0.86f, -0.35f}, {0.5f, 0.86f, -0.35f}, 0.02f, 4);
+    Solid pad = box({0.56f, 0.07f, 1.7f}, 0.03f).at(0, 0.91f, 0.1f);
+    pad += box({0.34f, 0.07f, 0.28f}, 0.03f).at(0, 0.91f, -0.88f);
+    pad = pad.roughened(0.01f, 0.3f, 9).painted(Color::hex(0x6f9a8e));
+    // The theatre's lamp: a broad dish on an arm from the ceiling, lit underneath.
+    Solid lamp = rod({0, 3.6f, 0.6f}, {0, 2.7f, 0.6f}, 0.03f, 6);
+    lamp += rod({0, 2.7f, 0.6f}, {0, 2.45f, 0.1f}, 0.025f, 6);
+    lamp += lathe({{0.5f, 0}, {0.46f, 0.1f}, {0.3f, 0.2f}, {0.08f, 0.24f}, {0, 0.24f}}, 12)
+                .at(0, 2.2f, 0.1f);
+    const Solid glass =
+        ball({0.42f, 0.02f, 0.42f}, 12).at(0, 2.2f, 0.1f).painted({Color::hex(0xfff4dc), 2});
+    return {{Surface::Steel, (stand + lamp).painted(pale) + glass}, {Surface::Linen, pad}};
+}
+
 using Maker = std::vector<props::PropPart> (*)();
 
 struct FurnitureRow {
@@ -316,6 +337,7 @@ constexpr FurnitureRow furnitureRows[] = {
     {Furniture::Switchboard, "SigortaPanosu", switchboard, true},
     {Furniture::Bollard, "Baba", bollard, true},
     {Furniture::Planter, "Saksi", planter, true},
+    {Furniture::OperatingTable, "AmeliyatMasasi", operatingTable, true},
 };
 
 struct SignRow {

@@ -339,8 +339,8 @@ void upperFloorRooms(LevelKit& kit)
     // The operating theatre at the west end: tiled, steel, lit hard over its tables.
     kit.wall(u(-36, -8), u(-26, -8), storey, Surface::Tile);
     kit.wall(u(-36, 20), u(-26, 20), storey, Surface::Tile);
-    kit.block(u(-31, 10), {1, 0.95f, 2.2f}, Surface::Steel);
-    kit.block(u(-31, 0), {1, 0.95f, 2.2f}, Surface::Steel);
+    furniture(kit, Furniture::OperatingTable, u(-31, 10));
+    furniture(kit, Furniture::OperatingTable, u(-31, 0));
     furniture(kit, Furniture::Trolley, u(-33, 10), 90);
     furniture(kit, Furniture::Cabinet, u(-35.1f, -4), 90);
     furniture(kit, Furniture::Cabinet, u(-35.1f, 16), 90);
