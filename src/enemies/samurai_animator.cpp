@@ -1,6 +1,7 @@
 #include "enemies/samurai_animator.h"
 
 #include "enemies/enemy_ai.h"
+#include "feedback/effects/olum_efekti.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
@@ -60,6 +61,11 @@ void SamuraiAnimator::onDisable()
         health->OnDeath.unsubscribe(this);
 }
 
+bool SamuraiAnimator::OlduMu() const
+{
+    return oldu || (health && health->IsDead());
+}
+
 void SamuraiAnimator::onUpdate()
 {
     if (oldu)
@@ -92,7 +98,7 @@ void SamuraiAnimator::onLateUpdate()
 
 void SamuraiAnimator::Saldir()
 {
-    if (oldu)
+    if (OlduMu())
         return;
     saldiriCo.stop();
     saldiriCo = start(SaldiriAkis());
@@ -103,7 +109,7 @@ Sequence SamuraiAnimator::SaldiriAkis()
     const ScopeGuard dinlen([this] { saldiriAgirlik = 0; });
     co_await tween(windupSure, [this](float t) { saldiriAgirlik = ease::smooth(t); });
     co_await tween(vurusSure, [this](float t) { saldiriAgirlik = 1 - 2 * clamp01(t); });
-    if (!oldu && ai && ai->attackStyle == EnemyAI::AttackStyle::Melee)
+    if (!OlduMu() && ai && ai->attackStyle == EnemyAI::AttackStyle::Melee)
         ai->MeleeHasarUygula();
     co_await tween(recovery, [this](float t) { saldiriAgirlik = clamp01(t) - 1; });
 }
@@ -124,7 +130,10 @@ void SamuraiAnimator::Oldu()
         agent->isStopped = true;
     if (const Ref<Collider> collider = getInParents<Collider>())
         collider->setEnabled(false);
-    start(Devril());
+    // The common corpse effect, where the body has one, is what is seen: it topples him itself.
+    const Ref<Object> root = ai ? ai->object() : object();
+    if (!root->get<OlumEfekti>())
+        start(Devril());
 }
 
 Sequence SamuraiAnimator::Devril()

@@ -1,6 +1,7 @@
 /// Animates a samurai with a humanoid rig by hand, on top of whatever its clips lay down: it bends
 /// the spine, swings the sword arm and nods the head, lands the blow at the end of the swing, and
-/// topples the body on death. It sits on the object of the samurai's animator.
+/// topples the body on death, unless the common corpse effect does. It sits on the object of the
+/// samurai's animator.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -23,7 +24,9 @@ public:
     /// The arm's swing, from −1 (cut through) to 1 (raised).
     float SaldiriAgirlik() const { return saldiriAgirlik; }
     float Flinch() const { return flinch; }
-    bool OlduMu() const { return oldu; }
+    /// Also once his health has died: the corpse effect switches this off before the death is
+    /// heard.
+    bool OlduMu() const;
 
     void Saldir();
     void Vuruldu();

@@ -90,6 +90,11 @@ void SamuraiKlipSurucu::onDisable()
         WeaponSystem::AteseTepki.unsubscribe(&SamuraiKlipSurucu::AteseTepki);
 }
 
+bool SamuraiKlipSurucu::OlduMu() const
+{
+    return oldu || (health && health->IsDead());
+}
+
 void SamuraiKlipSurucu::HavuzSifirla()
 {
     saldiriCo.stop();
@@ -134,7 +139,7 @@ void SamuraiKlipSurucu::onUpdate()
 
 void SamuraiKlipSurucu::Saldir()
 {
-    if (oldu)
+    if (OlduMu())
         return;
     float gecikme = vurusGecikme;
     if (saldiriTipiVar && anim) {
@@ -156,7 +161,7 @@ void SamuraiKlipSurucu::Saldir()
 Sequence SamuraiKlipSurucu::VurusAni()
 {
     co_await seconds(aktifGecikme);
-    if (oldu)
+    if (OlduMu())
         co_return;
     if (sesSaldiriKlip)
         Cal(sesSaldiriKlip, rng().range(pitchMin, pitchMax), sesSiddet);
@@ -171,7 +176,7 @@ bool SamuraiKlipSurucu::Sendeliyor() const
 
 void SamuraiKlipSurucu::Vuruldu()
 {
-    if (oldu)
+    if (OlduMu())
         return;
     if (sarsilma)
         sarsilma->Darbe();
@@ -214,7 +219,7 @@ void SamuraiKlipSurucu::AteseTepki(Vec3 kamPoz, Vec3 nisanYonu)
 {
     // A dodge never enables or disables a driver, so the list holds still while it is walked.
     for (const Ref<SamuraiKlipSurucu>& surucu : std::vector(Kayitli)) {
-        if (!surucu || surucu->oldu)
+        if (!surucu || surucu->OlduMu())
             continue;
         const Vec3 d = normalized(surucu->position() - kamPoz);
         if (dot(nisanYonu, d) >= dodgeCone)
@@ -224,7 +229,7 @@ void SamuraiKlipSurucu::AteseTepki(Vec3 kamPoz, Vec3 nisanYonu)
 
 void SamuraiKlipSurucu::MermiKacinDene()
 {
-    if (oldu || !kacisVar || !anim || kacisAktif || Sendeliyor() || (ai && !ai->isEnabled()))
+    if (OlduMu() || !kacisVar || !anim || kacisAktif || Sendeliyor() || (ai && !ai->isEnabled()))
         return;
     if (clocks::now() - sonKacis < kacisBekleme)
         return;
@@ -286,7 +291,7 @@ Sequence SamuraiKlipSurucu::KacisHareket(int yon)
     float gecen = 0;
     while (gecen < kacisSure) {
         co_await nextFrame();
-        if (oldu || !kokT)
+        if (OlduMu() || !kokT)
             break;
         gecen += std::min(clocks::delta(), longestFrame);
         const float u = clamp01(gecen / kacisSure);
@@ -297,7 +302,7 @@ Sequence SamuraiKlipSurucu::KacisHareket(int yon)
             break;
     }
     // A dead man stays where he fell, and his corpse keeps no agent.
-    if (oldu || !kokT) {
+    if (OlduMu() || !kokT) {
         kacisAktif = false;
         co_return;
     }

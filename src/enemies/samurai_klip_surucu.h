@@ -53,7 +53,9 @@ public:
 
     /// Whether a sidestep is moving it.
     bool KacisAktif() const { return kacisAktif; }
-    bool OlduMu() const { return oldu; }
+    /// Also once his health has died: the corpse effect switches the driver off before the death
+    /// is heard.
+    bool OlduMu() const;
 
     /// The brain begins a melee attack.
     void Saldir();
@@ -67,6 +69,9 @@ public:
     static void AteseTepki(Vec3 kamPoz, Vec3 nisanYonu);
     /// One try at a dodge.
     void MermiKacinDene();
+    /// Where a sidestep from `baslangic` along the unit `yon` would end, short of the mesh's edge
+    /// and of walls, or nothing when that leaves no room.
+    std::optional<Vec3> KacisHedefi(Vec3 baslangic, Vec3 yon) const;
 
     void HavuzSifirla() override;
 
@@ -79,8 +84,6 @@ private:
     float ZeminHizi();
     Sequence VurusAni();
     Sequence KacisHareket(int yon);
-    /// Where a sidestep that way would end, or nothing when there is no room.
-    std::optional<Vec3> KacisHedefi(Vec3 baslangic, Vec3 yon) const;
     bool Sendeliyor() const;
     void Cal(const Shared<AudioClip>& klip, float perde, float siddet);
 

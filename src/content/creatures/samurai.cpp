@@ -107,8 +107,8 @@ struct Cut {
 
 Cut overhead()
 {
-    return {.windUp = rightArm({-160, 0, 8}, -40, -30) + body(-14, 6, {0, 0.02f, -0.06f}),
-            .strike = rightArm({-58, -8, -8}, -6, 35) + body(24, -4, {0, -0.1f, 0.16f}),
+    return {.windUp = rightArm({-160, 0, 8}, -40, 50) + body(-14, 6, {0, 0.02f, -0.06f}),
+            .strike = rightArm({-58, -8, -8}, -6, 75) + body(24, -4, {0, -0.1f, 0.16f}),
             .blow = firstBlow};
 }
 
@@ -235,7 +235,6 @@ Solid banner(const Rig& rig)
                   back + Vec3(0.24f, 0.35f, -0.06f), back + Vec3(0.1f, 0.45f, -0.05f),
                   back + Vec3(0, 0.3f, -0.05f)})
                .painted(lacquer)
-               .twoSided()
                .on("Chest");
 }
 
