@@ -16,6 +16,7 @@
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
 #include "content/textures/portal_textures.h"
+#include "content/textures/temple_materials.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gun_grain.h"
 #include "content/weapons/katana.h"
@@ -39,6 +40,7 @@ void registerContent()
     registerArenaMaterials();
     registerCampaignMaterials();
     registerHospitalMaterials();
+    registerTempleMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();

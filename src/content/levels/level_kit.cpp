@@ -57,6 +57,9 @@ float tileOf(Surface surface)
     case Surface::Linoleum: return 5;
     case Surface::Asphalt: return 6;
     case Surface::CeilingPanel: return 2.4f;
+    case Surface::Earth: return 5;
+    case Surface::Flagstone: return 4;
+    case Surface::RoofTile: return 1.6f;
     default: return 2.5f;
     }
 }
@@ -224,6 +227,12 @@ Shared<Material> material(Surface surface)
     case Surface::Linen: return resources::load<Material>("Seviye/Carsaf");
     case Surface::Concrete: return resources::load<Material>("Seviye/Beton");
     case Surface::Asphalt: return resources::load<Material>("Seviye/Asfalt");
+    case Surface::Plaster: return resources::load<Material>("Seviye/Siva");
+    case Surface::RoofTile: return resources::load<Material>("Seviye/Kiremit");
+    case Surface::Flagstone: return resources::load<Material>("Seviye/KaldirimTasi");
+    case Surface::Earth: return resources::load<Material>("Seviye/Toprak");
+    case Surface::Lacquer: return resources::load<Material>("Seviye/Lake");
+    case Surface::Bamboo: return resources::load<Material>("Seviye/Bambu");
     }
     return Material::standard();
 }

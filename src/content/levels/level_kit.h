@@ -53,6 +53,12 @@ enum class Surface {
     Linen,         ///< Sheets and mattresses.
     Concrete,      ///< Cast panels: outer walls, kerbs, pillars.
     Asphalt,       ///< Tarmac with a painted stripe: roads and forecourts.
+    Plaster,       ///< Lime plaster, blotched with damp: walls between timbers.
+    RoofTile,      ///< Rows of half-round clay tiles: roofs.
+    Flagstone,     ///< Worn stones in a crazy paving: courtyards, paths, plinths.
+    Earth,         ///< Packed earth with pebbles and ruts: village lanes.
+    Lacquer,       ///< Vermilion over wood, worn to black: gates and shrines.
+    Bamboo,        ///< Culms side by side, with their nodes.
 };
 
 Shared<Material> material(Surface surface);
