@@ -589,7 +589,7 @@ void LevelKit::outcrop(Vec3 base, Vec3 size, int seed, Surface surface)
     object->add<MeshCollider>()->setMesh(*object->get<MeshRenderer>()->mesh);
 }
 
-void LevelKit::boundary(const std::vector<Vec2>& outline, float height)
+void LevelKit::boundary(const std::vector<Vec2>& outline, float height, Surface accent)
 {
     const Ref<Object> cliffs = Object::create("Cliffs", root_);
     cliffs->isStatic = true;
@@ -614,8 +614,8 @@ void LevelKit::boundary(const std::vector<Vec2>& outline, float height)
                               outward * (3 + 3 * speckle({seed, 5})) + axis::up * -1.0f;
             const Solid crag = rock({10, tall, 8}, seed).at(0, tall * 0.45f, 0);
             place(fmt::format("Cliff{}", ++parts_), cliffs, crag.painted(colors::white),
-                  r % 3 == 0 ? Surface::SulphurRock : Surface::Basalt, foot,
-                  euler(0, 37.0f * seed, 0), std::nullopt);
+                  r % 3 == 0 ? accent : Surface::Basalt, foot, euler(0, 37.0f * seed, 0),
+                  std::nullopt);
         }
     }
 }

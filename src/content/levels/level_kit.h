@@ -210,8 +210,9 @@ public:
     /// A rock outcrop of about that size whose foot is at `base`; solid.
     void outcrop(Vec3 base, Vec3 size, int seed, Surface surface = Surface::SulphurRock);
     /// Cliffs along a closed outline, rising `height` above y 0: they hide the world's edge and
-    /// keep the player in.
-    void boundary(const std::vector<Vec2>& outline, float height);
+    /// keep the player in. Every third crag is of `accent`, the rest basalt.
+    void boundary(const std::vector<Vec2>& outline, float height,
+                  Surface accent = Surface::SulphurRock);
     /// Open ground far beyond the boundary, below every floor, so that no view ends in the void.
     void underlay(float size, Surface surface = Surface::Ash);
 

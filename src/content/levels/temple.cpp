@@ -232,7 +232,7 @@ Ref<ToriiKoridoru> toriiCorridor(LevelKit& kit, Vec3 from, Vec3 to, float spacin
     return zone->add<ToriiKoridoru>([&](ToriiKoridoru& it) {
         it.ruzgar = wind;
         it.koridorMuzik = resources::load<AudioClip>("Muzik/ToriiKoridoru");
-        it.ruzgarSes = resources::load<AudioClip>("Ses/Tapinak/Ruzgar");
+        it.ruzgarSes = resources::load<AudioClip>("Ses/Tapinak/RuzgarUgultu");
     });
 }
 

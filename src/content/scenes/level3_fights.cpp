@@ -139,9 +139,10 @@ void introProps()
 Ref<BossArenaL3> arena(const Ref<TapinakKapisi>& gate)
 {
     const SamuraiDuel duel = addSamuraiDuel(arenaCentre, 180);
-    // Wholly inside the gate, across the courtyard's whole width.
+    // Wholly inside the gate, across the courtyard's whole width, and far enough in that the duel
+    // begins with room behind the player: with his back to the shut gate he could not give ground.
     const Ref<Object> volume = Object::create("BossArenaL3");
-    volume->setPosition({0, 1.5f, 153.5f});
+    volume->setPosition({0, 1.5f, 156.5f});
     volume->add<BoxCollider>()->setSize({34, 3, 3});
     return volume->add<BossArenaL3>([&](BossArenaL3& it) {
         it.boss = duel.boss;
@@ -192,7 +193,7 @@ void buildFights(LevelKit& kit)
     introProps();
     const Ref<BossArenaL3> duel = arena(gate);
     const Ref<HealthSystem> life = duel->boss ? duel->boss->get<HealthSystem>() : nullptr;
-    kit.walk(at(0, 155));
+    kit.walk(at(0, 158));
     kit.fight(at(0, 160), [life] { return !life || life->IsDead(); });
 }
 

@@ -219,7 +219,7 @@ void hills(LevelKit& kit)
                   {38, 112},
                   {38, -18},
                   {-38, -18}},
-                 14);
+                 14, Surface::Flagstone);
 }
 
 }  // namespace

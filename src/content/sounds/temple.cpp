@@ -24,7 +24,7 @@ namespace sounds {
 
 void registerTemple()
 {
-    add("Ses/Tapinak/Ruzgar", wind, 0.7f);
+    add("Ses/Tapinak/RuzgarUgultu", wind, 0.7f);
 }
 
 }  // namespace sounds

@@ -39,7 +39,8 @@ Song templeVillage()
     const Pattern toll = notes("D5:16 | .:16 | A4:16 | .:16");
 
     Song song(96);
-    song.section(4, {{temple, toll}, {voices, drone}, {koto, strings}});
+    song.section(
+        4, {{temple, toll}, {voices, drone}, {koto, strings}, {taiko, drums}, {low, bassLine}});
     song.section(8, {{taiko, drums},
                      {deepDrum, kicks},
                      {koto, strings},

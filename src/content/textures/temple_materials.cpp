@@ -10,7 +10,7 @@ namespace {
 
 constexpr Int2 tileSize{32, 32};
 constexpr Int2 groundSize{64, 64};
-constexpr Int2 skySize{256, 128};
+constexpr Int2 skySize{512, 256};
 /// Keeps the village's grain apart from the fort's and the hospital's.
 constexpr int grainSeed = 23;
 
@@ -140,13 +140,13 @@ Shared<Texture> nightPanorama()
         const Vec2 moon{0.5f + 40.0f / 360, 0.5f + 14.0f / 180};
         const Vec2 d{(u - moon.x) * 2, v - moon.y};
         const float r = length(d);
-        if (r < 0.032f) {
-            const bool sea = speckle({x / 3, y / 3}, 261) > 0.72f;
+        if (r < 0.016f) {
+            const bool sea = speckle({x / 2, y / 2}, 261) > 0.72f;
             return sea ? Color(0.7f, 0.72f, 0.78f, 1) : Color(0.92f, 0.92f, 0.86f, 1);
         }
-        if (r < 0.06f)
-            return Color(0.32f, 0.34f, 0.42f, 0.55f * (1 - (r - 0.032f) / 0.028f));
-        if (v > 0.56f && speckle({x, y}, 262) > 0.985f) {
+        if (r < 0.03f)
+            return Color(0.32f, 0.34f, 0.42f, 0.5f * (1 - (r - 0.016f) / 0.014f));
+        if (v > 0.56f && speckle({x, y}, 262) > 0.992f) {
             const float twinkle = 0.5f + 0.5f * speckle({y, x}, 263);
             return Color(0.8f, 0.82f, 0.95f, twinkle);
         }
