@@ -29,8 +29,8 @@ using namespace koy;
 namespace {
 
 /// The village's samurai, and the cursed ones among them.
-constexpr std::string_view samurai = "Creatures/Zombie";
-constexpr std::string_view cursed = "Creatures/Zombie";
+constexpr std::string_view samurai = "Creatures/Samuray";
+constexpr std::string_view cursed = "Creatures/LanetliSamuray";
 
 Vec3 at(float x, float z)
 {
