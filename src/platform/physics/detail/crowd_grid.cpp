@@ -14,8 +14,9 @@ constexpr float farthest = 1e6f;
 /// is searched down the tree.
 constexpr int widestFiling = 3;
 constexpr int widestRegion = 4;
-/// Kept apart beyond this many, and the next search lays the grid out again.
-constexpr std::size_t mostApart = 96;
+/// Kept apart beyond this many, or this share of all, and the next search lays the grid out again.
+constexpr std::size_t fewestApart = 96;
+constexpr std::size_t shareApart = 8;
 
 bool isNear(const Bounds& bounds)
 {
@@ -103,6 +104,7 @@ void CrowdGrid::layOut(const std::vector<Occupant*>& moving)
         const Entry entry{occupant->filed.min(), occupant->filed.max(), occupant};
         forEachSlot(*occupant, [&](std::size_t slot) { entries_[ends_[slot]++] = entry; });
     }
+    mostApart_ = std::max(fewestApart, moving.size() / shareApart);
     fresh_ = true;
 }
 
@@ -114,7 +116,7 @@ void CrowdGrid::noteMoved(Occupant& occupant)
         return;
     occupant.apart = true;
     apart_.push_back(&occupant);
-    if (apart_.size() > mostApart)
+    if (apart_.size() > mostApart_)
         expire();
 }
 

@@ -18,10 +18,17 @@ struct Occupant;
 /// squares' entries, side by side in memory, in place of a walk down a tree of far-flung nodes.
 class CrowdGrid {
 public:
-    /// Far enough for a figure's step in one frame, even a dash.
+    /// Far enough for a figure's steps in the frames between two lay-outs, even a dash's.
     static constexpr float margin = 0.4f;
+    static constexpr int framesPerLayOut = 4;
     static constexpr float squareSize = 2;
 
+    /// Counts the frames, and lays out afresh every few.
+    void nextFrame()
+    {
+        if (++frames_ % framesPerLayOut == 0)
+            expire();
+    }
     /// Lays out the moving occupants again at the next search, and forgets them until then.
     void expire();
     bool isFresh() const { return fresh_; }
@@ -62,6 +69,8 @@ private:
     std::vector<Occupant*> apart_;
     std::vector<std::shared_ptr<Occupant>> gone_;
     std::uint32_t layOuts_ = 0;
+    std::uint32_t frames_ = 0;
+    std::size_t mostApart_ = 0;
 };
 
 }  // namespace physics::detail

@@ -66,8 +66,8 @@ public:
 
     /// Brings the trees up to date.
     void settle();
-    /// A new frame: the crowd's grid is laid out afresh when it is next searched.
-    void nextFrame() { grid_.expire(); }
+    /// A new frame: now and then the crowd's grid is laid out afresh when it is next searched.
+    void nextFrame() { grid_.nextFrame(); }
 
 private:
     void place(Occupant& occupant);
