@@ -541,7 +541,7 @@ void Bot::act()
     const Vec3 eye = player->cameraPivot->position();
     std::vector<Ref<Object>> enemies = livingEnemies();
     addSleepers(enemies);
-    const std::optional<Vec3> target = chooseTarget(eye, enemies);
+    const std::optional<Vec3> target = leadSamurai(enemies, chooseTarget(eye, enemies));
 
     lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
@@ -550,6 +550,7 @@ void Bot::act()
     if (!SonsuzMod::Aktif() && !mutant) {
         heading = breakOut(body, eye, enemies, heading);
         heading = dodge(body, eye, enemies, heading);
+        heading = keepFromCuts(body, enemies, heading);
     }
     if (const std::optional<Vec3> sweep = jumpSweeps(body, eye))
         heading = *sweep;
