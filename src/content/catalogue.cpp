@@ -17,6 +17,7 @@
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
 #include "content/textures/portal_textures.h"
+#include "content/textures/temple_materials.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gun_grain.h"
 #include "content/weapons/katana.h"
@@ -41,6 +42,7 @@ void registerContent()
     registerArenaMaterials();
     registerCampaignMaterials();
     registerHospitalMaterials();
+    registerTempleMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();

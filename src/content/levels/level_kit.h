@@ -54,6 +54,12 @@ enum class Surface {
     Linen,         ///< Sheets and mattresses.
     Concrete,      ///< Cast panels: outer walls, kerbs, pillars.
     Asphalt,       ///< Tarmac with a painted stripe: roads and forecourts.
+    Plaster,       ///< Lime plaster, blotched with damp: walls between timbers.
+    RoofTile,      ///< Rows of half-round clay tiles: roofs.
+    Flagstone,     ///< Worn stones in a crazy paving: courtyards, paths, plinths.
+    Earth,         ///< Packed earth with pebbles and ruts: village lanes.
+    Lacquer,       ///< Vermilion over wood, worn to black: gates and shrines.
+    Bamboo,        ///< Culms side by side, with their nodes.
 };
 
 Shared<Material> material(Surface surface);
@@ -205,8 +211,9 @@ public:
     /// A rock outcrop of about that size whose foot is at `base`; solid.
     void outcrop(Vec3 base, Vec3 size, int seed, Surface surface = Surface::SulphurRock);
     /// Cliffs along a closed outline, rising `height` above y 0: they hide the world's edge and
-    /// keep the player in.
-    void boundary(const std::vector<Vec2>& outline, float height);
+    /// keep the player in. Every third crag is of `accent`, the rest basalt.
+    void boundary(const std::vector<Vec2>& outline, float height,
+                  Surface accent = Surface::SulphurRock);
     /// Open ground far beyond the boundary, below every floor, so that no view ends in the void.
     void underlay(float size, Surface surface = Surface::Ash);
 
