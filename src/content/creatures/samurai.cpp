@@ -125,7 +125,7 @@ Pose recoil(Vec3 away)
     return {{"Hips", {away.z * 6, 0, -away.x * 4}, away * 0.06f},
             {"Spine", {away.z * 14, away.x * 12, -away.x * 14}},
             {"Chest", {away.z * 10, away.x * 8, -away.x * 10}},
-            {"Head", {-away.z * 22, -away.x * 10, -away.x * 18}}};
+            {"Head", {-away.z * 22, -away.x * 10, away.x * 14}}};
 }
 
 /// A quick crouched spring to one side or back.
