@@ -12,11 +12,11 @@ using namespace kit;
 namespace {
 
 constexpr Color timber = Color::hex(0x5a3a22);
-constexpr Color lacquer = Color::hex(0x9a2418);
+constexpr Color lacquer = Color::hex(0xc0321c);
 constexpr Color lacquerBlack = Color::hex(0x2a2226);
 constexpr Color cord = Color::hex(0x3a4c8c);
 constexpr Color straw = Color::hex(0xb89a5c);
-constexpr Color cloth = Color::hex(0x3a3040);
+constexpr Color cloth = Color::hex(0x4c4460);
 constexpr Color skin = Color::hex(0xc89070);
 const Paint gilt{brass, 0.4f};
 const Paint gaze{Color::hex(0xffd070), 2.5f};
