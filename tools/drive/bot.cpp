@@ -524,7 +524,11 @@ void Bot::forgetAnEarlierScene()
 
 void Bot::act()
 {
-    // The duel holds its guard for as long as a blow takes: no fresh grip lets it fall.
+    // The duel holds its guard for as long as a blow takes: no fresh grip lets it fall. The stick
+    // is gripped afresh all the same, or a stick that let its finger go during a cinematic would
+    // hold the bot still for the whole duel.
+    if (frame_ % beat(gripPeriod) == beat(gripPeriod) - 1)
+        lift(Stick);
     if (fightDuel())
         return;
     if (frame_ % beat(gripPeriod) == beat(gripPeriod) - 1) {
