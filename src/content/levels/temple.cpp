@@ -220,12 +220,14 @@ Ref<ToriiKoridoru> toriiCorridor(LevelKit& kit, Vec3 from, Vec3 to, float spacin
                          .maxParticles = 220,
                          .lifetime = {3, 4.5f},
                          .speed = {3, 5},
-                         .size = {0.07f, 0.14f},
+                         .size = {0.12f, 0.22f},
+                         .leastPixels = 2,
                          .roll = {0, 360},
-                         .color = {0.85f, 0.6f, 0.35f, 0.9f},
+                         .color = {0.7f, 0.46f, 0.26f, 0.9f},
                          .gravity = 0.02f,
                          .rate = 0,
-                         .shape = EmitterShape::box({6, 2.5f, 1}, {0, 0.5f, length / 2}),
+                         // Born at the corridor's far end, turned to blow back down it.
+                         .shape = EmitterShape::box({6, 2.5f, 1}, {0, 0.5f, -length / 2}),
                          .noise = {.strength = 0.8f, .frequency = 0.5f, .scrollSpeed = 0.6f},
                          .spin = {-200, 200}});
     wind->object()->setLocalRotation(euler(0, 180, 0));
