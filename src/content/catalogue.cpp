@@ -9,6 +9,7 @@
 #include "content/props/chain_resource.h"
 #include "content/props/pickups.h"
 #include "content/sounds/sounds.h"
+#include "content/textures/acid_look.h"
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
 #include "content/textures/effect_materials.h"
@@ -37,6 +38,7 @@ void registerContent()
     registerGunGrain();
     weapons::registerKatana();
     registerEffectMaterials();
+    registerAcidLook();
     registerArenaMaterials();
     registerCampaignMaterials();
     registerHospitalMaterials();

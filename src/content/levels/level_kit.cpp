@@ -54,6 +54,7 @@ float tileOf(Surface surface)
     case Surface::SulphurRock: return 3;
     case Surface::IronPlate: return 2;
     case Surface::Tile: return 1.6f;
+    case Surface::FloorTile: return 2.4f;
     case Surface::Linoleum: return 5;
     case Surface::Asphalt: return 6;
     case Surface::CeilingPanel: return 2.4f;
@@ -220,6 +221,7 @@ Shared<Material> material(Surface surface)
     case Surface::Wood: return resources::load<Material>("Seviye/Tahta");
     case Surface::Ember: return resources::load<Material>("Seviye/Kor");
     case Surface::Tile: return resources::load<Material>("Seviye/Fayans");
+    case Surface::FloorTile: return resources::load<Material>("Seviye/ZeminFayans");
     case Surface::Linoleum: return resources::load<Material>("Seviye/Linolyum");
     case Surface::Paint: return resources::load<Material>("Seviye/HastaneBoya");
     case Surface::Steel: return resources::load<Material>("Seviye/Celik");

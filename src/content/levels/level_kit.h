@@ -46,6 +46,7 @@ enum class Surface {
     Wood,          ///< Boards with the grain: crates, barrels, stumps.
     Ember,         ///< Molten cracks that glow: pits, braziers' beds.
     Tile,          ///< Pale square wall tiles: wards, washrooms, theatres.
+    FloorTile,     ///< Large dull floor tiles, darker than the walls: halls and corridors.
     Linoleum,      ///< Flecked sheet flooring, scuffed by wheels.
     Paint,         ///< Green-grey painted plaster, stained with damp.
     Steel,         ///< Brushed steel panels: doors, frames, cabinets, beds.

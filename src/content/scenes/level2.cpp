@@ -47,8 +47,12 @@ void buildLevel2()
         .music = "Muzik/Level2",
         .ambiyans = Ambiyans::Tur::Hastane,
         .surfaceSteps = true,
-        // Photographed from under the ground floor's ceiling, where most of the searching is.
-        .hud = {.mapMin = {-40, -60}, .mapSize = 106, .mapCameraHeight = 3.5f, .mapWindow = 50},
+        // Each storey is photographed from under its own ceiling.
+        .hud = {.mapMin = {-40, -60},
+                .mapSize = 106,
+                .mapCameraHeight = 3.5f,
+                .mapWindow = 50,
+                .mapStoreys = {hastane::groundFloor, hastane::upperFloor}},
     });
     addChapterStart(kit, shopRow, ownShopRow);
     addIntro();
