@@ -16,6 +16,8 @@
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
 
+#include <map>
+
 using namespace kit;
 
 namespace level {
@@ -97,11 +99,6 @@ Solid wingModel(float side)
     return boards + studs.painted(iron) + half.painted(curseGlow);
 }
 
-void settleStill(Object& object, float tile)
-{
-    DuvarTile::Ekle(object, tile);
-}
-
 Shared<Texture> leafPicture()
 {
     const Shared<Texture> leaf = Texture::paint(8, 8, [](int x, int y) {
@@ -145,7 +142,7 @@ Ref<TapinakKapisi> templeGate(LevelKit& kit, Vec3 base, float yaw, float wallSpa
         const Ref<Object> leaf =
             createModel(wingModel(side).weathered().mesh(i == 0 ? "KanatSol" : "KanatSag"),
                         i == 0 ? "SolKanat" : "SagKanat", gate, material(Surface::Wood));
-        settleStill(*leaf, 2.5f);
+        DuvarTile::Ekle(*leaf, 2.5f);
         leaf->setLocalPosition({side * wing.x / 2, wing.y / 2, 0});
         leaf->add<BoxCollider>()->setSize(wing);
         wings[i] = leaf;
@@ -270,21 +267,25 @@ void roundArena(LevelKit& kit, Vec3 centre, float radius, float markRadius)
 
 Ref<KirilabilirSutun> breakablePillar(Vec3 base, float height)
 {
-    static const Shared<Mesh> model = [height] {
-        Solid stone = lathe({{0.62f, 0},
-                             {0.62f, 0.3f},
-                             {0.45f, 0.42f},
-                             {0.4f, height - 0.5f},
-                             {0.56f, height - 0.3f},
-                             {0.56f, height},
-                             {0, height}},
-                            8)
-                          .painted(pale);
-        // Bands of iron round the shaft.
-        for (const float y : {0.35f, 0.6f})
-            stone += ring(0.43f, 0.05f, 10).at(0, y * height, 0).painted(iron);
-        return stone.roughened(0.02f, 0.3f, 3).weathered().mesh("KirilabilirSutun");
-    }();
+    // One model for each height, however many pillars stand.
+    static std::map<float, Shared<Mesh>> models;
+    Shared<Mesh>& model = models[height];
+    if (!model)
+        model = [height] {
+            Solid stone = lathe({{0.62f, 0},
+                                 {0.62f, 0.3f},
+                                 {0.45f, 0.42f},
+                                 {0.4f, height - 0.5f},
+                                 {0.56f, height - 0.3f},
+                                 {0.56f, height},
+                                 {0, height}},
+                                8)
+                              .painted(pale);
+            // Bands of iron round the shaft.
+            for (const float y : {0.35f, 0.6f})
+                stone += ring(0.43f, 0.05f, 10).at(0, y * height, 0).painted(iron);
+            return stone.roughened(0.02f, 0.3f, 3).weathered().mesh("KirilabilirSutun");
+        }();
     static int count = 0;
     const Shared<Material> look = material(Surface::Basalt)->copy();
     const Ref<Object> pillar =
