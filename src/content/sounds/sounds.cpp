@@ -2,6 +2,7 @@
 
 #include "content/sounds/mutant_boss.h"
 #include "content/sounds/registry.h"
+#include "content/sounds/skeleton_king.h"
 #include "content/sounds/songs.h"
 #include "feedback/sound/audio_manager.h"
 #include "platform/core/threads.h"
@@ -22,7 +23,7 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Tutorial", songs::tutorial},  {"Muzik/Level1", songs::chapterOne},
     {"Muzik/Cehennem", songs::hellPlain}, {"Muzik/Col", songs::desert},
     {"Muzik/Volkan", songs::volcano},     {"Muzik/Boss", songs::boss},
-    {"Muzik/Level2", songs::hospital},
+    {"Muzik/Level2", songs::hospital},    {"Muzik/IskeletKral", sounds::skeletonKingTheme},
 };
 
 struct ManagerClip {
@@ -122,6 +123,7 @@ void registerSounds()
         });
     }
     sounds::registerDuel();
+    sounds::registerSkeletonKing();
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerHospital();
