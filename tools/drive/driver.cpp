@@ -7,6 +7,7 @@
 #include "content/scenes/hospital_trial.h"
 #include "content/scenes/king_arena_trial.h"
 #include "content/scenes/mutant_arena_trial.h"
+#include "content/scenes/samurai_trial.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/host/device.h"
@@ -83,6 +84,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     scenes::addUnlisted("HastaneDeneme", buildHospitalTrial);
     scenes::addUnlisted("MutantArenasi", buildMutantArenaTrial);
     scenes::addUnlisted("DuelloAlani", buildDuelTrial);
+    scenes::addUnlisted("SamurayAvlusu", buildSamuraiTrial);
     scenes::addUnlisted("KralArenasi", buildKingArenaTrial);
     step();
 }

@@ -19,11 +19,18 @@ struct Piece {
 };
 
 constexpr Piece soundtrack[] = {
-    {"Muzik/Menu", songs::menu},          {"Muzik/Prolog", songs::prologue},
-    {"Muzik/Tutorial", songs::tutorial},  {"Muzik/Level1", songs::chapterOne},
-    {"Muzik/Cehennem", songs::hellPlain}, {"Muzik/Col", songs::desert},
-    {"Muzik/Volkan", songs::volcano},     {"Muzik/Boss", songs::boss},
-    {"Muzik/Level2", songs::hospital},    {"Muzik/IskeletKral", sounds::skeletonKingTheme},
+    {"Muzik/Menu", songs::menu},
+    {"Muzik/Prolog", songs::prologue},
+    {"Muzik/Tutorial", songs::tutorial},
+    {"Muzik/Level1", songs::chapterOne},
+    {"Muzik/Cehennem", songs::hellPlain},
+    {"Muzik/Col", songs::desert},
+    {"Muzik/Volkan", songs::volcano},
+    {"Muzik/Boss", songs::boss},
+    {"Muzik/Level2", songs::hospital},
+    {"Muzik/Level3", songs::templeVillage},
+    {"Muzik/ToriiKoridoru", songs::toriiCorridor},
+    {"Muzik/IskeletKral", sounds::skeletonKingTheme},
 };
 
 struct ManagerClip {
@@ -127,6 +134,7 @@ void registerSounds()
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerHospital();
+    sounds::registerTemple();
     mutantSesleri::Kaydet();
     sounds::registerPrologue();
     sounds::registerSteps();
