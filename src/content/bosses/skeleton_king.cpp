@@ -35,7 +35,7 @@ constexpr const char* minionPath = "Creatures/Col_IskeletSovalye";
 
 /// Sized for a fight of two to four minutes against the guns of the fourth chapter: his stagger
 /// opens at a tenth of it.
-constexpr int can = 3000;
+constexpr int can = 4500;
 constexpr float speed = 3.1f;
 
 constexpr Color oldBone = Color::hex(0xd4c9a6);

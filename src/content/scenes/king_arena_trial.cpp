@@ -88,6 +88,29 @@ void addKeys()
     }
 }
 
+/// What the fourth chapter's player has found by the time he reaches the king: supplies in the
+/// arena's corners, and lamps along its walls.
+void addSupplies()
+{
+    const Vec3 c = arenaCentre;
+    const float corner = skeletonKing::arenaYarisi - 2;
+    const std::pair<const char*, Vec3> supplies[] = {
+        {"Pickups/Health", {-corner, 0, -corner}}, {"Pickups/Health", {corner, 0, corner}},
+        {"Pickups/Health", {-corner, 0, corner}},  {"Pickups/Armor", {corner, 0, -corner}},
+        {"Pickups/Slug", {-corner, 0, 0}},         {"Pickups/Slug", {corner, 0, 0}},
+        {"Pickups/Cell", {-corner, 0, -6}},        {"Pickups/Cell", {corner, 0, -6}},
+        {"Pickups/Bore", {-corner, 0, 8}},         {"Pickups/Bore", {corner, 0, 12}}};
+    for (const auto& [path, at] : supplies)
+        clone(resources::loadTemplate(path), c + at + axis::up * 0.6f, Quat());
+    for (const float x : {-1.f, 1.f}) {
+        for (const float z : {-9.f, 0.f, 9.f}) {
+            const Ref<Object> lamp = Object::create("DuvarLambasi");
+            lamp->setPosition(c + Vec3(x * (skeletonKing::arenaYarisi - 0.8f), 3.6f, z));
+            addPointLight(lamp, {0.55f, 1, 0.7f}, 1.8f, 11);
+        }
+    }
+}
+
 }  // namespace
 
 void buildKingArenaTrial()
@@ -95,18 +118,20 @@ void buildKingArenaTrial()
     level::applyAtmosphere({.sky = "Gok/GeceSehir",
                             .fog = {0.05f, 0.12f, 0.08f},
                             .fogDensity = 0.018f,
-                            .ambientSky = {0.26f, 0.4f, 0.32f},
-                            .ambientEquator = {0.16f, 0.24f, 0.2f},
+                            .ambientSky = {0.34f, 0.5f, 0.4f},
+                            .ambientEquator = {0.22f, 0.32f, 0.26f},
                             .ambientGround = {0.06f, 0.08f, 0.07f},
                             .sun = {0.5f, 0.85f, 0.65f},
-                            .sunIntensity = 0.45f,
+                            .sunIntensity = 0.6f,
                             .sunAngles = {42, 30, 0}});
     addGround();
     addWalls();
     addForecourt();
     addKeys();
+    addSupplies();
     addPlayable({.start = {0, 0.05f, -4},
                  .music = "Muzik/Level1",
+                 .loadout = {0, 1, 2, 3},
                  .hud = {.mapMin = {-30, -10}, .mapSize = 60}});
     addSkeletonKing(arenaCentre, 0);
     Object::create("Navigasyon")->add<NavSurface>();
