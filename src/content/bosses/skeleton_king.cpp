@@ -444,9 +444,10 @@ Ref<Object> addLeaf(std::string name, Vec3 at, Quat facing)
 
 Ref<Object> addBarrier(std::string name, Vec3 at, Quat facing, float width)
 {
+    // A thin veil of the curse rather than a wall of light: what lies beyond shows through.
     const Ref<Object> veil =
         createShape(Shape::Cube, std::move(name), {},
-                    Material::unlit({0.25f, 1.2f, 0.5f, 0.4f}, Blend::Additive));
+                    Material::unlit({0.12f, 0.55f, 0.26f, 0.3f}, Blend::Additive));
     veil->setPose(at + axis::up * 2.2f, facing);
     veil->setLocalScale({width, 4.4f, 0.12f});
     veil->get<Renderer>()->castsShadows = false;
