@@ -558,8 +558,10 @@ void Bot::act()
     }
     if (const std::optional<Vec3> sweep = jumpSweeps(body, eye))
         heading = *sweep;
-    if (!SonsuzMod::Aktif())
+    if (!SonsuzMod::Aktif()) {
         heading = dodgeOrbs(body, eye, heading);
+        heading = dodgeKing(body, enemies, heading);
+    }
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
 
