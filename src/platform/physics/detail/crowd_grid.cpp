@@ -10,10 +10,12 @@ namespace {
 
 /// Beyond this, coordinates would not fit a square's number; such a place is kept apart.
 constexpr float farthest = 1e6f;
-/// An occupant filed under more squares than this is kept apart, and a region that spans more
-/// is searched down the tree.
-constexpr int widestFiling = 3;
+/// An occupant filed under more squares than this a side is kept apart, and a region that spans
+/// more is searched down the tree.
+constexpr int widestFiling = 2;
+static_assert(widestFiling * widestFiling <= std::tuple_size_v<decltype(Occupant::entries)>);
 constexpr int widestRegion = 4;
+constexpr float roundingSlack = 0.01f;
 /// Kept apart beyond this many, or this share of all, and the next search lays the grid out again.
 constexpr std::size_t fewestApart = 96;
 constexpr std::size_t shareApart = 8;
@@ -101,8 +103,13 @@ void CrowdGrid::layOut(const std::vector<Occupant*>& moving)
     for (Occupant* occupant : moving) {
         if (occupant->apart)
             continue;
-        const Entry entry{occupant->filed.min(), occupant->filed.max(), occupant};
-        forEachSlot(*occupant, [&](std::size_t slot) { entries_[ends_[slot]++] = entry; });
+        const Bounds& bounds = occupant->volume.bounds();
+        const Entry entry{bounds.min(), bounds.max(), occupant};
+        occupant->entryCount = 0;
+        forEachSlot(*occupant, [&](std::size_t slot) {
+            occupant->entries[occupant->entryCount++] = ends_[slot];
+            entries_[ends_[slot]++] = entry;
+        });
     }
     mostApart_ = std::max(fewestApart, moving.size() / shareApart);
     fresh_ = true;
@@ -112,8 +119,17 @@ void CrowdGrid::noteMoved(Occupant& occupant)
 {
     if (!fresh_ || occupant.apart)
         return;
-    if (occupant.filedIn == layOuts_ && holds(occupant.filed, occupant.volume.bounds()))
+    const Bounds& bounds = occupant.volume.bounds();
+    if (occupant.filedIn == layOuts_ && holds(occupant.filed, bounds)) {
+        // Still under the same squares: its entries follow it, so that a search reads only
+        // those whose bounds reach into its region.
+        for (std::uint8_t i = 0; i < occupant.entryCount; ++i) {
+            Entry& entry = entries_[occupant.entries[i]];
+            entry.min = bounds.min();
+            entry.max = bounds.max();
+        }
         return;
+    }
     occupant.apart = true;
     apart_.push_back(&occupant);
     if (apart_.size() > mostApart_)
@@ -137,10 +153,12 @@ bool CrowdGrid::suits(const Bounds& region) const
 
 void CrowdGrid::search(const Bounds& region, Visitor<void(const Occupant&)> visit) const
 {
-    const Vec3 low = region.min();
-    const Vec3 high = region.max();
-    const Square first = squareOf(low);
-    const Square last = squareOf(high);
+    // A little wider than the region, so that no rounding loses what the caller's test of the
+    // same bounds would keep.
+    const Vec3 low = region.min() - roundingSlack;
+    const Vec3 high = region.max() + roundingSlack;
+    const Square first = squareOf(region.min());
+    const Square last = squareOf(region.max());
     for (int x = first.x; x <= last.x; ++x) {
         for (int z = first.z; z <= last.z; ++z) {
             const std::size_t slot = slotOf({x, z});

@@ -11,11 +11,13 @@ namespace physics::detail {
 
 struct Occupant;
 
-/// The moving colliders by squares of ground, laid out afresh at most once a frame for the region
+/// The moving colliders by squares of ground, laid out afresh every few frames for the region
 /// searches that a crowd asks most of. Each is filed under the squares that its bounds, grown by a
-/// margin, cover when it is laid out; one that leaves its margin later, or starts to move after it,
-/// is kept apart in a short list until the next lay-out. A search of a small region reads a few
-/// squares' entries, side by side in memory, in place of a walk down a tree of far-flung nodes.
+/// margin, cover when it is laid out, and its entries there follow its bounds while it stays within
+/// the margin; one that leaves it, or starts to move after the lay-out, is kept apart in a short
+/// list until the next. A search of a small region reads a few squares' entries, side by side in
+/// memory, and only the colliders whose bounds reach into it, in place of a walk down a tree of
+/// far-flung nodes.
 class CrowdGrid {
 public:
     /// Far enough for a figure's steps in the frames between two lay-outs, even a dash's.
@@ -34,7 +36,8 @@ public:
     bool isFresh() const { return fresh_; }
     void layOut(const std::vector<Occupant*>& moving);
 
-    /// After a moving occupant was placed: one that left its margin is kept apart from then on.
+    /// After a moving occupant was placed: its entries take its new bounds, or if it left its
+    /// margin it is kept apart from then on.
     void noteMoved(Occupant& occupant);
     /// As a moving occupant leaves the space: the entries that name it stay readable until the
     /// next lay-out, and pass over it while it is gone.
@@ -43,8 +46,8 @@ public:
     /// Whether a search of `region` is cheaper here than down the tree.
     bool suits(const Bounds& region) const;
 
-    /// Visits once each occupant whose bounds as filed reach into `region`, and each kept apart,
-    /// in no order to rely on: what moved since is found by the bounds it was filed with.
+    /// Visits once each occupant filed here whose bounds reach into `region`, and each kept
+    /// apart, in no order to rely on.
     void search(const Bounds& region, Visitor<void(const Occupant&)> visit) const;
 
 private:
