@@ -16,6 +16,10 @@ namespace {
 /// Bodies farther than this from the eye are not looked at closely.
 constexpr float closeEnough = 3;
 const Property nearFade = "_ZivoYakinSolma";
+const Property nearFadeScale = "_ZivoYakinOlcek";
+const Property sceneFadeScale = "_ZivoYakinSahne";
+/// As the body shader bounds the two stretches together.
+constexpr float farthestStretch = 2;
 
 struct Watch {
     std::string scene;
@@ -29,19 +33,36 @@ Watch& watching()
     return state;
 }
 
+/// The value of one of the shader's globals that a material draws with: its own, the one set for
+/// all, or the shader's default; null where the shader has no such global.
+const PropertyValue* globalOf(const Material& material, const Property& property)
+{
+    for (const PropertyEntry& entry : material.shader()->recipe().globals) {
+        if (entry.property != property)
+            continue;
+        if (const PropertyValue* own = material.find(property))
+            return own;
+        const PropertyValue* set = render::globals().find(property);
+        return set ? set : &entry.value;
+    }
+    return nullptr;
+}
+
 /// Nearer than this a material draws nothing of the body.
 float fadedWithin(const Material& material)
 {
     if (material.isTransparent() || !material.shader())
         return std::numeric_limits<float>::infinity();
-    if (const PropertyValue* set = render::globals().find(nearFade))
-        if (const auto* window = std::get_if<Vec4>(set))
-            return window->x;
-    for (const PropertyEntry& entry : material.shader()->recipe().globals) {
-        if (entry.property == nearFade)
-            return std::get<Vec4>(entry.value).x;
-    }
-    return 0;
+    const PropertyValue* window = globalOf(material, nearFade);
+    if (!window || !std::holds_alternative<Vec4>(*window))
+        return 0;
+    const auto stretchOf = [&](const Property& property) {
+        const PropertyValue* scale = globalOf(material, property);
+        return scale && std::holds_alternative<float>(*scale) ? std::get<float>(*scale) : 1.0f;
+    };
+    const float stretch =
+        std::clamp(stretchOf(nearFadeScale) * stretchOf(sceneFadeScale), 0.01f, farthestStretch);
+    return std::get<Vec4>(*window).x * stretch;
 }
 
 Vec3 closestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c)

@@ -26,6 +26,12 @@ namespace {
 constexpr const char* shaderName = "ZIVO/DusmanLit";
 /// Metres from the eye: a body is gone nearer than the first and whole beyond the second.
 constexpr Vec4 nearFade{0.6f, 1.3f, 0, 0};
+/// Stretches that window for a broad body, whose bulk crowds the view well before any part of it
+/// nears the eye: one as wide or as long as `plainFootprint` metres keeps it as it stands, a
+/// broader one in proportion, up to `broadestFade` times.
+const Property nearFadeScale = "_ZivoYakinOlcek";
+constexpr float plainFootprint = 1.2f;
+constexpr float broadestFade = 1.8f;
 constexpr const char* grainPath = "Deri/Doku";
 constexpr float grainTile = 0.9f;  ///< Metres.
 constexpr int distantTriangles = 250;
@@ -168,11 +174,29 @@ void addVoice(Ref<Object> root, std::string_view voice)
     throat->olum = takes("olum");
 }
 
+/// The sculpt's material, or, for a broad kind, a copy of it whose body fades farther out. Kinds
+/// of one figure and one breadth share it.
+Shared<Material> materialOf(const Sculpt& sculpt, const Kind& kind)
+{
+    const float footprint = std::max(kind.hull.width, kind.hull.length);
+    const float stretch = std::clamp(footprint / plainFootprint, 1.0f, broadestFade);
+    if (stretch <= 1)
+        return sculpt.material;
+    auto& copies = immortal<std::map<std::pair<const Material*, float>, Shared<Material>>>();
+    Shared<Material>& copy = copies[{sculpt.material.get(), stretch}];
+    if (!copy) {
+        copy = sculpt.material->copy();
+        copy->set(nearFadeScale, stretch);
+    }
+    return copy;
+}
+
 Ref<Object> addModel(Ref<Object> root, const Kind& kind, const Sculpt& sculpt)
 {
     const Figure& figure = sculpt.figure;
-    const Ref<Object> model = figure.rig.figure("Model", root, sculpt.mesh, sculpt.material,
-                                                enemyGraph(figure, !kind.attack.shot.empty()));
+    const Ref<Object> model =
+        figure.rig.figure("Model", root, sculpt.mesh, materialOf(sculpt, kind),
+                          enemyGraph(figure, !kind.attack.shot.empty()));
     // One that sleeps with its animator off still holds its weapon up.
     model->get<Animator>()->graph()->clips().front()->sampleOnto(*model, 0);
     model->setLocalScale(kind.size);
@@ -263,7 +287,10 @@ void registerCreatures()
     scenes::resetWithEachScene(+[] { render::globals().remove("_ZivoRimRenk"); });
     Shader::define({.name = shaderName,
                     .source = embedded::file("enemy_lit.glsl"),
-                    .globals = {{"_ZivoRimRenk", colors::clear}, {"_ZivoYakinSolma", nearFade}}});
+                    .globals = {{"_ZivoRimRenk", colors::clear},
+                                {"_ZivoYakinSolma", nearFade},
+                                {nearFadeScale, 1.0f},
+                                {"_ZivoYakinSahne", 1.0f}}});
     resources::add<Texture>(grainPath, paintGrain);
 
     for (const Kind& kind : bestiary())

@@ -1,7 +1,9 @@
 // Lit, with a rim in the map's colour. A little light of its own keeps it readable in the dark.
 // What comes nearer the eye than `_ZivoYakinSolma.y` thins out in a dither and is gone inside
 // `_ZivoYakinSolma.x`, so that a body pressed against the player never fills the screen with its
-// inside or with polygons cut by the near plane.
+// inside or with polygons cut by the near plane. A broad or a grown body stretches both distances
+// by `_ZivoYakinOlcek`, and a scene that crowds the player by `_ZivoYakinSahne`, together by at
+// most `farthestStretch`.
 float ditherThreshold()
 {
     ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
@@ -13,7 +15,9 @@ float ditherThreshold()
 
 void surface(inout Surface s)
 {
-    float range = length(uEye.xyz - s.position);
+    const float farthestStretch = 2.0;
+    float stretch = clamp(_ZivoYakinOlcek * _ZivoYakinSahne, 0.01, farthestStretch);
+    float range = length(uEye.xyz - s.position) / stretch;
     float shown = clamp((range - _ZivoYakinSolma.x) / (_ZivoYakinSolma.y - _ZivoYakinSolma.x),
                         0.0, 1.0);
     if (shown < ditherThreshold())

@@ -107,16 +107,35 @@ Solid phalanx(Vec3 from, Vec3 to, float radius, bool tip)
     return loft(sections, 7);
 }
 
+/// How a finger's side takes the light, baked in: its back catches it, its flanks, where it
+/// presses against the next finger, fall dark, so that at a few pixels a hand still reads as
+/// fingers and not as one lump.
+float fingerShade(Vec3 normal)
+{
+    const float back = std::max(normal.y, 0.0f);
+    const float flank = std::abs(normal.x);
+    const float palm = std::max(-normal.y, 0.0f);
+    return 0.9f + 0.22f * back - 0.28f * flank * flank - 0.12f * palm;
+}
+
 /// Skin with a darker crease across each joint and, on the last bone, a pale nail on its back.
 Solid fingerSkin(const Solid& bone, Vec3 from, Vec3 to, bool tip)
 {
-    constexpr Color crease = skin.scaledRgb(0.72f);
-    constexpr Color nail = Color::hex(0xd8b09a);
+    constexpr Color crease = skin.scaledRgb(0.66f);
+    constexpr Color nail = Color::hex(0xe2bca6);
     return bone.paintedBy([=](const Solid::Corner& corner) -> Paint {
         const float t = along(corner.position, from, to);
         if (tip && t > 0.55f && corner.normal.y > 0.45f)
             return nail;
-        return t < 0.12f ? crease : skin;
+        return (t < 0.12f ? crease : skin).scaledRgb(fingerShade(corner.normal));
+    });
+}
+
+/// The glove's leather over a finger's first bone, shaded as the skin beyond it is.
+Solid fingerLeather(const Solid& bone)
+{
+    return bone.paintedBy([](const Solid::Corner& corner) -> Paint {
+        return leather.scaledRgb(fingerShade(corner.normal));
     });
 }
 
@@ -144,8 +163,8 @@ Solid hand()
             const Solid bone = phalanx(from, to, radius, tip);
             // The glove covers the first bone of each finger, up to a rolled edge.
             const Solid covered =
-                joint == 0 ? bone.painted(leather) +
-                                 ball(radius * 1.02f, 6).at(to).painted(leather.scaledRgb(0.8f))
+                joint == 0 ? fingerLeather(bone) +
+                                 ball(radius * 1.02f, 6).at(to).painted(leather.scaledRgb(0.7f))
                            : fingerSkin(bone, from, to, tip);
             whole +=
                 (covered + ball(radius * 0.98f, 6).at(from).painted(joint == 0 ? leather : skin))

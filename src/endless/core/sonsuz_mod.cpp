@@ -31,6 +31,7 @@
 #include "online/dunya_skor.h"
 #include "online/sonsuz_skor_online.h"
 #include "platform/core/text.h"
+#include "platform/render/render.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/ui_rect.h"
 #include "player/health_system.h"
@@ -46,6 +47,9 @@ constexpr float lateGameMinute = 15;
 /// The shares of the health and damage curves that enemies have at the very start.
 constexpr float openingHealthShare = 0.88f;
 constexpr float openingDamageShare = 0.7f;
+/// How much farther from the eye than elsewhere the bodies' shader fades them in a run.
+const Property crowdFade = "_ZivoYakinSahne";
+constexpr float crowdFadeStretch = 1.5f;
 
 constexpr float goldPerKill = 0.5f;
 constexpr float silverPerKill = 0.45f;
@@ -126,6 +130,10 @@ void addRunComponents(Object& player)
 void SonsuzMod::onCreate()
 {
     Instance = this;
+    // A run's horde presses round the player from every side; the gun aims itself, so what the
+    // player needs is to see a way out between the bodies: they thin out farther from the eye
+    // than in the campaign.
+    render::globals().set(crowdFade, crowdFadeStretch);
     object()->getOrAdd<SonsuzBaskiDenetci>();
     SonsuzYukseltmeler::Sifirla();
     SonsuzEnvanter::Sifirla();
@@ -181,6 +189,7 @@ void SonsuzMod::onDestroy()
     }
     if (Instance == this)
         Instance = nullptr;
+    render::globals().remove(crowdFade);
     // The campaign's hits go through the same pipeline, and must not meet this run's power.
     SonsuzEnvanter::Sifirla();
     SonsuzSilahSeviye::Sifirla();

@@ -2,6 +2,8 @@
 
 #include "endless/arenas/oto_mat.h"
 #include "platform/particles/particle_emitter.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/render/shapes.h"
 
 namespace BossGorunum {
@@ -9,6 +11,14 @@ namespace {
 
 constexpr float tintShare = 0.85f;
 constexpr float faintestGlow = 0.2f;
+/// The shader of the creatures' bodies: what it draws thins out near the eye.
+constexpr const char* bodyShader = "ZIVO/DusmanLit";
+/// The body shader adds this many times the white share of an emission, a hit's flash.
+constexpr float bodyFlashGain = 2.5f;
+/// How far from the eye, in proportion, the body shader begins to fade what it draws.
+const Property nearFadeScale = "_ZivoYakinOlcek";
+/// No farther than the broadest kind's: a boss must still be seen striking from a few steps off.
+constexpr float farthestFade = 1.8f;
 
 /// A boss being dressed.
 struct Fitting {
@@ -27,6 +37,25 @@ struct Orbit {
     float boy;
     float hiz;
 };
+
+/// A fitting's material: drawn by the body's own shader, so that horns, plates and satellites fade
+/// near the eye with the body that wears them, and glowing as `OpakEmisif` would.
+Shared<Material> FittingMat(Color renk, float guc)
+{
+    const Shared<Shader> shader = Shader::find(bodyShader);
+    if (!shader)
+        return OpakEmisif(renk, guc);
+    Shared<Material> material = Material::create(shader, renk);
+    material->cull = Cull::None;
+    if (guc > 0) {
+        // Less the white share that the body shader adds back, so it glows in its own colour.
+        const Color glow = renk.scaledRgb(guc);
+        const float white = bodyFlashGain / (1 + bodyFlashGain) *
+                            std::max(0.0f, std::min({glow.r, glow.g, glow.b}));
+        material->setEmission({glow.r - white, glow.g - white, glow.b - white});
+    }
+    return material;
+}
 
 /// A block, placed and sized in metres.
 void Parca(const Fitting& f, const Shared<Material>& m, Vec3 size, Vec3 at, Quat turn = {})
@@ -70,13 +99,13 @@ void dressWarden(const Fitting& f)
 void dressPreacher(const Fitting& f)
 {
     Parca(f, f.dark, {1.5f * f.en, 1.2f, 1.5f * f.en}, {0, f.tepe + 0.3f, 0}, euler(45, 45, 0));
-    Yorungele(f, OpakEmisif({0.42f, 0.38f, 0.36f}, 0.1f),
+    Yorungele(f, FittingMat({0.42f, 0.38f, 0.36f}, 0.1f),
               {.adet = 6, .yuk = 0.5f, .yaricap = 2.6f, .boy = 0.22f, .hiz = 22});
 }
 
 void dressGiant(const Fitting& f)
 {
-    const Shared<Material> plate = OpakEmisif({0.26f, 0.23f, 0.22f}, 0);
+    const Shared<Material> plate = FittingMat({0.26f, 0.23f, 0.22f}, 0);
     for (int k = 0; k < 6; ++k) {
         const float yaw = float(k) * 60;
         const Vec3 tilt{rng().range(-10, 10), yaw, rng().range(-8, 8)};
@@ -168,9 +197,33 @@ void Uygula(Ref<Object> go, int sira)
     tint(*go, style);
     Fitting fitting = measure(*go);
     fitting.kok = Object::create("BossEklenti", go);
-    fitting.dark = OpakEmisif({0.08f, 0.06f, 0.08f}, 0);
-    fitting.glow = OpakEmisif(style.glow, style.strength > faintestGlow ? style.strength : 1);
+    fitting.dark = FittingMat({0.08f, 0.06f, 0.08f}, 0);
+    fitting.glow = FittingMat(style.glow, style.strength > faintestGlow ? style.strength : 1);
     style.dress(fitting);
+}
+
+void YakinSolmaBuyut(Ref<Object> go)
+{
+    if (!go)
+        return;
+    const float grown = go->worldScale().y;
+    if (grown <= 1)
+        return;
+    for (const Ref<Renderer>& renderer : solidRenderers(*go, Search::IncludeInactive)) {
+        const Shared<Material>& shared = renderer->material();
+        if (!shared || !shared->shader())
+            continue;
+        const auto& globals = shared->shader()->recipe().globals;
+        const auto scale = std::ranges::find(globals, nearFadeScale, &PropertyEntry::property);
+        if (scale == globals.end())
+            continue;
+        const Shared<Material> own = renderer->ownMaterial();
+        const PropertyValue* was = own->find(nearFadeScale);
+        const float stretch = was && std::holds_alternative<float>(*was)
+                                  ? std::get<float>(*was)
+                                  : std::get<float>(scale->value);
+        own->set(nearFadeScale, std::max(stretch, std::min(stretch * grown, farthestFade)));
+    }
 }
 
 Shared<Material> OpakEmisif(Color renk, float guc)

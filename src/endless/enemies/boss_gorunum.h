@@ -11,6 +11,10 @@ namespace BossGorunum {
 /// any other is the crater's guardian. Call it once.
 void Uygula(Ref<Object> go, int sira);
 
+/// A boss grown past the size of its kind begins to fade farther from the eye, in proportion, up to
+/// a bound, with all it wears: call it after dressing it.
+void YakinSolmaBuyut(Ref<Object> go);
+
 /// A new lit material that glows when `guc` is above 0. It has two sides, so that it suits rings.
 Shared<Material> OpakEmisif(Color renk, float guc);
 

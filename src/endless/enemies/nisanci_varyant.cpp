@@ -4,6 +4,7 @@
 #include "feedback/effects/piksel_efekt.h"
 #include "feedback/sound/audio_manager.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/ribbon.h"
 #include "player/health_system.h"
 
@@ -19,6 +20,27 @@ constexpr float beamRadius = 0.55f;
 constexpr float afterglow = 0.12f;
 constexpr float retryDelay = 0.5f;
 constexpr float blinksPerSecond = 14;
+/// Metres round the eye that the beam is not drawn in: drawn up to the eye, its own width would
+/// cover much of the view, and the target's a stride off reads as plainly.
+constexpr float eyeClearance = 1;
+
+/// The end of a beam from `from` to `to`, cut where it would come within `eyeClearance` of the
+/// eye; the beam beyond that point is not drawn either.
+Vec3 ClearOfTheEye(Vec3 from, Vec3 to)
+{
+    const Ref<Camera> camera = Camera::main();
+    if (!camera)
+        return to;
+    const Vec3 eye = camera->position();
+    const float length = distance(from, to);
+    const Vec3 direction = normalized(to - from);
+    const float along = clamp(dot(eye - from, direction), 0.0f, length);
+    const float miss = distance(eye, from + direction * along);
+    if (miss >= eyeClearance)
+        return to;
+    const float entry = along - std::sqrt(eyeClearance * eyeClearance - miss * miss);
+    return from + direction * std::max(entry, 0.0f);
+}
 
 }  // namespace
 
@@ -79,7 +101,7 @@ void NisanciVaryant::NisanAl(Vec3 goz, Vec3 hedef, float t)
     const float blink = repeat(clocks::now() * blinksPerSecond, 1) < 0.5f ? 0.55f : 0.9f;
     const float alpha = kilitli ? 1 : blink;
     const float width = lerp(0.02f, 0.06f, t);
-    lr->points = {goz, kilitNokta};
+    lr->points = {goz, ClearOfTheEye(goz, kilitNokta)};
     lr->setWidth(width, 0.6f * width);
     lr->setColor({1, 0.15f, 0.1f, alpha}, {1, 0.1f, 0.1f, 0.7f * alpha});
 }
@@ -98,7 +120,7 @@ void NisanciVaryant::Ates(Vec3 goz, Vec3 hedef)
     if (hits)
         SonsuzVaryant::OyuncuyaVur(goz, roundToInt(hasarCarp * HASAR));
 
-    lr->points = {goz, beam.at(hits ? along : clear)};
+    lr->points = {goz, ClearOfTheEye(goz, beam.at(hits ? along : clear))};
     lr->setWidth(0.14f, 0.1f);
     isinSure = afterglow;
     PikselEfekt::Flas(goz, {1, 0.5f, 0.3f}, 0.9f, 0.06f);

@@ -175,6 +175,7 @@ void SonsuzBoss::SavasiBaslat(Ref<Object> boss, int sira)
     sonFaz = 0;
     if (chosenMap().dressed)
         BossGorunum::Uygula(boss, sira);
+    BossGorunum::YakinSolmaBuyut(boss);
     saldiri = SaldiriTak(boss, sira);
     saldiri->tabanHasar = 14 + 6 * bossSayisi;
     BarKur();

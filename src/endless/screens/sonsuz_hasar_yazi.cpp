@@ -128,11 +128,13 @@ void SonsuzHasarYazi::Sayi::Add(int amount, bool olumcul)
     tm->text = Bicim(toplam);
 }
 
-/// The top middle of the screen holds the run's clock, its countdown and a boss's bar: a number
-/// rising into it, as over a tall boss close by, is held just under it, where both stay readable.
+/// The top middle of the screen holds the run's clock, its countdown, a boss's bar and the
+/// mutation badge under it: a number rising into it, as over a tall boss close by, is held just
+/// under them, where both stay readable. The foot leaves room for the tallest number, a heavy hit
+/// as it pops, under the badge's lower edge.
 void SonsuzHasarYazi::Sayi::KoseyeGirmesin(Object& number, const Camera& camera)
 {
-    constexpr float bannersFoot = 0.78f;
+    constexpr float bannersFoot = 0.72f;
     constexpr float bannersHalfWidth = 0.3f;
     Vec3 seen = camera.worldToViewport(number.position());
     if (seen.z <= 0 || std::abs(seen.x - 0.5f) >= bannersHalfWidth || seen.y <= bannersFoot)

@@ -16,6 +16,7 @@
 #include "enemies/enemy_ai.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
+#include "platform/render/ribbon.h"
 #include "platform/render/shapes.h"
 #include "platform/ui/world_text.h"
 #include "shell/dil.h"
@@ -338,6 +339,31 @@ TEST_F(Horde, EachAttackingVariantHurtsAPlayerWhoStandsStill)
         EXPECT_EQ(lost(health), damage);
         destroyNow(enemy);
     }
+}
+
+// A marksman's beam, as it takes aim and as it fires, points at the player but stops a stride
+// short of the eye, where its own width would otherwise cover much of the view.
+TEST_F(Horde, AMarksmansBeamStopsShortOfTheEye)
+{
+    const Ref<Object> enemy = spawn();
+    enemy->add<NisanciVaryant>()->Kur(enemy->get<HealthSystem>(), 1);
+    const Ref<Object> beamObject = enemy->findChild("NisanLazeri");
+    ASSERT_TRUE(beamObject);
+    const Ref<Line> beam = beamObject->get<Line>();
+    int drawn = 0;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 8 * 60 && !lost(health); ++frame) {
+        runFrames(1);
+        if (!beam->isEnabled() || beam->points.size() < 2 ||
+            distance(beam->points.front(), camera->position()) < 2)
+            continue;
+        ++drawn;
+        nearest = std::min(nearest, distance(beam->points.back(), camera->position()));
+    }
+    EXPECT_GT(lost(health), 0);
+    EXPECT_GT(drawn, 10);
+    EXPECT_GE(nearest, 0.99f);
+    EXPECT_LT(nearest, 1.5f);
 }
 
 TEST_F(Horde, ASplittingMutantLeavesTwoWeakerCopies)

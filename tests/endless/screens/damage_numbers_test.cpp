@@ -160,6 +160,6 @@ TEST_F(DamageNumbers, ANumberRisingIntoTheBannersStopsUnderThem)
     ASSERT_EQ(shown().size(), 2u);
     const Vec3 held = camera->worldToViewport(shown()[0]->object()->position());
     const Vec3 free = camera->worldToViewport(shown()[1]->object()->position());
-    EXPECT_NEAR(held.y, 0.78f, 0.01f);
+    EXPECT_NEAR(held.y, 0.72f, 0.01f);
     EXPECT_GT(free.y, 0.85f);
 }
