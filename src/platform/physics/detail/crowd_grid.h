@@ -3,6 +3,7 @@
 #include "platform/core/geometry.h"
 #include "platform/physics/detail/visitor.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -51,11 +52,26 @@ public:
     void search(const Bounds& region, Visitor<void(const Occupant&)> visit) const;
 
 private:
+    /// An occupant filed under more squares than this a side is kept apart.
+    static constexpr int widestFiling = 2;
+
+    /// What the grid keeps of an occupant, beside it rather than in it: an occupant's own lines
+    /// are out of the cache, and a lay-out would write to each.
+    struct Filing {
+        Occupant* occupant;
+        Bounds grown;  ///< Its bounds when it was filed, grown by the margin.
+        std::array<std::uint32_t, widestFiling * widestFiling> entries{};
+        std::uint8_t entryCount = 0;
+        bool apart = false;
+    };
     struct Entry {
         Vec3 min;
         Vec3 max;
-        Occupant* occupant;
+        std::uint32_t filing;
     };
+    /// Its filing in this lay-out, if any.
+    Filing* filingOf(const Occupant& occupant);
+    void keepApart(Occupant& occupant);
     struct Square {
         int x;
         int z;
@@ -68,10 +84,11 @@ private:
     std::vector<std::uint32_t> starts_;  ///< Each slot's first entry; one more at the end.
     std::vector<std::uint32_t> ends_;    ///< Where a lay-out files each slot's next entry.
     std::vector<Entry> entries_;
-    /// Those filed under too many squares, and those that left their margin or came since.
-    std::vector<Occupant*> apart_;
+    std::vector<Filing> filings_;
+    /// Filings of those filed under too many squares, and of those that left their margin or came
+    /// since.
+    std::vector<std::uint32_t> apart_;
     std::vector<std::shared_ptr<Occupant>> gone_;
-    std::uint32_t layOuts_ = 0;
     std::uint32_t frames_ = 0;
     std::size_t mostApart_ = 0;
 };

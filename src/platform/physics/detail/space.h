@@ -4,8 +4,6 @@
 #include "platform/physics/detail/volume.h"
 #include "platform/physics/physics.h"
 
-#include <array>
-
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 namespace physics::detail {
@@ -23,17 +21,12 @@ struct alignas(cacheLineSize) Occupant {
     bool queued = false;
     bool placed = false;
     bool hasMoved = false;
+    /// Its place in the crowd grid's list of what it filed, which may be out of date.
+    std::int32_t filing = -1;
     Volume volume;
     std::vector<Ref<Collider>> ignored;
 
-    /// Where the crowd's grid filed it: the bounds grown by its margin, at which lay-out, whether
-    /// it has since been kept apart, and its entries there. Its place in the space's list of moving
-    /// occupants.
-    Bounds filed;
-    std::uint32_t filedIn = 0;
-    bool apart = false;
-    std::uint8_t entryCount = 0;
-    std::array<std::uint32_t, 4> entries{};  ///< Of the grid's, those that name it.
+    /// Its place in the space's list of moving occupants.
     int movingSlot = -1;
 
     bool isMoving() const { return leaf && hasMoved; }
