@@ -159,7 +159,7 @@ void CrowdGrid::noteGone(std::shared_ptr<Occupant> occupant)
 
 bool CrowdGrid::suits(const Bounds& region) const
 {
-    if (!isNear(region))
+    if (searchesTreesOnly || !isNear(region))
         return false;
     const Square low = squareOf(region.min());
     const Square high = squareOf(region.max());
