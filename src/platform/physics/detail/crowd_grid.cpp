@@ -10,10 +10,9 @@ namespace {
 
 /// Beyond this, coordinates would not fit a square's number; such a place is kept apart.
 constexpr float farthest = 1e6f;
-/// An occupant filed under more squares than this is kept apart, and a region that spans more
-/// is searched down the tree.
-constexpr int widestFiling = 3;
+/// A region that spans more squares than this a side is searched down the tree.
 constexpr int widestRegion = 4;
+constexpr float roundingSlack = 0.01f;
 /// Kept apart beyond this many, or this share of all, and the next search lays the grid out again.
 constexpr std::size_t fewestApart = 96;
 constexpr std::size_t shareApart = 8;
@@ -47,27 +46,42 @@ void CrowdGrid::expire()
 {
     if (!std::exchange(fresh_, false))
         return;
-    for (Occupant* occupant : apart_)
-        occupant->apart = false;
+    filings_.clear();
     apart_.clear();
     gone_.clear();
     entries_.clear();
 }
 
+CrowdGrid::Filing* CrowdGrid::filingOf(const Occupant& occupant)
+{
+    const auto index = static_cast<std::size_t>(occupant.filing);
+    return index < filings_.size() && filings_[index].occupant == &occupant ? &filings_[index]
+                                                                            : nullptr;
+}
+
+void CrowdGrid::keepApart(Occupant& occupant)
+{
+    Filing* filing = filingOf(occupant);
+    if (!filing) {
+        occupant.filing = static_cast<std::int32_t>(filings_.size());
+        filing = &filings_.emplace_back(Filing{.occupant = &occupant});
+    }
+    filing->apart = true;
+    apart_.push_back(static_cast<std::uint32_t>(occupant.filing));
+}
+
 void CrowdGrid::layOut(const std::vector<Occupant*>& moving)
 {
-    if (++layOuts_ == 0)
-        ++layOuts_;
-
     const std::size_t slots = std::bit_ceil(std::max<std::size_t>(64, 2 * moving.size()));
     slotMask_ = slots - 1;
     starts_.assign(slots + 1, 0);
     entries_.clear();
+    filings_.clear();
 
     // Each occupant's slots, at most one of each, counted first and then filled in.
-    const auto forEachSlot = [&](const Occupant& occupant, auto file) {
-        const Square low = squareOf(occupant.filed.min());
-        const Square high = squareOf(occupant.filed.max());
+    const auto forEachSlot = [&](const Filing& filing, auto file) {
+        const Square low = squareOf(filing.grown.min());
+        const Square high = squareOf(filing.grown.max());
         std::array<std::size_t, widestFiling * widestFiling> seen{};
         int count = 0;
         for (int x = low.x; x <= high.x; ++x) {
@@ -81,28 +95,34 @@ void CrowdGrid::layOut(const std::vector<Occupant*>& moving)
         }
     };
     for (Occupant* occupant : moving) {
-        occupant->filedIn = layOuts_;
+        occupant->filing = static_cast<std::int32_t>(filings_.size());
         const Bounds& bounds = occupant->volume.bounds();
-        occupant->filed = {bounds.center, bounds.extents + margin};
-        const Square low = squareOf(occupant->filed.min());
-        const Square high = squareOf(occupant->filed.max());
-        if (!isNear(occupant->filed) || high.x - low.x >= widestFiling ||
+        Filing& filing = filings_.emplace_back(
+            Filing{.occupant = occupant, .grown = {bounds.center, bounds.extents + margin}});
+        const Square low = squareOf(filing.grown.min());
+        const Square high = squareOf(filing.grown.max());
+        if (!isNear(filing.grown) || high.x - low.x >= widestFiling ||
             high.z - low.z >= widestFiling) {
-            occupant->apart = true;
-            apart_.push_back(occupant);
+            filing.apart = true;
+            apart_.push_back(static_cast<std::uint32_t>(occupant->filing));
             continue;
         }
-        forEachSlot(*occupant, [&](std::size_t slot) { ++starts_[slot + 1]; });
+        forEachSlot(filing, [&](std::size_t slot) { ++starts_[slot + 1]; });
     }
     for (std::size_t slot = 1; slot <= slots; ++slot)
         starts_[slot] += starts_[slot - 1];
     entries_.resize(starts_[slots]);
     ends_.assign(starts_.begin(), starts_.end() - 1);
-    for (Occupant* occupant : moving) {
-        if (occupant->apart)
+    for (std::uint32_t index = 0; index < filings_.size(); ++index) {
+        Filing& filing = filings_[index];
+        if (filing.apart)
             continue;
-        const Entry entry{occupant->filed.min(), occupant->filed.max(), occupant};
-        forEachSlot(*occupant, [&](std::size_t slot) { entries_[ends_[slot]++] = entry; });
+        const Bounds& bounds = filing.occupant->volume.bounds();
+        const Entry entry{bounds.min(), bounds.max(), index};
+        forEachSlot(filing, [&](std::size_t slot) {
+            filing.entries[filing.entryCount++] = ends_[slot];
+            entries_[ends_[slot]++] = entry;
+        });
     }
     mostApart_ = std::max(fewestApart, moving.size() / shareApart);
     fresh_ = true;
@@ -110,25 +130,36 @@ void CrowdGrid::layOut(const std::vector<Occupant*>& moving)
 
 void CrowdGrid::noteMoved(Occupant& occupant)
 {
-    if (!fresh_ || occupant.apart)
+    if (!fresh_)
         return;
-    if (occupant.filedIn == layOuts_ && holds(occupant.filed, occupant.volume.bounds()))
+    Filing* filing = filingOf(occupant);
+    if (filing && filing->apart)
         return;
-    occupant.apart = true;
-    apart_.push_back(&occupant);
+    const Bounds& bounds = occupant.volume.bounds();
+    if (filing && holds(filing->grown, bounds)) {
+        // Still under the same squares: its entries follow it, so that a search reads only
+        // those whose bounds reach into its region.
+        for (std::uint8_t i = 0; i < filing->entryCount; ++i) {
+            Entry& entry = entries_[filing->entries[i]];
+            entry.min = bounds.min();
+            entry.max = bounds.max();
+        }
+        return;
+    }
+    keepApart(occupant);
     if (apart_.size() > mostApart_)
         expire();
 }
 
 void CrowdGrid::noteGone(std::shared_ptr<Occupant> occupant)
 {
-    if (fresh_ && (occupant->filedIn == layOuts_ || occupant->apart))
+    if (fresh_ && filingOf(*occupant))
         gone_.push_back(std::move(occupant));
 }
 
 bool CrowdGrid::suits(const Bounds& region) const
 {
-    if (!isNear(region))
+    if (searchesTreesOnly || !isNear(region))
         return false;
     const Square low = squareOf(region.min());
     const Square high = squareOf(region.max());
@@ -137,10 +168,12 @@ bool CrowdGrid::suits(const Bounds& region) const
 
 void CrowdGrid::search(const Bounds& region, Visitor<void(const Occupant&)> visit) const
 {
-    const Vec3 low = region.min();
-    const Vec3 high = region.max();
-    const Square first = squareOf(low);
-    const Square last = squareOf(high);
+    // A little wider than the region, so that no rounding loses what the caller's test of the
+    // same bounds would keep.
+    const Vec3 low = region.min() - roundingSlack;
+    const Vec3 high = region.max() + roundingSlack;
+    const Square first = squareOf(region.min());
+    const Square last = squareOf(region.max());
     for (int x = first.x; x <= last.x; ++x) {
         for (int z = first.z; z <= last.z; ++z) {
             const std::size_t slot = slotOf({x, z});
@@ -152,15 +185,15 @@ void CrowdGrid::search(const Bounds& region, Visitor<void(const Occupant&)> visi
                 const Square own = squareOf(entry.min);
                 if (std::max(own.x, first.x) != x || std::max(own.z, first.z) != z)
                     continue;
-                const Occupant& occupant = *entry.occupant;
-                if (occupant.isMoving() && !occupant.apart)
-                    visit(occupant);
+                const Filing& filing = filings_[entry.filing];
+                if (!filing.apart && filing.occupant->isMoving())
+                    visit(*filing.occupant);
             }
         }
     }
-    for (const Occupant* occupant : apart_) {
-        if (occupant->isMoving())
-            visit(*occupant);
+    for (const std::uint32_t index : apart_) {
+        if (const Occupant& occupant = *filings_[index].occupant; occupant.isMoving())
+            visit(occupant);
     }
 }
 

@@ -21,14 +21,12 @@ struct alignas(cacheLineSize) Occupant {
     bool queued = false;
     bool placed = false;
     bool hasMoved = false;
+    /// Its place in the crowd grid's list of what it filed, which may be out of date.
+    std::int32_t filing = -1;
     Volume volume;
     std::vector<Ref<Collider>> ignored;
 
-    /// Where the crowd's grid filed it: the bounds grown by its margin, at which lay-out, and
-    /// whether it has since been kept apart. Its place in the space's list of moving occupants.
-    Bounds filed;
-    std::uint32_t filedIn = 0;
-    bool apart = false;
+    /// Its place in the space's list of moving occupants.
     int movingSlot = -1;
 
     bool isMoving() const { return leaf && hasMoved; }
