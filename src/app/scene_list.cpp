@@ -3,6 +3,7 @@
 #include "content/scenes/endless_scene.h"
 #include "content/scenes/level1_vitrin.h"
 #include "content/scenes/level2.h"
+#include "content/scenes/level3.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/prolog.h"
 #include "content/scenes/tutorial.h"
@@ -26,6 +27,7 @@ const std::vector<SceneEntry> sceneList = {
     {"SonsuzMod", buildEndlessScene},
     {"Level1_Vitrin", buildLevel1Vitrin},
     {"Level2", buildLevel2},
+    {"Level3", buildLevel3},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include "content/props/chain_resource.h"
 #include "content/props/pickups.h"
 #include "content/sounds/sounds.h"
+#include "content/textures/acid_look.h"
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
 #include "content/textures/effect_materials.h"
@@ -16,6 +17,7 @@
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
 #include "content/textures/portal_textures.h"
+#include "content/textures/temple_materials.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gun_grain.h"
 #include "content/weapons/katana.h"
@@ -36,9 +38,11 @@ void registerContent()
     registerGunGrain();
     weapons::registerKatana();
     registerEffectMaterials();
+    registerAcidLook();
     registerArenaMaterials();
     registerCampaignMaterials();
     registerHospitalMaterials();
+    registerTempleMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();

@@ -1,5 +1,6 @@
 #include "enemies/asit_havuzu.h"
 
+#include "enemies/asit_yuzeyi.h"
 #include "player/health_system.h"
 
 namespace {
@@ -18,6 +19,8 @@ void AsitHavuzu::Init(Ref<HealthSystem> playerHp, float r, int dmg, float lifeti
     hasar = dmg;
     omur = lifetime;
     destroy(object(), lifetime);
+    // Seen as acid, not as a green disc.
+    object()->add<AsitYuzeyi>()->yaricap = r;
 }
 
 void AsitHavuzu::onUpdate()

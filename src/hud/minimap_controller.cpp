@@ -100,10 +100,10 @@ void MinimapController::onStart()
     if (!player)
         player = findByTag("Player");
 
-    fogTexture =
-        Texture::create(fogResolution, fogResolution, Color::fromBytes(4, 4, 7, unrevealed));
-    fogTexture->wrap = Wrap::Clamp;
-    fogTexture->mipmaps = false;
+    katSisleri.clear();
+    SisleriHazirla();
+    kat = 0;
+    fogTexture = katSisleri.front();
     if (fogImage) {
         fogImage->texture = fogTexture;
         fogImage->color = colors::white;
@@ -111,6 +111,17 @@ void MinimapController::onStart()
     if (playerMarker)
         OkuKur();
     ResimBekle(true);
+}
+
+void MinimapController::SisleriHazirla()
+{
+    while (katSisleri.size() < std::max<std::size_t>(1, katlar.size())) {
+        const Shared<Texture> fog =
+            Texture::create(fogResolution, fogResolution, Color::fromBytes(4, 4, 7, unrevealed));
+        fog->wrap = Wrap::Clamp;
+        fog->mipmaps = false;
+        katSisleri.push_back(fog);
+    }
 }
 
 void MinimapController::ResimBekle(bool bekle)
@@ -148,6 +159,7 @@ void MinimapController::onUpdate()
     if (!player)
         return;
 
+    KatSec();
     const Vec2 uv = Haritada(player->position());
     PencereyiKaydir(uv);
     if (playerMarker) {
@@ -196,14 +208,49 @@ void MinimapController::BakeMap()
         baslangic = clocks::realNow() + retryDelay * float(bakeDeneme);
         return;
     }
-    picture->wrap = Wrap::Clamp;
-    picture->mipmaps = false;
-    PlanaCevir(*picture, depth);
-    minimapCamera->object()->setActive(false);
-    mapImage->texture = picture;
+    const auto finish = [](const Shared<Texture>& shot, std::span<const float> below) {
+        shot->wrap = Wrap::Clamp;
+        shot->mipmaps = false;
+        PlanaCevir(*shot, below);
+    };
+    finish(picture, depth);
+    // The storeys may be set until now, as the square may.
+    SisleriHazirla();
+    katResimleri = {picture};
+    const Ref<Object> eye = minimapCamera->object();
+    const Vec3 lowest = eye->position();
+    for (std::size_t i = 1; i < katlar.size(); ++i) {
+        eye->setPosition(lowest + axis::up * (katlar[i] - katlar[0]));
+        const auto [upper, upperDepth] = ResimCek();
+        finish(upper, upperDepth);
+        katResimleri.push_back(upper);
+    }
+    eye->setPosition(lowest);
+    eye->setActive(false);
+    mapImage->texture = katResimleri[std::size_t(kat)];
     mapImage->color = colors::white;
     baked = true;
     ResimBekle(false);
+}
+
+void MinimapController::KatSec()
+{
+    // A step's height below a floor still counts as on it, so that the storey does not flicker
+    // as the player lands on it.
+    constexpr float below = 0.5f;
+    int on = 0;
+    for (int i = 1; i < countOf(katSisleri) && i < countOf(katlar); ++i) {
+        if (player->position().y >= katlar[std::size_t(i)] - below)
+            on = i;
+    }
+    if (on == kat)
+        return;
+    kat = on;
+    fogTexture = katSisleri[std::size_t(kat)];
+    if (fogImage)
+        fogImage->texture = fogTexture;
+    if (kat < countOf(katResimleri))
+        mapImage->texture = katResimleri[std::size_t(kat)];
 }
 
 std::pair<Shared<Texture>, std::vector<float>> MinimapController::ResimCek() const
@@ -284,8 +331,8 @@ void MinimapController::Reveal(Vec2 uv)
 std::vector<std::uint8_t> MinimapController::Gorulen() const
 {
     std::vector<std::uint8_t> karanlik;
-    if (fogTexture) {
-        for (const auto& pixel : fogTexture->pixels())
+    for (const Shared<Texture>& fog : katSisleri) {
+        for (const auto& pixel : fog->pixels())
             karanlik.push_back(pixel.a);
     }
     return karanlik;
@@ -293,11 +340,17 @@ std::vector<std::uint8_t> MinimapController::Gorulen() const
 
 void MinimapController::GorulenVer(const std::vector<std::uint8_t>& karanlik)
 {
-    if (!fogTexture || karanlik.size() != fogTexture->pixels().size())
+    std::size_t cells = 0;
+    for (const Shared<Texture>& fog : katSisleri)
+        cells += fog->pixels().size();
+    if (katSisleri.empty() || karanlik.size() != cells)
         return;
-    const auto pixels = fogTexture->editPixels();
-    for (std::size_t i = 0; i < karanlik.size(); ++i)
-        pixels[i].a = std::min(pixels[i].a, karanlik[i]);
+    std::size_t next = 0;
+    for (const Shared<Texture>& fog : katSisleri) {
+        const auto pixels = fog->editPixels();
+        for (auto& pixel : pixels)
+            pixel.a = std::min(pixel.a, karanlik[next++]);
+    }
 }
 
 Vec2 MinimapController::Haritada(Vec3 dunya) const

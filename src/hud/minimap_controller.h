@@ -28,16 +28,23 @@ public:
     int fogResolution = 96;
     float revealRadius = 6;
     float fogUpdateInterval = 0.25f;
+    /// In a building of several storeys, the height of each storey's floor, the lowest first and
+    /// the camera placed for it. Each storey gets a picture of its own, from as high above its
+    /// floor as the camera stands above the lowest, and a fog of its own; the map shows the storey
+    /// that the player stands on. Empty, or one storey: the one picture.
+    std::vector<float> katlar;
 
     /// Leaves a tree out of the picture, if that has not been taken yet.
     void BakeDisiTut(Ref<Object> kok);
-    /// How dark the fog still lies over each of its cells, row by row from the bottom; empty
-    /// before the map has started.
+    /// How dark the fog still lies over each of its cells, row by row from the bottom, storey
+    /// after storey; empty before the map has started.
     std::vector<std::uint8_t> Gorulen() const;
     /// Clears the fog as far as it was cleared when `Gorulen` was read. Another size is ignored.
     void GorulenVer(const std::vector<std::uint8_t>& karanlik);
     /// Points the quest marker at a place in the world, or hides it.
     void HedefAyarla(Vec3 dunya, bool goster);
+    /// The storey that the map shows, 0 for the lowest.
+    int Kat() const { return kat; }
 
 private:
     void onStart() override;
@@ -53,6 +60,10 @@ private:
     /// share of the camera's height (0 where nothing was drawn).
     std::pair<Shared<Texture>, std::vector<float>> ResimCek() const;
     void Reveal(Vec2 uv);
+    /// A fog for each storey that has none yet.
+    void SisleriHazirla();
+    /// The storey whose floor the player stands on or above, and shows its picture and fog.
+    void KatSec();
 
     /// The square is 0..1 on the map, and the window is 0..1 in the view.
     Vec2 Haritada(Vec3 dunya) const;
@@ -69,7 +80,10 @@ private:
     /// False when the place is outside the window.
     bool NoktaKoy(TextureImage& nokta, Vec3 dunya, Color renk, float boy) const;
 
-    Shared<Texture> fogTexture;
+    Shared<Texture> fogTexture;  ///< The fog of the storey shown.
+    std::vector<Shared<Texture>> katResimleri;
+    std::vector<Shared<Texture>> katSisleri;
+    int kat = 0;
     float fogTimer = 0;
     bool baked = false;
     bool gorunurSon = true;

@@ -8,6 +8,7 @@
 #include "hud/ui_kit_uygulayici.h"
 #include "hud/weapon_slot_ui.h"
 #include "hud/weapon_wheel.h"
+#include "platform/physics/collider.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
@@ -597,6 +598,52 @@ TEST_F(Minimap, IsSeenOnlyOnceItsFirstPictureIsTaken)
         EXPECT_TRUE(findObject("MinimapFrame")) << "frame " << frame;
     }
     EXPECT_TRUE(shown);
+}
+
+/// In a building of two storeys the map shows the one the player stands on, each photographed
+/// from under its own ceiling, each with a fog of its own that the other storey does not clear.
+TEST_F(Minimap, ShowsTheStoreyThatThePlayerStandsOn)
+{
+    // An upper floor of blue over the west half, and under it a ceiling over the whole ground
+    // floor, which the ground floor's camera stands under.
+    const Ref<Object> upperFloor =
+        createShape(Shape::Cube, "UpperFloor", {}, Material::lit(colors::blue));
+    upperFloor->setLocalPose({-13, 4.9f, 0}, {}, {24, 0.2f, 50});
+    upperFloor->add<BoxCollider>();
+    createShape(Shape::Cube, "GroundCeiling", {}, Material::lit(Color::grey(0.5f)))
+        ->setLocalPose({0, 4, 0}, {}, {50, 0.2f, 50});
+    hud.minimap->katlar = {0, 5};
+    hud.minimap->minimapCamera->object()->setPosition({0, 3.5f, 0});
+    run("wait 1\nteleport 10 0.1 0\nwait 0.5");
+    const Texture& ground = *hud.minimap->mapImage->texture;
+    const auto blueness = [](const Texture& map, Vec2 at) {
+        return map.sample(at).b - map.sample(at).g;
+    };
+    EXPECT_EQ(hud.minimap->Kat(), 0);
+    EXPECT_GT(ground.sample({0.75f, 0.75f}).r - ground.sample({0.75f, 0.75f}).g, 0.1f);
+    EXPECT_LT(blueness(ground, {0.25f, 0.5f}), 0.05f);
+    const Shared<Texture> groundFog = hud.minimap->fogImage->texture;
+    EXPECT_EQ(groundFog->sample({0.7f, 0.5f}).a, 0);
+
+    // Up on the blue floor, west of the middle.
+    run("teleport -10 5.1 0\nwait 0.5");
+    EXPECT_EQ(hud.minimap->Kat(), 1);
+    const Texture& upper = *hud.minimap->mapImage->texture;
+    EXPECT_NE(&upper, &ground);
+    EXPECT_GT(blueness(upper, {0.3f, 0.5f}), 0.1f);
+    const Texture& upperFog = *hud.minimap->fogImage->texture;
+    EXPECT_NE(&upperFog, groundFog.get());
+    EXPECT_EQ(upperFog.sample({0.3f, 0.5f}).a, 0);
+    // What the ground floor cleared is still dark upstairs.
+    EXPECT_GT(upperFog.sample({0.7f, 0.5f}).a, 0.9f);
+    EXPECT_EQ(groundFog->sample({0.7f, 0.5f}).a, 0);
+    // Both storeys' fogs are kept for a checkpoint.
+    EXPECT_EQ(hud.minimap->Gorulen().size(), std::size_t(2 * 96 * 96));
+
+    run("teleport 5 0.1 0\nwait 0.5");
+    EXPECT_EQ(hud.minimap->Kat(), 0);
+    EXPECT_EQ(hud.minimap->mapImage->texture.get(), &ground);
+    EXPECT_EQ(hud.minimap->fogImage->texture, groundFog);
 }
 
 TEST_F(Minimap, TheWindowStopsAtTheEdgeAndAFarTargetStaysOnTheBorder)

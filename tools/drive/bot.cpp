@@ -497,7 +497,7 @@ void Bot::act()
     const Vec3 body = player->position();
     const Vec3 eye = player->cameraPivot->position();
     const std::vector<Ref<Object>> enemies = livingEnemies();
-    const std::optional<Vec3> target = chooseTarget(eye, enemies);
+    const std::optional<Vec3> target = leadSamurai(enemies, chooseTarget(eye, enemies));
 
     lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
@@ -505,6 +505,7 @@ void Bot::act()
     if (!SonsuzMod::Aktif()) {
         heading = breakOut(body, eye, enemies, heading);
         heading = dodge(body, eye, enemies, heading);
+        heading = keepFromCuts(body, enemies, heading);
     }
     if (const std::optional<Vec3> sweep = jumpSweeps(body, eye))
         heading = *sweep;

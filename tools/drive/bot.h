@@ -86,6 +86,11 @@ private:
     /// Out of the rings that mark where a blow will land, when the bot stands in one: in the
     /// campaign, where `roam` does not look for them.
     Vec3 dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// Back out of reach of a samurai whose blade is raised for a cut.
+    Vec3 keepFromCuts(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// The target led to where a samurai that springs aside is going.
+    std::optional<Vec3> leadSamurai(std::span<const Ref<Object>> enemies,
+                                    std::optional<Vec3> target);
     /// Out of the line of the orbs that fly at the bot, which it sees by how they moved since the
     /// frame before; dashes when no step is quick enough.
     Vec3 dodgeOrbs(Vec3 body, Vec3 eye, Vec3 heading);
@@ -145,7 +150,8 @@ private:
         float bot;
         float time;
     };
-    std::optional<SweepSeen> sweepSeen_;    ///< Where each elite and boss was the frame before.
-    std::map<Ref<Object>, Vec3> orbsSeen_;  ///< Where each orb was the frame before.
-    int wheelSince_ = 0;                    ///< When the finger on the wheel's button came down.
+    std::optional<SweepSeen> sweepSeen_;       ///< Where each elite and boss was the frame before.
+    std::map<Ref<Object>, Vec3> orbsSeen_;     ///< Where each orb was the frame before.
+    std::map<Ref<Object>, Vec3> samuraiSeen_;  ///< Where each samurai was the frame before.
+    int wheelSince_ = 0;                       ///< When the finger on the wheel's button came down.
 };

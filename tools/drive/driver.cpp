@@ -6,6 +6,7 @@
 #include "content/scenes/eye_arena_trial.h"
 #include "content/scenes/hospital_trial.h"
 #include "content/scenes/mutant_arena_trial.h"
+#include "content/scenes/samurai_trial.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/host/device.h"
@@ -82,6 +83,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     scenes::addUnlisted("HastaneDeneme", buildHospitalTrial);
     scenes::addUnlisted("MutantArenasi", buildMutantArenaTrial);
     scenes::addUnlisted("DuelloAlani", buildDuelTrial);
+    scenes::addUnlisted("SamurayAvlusu", buildSamuraiTrial);
     step();
 }
 

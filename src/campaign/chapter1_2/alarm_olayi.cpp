@@ -274,6 +274,9 @@ Sequence AlarmOlayi::Sinematik()
     if (const Ref<Object> canvas = findObject("Canvas")) {
         bantUst = Bant(canvas, true);
         bantAlt = Bant(canvas, false);
+        // Behind the HUD: they frame the world, and cover nothing that the player reads.
+        for (const Ref<Image>& bant : {bantAlt, bantUst})
+            bant->object()->moveToFirstSibling();
     }
     // Whatever ends the cinematic, the player gets his body, his music and his frailty back.
     const ScopeGuard sokum([this, kamera, kilitlenenler] {

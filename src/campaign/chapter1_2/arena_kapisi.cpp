@@ -1,12 +1,18 @@
 #include "campaign/chapter1_2/arena_kapisi.h"
 
+#include "campaign/chapter1_2/arena_anahtari.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
 #include "shell/dil.h"
+#include "shell/kontrol_noktasi.h"
 #include "shell/zivo_font.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -17,6 +23,29 @@ constexpr float GrindSesi = 0.7f;
 constexpr float AcikMesajSuresi = 2.5f;
 constexpr float VarisPayi = 0.01f;
 constexpr Color MesajRengi{1, 0.5f, 0.2f, 1};
+
+/// The gates that stood unsealed at the checkpoint, by scene, where it lies and where each stood.
+struct NoktadakiKapilar {
+    std::string sahne;
+    Vec3 nokta{0};
+    std::vector<Vec3> muhursuz;
+};
+std::optional<NoktadakiKapilar> noktadakiler;
+
+/// Two gates of a level stand further apart than this.
+constexpr float AyniKapi = 0.5f;
+
+/// Whether the gate that first stood at `yer` was unsealed when the checkpoint that this scene
+/// starts at was taken.
+bool NoktadaMuhursuzdu(Vec3 yer)
+{
+    const std::optional<Vec3> nokta = KontrolNoktasi::Al(scenes::currentName());
+    if (!nokta || !noktadakiler || noktadakiler->sahne != scenes::currentName() ||
+        noktadakiler->nokta != *nokta)
+        return false;
+    return std::ranges::any_of(noktadakiler->muhursuz,
+                               [&](Vec3 kapi) { return distance(kapi, yer) <= AyniKapi; });
+}
 
 }  // namespace
 
@@ -42,6 +71,10 @@ Shared<AudioClip> ArenaKapisi::SentezGrind()
 
 void ArenaKapisi::onStart()
 {
+    ilkYer = position();
+    KontrolNoktasi::kaydedildi.subscribe(this, &ArenaKapisi::NoktadaKaydet);
+    if (girisKilitli && NoktadaMuhursuzdu(ilkYer))
+        MuhursuzBasla();
     hedefY = girisKilitli ? kapaliY : acikY;
     object()->setLocalPosition(withY(object()->localPosition(), hedefY));
     player = findByTag("Player");
@@ -56,6 +89,30 @@ void ArenaKapisi::onStart()
     engel->center = Vec3(0);
     engel->size = EngelBoyu;
     engel->setEnabled(girisKilitli);
+}
+
+void ArenaKapisi::NoktadaKaydet()
+{
+    const std::optional<Vec3> nokta = KontrolNoktasi::Al(scenes::currentName());
+    if (!nokta)
+        return;
+    if (!noktadakiler || noktadakiler->sahne != scenes::currentName() ||
+        noktadakiler->nokta != *nokta)
+        noktadakiler =
+            NoktadakiKapilar{.sahne = std::string(scenes::currentName()), .nokta = *nokta};
+    std::erase_if(noktadakiler->muhursuz,
+                  [&](Vec3 kapi) { return distance(kapi, ilkYer) <= AyniKapi; });
+    if (!girisKilitli)
+        noktadakiler->muhursuz.push_back(ilkYer);
+}
+
+void ArenaKapisi::MuhursuzBasla()
+{
+    girisKilitli = false;
+    for (const Ref<ArenaAnahtari>& muhur : findAll<ArenaAnahtari>(Search::IncludeInactive)) {
+        if (muhur->arenaKapisi == this)
+            destroyNow(muhur->object());
+    }
 }
 
 void ArenaKapisi::Grind()
@@ -79,6 +136,10 @@ void ArenaKapisi::KilidiAc()
 void ArenaKapisi::Kapat()
 {
     dovusModu = true;
+    // The sealed line is the player's only while he may still go for the seal: a boss woken
+    // with the gate sealed would otherwise leave it up through the whole fight.
+    if (mesajGizle == 0)
+        MesajGizle();
     hedefY = kapaliY;
     if (engel)
         engel->setEnabled(true);
@@ -87,6 +148,8 @@ void ArenaKapisi::Kapat()
 
 void ArenaKapisi::Ac()
 {
+    if (mesajGizle == 0)
+        MesajGizle();
     dovusModu = false;
     girisKilitli = false;
     hedefY = acikY;

@@ -1,7 +1,8 @@
 /// The gate of the mutant's arena: sealed until the arena seal is taken, when it slides up with a
 /// grind. The boss shuts it again for the fight and opens it for good at its death. While it is
 /// shut its obstacle carves the navigation mesh, so that enemies route round it. Near the sealed
-/// gate a line tells the player to find the seal.
+/// gate a line tells the player to find the seal. A scene started again at a checkpoint taken
+/// after the seal finds the gate unsealed and the seal gone.
 #pragma once
 
 #include "platform/audio/audio_clip.h"
@@ -47,12 +48,17 @@ private:
     void onStart() override;
     void onUpdate() override;
     void Grind();
+    /// Whether the gate stood unsealed when the checkpoint was taken.
+    void NoktadaKaydet();
+    /// Starts unsealed, as the checkpoint found it: open, with its seals gone.
+    void MuhursuzBasla();
 
     float hedefY = 0;
     Ref<AudioSource> ses;
     Ref<Object> player;
     Ref<NavObstacle> engel;
     bool dovusModu = false;
+    Vec3 ilkYer{0};         ///< Where the scene set it, by which it is known again.
     float mesajGizle = -1;  ///< −1 none; 0 the sealed line, untimed; else when a timed one hides.
     Ref<Label> mesajYazi;
 

@@ -292,6 +292,8 @@ void ZombiBossAI::Uyan()
 
 void ZombiBossAI::onUpdate()
 {
+    if (finisherButonu)
+        FinisherButonuYerlestir();
     if (oldu || !player)
         return;
     const float d = distance(position(), player->position());

@@ -200,6 +200,9 @@ private:
     Sequence IkizAyrilma();
     void IkizKur(Vec3 q, Quat r);
     void FinisherButonuKur();
+    /// On a narrow screen the punch button comes in under the finisher's: the finisher's then
+    /// stands just above it, so that neither hides the other.
+    void FinisherButonuYerlestir();
     Sequence BossFinisheri();
     Sequence EnerjiOrb(Vec3 taban, float acibas, float sure);
     Sequence ZeminSokHalkasi(Vec3 taban);

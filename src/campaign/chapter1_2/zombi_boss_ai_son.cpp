@@ -17,6 +17,7 @@
 #include "platform/render/material.h"
 #include "platform/render/shapes.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/ui_rect.h"
 #include "player/camera_shake.h"
 #include "player/health_system.h"
 #include "player/player_controller.h"
@@ -29,6 +30,10 @@
 namespace {
 
 constexpr float zaferGecikmesi = 3;
+/// The finisher button's height over the bottom of the screen, and its gap over the punch
+/// button where that would come under it.
+constexpr float FinisherButonuY = 210;
+constexpr float FinisherButonuPayi = 12;
 constexpr float ayrilmaSuresi = 0.7f;
 constexpr int enerjiKupu = 5;
 constexpr int ikizCani = 220;
@@ -209,7 +214,7 @@ void ZombiBossAI::FinisherButonuKur()
         return;
     const auto buton = ui::button(canvas, "BossFinisherButonu", {0.6f, 0.05f, 0.08f, 0.95f})
                            .pin({0.5f, 0})
-                           .at(0, 210)
+                           .at(0, FinisherButonuY)
                            .size(420, 92)
                            .onClick(object(), [this] { OnBossFinisher(); });
     ui::label(buton, "Yazi", Dil::T("PARÇALA"))
@@ -219,6 +224,27 @@ void ZombiBossAI::FinisherButonuKur()
         .stretch(12, 0)
         .bestFit(20);
     finisherButonu = buton;
+    FinisherButonuYerlestir();
+}
+
+void ZombiBossAI::FinisherButonuYerlestir()
+{
+    const Ref<UiRect> yer = finisherButonu->get<UiRect>();
+    const Ref<Object> yumruk = findObject("YumrukButonu");
+    const Ref<UiRect> yumrukYeri =
+        yumruk && yumruk->isActive() ? yumruk->get<UiRect>() : Ref<UiRect>();
+    if (!yer)
+        return;
+    // From its own place each time, so that it goes back down when the screen widens again.
+    yer->anchoredPosition = {0, FinisherButonuY};
+    if (!yumrukYeri)
+        return;
+    const Rect kendi = yer->screenBounds();
+    const Rect oteki = yumrukYeri->screenBounds();
+    if (!kendi.overlaps(oteki) || kendi.height <= 0)
+        return;
+    const float birim = kendi.height / yer->height();  // Pixels to a canvas unit.
+    yer->anchoredPosition.y += (oteki.max().y - kendi.y) / birim + FinisherButonuPayi;
 }
 
 void ZombiBossAI::OnBossFinisher()

@@ -1,9 +1,13 @@
 #include "content/creatures/bestiary.h"
 
+#include "content/creatures/lanetli_samuray.h"
+#include "content/creatures/samurai.h"
 #include "endless/enemies/sonsuz_hayalet_suzulme.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_wobble.h"
 #include "enemies/kosucu_zombi.h"
+#include "enemies/samurai_klip_surucu.h"
+#include "platform/animation/animator.h"
 
 namespace creatures {
 
@@ -36,8 +40,27 @@ void tower(Object& root, Object& model)
     model.get<EnemyAnimator>()->referansHiz *= scale;
 }
 
+/// Plays the samurai's own clips: two cuts, a reaction to each side and three sidesteps.
+/// Their driver times each blow to its swing, so the clips carry no hit frame.
+void duel(Object&, Object& model)
+{
+    const float pace = model.get<EnemyAnimator>()->referansHiz;
+    destroyNow(model.get<EnemyAnimator>());
+    model.get<Animator>()->setGraph(samuraiGraph());
+    const Ref<SamuraiKlipSurucu> driver = model.add<SamuraiKlipSurucu>();
+    driver->referansHiz = pace;
+    driver->kosuHizi = samuraiFullRun;
+}
+
+void curse(Object& root, Object& model)
+{
+    duel(root, model);
+    root.add<LanetliSamuray>();
+}
+
 constexpr Attack nip{.damage = 6, .cooldown = 1, .touch = 3};
 constexpr Attack crush{.damage = 20, .range = 2.4f, .cooldown = 1.9f, .touch = 7};
+constexpr Attack cut{.damage = 12, .range = 2.3f, .cooldown = 1.7f, .touch = 3};
 constexpr Attack pounce{.damage = 12, .range = 7, .cooldown = 2.4f, .touch = 3, .leaps = true};
 
 constexpr Attack shooting(std::string_view shot, int damage, float range)
@@ -84,6 +107,9 @@ constexpr Kind kinds[] = {
     {"KulUluyucusu",       ashHowler,        "Kor",         50, 2.8f, shooting("Diken", 9, 14), {1, 1.9f, 1.7f}},
     {"CurufKolosu",        slagColossus,     "Dev",        220, 2.0f, crush, {1.7f, 2.35f}, 1.2f},
     {"KulRuhu",            ashSpirit,        "Bosluk",      65, 3.7f, {}, ghostHull, 1, false, haunt},
+
+    {"Samuray",            samurai,          "Yagmaci",     70, 3.2f, cut, {0.9f, 1.95f}, 1, false, duel},
+    {"LanetliSamuray",     cursedSamurai,    "Iblis",      110, 3.2f, {.damage = 15, .range = 2.3f, .cooldown = 1.5f, .touch = 3}, {0.9f, 1.95f}, 1, false, curse},
 };
 // clang-format on
 

@@ -158,6 +158,14 @@ Solid shaftModel(float upper, float top)
         frame +=
             box({shaftDoorWidth + 0.32f, 0.18f, 0.1f}, 0.02f).at(0, shaftDoorHeight + 0.09f, 0);
         model += frame.painted(steel).at(0, floor, shaftHalfDepth + 0.05f);
+        // Lit strips down the jambs and under the lintel: the way on is the brightest thing in
+        // the hall, without a lamp of its own.
+        Solid strips;
+        for (const float x : {-1.0f, 1.0f})
+            strips += box({0.04f, shaftDoorHeight - 0.1f, 0.03f}, 0)
+                          .at(x * (shaftDoorWidth / 2 + 0.02f), shaftDoorHeight / 2, 0);
+        strips += box({shaftDoorWidth, 0.04f, 0.03f}, 0).at(0, shaftDoorHeight - 0.02f, 0);
+        model += strips.painted({Color::hex(0xffd89a), 1.4f}).at(0, floor, shaftHalfDepth + 0.11f);
         model += hazardStrip(shaftDoorWidth + 0.32f, 0.14f)
                      .at(0, floor + shaftDoorHeight + 0.3f, shaftHalfDepth + 0.02f);
         model += box({0.5f, 0.12f, 0.04f}, 0.01f)

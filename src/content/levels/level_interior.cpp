@@ -87,20 +87,60 @@ Solid leg(Vec3 foot, float height, float radius = 0.025f)
 
 std::vector<props::PropPart> bed()
 {
+    // A ward's bed on castors, its back raised: tubular rails either side, a barred head end and
+    // a foot board with the patient's chart, a drip stand at the head.
     Solid frame;
-    for (const float x : {-0.42f, 0.42f}) {
-        for (const float z : {-0.95f, 0.95f})
-            frame += leg({x, 0, z}, 0.5f);
-        frame += box({0.05f, 0.05f, 2}, 0.01f).at(x, 0.48f, 0);
+    Solid fittings;
+    for (const float x : {-0.44f, 0.44f}) {
+        for (const float z : {-0.92f, 0.92f}) {
+            frame += leg({x, 0.1f, z}, 0.36f, 0.03f);
+            fittings += ball(0.07f, 6).at(x, 0.07f, z).painted(Color::hex(0x2a2c2e));
+        }
+        frame += box({0.06f, 0.07f, 1.96f}, 0.015f).at(x, 0.46f, 0);
+        // The cot side: two rails on posts over the middle of the bed.
+        for (const float z : {-0.45f, 0.35f})
+            frame += leg({x * 1.04f, 0.46f, z}, 0.36f, 0.018f);
+        for (const float y : {0.66f, 0.82f})
+            frame += rod({x * 1.04f, y, -0.5f}, {x * 1.04f, y, 0.4f}, 0.018f, 5);
     }
-    // The head rail, higher, and the foot rail.
-    frame += box({0.9f, 0.6f, 0.05f}, 0.02f).at(0, 0.8f, -1.0f);
-    frame += box({0.9f, 0.3f, 0.05f}, 0.02f).at(0, 0.62f, 1.0f);
-    Solid bedding = box({0.86f, 0.2f, 1.95f}, 0.06f).at(0, 0.6f, 0).roughened(0.02f, 0.3f, 3);
-    bedding += box({0.6f, 0.12f, 0.35f}, 0.05f).at(0, 0.76f, -0.72f).roughened(0.02f, 0.2f, 4);
-    // A sheet thrown back over the foot.
-    bedding += box({0.9f, 0.08f, 0.7f}, 0.03f).at(0, 0.72f, 0.55f).roughened(0.04f, 0.25f, 5);
-    return {{Surface::Steel, frame.painted(pale)}, {Surface::Linen, bedding.painted(pale)}};
+    // The head end: two posts and a top rail with bars between them.
+    for (const float x : {-0.46f, 0.46f})
+        frame += leg({x, 0.1f, -1.0f}, 0.95f, 0.03f);
+    frame += rod({-0.46f, 1.05f, -1.0f}, {0.46f, 1.05f, -1.0f}, 0.03f, 6);
+    for (int i = 0; i < 5; ++i) {
+        const float x = -0.3f + 0.15f * float(i);
+        frame += leg({x, 0.5f, -1.0f}, 0.55f, 0.014f);
+    }
+    // The foot board, painted, with a clipboard hung on it.
+    fittings += box({0.96f, 0.38f, 0.05f}, 0.02f).at(0, 0.68f, 1.0f).painted(Color::hex(0x6f8c86));
+    fittings += box({0.24f, 0.3f, 0.015f}, 0.005f).at(0.18f, 0.66f, 1.035f).painted(shaded);
+    // The drip stand at the head, its bag half empty.
+    const Vec3 stand{0.62f, 0, -0.85f};
+    frame += leg(stand, 1.85f, 0.015f);
+    for (const float turn : {0.0f, 120.0f, 240.0f})
+        frame +=
+            rod(stand + axis::up * 0.04f, stand + euler(0, turn, 0) * Vec3{0, 0, 0.22f}, 0.015f, 4);
+    frame += rod({0.5f, 1.82f, -0.85f}, {0.74f, 1.82f, -0.85f}, 0.012f, 4);
+    fittings +=
+        box({0.12f, 0.2f, 0.04f}, 0.03f).at(0.52f, 1.66f, -0.85f).painted(Color::hex(0xc8d8a0));
+
+    // The mattress in two parts, the head's raised; a pillow against it; a blanket over the
+    // rest, hanging over the sides and thrown back at the head.
+    Solid bedding = box({0.84f, 0.16f, 1.2f}, 0.06f).at(0, 0.57f, 0.36f);
+    const Solid back = box({0.84f, 0.16f, 0.75f}, 0.06f).at(0, 0, -0.375f);
+    bedding += back.turned(28, 0, 0).at(0, 0.57f, -0.24f);
+    bedding += ball({0.3f, 0.09f, 0.2f}, 8).turned(28, 0, 0).at(0, 0.9f, -0.72f);
+    Solid blanket = box({0.92f, 0.06f, 1.05f}, 0.03f).at(0, 0.67f, 0.45f);
+    for (const float x : {-0.47f, 0.47f})
+        blanket += box({0.03f, 0.2f, 1.0f}, 0.01f).at(x, 0.58f, 0.47f);
+    blanket += box({0.9f, 0.09f, 0.22f}, 0.04f).at(0, 0.69f, -0.12f);
+    blanket = blanket.roughened(0.025f, 0.25f, 5).painted(Color::hex(0x7f9cc4));
+    // An old stain on it.
+    blanket = blanket.paintedWhere(Color::hex(0x5a2a22), [](Vec3 at, Vec3 normal) {
+        return normal.y > 0.5f && length(Vec2(at.x - 0.12f, at.z - 0.55f)) < 0.2f;
+    });
+    bedding = bedding.roughened(0.015f, 0.3f, 3).painted(pale) + blanket;
+    return {{Surface::Steel, frame.painted(pale) + fittings}, {Surface::Linen, bedding}};
 }
 
 std::vector<props::PropPart> stretcher()
@@ -254,6 +294,27 @@ std::vector<props::PropPart> planter()
             {Surface::Wood, shrub.painted(Color::hex(0x6a5a48))}};
 }
 
+std::vector<props::PropPart> operatingTable()
+{
+    // A plinth, a column and the table top over it, with a head rest and an arm board.
+    Solid stand = box({0.7f, 0.1f, 1.0f}, 0.03f).at(0, 0.05f, 0);
+    stand += lathe({{0.16f, 0.1f}, {0.12f, 0.2f}, {0.11f, 0.75f}, {0.16f, 0.8f}, {0, 0.8f}}, 10);
+    stand += box({0.62f, 0.07f, 2.0f}, 0.02f).at(0, 0.84f, 0);
+    stand += box({0.06f, 0.04f, 0.65f}, 0.01f).at(0.52f, 0.86f, -0.35f);
+    stand += rod({0.31f, 0.86f, -0.35f}, {0.5f, 0.86f, -0.35f}, 0.02f, 4);
+    Solid pad = box({0.56f, 0.07f, 1.7f}, 0.03f).at(0, 0.91f, 0.1f);
+    pad += box({0.34f, 0.07f, 0.28f}, 0.03f).at(0, 0.91f, -0.88f);
+    pad = pad.roughened(0.01f, 0.3f, 9).painted(Color::hex(0x6f9a8e));
+    // The theatre's lamp: a broad dish on an arm from the ceiling, lit underneath.
+    Solid lamp = rod({0, 3.6f, 0.6f}, {0, 2.7f, 0.6f}, 0.03f, 6);
+    lamp += rod({0, 2.7f, 0.6f}, {0, 2.45f, 0.1f}, 0.025f, 6);
+    lamp += lathe({{0.5f, 0}, {0.46f, 0.1f}, {0.3f, 0.2f}, {0.08f, 0.24f}, {0, 0.24f}}, 12)
+                .at(0, 2.2f, 0.1f);
+    const Solid glass =
+        ball({0.42f, 0.02f, 0.42f}, 12).at(0, 2.2f, 0.1f).painted({Color::hex(0xfff4dc), 2});
+    return {{Surface::Steel, (stand + lamp).painted(pale) + glass}, {Surface::Linen, pad}};
+}
+
 using Maker = std::vector<props::PropPart> (*)();
 
 struct FurnitureRow {
@@ -276,6 +337,7 @@ constexpr FurnitureRow furnitureRows[] = {
     {Furniture::Switchboard, "SigortaPanosu", switchboard, true},
     {Furniture::Bollard, "Baba", bollard, true},
     {Furniture::Planter, "Saksi", planter, true},
+    {Furniture::OperatingTable, "AmeliyatMasasi", operatingTable, true},
 };
 
 struct SignRow {

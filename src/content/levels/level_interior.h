@@ -41,17 +41,18 @@ void ceilingLamp(LevelKit& kit, Vec3 at, Tube tube = Tube::Steady, Color light =
 void streetLamp(LevelKit& kit, Vec3 base, float yaw = 0);
 
 enum class Furniture {
-    Bed,            ///< A ward's steel bed with its mattress and pillow, 2.1 m long along z.
-    Stretcher,      ///< A wheeled trolley bed whose pad is 0.55 m up.
-    ReceptionDesk,  ///< A counter 4 m wide with a desk behind it: cover.
-    Chairs,         ///< Three waiting-room seats on one rail.
-    Cabinet,        ///< A tall steel locker.
-    Screen,         ///< A folding screen of cloth on a steel frame, 2.4 m wide.
-    Trolley,        ///< A low cart of drawers.
-    Generator,      ///< A plant room's generator: a steel housing 3 m long, 2 m high.
-    Switchboard,    ///< A wall of fuse cabinets with dead lamps.
-    Bollard,        ///< A concrete post at the kerb.
-    Planter,        ///< A concrete trough with a dead shrub.
+    Bed,             ///< A ward's bed on castors, its back raised, 2.1 m long along z.
+    Stretcher,       ///< A wheeled trolley bed whose pad is 0.55 m up.
+    ReceptionDesk,   ///< A counter 4 m wide with a desk behind it: cover.
+    Chairs,          ///< Three waiting-room seats on one rail.
+    Cabinet,         ///< A tall steel locker.
+    Screen,          ///< A folding screen of cloth on a steel frame, 2.4 m wide.
+    Trolley,         ///< A low cart of drawers.
+    Generator,       ///< A plant room's generator: a steel housing 3 m long, 2 m high.
+    Switchboard,     ///< A wall of fuse cabinets with dead lamps.
+    Bollard,         ///< A concrete post at the kerb.
+    Planter,         ///< A concrete trough with a dead shrub.
+    OperatingTable,  ///< A padded table on a column, 2 m long along z, its lamp hung over it.
 };
 
 void furniture(LevelKit& kit, Furniture kind, Vec3 base, float yaw = 0);

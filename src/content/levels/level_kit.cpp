@@ -54,9 +54,13 @@ float tileOf(Surface surface)
     case Surface::SulphurRock: return 3;
     case Surface::IronPlate: return 2;
     case Surface::Tile: return 1.6f;
+    case Surface::FloorTile: return 2.4f;
     case Surface::Linoleum: return 5;
     case Surface::Asphalt: return 6;
     case Surface::CeilingPanel: return 2.4f;
+    case Surface::Earth: return 5;
+    case Surface::Flagstone: return 4;
+    case Surface::RoofTile: return 1.6f;
     default: return 2.5f;
     }
 }
@@ -217,6 +221,7 @@ Shared<Material> material(Surface surface)
     case Surface::Wood: return resources::load<Material>("Seviye/Tahta");
     case Surface::Ember: return resources::load<Material>("Seviye/Kor");
     case Surface::Tile: return resources::load<Material>("Seviye/Fayans");
+    case Surface::FloorTile: return resources::load<Material>("Seviye/ZeminFayans");
     case Surface::Linoleum: return resources::load<Material>("Seviye/Linolyum");
     case Surface::Paint: return resources::load<Material>("Seviye/HastaneBoya");
     case Surface::Steel: return resources::load<Material>("Seviye/Celik");
@@ -224,6 +229,12 @@ Shared<Material> material(Surface surface)
     case Surface::Linen: return resources::load<Material>("Seviye/Carsaf");
     case Surface::Concrete: return resources::load<Material>("Seviye/Beton");
     case Surface::Asphalt: return resources::load<Material>("Seviye/Asfalt");
+    case Surface::Plaster: return resources::load<Material>("Seviye/Siva");
+    case Surface::RoofTile: return resources::load<Material>("Seviye/Kiremit");
+    case Surface::Flagstone: return resources::load<Material>("Seviye/KaldirimTasi");
+    case Surface::Earth: return resources::load<Material>("Seviye/Toprak");
+    case Surface::Lacquer: return resources::load<Material>("Seviye/Lake");
+    case Surface::Bamboo: return resources::load<Material>("Seviye/Bambu");
     }
     return Material::standard();
 }
@@ -580,7 +591,7 @@ void LevelKit::outcrop(Vec3 base, Vec3 size, int seed, Surface surface)
     object->add<MeshCollider>()->setMesh(*object->get<MeshRenderer>()->mesh);
 }
 
-void LevelKit::boundary(const std::vector<Vec2>& outline, float height)
+void LevelKit::boundary(const std::vector<Vec2>& outline, float height, Surface accent)
 {
     const Ref<Object> cliffs = Object::create("Cliffs", root_);
     cliffs->isStatic = true;
@@ -605,8 +616,8 @@ void LevelKit::boundary(const std::vector<Vec2>& outline, float height)
                               outward * (3 + 3 * speckle({seed, 5})) + axis::up * -1.0f;
             const Solid crag = rock({10, tall, 8}, seed).at(0, tall * 0.45f, 0);
             place(fmt::format("Cliff{}", ++parts_), cliffs, crag.painted(colors::white),
-                  r % 3 == 0 ? Surface::SulphurRock : Surface::Basalt, foot,
-                  euler(0, 37.0f * seed, 0), std::nullopt);
+                  r % 3 == 0 ? accent : Surface::Basalt, foot, euler(0, 37.0f * seed, 0),
+                  std::nullopt);
         }
     }
 }

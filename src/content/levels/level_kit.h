@@ -46,6 +46,7 @@ enum class Surface {
     Wood,          ///< Boards with the grain: crates, barrels, stumps.
     Ember,         ///< Molten cracks that glow: pits, braziers' beds.
     Tile,          ///< Pale square wall tiles: wards, washrooms, theatres.
+    FloorTile,     ///< Large dull floor tiles, darker than the walls: halls and corridors.
     Linoleum,      ///< Flecked sheet flooring, scuffed by wheels.
     Paint,         ///< Green-grey painted plaster, stained with damp.
     Steel,         ///< Brushed steel panels: doors, frames, cabinets, beds.
@@ -53,6 +54,12 @@ enum class Surface {
     Linen,         ///< Sheets and mattresses.
     Concrete,      ///< Cast panels: outer walls, kerbs, pillars.
     Asphalt,       ///< Tarmac with a painted stripe: roads and forecourts.
+    Plaster,       ///< Lime plaster, blotched with damp: walls between timbers.
+    RoofTile,      ///< Rows of half-round clay tiles: roofs.
+    Flagstone,     ///< Worn stones in a crazy paving: courtyards, paths, plinths.
+    Earth,         ///< Packed earth with pebbles and ruts: village lanes.
+    Lacquer,       ///< Vermilion over wood, worn to black: gates and shrines.
+    Bamboo,        ///< Culms side by side, with their nodes.
 };
 
 Shared<Material> material(Surface surface);
@@ -204,8 +211,9 @@ public:
     /// A rock outcrop of about that size whose foot is at `base`; solid.
     void outcrop(Vec3 base, Vec3 size, int seed, Surface surface = Surface::SulphurRock);
     /// Cliffs along a closed outline, rising `height` above y 0: they hide the world's edge and
-    /// keep the player in.
-    void boundary(const std::vector<Vec2>& outline, float height);
+    /// keep the player in. Every third crag is of `accent`, the rest basalt.
+    void boundary(const std::vector<Vec2>& outline, float height,
+                  Surface accent = Surface::SulphurRock);
     /// Open ground far beyond the boundary, below every floor, so that no view ends in the void.
     void underlay(float size, Surface surface = Surface::Ash);
 

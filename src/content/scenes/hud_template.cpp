@@ -229,6 +229,7 @@ Ref<MinimapController> addMinimap(Ref<Object> corner, Ref<Object> player, const 
     map->worldMin = options.mapMin;
     map->worldSize = options.mapSize;
     map->revealRadius = options.revealRadius;
+    map->katlar = options.mapStoreys;
     if (options.mapWindow > 0) {
         map->yerelGorunum = true;
         map->gorusAlani = options.mapWindow;

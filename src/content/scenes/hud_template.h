@@ -16,6 +16,10 @@ struct HudOptions {
     float mapCameraHeight = 80;
     /// Metres across a window that follows the player; 0 shows the whole square.
     float mapWindow = 0;
+    /// In a building of storeys, the height of each floor, the lowest first: the map shows the
+    /// storey that the player is on, each photographed from as high above its floor as the
+    /// camera stands above the lowest.
+    std::vector<float> mapStoreys;
     /// Metres of the map's fog that the player clears.
     float revealRadius = 12;
     /// An endless run has no weapon slots and no keys.

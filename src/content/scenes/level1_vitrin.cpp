@@ -1,18 +1,10 @@
 #include "content/scenes/level1_vitrin.h"
 
-#include "campaign/story/bolum_cikis_karti.h"
 #include "campaign/story/level_intro.h"
-#include "campaign/story/onboarding_system.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
-#include "hud/magaza_ui.h"
-#include "platform/render/mesh.h"
 #include "platform/render/render.h"
-#include "platform/scene/resources.h"
-#include "player/ozel_silahlar.h"
-#include "player/silah_pickup_denetci.h"
 #include "shell/dil.h"
-#include "shell/dusman_lod.h"
 
 namespace {
 
@@ -86,21 +78,7 @@ void buildLevel1Vitrin()
         .surfaceSteps = true,
         .hud = {.mapMin = {-95, -35}, .mapSize = 195, .mapCameraHeight = 60, .mapWindow = 70},
     });
-    Object::create("BolumCikisKarti")->add<BolumCikisKarti>();
-    Object::create("Onboarding")->add<OnboardingSystem>();
-    // Weapons bought in the shop wait beside the start; the auditor sees that each is in reach.
-    for (std::size_t i = 0; const OzelSilahlar::Tanim& row : OzelSilahlar::Liste())
-        kit.shopWeapon(row.ad, shopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
-    for (std::size_t i = 0; const MagazaUI::Urun& own : MagazaUI::Yerlesikler())
-        kit.shopWeapon(own.silahAdi, ownShopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
-    Object::create("SilahPickupDenetci")->add<SilahPickupDenetci>();
-    // Far and unseen enemies plan, avoid, animate and draw more cheaply; the zombie also changes
-    // its body for a lighter one with distance.
-    Object::create("DusmanLOD")->add<DusmanLOD>([](DusmanLOD& lod) {
-        lod.zombiLOD0 = resources::load<Mesh>("Zombi/LOD0");
-        lod.zombiLOD1 = resources::load<Mesh>("Zombi/LOD1");
-        lod.zombiLOD2 = resources::load<Mesh>("Zombi/LOD2");
-    });
+    addChapterStart(kit, shopRow, ownShopRow);
     addIntro();
     vitrin::buildPlan(kit);
     vitrin::buildFights(kit);

@@ -1,16 +1,8 @@
 #include "content/scenes/level2.h"
 
-#include "campaign/story/bolum_cikis_karti.h"
 #include "campaign/story/level_intro.h"
-#include "campaign/story/onboarding_system.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
-#include "hud/magaza_ui.h"
-#include "platform/render/mesh.h"
-#include "platform/scene/resources.h"
-#include "player/ozel_silahlar.h"
-#include "player/silah_pickup_denetci.h"
-#include "shell/dusman_lod.h"
 
 namespace {
 
@@ -55,21 +47,14 @@ void buildLevel2()
         .music = "Muzik/Level2",
         .ambiyans = Ambiyans::Tur::Hastane,
         .surfaceSteps = true,
-        // Photographed from under the ground floor's ceiling, where most of the searching is.
-        .hud = {.mapMin = {-40, -60}, .mapSize = 106, .mapCameraHeight = 3.5f, .mapWindow = 50},
+        // Each storey is photographed from under its own ceiling.
+        .hud = {.mapMin = {-40, -60},
+                .mapSize = 106,
+                .mapCameraHeight = 3.5f,
+                .mapWindow = 50,
+                .mapStoreys = {hastane::groundFloor, hastane::upperFloor}},
     });
-    Object::create("BolumCikisKarti")->add<BolumCikisKarti>();
-    Object::create("Onboarding")->add<OnboardingSystem>();
-    for (std::size_t i = 0; const OzelSilahlar::Tanim& row : OzelSilahlar::Liste())
-        kit.shopWeapon(row.ad, shopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
-    for (std::size_t i = 0; const MagazaUI::Urun& own : MagazaUI::Yerlesikler())
-        kit.shopWeapon(own.silahAdi, ownShopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
-    Object::create("SilahPickupDenetci")->add<SilahPickupDenetci>();
-    Object::create("DusmanLOD")->add<DusmanLOD>([](DusmanLOD& lod) {
-        lod.zombiLOD0 = resources::load<Mesh>("Zombi/LOD0");
-        lod.zombiLOD1 = resources::load<Mesh>("Zombi/LOD1");
-        lod.zombiLOD2 = resources::load<Mesh>("Zombi/LOD2");
-    });
+    addChapterStart(kit, shopRow, ownShopRow);
     addIntro();
     hastane::buildPlan(kit);
     hastane::buildFights(kit);

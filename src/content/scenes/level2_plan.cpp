@@ -130,7 +130,7 @@ void shell(LevelKit& kit)
 
 void lobby(LevelKit& kit)
 {
-    kit.floor({-14, -40}, {14, -16}, groundFloor, Surface::Tile);
+    kit.floor({-14, -40}, {14, -16}, groundFloor, Surface::FloorTile);
     kit.inlay({-13.5f, -39.5f}, {13.5f, -16.5f}, groundFloor, Surface::Linoleum, 0.8f);
     // The secret: a gap in the west wall behind the folding screen leads to the pharmacy.
     kit.wall(g(-14, -40), g(-14, -16), storey, Surface::Paint, {{3.5f, 1.4f, 2.4f}});
@@ -165,7 +165,7 @@ void lobby(LevelKit& kit)
 /// The hidden pharmacy west of the lobby, its shelves stripped.
 void pharmacy(LevelKit& kit)
 {
-    kit.floor({-24, -40}, {-14, -30}, groundFloor, Surface::Tile);
+    kit.floor({-24, -40}, {-14, -30}, groundFloor, Surface::FloorTile);
     kit.wall(g(-24.5f, -30), g(-14, -30), storey, Surface::Tile);
     kit.wall(g(-24, -40), g(-24, -30), storey, Surface::Tile);
     for (const float z : {-38.4f, -36.0f, -33.6f})
@@ -180,7 +180,7 @@ void pharmacy(LevelKit& kit)
 void triage(LevelKit& kit)
 {
     kit.floor({-26, -16}, {14, 14}, groundFloor, Surface::Linoleum);
-    kit.inlay({-25.5f, -15.5f}, {13.5f, 13.5f}, groundFloor, Surface::Tile, 0.6f);
+    kit.inlay({-25.5f, -15.5f}, {13.5f, 13.5f}, groundFloor, Surface::FloorTile, 0.6f);
     // The lobby's north wall, running on along the service corridor's south end.
     kit.wall(g(-36, -16), g(14, -16), storey, Surface::Tile, {{36, 5, 3.2f}});
     kit.wall(g(-26, -16), g(-26, 14), storey, Surface::Tile, {{16, 4, 3.2f}});
@@ -304,7 +304,7 @@ void upperFloorRooms(LevelKit& kit)
     sign(kit, Sign::Way, u(17, 8.6f) + Vec3{0, 2.8f, 0}, 0, 0.6f);
 
     // The corridor, the length of the building.
-    kit.inlay({-26, 0.5f}, {34, 7.5f}, upperFloor, Surface::Tile, 0.5f);
+    kit.inlay({-26, 0.5f}, {34, 7.5f}, upperFloor, Surface::FloorTile, 0.5f);
     kit.wall(
         u(-26.5f, 0), u(34, 0), storey, Surface::Paint,
         {{8.5f, wardDoor, wardDoorHeight}, {26.5f, 4, 3.2f}, {46.5f, wardDoor, wardDoorHeight}});
@@ -339,8 +339,8 @@ void upperFloorRooms(LevelKit& kit)
     // The operating theatre at the west end: tiled, steel, lit hard over its tables.
     kit.wall(u(-36, -8), u(-26, -8), storey, Surface::Tile);
     kit.wall(u(-36, 20), u(-26, 20), storey, Surface::Tile);
-    kit.block(u(-31, 10), {1, 0.95f, 2.2f}, Surface::Steel);
-    kit.block(u(-31, 0), {1, 0.95f, 2.2f}, Surface::Steel);
+    furniture(kit, Furniture::OperatingTable, u(-31, 10));
+    furniture(kit, Furniture::OperatingTable, u(-31, 0));
     furniture(kit, Furniture::Trolley, u(-33, 10), 90);
     furniture(kit, Furniture::Cabinet, u(-35.1f, -4), 90);
     furniture(kit, Furniture::Cabinet, u(-35.1f, 16), 90);

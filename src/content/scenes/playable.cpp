@@ -1,23 +1,31 @@
 #include "content/scenes/playable.h"
 
+#include "campaign/story/bolum_cikis_karti.h"
 #include "campaign/story/key_inventory.h"
 #include "campaign/story/kontrol_noktasi_durumu.h"
+#include "campaign/story/onboarding_system.h"
+#include "content/levels/level_kit.h"
 #include "content/weapons/first_person.h"
 #include "enemies/finishers/finisher_system.h"
 #include "feedback/sound/adim_sesi.h"
 #include "feedback/sound/ayak_sesi.h"
 #include "feedback/sound/music_manager.h"
+#include "hud/magaza_ui.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
 #include "platform/render/post_volume.h"
 #include "platform/scene/resources.h"
 #include "player/camera_shake.h"
 #include "player/health_system.h"
 #include "player/mobile_look_controller.h"
+#include "player/ozel_silahlar.h"
 #include "player/player_controller.h"
 #include "player/push_forward_ekonomi.h"
+#include "player/silah_pickup_denetci.h"
 #include "player/weapon_system.h"
+#include "shell/dusman_lod.h"
 #include "shell/dusus_kurtarici.h"
 #include "shell/kontrol_noktasinda_basla.h"
 
@@ -129,4 +137,22 @@ Ref<Object> addPlayable(const PlayableSetup& setup)
     Object::create("PushForwardEkonomi")->add<PushForwardEkonomi>();
     addFinisherGlow();
     return player;
+}
+
+void addChapterStart(level::LevelKit& kit, Vec3 shopRow, Vec3 ownShopRow)
+{
+    Object::create("BolumCikisKarti")->add<BolumCikisKarti>();
+    Object::create("Onboarding")->add<OnboardingSystem>();
+    for (std::size_t i = 0; const OzelSilahlar::Tanim& row : OzelSilahlar::Liste())
+        kit.shopWeapon(row.ad, shopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
+    for (std::size_t i = 0; const MagazaUI::Urun& own : MagazaUI::Yerlesikler())
+        kit.shopWeapon(own.silahAdi, ownShopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
+    Object::create("SilahPickupDenetci")->add<SilahPickupDenetci>();
+    // Far and unseen enemies plan, avoid, animate and draw more cheaply; the zombie also changes
+    // its body for a lighter one with distance.
+    Object::create("DusmanLOD")->add<DusmanLOD>([](DusmanLOD& lod) {
+        lod.zombiLOD0 = resources::load<Mesh>("Zombi/LOD0");
+        lod.zombiLOD1 = resources::load<Mesh>("Zombi/LOD1");
+        lod.zombiLOD2 = resources::load<Mesh>("Zombi/LOD2");
+    });
 }

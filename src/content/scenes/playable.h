@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace level {
+class LevelKit;
+}
+
 struct PlayableSetup {
     Vec3 start{0};  ///< The player's feet.
     float startYaw = 0;
@@ -22,3 +26,9 @@ struct PlayableSetup {
 /// Adds them to the scene being built, and returns the player. The scene brings its own ground,
 /// light, sky and navigation.
 Ref<Object> addPlayable(const PlayableSetup& setup);
+
+/// What every chapter of the campaign adds beside the player: the exit card, the level-start
+/// hints, the guns bought in the shop waiting in two rows along z from `shopRow` (the special
+/// guns) and `ownShopRow` (the shop's own), the auditor that sees each is in reach, and the
+/// enemies' level of detail.
+void addChapterStart(level::LevelKit& kit, Vec3 shopRow, Vec3 ownShopRow);

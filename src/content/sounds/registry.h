@@ -19,6 +19,7 @@ void registerGuns();
 void registerHospital();
 void registerPrologue();
 void registerSteps();
+void registerTemple();
 void registerVoices();
 
 }  // namespace sounds

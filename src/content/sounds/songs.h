@@ -23,5 +23,9 @@ music::Song desert();
 music::Song volcano();
 /// "The Eye Opens": tritones over double kick.
 music::Song boss();
+/// "Lanterns Still Burn": taiko, koto and flute in the old five-note scale on D, then guitars.
+music::Song templeVillage();
+/// "Torii": a temple bell, voices and a heartbeat, slow and still.
+music::Song toriiCorridor();
 
 }  // namespace songs

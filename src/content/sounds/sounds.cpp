@@ -18,11 +18,17 @@ struct Piece {
 };
 
 constexpr Piece soundtrack[] = {
-    {"Muzik/Menu", songs::menu},          {"Muzik/Prolog", songs::prologue},
-    {"Muzik/Tutorial", songs::tutorial},  {"Muzik/Level1", songs::chapterOne},
-    {"Muzik/Cehennem", songs::hellPlain}, {"Muzik/Col", songs::desert},
-    {"Muzik/Volkan", songs::volcano},     {"Muzik/Boss", songs::boss},
+    {"Muzik/Menu", songs::menu},
+    {"Muzik/Prolog", songs::prologue},
+    {"Muzik/Tutorial", songs::tutorial},
+    {"Muzik/Level1", songs::chapterOne},
+    {"Muzik/Cehennem", songs::hellPlain},
+    {"Muzik/Col", songs::desert},
+    {"Muzik/Volkan", songs::volcano},
+    {"Muzik/Boss", songs::boss},
     {"Muzik/Level2", songs::hospital},
+    {"Muzik/Level3", songs::templeVillage},
+    {"Muzik/ToriiKoridoru", songs::toriiCorridor},
 };
 
 struct ManagerClip {
@@ -125,6 +131,7 @@ void registerSounds()
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerHospital();
+    sounds::registerTemple();
     mutantSesleri::Kaydet();
     sounds::registerPrologue();
     sounds::registerSteps();

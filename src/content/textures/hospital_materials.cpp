@@ -19,6 +19,9 @@ constexpr Ramp paleTile{Color::hex(0x2a3432), Color::hex(0x56645f), Color::hex(0
                         Color::hex(0x9fb0a7), Color::hex(0xbccbc1), Color::hex(0xdbe6dc)};
 constexpr Ramp linoleum{Color::hex(0x1a2220), Color::hex(0x263230), Color::hex(0x33403c),
                         Color::hex(0x3f4d47), Color::hex(0x4c5b53), Color::hex(0x5f6f64)};
+/// Below what stands on it: the grey-green of a worn hall floor, kept in a narrow band.
+constexpr Ramp floorTile{Color::hex(0x161c1b), Color::hex(0x1f2726), Color::hex(0x27302e),
+                         Color::hex(0x2e3836), Color::hex(0x36413e), Color::hex(0x45514c)};
 constexpr Ramp greenPaint{Color::hex(0x2a3632), Color::hex(0x41564d), Color::hex(0x5a7064),
                           Color::hex(0x71897a), Color::hex(0x88a090), Color::hex(0xa6bca8)};
 constexpr Ramp steel{Color::hex(0x22272b), Color::hex(0x363d43), Color::hex(0x4c545b),
@@ -49,17 +52,34 @@ float wallTiles(Vec2 uv)
            0.1f * grit(uv, tileSize, grainSeed);
 }
 
-/// Sheet flooring: fine flecks, one seam across the tile, and scuffs where beds were wheeled.
+/// Sheet flooring: sparse fine flecks, one seam across the tile, and soft scuffs where beds were
+/// wheeled. Quiet, so that what stands on it reads.
 float linoleumSheet(Vec2 uv)
 {
     const Int2 pixel(uv * Vec2(groundSize));
     if (pixel.y == 0)
-        return 0.1f;
-    const float fleck = speckle(pixel, 41) > 0.9f ? 0.25f : 0;
-    const float scuff = blotches(uv, 3, 42) > 0.72f ? -0.18f : 0;
-    const float wheel = (pixel.x % 21 == 4 || pixel.x % 21 == 5) ? -0.06f : 0;
-    return 0.45f + 0.18f * blotches(uv, 5, 43) + fleck + scuff + wheel +
-           0.12f * grit(uv, groundSize, grainSeed);
+        return 0.12f;
+    const float fleck = speckle(pixel, 41) > 0.97f ? 0.12f : 0;
+    const float scuff = blotches(uv, 3, 42) > 0.72f ? -0.08f : 0;
+    const float wheel = (pixel.x % 21 == 4 || pixel.x % 21 == 5) ? -0.03f : 0;
+    return 0.4f + 0.1f * blotches(uv, 5, 43) + fleck + scuff + wheel +
+           0.06f * grit(uv, groundSize, grainSeed);
+}
+
+/// Large floor tiles, two to a side, with a dark joint and a worn, barely lit edge; one here and
+/// there a shade off, as a replaced tile is.
+float floorTiles(Vec2 uv)
+{
+    constexpr int tile = 16;
+    const Int2 pixel(uv * Vec2(tileSize));
+    const Int2 cell = pixel / tile;
+    const Int2 within = pixel % tile;
+    if (within.x == 0 || within.y == 0)
+        return 0.08f;
+    const float lip = within.y == tile - 1 ? 0.1f : 0;
+    const float replaced = speckle(cell, 34) > 0.8f ? -0.1f : 0;
+    return 0.5f + 0.08f * speckle(cell, 35) + lip + replaced +
+           0.06f * grit(uv, tileSize, grainSeed);
 }
 
 /// Painted plaster: damp stains, hairline cracks between panels, and a dado line near the floor.
@@ -266,6 +286,7 @@ void registerHospitalMaterials()
 {
     addSurface("Seviye/Fayans", tileSize, paleTile, wallTiles, 0, 0.45f);
     addSurface("Seviye/Linolyum", groundSize, linoleum, linoleumSheet, 0, 0.35f);
+    addSurface("Seviye/ZeminFayans", tileSize, floorTile, floorTiles, 0, 0.4f);
     addSurface("Seviye/HastaneBoya", tileSize, greenPaint, peelingPaint);
     addSurface("Seviye/Celik", tileSize, steel, brushedSteel, 0.6f, 0.5f);
     addSurface("Seviye/Tavan", tileSize, ceiling, ceilingPanels);

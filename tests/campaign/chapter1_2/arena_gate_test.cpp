@@ -57,6 +57,19 @@ TEST_F(ArenaGate, TheSealedLineShowsOnlyNearTheSealedGate)
     EXPECT_EQ(line(), "") << "never in the fight";
 }
 
+TEST_F(ArenaGate, TheSealedLineGoesWhenTheBossWakesBesideTheSealedGate)
+{
+    player->setPosition({0, 0, 5});
+    runFrames(1);
+    ASSERT_EQ(line(), "ARENA SEALED - FIND THE SEAL");
+    gate->Kapat();
+    runFrames(1);
+    EXPECT_EQ(line(), "") << "the fight has begun";
+    gate->Ac();
+    runSeconds(1);
+    EXPECT_EQ(line(), "") << "the gate is open for good";
+}
+
 TEST_F(ArenaGate, TheSealOpensItAndTheBossShutsAndOpensItAgain)
 {
     EXPECT_FLOAT_EQ(height(), 6.2f);

@@ -6,6 +6,7 @@
 #include "enemies/dusman_ses.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/finishers/victim.h"
+#include "enemies/samurai_klip_surucu.h"
 #include "feedback/effects/olum_palet_veri.h"
 #include "platform/render/light.h"
 #include "platform/scene/resources.h"
@@ -28,6 +29,8 @@ struct Expected {
     Style style = Style::Melee;
     std::string meshPrefix{};  ///< Where the mesh's name chooses the way of dying.
     bool palette = true;       ///< Whether its name keys a palette of death colours.
+    bool samurai = false;      ///< Its driver times the blow, so the clip has no hit frame.
+    int renderers = 1;         ///< The cursed samurai's eyes and aura are drawn apart.
 };
 
 const Expected enemies[] = {
@@ -57,6 +60,8 @@ const Expected enemies[] = {
     {"KozDevi", Biped, Kor},
     {"CurufKolosu", Biped, Kor},
     {"IronMaw", Giant, std::nullopt},
+    {"Samuray", Biped, Iblis, Style::Melee, "samurai", false, true},
+    {"LanetliSamuray", Biped, Iblis, Style::Melee, "samurai_cursed", false, true, 4},
 };
 
 class Creatures : public Arena {
@@ -142,11 +147,12 @@ void expectCollider(Ref<Object> enemy)
         EXPECT_EQ(colliders[0]->closestPoint(muzzle->position()), muzzle->position());
 }
 
-void expectAnimator(Ref<Object> enemy, Style style)
+void expectAnimator(Ref<Object> enemy, const Expected& expected)
 {
     const Ref<Animator> animator = enemy->getInChildren<Animator>();
     EXPECT_EQ(animator->object()->parent(), enemy);
-    EXPECT_TRUE(animator->get<EnemyAnimator>());
+    EXPECT_EQ(bool(animator->get<EnemyAnimator>()), !expected.samurai);
+    EXPECT_EQ(bool(animator->get<SamuraiKlipSurucu>()), expected.samurai);
     for (const char* name : {"Hiz", "YuruCarpan"})
         EXPECT_TRUE(animator->hasParameter(name, ParameterType::Float)) << name;
     for (const char* name : {"Saldir", "Vuruldu", "Oldu"})
@@ -155,7 +161,7 @@ void expectAnimator(Ref<Object> enemy, Style style)
     const auto attack = std::ranges::find(clips, "Saldiri", &AnimationClip::name);
     ASSERT_NE(attack, clips.end());
     EXPECT_EQ(std::ranges::count((*attack)->events, "VurusAni", &AnimationEvent::name),
-              style == Style::Ranged ? 0 : 1);
+              expected.style == Style::Ranged || expected.samurai ? 0 : 1);
 }
 
 TEST_F(Creatures, EveryTemplateKeepsTheNameBoneColliderAndAnimatorRules)
@@ -174,13 +180,13 @@ TEST_F(Creatures, EveryTemplateKeepsTheNameBoneColliderAndAnimatorRules)
         EXPECT_EQ(OlumPaletVeri::Bul(expected.name).has_value(), expected.palette);
 
         const Ref<SkinnedRenderer> skin = enemy->getInChildren<SkinnedRenderer>();
-        EXPECT_EQ(enemy->getAllInChildren<Renderer>().size(), 1u);
+        EXPECT_EQ(countOf(enemy->getAllInChildren<Renderer>()), expected.renderers);
         EXPECT_THAT(skin->mesh->name, testing::StartsWith(expected.meshPrefix));
         EXPECT_EQ(skin->material()->shader()->name(), "ZIVO/DusmanLit");
         EXPECT_LE(skin->mesh->triangleCount(), expected.build == Giant ? 5000 : 750);
         expectBones(enemy, expected.build);
         expectCollider(enemy);
-        expectAnimator(enemy, expected.style);
+        expectAnimator(enemy, expected);
     }
 }
 

@@ -235,6 +235,58 @@ TEST(Physics, OverlapsFindAMovingCrowdWhereverItGoes)
     }
 }
 
+TEST(Physics, OverlapsFollowACrowdThatStepsAndThinsBetweenFrames)
+{
+    // A tight crowd walks in short steps, each a few across its squares, and some of it goes
+    // between two searches of the same frame, as a horde's members die in the middle of its steps.
+    std::mt19937 engine(5);
+    const auto draw = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(engine);
+    };
+    std::vector<Ref<SphereCollider>> crowd;
+    for (int i = 0; i < 300; ++i)
+        crowd.push_back(addColliderAt<SphereCollider>({draw(-8, 8), 0, draw(-8, 8)}, Vec3(0.8f)));
+    const auto check = [&](int frame, int probes) {
+        for (int probe = 0; probe < probes; ++probe) {
+            const Vec3 center{draw(-9, 9), draw(-0.5f, 0.5f), draw(-9, 9)};
+            std::vector<Ref<Collider>> found;
+            physics::overlapSphereAll(center, 1.4f, found);
+            std::size_t wanted = 0;
+            for (const Ref<SphereCollider>& ball : crowd) {
+                if (!ball || !ball->isEnabled())
+                    continue;
+                const float gap = distance(center, ball->object()->position()) - 1.8f;
+                const auto count = std::ranges::count(found, Ref<Collider>(ball));
+                if (std::abs(gap) >= 1e-3f)
+                    EXPECT_EQ(count, gap < 0 ? 1 : 0) << "frame " << frame << ", probe " << probe;
+                wanted += count;
+            }
+            // Nothing twice, and nothing that has gone.
+            EXPECT_EQ(found.size(), wanted) << "frame " << frame << ", probe " << probe;
+        }
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            if (!crowd[i])
+                continue;
+            // Most step a little, a few leap across the crowd.
+            const float stride = i % 17 == 0 ? 6.0f : 0.15f;
+            const Vec3 step{draw(-stride, stride), 0, draw(-stride, stride)};
+            crowd[i]->object()->setPosition(
+                clamp(crowd[i]->object()->position() + step, Vec3(-8, 0, -8), Vec3(8, 0, 8)));
+            if (i % 50 == 0)
+                check(frame, 5);
+        }
+        if (const Ref<SphereCollider>& ball = crowd[static_cast<std::size_t>(frame) * 7 % 300])
+            ball->setEnabled(frame % 2 == 0);
+        check(frame, 20);
+        if (const Ref<SphereCollider>& ball = crowd[static_cast<std::size_t>(frame) * 11 % 300])
+            destroy(ball->object());
+        check(frame, 20);
+        runFrames();
+    }
+}
+
 TEST(Physics, TerrainHasNoCracksAndIsHitOnlyFromAbove)
 {
     addHills()->object()->setLocalScale({2, 1, 2});
