@@ -67,6 +67,8 @@ void CrowdGrid::keepApart(Occupant& occupant)
         filing = &filings_.emplace_back(Filing{.occupant = &occupant});
     }
     filing->apart = true;
+    filing->min = occupant.volume.bounds().min();
+    filing->max = occupant.volume.bounds().max();
     apart_.push_back(static_cast<std::uint32_t>(occupant.filing));
 }
 
@@ -104,6 +106,8 @@ void CrowdGrid::layOut(const std::vector<Occupant*>& moving)
         if (!isNear(filing.grown) || high.x - low.x >= widestFiling ||
             high.z - low.z >= widestFiling) {
             filing.apart = true;
+            filing.min = bounds.min();
+            filing.max = bounds.max();
             apart_.push_back(static_cast<std::uint32_t>(occupant->filing));
             continue;
         }
@@ -133,9 +137,12 @@ void CrowdGrid::noteMoved(Occupant& occupant)
     if (!fresh_)
         return;
     Filing* filing = filingOf(occupant);
-    if (filing && filing->apart)
-        return;
     const Bounds& bounds = occupant.volume.bounds();
+    if (filing && filing->apart) {
+        filing->min = bounds.min();
+        filing->max = bounds.max();
+        return;
+    }
     if (filing && holds(filing->grown, bounds)) {
         // Still under the same squares: its entries follow it, so that a search reads only
         // those whose bounds reach into its region.
@@ -192,8 +199,10 @@ void CrowdGrid::search(const Bounds& region, Visitor<void(const Occupant&)> visi
         }
     }
     for (const std::uint32_t index : apart_) {
-        if (const Occupant& occupant = *filings_[index].occupant; occupant.isMoving())
-            visit(occupant);
+        const Filing& filing = filings_[index];
+        if (all(lessThanEqual(filing.min, high)) && all(lessThanEqual(low, filing.max)) &&
+            filing.occupant->isMoving())
+            visit(*filing.occupant);
     }
 }
 

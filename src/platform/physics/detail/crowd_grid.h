@@ -63,6 +63,9 @@ private:
         std::array<std::uint32_t, widestFiling * widestFiling> entries{};
         std::uint8_t entryCount = 0;
         bool apart = false;
+        /// While it is kept apart, its bounds as last placed.
+        Vec3 min{0};
+        Vec3 max{0};
     };
     struct Entry {
         Vec3 min;
