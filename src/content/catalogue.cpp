@@ -3,6 +3,7 @@
 #include "content/bosses/burning_eye.h"
 #include "content/bosses/mutant.h"
 #include "content/bosses/samurai.h"
+#include "content/bosses/skeleton_king.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
 #include "content/props/campaign_props.h"
@@ -34,6 +35,7 @@ void registerContent()
     registerBurningEye();
     registerMutantBoss();
     registerSamurai();
+    registerSkeletonKing();
     registerWeapons();
     registerGunGrain();
     weapons::registerKatana();

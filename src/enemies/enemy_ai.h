@@ -122,6 +122,10 @@ public:
     void ZorlaAggro();
     /// The speed that it aims for.
     float HedefHiz() const { return baseSpeed * hizCarpani; }
+    /// Its own speed, before any factor. It writes its agent's speed from this in every frame, so
+    /// a boss that quickens or charges sets it here.
+    float TabanHiz() const { return baseSpeed; }
+    void TabanHizAyarla(float hiz) { baseSpeed = hiz; }
     /// Whether something holds it in place.
     bool Tutulu() const { return hareketKilidi || buzdaTutulu; }
     /// The hit frame of a melee animation.

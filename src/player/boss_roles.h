@@ -47,3 +47,11 @@ public:
     /// While true the guns are put away, and their controls stay hidden.
     virtual bool Aktif() const = 0;
 };
+
+/// A king's own brain, which his execution holds still while it runs and lets go just before the
+/// killing blow, so that his death plays as his own.
+class IKingBrain {
+public:
+    virtual ~IKingBrain() = default;
+    virtual void InfazdaTut(bool tutulu) = 0;
+};

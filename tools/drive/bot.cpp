@@ -15,6 +15,7 @@
 #include "endless/loot/sonsuz_pickup.h"
 #include "enemies/enemy_ai.h"
 #include "enemies/finishers/finisher_system.h"
+#include "enemies/sedye_zombi.h"
 #include "hud/tus_rehberi.h"
 #include "hud/weapon_wheel.h"
 #include "platform/core/utility.h"
@@ -354,7 +355,7 @@ bool feedsAGun(AmmoType type)
 
 /// The nearest health when the bot is hurt, or ammunition when its gun runs short: a player picks
 /// up what he needs.
-std::optional<Vec3> neededSupply(Vec3 body)
+std::optional<Vec3> neededSupply(Vec3 body, Vec3 eye)
 {
     constexpr float reach = 24;
     const bool hurt = isHurt();
@@ -369,7 +370,9 @@ std::optional<Vec3> neededSupply(Vec3 body)
             (hurt && (pickup->type == Type::Health || pickup->type == Type::Armor)) ||
             (shortOfAmmo && pickup->type == Type::Ammo && feedsAGun(pickup->ammoType));
         const float range = distance(pickup->position(), body);
-        if (wanted && range < nearest && std::abs(pickup->position().y - body.y) < 2) {
+        // What lies behind a wall, or a shut gate, is not seen.
+        if (wanted && range < nearest && std::abs(pickup->position().y - body.y) < 2 &&
+            isClear(eye, normalized(pickup->position() - eye), distance(pickup->position(), eye))) {
             nearest = range;
             best = pickup->position();
         }
@@ -395,6 +398,32 @@ std::optional<int> loadedSlot()
             return slot;
     }
     return std::nullopt;
+}
+
+/// A gun lying in plain sight that the player has not yet got: a player takes what he sees.
+std::optional<Vec3> newGunInSight(Vec3 eye)
+{
+    constexpr float reach = 20;
+    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
+    if (!guns)
+        return std::nullopt;
+    std::optional<Vec3> best;
+    float nearest = reach;
+    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>()) {
+        if (pickup->type != PickupSystem::PickupType::Weapon || pickup->weaponIndex < 0 ||
+            pickup->weaponIndex >= countOf(guns->weapons) ||
+            guns->weapons[pickup->weaponIndex].unlocked)
+            continue;
+        const Vec3 at = pickup->position();
+        const float range = distance(at, eye);
+        const auto hit = physics::raycast(eye, normalized(at - eye), range,
+                                          layers::allBut(layers::player), Triggers::Ignore);
+        if (range < nearest && std::abs(at.y - eye.y) < 2.5f && !hit) {
+            nearest = range;
+            best = at;
+        }
+    }
+    return best;
 }
 
 std::optional<Vec2> findInteraction()
@@ -435,6 +464,18 @@ std::optional<Vec3> endlessErrand(Vec3 body)
     return best;
 }
 
+/// The patients that lie on their stretchers with their brains asleep: plain to see, and a shot
+/// gets them up.
+void addSleepers(std::vector<Ref<Object>>& enemies)
+{
+    for (const Ref<SedyeZombi>& patient : findAll<SedyeZombi>()) {
+        const Ref<HealthSystem> health = patient->get<HealthSystem>();
+        const Ref<EnemyAI> brain = patient->get<EnemyAI>();
+        if (health && !health->IsDead() && brain && !brain->isEnabled())
+            enemies.push_back(patient->object());
+    }
+}
+
 bool isOver()
 {
     const Ref<HealthSystem> health = playerPart<HealthSystem>();
@@ -445,7 +486,7 @@ bool isOver()
 
 using namespace bot_kit;
 
-void Bot::play(float seconds, const std::function<void()>& step)
+bool Bot::play(float seconds, const std::function<void()>& step)
 {
     if (!playerPart<MobileLookController>() || !VirtualJoystick::Instance)
         failCommand("this scene has no player");
@@ -456,8 +497,9 @@ void Bot::play(float seconds, const std::function<void()>& step)
     playing_ = true;
     const ScopeGuard done([this] { playing_ = false; });
     const std::string scene = scenes::currentName();
-    for (int played = 0; played < frames && !isOver() && scenes::currentName() == scene;
-         ++played, ++frame_, ++routeClock) {
+    const auto goesOn = [&] { return !isOver() && scenes::currentName() == scene; };
+    int played = 0;
+    for (; played < frames && goesOn(); ++played, ++frame_, ++routeClock) {
         lift(Tap);
         if (clocks::scale() > 0)
             act();
@@ -467,6 +509,7 @@ void Bot::play(float seconds, const std::function<void()>& step)
     }
     walkedTo = waypoint_;
     walkedSince = waypointFrame_;
+    return played == frames;
 }
 
 void Bot::forgetAnEarlierScene()
@@ -481,7 +524,11 @@ void Bot::forgetAnEarlierScene()
 
 void Bot::act()
 {
-    // The duel holds its guard for as long as a blow takes: no fresh grip lets it fall.
+    // The duel holds its guard for as long as a blow takes: no fresh grip lets it fall. The stick
+    // is gripped afresh all the same, or a stick that let its finger go during a cinematic would
+    // hold the bot still for the whole duel.
+    if (frame_ % beat(gripPeriod) == beat(gripPeriod) - 1)
+        lift(Stick);
     if (fightDuel())
         return;
     if (frame_ % beat(gripPeriod) == beat(gripPeriod) - 1) {
@@ -496,21 +543,25 @@ void Bot::act()
     const Ref<MobileLookController> player = playerPart<MobileLookController>();
     const Vec3 body = player->position();
     const Vec3 eye = player->cameraPivot->position();
-    const std::vector<Ref<Object>> enemies = livingEnemies();
+    std::vector<Ref<Object>> enemies = livingEnemies();
+    addSleepers(enemies);
     const std::optional<Vec3> target = leadSamurai(enemies, chooseTarget(eye, enemies));
 
     lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
-    Vec3 heading = onRoute ? *onRoute : roam(body, eye, enemies, target);
-    if (!SonsuzMod::Aktif()) {
+    const std::optional<Vec3> mutant = fightMutant(body, eye, enemies);
+    Vec3 heading = mutant ? *mutant : onRoute ? *onRoute : roam(body, eye, enemies, target);
+    if (!SonsuzMod::Aktif() && !mutant) {
         heading = breakOut(body, eye, enemies, heading);
         heading = dodge(body, eye, enemies, heading);
         heading = keepFromCuts(body, enemies, heading);
     }
     if (const std::optional<Vec3> sweep = jumpSweeps(body, eye))
         heading = *sweep;
-    if (!SonsuzMod::Aktif())
+    if (!SonsuzMod::Aktif()) {
         heading = dodgeOrbs(body, eye, heading);
+        heading = dodgeKing(body, enemies, heading);
+    }
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
 
@@ -801,20 +852,44 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
     const float away = flatDistance(body, goal.position);
     const bool there = away < arrival && std::abs(body.y - goal.position.y) < 1.5f;
 
-    if (hasStoodStill(body) && !there) {
+    // Circling in a fight is no standing still: a jump there may land it on what it stands by.
+    const bool checked = frame_ % beat(stuckPeriod) == 0;
+    const bool still = hasStoodStill(body) && !there;
+    if (checked)
+        stillChecks_ = still ? stillChecks_ + 1 : 0;
+    if (still && !target) {
         jumpAndSwerve(70, 40);
         pathFrame_ = -1000;
     }
+    // Wedged on the way to a fight that it cannot see, it gives that one up and goes on.
+    constexpr int wedged = 4;
+    if (goal.act == Route::Act::Fight && !target && stillChecks_ >= wedged) {
+        stillChecks_ = 0;
+        nextWaypoint();
+        return Vec3(0);
+    }
 
-    if (const std::optional<Vec3> supply = neededSupply(body))
-        return steerTo(body, *supply);
+    // What it needs, a gun that it sees, and the parts of the locks, before the route's next leg;
+    // with an enemy in plain sight, a part waits.
+    const Vec3 eye = playerPart<MobileLookController>()->cameraPivot->position();
+    std::optional<Vec3> errand = neededSupply(body, eye);
+    if (!errand)
+        errand = newGunInSight(eye);
+    if (!errand && !target)
+        errand = partInSight(eye);
+    if (!errand && !target)
+        errand = keyOnCompass(body);
 
     std::optional<Vec3> heading;
-    switch (goal.act) {
-    case Route::Act::Walk:
-    case Route::Act::Jump: heading = walkLeg(body, goal, away, there); break;
-    case Route::Act::Interact: heading = interactLeg(body, goal, away); break;
-    case Route::Act::Fight: heading = fightLeg(body, enemies, target, goal, away, there); break;
+    if (errand) {
+        heading = steerTo(body, *errand);
+    } else {
+        switch (goal.act) {
+        case Route::Act::Walk:
+        case Route::Act::Jump: heading = walkLeg(body, goal, away, there); break;
+        case Route::Act::Interact: heading = interactLeg(body, goal, away); break;
+        case Route::Act::Fight: heading = fightLeg(body, enemies, target, goal, away, there); break;
+        }
     }
     if (!heading) {
         nextWaypoint();
@@ -864,10 +939,21 @@ std::optional<Vec3> Bot::fightLeg(Vec3 body, std::span<const Ref<Object>> enemie
         return steerTo(body, goal.position);
     if (target)
         return chooseHeading(body, enemies, target);
-    const auto nearest = std::ranges::min_element(
-        enemies, {}, [&](const Ref<Object>& e) { return distance(e->position(), body); });
-    if (nearest != enemies.end() && distance((*nearest)->position(), body) < sightRange)
-        return steerTo(body, (*nearest)->position());
+    // Those of another floor are not to be hunted through its ceiling, nor those of another room.
+    constexpr float storey = 2.5f;
+    const auto nearest = std::ranges::min_element(enemies, {}, [&](const Ref<Object>& e) {
+        const bool here = std::abs(e->position().y - body.y) < storey &&
+                          flatDistance(e->position(), goal.position) < fightLeash;
+        return here ? distance(e->position(), body) : infinity;
+    });
+    // Up to one that it cannot see, such as one lying behind a bed, but not on top of it: from
+    // there it would be out of sight, under the gun.
+    constexpr float standOff = 3.5f;
+    if (nearest != enemies.end() && std::abs((*nearest)->position().y - body.y) < storey &&
+        flatDistance((*nearest)->position(), goal.position) < fightLeash) {
+        const Vec3 at = (*nearest)->position();
+        return flatDistance(at, body) < standOff ? normalized(flat(body - at)) : steerTo(body, at);
+    }
     return steerTo(body, goal.position);
 }
 
@@ -931,8 +1017,12 @@ void Bot::startRoute(Ref<Route> route, Vec3 body)
     const std::vector<Route::Waypoint>& waypoints = route->waypoints;
     if (waypoints.empty() || distance(body, waypoints[0].position) < offTheStart)
         return;
-    const auto nearest = std::ranges::min_element(
-        waypoints, {}, [&](const Route::Waypoint& w) { return distance(w.position, body); });
+    // Of its own floor: one straight over or under it is no way on.
+    constexpr float storey = 2.5f;
+    const auto nearest = std::ranges::min_element(waypoints, {}, [&](const Route::Waypoint& w) {
+        const bool below = std::abs(w.position.y - body.y) > storey;
+        return distance(w.position, body) + (below ? offTheStart * 10 : 0);
+    });
     waypoint_ = static_cast<std::size_t>(nearest - waypoints.begin());
 }
 

@@ -34,8 +34,9 @@ class Bot {
 public:
     /// Plays for that much real time, or until the player dies, completes the level or its scene
     /// gives way to another. `step` runs one frame. The fingers stay down for the next `play`, so
-    /// that a look or a stick is one stroke however the play is cut: `letGo` lifts them.
-    void play(float seconds, const std::function<void()>& step);
+    /// that a look or a stick is one stroke however the play is cut: `letGo` lifts them. False
+    /// when the play ended before its time.
+    bool play(float seconds, const std::function<void()>& step);
     void letGo() { liftAll(); }
     bool isPlaying() const { return playing_; }
 
@@ -67,6 +68,17 @@ private:
     /// Shoots the runner shot by shot until it staggers, then tears it apart.
     Drill tearApart(Vec3 body, Vec3 eye);
     Drill openExit(Vec3 body, Vec3 eye);
+    /// Fights the hospital's mutant while its bar is up: keeps just beyond the reach of its slam
+    /// and vomit, circling it so that a thrown corpse lands where the bot was, out of the fan that
+    /// a slam lays on the floor and off the acid, and goes for health on the rim when hurt. Gives
+    /// the heading, or nothing while no mutant is awake.
+    std::optional<Vec3> fightMutant(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies);
+    /// Where a part of a lock lies that the bot has seen and not yet taken: the lift's key or
+    /// fuse, or the arena's seal, which spin and glow where they lie.
+    std::optional<Vec3> partInSight(Vec3 eye);
+    /// Where the objective compass puts the lift's key, read off its arrow and its metres, once
+    /// the bot has come within a room of it; empty while the compass leads elsewhere or hides.
+    std::optional<Vec3> keyOnCompass(Vec3 body) const;
     /// Whether a shot now would go that way.
     bool isAimedAt(Vec3 eye, Vec3 point) const;
     /// The heading along the scene's route, if it has one that is not yet walked. Takes the
@@ -98,6 +110,9 @@ private:
     /// comes on at its own steady pace. Too near the root, where an arm passes slower than a jump
     /// lasts, walks out instead. Gives the heading that this needs, if any.
     std::optional<Vec3> jumpSweeps(Vec3 body, Vec3 eye);
+    /// Off the skeleton king's discs and cracks, out of the way of his bones, and out of reach
+    /// of his sword.
+    Vec3 dodgeKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
     /// Each takes the bot towards a waypoint of its kind, or is empty once the waypoint is done.
     std::optional<Vec3> walkLeg(Vec3 body, const Route::Waypoint& goal, float away, bool there);
     std::optional<Vec3> interactLeg(Vec3 body, const Route::Waypoint& goal, float away);
@@ -138,6 +153,7 @@ private:
     Vec3 pathGoal_{0};
     bool pathCutOff_ = false;     ///< The mesh ends short of the goal.
     Vec3 lastSpot_{0};            ///< Where it was at the last check for being stuck.
+    int stillChecks_ = 0;         ///< Checks in a row at which it had not moved.
     std::optional<Vec3> lookAt_;  ///< What the route wants faced this frame.
     int swerveUntil_ = 0;
     int breakUntil_ = 0;  ///< While it runs out of a corner that way.
@@ -153,5 +169,8 @@ private:
     std::optional<SweepSeen> sweepSeen_;       ///< Where each elite and boss was the frame before.
     std::map<Ref<Object>, Vec3> orbsSeen_;     ///< Where each orb was the frame before.
     std::map<Ref<Object>, Vec3> samuraiSeen_;  ///< Where each samurai was the frame before.
+    std::map<Ref<Object>, Vec3> bonesSeen_;    ///< Where each of the king's bones was.
     int wheelSince_ = 0;                       ///< When the finger on the wheel's button came down.
+    Vec3 mutantHeading_{0};                    ///< The way it last circled the mutant.
+    std::optional<Vec3> partSeen_;             ///< A part of a lock that it saw and goes for.
 };

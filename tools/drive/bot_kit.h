@@ -27,6 +27,8 @@ int beat(int frames);
 Vec3 chestOf(const Object& enemy);
 /// The chest of the nearest enemy in plain sight.
 std::optional<Vec3> chooseTarget(Vec3 eye, std::span<const Ref<Object>> enemies);
+/// How far the way is open from `from`, up to `range`: enemies are no walls.
+float openness(Vec3 from, Vec3 direction, float range);
 /// The open way that is closest to `heading`, and leads into neither lava nor a hazard.
 Vec3 avoidWalls(Vec3 from, Vec3 heading, std::span<const hazards::Hazard> hazards = {});
 /// Whether a gun has a shot in its magazine or its pool.

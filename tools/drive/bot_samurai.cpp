@@ -8,7 +8,7 @@
 namespace {
 
 /// A little past the reach of his cut, measured from his feet.
-constexpr float cutReach = 3.4f;
+constexpr float cutReach = 3;
 /// Faster than any samurai walks: he is springing aside.
 constexpr float springSpeed = 3.6f;
 constexpr float leadSeconds = 0.15f;

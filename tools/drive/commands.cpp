@@ -332,10 +332,31 @@ void gallery(Driver& driver, Arguments& arguments)
         driver.print(sheet.string());
 }
 
+/// `autoplay SECONDS until FIELD OP VALUE` hands over for at most that long, and takes the game
+/// back in the frame in which the state's field first holds: a script waits for what the bot
+/// reaches, not for how long it takes. It fails when the time runs out first.
+void autoplayUntil(Driver& driver, float seconds, Arguments& arguments)
+{
+    const std::string field = arguments.word();
+    const std::string op = arguments.word();
+    const std::string expected = arguments.text();
+    const float frame = 1.0f / float(Driver::framesPerSecond());
+    const auto reached = [&] { return holds(stateField(field), op, expected); };
+    for (float played = 0; !reached(); played += frame) {
+        const bool goesOn = played < seconds && driver.bot().play(frame, [&] { driver.step(); });
+        if (!goesOn && !reached())
+            failCommand("{} is {} after {:.0f} s of play", field, stateField(field).dump(), played);
+    }
+}
+
 void autoplay(Driver& driver, Arguments& arguments)
 {
     const float seconds = arguments.number();
     const std::string file = arguments.empty() ? "" : arguments.word();
+    if (file == "until") {
+        autoplayUntil(driver, seconds, arguments);
+        return;
+    }
     if (!file.empty())
         audio::startRecording();
     driver.bot().play(seconds, [&] { driver.step(); });
@@ -375,7 +396,7 @@ constexpr Command table[] = {
     {"camera",  "[X Y Z TO-X TO-Y TO-Z]", "Places a free camera, or removes it", camera},
     {"gallery", "SUBJECT DIR [FILTER]",  "creatures, weapons, props, icons, textures or a prefix", gallery},
 
-    {"autoplay",     "SECONDS [FILE.wav]", "A bot plays by touch, until death, the level's end or a new scene, and records", autoplay},
+    {"autoplay",     "SECONDS [FILE.wav | until FIELD OP VALUE]", "A bot plays by touch, until death, the level's end, a new scene or the state's field holds, and records", autoplay},
     {"monkey",       "SECONDS",        "Random fingers, keys, back presses, focus losses and sizes, by the seed", monkey::play},
     {"leave",        "",               "Goes back to the main menu as a player would, by back presses and taps", monkey::leave},
     {"profile",      "SECONDS",        "Autoplays, and prints the frames' cost as JSON", profile},

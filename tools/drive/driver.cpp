@@ -5,6 +5,7 @@
 #include "content/scenes/duel_trial.h"
 #include "content/scenes/eye_arena_trial.h"
 #include "content/scenes/hospital_trial.h"
+#include "content/scenes/king_arena_trial.h"
 #include "content/scenes/mutant_arena_trial.h"
 #include "content/scenes/samurai_trial.h"
 #include "platform/core/log.h"
@@ -84,6 +85,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     scenes::addUnlisted("MutantArenasi", buildMutantArenaTrial);
     scenes::addUnlisted("DuelloAlani", buildDuelTrial);
     scenes::addUnlisted("SamurayAvlusu", buildSamuraiTrial);
+    scenes::addUnlisted("KralArenasi", buildKingArenaTrial);
     step();
 }
 

@@ -43,6 +43,10 @@ constexpr Warning warnings[] = {
     // The burning eye's: the ring that it leaps on, and those that its rocks fall on.
     {"LeapHalka", Outline::Disc, "", true, true},
     {"KayaHalka", Outline::Disc, "", true, true},
+    // Acid on the floor: the pools that spitters and the mutant leave, and the discs where the
+    // mutant's vomit is about to land.
+    {"AsitHavuzu", Outline::Disc, "", false, true},
+    {"KusmukHedef", Outline::Disc, "", true, true},
 };
 
 /// A ring drawn round where a blast will land, as the horde's divers and bombs draw it.

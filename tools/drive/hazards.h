@@ -23,7 +23,7 @@ struct Hazard {
 };
 
 /// Every warning shown on the ground now, and the lanes of the enemies' aiming lasers. Outside an
-/// endless run, only the burning eye's rings and beams.
+/// endless run, only the burning eye's rings and beams and the acid on the floor.
 std::vector<Hazard> visible(std::span<const Ref<Object>> enemies);
 
 /// An arm of light that sweeps the ground round its root, low enough to jump over.

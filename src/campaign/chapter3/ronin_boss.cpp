@@ -360,9 +360,10 @@ Sequence RoninBoss::AcikAkis(float sure)
         govdeEgil = lerp(govdeEgil, 20.0f, k);
         co_await nextFrame();
     }
-    BladeParla(bladeBaz);
-    Tetikle("Toparlan");
+    // Whatever ended the opening early (a stagger, a posture break) keeps his blade and pose.
     if (durum_ == Durum::Acik) {
+        BladeParla(bladeBaz);
+        Tetikle("Toparlan");
         govdeEgil = 0;
         durum_ = Durum::Yaklas;
     }
@@ -388,6 +389,10 @@ Sequence RoninBoss::StaggerAkis()
     });
     kolKaldir = 0;
     govdeEgil = 0;
+    // A posture break that came in the stagger holds him until it ends itself.
+    if (cokusAktif || durum_ != Durum::Stagger)
+        co_return;
+    BladeParla(bladeBaz);
     Tetikle("Toparlan");
     durum_ = Durum::Yaklas;
 }

@@ -455,10 +455,12 @@ Ref<Object> addDuelPanel(Ref<Object> canvas)
     return panel;
 }
 
+/// Over the duel's buttons, which stay up while he kneels: beside them, at 4:3 it covered the
+/// strike.
 Ref<Object> addFinisherButton(Ref<Object> canvas)
 {
     const Ref<Object> button =
-        duelButton(canvas, "SonDarbeButonu", "SON DARBE", {-300, 260}, 220, true);
+        duelButton(canvas, "SonDarbeButonu", "SON DARBE", {-165, 480}, 200, true);
     button->setActive(false);
     return button;
 }

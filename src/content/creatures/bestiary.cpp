@@ -8,6 +8,8 @@
 #include "enemies/kosucu_zombi.h"
 #include "enemies/samurai_klip_surucu.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/scene/resources.h"
 
 namespace creatures {
 
@@ -50,6 +52,9 @@ void duel(Object&, Object& model)
     const Ref<SamuraiKlipSurucu> driver = model.add<SamuraiKlipSurucu>();
     driver->referansHiz = pace;
     driver->kosuHizi = samuraiFullRun;
+    // The duel's heavy swing and its dodge: the same blades, and the same feet.
+    driver->sesSaldiriKlip = resources::load<AudioClip>("Ses/Duello/agirSavurma");
+    driver->sesDodgeKlip = resources::load<AudioClip>("Ses/Duello/kacis");
 }
 
 void curse(Object& root, Object& model)

@@ -1,5 +1,6 @@
 #include "content/creatures/lanetli_samuray.h"
 
+#include "feedback/effects/effect_kit.h"
 #include "platform/animation/animator.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/light.h"
@@ -77,7 +78,8 @@ void LanetliSamuray::GozleriYak()
 
 void LanetliSamuray::AuraKur()
 {
-    const Shared<Material> sparks = Material::particle(Blend::Premultiplied);
+    // A soft dot, not a bare square: the sparks glow rather than read as flecks of paint.
+    const Shared<Material> sparks = Material::particle(Blend::Premultiplied, effects::softDot());
     sparks->queue = 3100;
     const Ref<ParticleEmitter> aura =
         createParticles("LanetAura", object(), sparks,

@@ -12,11 +12,11 @@ using namespace kit;
 namespace {
 
 constexpr Color timber = Color::hex(0x5a3a22);
-constexpr Color lacquer = Color::hex(0x9a2418);
+constexpr Color lacquer = Color::hex(0xc0321c);
 constexpr Color lacquerBlack = Color::hex(0x2a2226);
 constexpr Color cord = Color::hex(0x3a4c8c);
 constexpr Color straw = Color::hex(0xb89a5c);
-constexpr Color cloth = Color::hex(0x3a3040);
+constexpr Color cloth = Color::hex(0x4c4460);
 constexpr Color skin = Color::hex(0xc89070);
 const Paint gilt{brass, 0.4f};
 const Paint gaze{Color::hex(0xffd070), 2.5f};
@@ -125,7 +125,7 @@ Pose recoil(Vec3 away)
     return {{"Hips", {away.z * 6, 0, -away.x * 4}, away * 0.06f},
             {"Spine", {away.z * 14, away.x * 12, -away.x * 14}},
             {"Chest", {away.z * 10, away.x * 8, -away.x * 10}},
-            {"Head", {-away.z * 22, -away.x * 10, -away.x * 18}}};
+            {"Head", {-away.z * 22, -away.x * 10, away.x * 14}}};
 }
 
 /// A quick crouched spring to one side or back.

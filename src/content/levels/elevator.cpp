@@ -109,6 +109,19 @@ Solid cabinModel()
     model += box({0.9f, 0.04f, 0.9f}, 0.01f).at(0, h - 0.02f, 0).painted(lampGlow);
     // Hazard paint on the sill, where the doors meet the landing.
     model += hazardStrip(doorWidth, 0.12f).turned(-90, 0, 0).at(0, 0.005f, half - 0.1f);
+    // A framed panel on the back wall, and beside the doors the car's plate: a column of buttons
+    // under the lit arrow that tells the way it goes.
+    model += framedPanel({1.7f, 1.5f, 0.04f}, Color::hex(0x5a636a), steel)
+                 .at(0, 1.55f, -half + cabinWall / 2 + 0.02f);
+    const float wall = cabinInside.x / 2;
+    Solid plate = box({0.03f, 0.75f, 0.28f}, 0.01f).painted(darkSteel);
+    for (int i = 0; i < 4; ++i)
+        plate += ball(0.028f, 5).at(-0.02f, 0.15f - 0.11f * float(i), 0).painted(amberGlow);
+    plate += extrude({{-0.07f, 0}, {0.07f, 0}, {0, 0.1f}}, 0.02f, 0)
+                 .turned(0, 90, 0)
+                 .at(-0.02f, 0.27f, 0)
+                 .painted(greenGlow);
+    model += plate.at(wall - 0.02f, 1.25f, half - 0.55f);
     return model;
 }
 

@@ -16,6 +16,8 @@
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
 
+#include <map>
+
 using namespace kit;
 
 namespace level {
@@ -97,11 +99,6 @@ Solid wingModel(float side)
     return boards + studs.painted(iron) + half.painted(curseGlow);
 }
 
-void settleStill(Object& object, float tile)
-{
-    DuvarTile::Ekle(object, tile);
-}
-
 Shared<Texture> leafPicture()
 {
     const Shared<Texture> leaf = Texture::paint(8, 8, [](int x, int y) {
@@ -145,7 +142,7 @@ Ref<TapinakKapisi> templeGate(LevelKit& kit, Vec3 base, float yaw, float wallSpa
         const Ref<Object> leaf =
             createModel(wingModel(side).weathered().mesh(i == 0 ? "KanatSol" : "KanatSag"),
                         i == 0 ? "SolKanat" : "SagKanat", gate, material(Surface::Wood));
-        settleStill(*leaf, 2.5f);
+        DuvarTile::Ekle(*leaf, 2.5f);
         leaf->setLocalPosition({side * wing.x / 2, wing.y / 2, 0});
         leaf->add<BoxCollider>()->setSize(wing);
         wings[i] = leaf;
@@ -220,12 +217,14 @@ Ref<ToriiKoridoru> toriiCorridor(LevelKit& kit, Vec3 from, Vec3 to, float spacin
                          .maxParticles = 220,
                          .lifetime = {3, 4.5f},
                          .speed = {3, 5},
-                         .size = {0.07f, 0.14f},
+                         .size = {0.12f, 0.22f},
+                         .leastPixels = 2,
                          .roll = {0, 360},
-                         .color = {0.85f, 0.6f, 0.35f, 0.9f},
+                         .color = {0.7f, 0.46f, 0.26f, 0.9f},
                          .gravity = 0.02f,
                          .rate = 0,
-                         .shape = EmitterShape::box({6, 2.5f, 1}, {0, 0.5f, length / 2}),
+                         // Born at the corridor's far end, turned to blow back down it.
+                         .shape = EmitterShape::box({6, 2.5f, 1}, {0, 0.5f, -length / 2}),
                          .noise = {.strength = 0.8f, .frequency = 0.5f, .scrollSpeed = 0.6f},
                          .spin = {-200, 200}});
     wind->object()->setLocalRotation(euler(0, 180, 0));
@@ -268,21 +267,25 @@ void roundArena(LevelKit& kit, Vec3 centre, float radius, float markRadius)
 
 Ref<KirilabilirSutun> breakablePillar(Vec3 base, float height)
 {
-    static const Shared<Mesh> model = [height] {
-        Solid stone = lathe({{0.62f, 0},
-                             {0.62f, 0.3f},
-                             {0.45f, 0.42f},
-                             {0.4f, height - 0.5f},
-                             {0.56f, height - 0.3f},
-                             {0.56f, height},
-                             {0, height}},
-                            8)
-                          .painted(pale);
-        // Bands of iron round the shaft.
-        for (const float y : {0.35f, 0.6f})
-            stone += ring(0.43f, 0.05f, 10).at(0, y * height, 0).painted(iron);
-        return stone.roughened(0.02f, 0.3f, 3).weathered().mesh("KirilabilirSutun");
-    }();
+    // One model for each height, however many pillars stand.
+    static std::map<float, Shared<Mesh>> models;
+    Shared<Mesh>& model = models[height];
+    if (!model)
+        model = [height] {
+            Solid stone = lathe({{0.62f, 0},
+                                 {0.62f, 0.3f},
+                                 {0.45f, 0.42f},
+                                 {0.4f, height - 0.5f},
+                                 {0.56f, height - 0.3f},
+                                 {0.56f, height},
+                                 {0, height}},
+                                8)
+                              .painted(pale);
+            // Bands of iron round the shaft.
+            for (const float y : {0.35f, 0.6f})
+                stone += ring(0.43f, 0.05f, 10).at(0, y * height, 0).painted(iron);
+            return stone.roughened(0.02f, 0.3f, 3).weathered().mesh("KirilabilirSutun");
+        }();
     static int count = 0;
     const Shared<Material> look = material(Surface::Basalt)->copy();
     const Ref<Object> pillar =

@@ -62,27 +62,26 @@ std::vector<PropPart> houseParts(float width, float depth)
     const float top = plinth + wall;
 
     const Solid stone = box({width + 0.4f, plinth, depth + 0.4f}, 0.05f).at(0, plinth / 2, 0);
-    const Solid plaster =
-        box({width, wall, depth}, 0.02f).at(0, plinth + wall / 2, 0).painted(pale);
+    const Solid plaster = box({width, wall, depth}, 0).at(0, plinth + wall / 2, 0).painted(pale);
 
     Solid timber;
     const int bays = std::max(2, int(width / 2.2f));
     for (int i = 0; i <= bays; ++i) {
         const float x = -width / 2 + width * float(i) / bays;
         for (const float z : {-depth / 2, depth / 2})
-            timber += box({post, wall, post}, 0.02f).at(x, plinth + wall / 2, z);
+            timber += box({post, wall, post}, 0).at(x, plinth + wall / 2, z);
     }
     for (const float x : {-width / 2, width / 2})
-        timber += box({post, wall, post}, 0.02f).at(x, plinth + wall / 2, 0);
+        timber += box({post, wall, post}, 0).at(x, plinth + wall / 2, 0);
     for (const float y : {plinth + 0.12f, top - 0.15f, plinth + 1.9f}) {
         for (const float z : {-depth / 2, depth / 2})
-            timber += box({width + 0.1f, 0.18f, 0.26f}, 0.02f).at(0, y, z);
+            timber += box({width + 0.1f, 0.18f, 0.26f}, 0).at(0, y, z);
         for (const float x : {-width / 2, width / 2})
-            timber += box({0.26f, 0.18f, depth + 0.1f}, 0.02f).at(x, y, 0);
+            timber += box({0.26f, 0.18f, depth + 0.1f}, 0).at(x, y, 0);
     }
     // The sliding door in the middle of the front, of boards in a frame.
     const float front = depth / 2 + 0.04f;
-    Solid door = box({1.5f, 1.85f, 0.08f}, 0.02f).at(0, plinth + 0.95f, front);
+    Solid door = box({1.5f, 1.85f, 0.08f}, 0).at(0, plinth + 0.95f, front);
     for (const float x : {-0.5f, 0.0f, 0.5f})
         door += box({0.06f, 1.85f, 0.1f}, 0).at(x, plinth + 0.95f, front + 0.02f);
     timber += door;
@@ -103,7 +102,7 @@ std::vector<PropPart> houseParts(float width, float depth)
 
     const float halfSpan = depth / 2 + eaves;
     const float rise = 0.45f * depth;
-    Solid roof = profile(roofSection(halfSpan, rise, 0.22f), width + 2 * eaves, 0.02f)
+    Solid roof = profile(roofSection(halfSpan, rise, 0.22f), width + 2 * eaves, 0)
                      .at(0, top - 0.1f, 0)
                      .painted(pale);
     roof += box({width + 2 * eaves + 0.3f, 0.3f, 0.4f}, 0.04f)
@@ -134,7 +133,7 @@ Solid lanternBody(const Paint& paper)
                      .painted(paper);
     // The ribs of its frame show dark through the paper.
     for (const float y : {-0.2f, 0.0f, 0.2f})
-        body += ring(y == 0 ? 0.292f : 0.255f, 0.015f, 12).at(0, y, 0).painted(blackFoot);
+        body += ring(y == 0 ? 0.292f : 0.255f, 0.015f, 10).at(0, y, 0).painted(blackFoot);
     body += lathe({{0.13f, -0.4f}, {0.13f, -0.33f}, {0, -0.33f}}, 8).painted(blackFoot);
     body += lathe({{0.13f, 0.33f}, {0.13f, 0.4f}, {0, 0.4f}}, 8).painted(blackFoot);
     return body;
@@ -201,7 +200,7 @@ std::vector<PropPart> toriiParts(float width, float height)
     lacquer += box({width + 4 * radius + 0.7f, 0.28f, 0.3f}, 0.03f).at(0, height - 1.2f, 0);
     lacquer += box({width + 4 * radius + 0.9f, 0.3f, 0.36f}, 0.03f).at(0, height - 0.35f, 0);
     lacquer += box({0.3f, 0.75f, 0.26f}, 0.02f).at(0, height - 0.8f, 0);
-    black += extrude(kasagi(width + 4 * radius + 2, 0.32f), 0.24f, 0.02f).at(0, height - 0.2f, 0);
+    black += extrude(kasagi(width + 4 * radius + 2, 0.32f), 0.24f, 0).at(0, height - 0.2f, 0);
     return {{Surface::Lacquer, lacquer.painted(pale)}, {Surface::Wood, black.painted(blackFoot)}};
 }
 

@@ -189,9 +189,7 @@ void triage(LevelKit& kit, const Lift& lift)
     kit.fight(g(2, -5), ward.cleared());
     kit.walk(g(-14, -6));
     kit.fight(g(-8, -2), ward.cleared());
-    // Through the nurses' station and over the key.
-    kit.walk(g(-9.2f, 7.2f));
-    kit.walk(g(-4.4f, 7.2f));
+    // The key lies in plain sight on the nurses' station: whoever takes it wakes the trap.
     kit.fight(g(-6, 1), trap.cleared());
 }
 
@@ -232,8 +230,7 @@ void serviceWing(LevelKit& kit, const Lift& lift)
     kit.supply(Supply::Slug, g(-30, 33));
     kit.walk(g(-31, 13));
     kit.fight(g(-29, 17), plant.cleared());
-    kit.walk(g(-19, 29.4f));
-    kit.walk(g(-19, 32.4f));
+    // By the switchboard, where the fuse lies to be seen and taken.
     kit.fight(g(-22, 30.5f), trap.cleared());
     kit.walk(g(-31, 13));
     kit.walk(g(-31, 0));
@@ -321,10 +318,8 @@ void upstairs(LevelKit& kit, const Ref<Object>& upper, const std::vector<Ref<Kil
     kit.fight(u(0, -4), care.cleared());
     kit.walk(u(0, 3));
     kit.walk(u(-24, 4));
+    // The seal lies on the operating table, in sight of the theatre's fight.
     kit.fight(u(-30, 4), theatre.cleared());
-    // Past the operating table, over the seal.
-    kit.walk(u(-29.4f, 9.4f));
-    kit.walk(u(-29.4f, 13.4f));
 }
 
 /// The seal on the theatre's table, the checkpoint before the gate, and the atrium with the mutant

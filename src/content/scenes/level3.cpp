@@ -3,6 +3,7 @@
 #include "campaign/story/level_intro.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
+#include "platform/render/render.h"
 #include "shell/dil.h"
 
 namespace {
@@ -26,6 +27,9 @@ const level::Atmosphere night{
     .sunIntensity = 0.5f,
     .sunAngles = {30, 220, 0},
 };
+
+/// Moonlight on the samurai's shoulders, so that their dark lacquer stands out from the lanes.
+constexpr Color enemyRim{0.55f, 0.7f, 1, 0.45f};
 
 /// From high over the village's gate to the temple's light, over the roofs to the square, along
 /// the lanterns of the lane, and down to the player.
@@ -67,6 +71,7 @@ void addIntro()
 void buildLevel3()
 {
     level::LevelKit kit("Koy", night);
+    render::globals().set("_ZivoRimRenk", enemyRim);
     kit.trimWith(level::Surface::Wood);
     addPlayable({
         .start = start,

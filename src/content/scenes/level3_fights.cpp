@@ -121,6 +121,50 @@ Ref<LanetMuhru> shrine(LevelKit& kit, const Ref<TapinakKapisi>& gate)
     return seal;
 }
 
+/// The intro's figure reaches for the katana in the ground: from when the arena stands the blade
+/// up before him, his right arm swings towards it over 0.45 s, holds there while it flies to his
+/// hand, and comes back up with it once it is his. His walking figure has no clip of its own for
+/// the pull that the arena asks his animator for.
+class KatanaCekisi : public Component {
+public:
+    Ref<Object> omuz;
+    Ref<Object> el;
+    Ref<Object> katana;
+
+private:
+    static constexpr float uzanma = 0.45f;
+    static constexpr float kalkis = 0.6f;
+
+    void onLateUpdate() override
+    {
+        if (!omuz || !el || !katana)
+            return;
+        // Stood up out of the ground, the blade is ready to be taken.
+        if (acilis < 0 && katana->position().y > dikili)
+            acilis = clocks::now();
+        if (acilis < 0)
+            return;
+        const float t = clocks::now() - acilis;
+        const bool elinde = katana->parent() == el;
+        if (elinde && tutus < 0)
+            tutus = t;
+        const float agirlik =
+            elinde ? 1 - ease::smooth((t - tutus) / kalkis) : ease::smooth(t / uzanma);
+        if (agirlik <= 0)
+            return;
+        // The grip lies about the blade's middle, a little up from the ground.
+        const Vec3 hedef = elinde ? el->position() : katana->position();
+        const Vec3 kol = el->position() - omuz->position();
+        const Quat donus = rotationBetween(kol, hedef - omuz->position());
+        omuz->rotateWorld(slerp(Quat(), donus, agirlik));
+    }
+
+    static constexpr float dikili = 0.4f;
+
+    float acilis = -1;
+    float tutus = -1;
+};
+
 /// What the duel needs beside the samurai: the intro's figure of the player with the katana that
 /// he pulls from the ground, both hidden, and the barrier that keeps enemies out of the gateway.
 void introProps()
@@ -130,6 +174,11 @@ void introProps()
     figure->setActive(false);
     const Ref<Object> katana = weapons::buildKatana("YerKatana", {});
     katana->setActive(false);
+    figure->add<KatanaCekisi>([&](KatanaCekisi& it) {
+        it.omuz = figure->findInTree("UpperArm.R");
+        it.el = figure->findInTree("Hand.R");
+        it.katana = katana;
+    });
     const Ref<Object> barrier = Object::create("L3ArenaDusmanBariyeri");
     barrier->setPosition(gateBase + Vec3{0, 1.7f, 0});
     barrier->add<NavObstacle>([](NavObstacle& it) { it.size = {6, 3.4f, 1.6f}; });

@@ -148,16 +148,17 @@ void shrine(LevelKit& kit)
 void bamboo(LevelKit& kit)
 {
     int seed = 0;
-    for (float z = 116; z <= 146; z += 4.5f) {
-        for (const float x : {-8.0f, 8.5f, -11.5f, 12.0f})
-            bambooClump(kit, {x, 0, z + (x > 0 ? 1.5f : 0)}, 1.3f, ++seed);
+    // A few clumps repeated: each is a model of its own.
+    for (float z = 116; z <= 146; z += 6) {
+        for (const float x : {-8.5f, 9.0f, -12.0f, 12.5f})
+            bambooClump(kit, {x, 0, z + (x > 0 ? 2.0f : 0)}, 1.6f, 1 + (++seed % 4));
     }
-    for (float z = -2; z <= 104; z += 9) {
-        bambooClump(kit, {-30, 0, z}, 2, ++seed);
-        bambooClump(kit, {30.5f, 0, z + 4}, 2, ++seed);
+    for (float z = -2; z <= 104; z += 12) {
+        bambooClump(kit, {-30, 0, z}, 2.2f, 5 + (++seed % 3));
+        bambooClump(kit, {30.5f, 0, z + 4}, 2.2f, 5 + (++seed % 3));
     }
     for (const Vec3 at : {Vec3{-26, 0, 50}, Vec3{-25, 0, 62}, Vec3{-16, 0, 97}, Vec3{16, 0, 99}})
-        bambooClump(kit, at, 1.6f, ++seed);
+        bambooClump(kit, at, 1.6f, 1 + (++seed % 4));
 }
 
 void corridorFloor(LevelKit& kit)

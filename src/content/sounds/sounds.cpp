@@ -2,6 +2,7 @@
 
 #include "content/sounds/mutant_boss.h"
 #include "content/sounds/registry.h"
+#include "content/sounds/skeleton_king.h"
 #include "content/sounds/songs.h"
 #include "feedback/sound/audio_manager.h"
 #include "platform/core/threads.h"
@@ -29,6 +30,7 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Level2", songs::hospital},
     {"Muzik/Level3", songs::templeVillage},
     {"Muzik/ToriiKoridoru", songs::toriiCorridor},
+    {"Muzik/IskeletKral", sounds::skeletonKingTheme},
 };
 
 struct ManagerClip {
@@ -128,6 +130,7 @@ void registerSounds()
         });
     }
     sounds::registerDuel();
+    sounds::registerSkeletonKing();
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerHospital();

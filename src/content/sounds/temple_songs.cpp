@@ -70,7 +70,7 @@ Song toriiCorridor()
     const Pattern breath = notes(".:8 A4:8 G4:8 Eb4:8 | D4:24 .:8");
 
     Song song(60);
-    song.section(8, {{temple, toll}, {voices, drone}, {deepDrum, heart}, {flute, breath}});
+    song.section(4, {{temple, toll}, {voices, drone}, {deepDrum, heart}, {flute, breath}});
     return song;
 }
 

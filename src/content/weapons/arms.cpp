@@ -32,7 +32,7 @@ struct Finger {
     Vec3 root;  ///< From the wrist.
     float length;
     float yaw = 0;
-    float radius = 0.0092f;
+    float radius = 0.0082f;
     Vec3 gripCurl{52, 62, 55};  ///< Degrees at each joint, round a gun.
 
     std::string bone(int joint) const { return fmt::format("{}.0{}.R", name, joint + 1); }
@@ -55,12 +55,12 @@ constexpr Finger fingers[] = {
      .gripCurl = {74, 112, 84}},
     {.name = "f_middle", .root = {-0.01f, 0, 0.1f}, .length = 0.095f},
     {.name = "f_ring", .root = {0.01f, 0, 0.097f}, .length = 0.09f, .yaw = 3},
-    {.name = "f_pinky", .root = {0.029f, 0, 0.09f}, .length = 0.074f, .yaw = 7, .radius = 0.008f},
+    {.name = "f_pinky", .root = {0.029f, 0, 0.09f}, .length = 0.074f, .yaw = 7, .radius = 0.0072f},
     {.name = "thumb",
      .root = {-0.026f, -0.016f, 0.025f},
      .length = 0.1f,
      .yaw = -12,
-     .radius = 0.0115f,
+     .radius = 0.0105f,
      .gripCurl = {42, -32, -8}},
 };
 

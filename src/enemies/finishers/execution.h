@@ -45,6 +45,19 @@ struct Execution {
     void putAway() const;
 };
 
+/// What sets one king's execution apart from the other's.
+struct KralInfaziAyari {
+    std::string_view adOneki;  ///< How his object's name begins.
+    int odul = 60;
+    Color lanet{0.3f, 1, 0.5f, 1};        ///< The curse's bursts and its light.
+    Color kilicIsik{0.35f, 1, 0.55f, 1};  ///< The glow and trail of his sword.
+    Color flas{0.75f, 1, 0.82f, 1};
+};
+
+/// The king whose execution suits that enemy, by its name; none for any other.
+const KralInfaziAyari* KralAyari(const EnemyAI& enemy);
+/// Brings a king to his knees and runs him through with his own sword.
+Sequence KralInfazi(Execution run, const KralInfaziAyari& ayar);
 /// Quick execution: a punch through an ordinary enemy of the campaign.
 Sequence HizliInfaz(Execution run);
 /// The axe execution of the endless mode.

@@ -6,6 +6,7 @@
 #include "enemies/finishers/execution.h"
 #include "platform/render/camera.h"
 #include "platform/render/render.h"
+#include "platform/ui/builder.h"
 #include "player/health_system.h"
 #include "player/hell_gauntlet.h"
 #include "shell/zaman_yonetici.h"
@@ -111,6 +112,9 @@ void FinisherSystem::OnFinisherPressed()
     YumrukIptal();
     if (const Ref<IOwnExecution> boss = target->get<IOwnExecution>())
         start(Perform(boss->Execute(this)));
+    else if (const KralInfaziAyari* kral = KralAyari(*target))
+        start(Perform(
+            KralInfazi({.finisher = this, .cam = cam, .arms = &arms, .enemy = target}, *kral)));
     else if (EnemyAI::SendelemeIzinli())
         start(Perform(CommonExecution()));
 }
@@ -150,7 +154,74 @@ void FinisherSystem::InfazIptal()
     show(armsHolder, false);
     show(weaponHolder, true);
     render::globals().remove(nearFade);
+    InfazIzleriniSil();
     ZamanYonetici::AraDegerYaz(1);
+}
+
+void FinisherSystem::InfazIzleriniSil()
+{
+    InfazBantlariKapat();
+    if (infazFlas)
+        if (const Ref<Image> flas = infazFlas->get<Image>())
+            flas->color = colors::clear;
+    for (const Ref<Object>& artik : std::exchange(artiklar, {}))
+        if (artik)
+            destroy(artik);
+}
+
+void FinisherSystem::InfazArtigi(Ref<Object> artik)
+{
+    std::erase_if(artiklar, [](const Ref<Object>& o) { return !o; });
+    if (artik)
+        artiklar.push_back(artik);
+}
+
+void FinisherSystem::InfazBantlariAc()
+{
+    const Ref<Object> canvas = findObject("Canvas");
+    if (!canvas)
+        return;
+    InfazBantlariKapat();
+    const auto band = [&](std::string name, float y) {
+        return ui::image(canvas, std::move(name), colors::black)
+            .anchors({0, y}, {1, y})
+            .pivot({0.5f, y})
+            .at(0, 0)
+            .size(0, 90)
+            .untouchable()
+            .object();
+    };
+    infazBantUst = band("InfazBantUst", 1);
+    infazBantAlt = band("InfazBantAlt", 0);
+}
+
+void FinisherSystem::InfazBantlariKapat()
+{
+    if (infazBantUst)
+        destroy(infazBantUst);
+    if (infazBantAlt)
+        destroy(infazBantAlt);
+    infazBantUst = infazBantAlt = {};
+}
+
+Sequence FinisherSystem::InfazFlasi(Color renk, float tepe, float sure)
+{
+    const Ref<Object> canvas = findObject("Canvas");
+    if (!canvas)
+        co_return;
+    if (!infazFlas)
+        infazFlas = ui::image(canvas, "InfazFlas", colors::clear).stretch().untouchable().object();
+    const Ref<Image> flas = infazFlas->get<Image>();
+    for (float ft = 0; flas;) {
+        ft += Step();
+        const float a = 1 - clamp01(ft / std::max(sure, 0.001f));
+        flas->color = {renk.r, renk.g, renk.b, tepe * a * a};
+        if (ft >= sure) {
+            flas->color = colors::clear;
+            co_return;
+        }
+        co_await nextFrame();
+    }
 }
 
 void FinisherSystem::FinisherKorumaAc()

@@ -27,6 +27,11 @@ public:
     Ref<Object> armsHolder;
     Ref<Object> weaponHolder;
     Ref<HellGauntlet> gauntlet;
+    /// The screen pieces of the kings' executions: the letterbox bands while one runs, and the
+    /// flash, which stays as a clear image once made.
+    Ref<Object> infazBantUst;
+    Ref<Object> infazBantAlt;
+    Ref<Object> infazFlas;
     float rigGeriOfset = 0.16f;
     float rigAsagiOfset = 0.09f;
     float range = 3.2f;
@@ -51,6 +56,16 @@ public:
     /// Waits in real time, for at most that many frames.
     static Sequence Bekle(float sure, int maxKare);
 
+    /// Black bands, 90 units high, across the top and bottom of "Canvas"; nothing without one.
+    void InfazBantlariAc();
+    void InfazBantlariKapat();
+    /// A full-screen flash of that colour that fades from `tepe` over `sure` real seconds. Start
+    /// it beside the execution; it does not wait for it.
+    Sequence InfazFlasi(Color renk, float tepe, float sure);
+    /// Something that an execution has put into the scene and takes away itself at its end. Should
+    /// the execution be cancelled first, the cancel takes it away.
+    void InfazArtigi(Ref<Object> artik);
+
 private:
     void onStart() override;
     void onUpdate() override;
@@ -58,6 +73,8 @@ private:
     void onDisable() override;
 
     Ref<EnemyAI> Scan() const;
+    /// Takes away what an execution leaves on the screen and in the scene.
+    void InfazIzleriniSil();
     void SetTarget(Ref<EnemyAI> enemy);
     /// The execution of a target that brings none of its own.
     Sequence CommonExecution();
@@ -80,4 +97,5 @@ private:
     bool finisherInvulBizden = false;  ///< The player's invulnerability is the execution's to end.
     float ykT = -1;                    ///< Seconds into the jab; negative when there is none.
     Vec3 ykHedef{0};
+    std::vector<Ref<Object>> artiklar;
 };

@@ -322,3 +322,34 @@ TEST_F(SamuraiDuel, HisSecondPhaseSetsHisBodyAlightAndDarkensIt)
     EXPECT_EQ(own->emission(), look->faz1);
     EXPECT_EQ(own->color(), Color(0.8f, 0.2f, 0.2f, 1));
 }
+
+TEST_F(SamuraiDuel, APostureBreakTakesOverFromAnOpeningOrAStaggerUntilItEnds)
+{
+    startFight();
+    // Broken in the middle of an opening: the opening ends there.
+    boss->postureMax = 40;
+    boss->RiposteVuruldu(40);
+    ASSERT_EQ(boss->durum(), Durum::Acik);
+    boss->OyuncuVurdu(10, true);
+    ASSERT_TRUE(boss->CokusAktif());
+    runSeconds(1.6f);
+    EXPECT_EQ(boss->durum(), Durum::Stagger) << "past the opening's end, still broken";
+    ASSERT_TRUE(runUntil([&] { return !boss->CokusAktif(); }, 3));
+    EXPECT_EQ(boss->durum(), Durum::Yaklas);
+
+    // Broken in a stagger: the stagger's end does not stand him up inside the break.
+    boss->postureMax = 100;
+    runUntil([&] { return boss->durum() == Durum::Yaklas; }, 5);
+    boss->RiposteVuruldu(10);
+    ASSERT_EQ(boss->durum(), Durum::Acik);
+    for (int hit = 0; hit < 3; ++hit)
+        boss->OyuncuVurdu(1, false);
+    ASSERT_EQ(boss->durum(), Durum::Stagger);
+    while (!boss->CokusAktif())
+        boss->OyuncuVurdu(1, true);
+    runSeconds(2.5f);
+    EXPECT_TRUE(boss->CokusAktif());
+    EXPECT_EQ(boss->durum(), Durum::Stagger) << "the stagger ended inside the break";
+    ASSERT_TRUE(runUntil([&] { return !boss->CokusAktif(); }, 2));
+    EXPECT_EQ(boss->durum(), Durum::Yaklas);
+}

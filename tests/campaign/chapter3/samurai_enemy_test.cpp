@@ -60,6 +60,7 @@ protected:
 
 TEST_F(SamuraiEnemy, CutsAlternateAndEachLandsOnItsOwnDelay)
 {
+    ASSERT_TRUE(driver->sesSaldiriKlip && driver->sesDodgeKlip) << "a swing and a dodge are heard";
     int previous = -1;
     for (int cut = 0; cut < 4; ++cut) {
         SCOPED_TRACE(cut);

@@ -36,7 +36,7 @@ class BossFade : public DrivenGame {};
 
 }  // namespace
 
-// The volcano's bosses wear horns, plates and rings of stones. Each piece fades near the eye as
+// The volcano's bosses wear horns, plates and rings of stones. Each of them fades near the eye as
 // the grown body that wears it does, which fades farther out than the horde's bodies.
 TEST_F(BossFade, WhatABossWearsFadesWithItsBody)
 {
