@@ -1,7 +1,6 @@
-# The horde's shortcuts play the same game. With every figure's renderers tested for being seen,
-# and every overlap query walking the physics' trees in place of the crowd's grid, a seeded endless
-# run ends its five minutes with the same kills, level, health and place, and so does an hour-late
-# run whose horde may keep 520 more alive.
+# The horde's shortcut plays the same game. With every figure's renderers tested for being seen, a
+# seeded endless run ends its five minutes with the same kills, level, health and place, and so
+# does an hour-late run whose horde may keep 520 more alive.
 set -euo pipefail
 start=$'load SonsuzMod\ntap SELECTED - CLOSE\ntap BaslaBtn\nwait 1\ntap TAP TO CHOOSE\nwait 0.3
 tap OnaySeridi\nwait 3'

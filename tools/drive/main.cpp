@@ -4,7 +4,6 @@
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/host/window.h"
-#include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"
@@ -67,13 +66,9 @@ int main(int argc, char** argv)
         "--no-drawing", [] { render::setDrawing(false); },
         "Never start the graphics driver, so that its memory stays out of the figures");
     program.add_flag_callback(
-        "--no-shortcuts",
-        [] {
-            Animator::ignoresCullSlack = true;
-            physics::searchesTreesOnly = true;
-        },
-        "Test every renderer of a figure for being seen, and find a crowd for overlap queries down "
-        "the physics' trees, to check that the shortcuts play the same game");
+        "--no-shortcuts", [] { Animator::ignoresCullSlack = true; },
+        "Test every renderer of a figure for being seen, to check that the shortcut by its place "
+        "plays the same game");
     program.add_flag("--play", handOver, "After the script, go on playing in a window");
     program.footer(describeCommands());
     if (const std::optional<int> exitCode = parseCommandLine(program, argc, argv))

@@ -96,8 +96,8 @@ private:
     Ref<AudioSource> elektrikSrc;
     bool tetiklendi = false;
     bool suruyor = false;
-    bool korumaBizden = false;
-    float sirenSeviye = 0;  ///< The cinematic set the player's invulnerability.
+    bool korumaBizden = false;  ///< The cinematic set the player's invulnerability.
+    float sirenSeviye = 0;      ///< The siren's level, which the mix carries to its source.
     std::map<Ref<AudioSource>, float> kisilanMuzik;
     std::vector<Ref<Component>> durdurulanAI;
     Ref<Image> bantUst;

@@ -106,7 +106,7 @@ std::span<const RayHit> overlaps(const Capsule& probe, Filter filter, std::size_
     const Bounds region = boundsOf(probe);
     if (!isFinite(region.center))
         return {};
-    Space::instance().searchUnordered(region, filter, [&](const Occupant& occupant) {
+    Space::instance().search(region, filter, [&](const Occupant& occupant) {
         const Bounds& bounds = occupant.volume.bounds();
         if (bounds.overlaps(region)) {
             candidates.push_back(

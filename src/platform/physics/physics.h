@@ -80,8 +80,4 @@ bool checkSphere(Vec3 center, float radius, LayerMask mask = layers::defaultRays
 /// From now on the two pass through each other, as bodies or characters, and raise no triggers.
 void ignoreCollision(Collider& first, Collider& second);
 
-/// For checks that the grid in which overlap queries find a moving crowd changes nothing: every
-/// query then walks the trees, as all other searches do.
-inline bool searchesTreesOnly = false;
-
 }  // namespace physics

@@ -17,7 +17,6 @@ void step()
 {
     Simulation& simulation = immortal<Simulation>();
     Space::instance().settle();
-    Space::instance().nextFrame();
     if (simulation.dynamics)
         simulation.dynamics->step(clocks::delta());
     simulation.triggers.step();

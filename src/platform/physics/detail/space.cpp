@@ -100,24 +100,6 @@ void Space::search(const Path& path, float radius, Filter filter,
     walk(reaches, filter, visit);
 }
 
-void Space::searchUnordered(const Bounds& region, Filter filter,
-                            Visitor<void(const Occupant&)> visit)
-{
-    if (!grid_.suits(region))
-        return search(region, filter, visit);
-    settle();
-    const btDbvtVolume wanted = toLeafVolume(region, 0);
-    const auto passing = [&](const Occupant& occupant) {
-        if (passes(occupant, filter))
-            visit(occupant);
-    };
-    descend(
-        still_.m_root, [&](const btDbvtVolume& node) { return Intersect(node, wanted); }, passing);
-    if (!grid_.isFresh())
-        grid_.layOut(movingList_);
-    grid_.search(region, passing);
-}
-
 template <class Test>
 void Space::walk(const Test& reaches, Filter filter, Visitor<void(const Occupant&)> visit)
 {
@@ -168,15 +150,10 @@ void Space::place(Occupant& occupant)
 
     btDbvtVolume leafVolume = toLeafVolume(bounds, roundingSlack);
     if (occupant.leaf) {
-        if (occupant.hasMoved) {
+        if (occupant.hasMoved)
             moving_.update(occupant.leaf, leafVolume, movingSlack);
-            grid_.noteMoved(occupant);
-        }
     } else if (occupant.hasMoved) {
         occupant.leaf = moving_.insert(leafVolume, &occupant);
-        occupant.movingSlot = static_cast<int>(movingList_.size());
-        movingList_.push_back(&occupant);
-        grid_.noteMoved(occupant);
     } else {
         occupant.leaf = still_.insert(leafVolume, &occupant);
         ++addedSinceBalancing_;
@@ -185,19 +162,8 @@ void Space::place(Occupant& occupant)
 
 void Space::unlink(Occupant& occupant)
 {
-    btDbvtNode* leaf = std::exchange(occupant.leaf, nullptr);
-    if (!leaf)
-        return;
-    if (!occupant.hasMoved)
-        return still_.remove(leaf);
-    moving_.remove(leaf);
-    Occupant*& slot = movingList_[static_cast<std::size_t>(occupant.movingSlot)];
-    slot = movingList_.back();
-    slot->movingSlot = occupant.movingSlot;
-    movingList_.pop_back();
-    occupant.movingSlot = -1;
-    // Its collider may go before the grid is next laid out.
-    grid_.noteGone(*occupant.collider->occupant_);
+    if (btDbvtNode* leaf = std::exchange(occupant.leaf, nullptr))
+        (occupant.hasMoved ? moving_ : still_).remove(leaf);
 }
 
 }  // namespace physics::detail

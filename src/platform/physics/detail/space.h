@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/physics/detail/crowd_grid.h"
 #include "platform/physics/detail/volume.h"
 #include "platform/physics/physics.h"
 
@@ -21,15 +20,8 @@ struct alignas(cacheLineSize) Occupant {
     bool queued = false;
     bool placed = false;
     bool hasMoved = false;
-    /// Its place in the crowd grid's list of what it filed, which may be out of date.
-    std::int32_t filing = -1;
     Volume volume;
     std::vector<Ref<Collider>> ignored;
-
-    /// Its place in the space's list of moving occupants.
-    int movingSlot = -1;
-
-    bool isMoving() const { return leaf && hasMoved; }
 };
 static_assert(offsetof(Occupant, volume) + sizeof(Bounds) <= cacheLineSize,
               "a search reads only the occupant's first line before it tests a shape");
@@ -54,18 +46,12 @@ public:
     /// Visits at least the colliders whose bounds reach into `region`.
     void search(const Bounds& region, Filter filter, Visitor<void(const Occupant&)> visit);
 
-    /// As the search above, in no order to rely on: for a caller that orders what it finds. A crowd
-    /// is found by its grid, which is cheaper than the tree for a small region.
-    void searchUnordered(const Bounds& region, Filter filter, Visitor<void(const Occupant&)> visit);
-
     /// Visits at least those within `radius` of a path. The visitor may shorten the path.
     void search(const Path& path, float radius, Filter filter,
                 Visitor<void(const Occupant&)> visit);
 
     /// Brings the trees up to date.
     void settle();
-    /// A new frame: now and then the crowd's grid is laid out afresh when it is next searched.
-    void nextFrame() { grid_.nextFrame(); }
 
 private:
     void place(Occupant& occupant);
@@ -76,8 +62,6 @@ private:
 
     btDbvt still_;
     btDbvt moving_;
-    std::vector<Occupant*> movingList_;
-    CrowdGrid grid_;
     int addedSinceBalancing_ = 0;
     std::vector<Ref<Collider>> changed_;
 };
