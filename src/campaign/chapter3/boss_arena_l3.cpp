@@ -20,6 +20,7 @@
 #include "player/player_rules.h"
 #include "shell/dil.h"
 #include "shell/game_manager.h"
+#include "shell/pause_menu.h"
 #include "shell/zivo_font.h"
 
 namespace {
@@ -225,6 +226,7 @@ Sequence BossArenaL3::GirisAkis()
             hudGrup->alpha = 0;
             hudGrup->interactable = false;
             hudGrup->blocksTouches = false;
+            sinematikHud = hudGrup;
         }
         kamYerel = kam->localPosition();
         kamYerelRot = kam->localRotation();
@@ -347,6 +349,8 @@ Sequence BossArenaL3::GirisAkis()
         if (parca)
             parca->setEnabled(true);
     }
+    sinematikHud = {};
+    duraklatildi = false;
     if (hudGrup) {
         hudGrup->alpha = 1;
         hudGrup->interactable = true;
@@ -380,10 +384,24 @@ Sequence BossArenaL3::GirisAkis()
 
 void BossArenaL3::onUpdate()
 {
+    DuraklatmayaYerAc();
     if (!basladi || !bossCan || !bossBarFill || bossCan->maxHealth <= 0)
         return;
     const float hedef = clamp01(float(bossCan->currentHealth) / float(bossCan->maxHealth));
     bossBarFill->fillAmount = BarAdimi(bossBarFill->fillAmount, hedef, clocks::delta());
+}
+
+void BossArenaL3::DuraklatmayaYerAc()
+{
+    if (!sinematikHud || PauseMenu::Acik() == duraklatildi)
+        return;
+    duraklatildi = PauseMenu::Acik();
+    // The pause panel is on the HUD's canvas, which the intro hides: while it is open the HUD
+    // shows, and the line's overlay steps aside so that it lies over nothing of the panel.
+    sinematikHud->alpha = duraklatildi ? 1.0f : 0.0f;
+    sinematikHud->interactable = sinematikHud->blocksTouches = duraklatildi;
+    if (altyaziCanvas && altyazi)
+        altyaziCanvas->setActive(!duraklatildi && !altyazi->text.empty());
 }
 
 void BossArenaL3::AltyaziGoster(const std::string& metin)
@@ -401,12 +419,14 @@ void BossArenaL3::AltyaziGoster(const std::string& metin)
                       .color({1, 0.92f, 0.8f, 1})
                       .shadow({2, -2}, {0, 0, 0, 0.8f});
     }
-    altyaziCanvas->setActive(true);
     altyazi->text = metin;
+    altyaziCanvas->setActive(!duraklatildi);
 }
 
 void BossArenaL3::AltyaziGizle()
 {
+    if (altyazi)
+        altyazi->text.clear();
     if (altyaziCanvas)
         altyaziCanvas->setActive(false);
 }

@@ -19,6 +19,7 @@ class KilicDuellosu;
 class Label;
 class RoninBoss;
 class TapinakKapisi;
+class UiGroup;
 
 class BossArenaL3 : public Component {
 public:
@@ -64,6 +65,7 @@ private:
     void Kaldir(Object& dusman);
     bool BossunMu(const Object& nesne) const;
     Vec3 Merkez() const;
+    void DuraklatmayaYerAc();
 
     bool basladi = false;
     bool bitti = false;
@@ -72,4 +74,7 @@ private:
     Ref<AudioSource> sinematikSrc;
     Ref<Object> altyaziCanvas;
     Ref<Label> altyazi;
+    /// The HUD that the intro hides, while it hides it.
+    Ref<UiGroup> sinematikHud;
+    bool duraklatildi = false;
 };

@@ -6,8 +6,10 @@
 #include "content/creatures/anatomy.h"
 #include "content/creatures/moves.h"
 #include "content/kit/kit.h"
+#include "enemies/death_burst.h"
 #include "enemies/enemy_ai.h"
 #include "enemies/enemy_animator.h"
+#include "feedback/effects/isik_soluk.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/navigation/nav_agent.h"
@@ -285,13 +287,31 @@ void addCurseVisuals(Ref<Object> root, Ref<Object> model)
     (void)root;
 }
 
+/// Where a bone breaks: a few splinters, and for a moment the curse's light on what it struck.
+Ref<Object> boneBreak()
+{
+    const Ref<Object> root = Object::createTemplate("KemikMermiPatlama");
+    const Ref<DeathBurst> burst = root->add<DeathBurst>();
+    burst->shardCount = 6;
+    burst->shardColor = oldBone;
+    burst->shardLife = 0.35f;
+    root->add<Light>([](Light& light) {
+        light.color = curseLight;
+        light.range = 4;
+    });
+    root->add<IsikSoluk>();
+    return root;
+}
+
 void buildBone(Ref<Object> root)
 {
     root->setLayer(layers::ignoreRays);
     const Ref<SphereCollider> volume = root->add<SphereCollider>();
     volume->setRadius(0.24f);
     volume->setTrigger(true);
-    root->add<Projectile>()->speed = 15;
+    const Ref<Projectile> flight = root->add<Projectile>();
+    flight->speed = 15;
+    flight->impactEffectTemplate = boneBreak();
     const Solid femur = rod({0, 0, -0.32f}, {0, 0, 0.32f}, 0.045f, 6).painted(oldBone) +
                         (ball(0.075f, 6).at(0.04f, 0, 0.34f) + ball(0.075f, 6).at(-0.04f, 0, 0.34f))
                             .painted(oldBone) +
