@@ -90,10 +90,12 @@ struct Part {
 struct Group {
     std::vector<Part> parts;
     Mesh merged;
+    bool released = false;
 
     void merge()
     {
         merged = Mesh();
+        released = false;
         for (const Part& part : parts) {
             const int first = merged.vertexCount();
             merged.appendSubMesh(*part.member->mesh, part.subMesh, part.member->matrix);
@@ -103,6 +105,23 @@ struct Group {
             for (int vertex = first; vertex < countOf(merged.uvs); ++vertex)
                 merged.uvs[vertex] = merged.uvs[vertex] * Vec2(tiling) + Vec2(tiling.z, tiling.w);
         }
+    }
+
+    /// Once the graphics chip holds the merged vertices, nothing reads them here: a change among
+    /// the parts merges them anew from their own meshes. The bounds and triangles stay, for culling
+    /// and for the draw.
+    void releaseUploaded()
+    {
+        const gpu::Copy<gpu::MeshBuffers>& copy = merged.gpuCopy();
+        if (released || !copy.resource || copy.stale)
+            return;
+        merged.fixedBounds = merged.bounds();
+        for (auto* list : {&merged.positions, &merged.normals})
+            std::vector<Vec3>().swap(*list);
+        std::vector<Vec2>().swap(merged.uvs);
+        std::vector<Color>().swap(merged.colors);
+        std::vector<float>().swap(merged.glow);
+        released = true;
     }
 };
 
@@ -149,6 +168,7 @@ void StaticBatch::submit(DrawList& list)
             group.merge();
         if (group.parts.empty())
             continue;
+        group.releaseUploaded();
         const auto [member, subMesh] = group.parts.front();
         const MeshInstance inPlace;
         // The tiling of its members is in the merged mesh already.

@@ -179,6 +179,31 @@ TEST_F(Picture, AHordeOfTintedSkinnedFiguresIsOneDraw)
     EXPECT_THAT(seenAt({1, 1, 3}), looksLike(colors::red));
 }
 
+/// A mesh without a skin is uploaded without bones; gaining or losing one changes its layout.
+TEST_F(Picture, AMeshFollowsItsBonesOnlyWhileItHasASkin)
+{
+    const auto mesh = std::make_shared<Mesh>(*shapeMesh(Shape::Cube));
+    const Ref<Object> root = Object::create("Figure");
+    root->setPosition({0, 0, 3});
+    const Ref<SkinnedRenderer> figure = root->add<SkinnedRenderer>();
+    figure->mesh = mesh;
+    figure->bones = {root, Object::create("Body", root)};
+    figure->bones[1]->setPosition({1, 1, 3});
+    figure->setMaterial(Material::unlit(colors::red));
+    EXPECT_THAT(seenAt({0, 0, 3}), looksLike(colors::red));
+
+    mesh->skin.resize(mesh->positions.size(), {.bones = {1}});
+    mesh->bindPoses.resize(2, Mat4(1));
+    mesh->markChanged();
+    EXPECT_THAT(seenAt({0, 0, 3}), looksLike(colors::black));
+    EXPECT_THAT(seenAt({1, 1, 3}), looksLike(colors::red));
+
+    mesh->skin.clear();
+    mesh->markChanged();
+    EXPECT_THAT(seenAt({0, 0, 3}), looksLike(colors::red));
+    EXPECT_THAT(seenAt({1, 1, 3}), looksLike(colors::black));
+}
+
 TEST_F(Picture, GlowsOfTwoKindsInterleavedInDepthAreTwoDraws)
 {
     const int empty = drawCalls();
@@ -237,6 +262,29 @@ TEST_F(Picture, AStaticBatchIsOneDrawWhosePartsStayLive)
     EXPECT_THAT(seenAt({0, 0, 4}), looksLike(colors::black));
     EXPECT_THAT(seenAt({0, 2, 4}), looksLike(colors::green));
     EXPECT_THAT(seenAt({2, 0, 4}), looksLike(colors::green));
+}
+
+/// The merged vertices are let go once drawn; later frames, culling and a merge after a part drops
+/// must not need them.
+TEST_F(Picture, AStaticBatchDrawsTheSameAfterItsVerticesAreUploaded)
+{
+    const Shared<Material> stone = Material::unlit(colors::red);
+    const Ref<Object> scenery = Object::create("Scenery");
+    const Ref<Object> cube = put(Shape::Cube, {-2, 0, 4}, stone)->object();
+    const Ref<Object> post = put(Shape::Cylinder, {2, 0, 4}, stone)->object();
+    for (const Ref<Object>& part : {cube, post})
+        part->setParent(scenery);
+    scenery->add<StaticBatch>();
+    const int drawn = drawCalls();
+    runFrames();
+    EXPECT_EQ(drawCalls(), drawn);
+    EXPECT_THAT(seenAt({-2, 0, 4}), looksLike(colors::red));
+    EXPECT_THAT(seenAt({2, 0, 4}), looksLike(colors::red));
+
+    cube->move({0, 2, 0});
+    EXPECT_THAT(seenAt({-2, 0, 4}), looksLike(colors::black));
+    EXPECT_THAT(seenAt({-2, 2, 4}), looksLike(colors::red));
+    EXPECT_THAT(seenAt({2, 0, 4}), looksLike(colors::red));
 }
 
 /// A wall's own tiling is baked into the merged mesh, so the batch stays one draw; changing it

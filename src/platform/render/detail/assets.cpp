@@ -47,20 +47,38 @@ const MeshBuffers& MeshBuffers::of(const Mesh& mesh)
 MeshBuffers::MeshBuffers()
 {
     glBindVertexArray(layout_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
-    setAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    setAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-    setAttribute(2, 3, sizeof(Vertex), offsetof(Vertex, uvGlow));
-    setAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
-    setAttribute(4, 4, sizeof(Vertex), offsetof(Vertex, skin.bones), GL_UNSIGNED_BYTE);
-    setAttribute(5, 4, sizeof(Vertex), offsetof(Vertex, skin.weights));
+    pointAttributes(true);
     for (int i = 0; i < instanceAttributes; ++i)
         glVertexAttribDivisor(firstInstanceAttribute + i, 1);
+}
+
+void MeshBuffers::pointAttributes(bool skinned)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
+    if (skinned) {
+        setAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+        setAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+        setAttribute(2, 3, sizeof(Vertex), offsetof(Vertex, uvGlow));
+        setAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+        setAttribute(4, 4, sizeof(Vertex), offsetof(Vertex, skin.bones), GL_UNSIGNED_BYTE);
+        setAttribute(5, 4, sizeof(Vertex), offsetof(Vertex, skin.weights));
+    } else {
+        setAttribute(0, 3, sizeof(UnskinnedVertex), offsetof(UnskinnedVertex, position));
+        setAttribute(1, 3, sizeof(UnskinnedVertex), offsetof(UnskinnedVertex, normal));
+        setAttribute(2, 3, sizeof(UnskinnedVertex), offsetof(UnskinnedVertex, uvGlow));
+        setAttribute(3, 4, sizeof(UnskinnedVertex), offsetof(UnskinnedVertex, color));
+        // Only the skinning programs read the bones, and they draw only meshes with a skin.
+        glDisableVertexAttribArray(4);
+        glDisableVertexAttribArray(5);
+    }
+    skinned_ = skinned;
 }
 
 void MeshBuffers::fill(std::span<const Vertex> vertices, std::span<const int> indices, GLenum usage)
 {
     glBindVertexArray(layout_);
+    if (!skinned_)
+        pointAttributes(true);
     vertices_.fill(GL_ARRAY_BUFFER, vertices, usage);
     indices_.fill(GL_ELEMENT_ARRAY_BUFFER, indices, usage);
 }
@@ -88,16 +106,28 @@ void MeshBuffers::upload(const Mesh& mesh)
     if (!isSound(mesh))
         return logError("The lists of the mesh \"{}\" do not fit its vertices", mesh.name);
 
-    std::vector<Vertex> vertices;
-    vertices.reserve(mesh.positions.size());
-    for (int i = 0; i < mesh.vertexCount(); ++i)
-        vertices.push_back(vertexOf(mesh, i));
     Indices indices;
     for (const Indices& subMesh : mesh.subMeshes) {
         indices.insert(indices.end(), subMesh.begin(), subMesh.end());
         subMeshStarts_.push_back(countOf(indices));
     }
-    fill(vertices, indices, usage);
+    std::vector<Vertex> vertices;
+    vertices.reserve(mesh.positions.size());
+    for (int i = 0; i < mesh.vertexCount(); ++i)
+        vertices.push_back(vertexOf(mesh, i));
+    if (!mesh.skin.empty())
+        return fill(vertices, indices, usage);
+
+    // Most meshes have no skin: their copy leaves out the bones, more than a quarter of a vertex.
+    std::vector<UnskinnedVertex> unskinned;
+    unskinned.reserve(vertices.size());
+    for (const Vertex& vertex : vertices)
+        unskinned.push_back({vertex.position, vertex.normal, vertex.uvGlow, vertex.color});
+    glBindVertexArray(layout_);
+    if (skinned_)
+        pointAttributes(false);
+    vertices_.fill(GL_ARRAY_BUFFER, std::span<const UnskinnedVertex>(unskinned), usage);
+    indices_.fill(GL_ELEMENT_ARRAY_BUFFER, std::span<const int>(indices), usage);
 }
 
 void Image::bind(int unit, const Texture* texture, bool allowMipmaps)

@@ -18,12 +18,21 @@ public:
     void drawSubMesh(int subMesh, int instanceCount) const;
 
 private:
+    struct UnskinnedVertex {
+        Vec3 position;
+        Vec3 normal;
+        Vec3 uvGlow;
+        Color color;
+    };
+
     void upload(const Mesh& mesh);
+    void pointAttributes(bool skinned);
 
     Name layout_{glGenVertexArrays, glDeleteVertexArrays};
     Buffer vertices_;
     Buffer indices_;
     std::vector<int> subMeshStarts_;  ///< With the end of the last.
+    bool skinned_ = true;
 };
 
 class Image {
