@@ -262,7 +262,7 @@ Ref<Object> glowBall(std::string name, Ref<Object> parent, Vec3 at, float radius
     return ball;
 }
 
-void addCurseVisuals(Ref<Object> root, Ref<Object> model)
+void addCurseVisuals(Ref<Object> model)
 {
     const Ref<Object> head = model->findInTree("Head");
     const Ref<Object> chest = model->findInTree("Chest");
@@ -284,7 +284,6 @@ void addCurseVisuals(Ref<Object> root, Ref<Object> model)
     const Ref<Object> light = Object::create("LanetIsigi", chest);
     light->setLocalPosition({0, 0.1f, 0.4f});
     addPointLight(light, curseLight, 2.2f, 7);
-    (void)root;
 }
 
 /// Where a bone breaks: a few splinters, and for a moment the curse's light on what it struck.
@@ -367,7 +366,7 @@ void buildKing(Ref<Object> root)
     model->add<EnemyAnimator>()->referansHiz = speed;
     model->add<KralAnimEventAlici>();
     addSword(model);
-    addCurseVisuals(root, model);
+    addCurseVisuals(model);
 
     root->add<CapsuleCollider>([](CapsuleCollider& it) {
         it.setRadius(0.55f);
