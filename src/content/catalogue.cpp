@@ -14,6 +14,7 @@
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
 #include "content/textures/effect_materials.h"
+#include "content/textures/hell_materials.h"
 #include "content/textures/hospital_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
@@ -45,6 +46,7 @@ void registerContent()
     registerCampaignMaterials();
     registerHospitalMaterials();
     registerTempleMaterials();
+    registerHellMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();

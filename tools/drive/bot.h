@@ -113,6 +113,8 @@ private:
     /// Off the skeleton king's discs and cracks, out of the way of his bones, and out of reach
     /// of his sword.
     Vec3 dodgeKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// While hell's countdown shows: dashes along the way out, and steps from under the debris.
+    Vec3 runFromCollapse(Vec3 body, Vec3 heading);
     /// Each takes the bot towards a waypoint of its kind, or is empty once the waypoint is done.
     std::optional<Vec3> walkLeg(Vec3 body, const Route::Waypoint& goal, float away, bool there);
     std::optional<Vec3> interactLeg(Vec3 body, const Route::Waypoint& goal, float away);
