@@ -31,6 +31,8 @@ constexpr Color lavaLight{1, 0.38f, 0.1f};
 constexpr Color soulLight{1, 0.16f, 0.08f};
 /// How deep the molten rock lies; its crust stands a little above it.
 constexpr float lavaDepth = 1;
+/// How far above its surface the lava burns.
+constexpr float burnDepth = 0.2f;
 /// Between the lights over a long pool.
 constexpr float lavaLightSpacing = 14;
 
@@ -138,9 +140,10 @@ void lavaPool(LevelKit& kit, Vec2 min, Vec2 max, float top, Vec3 safe)
     // that touches only the floor still finds the pool above it.
     const Ref<Object> pool = Object::create("Lav", kit.root());
     pool->setPosition({middle.x, top, middle.y});
+    // Thin, so that what crosses over it, a bridge or a jump, stays clear of the burn.
     const Ref<BoxCollider> volume = pool->add<BoxCollider>();
-    volume->setCenter({0, 0.6f, 0});
-    volume->setSize({size.x - 0.2f, 1.2f, size.y - 0.2f});
+    volume->setCenter({0, burnDepth / 2, 0});
+    volume->setSize({size.x - 0.2f, burnDepth, size.y - 0.2f});
     volume->setTrigger(true);
     const Ref<Object> landing = Object::create("LavGuvenliNokta", pool);
     landing->setPosition(safe);

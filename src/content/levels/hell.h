@@ -30,7 +30,8 @@ void obsidianWall(LevelKit& kit, Vec3 from, Vec3 to, float height,
                   std::vector<Opening> openings = {});
 
 /// An obsidian slab of `size` spanning lava, its middle at `position`, that gives way under the
-/// player and falls into it.
+/// player and falls into it. Keep its top 0.2 m or more over the lava, clear of the burn, and
+/// within a step of the ground.
 Ref<KopruCokusu> crumblingBridge(LevelKit& kit, Vec3 position, float yaw, Vec3 size);
 
 /// A funnel of souls turning over a rune on the ground at `base`, `height` tall and lit red: it

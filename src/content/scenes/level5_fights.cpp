@@ -138,33 +138,40 @@ Ref<ZincirDiregi> firstPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
     return post;
 }
 
-/// The island's post. The bridge onto it gives way behind the player; the causeway to the north is
-/// the way off.
+/// The island's post, reached over the causeway to the north of the lake.
 Ref<ZincirDiregi> secondPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
     const Vec3 base = at(31, 68);
-    Encounter island = kit.encounter("Direk_2", base + Vec3{-4, 0, 0}, 6);
-    island.enemy(guard, base + Vec3{-3, 0, 4}, 240)
-        .enemy(guard, base + Vec3{-3, 0, -4}, 300)
-        .enemy(priest, base + Vec3{3, 0, 4}, 270)
+    Encounter island = kit.encounter("Direk_2", base + Vec3{0, 0, 4}, 7);
+    island.enemy(guard, base + Vec3{-3, 0, 4}, 180)
+        .enemy(guard, base + Vec3{3, 0, 4}, 180)
+        .enemy(priest, base + Vec3{-3, 0, -4}, 0)
         .drops(Supply::Cell)
         .ambush()
         .enemy(spirit, base + Vec3{4, 0, -4}, 270)
         .enemy(spirit, base + Vec3{-4, 0, 5}, 250)
-        .enemy(runner, at(30, 84), 180);
+        .enemy(runner, at(30, 86), 180);
     const Ref<ZincirDiregi> post = chainPost(kit, gate, base, 2, island, false);
-    // Over a moat narrow enough to jump, once it has fallen.
-    crumblingBridge(kit, {21.5f, -0.2f, 68}, 90, {3, 0.5f, 3.8f});
     kit.supply(Supply::Health, base + Vec3{-5, 0, -5});
     kit.supply(Supply::Armor, base + Vec3{3, 0, -5});
     kit.supply(Supply::Slug, at(14, 64));
-    kit.walk(at(14, 68));
-    kit.walk(at(18.6f, 68));
-    kit.jump(at(25.5f, 68));
-    breakPost(kit, post, island, base + Vec3{-4, 0, 0});
+    kit.walk(at(14, 70));
+    kit.walk(at(18, 84));
+    kit.walk(at(30, 84));
+    kit.walk(at(30, 74));
+    breakPost(kit, post, island, base + Vec3{0, 0, 4});
     kit.walk(at(30, 74));
     kit.walk(at(30, 84));
     return post;
+}
+
+/// The secret, on an islet in a pool of lava to the east, over a bridge that falls in behind
+/// whoever crosses it: the way back is through the lava.
+void secretIslet(LevelKit& kit)
+{
+    kit.secret({40, 0.36f, 40});
+    kit.supply(Supply::Armor, {41, 0.36f, 41.5f});
+    crumblingBridge(kit, {35.8f, 0.03f, 40}, 90, {2.6f, 0.5f, 4.4f});
 }
 
 /// On its ridge, locked until the colossus and the marksmen that guard it are dead.
@@ -349,7 +356,7 @@ void buildFights(LevelKit& kit)
     thirdPost(kit, gate);
     fourthPost(kit, gate);
     kit.fight(at(0, 122), [gate] { return !gate || gate->TamamenAcik(); });
-    kit.secret({-46, 0, 124});
+    secretIslet(kit);
 
     kit.walk(at(0, 134));
     const Ref<TahtOdasiKapisi> door = throneRoomDoor();

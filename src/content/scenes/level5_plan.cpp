@@ -69,8 +69,8 @@ void westField(LevelKit& kit)
     kit.noise(Noise::ZincirSalinimi, {-28, 3, 42}, 0.25f, 12);
 }
 
-/// The lava lake to the east and the island of the second post in it. A crumbling bridge leads
-/// onto the island from the way; a causeway of rock leads off it to the north.
+/// The lava lake to the east and the island of the second post in it, reached over a causeway of
+/// rock from the north; and the islet of the secret in its pool to the south.
 void eastLake(LevelKit& kit)
 {
     const Vec3 safe{16, 0.1f, 68};
@@ -81,6 +81,9 @@ void eastLake(LevelKit& kit)
     lavaPool(kit, {32, 76}, {42, 80}, 0.06f, {30, 0.1f, 82});
     kit.floor({28, 76}, {32, 80}, 0.08f, Surface::Basalt);
     obsidianRock(kit, {35, 0, 64}, {2.2f, 1.2f, 2}, 11);
+    lavaPool(kit, {33.5f, 34}, {46, 46}, 0.06f, {30, 0.1f, 40});
+    kit.block({40, 0, 40}, {4, 0.36f, 4}, Surface::Obsidian);
+    obsidianSpire(kit, {43, 0.36f, 43}, 6, 10, 12);
     obsidianSpire(kit, {40, 0.06f, 58}, 10, 40, 8);
     embers(kit, {30, 1, 60});
 }
