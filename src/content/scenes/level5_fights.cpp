@@ -312,8 +312,8 @@ Arena throneArena(LevelKit& kit)
     return arena;
 }
 
-/// The collapse: the exit waits, switched off, behind the mouth's door; debris falls in the
-/// obsidian of the walls.
+/// The collapse: the exit waits, switched off, behind the mouth's door; the debris is rock torn
+/// from hell's molten crust, glowing through its cracks so that it reads against the dark sky.
 Ref<CehennemCokusu> collapse(LevelKit& kit, const Ref<Object>& doorBarrier)
 {
     const HellDoor door = hellDoor(kit, mouthDoor);
@@ -328,7 +328,7 @@ Ref<CehennemCokusu> collapse(LevelKit& kit, const Ref<Object>& doorBarrier)
         it.kapiKanatR = door.rightWing;
         it.kapiTikac = door.plug;
         it.kaldirilacakBariyer = doorBarrier;
-        it.enkazMat = material(Surface::Obsidian);
+        it.enkazMat = material(Surface::Ember);
     });
 }
 
