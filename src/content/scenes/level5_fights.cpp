@@ -301,6 +301,8 @@ Arena throneArena(LevelKit& kit)
         const Vec3 base = arenaCentre + Vec3{corner.x, 0, corner.y};
         const Vec3 in = arenaCentre - base;
         arena.statues.push_back(demonStatue(kit, base, glm::degrees(std::atan2(in.x, in.z)), 5.5f));
+        // A brazier at each one's feet, on the side of the arena, lights it from below.
+        kit.lamp(base + normalize(in) * 2.2f, {1, 0.4f, 0.12f}, 1.2f);
     }
     constexpr struct {
         Supply kind;

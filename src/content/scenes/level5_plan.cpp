@@ -8,6 +8,7 @@
 #include "content/levels/hell.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/level5.h"
+#include "platform/render/light.h"
 
 using namespace level;
 using namespace cehennem;
@@ -143,6 +144,12 @@ void throneRoom(LevelKit& kit)
     }
     obsidianWall(kit, {-halfWidth, 0, far}, {halfWidth, 0, far}, 12);
     throneDais(kit, {throneAt.x, 0, 178}, {8, 10}, throneDaisTop);
+    // The glow of the vortex behind the throne falls over the room: the king and his statues
+    // stand out from the dark walls, and the floor stays the quieter.
+    const Ref<Object> glow = Object::create("TahtOdasiIsigi", kit.root());
+    glow->setPosition({0, 14, 170});
+    addPointLight(glow, {1, 0.36f, 0.2f}, 2.6f, 40);
+    kit.keepLit("TahtOdasiIsigi");
     kit.noise(Noise::DerinUgultu, {0, 4, 176}, 0.35f, 30);
     embers(kit, {-12, 1, 160});
     embers(kit, {12, 1, 168});

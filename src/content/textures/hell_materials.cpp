@@ -16,8 +16,8 @@ constexpr int grainSeed = 41;
 
 // Blue-black glass, its lit facets violet-grey: cold against the lava, so that the route's glow
 // stands out from it.
-constexpr Ramp obsidian{Color::hex(0x07060b), Color::hex(0x0e0c15), Color::hex(0x17141f),
-                        Color::hex(0x231e2d), Color::hex(0x363042), Color::hex(0x5a5066)};
+constexpr Ramp obsidian{Color::hex(0x0c0a12), Color::hex(0x18141f), Color::hex(0x241e2e),
+                        Color::hex(0x342c40), Color::hex(0x4a4058), Color::hex(0x74688a)};
 // The floor is darker and duller still, and ash-dusted in its cracks.
 constexpr Ramp hellFloor{Color::hex(0x0a0708), Color::hex(0x130d0e), Color::hex(0x1c1415),
                          Color::hex(0x271b1a), Color::hex(0x352521), Color::hex(0x4a3329)};
