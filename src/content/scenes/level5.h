@@ -20,9 +20,10 @@ constexpr Vec3 start{0, 0.05f, 4};
 constexpr Vec3 mouthDoor{0, 0, -4.5f};
 /// The chain gate, across the way into the throne room's passage.
 constexpr Vec3 gateBase{0, 0, 128};
-/// The throne room's door: enemies at or beyond this z are inside.
+/// The throne room's door: enemies at or beyond this z are inside. Its checkpoint, 6 m in, lies
+/// just beyond the reach at which the king wakes.
 constexpr float throneRoomZ = 141;
-constexpr Vec3 throneDoor{0, 0, 142};
+constexpr Vec3 throneDoor{0, 0, 141.4f};
 /// The middle of the arena before the throne, on its floor.
 constexpr Vec3 arenaCentre{0, 0, 162};
 constexpr float arenaWakeRadius = 14;

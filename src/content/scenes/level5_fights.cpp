@@ -244,9 +244,10 @@ Ref<ZincirDiregi> fourthPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 /// The barrier that rises behind the player in the throne room's doorway, hidden until then.
 Ref<Object> doorBarrier()
 {
-    constexpr Vec3 size{13, 6, 1};
+    // Between the pillars either side of the doorway, through their middles.
+    constexpr Vec3 size{10.2f, 6, 1};
     const Ref<Object> barrier = Object::create("TahtOdasiBariyeri");
-    barrier->setPosition({0, size.y / 2, throneRoomZ - 0.6f});
+    barrier->setPosition({0, size.y / 2, throneRoomZ - 1.5f});
     const kit::Solid slab = kit::box(size, 0.1f).painted(colors::white) +
                             kit::ring(1.4f, 0.16f, 16)
                                 .turned(90, 0, 0)
@@ -265,7 +266,7 @@ Ref<TahtOdasiKapisi> throneRoomDoor()
     door->setPosition(throneDoor);
     door->add<BoxCollider>([](BoxCollider& it) {
         it.setCenter({0, 1.5f, 0});
-        it.setSize({12.6f, 3, 2});
+        it.setSize({11.6f, 3, 1.6f});
     });
     const Ref<Object> back = Object::create("GeriBirakma", door);
     back->setPosition(at(0, 134));
