@@ -6,7 +6,8 @@
 // where wave after wave of skeleton swordsmen and bone hounds swarm between the graves; and the
 // priests' court, where cursed priests cast from among the tombs while their guards close in. The
 // plaza between them has its own watch. Once the three keys are set the skull door opens on the
-// forecourt, its checkpoint, and the king's arena.
+// forecourt, where the king's guard rises as the player comes through; then its checkpoint, and
+// the king's arena.
 
 #include "campaign/chapter4/iskelet_kral.h"
 #include "campaign/chapter4/kafatasi_kapisi.h"
@@ -43,7 +44,11 @@ void avenue(LevelKit& kit)
         .enemy(knight, at(2.5f, 23), 190)
         .enemy(knight, at(0, 30), 170)
         .drops(Supply::Slug)
-        .enemy(knight, at(-1, 35), 180);
+        .enemy(knight, at(-1, 35), 180)
+        .wave()
+        .enemy(armoured, at(0, 38), 180)
+        .enemy(knight, at(-4, 36), 170)
+        .enemy(knight, at(4, 37), 190);
     kit.weapon("Grave Bore", at(0, 6));
     kit.supply(Supply::Bore, at(1.5f, 7));
     kit.supply(Supply::Health, at(-4, 36));
@@ -177,6 +182,23 @@ Ref<Object> priestsCourt(LevelKit& kit)
     return key;
 }
 
+/// Through the opened door the king's guard rises from the forecourt's graves behind the player.
+void forecourt(LevelKit& kit)
+{
+    Encounter guard = kit.encounter("Kral_Muhafizlari", at(0, 92), 0);
+    guard.ambush()
+        .enemy(armoured, at(-7, 97), 150)
+        .enemy(armoured, at(7, 97), 210)
+        .enemy(knight, at(-8, 105), 160)
+        .enemy(knight, at(8, 105), 200)
+        .enemy(knight, at(-9, 89), 110)
+        .enemy(knight, at(9, 89), 250)
+        .enemy(priest, at(0, 109), 180);
+    kit.ambushZone(at(0, 89), {7, 3, 2}, guard.ambushers());
+    kit.walk(at(0, 88));
+    kit.fight(at(0, 92), guard.ambushCleared());
+}
+
 /// Behind the east court's northern crypts, where nobody goes: armour, health and the secret.
 void secret(LevelKit& kit)
 {
@@ -255,17 +277,19 @@ void buildFights(LevelKit& kit)
 
     kit.walk(at(0, 78));
     kit.fight(at(0, 80), [door] { return !door || door->Acildi(); });
+    forecourt(kit);
 
-    // Past the skull door, before the arena: a start here finds the door open behind him.
-    kit.checkpoint(at(0, 96), {10, 3, 3});
+    // Past the skull door and the guard, before the arena: a start here finds the door open
+    // behind him.
+    kit.checkpoint(at(0, 111), {10, 3, 3});
     kit.weapon("Rift Cannon", at(-6, 100));
     kit.supply(Supply::Rift, at(-6, 102));
     kit.supply(Supply::Health, at(6, 100));
     kit.supply(Supply::Armor, at(6, 102));
     kit.supply(Supply::Slug, at(-3, 106));
     kit.supply(Supply::Cell, at(3, 106));
-    kit.walk(at(0, 96));
-    kit.walk(at(0, 110));
+    kit.walk(at(0, 100));
+    kit.walk(at(0, 111));
 
     const SkeletonKing king = addSkeletonKing(arenaCentre, 0);
     arenaSupplies(kit);

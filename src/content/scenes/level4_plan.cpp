@@ -172,15 +172,15 @@ void boneGarden(LevelKit& kit)
         graveRow(kit, at(x, 72), 180, 1, 0, row + 78);
         graveRow(kit, at(x, 79), 180, 1, 0, row + 82);
     }
-    ironFence(kit, at(-20, armZ - 4), at(-50, armZ - 4), 1.6f, {{.at = 15, .width = 3}});
-    ironFence(kit, at(-20, armZ + 4), at(-50, armZ + 4), 1.6f, {{.at = 15, .width = 3}});
+    ironFence(kit, at(-20, armZ - 4), at(-47, armZ - 4), 1.6f, {{.at = 15, .width = 3}});
+    ironFence(kit, at(-20, armZ + 4), at(-47, armZ + 4), 1.6f, {{.at = 15, .width = 3}});
     mausoleum(kit, at(-64, armZ), 90, 8);
     for (const Vec3 base : {at(-30, 48), at(-46, 76), at(-56, 46)})
         crypt(kit, base, 0, 4, 4.5f);
     deadTree(kit, at(-40, 70), 10, 7);
     deadTree(kit, at(-26, 56), 11, 6);
     deadTree(kit, at(-58, 78), 12, 7.5f);
-    kit.prop(Prop::BoneHeap, at(-52, armZ + 1.8f));
+    kit.prop(Prop::BoneHeap, at(-46, armZ + 2.2f));
     kit.prop(Prop::BoneHeap, at(-33, armZ - 2.2f));
     kit.block(at(-42, armZ), {0.8f, 1.1f, 2.4f}, Surface::Headstone);
     curseLantern(kit, at(-20, armZ + 3));
@@ -252,7 +252,7 @@ void arena(LevelKit& kit)
              {{.at = arenaExitZ - (c.z - h), .width = arenaExitWidth, .height = 4.4f}}, t);
     for (const float side : {-1.0f, 1.0f}) {
         for (const float z : {-10.0f, 0.0f, 10.0f})
-            kit.lamp(c + Vec3{side * (arenaHalf - 1.2f), 0.02f, z}, {0.4f, 1, 0.5f}, 1.6f);
+            curseLantern(kit, c + Vec3{side * (arenaHalf - 1.2f), 0.02f, z});
     }
     for (const float x : {-12.0f, 12.0f})
         kit.prop(Prop::BoneHeap, c + Vec3{x, 0.02f, 15});
