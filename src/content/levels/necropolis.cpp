@@ -35,20 +35,6 @@ void solidPart(LevelKit& kit, std::string_view name, Vec3 base, float yaw, Vec3 
     part->add<BoxCollider>()->setSize(size);
 }
 
-/// A green light that wavers a little, as the curse's fires do.
-void curseGlow(LevelKit& kit, Vec3 at, float intensity, float range)
-{
-    static int count = 0;
-    const Ref<Object> glow = Object::create(fmt::format("LanetIsik{}", ++count), kit.root());
-    glow->setPosition(at);
-    addPointLight(glow, curseLight, intensity, range);
-    glow->add<IsikTitreme>([](IsikTitreme& it) {
-        it.minCarpan = 0.75f;
-        it.hiz = 3;
-        it.sonmeSansi = 0;
-    });
-}
-
 /// The shape of a headstone about its foot, its face to +z.
 Solid headstoneShape(Headstone shape)
 {
@@ -310,6 +296,19 @@ const char* shapeName(Headstone shape)
 
 }  // namespace
 
+void curseGlow(LevelKit& kit, Vec3 at, float intensity, float range)
+{
+    static int count = 0;
+    const Ref<Object> glow = Object::create(fmt::format("LanetIsik{}", ++count), kit.root());
+    glow->setPosition(at);
+    addPointLight(glow, curseLight, intensity, range);
+    glow->add<IsikTitreme>([](IsikTitreme& it) {
+        it.minCarpan = 0.75f;
+        it.hiz = 3;
+        it.sonmeSansi = 0;
+    });
+}
+
 void headstone(LevelKit& kit, Vec3 base, float yaw, Headstone shape)
 {
     kit.furnish(
@@ -357,6 +356,10 @@ void mausoleum(LevelKit& kit, Vec3 base, float yaw, float size)
     }
     solidPart(kit, "Anitmezar", base, yaw, {0, 3, 0}, {size - 1, 4.2f, size - 1});
     curseGlow(kit, base + axis::up * 8.2f, 2.4f, 16);
+    // Its lanterns stand before the steps' corners and light its door.
+    const float out = size / 2 + 2;
+    for (const float side : {-1.0f, 1.0f})
+        curseLantern(kit, base + euler(0, yaw, 0) * Vec3{side * out, 0, out});
 }
 
 void ironFence(LevelKit& kit, Vec3 from, Vec3 to, float height, std::vector<Opening> gates)

@@ -33,8 +33,9 @@ void graveRow(LevelKit& kit, Vec3 first, float yaw, int count, float spacing, in
 void crypt(LevelKit& kit, Vec3 base, float yaw, float width = 4, float depth = 5);
 
 /// A mausoleum: a square hall of ashlar on a stepped plinth with columns at its corners, a stepped
-/// roof under a dome and a green fire in a bowl on top; its bronze door shut. `size` is its side.
-/// Solid to its walls; its plinth's steps can be climbed.
+/// roof under a dome and a green fire in a bowl on top; its bronze door shut, a lantern of the
+/// curse before each front corner. `size` is its side. Solid to its walls; its plinth's steps can
+/// be climbed.
 void mausoleum(LevelKit& kit, Vec3 base, float yaw, float size = 7);
 
 /// A wrought iron fence from `from` to `to` on stone footings: bars with spear tips between posts
@@ -50,6 +51,10 @@ void deadTree(LevelKit& kit, Vec3 base, int seed, float height = 6);
 /// A lantern of the curse on a stone post, 2.2 m high, burning green: the light that the
 /// necropolis is walked by.
 void curseLantern(LevelKit& kit, Vec3 base);
+
+/// The curse's green glow at `at`, from no lamp: what the curse lights to mark a place, wavering a
+/// little. It reaches `range` metres.
+void curseGlow(LevelKit& kit, Vec3 at, float intensity, float range);
 
 /// A tall obelisk on a stepped plinth with a green flame at its top, seen from afar. Solid.
 void obelisk(LevelKit& kit, Vec3 base, float height = 9);

@@ -266,7 +266,8 @@ namespace nekropol {
 
 void buildFights(LevelKit& kit)
 {
-    const Ref<KafatasiKapisi> door = addSkullDoor(doorBase, 0);
+    // Its skull and sockets face the plaza, where the keys are brought from.
+    const Ref<KafatasiKapisi> door = addSkullDoor(doorBase, 180);
 
     avenue(kit);
     const Ref<Object> green = sunkenCrypts(kit);

@@ -151,6 +151,10 @@ void plaza(LevelKit& kit)
     }
     for (const Vec3 base : {at(-8, 52), at(8, 52), at(-8, 76), at(8, 76)})
         curseLantern(kit, base);
+    // The skull door is what the plaza is for: the brightest thing in it.
+    for (const float x : {-7.2f, 7.2f})
+        curseLantern(kit, at(x, plazaMax.y - 1.6f));
+    curseGlow(kit, doorBase + Vec3{0, 4.5f, -3}, 3, 14);
     // A dead tree in a ring of stone in the middle, and cover round it.
     kit.inlay({-3, 60}, {3, 66}, 0.05f, Surface::Headstone, 0.5f);
     deadTree(kit, at(0, 63), 9, 8);

@@ -81,17 +81,12 @@ void addSurface(std::string_view path, Int2 size, const Ramp& ramp, float (*patt
     });
 }
 
-/// The horizon's hills, with a bare tree or two on them, as a height in the panorama's rows.
+/// The horizon's hills, as a height in the panorama's rows.
 float skyline(float u)
 {
     constexpr float tau = 6.2832f;
-    float ridge = 0.5f + 0.03f + 0.022f * std::sin(u * tau * 2 + 2) +
-                  0.012f * std::sin(u * tau * 9) + 0.006f * std::sin(u * tau * 23);
-    // Bare trunks on the ridge, each a thin spike.
-    const float tree = std::fmod(u * 37, 1.0f);
-    if (speckle({int(u * 37), 0}, 331) > 0.6f && std::abs(tree - 0.5f) < 0.03f)
-        ridge += 0.035f * (1 - std::abs(tree - 0.5f) / 0.03f);
-    return ridge;
+    return 0.5f + 0.03f + 0.022f * std::sin(u * tau * 2 + 2) + 0.012f * std::sin(u * tau * 9) +
+           0.006f * std::sin(u * tau * 23);
 }
 
 /// The panorama over the necropolis: a pale moon high in the south-west in a green halo, few
