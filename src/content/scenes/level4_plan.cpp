@@ -2,11 +2,16 @@
 // fenced rows of graves; through a side gate in its west fence, the sunken crypts; the plaza where
 // the avenue ends, with the bone garden through its west wall and the priests' court through its
 // east; the skull door in the plaza's north wall and the forecourt behind it; the king's square
-// arena; and over it all the green fire of the obelisk behind his throne.
+// arena; and over it all the green fire of the obelisk behind his throne and the curse's light
+// that rises from it.
 
+#include "content/kit/shapes.h"
 #include "content/levels/level_kit.h"
 #include "content/levels/necropolis.h"
 #include "content/scenes/level4.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/shapes.h"
 
 using namespace level;
 using namespace nekropol;
@@ -282,6 +287,20 @@ void northField(LevelKit& kit)
     obelisk(kit, at(0, 159), 12);
 }
 
+/// The curse's green light that rises over the king's throne, seen from the whole necropolis: where
+/// the way ends.
+void landmark()
+{
+    const Ref<Object> mark = Object::create("L4_Landmark");
+    mark->setPosition({0, 0, 159});
+    const Shared<Material> beam = Material::unlit({0.3f, 1.4f, 0.5f, 0.5f}, Blend::Additive);
+    beam->fogged = false;
+    const Ref<Object> shaft = createModel(
+        kit::lathe({{1.8f, 0}, {1.1f, 30}, {0.2f, 80}}, 10).painted(colors::white).mesh("Isaret"),
+        "Isin", mark, beam);
+    shaft->setLocalPosition({0, 12, 0});
+}
+
 void hills(LevelKit& kit)
 {
     kit.underlay(700, Surface::GraveSoil);
@@ -307,6 +326,7 @@ void buildPlan(LevelKit& kit)
     forecourt(kit);
     arena(kit);
     northField(kit);
+    landmark();
     hills(kit);
 }
 
