@@ -17,6 +17,7 @@
 #include "content/textures/hospital_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
+#include "content/textures/necropolis_materials.h"
 #include "content/textures/portal_textures.h"
 #include "content/textures/temple_materials.h"
 #include "content/weapons/armoury.h"
@@ -45,6 +46,7 @@ void registerContent()
     registerCampaignMaterials();
     registerHospitalMaterials();
     registerTempleMaterials();
+    registerNecropolisMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();

@@ -27,5 +27,7 @@ music::Song boss();
 music::Song templeVillage();
 /// "Torii": a temple bell, voices and a heartbeat, slow and still.
 music::Song toriiCorridor();
+/// "Grave Bells": a funeral bell and a choir over a limping drum in C minor, then guitars.
+music::Song necropolis();
 
 }  // namespace songs

@@ -30,6 +30,7 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Level2", songs::hospital},
     {"Muzik/Level3", songs::templeVillage},
     {"Muzik/ToriiKoridoru", songs::toriiCorridor},
+    {"Muzik/Level4", songs::necropolis},
     {"Muzik/IskeletKral", sounds::skeletonKingTheme},
 };
 
