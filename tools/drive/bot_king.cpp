@@ -1,7 +1,8 @@
 /// The skeleton king, as the bot plays him: from the curse's green shapes on the ground and the
 /// bones that fly at it, as a player reads them. It runs out of a disc that widens round him or
 /// round where he will land, steps off the line of a crack that races along the ground, sidesteps
-/// a fan of bones, and keeps a little way from his sword between his special attacks.
+/// a fan of bones, and keeps a little way from his sword between his special attacks. When he
+/// reels, glowing with the diamond over his head, it walks up to him for his execution.
 #include "tools/drive/bot_kit.h"
 
 using namespace bot_kit;
@@ -15,10 +16,19 @@ constexpr float boneForesight = 1;  ///< Seconds of a bone's flight that it heed
 constexpr float boneNear = 1.4f;
 constexpr float swordRoom = 4.5f;  ///< It backs off when the king is nearer than this.
 constexpr float kingReach = 30;
+/// Near enough for the finisher's button to show, which is a little further off.
+constexpr float executionRoom = 2;
 
 bool named(const Object& object, std::string_view prefix)
 {
     return object.isActive() && object.name.starts_with(prefix);
+}
+
+/// The king, reeling: the diamond of a stagger shows over his head.
+bool reels(const Object& king)
+{
+    const Ref<Object> diamond = king.findChild("StaggerOk");
+    return diamond && diamond->isActive();
 }
 
 }  // namespace
@@ -72,6 +82,8 @@ Vec3 Bot::dodgeKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 headin
         if (!enemy->name.starts_with("IskeletKral"))
             continue;
         const Vec3 out = flat(body - enemy->position());
+        if (reels(*enemy))
+            return length(out) > executionRoom ? steerTo(body, enemy->position()) : Vec3(0);
         if (length(out) < swordRoom && length(out) > 0.1f)
             return avoidWalls(body + axis::up, normalized(out));
         if (length(out) < kingReach)
