@@ -11,6 +11,8 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/shapes.h"
+#include "platform/render/texture.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/scene_random.h"
 #include "platform/ui/builder.h"
 #include "player/camera_shake.h"
@@ -287,8 +289,13 @@ void IskeletKral::SesCal(const Shared<AudioClip>& klip, float carpan)
 
 Shared<Material> IskeletKral::LanetMat()
 {
-    if (!_lanetMat)
+    if (!_lanetMat) {
         _lanetMat = Material::unlit({0.2f, 1, 0.45f, 0.55f}, Blend::Alpha);
+        // The curse's mark, where the chapter paints one, gives its shapes a rim and runes.
+        if (const Shared<Texture> isaret =
+                resources::load<Texture>("Bosses/IskeletKral/LanetIsareti"))
+            _lanetMat->setTexture(isaret);
+    }
     return _lanetMat;
 }
 
