@@ -378,10 +378,11 @@ Sequence IskeletKral::Olum()
             m->TakeDamage(99999);
     CameraShake::Request(1.2f, 0.35f);
 
-    const float v = muzikKaynak ? muzikKaynak->volume : 0;
+    const float v = muzikPay;
     for (float t = 0; muzikKaynak;) {
         t += clocks::realDelta();
-        muzikKaynak->volume = v * (1 - clamp01(t / 2.2f));
+        muzikPay = v * (1 - clamp01(t / 2.2f));
+        MuzikYaz();
         if (t >= 2.2f) {
             muzikKaynak->stop();
             break;
