@@ -247,7 +247,89 @@ std::vector<PropPart> wellParts()
             {Surface::RoofTile, roof}};
 }
 
+const Color straw = Color::hex(0xc8b078);
+const Color rope = Color::hex(0x8a7048);
+
+std::vector<PropPart> practicePostParts()
+{
+    Solid wood = box({0.7f, 0.14f, 0.7f}, 0.03f).at(0, 0.07f, 0);
+    wood += box({0.14f, 1.75f, 0.14f}, 0.02f).at(0, 0.87f, 0);
+    // The straw bundle, tied at three places; a cut in it where the blades land.
+    Solid bundle =
+        lathe({{0.1f, 0.9f}, {0.17f, 0.98f}, {0.18f, 1.3f}, {0.16f, 1.5f}, {0.1f, 1.58f}}, 7)
+            .painted(straw);
+    Solid ties;
+    for (const float y : {1.0f, 1.24f, 1.48f})
+        ties += ring(0.18f, 0.025f, 7).at(0, y, 0);
+    return {{Surface::Wood, wood.painted(darkTimber)},
+            {Surface::Bamboo, bundle},
+            {Surface::Wood, ties.painted(rope)}};
+}
+
+std::vector<PropPart> fenceParts(float length, float height)
+{
+    Solid culms;
+    Solid lashing;
+    const int posts = std::max(2, int(length / 2) + 1);
+    for (int i = 0; i < posts; ++i) {
+        const float z = -length / 2 + length * float(i) / float(posts - 1);
+        culms += rod({0, 0, z}, {0, height + 0.1f, z}, 0.06f, 5);
+        for (const float y : {0.3f, 0.7f, 1.1f}) {
+            if (y < height)
+                lashing += ring(0.075f, 0.02f, 5).at(0, y * height / 1.3f, z);
+        }
+    }
+    for (const float y : {0.3f, 0.7f, 1.1f}) {
+        const float at = y * height / 1.3f;
+        for (const float side : {-1.0f, 1.0f})
+            culms +=
+                rod({side * 0.07f, at, -length / 2}, {side * 0.07f, at, length / 2}, 0.035f, 4);
+    }
+    return {{Surface::Bamboo, culms.painted(pale)}, {Surface::Wood, lashing.painted(rope)}};
+}
+
+std::vector<PropPart> swordRackParts()
+{
+    Solid frame;
+    for (const float x : {-0.8f, 0.8f})
+        frame += box({0.1f, 1.3f, 0.3f}, 0.02f).at(x, 0.65f, 0);
+    for (const float y : {0.35f, 1.1f})
+        frame += box({1.7f, 0.08f, 0.3f}, 0.01f).at(0, y, 0);
+    // Wooden swords standing in it, leaning back against the wall.
+    Solid swords;
+    for (int i = 0; i < 6; ++i) {
+        const float x = -0.6f + 0.24f * float(i);
+        swords += rod({x, 0.05f, 0.05f}, {x + 0.03f, 1.25f, -0.1f}, 0.025f, 4);
+    }
+    return {{Surface::Wood, frame.painted(darkTimber)}, {Surface::Wood, swords.painted(straw)}};
+}
+
 }  // namespace
+
+void practicePost(LevelKit& kit, Vec3 base, float yaw)
+{
+    kit.furnish("Makivara", practicePostParts, base, yaw, false);
+    solidPart(kit, "Makivara", base, yaw, {0, 0.85f, 0}, {0.4f, 1.7f, 0.4f});
+}
+
+void bambooFence(LevelKit& kit, Vec3 from, Vec3 to, float height)
+{
+    const Vec3 along = to - from;
+    const float length = glm::length(along);
+    const float yaw = glm::degrees(std::atan2(along.x, along.z));
+    const Vec3 middle = lerp(from, to, 0.5f);
+    // Rounded to the decimetre, so that fences of one length share a model.
+    const float size = std::round(length * 10) / 10;
+    kit.furnish(
+        fmt::format("Bambu Cit {} {}", size, height),
+        [size, height] { return fenceParts(size, height); }, middle, yaw, false);
+    solidPart(kit, "BambuCit", middle, yaw, {0, height / 2, 0}, {0.3f, height, length});
+}
+
+void swordRack(LevelKit& kit, Vec3 base, float yaw)
+{
+    kit.furnish("Kilic Rafi", swordRackParts, base, yaw, true);
+}
 
 void well(LevelKit& kit, Vec3 base)
 {
