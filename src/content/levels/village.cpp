@@ -93,10 +93,9 @@ std::vector<PropPart> houseParts(float width, float depth)
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * std::min(width / 2 - 1.1f, 2.0f);
         paper += box({1.3f, 0.9f, 0.06f}, 0).at(x, plinth + 1.35f, front);
-        for (const float dx : {-0.43f, 0.0f, 0.43f})
+        for (const float dx : {-0.22f, 0.22f})
             lattice += box({0.05f, 0.95f, 0.08f}, 0).at(x + dx, plinth + 1.35f, front + 0.03f);
-        for (const float dy : {-0.3f, 0.0f, 0.3f})
-            lattice += box({1.35f, 0.05f, 0.08f}, 0).at(x, plinth + 1.35f + dy, front + 0.03f);
+        lattice += box({1.35f, 0.05f, 0.08f}, 0).at(x, plinth + 1.35f, front + 0.03f);
     }
     timber += lattice.painted(darkTimber);
 
@@ -129,13 +128,13 @@ Solid lanternBody(const Paint& paper)
                         {0.27f, 0.16f},
                         {0.2f, 0.3f},
                         {0.06f, 0.34f}},
-                       10)
+                       8)
                      .painted(paper);
-    // The ribs of its frame show dark through the paper.
-    for (const float y : {-0.2f, 0.0f, 0.2f})
-        body += ring(y == 0 ? 0.292f : 0.255f, 0.015f, 10).at(0, y, 0).painted(blackFoot);
-    body += lathe({{0.13f, -0.4f}, {0.13f, -0.33f}, {0, -0.33f}}, 8).painted(blackFoot);
-    body += lathe({{0.13f, 0.33f}, {0.13f, 0.4f}, {0, 0.4f}}, 8).painted(blackFoot);
+    // The rib round its middle shows dark through the paper: a lantern is a few pixels across
+    // from the lane, and the village hangs dozens of them.
+    body += ring(0.292f, 0.015f, 8).painted(blackFoot);
+    body += lathe({{0.13f, -0.4f}, {0.13f, -0.33f}, {0, -0.33f}}, 6).painted(blackFoot);
+    body += lathe({{0.13f, 0.33f}, {0.13f, 0.4f}, {0, 0.4f}}, 6).painted(blackFoot);
     return body;
 }
 
@@ -209,7 +208,7 @@ std::vector<PropPart> bambooParts(float radius, int seed)
     Random random(seed * 7919 + 13);
     Solid culms;
     Solid leaves;
-    const int count = 5 + int(radius * 3);
+    const int count = 4 + int(radius * 2.2f);
     for (int i = 0; i < count; ++i) {
         const float a = random.range(0, 6.2832f);
         const float r = radius * std::sqrt(random.value());
@@ -217,7 +216,7 @@ std::vector<PropPart> bambooParts(float radius, int seed)
         const float tall = random.range(5, 8);
         const Vec3 lean{random.range(-0.6f, 0.6f), 0, random.range(-0.6f, 0.6f)};
         const Vec3 tip = foot + lean + axis::up * tall;
-        culms += rod(foot, tip, random.range(0.05f, 0.08f), 5);
+        culms += rod(foot, tip, random.range(0.05f, 0.08f), 4);
         // Sprays of leaves hanging from the top third.
         for (int j = 0; j < 3; ++j) {
             const Vec3 at = lerp(foot, tip, 0.7f + 0.1f * j);
