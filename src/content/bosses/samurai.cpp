@@ -254,6 +254,16 @@ Shared<Texture> seams()
     return map;
 }
 
+/// His helmet's: drawn as his body is, so that it thins out near the eye with him rather than fill
+/// the view with its inside when he lunges through the player.
+Shared<Material> helmMaterial()
+{
+    const Shared<Material> mat = Material::create(Shader::find(shaderName), colors::white);
+    mat->name = "mat_ZefranKask";
+    mat->setFinish(0, 0.3f);
+    return mat;
+}
+
 Shared<Material> bodyMaterial()
 {
     const Shared<Material> mat = Material::create(Shader::find(shaderName), colors::white);
@@ -463,7 +473,7 @@ void buildSamurai(Ref<Object> root)
 
     const Ref<Object> pivot = addSword(root, model);
     const Ref<Object> kask = createModel(resources::load<Mesh>(helmPath), "Kask",
-                                         model->findInTree("Head"), weapons::viewMaterial("Kask"));
+                                         model->findInTree("Head"), helmMaterial());
     kask->setLocalPosition({0, 0.1f, 0.01f});
     const Ref<RoninBoss> boss = root->add<RoninBoss>([&](RoninBoss& it) {
         it.katanaPivot = pivot;
