@@ -114,6 +114,7 @@ Json gameState()
     return Json::object({
         {"scene", scenes::currentName()},
         {"timeScale", clocks::scale()},
+        {"sceneSeconds", clocks::now()},
         {"pauses", Json::array({pauses.begin(), pauses.end()})},
         {"position", playerPosition()},
         {"health", health ? health->currentHealth : Json()},
