@@ -45,8 +45,9 @@ constexpr float chargerBulk = 1.3f;
 /// The lift stands in the lift hall, its doors facing south towards the way in.
 constexpr Vec3 liftBase{25, groundFloor, 15.5f};
 constexpr float liftYaw = 180;
-/// What the objective compass leads to last: the exit beyond the mutant.
-constexpr Vec3 exitPoint{-8, 5.2f, 28};
+/// What the objective compass leads to last: the exit portal beyond the mutant, half a metre
+/// over the floor that it stands on.
+constexpr Vec3 exitPoint{-8, upperFloor + 0.5f, 33};
 
 Vec3 g(float x, float z)
 {
@@ -352,7 +353,7 @@ void atrium(LevelKit& kit)
     const Ref<Object> mutant = addMutantBoss(u(-8, 24), 180);
     const Ref<ZombiBossAI> boss = mutant->get<ZombiBossAI>();
     boss->arenaKapisi = gate;
-    addExitPortal(u(-8, 33), 180, false);
+    addExitPortal(u(exitPoint.x, exitPoint.z), 180, false);
     const Ref<HealthSystem> life = mutant->get<HealthSystem>();
     kit.walk(u(-8, 12));
     kit.fight(u(-8, 16), [life] { return !life || life->IsDead(); });
