@@ -10,7 +10,6 @@
 #include "campaign/chapter1_2/asansor_anahtari.h"
 #include "campaign/chapter1_2/elevator.h"
 #include "campaign/chapter1_2/kilitli_oda.h"
-#include "campaign/chapter1_2/parca_yuvasi.h"
 #include "campaign/chapter1_2/zombi_boss_ai.h"
 #include "campaign/story/bolge_uyandirici.h"
 #include "content/bosses/mutant.h"
@@ -70,13 +69,6 @@ Ref<Object> lastOf(const Encounter& encounter)
 Ref<BolgeUyandirici> sleepOf(const Encounter& encounter)
 {
     return encounter.group()->object()->getInChildren<BolgeUyandirici>(Search::IncludeInactive);
-}
-
-/// The floor under a slot on the wall, where the bot stands to face it.
-Vec3 below(const Ref<ParcaYuvasi>& slot, float floorY)
-{
-    const Vec3 at = slot->position();
-    return {at.x, floorY, at.z};
 }
 
 /// True once every zombie let out of the wards is dead or gone.
@@ -238,7 +230,7 @@ void serviceWing(LevelKit& kit, const Lift& lift)
     kit.walk(g(-22, 0));
 }
 
-void liftHall(LevelKit& kit, const Lift& lift, const std::vector<Ref<KilitliOda>>& wards)
+void liftHall(LevelKit& kit, const std::vector<Ref<KilitliOda>>& wards)
 {
     Encounter hall = kit.encounter("Asansor_Holu", g(25, 9), 9);
     hall.enemy(walker, g(20, 20), 160).enemy(walker, g(30, 19), 200);
@@ -252,14 +244,9 @@ void liftHall(LevelKit& kit, const Lift& lift, const std::vector<Ref<KilitliOda>
     kit.walk(g(17, 4));
     kit.walk(g(17, 10));
     kit.fight(g(20, 11), hall.cleared());
-    // The key, then the fuse: the power comes back, the alarm sounds and the wards open.
-    for (const Ref<ParcaYuvasi>& slot : {lift.keySlot, lift.fuseSlot})
-        kit.interact(below(slot, groundFloor), [slot] { return !slot || slot->Takildi(); });
+    // Before the lift, where its slots show their red lamps: the key and the fuse go in, the
+    // power comes back, the alarm sounds and the wards open. Then the lift, upstairs.
     kit.fight(g(25, 10), wardsCleared(wards));
-    const Ref<Elevator> elevator = lift.elevator;
-    kit.walk(liftBase);
-    // Done once the ride is over and the doors have opened on the upper floor.
-    kit.interact(liftBase, [elevator] { return !elevator || elevator->UstKatta(); });
 }
 
 /// Upstairs. Every enemy here hangs under `upper`, which the lift keeps asleep until it has
@@ -390,7 +377,7 @@ void buildFights(LevelKit& kit)
     pharmacy(kit);
     triage(kit, lift);
     serviceWing(kit, lift);
-    liftHall(kit, lift, groundWards);
+    liftHall(kit, groundWards);
     upstairs(kit, upper, upperWards);
     atrium(kit);
 }
