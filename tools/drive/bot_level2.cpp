@@ -1,8 +1,8 @@
 /// The hospital's mutant, as the bot fights it: from its bar, its body and the warnings it draws on
 /// the floor. A player learns that its slam, its vomit and its swing reach no further than about
-/// fourteen metres and that it is slower than he is: he keeps just beyond that, circling, so that
-/// a thrown corpse lands where he was, steps out of the fan of a slam that the floor shows, keeps
-/// off the acid, and takes the rim's health when he is hurt.
+/// fourteen metres and that it is slower than he is: he keeps just beyond that, circling in the
+/// open rather than along a wall, so that a thrown corpse lands where he was, steps out of the fan
+/// of a slam that the floor shows, keeps off the acid, and takes the rim's health when he is hurt.
 #include "campaign/chapter1_2/arena_anahtari.h"
 #include "campaign/chapter1_2/asansor_anahtari.h"
 #include "campaign/chapter1_2/elevator.h"
@@ -39,6 +39,7 @@ constexpr float fanMargin = 10 * pi / 180;
 constexpr float sideWaves = 24 * pi / 180;
 constexpr float lookAhead = 2.5f;  ///< Metres that a heading is judged by.
 constexpr float wallRoom = 2.5f;
+constexpr float roomAhead = 10;  ///< How far ahead the open floor counts.
 constexpr float crowdRange = 6;  ///< Its minions and its twin, nearer than this, are in the way.
 constexpr int bearings = 24;
 
@@ -282,7 +283,7 @@ std::optional<Vec3> Bot::fightMutant(Vec3 body, Vec3 eye, std::span<const Ref<Ob
     for (int i = 0; i < bearings; ++i) {
         const float angle = 2 * pi * float(i) / float(bearings);
         const Vec3 way{std::sin(angle), 0, std::cos(angle)};
-        const float open = openness(eye, way, wallRoom + 1);
+        const float open = openness(eye, way, roomAhead);
         if (open < wallRoom)
             continue;
         const Vec3 next = body + way * lookAhead;
@@ -292,6 +293,8 @@ std::optional<Vec3> Bot::fightMutant(Vec3 body, Vec3 eye, std::span<const Ref<Ob
         // was going, so that it does not dither.
         score += 0.6f * std::abs(dot(way, cross(axis::up, normalized(flat(body - boss)))));
         score += 0.5f * dot(way, mutantHeading_);
+        // Into the open rather than along a wall, where a corner would pin it in a slam's fan.
+        score += 0.4f * open / roomAhead;
         if (supply)
             score += 1.5f * dot(way, normalized(flat(*supply - body)));
         if (fan && inFan(*fan, boss, next))
