@@ -79,6 +79,13 @@ private:
     /// Where the objective compass puts the lift's key, read off its arrow and its metres, once
     /// the bot has come within a room of it; empty while the compass leads elsewhere or hides.
     std::optional<Vec3> keyOnCompass(Vec3 body) const;
+    /// Where the compass puts the target of that name, within `within` metres.
+    std::optional<Vec3> onCompass(Vec3 body, std::string_view target, float within) const;
+    /// The hospital's lift, as a player works it: fits each part that it carries in the slot whose
+    /// red lamp it sees, and once the route's next leg lies upstairs, goes where the compass puts
+    /// the lift and rides it by the button that offers the ride. Gives the heading, or nothing
+    /// when the lift has nothing for it to do.
+    std::optional<Vec3> workTheLift(Vec3 body, Vec3 eye, const Route::Waypoint& goal);
     /// Whether a shot now would go that way.
     bool isAimedAt(Vec3 eye, Vec3 point) const;
     /// The heading along the scene's route, if it has one that is not yet walked. Takes the
@@ -177,4 +184,6 @@ private:
     int wheelSince_ = 0;                       ///< When the finger on the wheel's button came down.
     Vec3 mutantHeading_{0};                    ///< The way it last circled the mutant.
     std::optional<Vec3> partSeen_;             ///< A part of a lock that it saw and goes for.
+    std::optional<Vec3> liftSeen_;             ///< Where the compass last put the lift.
+    bool atTheLift_ = false;  ///< It stood still at a slot or in the cabin on purpose last frame.
 };

@@ -7,6 +7,7 @@
 #include "feedback/sound/audio_manager.h"
 #include "platform/core/threads.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
 
 #include <map>
 #include <set>
@@ -123,11 +124,16 @@ void sounds::makeAhead(std::string_view folder)
         all.ready.emplace(*wanted[i].first, std::move(made[i]));
 }
 
+void sounds::forgetMusicThatNoSceneHolds()
+{
+    scenes::followLoads([](const std::string&) { resources::forgetUnheld<AudioClip>("Muzik/"); });
+}
+
 void registerSounds()
 {
     for (const Piece& piece : soundtrack) {
         resources::add<AudioClip>(piece.path, [&piece] {
-            return AudioClip::create(piece.path, piece.score().render(), sfx::sampleRate, 2);
+            return AudioClip::createCompact(piece.path, piece.score().render(), sfx::sampleRate, 2);
         });
     }
     sounds::registerDuel();
