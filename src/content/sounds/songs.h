@@ -27,5 +27,9 @@ music::Song boss();
 music::Song templeVillage();
 /// "Torii": a temple bell, voices and a heartbeat, slow and still.
 music::Song toriiCorridor();
+/// "Late Shift": the workshop's figure again, slow and thin, for a tired man at his console.
+music::Song lateShift();
+/// "Landing": a slow fall in E with a flat second, guitars ringing under a choir.
+music::Song hellLanding();
 
 }  // namespace songs

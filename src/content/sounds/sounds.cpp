@@ -31,6 +31,8 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Level3", songs::templeVillage},
     {"Muzik/ToriiKoridoru", songs::toriiCorridor},
     {"Muzik/IskeletKral", sounds::skeletonKingTheme},
+    {"Muzik/Level5GirisOda", songs::lateShift},
+    {"Muzik/Level5GirisCehennem", songs::hellLanding},
 };
 
 struct ManagerClip {
