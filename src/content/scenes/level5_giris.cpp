@@ -31,7 +31,7 @@ constexpr workshop::ConsoleLayout layout{
 /// Hell lies this far under the workshop: farther than any camera there sees.
 constexpr Vec3 hellAt{0, -600, 0};
 
-constexpr Color obsidian{0.1f, 0.06f, 0.09f};
+constexpr Color obsidian{0.2f, 0.12f, 0.15f};
 constexpr Color ash{0.2f, 0.12f, 0.11f};
 constexpr Color lava{1, 0.36f, 0.07f};
 constexpr Color lavaBright{1, 0.7f, 0.25f};
@@ -91,7 +91,7 @@ Solid spires(Random& dice)
                    .turned(dice.range(-8, 8), dice.range(0, 360), dice.range(-8, 8))
                    .at(foot + Vec3(0, height * 0.45f, 0))
                    .painted(obsidian)
-                   .faded({crust, 1.2f}, foot + Vec3(0, 0.2f, 0), foot + Vec3(0, 1.6f, 0));
+                   .faded({lava, 1.6f}, foot + Vec3(0, 2.4f, 0), foot);
     }
     for (int i = 0; i < 40; ++i) {
         const Vec3 at{dice.range(-30, 30), 0, dice.range(-30, 40)};
@@ -107,7 +107,7 @@ void addGround(Ref<Object> hell)
     Random dice(666);
     const Solid ground = box({170, 0.4f, 170}, 0).at(0, -0.2f, 0).painted(colors::white);
     createModel(ground.mesh("CehennemZemin", 2), "CehennemZemin", hell, obsidianGround());
-    createModel(spires(dice).mesh("Kayalar", 2), "Kayalar", hell, obsidianGround());
+    createModel(spires(dice).mesh("Kayalar"), "Kayalar", hell, Material::lit());
 
     // A river across in front of him, one behind, and the lake that lights the horizon ahead.
     Solid lavas = lavaStream({{-60, 0.02f, 9},
@@ -134,6 +134,10 @@ void addGround(Ref<Object> hell)
     addPointLight(Object::create("Dolgu", hell), Color{0.7f, 0.2f, 0.12f}, 0.9f, 12)
         ->object()
         ->setLocalPosition({0, 5, 0});
+    // The glow of hell's sky from above, so that the spires' faces part from each other.
+    addPointLight(Object::create("GokIsigi", hell), Color{1, 0.45f, 0.25f}, 1.2f, 90)
+        ->object()
+        ->setLocalPosition({0, 40, 10});
 
     createParticles("Korlar", hell, Material::particle(Blend::Additive),
                     {.lifetime = {3, 6},
@@ -142,7 +146,7 @@ void addGround(Ref<Object> hell)
                      .color = ember.scaledRgb(1.6f),
                      .gravity = -0.12f,
                      .rate = 60,
-                     .shape = EmitterShape::box({36, 1, 36}, {0, 0.5f, 4}),
+                     .shape = EmitterShape::box({36, 1, 30}, {0, 0.5f, 8}),
                      .noise = {.strength = 0.6f, .frequency = 0.5f}});
 }
 
