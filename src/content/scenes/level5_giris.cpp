@@ -7,6 +7,7 @@
 #include "platform/core/noise.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/light.h"
+#include "platform/render/render.h"
 #include "platform/render/shapes.h"
 #include "platform/render/texture.h"
 #include "platform/scene/resources.h"
@@ -38,6 +39,8 @@ constexpr Color lavaBright{1, 0.7f, 0.25f};
 constexpr Color crust{0.32f, 0.07f, 0.03f};
 constexpr Color ember{1, 0.42f, 0.1f};
 constexpr Color flareColour{1, 0.34f, 0.12f};
+/// A pale edge on the monsters, so that red flesh parts from the red glow behind it.
+constexpr Color monsterRim{0.95f, 0.75f, 0.55f, 0.5f};
 
 /// Glassy black rock in faceted plates, each with a lit edge, and now and then a dull red seam.
 Shared<Material> obsidianGround()
@@ -167,8 +170,8 @@ struct Monster {
 };
 
 constexpr Monster monsters[] = {
-    {"Creatures/KulMuhafizi", {-4.2f, 0, 1.4f}, {0.9f, 1.5f, 3.3f}, 1.3f},
-    {"Creatures/Ceh_HuskBrute", {4.6f, 0, 1.8f}, {-1.2f, 1.6f, 4.4f}, 1.2f},
+    {"Creatures/KulMuhafizi", {-3.4f, 0, 0.6f}, {0.9f, 1.5f, 3.3f}, 1.3f},
+    {"Creatures/Ceh_HuskBrute", {3.6f, 0, 0.8f}, {-1.2f, 1.6f, 4.4f}, 1.2f},
     {"Creatures/KozDevi", {-3.6f, 0, -4.6f}, {1.1f, 1.4f, 3.6f}, 1.6f},
     {"Creatures/KulUluyucusu", {3.9f, 0, -4.3f}, {-0.9f, 1.2f, 3.2f}, 1.0f},
 };
@@ -193,7 +196,8 @@ void addMonsters(Ref<Object> hell)
         spot->setLocalRotation(lookRotation(flat(-monster.at)));
         figureOf(monster.kind, spot);
         const Ref<Light> flare = addPointLight(Object::create("Flare", spot), flareColour, 0, 7);
-        flare->object()->setLocalPosition({0, 1.5f, 1.1f});
+        // Above and behind it, so that its flare outlines it against the dark.
+        flare->object()->setLocalPosition({0, 2.6f, -1.3f});
         const Ref<Object> shot = Object::create("KamNokta", spot);
         shot->setLocalPosition(monster.camera);
         shot->lookAt(spot->toWorldPoint({0, monster.chest, 0}));
@@ -204,6 +208,7 @@ Ref<Object> addHell()
 {
     const Ref<Object> hell = Object::create("Cehennem");
     hell->setPosition(hellAt);
+    render::globals().set("_ZivoRimRenk", monsterRim);
     addGround(hell);
     // He lands facing the lake; the camera finds him from behind, then from in front.
     Object::create("AdamNokta", hell);
