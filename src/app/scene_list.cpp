@@ -29,9 +29,14 @@ const std::vector<SceneEntry> sceneList = {
     {"Level1_Vitrin", buildLevel1Vitrin},
     {"Level2", buildLevel2},
     {"Level3", buildLevel3},
-    {"Level5Giris", buildLevel5Giris},
 };
 // clang-format on
+
+// Loaded by name alone. Chapter five's intro belongs right after chapter four's scene, which the
+// step to the next scene takes it by; without that scene listed, chapter three's would lead to it.
+const std::vector<SceneEntry> byNameOnly = {
+    {"Level5Giris", buildLevel5Giris},
+};
 
 }  // namespace
 
@@ -39,4 +44,6 @@ void registerScenes()
 {
     for (const SceneEntry& scene : sceneList)
         scenes::add(scene.name, scene.build);
+    for (const SceneEntry& scene : byNameOnly)
+        scenes::addUnlisted(scene.name, scene.build);
 }
