@@ -174,8 +174,10 @@ void Level5GirisSinematik::IsikRengi(Color renk)
 
 void Level5GirisSinematik::KameraPozu(const Ref<Object>& poz)
 {
-    if (kam && poz)
-        kam->object()->setPose(poz->position(), poz->rotation());
+    if (!kam || !poz)
+        return;
+    kam->object()->setPose(poz->position(), poz->rotation());
+    ++_kesimler;
 }
 
 void Level5GirisSinematik::KameraKes(Vec3 poz, Quat rot)
@@ -183,6 +185,7 @@ void Level5GirisSinematik::KameraKes(Vec3 poz, Quat rot)
     if (!kam)
         return;
     kam->object()->setPose(poz, rot);
+    ++_kesimler;
     FxCal(RastTik(), 0.12f, 0.7f);
 }
 
@@ -212,12 +215,17 @@ Sequence Level5GirisSinematik::KameraSuzul(float mesafe, float sure)
         co_return;
     const Vec3 bas = kam->object()->position();
     const Vec3 son = bas + kam->object()->forward() * mesafe;
+    // A cut to another shot ends the move: a first line shorter than the move would otherwise
+    // drag the camera back from the dial to the room's rear for a moment.
+    const int kesim = _kesimler;
     for (float t = 0; t < sure && !atlandi; t += clocks::realDelta()) {
+        if (_kesimler != kesim)
+            co_return;
         if (kam)
             kam->object()->setPosition(lerp(bas, son, ease::smooth(t / sure)));
         co_await nextFrame();
     }
-    if (kam && !atlandi)
+    if (kam && !atlandi && _kesimler == kesim)
         kam->object()->setPosition(son);
 }
 

@@ -109,5 +109,6 @@ private:
     Ref<AudioSource> _ugultu;
     Ref<AudioSource> _vin;
     bool _titremeDur = false;
+    int _kesimler = 0;  ///< How many times the camera has been cut to a new pose.
     float kadranAci = 0;
 };

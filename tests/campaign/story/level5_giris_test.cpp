@@ -17,6 +17,8 @@ namespace {
 
 constexpr Color authoredLight{0.2f, 0.5f, 1};
 constexpr Vec3 heroInHell{0, -100, 0};
+/// Whether the intro is built with its two voice lines, 2 s and 1.5 s long.
+bool withVoices = false;
 
 Shared<AudioClip> silence(std::string name, float seconds)
 {
@@ -79,6 +81,10 @@ void buildIntro()
     scene->stingerSes = silence("stinger", 0.5f);
     scene->ugultuSes = silence("ugultu", 1);
     scene->tikSesleri = {silence("tik", 0.05f)};
+    if (withVoices) {
+        scene->voYorgun = silence("voYorgun", 2);
+        scene->voHack = silence("voHack", 1.5f);
+    }
 }
 
 class Level5Intro : public testing::Test {
@@ -126,6 +132,15 @@ protected:
 
 class Level5IntroWithoutTheChapter : public Level5Intro {
     bool withChapter() const override { return false; }
+};
+
+class Level5IntroVoiced : public Level5Intro {
+    void SetUp() override
+    {
+        withVoices = true;
+        Level5Intro::SetUp();
+    }
+    void TearDown() override { withVoices = false; }
 };
 
 }  // namespace
@@ -336,4 +351,28 @@ TEST_F(Level5Intro, RunsInRealTimeWhileTheGameIsPaused)
     EXPECT_THAT(scene->hedefYazi->text, testing::StartsWith("TARGET: "));
     EXPECT_NE(scene->hedefYazi->text, "TARGET: ----");
     EXPECT_TRUE(runUntil([] { return scenes::currentName() == "Level5"; }, 26));
+}
+
+TEST_F(Level5IntroVoiced, EachLineWaitsItsClipAndTheCutToTheDialEndsThePushIntoTheRoom)
+{
+    ASSERT_TRUE(runUntil([this] { return subtitle() == "I'm tired."; }, 3));
+    const float firstLine = sinceStart();
+    runSeconds(1.5f);
+    ASSERT_TRUE(runUntil([this] { return subtitleAlpha() < 0.99f; }, 3));
+    EXPECT_NEAR(sinceStart() - firstLine, 2.6f, 0.05f);
+
+    // The line ends before the push into the room would: from the cut on, the dial's shot holds.
+    const Ref<Object> camera = Camera::main()->object();
+    const Vec3 dialShot = scene->kadranGovde->position() + Vec3(0, 0.32f, -0.55f);
+    ASSERT_TRUE(runUntil([&] { return camera->position() == dialShot; }, 2));
+    for (int frame = 0; frame < 90; ++frame) {
+        runFrames();
+        ASSERT_EQ(camera->position(), dialShot) << frame;
+    }
+
+    ASSERT_TRUE(runUntil([this] { return subtitle() == "...They hacked the time machine."; }, 25));
+    const float secondLine = sinceStart();
+    runSeconds(0.5f);
+    ASSERT_TRUE(runUntil([this] { return subtitleAlpha() < 0.99f; }, 3));
+    EXPECT_NEAR(sinceStart() - secondLine, 2.2f, 0.05f);
 }
