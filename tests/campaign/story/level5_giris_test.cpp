@@ -7,6 +7,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
+#include "shell/dil.h"
 #include "support/frames.h"
 
 #include <gmock/gmock.h>
@@ -157,6 +158,17 @@ TEST(Level5IntroRules, TheRewindRunsFromTheMachinesYearToTheTarget)
     const Vec3 from{1, 2, 3};
     EXPECT_EQ(Level5GirisSinematik::AtilmaNoktasi(from, {1, -5, 3}, 1), from);
     EXPECT_EQ(Level5GirisSinematik::AtilmaNoktasi(from, {1, 9, 13}, 0.5f), Vec3(1, 2, 3.7f));
+}
+
+TEST(Level5IntroRules, TheRewindsTargetLineReadsAsTheSettledOneInEveryLanguage)
+{
+    // The rewind joins its prefix from the word and a colon, the settled line takes it whole.
+    for (const int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        Dil::SetKod(language);
+        EXPECT_EQ(Dil::T("HEDEF") + ": ", Dil::T("HEDEF: "));
+    }
+    Dil::SetKod(1);
 }
 
 TEST_F(Level5Intro, WithoutVoiceClipsEachLineKeepsItsFallbackAndTheSceneEndsInTheChapter)
