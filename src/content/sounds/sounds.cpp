@@ -33,6 +33,8 @@ constexpr Piece soundtrack[] = {
     {"Muzik/ToriiKoridoru", songs::toriiCorridor},
     {"Muzik/Level4", songs::necropolis},
     {"Muzik/IskeletKral", sounds::skeletonKingTheme},
+    {"Muzik/Level5GirisOda", songs::lateShift},
+    {"Muzik/Level5GirisCehennem", songs::hellLanding},
 };
 
 struct ManagerClip {
