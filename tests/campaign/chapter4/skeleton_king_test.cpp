@@ -1,6 +1,6 @@
 #include "campaign/chapter4/iskelet_kral.h"
 #include "campaign/chapter4/kilic_tahti.h"
-#include "campaign/chapter4/kral_oturma_pozu.h"
+#include "campaign/story/kral_oturma_pozu.h"
 #include "support/arena.h"
 
 namespace {
