@@ -1,5 +1,6 @@
 #include "content/sounds/sounds.h"
 
+#include "content/sounds/hell_king.h"
 #include "content/sounds/mutant_boss.h"
 #include "content/sounds/registry.h"
 #include "content/sounds/skeleton_king.h"
@@ -31,6 +32,7 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Level3", songs::templeVillage},
     {"Muzik/ToriiKoridoru", songs::toriiCorridor},
     {"Muzik/IskeletKral", sounds::skeletonKingTheme},
+    {"Muzik/KralCehennem", sounds::hellKingTheme},
 };
 
 struct ManagerClip {
@@ -131,6 +133,7 @@ void registerSounds()
     }
     sounds::registerDuel();
     sounds::registerSkeletonKing();
+    sounds::registerHellKing();
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerHospital();
