@@ -17,7 +17,7 @@ namespace {
 constexpr Vec3 arenaCentre{0, 0, 162};
 constexpr float roomHalf = 17;  ///< Across x.
 constexpr float roomNear = 136;
-constexpr float roomFar = 184;
+constexpr float roomFar = 177.2f;  ///< Right behind the throne's dais: nobody is caught there.
 constexpr float wallHeight = 12;
 constexpr float entryZ = 147.5f;  ///< The barrier that shuts behind the player.
 constexpr float entryWidth = 10;
@@ -47,7 +47,7 @@ void addRoom()
              stone);
 
     const Ref<Object> ground =
-        createShape(Shape::Plane, "Zemin", {}, resources::load<Material>("Seviye/KukurtKaya"));
+        createShape(Shape::Plane, "Zemin", {}, resources::load<Material>("Seviye/Kul"));
     ground->setPosition({0, 0, middle});
     ground->setLocalScale({2 * roomHalf / 10, 1, length / 10});
     ground->isStatic = true;
@@ -100,11 +100,11 @@ void addSupplies()
         {"Pickups/Health", {-x, 0, 152}}, {"Pickups/Health", {x, 0, 172}},
         {"Pickups/Armor", {x, 0, 152}},   {"Pickups/Slug", {-x, 0, 172}},
         {"Pickups/Cell", {-x, 0, 162}},   {"Pickups/Cell", {x, 0, 162}},
-        {"Pickups/Bore", {-x, 0, 178}},   {"Pickups/Rift", {x, 0, 178}}};
+        {"Pickups/Bore", {-x, 0, 175}},   {"Pickups/Rift", {x, 0, 175}}};
     for (const auto& [path, at] : supplies)
         clone(resources::loadTemplate(path), at + axis::up * 0.6f, Quat());
     for (const float side : {-1.f, 1.f}) {
-        for (const float z : {142.f, 154.f, 166.f, 178.f}) {
+        for (const float z : {142.f, 154.f, 166.f, 175.f}) {
             const Ref<Object> lamp = Object::create("DuvarAtesi");
             lamp->setPosition({side * (roomHalf - 0.8f), 4, z});
             addPointLight(lamp, {1, 0.45f, 0.2f, 1}, 2, 13);
