@@ -11,6 +11,7 @@
 #include "platform/render/material.h"
 #include "platform/render/ribbon.h"
 #include "platform/render/shapes.h"
+#include "platform/ui/canvas.h"
 #include "player/camera_shake.h"
 #include "player/health_system.h"
 #include "player/mobile_look_controller.h"
@@ -77,6 +78,14 @@ Sequence KralCehennem::Giris()
     if (oyuncuCan) {
         korumaOnce = oyuncuCan->invulnerable;
         oyuncuCan->invulnerable = true;
+    }
+    // The controls and the crosshair would stand over the throne room's cinematic.
+    const Ref<Object> hud = findObject("Canvas");
+    const Ref<UiGroup> hudGrup = hud ? hud->getOrAdd<UiGroup>() : nullptr;
+    const float hudAlfa = hudGrup ? hudGrup->alpha : 1;
+    if (hudGrup) {
+        hudGrup->alpha = 0;
+        hudGrup->interactable = false;
     }
 
     const Vec3 merkez = arenaMerkez ? arenaMerkez->position() : position();
@@ -162,6 +171,10 @@ Sequence KralCehennem::Giris()
     }
     if (oyuncuCan)
         oyuncuCan->invulnerable = korumaOnce;
+    if (hudGrup) {
+        hudGrup->alpha = hudAlfa;
+        hudGrup->interactable = true;
+    }
     if (silah && silahAcikti)
         silah->setActive(true);
     for (const Ref<Component>& c : kilitli)

@@ -46,6 +46,17 @@ Ref<Object> efekt(Shape sekil, std::string ad, Shared<Material> mat)
 }
 
 /// Destroys `o` when the sequence that holds it ends, however it ends.
+/// A circle of fire on the ground: it lies flat, so that one passing by the eye stays a line.
+Ref<Line> yerCizgisi(std::string ad)
+{
+    const Ref<Line> cizgi = Object::create(std::move(ad))->add<Line>();
+    cizgi->object()->setRotation(euler(90, 0, 0));
+    cizgi->liesFlat = true;
+    cizgi->loops = true;
+    cizgi->setMaterial(Material::particle(Blend::Additive));
+    return cizgi;
+}
+
 auto yokEt(Ref<Object> o)
 {
     return ScopeGuard([o] {
@@ -238,10 +249,8 @@ Sequence KralCehennem::AlevCemberi()
     AjanDur();
     const Vec3 merkez = position() + axis::up * 0.15f;
     {
-        const Ref<Line> telegraf = Object::create("AlevTelegraf")->add<Line>();
+        const Ref<Line> telegraf = yerCizgisi("AlevTelegraf");
         const auto git = yokEt(telegraf->object());
-        telegraf->setMaterial(Material::sprite());
-        telegraf->loops = true;
         telegraf->setWidth(0.16f);
         CemberCiz(*telegraf, merkez, 9);
         for (float t = 0; t < 0.75f && telegraf;) {
@@ -255,10 +264,8 @@ Sequence KralCehennem::AlevCemberi()
     if (oldu)
         co_return;
 
-    const Ref<Line> halka = Object::create("AlevHalka")->add<Line>();
+    const Ref<Line> halka = yerCizgisi("AlevHalka");
     const auto git = yokEt(halka->object());
-    halka->setMaterial(Material::sprite());
-    halka->loops = true;
     halka->setWidth(0.35f);
     halka->setColor({1, 0.35f, 0.05f, 1});
     bool vurdu = false;
@@ -313,10 +320,16 @@ Sequence KralCehennem::LazerSupurmeDongusu()
     const Ref<Line> isin = Object::create("GozLazer")->add<Line>();
     // The beam goes with the sweep, however the sweep ends: his death stops it.
     const auto git = yokEt(isin->object());
-    isin->setMaterial(Material::sprite());
+    isin->setMaterial(Material::particle(Blend::Additive));
     isin->setWidth(0.28f, 0.5f);
     isin->setColor({1, 0.12f, 0.05f, 1});
     isin->points = {GozNoktasi(), GozNoktasi()};
+    // A white-hot core down its middle, which reads as a beam rather than a red plank.
+    const Ref<Line> cekirdek = Object::create("Cekirdek", isin->object())->add<Line>();
+    cekirdek->setMaterial(Material::particle(Blend::Additive));
+    cekirdek->setWidth(0.08f, 0.16f);
+    cekirdek->setColor({1, 0.8f, 0.45f, 1});
+    cekirdek->points = isin->points;
     SesCal(sesEnrage, 0.7f);
 
     float aci = -70;
@@ -335,7 +348,7 @@ Sequence KralCehennem::LazerSupurmeDongusu()
         const auto vurus = physics::raycast(kok, yon, lazerBoy, lazerMaske, Triggers::Ignore);
         const Vec3 uc = vurus ? vurus->point : kok + yon * lazerBoy;
         if (isin)
-            isin->points = {kok, uc};
+            isin->points = cekirdek->points = {kok, uc};
         if (oyuncu && oyuncuCan) {
             const int hasar =
                 LazerHasari(dt, noktaDogruya(oyuncu->position() + axis::up * 0.9f, kok, uc));

@@ -504,8 +504,12 @@ Ref<Object> addThrone()
                            .painted(stone);
     const Solid arms =
         box({0.4f, 0.7f, 1.4f}, 0.05f).at(1.85f, top + 0.9f, 0.7f).painted(stone).mirrored();
+    // A glowing panel in the backrest, against which he sits as a dark shape seen from afar.
+    const Solid glow = box({2.2f, 2.3f, 0.06f}, 0.01f)
+                           .at(0, top + 0.55f + 1.5f, 1.415f)
+                           .painted({lava.color, 1.4f});
     const Ref<Object> throne =
-        createModel((dais + seat + rest + arms).weathered().mesh("CehennemTahti", 0.5f),
+        createModel((dais + seat + rest + arms + glow).weathered().mesh("CehennemTahti", 0.5f),
                     "CehennemTahti", {}, Material::lit());
     throne->setPose({tahtMerkez.x, 0, oturakOnZ}, Quat());
     throne->isStatic = true;
