@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/bosses/burning_eye.h"
+#include "content/bosses/hell_king.h"
 #include "content/bosses/mutant.h"
 #include "content/bosses/samurai.h"
 #include "content/bosses/skeleton_king.h"
@@ -37,6 +38,7 @@ void registerContent()
     registerMutantBoss();
     registerSamurai();
     registerSkeletonKing();
+    registerHellKing();
     registerWeapons();
     registerGunGrain();
     weapons::registerKatana();

@@ -1,6 +1,6 @@
 #include "campaign/chapter4/iskelet_kral.h"
-#include "campaign/chapter4/kral_oturma_pozu.h"
 #include "campaign/story/boss_giris.h"
+#include "campaign/story/kral_oturma_pozu.h"
 #include "enemies/enemy_ai.h"
 #include "feedback/sound/audio_manager.h"
 #include "feedback/sound/music_manager.h"

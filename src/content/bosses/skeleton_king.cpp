@@ -2,7 +2,7 @@
 
 #include "campaign/chapter4/iskelet_kral.h"
 #include "campaign/chapter4/kilic_tahti.h"
-#include "campaign/chapter4/kral_oturma_pozu.h"
+#include "campaign/story/kral_oturma_pozu.h"
 #include "content/creatures/anatomy.h"
 #include "content/creatures/moves.h"
 #include "content/kit/kit.h"
