@@ -15,6 +15,7 @@
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
 #include "content/textures/effect_materials.h"
+#include "content/textures/hell_materials.h"
 #include "content/textures/hospital_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
@@ -49,6 +50,7 @@ void registerContent()
     registerHospitalMaterials();
     registerTempleMaterials();
     registerNecropolisMaterials();
+    registerHellMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();
