@@ -236,6 +236,9 @@ Shared<Material> material(Surface surface)
     case Surface::Earth: return resources::load<Material>("Seviye/Toprak");
     case Surface::Lacquer: return resources::load<Material>("Seviye/Lake");
     case Surface::Bamboo: return resources::load<Material>("Seviye/Bambu");
+    case Surface::GraveSoil: return resources::load<Material>("Seviye/MezarToprak");
+    case Surface::Headstone: return resources::load<Material>("Seviye/MezarTasi");
+    case Surface::CryptStone: return resources::load<Material>("Seviye/KriptTasi");
     case Surface::Obsidian: return resources::load<Material>("Seviye/Obsidyen");
     case Surface::HellFloor: return resources::load<Material>("Seviye/CehennemZemin");
     }
@@ -651,17 +654,18 @@ void LevelKit::supply(Supply kind, Vec3 base)
     pickup->setParent(pickups_);
 }
 
-void LevelKit::key(DoorAndKeySystem::KeyType kind, Vec3 base)
+Ref<Object> LevelKit::key(DoorAndKeySystem::KeyType kind, Vec3 base)
 {
     static constexpr std::string_view paths[] = {"", "Pickups/AmberSigil", "Pickups/CobaltSeal",
                                                  "Pickups/VerdantCore"};
     const std::string_view path = paths[static_cast<int>(kind)];
     if (path.empty())
-        return;
+        return {};
     const Ref<Object> pickup =
         clone(resources::loadTemplate(path), base + axis::up * 0.6f, Quat(1, 0, 0, 0));
     pickup->setParent(pickups_);
     passed_.push_back(pickup);
+    return pickup;
 }
 
 void LevelKit::weapon(std::string_view gunName, Vec3 base)

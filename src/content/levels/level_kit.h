@@ -61,6 +61,9 @@ enum class Surface {
     Earth,         ///< Packed earth with pebbles and ruts: village lanes.
     Lacquer,       ///< Vermilion over wood, worn to black: gates and shrines.
     Bamboo,        ///< Culms side by side, with their nodes.
+    GraveSoil,     ///< Dark earth matted with dead grass: a graveyard's ground.
+    Headstone,     ///< Weathered granite with lichen: headstones, plinths, kerbs.
+    CryptStone,    ///< Mossy ashlar in courses: crypts, mausoleums, walls.
     Obsidian,      ///< Volcanic glass in shards with lit rims: hell's rocks and walls.
     HellFloor,     ///< Cracked, ash-dusted flags of dull obsidian: hell's ground.
 };
@@ -232,8 +235,8 @@ public:
     /// An encounter round `centre`, whose enemies wake when the player comes within `wakeRadius`.
     Encounter encounter(std::string name, Vec3 centre, float wakeRadius);
     void supply(Supply kind, Vec3 base);
-    /// A key lying on the ground, for the doors that ask for it.
-    void key(DoorAndKeySystem::KeyType kind, Vec3 base);
+    /// A key lying on the ground, for the doors that ask for it. Returns its pickup.
+    Ref<Object> key(DoorAndKeySystem::KeyType kind, Vec3 base);
     /// A gun that the player can pick up, by its name in the weapon list ("Grave Bore").
     void weapon(std::string_view gunName, Vec3 base);
     /// A gun of the gold shop, on its own plinth, that appears only once it has been bought.
