@@ -61,6 +61,7 @@ float tileOf(Surface surface)
     case Surface::Earth: return 5;
     case Surface::Flagstone: return 4;
     case Surface::RoofTile: return 1.6f;
+    case Surface::HellFloor: return 6;
     default: return 2.5f;
     }
 }
@@ -238,6 +239,8 @@ Shared<Material> material(Surface surface)
     case Surface::GraveSoil: return resources::load<Material>("Seviye/MezarToprak");
     case Surface::Headstone: return resources::load<Material>("Seviye/MezarTasi");
     case Surface::CryptStone: return resources::load<Material>("Seviye/KriptTasi");
+    case Surface::Obsidian: return resources::load<Material>("Seviye/Obsidyen");
+    case Surface::HellFloor: return resources::load<Material>("Seviye/CehennemZemin");
     }
     return Material::standard();
 }
@@ -737,17 +740,27 @@ Ref<Object> LevelKit::checkpoint(Vec3 base, Vec3 size)
     const Ref<Object> spawn = Object::create("DogmaNoktasi", zone);
     spawn->setPosition(base + axis::up * 0.1f);
     zone->add<KontrolNoktasiAlani>()->dogmaNoktasi = spawn;
-    zone->add<KontrolNoktasiGerisi>([&](KontrolNoktasiGerisi& behind) {
-        behind.konum = spawn->position();
+    leaveBehind(*zone, spawn->position());
+    placeBeacon(fmt::format("Beacon{}", ++parts_), root_, 1.4f, Color::hex(0x40d0ff), base);
+    addPointLight(spawn, Color::hex(0x40d0ff), 1.5f, 7);
+    return zone;
+}
+
+Ref<KontrolNoktasiGerisi> LevelKit::leaveBehind(Object& keeper, Vec3 at)
+{
+    return keeper.add<KontrolNoktasiGerisi>([&](KontrolNoktasiGerisi& behind) {
+        behind.konum = at;
         // An exit door among them stays shut.
         behind.kapilar = findAll<DoorAndKeySystem>(Search::IncludeInactive);
         behind.kopruler = findAll<KopruCokusu>(Search::IncludeInactive);
         behind.dalgaKapilari = findAll<DalgaKapisi>(Search::IncludeInactive);
         behind.gecilenler = passed_;
     });
-    placeBeacon(fmt::format("Beacon{}", ++parts_), root_, 1.4f, Color::hex(0x40d0ff), base);
-    addPointLight(spawn, Color::hex(0x40d0ff), 1.5f, 7);
-    return zone;
+}
+
+Ref<KontrolNoktasiGerisi> LevelKit::behind(Vec3 at)
+{
+    return leaveBehind(*Object::create("KontrolNoktasiGerisi", root_), at);
 }
 
 void LevelKit::secret(Vec3 base)

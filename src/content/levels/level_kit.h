@@ -26,6 +26,7 @@
 
 class HealthSystem;
 class Karsilasma;
+class KontrolNoktasiGerisi;
 class Material;
 class Mesh;
 
@@ -63,6 +64,8 @@ enum class Surface {
     GraveSoil,     ///< Dark earth matted with dead grass: a graveyard's ground.
     Headstone,     ///< Weathered granite with lichen: headstones, plinths, kerbs.
     CryptStone,    ///< Mossy ashlar in courses: crypts, mausoleums, walls.
+    Obsidian,      ///< Volcanic glass in shards with lit rims: hell's rocks and walls.
+    HellFloor,     ///< Cracked, ash-dusted flags of dull obsidian: hell's ground.
 };
 
 Shared<Material> material(Surface surface);
@@ -246,6 +249,9 @@ public:
     /// encounters, ambush zones and keys placed so far gone, and its doors, wave gates and
     /// bridges as the player left them. Returns the zone, for what else a level has left behind it.
     Ref<Object> checkpoint(Vec3 base, Vec3 size);
+    /// What the way has passed so far, left behind by a checkpoint that something else records,
+    /// such as a door as it closes: a level started at `at` begins as at a checkpoint built here.
+    Ref<KontrolNoktasiGerisi> behind(Vec3 at);
     /// The secret's token, counted by the game manager.
     void secret(Vec3 base);
     /// A trigger that completes the level.
@@ -277,6 +283,7 @@ private:
     Ref<Object> fires();
     Shared<Mesh> flameMesh();
     void placeParts(const std::vector<props::PropPart>& parts, Vec3 base, float yaw, bool solidBox);
+    Ref<KontrolNoktasiGerisi> leaveBehind(Object& keeper, Vec3 at);
 
     Ref<Object> root_;
     Ref<Object> pickups_;
