@@ -26,7 +26,7 @@ constexpr Color AltRengi{0.8f, 0.8f, 0.8f, 0};
 /// slots and the minimap, and a boss's bar with its name. It gives way while the bars are in, as a
 /// film's titles leave the screen to the film, and the boss's name is read from the card meanwhile.
 /// Only its pictures go: a thumb on the stick or the trigger keeps playing.
-constexpr std::string_view hudOkumalari[] = {"Canvas", "BossBar"};
+constexpr std::string_view hudOkumalari[] = {"Canvas", "BossBar", "KralBarCanvas"};
 /// The band behind the two lines, so that a red name reads over a red boss and a grey line over
 /// a brown floor.
 constexpr float SeritBoyu = 190;
