@@ -561,6 +561,8 @@ void Bot::act()
     if (!SonsuzMod::Aktif()) {
         heading = dodgeOrbs(body, eye, heading);
         heading = dodgeKing(body, enemies, heading);
+        heading = fightHellKing(body, enemies, heading);
+        heading = runFromCollapse(body, heading);
     }
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});

@@ -120,6 +120,13 @@ private:
     /// Off the skeleton king's discs and cracks, out of the way of his bones, and out of reach
     /// of his sword.
     Vec3 dodgeKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// Out of his reach by the most open way, at a dash when he has it pinned where it stands.
+    Vec3 escapeKing(Vec3 body, Vec3 king);
+    /// The king of hell's fight: to his throne, out of his slam and his fire ring, out of his
+    /// beam's way and away from his sword, and to him when he kneels.
+    Vec3 fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// While hell's countdown shows: dashes along the way out, and steps from under the debris.
+    Vec3 runFromCollapse(Vec3 body, Vec3 heading);
     /// Each takes the bot towards a waypoint of its kind, or is empty once the waypoint is done.
     std::optional<Vec3> walkLeg(Vec3 body, const Route::Waypoint& goal, float away, bool there);
     std::optional<Vec3> interactLeg(Vec3 body, const Route::Waypoint& goal, float away);
@@ -177,9 +184,12 @@ private:
     std::map<Ref<Object>, Vec3> orbsSeen_;     ///< Where each orb was the frame before.
     std::map<Ref<Object>, Vec3> samuraiSeen_;  ///< Where each samurai was the frame before.
     std::map<Ref<Object>, Vec3> bonesSeen_;    ///< Where each of the king's bones was.
-    int wheelSince_ = 0;                       ///< When the finger on the wheel's button came down.
-    Vec3 mutantHeading_{0};                    ///< The way it last circled the mutant.
-    std::optional<Vec3> partSeen_;             ///< A part of a lock that it saw and goes for.
-    std::optional<Vec3> liftSeen_;             ///< Where the compass last put the lift.
+    std::map<Ref<Object>, Vec3> hellBonesSeen_;  ///< The same for the king of hell's.
+    Vec3 kingSpot_{0};                           ///< Where it stood at the last check near him.
+    int kingPinned_ = 0;                         ///< Checks in a row at which he held it there.
+    int wheelSince_ = 0;            ///< When the finger on the wheel's button came down.
+    Vec3 mutantHeading_{0};         ///< The way it last circled the mutant.
+    std::optional<Vec3> partSeen_;  ///< A part of a lock that it saw and goes for.
+    std::optional<Vec3> liftSeen_;  ///< Where the compass last put the lift.
     bool atTheLift_ = false;  ///< It stood still at a slot or in the cabin on purpose last frame.
 };

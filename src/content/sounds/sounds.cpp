@@ -1,5 +1,6 @@
 #include "content/sounds/sounds.h"
 
+#include "content/sounds/hell_king.h"
 #include "content/sounds/mutant_boss.h"
 #include "content/sounds/registry.h"
 #include "content/sounds/skeleton_king.h"
@@ -31,7 +32,11 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Level2", songs::hospital},
     {"Muzik/Level3", songs::templeVillage},
     {"Muzik/ToriiKoridoru", songs::toriiCorridor},
+    {"Muzik/Level4", songs::necropolis},
     {"Muzik/IskeletKral", sounds::skeletonKingTheme},
+    {"Muzik/Level5GirisOda", songs::lateShift},
+    {"Muzik/Level5GirisCehennem", songs::hellLanding},
+    {"Muzik/KralCehennem", sounds::hellKingTheme},
 };
 
 struct ManagerClip {
@@ -137,6 +142,7 @@ void registerSounds()
     }
     sounds::registerDuel();
     sounds::registerSkeletonKing();
+    sounds::registerHellKing();
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerHospital();
