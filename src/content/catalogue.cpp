@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/bosses/burning_eye.h"
+#include "content/bosses/hell_king.h"
 #include "content/bosses/mutant.h"
 #include "content/bosses/samurai.h"
 #include "content/bosses/skeleton_king.h"
@@ -14,9 +15,11 @@
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
 #include "content/textures/effect_materials.h"
+#include "content/textures/hell_materials.h"
 #include "content/textures/hospital_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
+#include "content/textures/necropolis_materials.h"
 #include "content/textures/portal_textures.h"
 #include "content/textures/temple_materials.h"
 #include "content/weapons/armoury.h"
@@ -36,6 +39,7 @@ void registerContent()
     registerMutantBoss();
     registerSamurai();
     registerSkeletonKing();
+    registerHellKing();
     registerWeapons();
     registerGunGrain();
     weapons::registerKatana();
@@ -45,6 +49,8 @@ void registerContent()
     registerCampaignMaterials();
     registerHospitalMaterials();
     registerTempleMaterials();
+    registerNecropolisMaterials();
+    registerHellMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();

@@ -4,6 +4,7 @@
 
 #include "content/scenes/duel_trial.h"
 #include "content/scenes/eye_arena_trial.h"
+#include "content/scenes/hell_arena_trial.h"
 #include "content/scenes/hospital_trial.h"
 #include "content/scenes/king_arena_trial.h"
 #include "content/scenes/mutant_arena_trial.h"
@@ -86,6 +87,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     scenes::addUnlisted("DuelloAlani", buildDuelTrial);
     scenes::addUnlisted("SamurayAvlusu", buildSamuraiTrial);
     scenes::addUnlisted("KralArenasi", buildKingArenaTrial);
+    scenes::addUnlisted("CehennemArenasi", buildHellArenaTrial);
     step();
 }
 

@@ -218,3 +218,25 @@ TEST(Resources, AreMadeOnceOnFirstUseWhateverTheCase)
     EXPECT_TRUE(clone(puppet)->isActive());
     EXPECT_FALSE(resources::load<int>("Toys/Puppet"));
 }
+
+TEST(Resources, ForgottenOnlyWhenNothingElseHoldsThemAndThenMadeAnew)
+{
+    int made = 0;
+    for (const char* path : {"Songs/Held", "Songs/Loose", "Other/Loose"})
+        resources::add<std::string>(path, [&made, path] {
+            ++made;
+            return std::make_shared<std::string>(path);
+        });
+    const Shared<std::string> held = resources::load<std::string>("Songs/Held");
+    EXPECT_TRUE(resources::load<std::string>("Songs/Loose"));
+    const std::string* other = resources::load<std::string>("Other/Loose").get();
+    EXPECT_EQ(made, 3);
+
+    resources::forgetUnheld<std::string>("Songs/");
+    EXPECT_EQ(resources::load<std::string>("Songs/Held"), held);
+    EXPECT_EQ(resources::load<std::string>("Other/Loose").get(), other) << "outside the prefix";
+    EXPECT_EQ(made, 3);
+    const Shared<std::string> again = resources::load<std::string>("Songs/Loose");
+    EXPECT_EQ(*again, "Songs/Loose");
+    EXPECT_EQ(made, 4) << "made anew";
+}

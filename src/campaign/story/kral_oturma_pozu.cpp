@@ -1,4 +1,4 @@
-#include "campaign/chapter4/kral_oturma_pozu.h"
+#include "campaign/story/kral_oturma_pozu.h"
 
 void KralOturmaPozu::Uyan(float sure)
 {

@@ -1,0 +1,177 @@
+/// The king of hell, as the bot plays him: from what the screen shows of him. It walks up to him
+/// while he sits on his throne; keeps a few metres from his sword; runs out of the disc of his
+/// slam and out past the circle of fire that his ring will fill, jumping the ring where it cannot
+/// outrun it; sidesteps his bones; takes cover from his beam behind whatever can stand between it
+/// and his eye, or else gets further away, where the beam passes quicker; and goes to him when he
+/// kneels with the diamond over his head, so that his execution is offered.
+#include "platform/physics/physics.h"
+#include "platform/render/ribbon.h"
+#include "tools/drive/bot_kit.h"
+#include "tools/drive/screen_search.h"
+
+using namespace bot_kit;
+
+namespace {
+
+constexpr float discMargin = 2.2f;
+constexpr float ringClear = 11;    ///< Past the 9 m where the fire ring stops widening.
+constexpr float ringJump = 1.1f;   ///< How near an oncoming ring must be for a jump.
+constexpr float swordRoom = 8;     ///< Past the reach of his heavy swing, 6.3 m.
+constexpr float coverSearch = 10;  ///< How far it looks for cover from the beam.
+constexpr float finisherReach = 2.4f;
+constexpr float boneForesight = 1;
+constexpr float boneNear = 1.4f;
+
+bool named(const Object& object, std::string_view prefix)
+{
+    return object.isActive() && object.name.starts_with(prefix);
+}
+
+Ref<Object> findRoot(std::string_view prefix)
+{
+    for (const Ref<Object>& root : rootObjects())
+        if (named(*root, prefix))
+            return root;
+    return {};
+}
+
+/// A circle drawn as a closed line: its centre and radius.
+std::pair<Vec3, float> circleOf(const Line& line)
+{
+    Vec3 centre{0};
+    for (const Vec3& p : line.points)
+        centre += p;
+    centre /= float(std::max<std::size_t>(line.points.size(), 1));
+    const float radius = line.points.empty() ? 0 : flatDistance(line.points.front(), centre);
+    return {centre, radius};
+}
+
+Vec3 away(Vec3 from, Vec3 centre)
+{
+    const Vec3 out = flat(from - centre);
+    return length(out) > 0.1f ? normalized(out) : axis::right;
+}
+
+/// Away from him, by the way that leads to the most open floor: backed into a corner by him it
+/// is cut down, so a way along a wall that opens out beats one straight back into it.
+Vec3 retreat(Vec3 body, Vec3 at)
+{
+    constexpr float stride = 4;
+    const Vec3 back = away(body, at);
+    Vec3 best = back;
+    float bestScore = -infinity;
+    for (int i = 0; i < 12; ++i) {
+        const Vec3 way = aroundAxis(30.f * float(i), axis::up) * back;
+        const float ahead = openness(body + axis::up, way, stride);
+        const Vec3 spot = body + way * ahead;
+        float room = 0;
+        for (int j = 0; j < 8; ++j)
+            room +=
+                openness(spot + axis::up, aroundAxis(45.f * float(j), axis::up) * axis::forward, 8);
+        const float score = ahead / stride + room / 64 + dot(way, back) * 0.9f;
+        if (score > bestScore) {
+            bestScore = score;
+            best = way;
+        }
+    }
+    return best;
+}
+
+/// The nearest place within reach that something hides from `eye`, if any.
+std::optional<Vec3> cover(Vec3 body, Vec3 eye)
+{
+    constexpr LayerMask mask = layers::allBut(layers::enemy, layers::player, layers::ignoreRays);
+    std::optional<Vec3> best;
+    float nearest = infinity;
+    for (int i = 0; i < 16; ++i) {
+        const Vec3 way = aroundAxis(22.5f * float(i), axis::up) * axis::forward;
+        for (const float reach : {1.5f, 3.f, 4.5f, 6.f, 8.f, coverSearch}) {
+            const Vec3 spot = body + way * reach;
+            if (physics::linecast(body + axis::up, spot + axis::up, mask, Triggers::Ignore))
+                break;
+            if (reach < nearest &&
+                physics::linecast(eye, spot + axis::up * 0.9f, mask, Triggers::Ignore)) {
+                nearest = reach;
+                best = spot;
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+Vec3 Bot::fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading)
+{
+    const Ref<Object> king = findRoot("KralCehennem");
+    if (!king)
+        return heading;
+    const Vec3 at = king->position();
+    const float d = flatDistance(body, at);
+    const auto go = [&](Vec3 way) { return avoidWalls(body + axis::up, way); };
+    const auto jump = [&] {
+        if (frame_ % beat(tapPeriod) == 0)
+            tap(findTapPoint("ZiplaButton"));
+    };
+
+    // Asleep on his throne he is in plain view and nothing else is: it goes to him.
+    if (enemies.empty() && !findRoot("KralBarCanvas"))
+        return go(normalized(flat(at - body)));
+
+    if (const Ref<Object> beam = findRoot("GozLazer")) {
+        const Ref<Line> line = beam->get<Line>();
+        const Vec3 eye = line && !line->points.empty() ? line->points.front() : at + axis::up * 2.f;
+        if (const std::optional<Vec3> hide = cover(body, eye))
+            return flatDistance(*hide, body) > 0.3f ? go(normalized(flat(*hide - body))) : Vec3(0);
+        // In the open the beam crosses it the quicker the further it is.
+        return go(retreat(body, at));
+    }
+    if (const Ref<Object> disc = findRoot("TehlikeHalkasi")) {
+        if (flatDistance(body, disc->position()) < disc->localScale().x / 2 + discMargin)
+            return go(away(body, disc->position()));
+    }
+    for (const char* ring : {"AlevTelegraf", "AlevHalka"}) {
+        const Ref<Object> drawn = findRoot(ring);
+        const Ref<Line> line = drawn ? drawn->get<Line>() : nullptr;
+        if (!line)
+            continue;
+        const auto [centre, radius] = circleOf(*line);
+        const float out = flatDistance(body, centre);
+        if (std::string_view(ring) == "AlevHalka" && out > radius - 0.3f && out - radius < ringJump)
+            jump();
+        if (out < ringClear && (out > radius || std::string_view(ring) == "AlevTelegraf"))
+            return go(away(body, centre));
+    }
+
+    // His bones, from how each moved since the frame before.
+    std::map<Ref<Object>, Vec3> seen;
+    std::optional<Vec3> aside;
+    for (const Ref<Object>& root : rootObjects()) {
+        if (!named(*root, "CehennemKemik"))
+            continue;
+        const Vec3 now = root->position();
+        seen[root] = now;
+        const auto before = hellBonesSeen_.find(root);
+        if (before == hellBonesSeen_.end() || clocks::delta() <= 0)
+            continue;
+        const Vec3 velocity = (now - before->second) / clocks::delta();
+        const Vec3 offset = body + axis::up - now;
+        const float soonest = std::clamp(
+            dot(offset, velocity) / std::max(lengthSquared(velocity), 1e-4f), 0.f, boneForesight);
+        const Vec3 miss = flat(offset - velocity * soonest);
+        if (length(miss) < boneNear && !aside && lengthSquared(flat(velocity)) > 0.01f) {
+            const Vec3 side = cross(axis::up, normalized(flat(velocity)));
+            aside = dot(side, miss) >= 0 ? side : -side;
+        }
+    }
+    hellBonesSeen_ = std::move(seen);
+    if (aside)
+        return go(*aside);
+
+    // Kneeling with the diamond over his head: the execution is offered from near him.
+    if (const Ref<Object> mark = king->findInTree("StaggerOk"); mark && mark->isActive())
+        return d > finisherReach ? go(normalized(flat(at - body))) : Vec3(0);
+    if (d < swordRoom)
+        return go(retreat(body, at));
+    return heading;
+}
