@@ -6,6 +6,7 @@
 #include "feedback/sound/boss_muzik_host.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -285,8 +286,16 @@ Sequence KralCehennem::Olum()
     }
     SesCal(sesOlum, 1);
     if (animator) {
-        // His execution froze him where the sword held him: he falls from there.
+        // His execution froze him where the sword held him, and lowered him onto his knees: his
+        // fall plays its own kneel, from his feet on the floor.
         animator->setEnabled(true);
+        if (const auto zemin =
+                physics::raycast(position() + axis::up * 2.f, axis::down, 4,
+                                 layers::allBut(layers::enemy, layers::player, layers::ignoreRays),
+                                 Triggers::Ignore))
+            object()->setPosition({position().x, zemin->point.y, position().z});
+        if (const Vec3 yon = flat(forward()); lengthSquared(yon) > 0.01f)
+            object()->setRotation(lookRotation(normalized(yon)));
         animator->speed = 1;
         animator->setTrigger("Oldu");
     }

@@ -63,10 +63,11 @@ Rig kingRig()
                   .stoop = 0.06f});
 }
 
-/// Lava shows through the cracks of his hide.
+/// Lava shows through thin cracks of his hide, from the knees up: below them a crack runs round a
+/// whole foot and lights it like a lamp.
 bool cracked(Vec3 p, Vec3)
 {
-    return std::sin(p.y * 21 + std::sin(p.x * 13) * 2.2f + p.z * 7) > 0.92f;
+    return p.y > 0.7f && std::sin(p.y * 21 + std::sin(p.x * 13) * 2.2f + p.z * 7) > 0.94f;
 }
 
 /// His head: a heavy brow over a jaw of fangs, ram's horns curling back and a crown of horns, and
