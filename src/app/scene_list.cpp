@@ -4,6 +4,9 @@
 #include "content/scenes/level1_vitrin.h"
 #include "content/scenes/level2.h"
 #include "content/scenes/level3.h"
+#include "content/scenes/level4.h"
+#include "content/scenes/level5_giris.h"
+#include "content/scenes/level5.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/prolog.h"
 #include "content/scenes/tutorial.h"
@@ -28,6 +31,9 @@ const std::vector<SceneEntry> sceneList = {
     {"Level1_Vitrin", buildLevel1Vitrin},
     {"Level2", buildLevel2},
     {"Level3", buildLevel3},
+    {"Level4", buildLevel4},
+    {"Level5Giris", buildLevel5Giris},
+    {"Level5", buildLevel5},
 };
 // clang-format on
 

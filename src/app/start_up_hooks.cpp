@@ -2,6 +2,7 @@
 
 #include "campaign/story/boss_giris.h"
 #include "campaign/story/kalkan_ipucu.h"
+#include "content/sounds/sounds.h"
 #include "endless/arenas/kisa_omur.h"
 #include "endless/arenas/prop_birlestir.h"
 #include "endless/arenas/sonsuz_atmosfer.h"
@@ -115,6 +116,7 @@ const std::vector<scenes::Hook> afterFirstScene = {
     DunyaSkor::Baslat,
     SonsuzPerfOrnek::Kur,
     UltraHareket::Kur,
+    sounds::forgetMusicThatNoSceneHolds,
     SonsuzModalHud::Kur,
     SonsuzIpucu::Kur,
     SonsuzTusRehberi::Kur,

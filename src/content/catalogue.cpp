@@ -15,9 +15,11 @@
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
 #include "content/textures/effect_materials.h"
+#include "content/textures/hell_materials.h"
 #include "content/textures/hospital_materials.h"
 #include "content/textures/hud_art.h"
 #include "content/textures/mode_covers.h"
+#include "content/textures/necropolis_materials.h"
 #include "content/textures/portal_textures.h"
 #include "content/textures/temple_materials.h"
 #include "content/weapons/armoury.h"
@@ -47,6 +49,8 @@ void registerContent()
     registerCampaignMaterials();
     registerHospitalMaterials();
     registerTempleMaterials();
+    registerNecropolisMaterials();
+    registerHellMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();

@@ -99,7 +99,7 @@ float EnemyAnimator::MeasureSpeed()
     }
     // A glance that keeps nothing: the figure's root moves on every frame, and a kept place here
     // would have that move mark this part stale again, reading it from memory.
-    const Vec3 here = Vec3(object()->worldMatrixUnkept()[3]);
+    const Vec3 here = object()->positionUnkept();
     const Vec3 before = std::exchange(oncekiPoz, here).value_or(here);
     return clocks::delta() > 1e-4f ? flatDistance(before, here) / clocks::delta() : 0;
 }

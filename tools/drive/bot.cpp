@@ -562,6 +562,7 @@ void Bot::act()
         heading = dodgeOrbs(body, eye, heading);
         heading = dodgeKing(body, enemies, heading);
         heading = fightHellKing(body, enemies, heading);
+        heading = runFromCollapse(body, heading);
     }
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
@@ -855,7 +856,7 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
 
     // Circling in a fight is no standing still: a jump there may land it on what it stands by.
     const bool checked = frame_ % beat(stuckPeriod) == 0;
-    const bool still = hasStoodStill(body) && !there;
+    const bool still = hasStoodStill(body) && !there && !atTheLift_;
     if (checked)
         stillChecks_ = still ? stillChecks_ + 1 : 0;
     if (still && !target) {
@@ -882,8 +883,13 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
         errand = keyOnCompass(body);
 
     std::optional<Vec3> heading;
+    const std::optional<Vec3> atTheLift =
+        errand || target ? std::nullopt : workTheLift(body, eye, goal);
+    atTheLift_ = atTheLift == Vec3(0);
     if (errand) {
         heading = steerTo(body, *errand);
+    } else if (atTheLift) {
+        heading = atTheLift;
     } else {
         switch (goal.act) {
         case Route::Act::Walk:

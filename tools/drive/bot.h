@@ -79,6 +79,13 @@ private:
     /// Where the objective compass puts the lift's key, read off its arrow and its metres, once
     /// the bot has come within a room of it; empty while the compass leads elsewhere or hides.
     std::optional<Vec3> keyOnCompass(Vec3 body) const;
+    /// Where the compass puts the target of that name, within `within` metres.
+    std::optional<Vec3> onCompass(Vec3 body, std::string_view target, float within) const;
+    /// The hospital's lift, as a player works it: fits each part that it carries in the slot whose
+    /// red lamp it sees, and once the route's next leg lies upstairs, goes where the compass puts
+    /// the lift and rides it by the button that offers the ride. Gives the heading, or nothing
+    /// when the lift has nothing for it to do.
+    std::optional<Vec3> workTheLift(Vec3 body, Vec3 eye, const Route::Waypoint& goal);
     /// Whether a shot now would go that way.
     bool isAimedAt(Vec3 eye, Vec3 point) const;
     /// The heading along the scene's route, if it has one that is not yet walked. Takes the
@@ -113,9 +120,13 @@ private:
     /// Off the skeleton king's discs and cracks, out of the way of his bones, and out of reach
     /// of his sword.
     Vec3 dodgeKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// Out of his reach by the most open way, at a dash when he has it pinned where it stands.
+    Vec3 escapeKing(Vec3 body, Vec3 king);
     /// The king of hell's fight: to his throne, out of his slam and his fire ring, out of his
     /// beam's way and away from his sword, and to him when he kneels.
     Vec3 fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// While hell's countdown shows: dashes along the way out, and steps from under the debris.
+    Vec3 runFromCollapse(Vec3 body, Vec3 heading);
     /// Each takes the bot towards a waypoint of its kind, or is empty once the waypoint is done.
     std::optional<Vec3> walkLeg(Vec3 body, const Route::Waypoint& goal, float away, bool there);
     std::optional<Vec3> interactLeg(Vec3 body, const Route::Waypoint& goal, float away);
@@ -174,7 +185,11 @@ private:
     std::map<Ref<Object>, Vec3> samuraiSeen_;  ///< Where each samurai was the frame before.
     std::map<Ref<Object>, Vec3> bonesSeen_;    ///< Where each of the king's bones was.
     std::map<Ref<Object>, Vec3> hellBonesSeen_;  ///< The same for the king of hell's.
+    Vec3 kingSpot_{0};                           ///< Where it stood at the last check near him.
+    int kingPinned_ = 0;                         ///< Checks in a row at which he held it there.
     int wheelSince_ = 0;            ///< When the finger on the wheel's button came down.
     Vec3 mutantHeading_{0};         ///< The way it last circled the mutant.
     std::optional<Vec3> partSeen_;  ///< A part of a lock that it saw and goes for.
+    std::optional<Vec3> liftSeen_;  ///< Where the compass last put the lift.
+    bool atTheLift_ = false;  ///< It stood still at a slot or in the cabin on purpose last frame.
 };

@@ -1,12 +1,15 @@
 /// The hospital's mutant, as the bot fights it: from its bar, its body and the warnings it draws on
 /// the floor. A player learns that its slam, its vomit and its swing reach no further than about
-/// fourteen metres and that it is slower than he is: he keeps just beyond that, circling, so that
-/// a thrown corpse lands where he was, steps out of the fan of a slam that the floor shows, keeps
-/// off the acid, and takes the rim's health when he is hurt.
+/// fourteen metres and that it is slower than he is: he keeps just beyond that, circling in the
+/// open rather than along a wall, so that a thrown corpse lands where he was, steps out of the fan
+/// of a slam that the floor shows, keeps off the acid, and takes the rim's health when he is hurt.
 #include "campaign/chapter1_2/arena_anahtari.h"
 #include "campaign/chapter1_2/asansor_anahtari.h"
+#include "campaign/chapter1_2/elevator.h"
+#include "campaign/chapter1_2/parca_yuvasi.h"
 #include "campaign/chapter1_2/zombi_boss_ai.h"
 #include "platform/physics/physics.h"
+#include "platform/render/light.h"
 #include "platform/scene/object.h"
 #include "platform/ui/label.h"
 #include "player/health_system.h"
@@ -36,6 +39,7 @@ constexpr float fanMargin = 10 * pi / 180;
 constexpr float sideWaves = 24 * pi / 180;
 constexpr float lookAhead = 2.5f;  ///< Metres that a heading is judged by.
 constexpr float wallRoom = 2.5f;
+constexpr float roomAhead = 10;  ///< How far ahead the open floor counts.
 constexpr float crowdRange = 6;  ///< Its minions and its twin, nearer than this, are in the way.
 constexpr int bearings = 24;
 
@@ -127,7 +131,67 @@ bool inSight(Vec3 eye, Vec3 point)
                                              layers::allBut(layers::player), Triggers::Ignore);
 }
 
+/// An empty slot of the lift for a part that the bot carries, by the red lamp that it shows: its
+/// place on the wall.
+std::optional<Vec3> emptySlotInSight(const Elevator& lift, Vec3 eye)
+{
+    constexpr float reach = 22;
+    std::optional<Vec3> best;
+    float nearest = reach;
+    for (const Ref<ParcaYuvasi>& slot : findAll<ParcaYuvasi>()) {
+        const bool carried =
+            slot->tur == ParcaYuvasi::Tur::Sigorta ? lift.sigortaCepte : lift.anahtarCepte;
+        if (slot->Takildi() || !carried || !slot->gosterge || !slot->gosterge->isEnabled())
+            continue;
+        const Vec3 lamp = slot->gosterge->position();
+        const float range = distance(eye, lamp);
+        if (range < nearest && std::abs(lamp.y - eye.y) < 3 && inSight(eye, lamp)) {
+            nearest = range;
+            best = slot->position();
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+std::optional<Vec3> Bot::workTheLift(Vec3 body, Vec3 eye, const Route::Waypoint& goal)
+{
+    // As near as a hand reaches to fit a part, and as near the compass's point as is inside.
+    constexpr float handReach = 1.5f;
+    constexpr float inside = 0.4f;
+    constexpr float storey = 2.5f;
+    constexpr float withinTheHall = 25;
+    const Ref<Elevator> lift = findFirst<Elevator>();
+    if (!lift || lift->UstKatta())
+        return std::nullopt;
+    if (lift->HareketEdiyor())
+        return Vec3(0);
+
+    if (const std::optional<Vec3> slot = emptySlotInSight(*lift, eye)) {
+        const Vec3 stand{slot->x, body.y, slot->z};
+        if (flatDistance(body, stand) > handReach)
+            return steerTo(body, stand);
+        lookAt_ = *slot;
+        if (frame_ % beat(tapPeriod) == 0)
+            tap(findInteraction());
+        return Vec3(0);
+    }
+
+    if (lift->Kilitli() || goal.position.y < body.y + storey)
+        return std::nullopt;
+    if (const std::optional<Vec2> ride = findTapPoint(Dil::T("YUKARI ÇIK"))) {
+        if (frame_ % beat(tapPeriod) == 0)
+            tap(ride);
+        return Vec3(0);
+    }
+    // The compass hides near its target: the last reading leads the rest of the way in.
+    if (const std::optional<Vec3> seen = onCompass(body, Dil::T("ASANSÖR"), withinTheHall))
+        liftSeen_ = seen;
+    if (!liftSeen_)
+        return std::nullopt;
+    return flatDistance(body, *liftSeen_) < inside ? Vec3(0) : steerTo(body, *liftSeen_);
+}
 
 std::optional<Vec3> Bot::partInSight(Vec3 eye)
 {
@@ -168,6 +232,11 @@ std::optional<Vec3> Bot::keyOnCompass(Vec3 body) const
 {
     // Nearer than this the key is worth going out of the way for.
     constexpr float withinARoom = 20;
+    return onCompass(body, Dil::T("ANAHTAR"), withinARoom);
+}
+
+std::optional<Vec3> Bot::onCompass(Vec3 body, std::string_view target, float within) const
+{
     const Ref<Object> arrow = findObject("Canvas/HedefPusulaUI/Ok");
     const Ref<Object> caption = findObject("Canvas/HedefPusulaUI/Etiket");
     const Ref<Label> label = caption ? caption->get<Label>() : nullptr;
@@ -176,12 +245,12 @@ std::optional<Vec3> Bot::keyOnCompass(Vec3 body) const
     // "KEY  19m": the target's name, two blanks and its whole metres.
     const std::string& text = label->text;
     const std::size_t gap = text.rfind("  ");
-    if (gap == std::string::npos || text.substr(0, gap) != Dil::T("ANAHTAR"))
+    if (gap == std::string::npos || text.substr(0, gap) != target)
         return std::nullopt;
     float metres = 0;
     const std::string_view number = std::string_view(text).substr(gap + 2);
     if (std::from_chars(number.data(), number.data() + number.size(), metres).ec != std::errc() ||
-        metres > withinARoom)
+        metres > within)
         return std::nullopt;
     // The arrow turns clockwise, by the angle from the view to the target.
     const Quat turn = arrow->localRotation();
@@ -214,7 +283,7 @@ std::optional<Vec3> Bot::fightMutant(Vec3 body, Vec3 eye, std::span<const Ref<Ob
     for (int i = 0; i < bearings; ++i) {
         const float angle = 2 * pi * float(i) / float(bearings);
         const Vec3 way{std::sin(angle), 0, std::cos(angle)};
-        const float open = openness(eye, way, wallRoom + 1);
+        const float open = openness(eye, way, roomAhead);
         if (open < wallRoom)
             continue;
         const Vec3 next = body + way * lookAhead;
@@ -224,6 +293,8 @@ std::optional<Vec3> Bot::fightMutant(Vec3 body, Vec3 eye, std::span<const Ref<Ob
         // was going, so that it does not dither.
         score += 0.6f * std::abs(dot(way, cross(axis::up, normalized(flat(body - boss)))));
         score += 0.5f * dot(way, mutantHeading_);
+        // Into the open rather than along a wall, where a corner would pin it in a slam's fan.
+        score += 0.4f * open / roomAhead;
         if (supply)
             score += 1.5f * dot(way, normalized(flat(*supply - body)));
         if (fan && inFan(*fan, boss, next))

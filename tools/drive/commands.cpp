@@ -211,6 +211,18 @@ void record(Driver& driver, Arguments& arguments)
     saveRecording(file);
 }
 
+/// A sound of the game's own, as it was made, to be measured or heard.
+void clip(Driver&, Arguments& arguments)
+{
+    const std::string path = arguments.word();
+    const std::string file = arguments.text();
+    const Shared<AudioClip> sound = resources::load<AudioClip>(path);
+    if (!sound)
+        failCommand("there is no sound {}", path);
+    if (!sound->saveWav(file))
+        failCommand("cannot write {}", file);
+}
+
 void state(Driver& driver, Arguments&)
 {
     driver.print(gameState().dump());
@@ -389,6 +401,7 @@ constexpr Command table[] = {
     {"resize",  "WIDTH HEIGHT",          "Changes the screen's size", resize},
     {"shot",    "FILE.png",              "Saves the screen", shot},
     {"record",  "FILE.wav SECONDS",      "Steps, and saves the mixed sound", record},
+    {"clip",    "PATH FILE.wav",         "Saves a sound of the game's resources", clip},
     {"state",   "",                      "Prints the game's state as JSON", state},
     {"texts",   "",                      "Prints the visible texts as JSON", texts},
     {"expect",  "FIELD OP VALUE",        "Also: expect text TEXT, expect no-text TEXT, expect apart NAME NAME...", expect},

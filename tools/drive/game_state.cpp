@@ -40,6 +40,16 @@ Json killCount()
     return GameManager::Instance ? GameManager::Instance->enemiesKilled : Json();
 }
 
+/// The health of the campaign's boss in the scene, while it lives.
+Json bossHealth()
+{
+    for (const Ref<HealthSystem>& health : findAll<HealthSystem>()) {
+        if (!health->IsDead() && health->object()->get<ICampaignBoss>())
+            return health->currentHealth;
+    }
+    return {};
+}
+
 struct Comparison {
     std::string_view op;
     bool (*test)(std::partial_ordering);
@@ -104,6 +114,7 @@ Json gameState()
     return Json::object({
         {"scene", scenes::currentName()},
         {"timeScale", clocks::scale()},
+        {"sceneSeconds", clocks::now()},
         {"pauses", Json::array({pauses.begin(), pauses.end()})},
         {"position", playerPosition()},
         {"health", health ? health->currentHealth : Json()},
@@ -112,6 +123,7 @@ Json gameState()
         {"gunInHand", gunInHand(guns.get(), weapon)},
         {"enemies", livingEnemies().size()},
         {"kills", killCount()},
+        {"bossHealth", bossHealth()},
         {"runSeconds", SonsuzMod::Instance ? SonsuzMod::Instance->Sure : Json()},
         {"level", SonsuzSeviye::Instance ? SonsuzSeviye::Instance->seviye : Json()},
         {"gold", Altin::Miktar()},

@@ -23,6 +23,10 @@
 namespace {
 
 constexpr float uyanmaYuksekligi = 3;
+/// How far the player's feet may stand below the boss's and still be on its floor: less than a
+/// storey, so that a player who climbs onto something in the room below, under its floor, is no
+/// nearer for that.
+constexpr float uyanmaAltSiniri = 1.5f;
 constexpr float oluMesafesi = 14;
 constexpr float oluYuksekligi = 3;
 constexpr float ilkCiglikGecikmesi = 4;
@@ -298,7 +302,8 @@ void ZombiBossAI::onUpdate()
         return;
     const float d = distance(position(), player->position());
     if (!uyandi) {
-        if (d < uyanmaMesafesi && std::abs(player->position().y - position().y) < uyanmaYuksekligi)
+        const float yukseklik = player->position().y - position().y;
+        if (d < uyanmaMesafesi && yukseklik < uyanmaYuksekligi && yukseklik > -uyanmaAltSiniri)
             Uyan();
         return;
     }

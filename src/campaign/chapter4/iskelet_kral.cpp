@@ -2,6 +2,7 @@
 
 #include "campaign/story/kral_oturma_pozu.h"
 #include "enemies/enemy_ai.h"
+#include "feedback/sound/muzik_sistemi.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
@@ -11,6 +12,8 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/shapes.h"
+#include "platform/render/texture.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/scene_random.h"
 #include "platform/ui/builder.h"
 #include "player/camera_shake.h"
@@ -101,6 +104,7 @@ void IskeletKral::onDestroy()
 
 void IskeletKral::onUpdate()
 {
+    MuzikYaz();
     if (!health || !ai)
         return;
     if (!barKok && !health->IsDead() && health->currentHealth < health->maxHealth)
@@ -287,8 +291,13 @@ void IskeletKral::SesCal(const Shared<AudioClip>& klip, float carpan)
 
 Shared<Material> IskeletKral::LanetMat()
 {
-    if (!_lanetMat)
+    if (!_lanetMat) {
         _lanetMat = Material::unlit({0.2f, 1, 0.45f, 0.55f}, Blend::Alpha);
+        // The curse's mark, where the chapter paints one, gives its shapes a rim and runes.
+        if (const Shared<Texture> isaret =
+                resources::load<Texture>("Bosses/IskeletKral/LanetIsareti"))
+            _lanetMat->setTexture(isaret);
+    }
     return _lanetMat;
 }
 
@@ -345,13 +354,21 @@ Sequence IskeletKral::MuzikRampa(float hedef, float sure)
 {
     for (float t = 0; muzikKaynak;) {
         t += clocks::realDelta();
-        if (t >= sure) {
-            muzikKaynak->volume = hedef;
+        muzikPay = t >= sure ? hedef : hedef * clamp01(t / sure);
+        MuzikYaz();
+        if (t >= sure)
             co_return;
-        }
-        muzikKaynak->volume = hedef * clamp01(t / sure);
         co_await nextFrame();
     }
+}
+
+void IskeletKral::MuzikYaz()
+{
+    // His theme is made as loud as every other song: at the other bosses' level it sits beside
+    // them, and like them it follows the music setting.
+    constexpr float temaDuzeyi = 0.5f;
+    if (muzikKaynak)
+        muzikKaynak->volume = muzikPay * temaDuzeyi * MuzikSistemi::DuyulanMuzikVol();
 }
 
 Vec3 IskeletKral::KameraNoktasi(Vec3 istenen, Vec3 hedef) const

@@ -175,6 +175,9 @@ private:
     Ref<Object> barKok;
     Ref<Image> barFill;
     Shared<Material> _lanetMat;
+    /// How far his theme has faded in; the music setting and the master volume scale it.
+    float muzikPay = 0;
+    void MuzikYaz();
 
     // What the intro holds across its steps.
     std::vector<Ref<Component>> kilitli;

@@ -93,7 +93,7 @@ void IskeletKral::KilitleriAc()
 
 Sequence IskeletKral::Giris()
 {
-    // 1. The player's controls are taken away.
+    // The player's controls are taken away.
     savasBasladi = girisOynuyor = true;
     girisBaslangic = clocks::now();
     ai->setEnabled(false);
@@ -114,7 +114,7 @@ Sequence IskeletKral::Giris()
             oyuncuCan->invulnerable = oyuncuKorumaBizden = true;
     }
 
-    // 2. His own camera, over the player's.
+    // His own camera, over the player's.
     Ref<Camera> sinKam;
     if (const Ref<Camera> ana = Camera::main()) {
         sinGO = Object::create("KralSinematikKamera");
@@ -124,12 +124,12 @@ Sequence IskeletKral::Giris()
         sinKam->order = ana->order + 1;
     }
 
-    // 3. The bars.
+    // The bars.
     bantUst = BantYap(true);
     bantAlt = BantYap(false);
     co_await BantAnim(bantUst, bantAlt, 0, 90, 0.45f);
 
-    // 4. The door shuts behind the player.
+    // The door shuts behind the player.
     if (MusicManager::Instance) {
         MusicManager::Instance->BossDovusu(true);
         MusicManager::Instance->setEnabled(false);
@@ -166,7 +166,7 @@ Sequence IskeletKral::Giris()
     if (girisBariyer)
         girisBariyer->setActive(true);
 
-    // 5. The camera finds the throne.
+    // The camera finds the throne.
     if (sinKam && sinGO && taht) {
         const Vec3 hedef = taht->position() + axis::up * 0.6f;
         const Vec3 istenen = hedef + yonu(kapiOrta - hedef) * 9.f + axis::up * 2.2f;
@@ -184,7 +184,7 @@ Sequence IskeletKral::Giris()
         co_await seconds(1.6f);
     }
 
-    // 6. He wakes, and his throne shakes.
+    // He wakes, and his throne shakes.
     for (const Ref<Object>& o : lanetGorseller)
         if (o && o->name.find("Goz") != std::string::npos)
             o->setActive(true);
@@ -204,7 +204,7 @@ Sequence IskeletKral::Giris()
             taht->setLocalPosition(p0);
     }
 
-    // 7. He rises.
+    // He rises.
     if (dogusEfekt)
         dogusEfekt->setActive(true);
     CarpistiricilariAc(true);
@@ -214,7 +214,7 @@ Sequence IskeletKral::Giris()
     SesCal(sesDogus, 1);
     co_await seconds(0.5f);
 
-    // 8. He leaps off the throne.
+    // He leaps off the throne.
     if (oturmaPozu)
         oturmaPozu->Kapat(0.18f);
     if (animator) {
@@ -239,14 +239,14 @@ Sequence IskeletKral::Giris()
         co_await seconds(0.45f);
     }
 
-    // 9. He lands.
+    // He lands.
     CameraShake::Request(1.1f, 0.5f);
     SokDalgasi(position(), 12, 0.65f);
     SesCal(sesYereCakma, 1);
     pooled(&AudioManager::finisherHit, 1);
     IsiklariPatlat(26, true);
 
-    // 10. The camera turns to him.
+    // The camera turns to him.
     if (sinKam && sinGO) {
         const Vec3 bakis = position() + axis::up * 2.f;
         const Vec3 istenen =
@@ -265,7 +265,7 @@ Sequence IskeletKral::Giris()
         co_await seconds(2);
     }
 
-    // 11. He walks to his mark.
+    // He walks to his mark.
     if (dogusEfekt)
         dogusEfekt->setActive(false);
     if (inisNoktasi) {
@@ -290,14 +290,14 @@ Sequence IskeletKral::Giris()
             animator->setFloat("Hiz", 0);
     }
 
-    // 12. His war cry.
+    // His war cry.
     Tetik("Ciglik");
     SesCal(sesNara, 1);
     co_await seconds(0.45f);
     CameraShake::Request(0.5f, 0.3f);
     co_await seconds(0.55f);
 
-    // 13. His banner and his music.
+    // His banner and his music.
     BossGiris::Oynat(object(), "SKELETON KING", Dil::T("LANETLİ NEKROPOLÜN HÜKÜMDARI"));
     if (muzikKaynak && muzikKaynak->clip) {
         muzikKaynak->play();
@@ -378,10 +378,11 @@ Sequence IskeletKral::Olum()
             m->TakeDamage(99999);
     CameraShake::Request(1.2f, 0.35f);
 
-    const float v = muzikKaynak ? muzikKaynak->volume : 0;
+    const float v = muzikPay;
     for (float t = 0; muzikKaynak;) {
         t += clocks::realDelta();
-        muzikKaynak->volume = v * (1 - clamp01(t / 2.2f));
+        muzikPay = v * (1 - clamp01(t / 2.2f));
+        MuzikYaz();
         if (t >= 2.2f) {
             muzikKaynak->stop();
             break;

@@ -64,7 +64,15 @@ struct BossGiris::Kart {
     Ref<Label> alt;
     Ref<Image> serit;
     std::vector<Ref<Image>> seritKenarlari;
-    std::vector<Ref<UiGroup>> okumalar;
+    /// The readouts under the bars, each with the strength it has apart from the card: a HUD that
+    /// a cinematic has hidden stays hidden under the card, and one that its owner shows again while
+    /// the card runs is faded from there.
+    struct Okuma {
+        Ref<UiGroup> grup;
+        float taban = 1;    ///< Its alpha apart from the card.
+        float yazilan = 1;  ///< What the card last wrote: anything else was written by its owner.
+    };
+    std::vector<Okuma> okumalar;
 
     /// The lines and their band at `k` of their full strength.
     void YazilariKoy(float k) const
@@ -77,7 +85,7 @@ struct BossGiris::Kart {
     }
 
     /// Both bars at `boy` high, and the readouts under them faded to match.
-    void BantlariKoy(float boy) const
+    void BantlariKoy(float boy)
     {
         ustBant->sizeDelta.y = altBant->sizeDelta.y = boy;
         Yansit();
@@ -86,15 +94,19 @@ struct BossGiris::Kart {
     /// Shows the card, or steps it aside for the pause panel, and fades the readouts under its
     /// bars. The pause panel is on the HUD's canvas, under the card's overlay: while it is open
     /// the card waits with the game unseen, and the readouts show again.
-    void Yansit() const
+    void Yansit()
     {
         const bool acik = !PauseMenu::Acik();
         if (kanvas)
             kanvas->setActive(acik);
         const float boy = ustBant ? ustBant->sizeDelta.y : 0;
-        for (const Ref<UiGroup>& okuma : okumalar) {
-            if (okuma)
-                okuma->alpha = acik ? 1 - boy / BantBoyu : 1;
+        for (Okuma& okuma : okumalar) {
+            if (!okuma.grup)
+                continue;
+            if (okuma.grup->alpha != okuma.yazilan)
+                okuma.taban = okuma.grup->alpha;
+            okuma.yazilan = acik ? okuma.taban * (1 - boy / BantBoyu) : 1;
+            okuma.grup->alpha = okuma.yazilan;
         }
     }
 };
@@ -180,8 +192,10 @@ std::shared_ptr<BossGiris::Kart> BossGiris::KartKur(const std::string& isim,
     const auto kart = std::make_shared<Kart>(canvas, ust, alt, ad.ref(), alti.ref(), serit.ref(),
                                              std::move(kenarlar));
     for (const std::string_view okumaAdi : hudOkumalari) {
-        if (const Ref<Object> okuma = findObject(okumaAdi, Search::IncludeInactive))
-            kart->okumalar.push_back(okuma->getOrAdd<UiGroup>());
+        if (const Ref<Object> okuma = findObject(okumaAdi, Search::IncludeInactive)) {
+            const Ref<UiGroup> grup = okuma->getOrAdd<UiGroup>();
+            kart->okumalar.push_back({.grup = grup, .taban = grup->alpha, .yazilan = grup->alpha});
+        }
     }
     return kart;
 }

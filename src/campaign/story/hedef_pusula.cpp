@@ -82,6 +82,22 @@ HedefPusula::Hedef HedefPusula::HedefSec(Ref<Object> anahtar, Ref<Object> kabinG
     return {Dil::M("ÇIKIŞ", "EXIT", "SALIDA"), cikisNoktasi};
 }
 
+Ref<Object> HedefPusula::EnYakinAnahtar(Vec3 oyuncu) const
+{
+    Ref<Object> enYakin;
+    float enKisa = 0;
+    for (const Ref<Object>& anahtar : anahtarlar) {
+        if (!anahtar || !anahtar->isActive())
+            continue;
+        const float d = flatDistance(oyuncu, anahtar->position());
+        if (!enYakin || d < enKisa) {
+            enYakin = anahtar;
+            enKisa = d;
+        }
+    }
+    return enYakin;
+}
+
 float HedefPusula::OkAcisi(Vec3 bakis, Vec3 yon)
 {
     return signedAngle(flat(bakis), flat(yon), axis::up);
@@ -97,7 +113,7 @@ void HedefPusula::onUpdate()
     if (!player || !kokUI)
         return;
     const Vec3 oyuncu = player->position();
-    const Hedef hedef = HedefSec(anahtarGO, kabin, oyuncu);
+    const Hedef hedef = HedefSec(anahtarGO ? anahtarGO : EnYakinAnahtar(oyuncu), kabin, oyuncu);
     const float h = flatDistance(oyuncu, hedef.konum);
     if (h < gizlenmeMesafesi) {
         kokUI->setActive(false);

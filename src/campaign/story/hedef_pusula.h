@@ -1,6 +1,7 @@
 /// Objective compass: a small arrow at the top of the HUD that turns toward where the player must
-/// go next, with the distance in whole metres: the cabin key while it lies, then the lift while he
-/// is still on the ground floor, then the level's exit. It hides close to its target.
+/// go next, with the distance in whole metres: the cabin key while it lies (or, in a level of
+/// several keys, the nearest of `anahtarlar` still lying), then the lift while he is still on the
+/// ground floor, then the level's exit. It hides close to its target.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -13,6 +14,8 @@ public:
     float gizlenmeMesafesi = 5;  ///< Horizontal metres within which it hides.
     /// Where the lift stands, as seen from above.
     Vec2 asansorNoktasi{25, 15.5f};
+    /// The keys of a level that has several, any of which may be taken first.
+    std::vector<Ref<Object>> anahtarlar;
 
     struct Hedef {
         std::string ad;  ///< Translated.
@@ -25,6 +28,8 @@ public:
     static float OkAcisi(Vec3 bakis, Vec3 yon);
     /// "NAME  12m", the whole metres rounding halves to even.
     static std::string Etiket(std::string_view ad, float metre);
+    /// The nearest of `anahtarlar` still lying, or none.
+    Ref<Object> EnYakinAnahtar(Vec3 oyuncu) const;
 
     Ref<Object> Kok() const { return kokUI; }
     Ref<Object> Ok() const { return okRT; }

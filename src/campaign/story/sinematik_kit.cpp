@@ -57,6 +57,7 @@ void SinematikKit::AtlamaIstegi()
     for (const Ref<AudioSource>& kaynak : {_vo, _muzik})
         if (kaynak)
             kaynak->stop();
+    AtlamadaSustur();
     BitirBirKez();
 }
 
@@ -81,10 +82,13 @@ void SinematikKit::UIKur()
     kartUst = Kart("KartUst", ayar.ustBoyut, ayar.ustPoz);
     kartAlt = Kart("KartAlt", ayar.altBoyut, ayar.altPoz);
     if (ayar.altyazi) {
+        // A spoken line may be longer than the card's box at its size: it takes a second line
+        // within the box rather than running off the screen's sides.
         altYazi = ui::edit(Kart("AltYazi", 30, {0, -255}))
                       .bold(false)
                       .color(Color::grey(0.96f, 0))
                       .shadow({1.5f, -1.5f}, Color(0, 0, 0, 0.85f));
+        altYazi->wrap = true;
     }
     atlaYazi = ui::edit(Kart("AtlaYazi", 20, ayar.atlaPoz))
                    .text(Dil::T("dokun: atla"))

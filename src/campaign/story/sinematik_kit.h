@@ -93,6 +93,8 @@ protected:
     virtual bool RampaDursun() const { return false; }
     /// Whatever else runs beside the main sequence.
     virtual void ArkaPlanBaslat() {}
+    /// Silences what the scene plays besides the voice and the music, when it is skipped.
+    virtual void AtlamadaSustur() {}
 
     void AtlamaAc();
     void UIKur();

@@ -254,6 +254,16 @@ Shared<Texture> seams()
     return map;
 }
 
+/// His helmet's: drawn as his body is, so that it thins out near the eye with him rather than fill
+/// the view with its inside when he lunges through the player.
+Shared<Material> helmMaterial()
+{
+    const Shared<Material> mat = Material::create(Shader::find(shaderName), colors::white);
+    mat->name = "mat_ZefranKask";
+    mat->setFinish(0, 0.3f);
+    return mat;
+}
+
 Shared<Material> bodyMaterial()
 {
     const Shared<Material> mat = Material::create(Shader::find(shaderName), colors::white);
@@ -330,7 +340,7 @@ Ref<Object> addSword(Ref<Object> root, Ref<Object> model)
     const Ref<Object> pivot = weapons::buildKatana("KatanaPivot", hand);
     pivot->setLocalScale(katanaOlcek);
     const Vec3 grip = hand->position() + Vec3(0, -0.04f, 0.02f);
-    pivot->setPose(grip, lookRotation(Vec3(-0.12f, 0.62f, 1)));
+    pivot->setPose(grip, lookRotation(Vec3(-0.12f, -0.4f, 1)));
     const Ref<Object> trail = Object::create("KatanaIz", pivot);
     trail->setLocalPosition({0, 0, 0.55f});
     const Ref<Trail> iz = trail->add<Trail>();
@@ -345,6 +355,80 @@ Ref<Object> addSword(Ref<Object> root, Ref<Object> model)
     iz->emitting = false;
     (void)root;
     return pivot;
+}
+
+/// A halo round his blade while he winds up a strike, in the blade's own colour: a thin blade's
+/// glow is a line of a pixel or two from across the arena, and its colour tells whether the strike
+/// can be blocked. Pale gold or red, it swells as the blow draws near and goes when it falls.
+class KilicHalesi : public Component {
+public:
+    Ref<RoninBoss> boss;
+    Ref<Renderer> kilic;
+    Ref<Renderer> hale;
+
+private:
+    static constexpr float guc = 0.7f;
+
+    void onStart() override
+    {
+        if (hale)
+            hale->setEnabled(false);
+        if (!boss)
+            return;
+        boss->OnTelegraph.subscribe(this, [this](bool) { Yak(); });
+        boss->OnTelegraphBitti.subscribe(this, [this] { Sondur(); });
+    }
+
+    void Yak()
+    {
+        if (!hale || !kilic || !kilic->material())
+            return;
+        const Color isik = kilic->material()->emission();
+        const float tepe = std::max({isik.r, isik.g, isik.b, 0.001f});
+        renk = Color{isik.r / tepe, isik.g / tepe, isik.b / tepe, 1} * guc;
+        acilis = clocks::now();
+        hale->setEnabled(true);
+    }
+
+    void Sondur()
+    {
+        if (hale)
+            hale->setEnabled(false);
+    }
+
+    void onLateUpdate() override
+    {
+        if (!hale || !hale->isEnabled() || !hale->material())
+            return;
+        const float k = 0.55f + 0.45f * clamp01((clocks::now() - acilis) / 0.8f);
+        hale->material()->setColor(renk * k);
+    }
+
+    Color renk{};
+    float acilis = 0;
+};
+
+/// The halo's shape: a flattened spindle along the blade, wider than the steel.
+Shared<Mesh> haloMesh()
+{
+    return kit::lathe({{0, 0}, {0.035f, 0.12f}, {0.045f, 0.45f}, {0.03f, 0.75f}, {0, 0.86f}}, 6)
+        .turned(90, 0, 0)
+        .scaled({0.55f, 1, 1})
+        .painted(colors::white)
+        .mesh("KatanaHalesi");
+}
+
+void addBladeHalo(const Ref<RoninBoss>& boss, const Ref<Object>& pivot)
+{
+    const Shared<Material> glow = Material::unlit(colors::black, Blend::Additive);
+    glow->queue = 3050;
+    const Ref<Object> halo = createModel(haloMesh(), "KatanaHalesi", pivot, glow);
+    halo->setLocalPosition({0, 0.02f, 0});
+    halo->add<KilicHalesi>([&](KilicHalesi& it) {
+        it.boss = boss;
+        it.kilic = boss->katanaBlade;
+        it.hale = halo->get<Renderer>();
+    });
 }
 
 Ref<Object> addGroundRing(Ref<Object> root)
@@ -389,7 +473,7 @@ void buildSamurai(Ref<Object> root)
 
     const Ref<Object> pivot = addSword(root, model);
     const Ref<Object> kask = createModel(resources::load<Mesh>(helmPath), "Kask",
-                                         model->findInTree("Head"), weapons::viewMaterial("Kask"));
+                                         model->findInTree("Head"), helmMaterial());
     kask->setLocalPosition({0, 0.1f, 0.01f});
     const Ref<RoninBoss> boss = root->add<RoninBoss>([&](RoninBoss& it) {
         it.katanaPivot = pivot;
@@ -398,6 +482,7 @@ void buildSamurai(Ref<Object> root)
         it.ultimateHalka = addGroundRing(root);
         wireSounds(it);
     });
+    addBladeHalo(boss, pivot);
     root->add<RoninFazGorsel>()->boss = boss;
     root->setLayerOfTree(layers::enemy);
 }

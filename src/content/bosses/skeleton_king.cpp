@@ -6,6 +6,7 @@
 #include "content/creatures/anatomy.h"
 #include "content/creatures/moves.h"
 #include "content/kit/kit.h"
+#include "content/kit/pixels.h"
 #include "enemies/death_burst.h"
 #include "enemies/enemy_ai.h"
 #include "enemies/enemy_animator.h"
@@ -34,6 +35,7 @@ constexpr const char* bodyMatPath = "Bosses/IskeletKral/BedenMat";
 constexpr const char* swordPath = "Bosses/IskeletKral/Kilic";
 constexpr const char* bonePath = "Projectiles/KemikMermi";
 constexpr const char* minionPath = "Creatures/Col_IskeletSovalye";
+constexpr const char* curseMarkPath = "Bosses/IskeletKral/LanetIsareti";
 
 /// Sized for a fight of two to four minutes against the guns of the fourth chapter: his stagger
 /// opens at a tenth of it.
@@ -286,6 +288,47 @@ void addCurseVisuals(Ref<Object> model)
     addPointLight(light, curseLight, 2.2f, 7);
 }
 
+/// The curse as his warnings lay it on the ground: a bright rim, a band of runes inside it and a
+/// dimmer crackled middle, so that a disc reads as a ring of light and a crack, stretched along,
+/// as a gash with glowing edges. Grey, for the curse's own colour to tint; the dim parts are
+/// also the clearer.
+Color curseMarkPixel(int x, int y)
+{
+    constexpr int size = 64;
+    constexpr int runes = 18;
+    constexpr float steps = 5;
+    const Vec2 uv = (Vec2(float(x), float(y)) + 0.5f) / float(size);
+    const Vec2 at = uv * 2.0f - 1.0f;
+    const float r = length(at);
+    float level = 0;
+    if (r > 0.84f) {
+        level = 1;
+    } else if (r > 0.76f) {
+        level = 0.3f;
+    } else if (r > 0.56f) {
+        // Each rune a few strokes on a grid of three by three, the same for every disc.
+        const float turn = (std::atan2(at.y, at.x) / tau + 0.5f) * runes;
+        const int rune = int(turn) % runes;
+        const int across = std::clamp(int((turn - std::floor(turn)) * 4), 0, 3);
+        const int out = std::clamp(int((r - 0.56f) / 0.2f * 3), 0, 2);
+        const bool gap = across == 3;
+        level = !gap && kit::speckle({rune, across * 3 + out}, 7) > 0.45f ? 0.85f : 0.35f;
+    } else {
+        const kit::Plate plate = kit::plateAt(uv, 5, 4);
+        level = plate.inset < 0.07f ? 0.75f : 0.2f + 0.15f * plate.tone;
+    }
+    level = std::round(level * steps) / steps;
+    return Color(level, level, level, 0.45f + 0.55f * level);
+}
+
+Shared<Texture> curseMark()
+{
+    const Shared<Texture> mark = Texture::paint(64, 64, curseMarkPixel);
+    mark->filter = Filter::Point;
+    mark->wrap = Wrap::Clamp;
+    return mark;
+}
+
 /// Where a bone breaks: a few splinters, and for a moment the curse's light on what it struck.
 Ref<Object> boneBreak()
 {
@@ -498,6 +541,7 @@ void registerSkeletonKing()
         return figure.rig.skin(figure.body.weathered({.occlusion = 0.5f}), "skeleton_king", 0.9f);
     });
     resources::add<Material>(bodyMatPath, bodyMaterial);
+    resources::add<Texture>(curseMarkPath, curseMark);
     resources::addTemplate(templatePath, buildKing);
     resources::addTemplate(bonePath, buildBone);
     resources::add<Mesh>(swordPath,

@@ -52,9 +52,8 @@ void duel(Object&, Object& model)
     const Ref<SamuraiKlipSurucu> driver = model.add<SamuraiKlipSurucu>();
     driver->referansHiz = pace;
     driver->kosuHizi = samuraiFullRun;
-    // The duel's heavy swing and its dodge: the same blades, and the same feet.
-    driver->sesSaldiriKlip = resources::load<AudioClip>("Ses/Duello/agirSavurma");
-    driver->sesDodgeKlip = resources::load<AudioClip>("Ses/Duello/kacis");
+    driver->sesSaldiriKlip = resources::load<AudioClip>("Ses/Samuray/Kesis");
+    driver->sesDodgeKlip = resources::load<AudioClip>("Ses/Samuray/Kacis");
 }
 
 void curse(Object& root, Object& model)

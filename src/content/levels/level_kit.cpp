@@ -61,6 +61,7 @@ float tileOf(Surface surface)
     case Surface::Earth: return 5;
     case Surface::Flagstone: return 4;
     case Surface::RoofTile: return 1.6f;
+    case Surface::HellFloor: return 6;
     default: return 2.5f;
     }
 }
@@ -235,6 +236,11 @@ Shared<Material> material(Surface surface)
     case Surface::Earth: return resources::load<Material>("Seviye/Toprak");
     case Surface::Lacquer: return resources::load<Material>("Seviye/Lake");
     case Surface::Bamboo: return resources::load<Material>("Seviye/Bambu");
+    case Surface::GraveSoil: return resources::load<Material>("Seviye/MezarToprak");
+    case Surface::Headstone: return resources::load<Material>("Seviye/MezarTasi");
+    case Surface::CryptStone: return resources::load<Material>("Seviye/KriptTasi");
+    case Surface::Obsidian: return resources::load<Material>("Seviye/Obsidyen");
+    case Surface::HellFloor: return resources::load<Material>("Seviye/CehennemZemin");
     }
     return Material::standard();
 }
@@ -648,17 +654,18 @@ void LevelKit::supply(Supply kind, Vec3 base)
     pickup->setParent(pickups_);
 }
 
-void LevelKit::key(DoorAndKeySystem::KeyType kind, Vec3 base)
+Ref<Object> LevelKit::key(DoorAndKeySystem::KeyType kind, Vec3 base)
 {
     static constexpr std::string_view paths[] = {"", "Pickups/AmberSigil", "Pickups/CobaltSeal",
                                                  "Pickups/VerdantCore"};
     const std::string_view path = paths[static_cast<int>(kind)];
     if (path.empty())
-        return;
+        return {};
     const Ref<Object> pickup =
         clone(resources::loadTemplate(path), base + axis::up * 0.6f, Quat(1, 0, 0, 0));
     pickup->setParent(pickups_);
     passed_.push_back(pickup);
+    return pickup;
 }
 
 void LevelKit::weapon(std::string_view gunName, Vec3 base)
@@ -733,17 +740,27 @@ Ref<Object> LevelKit::checkpoint(Vec3 base, Vec3 size)
     const Ref<Object> spawn = Object::create("DogmaNoktasi", zone);
     spawn->setPosition(base + axis::up * 0.1f);
     zone->add<KontrolNoktasiAlani>()->dogmaNoktasi = spawn;
-    zone->add<KontrolNoktasiGerisi>([&](KontrolNoktasiGerisi& behind) {
-        behind.konum = spawn->position();
+    leaveBehind(*zone, spawn->position());
+    placeBeacon(fmt::format("Beacon{}", ++parts_), root_, 1.4f, Color::hex(0x40d0ff), base);
+    addPointLight(spawn, Color::hex(0x40d0ff), 1.5f, 7);
+    return zone;
+}
+
+Ref<KontrolNoktasiGerisi> LevelKit::leaveBehind(Object& keeper, Vec3 at)
+{
+    return keeper.add<KontrolNoktasiGerisi>([&](KontrolNoktasiGerisi& behind) {
+        behind.konum = at;
         // An exit door among them stays shut.
         behind.kapilar = findAll<DoorAndKeySystem>(Search::IncludeInactive);
         behind.kopruler = findAll<KopruCokusu>(Search::IncludeInactive);
         behind.dalgaKapilari = findAll<DalgaKapisi>(Search::IncludeInactive);
         behind.gecilenler = passed_;
     });
-    placeBeacon(fmt::format("Beacon{}", ++parts_), root_, 1.4f, Color::hex(0x40d0ff), base);
-    addPointLight(spawn, Color::hex(0x40d0ff), 1.5f, 7);
-    return zone;
+}
+
+Ref<KontrolNoktasiGerisi> LevelKit::behind(Vec3 at)
+{
+    return leaveBehind(*Object::create("KontrolNoktasiGerisi", root_), at);
 }
 
 void LevelKit::secret(Vec3 base)

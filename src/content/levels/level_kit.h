@@ -26,6 +26,7 @@
 
 class HealthSystem;
 class Karsilasma;
+class KontrolNoktasiGerisi;
 class Material;
 class Mesh;
 
@@ -60,6 +61,11 @@ enum class Surface {
     Earth,         ///< Packed earth with pebbles and ruts: village lanes.
     Lacquer,       ///< Vermilion over wood, worn to black: gates and shrines.
     Bamboo,        ///< Culms side by side, with their nodes.
+    GraveSoil,     ///< Dark earth matted with dead grass: a graveyard's ground.
+    Headstone,     ///< Weathered granite with lichen: headstones, plinths, kerbs.
+    CryptStone,    ///< Mossy ashlar in courses: crypts, mausoleums, walls.
+    Obsidian,      ///< Volcanic glass in shards with lit rims: hell's rocks and walls.
+    HellFloor,     ///< Cracked, ash-dusted flags of dull obsidian: hell's ground.
 };
 
 Shared<Material> material(Surface surface);
@@ -229,8 +235,8 @@ public:
     /// An encounter round `centre`, whose enemies wake when the player comes within `wakeRadius`.
     Encounter encounter(std::string name, Vec3 centre, float wakeRadius);
     void supply(Supply kind, Vec3 base);
-    /// A key lying on the ground, for the doors that ask for it.
-    void key(DoorAndKeySystem::KeyType kind, Vec3 base);
+    /// A key lying on the ground, for the doors that ask for it. Returns its pickup.
+    Ref<Object> key(DoorAndKeySystem::KeyType kind, Vec3 base);
     /// A gun that the player can pick up, by its name in the weapon list ("Grave Bore").
     void weapon(std::string_view gunName, Vec3 base);
     /// A gun of the gold shop, on its own plinth, that appears only once it has been bought.
@@ -243,6 +249,9 @@ public:
     /// encounters, ambush zones and keys placed so far gone, and its doors, wave gates and
     /// bridges as the player left them. Returns the zone, for what else a level has left behind it.
     Ref<Object> checkpoint(Vec3 base, Vec3 size);
+    /// What the way has passed so far, left behind by a checkpoint that something else records,
+    /// such as a door as it closes: a level started at `at` begins as at a checkpoint built here.
+    Ref<KontrolNoktasiGerisi> behind(Vec3 at);
     /// The secret's token, counted by the game manager.
     void secret(Vec3 base);
     /// A trigger that completes the level.
@@ -274,6 +283,7 @@ private:
     Ref<Object> fires();
     Shared<Mesh> flameMesh();
     void placeParts(const std::vector<props::PropPart>& parts, Vec3 base, float yaw, bool solidBox);
+    Ref<KontrolNoktasiGerisi> leaveBehind(Object& keeper, Vec3 at);
 
     Ref<Object> root_;
     Ref<Object> pickups_;

@@ -93,10 +93,9 @@ std::vector<PropPart> houseParts(float width, float depth)
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * std::min(width / 2 - 1.1f, 2.0f);
         paper += box({1.3f, 0.9f, 0.06f}, 0).at(x, plinth + 1.35f, front);
-        for (const float dx : {-0.43f, 0.0f, 0.43f})
+        for (const float dx : {-0.22f, 0.22f})
             lattice += box({0.05f, 0.95f, 0.08f}, 0).at(x + dx, plinth + 1.35f, front + 0.03f);
-        for (const float dy : {-0.3f, 0.0f, 0.3f})
-            lattice += box({1.35f, 0.05f, 0.08f}, 0).at(x, plinth + 1.35f + dy, front + 0.03f);
+        lattice += box({1.35f, 0.05f, 0.08f}, 0).at(x, plinth + 1.35f, front + 0.03f);
     }
     timber += lattice.painted(darkTimber);
 
@@ -129,13 +128,13 @@ Solid lanternBody(const Paint& paper)
                         {0.27f, 0.16f},
                         {0.2f, 0.3f},
                         {0.06f, 0.34f}},
-                       10)
+                       8)
                      .painted(paper);
-    // The ribs of its frame show dark through the paper.
-    for (const float y : {-0.2f, 0.0f, 0.2f})
-        body += ring(y == 0 ? 0.292f : 0.255f, 0.015f, 10).at(0, y, 0).painted(blackFoot);
-    body += lathe({{0.13f, -0.4f}, {0.13f, -0.33f}, {0, -0.33f}}, 8).painted(blackFoot);
-    body += lathe({{0.13f, 0.33f}, {0.13f, 0.4f}, {0, 0.4f}}, 8).painted(blackFoot);
+    // The rib round its middle shows dark through the paper: a lantern is a few pixels across
+    // from the lane, and the village hangs dozens of them.
+    body += ring(0.292f, 0.015f, 8).painted(blackFoot);
+    body += lathe({{0.13f, -0.4f}, {0.13f, -0.33f}, {0, -0.33f}}, 6).painted(blackFoot);
+    body += lathe({{0.13f, 0.33f}, {0.13f, 0.4f}, {0, 0.4f}}, 6).painted(blackFoot);
     return body;
 }
 
@@ -209,7 +208,7 @@ std::vector<PropPart> bambooParts(float radius, int seed)
     Random random(seed * 7919 + 13);
     Solid culms;
     Solid leaves;
-    const int count = 5 + int(radius * 3);
+    const int count = 4 + int(radius * 2.2f);
     for (int i = 0; i < count; ++i) {
         const float a = random.range(0, 6.2832f);
         const float r = radius * std::sqrt(random.value());
@@ -217,7 +216,7 @@ std::vector<PropPart> bambooParts(float radius, int seed)
         const float tall = random.range(5, 8);
         const Vec3 lean{random.range(-0.6f, 0.6f), 0, random.range(-0.6f, 0.6f)};
         const Vec3 tip = foot + lean + axis::up * tall;
-        culms += rod(foot, tip, random.range(0.05f, 0.08f), 5);
+        culms += rod(foot, tip, random.range(0.05f, 0.08f), 4);
         // Sprays of leaves hanging from the top third.
         for (int j = 0; j < 3; ++j) {
             const Vec3 at = lerp(foot, tip, 0.7f + 0.1f * j);
@@ -247,7 +246,89 @@ std::vector<PropPart> wellParts()
             {Surface::RoofTile, roof}};
 }
 
+const Color straw = Color::hex(0xc8b078);
+const Color rope = Color::hex(0x8a7048);
+
+std::vector<PropPart> practicePostParts()
+{
+    Solid wood = box({0.7f, 0.14f, 0.7f}, 0.03f).at(0, 0.07f, 0);
+    wood += box({0.14f, 1.75f, 0.14f}, 0.02f).at(0, 0.87f, 0);
+    // The straw bundle, tied at three places; a cut in it where the blades land.
+    Solid bundle =
+        lathe({{0.1f, 0.9f}, {0.17f, 0.98f}, {0.18f, 1.3f}, {0.16f, 1.5f}, {0.1f, 1.58f}}, 7)
+            .painted(straw);
+    Solid ties;
+    for (const float y : {1.0f, 1.24f, 1.48f})
+        ties += ring(0.18f, 0.025f, 7).at(0, y, 0);
+    return {{Surface::Wood, wood.painted(darkTimber)},
+            {Surface::Bamboo, bundle},
+            {Surface::Wood, ties.painted(rope)}};
+}
+
+std::vector<PropPart> fenceParts(float length, float height)
+{
+    Solid culms;
+    Solid lashing;
+    const int posts = std::max(2, int(length / 2) + 1);
+    for (int i = 0; i < posts; ++i) {
+        const float z = -length / 2 + length * float(i) / float(posts - 1);
+        culms += rod({0, 0, z}, {0, height + 0.1f, z}, 0.06f, 5);
+        for (const float y : {0.3f, 0.7f, 1.1f}) {
+            if (y < height)
+                lashing += ring(0.075f, 0.02f, 5).at(0, y * height / 1.3f, z);
+        }
+    }
+    for (const float y : {0.3f, 0.7f, 1.1f}) {
+        const float at = y * height / 1.3f;
+        for (const float side : {-1.0f, 1.0f})
+            culms +=
+                rod({side * 0.07f, at, -length / 2}, {side * 0.07f, at, length / 2}, 0.035f, 4);
+    }
+    return {{Surface::Bamboo, culms.painted(pale)}, {Surface::Wood, lashing.painted(rope)}};
+}
+
+std::vector<PropPart> swordRackParts()
+{
+    Solid frame;
+    for (const float x : {-0.8f, 0.8f})
+        frame += box({0.1f, 1.3f, 0.3f}, 0.02f).at(x, 0.65f, 0);
+    for (const float y : {0.35f, 1.1f})
+        frame += box({1.7f, 0.08f, 0.3f}, 0.01f).at(0, y, 0);
+    // Wooden swords standing in it, leaning back against the wall.
+    Solid swords;
+    for (int i = 0; i < 6; ++i) {
+        const float x = -0.6f + 0.24f * float(i);
+        swords += rod({x, 0.05f, 0.05f}, {x + 0.03f, 1.25f, -0.1f}, 0.025f, 4);
+    }
+    return {{Surface::Wood, frame.painted(darkTimber)}, {Surface::Wood, swords.painted(straw)}};
+}
+
 }  // namespace
+
+void practicePost(LevelKit& kit, Vec3 base, float yaw)
+{
+    kit.furnish("Makivara", practicePostParts, base, yaw, false);
+    solidPart(kit, "Makivara", base, yaw, {0, 0.85f, 0}, {0.4f, 1.7f, 0.4f});
+}
+
+void bambooFence(LevelKit& kit, Vec3 from, Vec3 to, float height)
+{
+    const Vec3 along = to - from;
+    const float length = glm::length(along);
+    const float yaw = glm::degrees(std::atan2(along.x, along.z));
+    const Vec3 middle = lerp(from, to, 0.5f);
+    // Rounded to the decimetre, so that fences of one length share a model.
+    const float size = std::round(length * 10) / 10;
+    kit.furnish(
+        fmt::format("Bambu Cit {} {}", size, height),
+        [size, height] { return fenceParts(size, height); }, middle, yaw, false);
+    solidPart(kit, "BambuCit", middle, yaw, {0, height / 2, 0}, {0.3f, height, length});
+}
+
+void swordRack(LevelKit& kit, Vec3 base, float yaw)
+{
+    kit.furnish("Kilic Rafi", swordRackParts, base, yaw, true);
+}
 
 void well(LevelKit& kit, Vec3 base)
 {

@@ -42,4 +42,15 @@ void bambooClump(LevelKit& kit, Vec3 base, float radius, int seed);
 /// A village well: a ring of stone round dark water, under a little roof on two posts. Solid.
 void well(LevelKit& kit, Vec3 base);
 
+/// A practice post of a sword school's yard: a stake bound in straw at chest height, on a
+/// wooden foot, about 1.7 m high. Solid.
+void practicePost(LevelKit& kit, Vec3 base, float yaw = 0);
+
+/// A fence of bamboo from `from` to `to` on the ground, `height` high: posts every 2 m or so and
+/// three rails of culms lashed to them. Solid along its length.
+void bambooFence(LevelKit& kit, Vec3 from, Vec3 to, float height = 1.3f);
+
+/// A rack of wooden practice swords against a wall, its back to `yaw`'s −z side. Solid.
+void swordRack(LevelKit& kit, Vec3 base, float yaw = 0);
+
 }  // namespace level

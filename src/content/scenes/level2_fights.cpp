@@ -10,7 +10,6 @@
 #include "campaign/chapter1_2/asansor_anahtari.h"
 #include "campaign/chapter1_2/elevator.h"
 #include "campaign/chapter1_2/kilitli_oda.h"
-#include "campaign/chapter1_2/parca_yuvasi.h"
 #include "campaign/chapter1_2/zombi_boss_ai.h"
 #include "campaign/story/bolge_uyandirici.h"
 #include "content/bosses/mutant.h"
@@ -45,8 +44,9 @@ constexpr float chargerBulk = 1.3f;
 /// The lift stands in the lift hall, its doors facing south towards the way in.
 constexpr Vec3 liftBase{25, groundFloor, 15.5f};
 constexpr float liftYaw = 180;
-/// What the objective compass leads to last: the exit beyond the mutant.
-constexpr Vec3 exitPoint{-8, 5.2f, 28};
+/// What the objective compass leads to last: the exit portal beyond the mutant, half a metre
+/// over the floor that it stands on.
+constexpr Vec3 exitPoint{-8, upperFloor + 0.5f, 33};
 
 Vec3 g(float x, float z)
 {
@@ -69,13 +69,6 @@ Ref<Object> lastOf(const Encounter& encounter)
 Ref<BolgeUyandirici> sleepOf(const Encounter& encounter)
 {
     return encounter.group()->object()->getInChildren<BolgeUyandirici>(Search::IncludeInactive);
-}
-
-/// The floor under a slot on the wall, where the bot stands to face it.
-Vec3 below(const Ref<ParcaYuvasi>& slot, float floorY)
-{
-    const Vec3 at = slot->position();
-    return {at.x, floorY, at.z};
 }
 
 /// True once every zombie let out of the wards is dead or gone.
@@ -237,7 +230,7 @@ void serviceWing(LevelKit& kit, const Lift& lift)
     kit.walk(g(-22, 0));
 }
 
-void liftHall(LevelKit& kit, const Lift& lift, const std::vector<Ref<KilitliOda>>& wards)
+void liftHall(LevelKit& kit, const std::vector<Ref<KilitliOda>>& wards)
 {
     Encounter hall = kit.encounter("Asansor_Holu", g(25, 9), 9);
     hall.enemy(walker, g(20, 20), 160).enemy(walker, g(30, 19), 200);
@@ -251,14 +244,9 @@ void liftHall(LevelKit& kit, const Lift& lift, const std::vector<Ref<KilitliOda>
     kit.walk(g(17, 4));
     kit.walk(g(17, 10));
     kit.fight(g(20, 11), hall.cleared());
-    // The key, then the fuse: the power comes back, the alarm sounds and the wards open.
-    for (const Ref<ParcaYuvasi>& slot : {lift.keySlot, lift.fuseSlot})
-        kit.interact(below(slot, groundFloor), [slot] { return !slot || slot->Takildi(); });
+    // Before the lift, where its slots show their red lamps: the key and the fuse go in, the
+    // power comes back, the alarm sounds and the wards open. Then the lift, upstairs.
     kit.fight(g(25, 10), wardsCleared(wards));
-    const Ref<Elevator> elevator = lift.elevator;
-    kit.walk(liftBase);
-    // Done once the ride is over and the doors have opened on the upper floor.
-    kit.interact(liftBase, [elevator] { return !elevator || elevator->UstKatta(); });
 }
 
 /// Upstairs. Every enemy here hangs under `upper`, which the lift keeps asleep until it has
@@ -352,7 +340,7 @@ void atrium(LevelKit& kit)
     const Ref<Object> mutant = addMutantBoss(u(-8, 24), 180);
     const Ref<ZombiBossAI> boss = mutant->get<ZombiBossAI>();
     boss->arenaKapisi = gate;
-    addExitPortal(u(-8, 33), 180, false);
+    addExitPortal(u(exitPoint.x, exitPoint.z), 180, false);
     const Ref<HealthSystem> life = mutant->get<HealthSystem>();
     kit.walk(u(-8, 12));
     kit.fight(u(-8, 16), [life] { return !life || life->IsDead(); });
@@ -389,7 +377,7 @@ void buildFights(LevelKit& kit)
     pharmacy(kit);
     triage(kit, lift);
     serviceWing(kit, lift);
-    liftHall(kit, lift, groundWards);
+    liftHall(kit, groundWards);
     upstairs(kit, upper, upperWards);
     atrium(kit);
 }

@@ -79,7 +79,7 @@ void buildLevel3()
         .viewDistance = 300,
         .music = "Muzik/Level3",
         .surfaceSteps = true,
-        .hud = {.mapMin = {-40, -20}, .mapSize = 230, .mapCameraHeight = 40, .mapWindow = 60},
+        .hud = {.mapMin = {-80, -20}, .mapSize = 235, .mapCameraHeight = 40, .mapWindow = 60},
     });
     addChapterStart(kit, shopRow, ownShopRow);
     addIntro();

@@ -1,9 +1,12 @@
 // Who waits where, what is left for the player after each fight, and the way through.
 //
-// The fights grow: a patrol in the lane past the village's gate; the square, where samurai stand
-// round the well and a cursed one leads the second wave; the lane's northern end among the
-// bamboo; and the ambush that the cursed seal wakes at the shrine. Then the checkpoint, the torii
-// corridor that stills everything, the temple gate and Zefran in his courtyard.
+// The fights grow: a patrol in the lane past the village's gate and a second one further up; the
+// square, where samurai stand round the well and cursed ones lead the later waves; the lane's
+// northern end under the precinct wall; the street west to the sword school; the school's yard,
+// where its pupils come out of the hall wave after wave; the bamboo lane back east, where they
+// wait among the clumps; and the ambush that the cursed seal wakes at the shrine. Then the
+// checkpoint, the torii corridor that stills everything, the temple gate and Zefran in his
+// courtyard.
 
 #include "campaign/chapter3/boss_arena_l3.h"
 #include "campaign/chapter3/kilic_duellosu.h"
@@ -50,6 +53,15 @@ void villageGate(LevelKit& kit)
     kit.supply(Supply::Bore, at(-3.5f, 9.5f));
     kit.walk(at(0, 8));
     kit.fight(at(0, 18), patrol.cleared());
+
+    // The second patrol, coming down the lane from the square.
+    Encounter lane = kit.encounter("Koy_Sokagi", at(0, 38), 10);
+    lane.enemy(samurai, at(-2.5f, 40), 180)
+        .enemy(cursed, at(2, 42), 190)
+        .enemy(samurai, at(4.5f, 37), 200);
+    kit.supply(Supply::Health, at(5.6f, 31));
+    kit.walk(at(0, 30));
+    kit.fight(at(0, 36), lane.cleared());
 }
 
 /// Behind the west row, between its houses and the next: the secret, with armour and health.
@@ -74,7 +86,14 @@ void square(LevelKit& kit)
         .enemy(samurai, at(9, 46), 240)
         .enemy(samurai, at(10, 63), 200)
         .drops(Supply::Slug)
-        .enemy(samurai, at(-10, 47), 120);
+        .enemy(samurai, at(-10, 47), 120)
+        // The last wave comes in down the street from the storehouses.
+        .wave()
+        .enemy(cursed, at(20, 56.5f), 270)
+        .enemy(samurai, at(23, 55.5f), 270)
+        .enemy(samurai, at(24, 57.8f), 260)
+        .drops(Supply::Health)
+        .enemy(cursed, at(27, 56.5f), 270);
     kit.weapon("Ash Repeater", at(-12.5f, 50));
     kit.supply(Supply::Cell, at(-12.5f, 52));
     kit.supply(Supply::Health, at(12.5f, 56));
@@ -82,22 +101,216 @@ void square(LevelKit& kit)
     kit.supply(Supply::Slug, at(8, 58));
     kit.walk(at(0, 40));
     kit.fight(at(0, 48), square.cleared());
-    kit.walk(at(0, 66));
 }
 
+/// The street east to the storehouses, and their yard: a patrol in the street, the yard between
+/// the rows where the stores' guards come out wave after wave, the back yard behind the stores, a
+/// fenced corner of rice sacks with supplies, and a patrol in the lane back west.
+void storehouses(LevelKit& kit)
+{
+    Encounter street = kit.encounter("Dogu_Yolu", at(30, 56.5f), 9);
+    street.enemy(samurai, at(31, 55), 270)
+        .enemy(samurai, at(33, 58), 260)
+        .enemy(cursed, at(36, 56.5f), 270);
+    kit.walk(at(14, 56.5f));
+    kit.fight(at(24, 56.5f), street.cleared());
+
+    Encounter yard = kit.encounter("Ambar_Avlusu", at(58, 56), 13);
+    yard.enemy(samurai, at(52, 52), 270)
+        .enemy(samurai, at(56, 59), 260)
+        .enemy(samurai, at(61, 53), 280)
+        .enemy(cursed, at(66, 56), 270)
+        .wave()
+        .enemy(samurai, at(56, 50), 300)
+        .enemy(samurai, at(68, 50), 270)
+        .enemy(samurai, at(60, 62), 240)
+        .drops(Supply::Health)
+        .enemy(cursed, at(72, 58), 270)
+        .wave()
+        .enemy(cursed, at(56.5f, 63), 200)
+        .enemy(samurai, at(68, 62.5f), 240)
+        .drops(Supply::Slug)
+        .enemy(samurai, at(76, 56), 270)
+        // The stores' masters, last.
+        .wave()
+        .enemy(cursed, at(74, 49), 300)
+        .enemy(cursed, at(76, 60), 250)
+        .enemy(samurai, at(77, 54), 270);
+    kit.supply(Supply::Health, at(45, 50));
+    kit.supply(Supply::Slug, at(44, 62));
+    kit.weapon("Grave Bore", at(46, 63));
+    kit.walk(at(42, 56.5f));
+    kit.fight(at(52, 56), yard.cleared());
+
+    Encounter back = kit.encounter("Ambar_Arkasi", at(60, 80), 9);
+    back.enemy(samurai, at(58, 82), 180)
+        .enemy(cursed, at(62, 84), 190)
+        .enemy(samurai, at(54, 79), 160)
+        .enemy(samurai, at(66, 78), 200)
+        .wave()
+        .enemy(samurai, at(52, 92), 180)
+        .enemy(cursed, at(60, 94), 180)
+        .drops(Supply::Armor)
+        .enemy(samurai, at(68, 93), 190);
+    kit.walk(at(56, 63));
+    kit.walk(at(56, 74));
+    kit.fight(at(58, 78), back.cleared());
+    // The rice store.
+    kit.supply(Supply::Health, at(78.5f, 77));
+    kit.supply(Supply::Armor, at(74, 75));
+    kit.supply(Supply::Cell, at(76.5f, 79));
+    kit.walk(at(74, 84));
+    kit.walk(at(77, 77));
+    kit.walk(at(70, 95));
+
+    Encounter lane = kit.encounter("Dogu_Sokagi", at(28, 96), 9);
+    lane.enemy(samurai, at(30, 95), 90)
+        .enemy(cursed, at(26, 97.5f), 80)
+        .enemy(samurai, at(24, 94.5f), 100)
+        .wave()
+        .enemy(samurai, at(14, 96), 90)
+        .enemy(cursed, at(16, 98), 80)
+        .enemy(samurai, at(15, 94), 100);
+    kit.supply(Supply::Slug, at(34, 93));
+    kit.walk(at(44, 96));
+    kit.fight(at(32, 96), lane.cleared());
+    kit.walk(at(12, 96.5f));
+    kit.walk(at(4, 96));
+}
+
+/// The lane's northern end, between the fence and the precinct wall, come to from the lane
+/// from the storehouses.
+void northLane(LevelKit& kit)
+{
+    Encounter lane = kit.encounter("Kuzey_Sokagi", at(0, 82), 9);
+    lane.enemy(samurai, at(-4, 80), 10)
+        .enemy(cursed, at(4, 78), 0)
+        .enemy(samurai, at(0, 75), 350)
+        .wave()
+        .enemy(samurai, at(-3, 70), 10)
+        .enemy(samurai, at(3, 71), 350)
+        .enemy(cursed, at(0, 69), 0);
+    kit.supply(Supply::Health, at(-6, 80));
+    kit.supply(Supply::Slug, at(6, 73));
+    kit.walk(at(0, 90));
+    kit.fight(at(0, 84), lane.cleared());
+    kit.walk(at(0, 93));
+}
+
+/// The street west to the sword school.
+void westStreet(LevelKit& kit)
+{
+    Encounter street = kit.encounter("Bati_Sokagi", at(-24, 93), 10);
+    street.enemy(samurai, at(-21, 91), 90)
+        .enemy(samurai, at(-25, 95.5f), 100)
+        .enemy(cursed, at(-28, 92.5f), 90)
+        .wave()
+        .enemy(samurai, at(-37, 91), 90)
+        .enemy(samurai, at(-38, 96), 80)
+        .drops(Supply::Health)
+        .enemy(samurai, at(-40, 93.5f), 90);
+    kit.supply(Supply::Slug, at(-17, 96.5f));
+    kit.supply(Supply::Armor, at(-33.5f, 88.6f));
+    kit.walk(at(-10, 93));
+    kit.fight(at(-18, 93), street.cleared());
+}
+
+/// The sword school's yard: its pupils stand at the practice posts, and more come out of the hall
+/// as each wave falls, the cursed masters last. Its stores, behind the fence, hold what the fight
+/// costs.
+void swordSchool(LevelKit& kit)
+{
+    Encounter school = kit.encounter("Dojo_Avlusu", at(-55, 90), 13);
+    school.enemy(samurai, at(-56.5f, 82.5f), 90)
+        .enemy(samurai, at(-53.3f, 82.5f), 90)
+        .enemy(samurai, at(-56.5f, 95.5f), 90)
+        .enemy(samurai, at(-50, 95.5f), 100)
+        .wave()
+        .enemy(samurai, at(-60, 85), 90)
+        .enemy(cursed, at(-60, 91), 90)
+        .enemy(samurai, at(-58, 78.5f), 60)
+        .drops(Supply::Health)
+        .enemy(samurai, at(-58, 100), 120)
+        .wave()
+        .enemy(cursed, at(-60, 88), 90)
+        .enemy(samurai, at(-61, 82), 80)
+        .enemy(samurai, at(-61, 94), 100)
+        .drops(Supply::Slug)
+        .enemy(samurai, at(-52, 101), 150)
+        .wave()
+        .enemy(cursed, at(-60, 86), 90)
+        .drops(Supply::Armor)
+        .enemy(cursed, at(-60, 90), 90)
+        .enemy(samurai, at(-54, 88), 90);
+    kit.supply(Supply::Cell, at(-49, 86));
+    // The stores.
+    kit.supply(Supply::Health, at(-53, 70.5f));
+    kit.supply(Supply::Armor, at(-51, 72.5f));
+    kit.supply(Supply::Slug, at(-54.5f, 73.5f));
+    kit.supply(Supply::Health, at(-49.5f, 74.5f));
+    kit.walk(at(-40, 93));
+    kit.walk(at(-48, 93));
+    kit.fight(at(-52, 90), school.cleared());
+    kit.walk(at(-50, 80));
+    kit.walk(at(-52.5f, 73));
+    kit.walk(at(-50, 84));
+    kit.walk(at(-59, 101));
+}
+
+/// The bamboo lane to the shrine: a group at the school's gate, the grove's watch round the
+/// thicket's northern end, and at the lane's end a group with a cursed pair behind it.
 void bambooLane(LevelKit& kit)
 {
-    Encounter lane = kit.encounter("Bambu_Yolu", at(0, 84), 9);
-    lane.enemy(samurai, at(-4, 86), 170)
-        .enemy(cursed, at(4, 88), 190)
-        .enemy(samurai, at(0, 92), 180)
+    Encounter gate = kit.encounter("Bambu_Yolu", at(-60, 116), 8);
+    gate.enemy(samurai, at(-63, 115), 180)
+        .enemy(samurai, at(-57, 117), 190)
+        .enemy(cursed, at(-60, 120), 180)
         .wave()
-        .enemy(samurai, at(-3, 98), 170)
-        .enemy(samurai, at(3, 99), 190);
-    kit.supply(Supply::Health, at(-6, 80));
-    kit.supply(Supply::Slug, at(6, 93));
-    kit.walk(at(0, 72));
-    kit.fight(at(0, 82), lane.cleared());
+        .enemy(samurai, at(-63, 129), 180)
+        .enemy(samurai, at(-59, 130), 190)
+        .drops(Supply::Health)
+        .enemy(samurai, at(-61, 133), 170);
+    kit.supply(Supply::Slug, at(-66, 112));
+    kit.walk(at(-59, 110));
+    kit.fight(at(-60, 114), gate.cleared());
+
+    Encounter grove = kit.encounter("Bambu_Korusu", at(-42, 143), 10);
+    grove.enemy(samurai, at(-44, 141), 270)
+        .enemy(samurai, at(-41, 145), 260)
+        .enemy(cursed, at(-38, 142), 270)
+        .enemy(samurai, at(-36, 145.5f), 260)
+        .wave()
+        .enemy(samurai, at(-31, 141), 240)
+        .enemy(samurai, at(-30, 135), 220)
+        .drops(Supply::Armor)
+        .enemy(cursed, at(-33, 137), 250)
+        .wave()
+        .enemy(cursed, at(-30, 128), 0)
+        .enemy(samurai, at(-32, 124), 0);
+    kit.supply(Supply::Health, at(-58, 142));
+    kit.supply(Supply::Cell, at(-45, 147.5f));
+    kit.walk(at(-61, 124));
+    kit.walk(at(-61, 140));
+    kit.fight(at(-50, 143), grove.cleared());
+
+    Encounter end = kit.encounter("Bambu_Cikisi", at(-24, 109), 9);
+    end.enemy(samurai, at(-25, 107), 270)
+        .enemy(cursed, at(-21, 110), 260)
+        .enemy(samurai, at(-26, 116.5f), 250)
+        .enemy(samurai, at(-19, 106), 280)
+        .wave()
+        .enemy(samurai, at(-16, 112), 270)
+        .enemy(samurai, at(-17, 104), 280)
+        .enemy(cursed, at(-14, 108), 270)
+        .wave()
+        .enemy(cursed, at(-12, 114.5f), 250)
+        .enemy(cursed, at(-12, 102), 290);
+    kit.supply(Supply::Health, at(-30, 106.5f));
+    kit.supply(Supply::Armor, at(-27.5f, 119));
+    kit.walk(at(-31, 131));
+    kit.walk(at(-31, 119));
+    kit.fight(at(-26, 112), end.cleared());
+    kit.walk(at(-13, 107));
 }
 
 /// The seal on its plinth in the shrine: taking it opens the temple gate and wakes the ambush
@@ -109,12 +322,13 @@ Ref<LanetMuhru> shrine(LevelKit& kit, const Ref<TapinakKapisi>& gate)
         .enemy(samurai, at(-8.5f, 104), 90)
         .enemy(cursed, at(8.5f, 105), 270)
         .enemy(samurai, at(-7, 112.5f), 140)
-        .enemy(samurai, at(7, 112.5f), 220);
+        .enemy(samurai, at(7, 112.5f), 220)
+        .enemy(cursed, at(0, 113), 180);
     const Ref<LanetMuhru> seal = cursedSeal(kit, {0, 0.05f, 106}, gate, ambush.ambushers());
     kit.supply(Supply::Health, at(-4, 101.5f));
     kit.supply(Supply::Armor, at(4, 101.5f));
     kit.supply(Supply::Cell, at(-9, 108));
-    kit.walk(at(0, 100));
+    kit.walk(at(-6, 106));
     // Up to the plinth, within the seal's reach.
     kit.walk(at(0, 103.6f));
     kit.fight(at(0, 104), ambush.ambushCleared());
@@ -220,6 +434,10 @@ void buildFights(LevelKit& kit)
     villageGate(kit);
     alley(kit);
     square(kit);
+    storehouses(kit);
+    northLane(kit);
+    westStreet(kit);
+    swordSchool(kit);
     bambooLane(kit);
     const Ref<LanetMuhru> seal = shrine(kit, gate);
 

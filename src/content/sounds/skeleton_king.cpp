@@ -84,18 +84,29 @@ Sound hurt()
                 {rattle(0.3f), 0.4f}});
 }
 
-/// His second phase: a scream that cracks, with the curse howling under it.
+/// His second phase: a shriek that cracks upwards out of his war cry's depth, with the curse
+/// howling up under it: higher and wilder than the cry that opened the fight, so that the change is
+/// heard before it is seen.
 Sound secondPhase()
 {
-    return mix({{voice(120, 1.6f, vowel::e, vowel::a, 1.5f)},
-                {voice(80, 1.6f, vowel::a, vowel::o, 0.9f), 0.7f},
+    return mix({{cry({.hz = 150,
+                      .peak = 1.7f,
+                      .end = 1.35f,
+                      .seconds = 1.5f,
+                      .attack = 0.12f,
+                      .from = vowel::a,
+                      .to = vowel::i,
+                      .size = 1.3f,
+                      .rasp = 1,
+                      .breath = 0.35f})},
+                {voice(75, 1.6f, vowel::o, vowel::a, 0.9f), 0.5f},
                 {swept(hiss({.pass = Pass::Band,
-                             .hz = 800,
+                             .hz = 900,
                              .seconds = 1.8f,
-                             .attack = 0.4f,
-                             .fall = 2}),
-                       Pass::Band, {300, 2400}, 2),
-                 0.4f},
+                             .attack = 0.3f,
+                             .fall = 1.5f}),
+                       Pass::Band, {250, 3200}, 6),
+                 0.7f, 0.15f},
                 {thump(42, 1.0f), 0.6f}})
         .drive(2)
         .room(1.8f, 0.45f);

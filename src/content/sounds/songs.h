@@ -27,5 +27,11 @@ music::Song boss();
 music::Song templeVillage();
 /// "Torii": a temple bell, voices and a heartbeat, slow and still.
 music::Song toriiCorridor();
+/// "Grave Bells": a funeral bell and a choir over a limping drum in C minor, then guitars.
+music::Song necropolis();
+/// "Late Shift": the workshop's figure again, slow and thin, for a tired man at his console.
+music::Song lateShift();
+/// "Landing": a slow fall in E with a flat second, guitars ringing under a choir.
+music::Song hellLanding();
 
 }  // namespace songs

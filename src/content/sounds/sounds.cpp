@@ -8,6 +8,7 @@
 #include "feedback/sound/audio_manager.h"
 #include "platform/core/threads.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
 
 #include <map>
 #include <set>
@@ -31,7 +32,10 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Level2", songs::hospital},
     {"Muzik/Level3", songs::templeVillage},
     {"Muzik/ToriiKoridoru", songs::toriiCorridor},
+    {"Muzik/Level4", songs::necropolis},
     {"Muzik/IskeletKral", sounds::skeletonKingTheme},
+    {"Muzik/Level5GirisOda", songs::lateShift},
+    {"Muzik/Level5GirisCehennem", songs::hellLanding},
     {"Muzik/KralCehennem", sounds::hellKingTheme},
 };
 
@@ -124,11 +128,16 @@ void sounds::makeAhead(std::string_view folder)
         all.ready.emplace(*wanted[i].first, std::move(made[i]));
 }
 
+void sounds::forgetMusicThatNoSceneHolds()
+{
+    scenes::followLoads([](const std::string&) { resources::forgetUnheld<AudioClip>("Muzik/"); });
+}
+
 void registerSounds()
 {
     for (const Piece& piece : soundtrack) {
         resources::add<AudioClip>(piece.path, [&piece] {
-            return AudioClip::create(piece.path, piece.score().render(), sfx::sampleRate, 2);
+            return AudioClip::createCompact(piece.path, piece.score().render(), sfx::sampleRate, 2);
         });
     }
     sounds::registerDuel();

@@ -1,6 +1,7 @@
 /// The game's authored sound, as `AudioClip` resources.
 ///
-/// - "Muzik/": Menu, Prolog, Tutorial, Level1, Cehennem, Col, Volkan, Boss. Stereo loops.
+/// - "Muzik/": Menu, Prolog, Tutorial, Level1, Cehennem, Col, Volkan, Boss. Stereo loops, kept
+///   compact, and only while a scene holds them: `forgetMusicThatNoSceneHolds`.
 /// - "Ses/": each clip of `AudioManager` by the name of its field; the gun's bosSarjor,
 ///   silahDegistir, alevBaslangic, alevBitis and the flame loop thrusterFire_000; the gauntlet's
 ///   darbe, darbeKemik and darbeDuvar.
@@ -34,5 +35,10 @@ namespace sounds {
 /// Makes, several at once, the sounds of `sounds::add` under "folder/" that are not made yet, so
 /// that loading them then only takes what is ready. The clips come out the same either way.
 void makeAhead(std::string_view folder);
+
+/// From now on, once each scene is built, lets go of the songs that it does not hold: a song
+/// takes megabytes, and the menu's, say, is not heard again in a level. One that is wanted again
+/// is made anew, the same.
+void forgetMusicThatNoSceneHolds();
 
 }  // namespace sounds

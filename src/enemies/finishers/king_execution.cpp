@@ -23,6 +23,10 @@ constexpr KralInfaziAyari krallar[] = {{.adOneki = "IskeletKral"}, {.adOneki = "
 constexpr float yavasCekim = 0.25f;
 constexpr float dizCokme = 0.55f;
 constexpr float egilme = 24;
+/// Nearer than this to the eye, the kneeling king shows nothing but the top of his crown: the kneel
+/// forces him back to it, as far as what stands behind him allows.
+constexpr float cerceve = 2.6f;
+constexpr float govdeYaricapi = 0.6f;
 constexpr Vec3 kilicHavada{0.16f, 0.34f, 0.85f};
 
 void holdBrain(EnemyAI& enemy, bool held)
@@ -94,10 +98,24 @@ struct KingExecution : Execution {
         return lengthSquared(d) < 0.001f ? axis::forward : normalized(d);
     }
 
-    /// `e` of the way down onto his knees, bowed towards the player.
-    void kneel(Vec3 p0, Quat r0, Quat diz, float e) const
+    /// `e` of the way down onto his knees, bowed towards the player, and `geri` back from him.
+    void kneel(Vec3 p0, Quat r0, Quat diz, Vec3 geri, float e) const
     {
-        g->setPose(p0 + axis::down * dizCokme * e, slerp(r0, diz, e));
+        g->setPose(p0 + (axis::down * dizCokme + geri) * e, slerp(r0, diz, e));
+    }
+
+    /// How far the kneel takes a king who stands too near back from the player, along `yuz`, his
+    /// way to the camera.
+    Vec3 pushBack(Vec3 p0, Vec3 yuz) const
+    {
+        if (!cam)
+            return Vec3(0);
+        const float eksik = cerceve - flatDistance(cam->position(), p0);
+        if (eksik <= 0)
+            return Vec3(0);
+        const auto duvar = physics::raycast(p0 + axis::up, -yuz, eksik + govdeYaricapi, engelMask,
+                                            Triggers::Ignore);
+        return -yuz * (duvar ? std::max(0.0f, duvar->distance - govdeYaricapi) : eksik);
     }
 };
 
@@ -116,12 +134,13 @@ Sequence run(KingExecution k)
     Vec3 yuz = k.cam ? flat(k.cam->position() - kralP0) : axis::forward;
     yuz = length(yuz) < 0.1f ? axis::forward : normalized(yuz);
     const Quat kralDiz = lookRotation(yuz) * euler(egilme, 0, 0);
+    const Vec3 geri = k.pushBack(kralP0, yuz);
     const auto present = [&k] { return k.present(); };
 
     // He is forced to his knees.
     co_await phaseWhile(present, 0.42f, 70, [&](float p) {
         const float e = 1 - square(1 - p);
-        k.kneel(kralP0, kralR0, kralDiz, e);
+        k.kneel(kralP0, kralR0, kralDiz, geri, e);
         k.lookAtChest(0.35f, 8);
         k.setFov(k.fov0 - 6 * e);
     });

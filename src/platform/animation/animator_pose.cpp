@@ -148,7 +148,7 @@ bool Animator::isSeen()
     // renderers, each apart in memory, are left unread. A cube that holds every box fails the
     // frustum's test by the same plane as each box in it, so the answer is the one the boxes
     // would give.
-    const Vec3 here = Vec3(object()->worldMatrixUnkept()[3]);
+    const Vec3 here = object()->positionUnkept();
     const Bounds around{here, Vec3(reach_ + cullSlack)};
     if (reach_ > 0 && std::ranges::none_of(seen.views, [&](const CameraView& view) {
             return view.frustum.overlaps(around);
@@ -178,7 +178,7 @@ bool Animator::defersSkinOnlyBones() const
         if (skin && !skin->fixedBounds)
             return false;
     }
-    const Vec3 here = Vec3(object()->worldMatrixUnkept()[3]);
+    const Vec3 here = object()->positionUnkept();
     const float nearest = fullRateDistance * fullRateDistance;
     return std::ranges::none_of(takenViews().eyes,
                                 [&](Vec3 eye) { return lengthSquared(eye - here) <= nearest; });

@@ -20,7 +20,8 @@ std::string encodeWav(const AudioClip& clip)
     constexpr int headerBytesAfterSize = 36;
     constexpr int formatBytes = 16;
     constexpr int integerFormat = 1;
-    const int dataBytes = countOf(clip.samples()) * sampleBytes;
+    const std::size_t count = std::size_t(clip.sampleCount()) * std::size_t(clip.channels());
+    const int dataBytes = int(count) * sampleBytes;
 
     std::string bytes = "RIFF";
     appendLittleEndian(bytes, headerBytesAfterSize + dataBytes, 4);
@@ -34,41 +35,90 @@ std::string encodeWav(const AudioClip& clip)
     appendLittleEndian(bytes, 8 * sampleBytes, 2);
     bytes += "data";
     appendLittleEndian(bytes, dataBytes, 4);
-    for (const float sample : clip.samples())
-        appendLittleEndian(bytes, roundToInt(clamp(sample, -1, 1) * 32767), sampleBytes);
+    for (std::size_t i = 0; i < count; ++i)
+        appendLittleEndian(bytes, roundToInt(clamp(clip.sample(i), -1, 1) * 32767), sampleBytes);
     return bytes;
 }
 
 }  // namespace
 
+namespace {
+
+void checkFormat(const std::string& name, std::size_t count, int sampleRate, int channels)
+{
+    if (sampleRate < 1 || channels < 1 || channels > 2 || count % std::size_t(channels) != 0)
+        throw std::invalid_argument("The clip \"" + name + "\" has an impossible format");
+}
+
+}  // namespace
+
+Shared<AudioClip> AudioClip::made(Shared<AudioClip> clip)
+{
+    audio::clipMade.raise(*clip);
+    return clip;
+}
+
 Shared<AudioClip> AudioClip::create(std::string name, std::vector<float> samples, int sampleRate,
                                     int channels)
 {
-    if (sampleRate < 1 || channels < 1 || channels > 2 || samples.size() % channels != 0)
-        throw std::invalid_argument("The clip \"" + name + "\" has an impossible format");
+    checkFormat(name, samples.size(), sampleRate, channels);
     Shared<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
     clip->samples_ = std::move(samples);
     clip->sampleRate_ = sampleRate;
     clip->channels_ = channels;
-    audio::clipMade.raise(*clip);
-    return clip;
+    return made(std::move(clip));
+}
+
+Shared<AudioClip> AudioClip::createCompact(std::string name, std::span<const float> samples,
+                                           int sampleRate, int channels)
+{
+    checkFormat(name, samples.size(), sampleRate, channels);
+    if (samples.empty())
+        return create(std::move(name), {}, sampleRate, channels);
+    Shared<AudioClip> clip(new AudioClip());
+    clip->name_ = std::move(name);
+    clip->compact_.reserve(samples.size());
+    for (const float sample : samples)
+        clip->compact_.push_back(std::int16_t(roundToInt(clamp(sample, -1, 1) * compactScale)));
+    clip->sampleRate_ = sampleRate;
+    clip->channels_ = channels;
+    return made(std::move(clip));
+}
+
+std::span<const float> AudioClip::samples() const
+{
+    if (isCompact())
+        throw std::logic_error("The clip \"" + name_ + "\" is compact: read it by its samples");
+    return samples_;
+}
+
+std::vector<float> AudioClip::decoded() const
+{
+    if (!isCompact())
+        return samples_;
+    std::vector<float> all(compact_.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = sample(i);
+    return all;
 }
 
 float AudioClip::peak() const
 {
     float highest = 0;
-    for (const float sample : samples_)
-        highest = std::max(highest, std::abs(sample));
+    const std::size_t count = std::size_t(sampleCount()) * std::size_t(channels_);
+    for (std::size_t i = 0; i < count; ++i)
+        highest = std::max(highest, std::abs(sample(i)));
     return highest;
 }
 
 float AudioClip::rms() const
 {
     double energy = 0;
-    for (const float sample : samples_)
-        energy += square(sample);
-    return samples_.empty() ? 0 : float(std::sqrt(energy / double(samples_.size())));
+    const std::size_t count = std::size_t(sampleCount()) * std::size_t(channels_);
+    for (std::size_t i = 0; i < count; ++i)
+        energy += square(sample(i));
+    return count == 0 ? 0 : float(std::sqrt(energy / double(count)));
 }
 
 bool AudioClip::saveWav(const std::filesystem::path& file) const

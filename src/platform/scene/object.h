@@ -179,6 +179,8 @@ public:
     /// will move again before anything else reads them: keeping their poses would make the next
     /// move of an ancestor mark them stale once more, reading each from memory again.
     Mat4 worldMatrixUnkept() const;
+    /// Its last column alone, to the same bit, without working out this object's own turn.
+    Vec3 positionUnkept() const;
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
     void setPose(Vec3 position, Quat rotation);

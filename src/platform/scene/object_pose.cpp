@@ -86,6 +86,18 @@ Mat4 Object::worldMatrixUnkept() const
     return parent_ ? parent_->worldMatrixUnkept() * local : local;
 }
 
+Vec3 Object::positionUnkept() const
+{
+    if (!worldPoseStale_)
+        return Vec3(worldPose_.matrix[3]);
+    if (!parent_)
+        return localPosition_;
+    // The last column of the product, summed in the order that the product sums it.
+    const Mat4 above = parent_->worldMatrixUnkept();
+    const Vec3 at = localPosition_;
+    return Vec3(above[0] * at.x + above[1] * at.y + above[2] * at.z + above[3] * 1.0f);
+}
+
 void Object::listPoseWatchers()
 {
     poseWatchers_.clear();

@@ -65,6 +65,16 @@ std::vector<std::string> detail::paths(std::type_index type, std::string_view pr
     return paths;
 }
 
+void detail::forgetUnheld(std::type_index type, std::string_view prefix)
+{
+    Shelf& shelf = shelfOf(type);
+    for (const std::string& path : paths(type, prefix)) {
+        Resource& resource = shelf.find(path)->second;
+        if (resource.made.use_count() == 1)
+            resource.made.reset();
+    }
+}
+
 void addTemplate(std::string_view path, std::function<void(Ref<Object>)> build)
 {
     std::string name(path.substr(path.rfind('/') + 1));

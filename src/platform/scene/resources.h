@@ -21,6 +21,7 @@ namespace detail {
 void add(std::type_index type, std::string_view path, std::function<Shared<void>()> make);
 Shared<void> load(std::type_index type, std::string_view path);
 std::vector<std::string> paths(std::type_index type, std::string_view prefix);
+void forgetUnheld(std::type_index type, std::string_view prefix);
 }  // namespace detail
 
 /// Registering a path again replaces it.
@@ -42,6 +43,14 @@ template <class Asset>
 std::vector<std::string> paths(std::string_view prefix = {})
 {
     return detail::paths(typeid(Asset), prefix);
+}
+
+/// Lets go of what was made under `prefix` and is held by nothing else, to be made anew when it
+/// is next loaded: for what is large and seldom wanted again soon.
+template <class Asset>
+void forgetUnheld(std::string_view prefix)
+{
+    detail::forgetUnheld(typeid(Asset), prefix);
 }
 
 /// Everything registered as "folder/…".

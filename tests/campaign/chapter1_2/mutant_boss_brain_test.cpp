@@ -65,9 +65,13 @@ TEST_F(MutantBrain, SleepsUnhurtUntilThePlayerComesWithinThirteenMetresOnItsFloo
     EXPECT_FALSE(boss->Uyandi());
     EXPECT_EQ(bossHp()->currentHealth, bossHealth);
 
-    player->setPosition({0, 3, 6});
-    runFrames();
-    EXPECT_FALSE(boss->Uyandi());
+    // Above it by a storey, or below it on what stands in the room under its floor: the hospital's
+    // plant room lies under the atrium, and its generators lift a player 2 to 3 m under the boss.
+    for (const float height : {3.0f, -2.0f, -2.9f}) {
+        player->setPosition({0, height, 6});
+        runFrames();
+        EXPECT_FALSE(boss->Uyandi()) << height;
+    }
 
     player->setPosition({0, 0, 8 - 12.9f});
     runFrames();

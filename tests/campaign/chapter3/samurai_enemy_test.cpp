@@ -3,6 +3,8 @@
 #include "content/sounds/sounds.h"
 #include "enemies/samurai_animator.h"
 #include "enemies/samurai_klip_surucu.h"
+#include "feedback/sound/dsp.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/scene/resources.h"
@@ -56,7 +58,58 @@ protected:
     Ref<Animator> anim;
 };
 
+/// How a clip's energy is shared among seven octaves from 125 Hz to 8 kHz, summing to 1.
+std::array<float, 7> octaveShares(const AudioClip& clip)
+{
+    std::array<float, 7> shares{};
+    for (size_t band = 0; band < shares.size(); ++band) {
+        synth::Filter pass(synth::Pass::Band, clip.sampleRate(), 125.0f * float(1 << band), 1.4f);
+        for (size_t i = 0; i < clip.samples().size(); i += clip.channels()) {
+            const float out = pass(clip.samples()[i]);
+            shares[band] += out * out;
+        }
+    }
+    const float total = std::accumulate(shares.begin(), shares.end(), 0.0f);
+    for (float& share : shares)
+        share /= total;
+    return shares;
+}
+
+/// Half the summed differences of two octave profiles: 0 alike, 1 wholly apart.
+float apart(const AudioClip& a, const AudioClip& b)
+{
+    const std::array<float, 7> x = octaveShares(a);
+    const std::array<float, 7> y = octaveShares(b);
+    float sum = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        sum += std::abs(x[i] - y[i]);
+    return sum / 2;
+}
+
 }  // namespace
+
+/// The temple's samurai cut and spring aside with sounds of their own, apart from the katana's
+/// in the duel: spread over other octaves, so that a village's fight and the duel sound unlike.
+TEST_F(SamuraiEnemy, CutsAndSidestepsSoundUnlikeTheDuelsKatana)
+{
+    ASSERT_TRUE(driver->sesSaldiriKlip && driver->sesDodgeKlip);
+    const auto duel = [](std::string_view path) { return resources::load<AudioClip>(path); };
+    const Shared<AudioClip> cut = driver->sesSaldiriKlip;
+    const Shared<AudioClip> step = driver->sesDodgeKlip;
+    for (const Shared<AudioClip>& katana :
+         {duel("Ses/Duello/agirSavurma"), duel("Ses/Duello/savurma"), duel("Ses/Duello/kacis")}) {
+        SCOPED_TRACE(katana->name());
+        EXPECT_NE(cut, katana);
+        EXPECT_NE(step, katana);
+        EXPECT_GT(apart(*cut, *katana), 0.25f) << apart(*cut, *katana);
+        EXPECT_GT(apart(*step, *katana), 0.25f) << apart(*step, *katana);
+    }
+    EXPECT_GT(apart(*cut, *step), 0.25f);
+    for (const Shared<AudioClip>& own : {cut, step}) {
+        EXPECT_LT(own->peak(), 0.95f);
+        EXPECT_LT(own->length(), 0.6f);
+    }
+}
 
 TEST_F(SamuraiEnemy, CutsAlternateAndEachLandsOnItsOwnDelay)
 {

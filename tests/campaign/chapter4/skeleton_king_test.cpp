@@ -1,6 +1,9 @@
 #include "campaign/chapter4/iskelet_kral.h"
 #include "campaign/chapter4/kilic_tahti.h"
 #include "campaign/story/kral_oturma_pozu.h"
+#include "feedback/sound/muzik_sistemi.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "support/arena.h"
 
 namespace {
@@ -76,7 +79,8 @@ protected:
             root.name = "IskeletKral";
             it.hareketKilidi = true;
             root.get<NavAgent>()->speed = 3;
-            root.add<IskeletKral>();
+            root.add<IskeletKral>()->bossMuzik =
+                AudioClip::create("Tema", std::vector<float>(44'100, 0.1f), 44'100);
         });
         king = brain->get<IskeletKral>();
         king->arenaMerkez = centre;
@@ -105,6 +109,23 @@ TEST_F(SkeletonKing, ThePhaseSwitchAndTheChargeSetTheBrainsOwnSpeed)
     EXPECT_FLOAT_EQ(brain->TabanHiz(), 16);
     EXPECT_TRUE(runUntil([&] { return !king->Mesgul(); }, 2));
     EXPECT_NEAR(brain->TabanHiz(), 3 * 1.45f, 1e-4f);
+}
+
+// His theme, faded in by his intro, sits at the other bosses' level and follows the music setting
+// while it plays, down to silence.
+TEST_F(SkeletonKing, HisThemeFollowsTheMusicSetting)
+{
+    const Ref<Object> host = findObject("BossMuzikHost_Kral");
+    ASSERT_TRUE(host);
+    const Ref<AudioSource> theme = host->get<AudioSource>();
+    ASSERT_TRUE(theme->isPlaying());
+    EXPECT_NEAR(theme->volume, 0.5f, 1e-4f);
+    MuzikSistemi::SetMuzikVol(0.4f);
+    runFrames();
+    EXPECT_NEAR(theme->volume, 0.2f, 1e-4f);
+    MuzikSistemi::SetMuzikVol(0);
+    runFrames();
+    EXPECT_EQ(theme->volume, 0);
 }
 
 // A player who walks along the arena's edge within 3 m of it leaves the king asleep.

@@ -108,6 +108,36 @@ TEST_F(Cards, TheBossCardStepsAsideForThePausePanelAndGoesOnAfterIt)
     EXPECT_EQ(health->alpha, 1);
 }
 
+/// A cinematic that has hidden the HUD plays the card over it: the HUD stays hidden in every frame
+/// of the card, and after it. Shown again by its owner while the card runs, it fades with the bars
+/// from there and is whole once they have gone.
+TEST_F(Cards, TheBossCardKeepsAHiddenHudHiddenAndFollowsItsOwner)
+{
+    const Ref<Object> hud = ui::overlay("Canvas", 0).touchable();
+    const Ref<UiGroup> readouts = hud->add<UiGroup>();
+    readouts->alpha = 0;
+    runFrames();
+    BossGiris::Oynat({}, "ZEFRAN", "");
+    float most = readouts->alpha;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        runFrames();
+        most = std::max(most, readouts->alpha);
+    }
+    EXPECT_FALSE(findObject("BossGirisCanvas", Search::IncludeInactive));
+    EXPECT_EQ(most, 0);
+    EXPECT_EQ(readouts->alpha, 0);
+
+    BossGiris::Sifirla();
+    BossGiris::Oynat({}, "ZEFRAN", "");
+    runSeconds(1);
+    readouts->alpha = 1;
+    runFrames();
+    EXPECT_EQ(readouts->alpha, 0);  // the bars are in: it waits under them
+    runSeconds(3);
+    EXPECT_FALSE(findObject("BossGirisCanvas", Search::IncludeInactive));
+    EXPECT_EQ(readouts->alpha, 1);
+}
+
 /// The eye's subtitle is wider than its box: it runs on one line rather than leave a word alone.
 TEST_F(Cards, ALongBossSubtitleStaysOnOneLine)
 {

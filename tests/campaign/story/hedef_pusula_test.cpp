@@ -72,3 +72,30 @@ TEST_F(Compass, WithoutACanvasItShowsNothing)
     runFrames(2);
     EXPECT_FALSE(compass->isEnabled());
 }
+
+TEST_F(Compass, AmongSeveralKeysItLeadsToTheNearestStillLyingThenToTheExit)
+{
+    Dil::SetKod(1);
+    std::vector<Ref<Object>> keys;
+    for (const Vec3 at : {Vec3{-30, 0.6f, 0}, Vec3{0, 0.6f, 12}, Vec3{40, 0.6f, 0}}) {
+        keys.push_back(Object::create("Anahtar"));
+        keys.back()->setPosition(at);
+    }
+    ui::overlay("Canvas", 0);
+    const Ref<HedefPusula> compass = Object::create("Pusula")->add<HedefPusula>([&](auto& it) {
+        it.anahtarlar = keys;
+        it.cikisNoktasi = {0, 0, 90};
+    });
+    runFrames(2);
+    EXPECT_EQ(label(compass), "KEY  12m");
+    destroyNow(keys[1]);
+    runFrames(1);
+    EXPECT_EQ(label(compass), "KEY  30m") << "the nearer of the two left";
+    player->setPosition({30, 0, 0});
+    runFrames(1);
+    EXPECT_EQ(label(compass), "KEY  10m");
+    destroyNow(keys[2]);
+    destroyNow(keys[0]);
+    runFrames(1);
+    EXPECT_EQ(label(compass), "EXIT  95m");
+}

@@ -21,7 +21,8 @@ bool loops(std::string path)
 /// The largest step between neighbouring samples of the first channel, near either end.
 float steepestNearSeam(const AudioClip& clip)
 {
-    const std::span<const float> samples = clip.samples();
+    const std::vector<float> all = clip.decoded();
+    const std::span<const float> samples = all;
     const size_t stride = clip.channels();
     float steepest = 0;
     for (const std::span<const float> end : {samples.first(400), samples.last(400)}) {
@@ -41,9 +42,10 @@ TEST(Sounds, EveryClipIsAudibleUnclippedAndEndsWithoutAClick)
         const Shared<AudioClip> clip = resources::load<AudioClip>(path);
         EXPECT_GT(clip->rms(), 0.015f);
         EXPECT_LT(clip->peak(), 0.95f);
-        const float last = clip->samples().last(clip->channels()).front();
+        const std::size_t count = std::size_t(clip->sampleCount()) * clip->channels();
+        const float last = clip->sample(count - clip->channels());
         if (loops(path))
-            EXPECT_LE(std::abs(clip->samples().front() - last), steepestNearSeam(*clip));
+            EXPECT_LE(std::abs(clip->sample(0) - last), steepestNearSeam(*clip));
         else
             EXPECT_NEAR(last, 0, 0.01f);
     }
@@ -71,7 +73,7 @@ TEST(Sounds, SoundsMadeAheadAreTheSameAsSoundsMadeOnLoad)
 /// The loudness, in decibels, of the stereo samples from `from` to `to` seconds.
 float decibels(const AudioClip& clip, float from, float to)
 {
-    const std::span<const float> samples = clip.samples();
+    const std::vector<float> samples = clip.decoded();
     const auto first = size_t(from * float(clip.sampleRate())) * size_t(clip.channels());
     const size_t last =
         std::min(samples.size(), size_t(to * float(clip.sampleRate())) * clip.channels());

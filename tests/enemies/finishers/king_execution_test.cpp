@@ -9,14 +9,18 @@ namespace {
 /// and taken by the finisher.
 class KingExecution : public Arena {
 protected:
+    virtual float ahead() const { return 2.5f; }
+    virtual void addScenery() {}
+
     void SetUp() override
     {
         Arena::SetUp();
+        addScenery();
         ui::overlay("Canvas", 0);
         finisher = player->add<FinisherSystem>();
         finisher->weaponHolder = Object::create("Gun", eye);
         giveArmsAndAxe(*finisher, eye);
-        king = addEnemy({0, 0, 2.5f}, [](Object& root, EnemyAI&) {
+        king = addEnemy({0, 0, ahead()}, [](Object& root, EnemyAI&) {
             root.name = "IskeletKral_Sinama";
             const Ref<Object> model = root.findChild("Model");
             const Ref<Object> chest = Object::create("Chest", model->findChild("Spine"));
@@ -84,6 +88,40 @@ TEST_F(KingExecution, TheKingSinksToHisKneesAndNeverRisesBeforeHeDies)
     EXPECT_TRUE(!king || healthOf(king)->IsDead());
     EXPECT_EQ(paid(), 60);
 }
+
+// Taken from too near, he is forced back as he kneels, so that he is seen whole and not as the top
+// of his crown; a wall behind him stops him short of it.
+class KingUpClose : public KingExecution, public testing::WithParamInterface<bool> {
+protected:
+    float ahead() const override { return 1.4f; }
+    void addScenery() override
+    {
+        if (!GetParam())
+            return;
+        const Ref<Object> wall = createShape(Shape::Cube, "Duvar");
+        wall->setPosition({0, 1.5f, 2.6f});
+        wall->setLocalScale({6, 3, 0.2f});
+        wall->add<BoxCollider>();
+    }
+};
+
+TEST_P(KingUpClose, TheKneelForcesHimBackToBeSeenWholeUpToAWallBehindHim)
+{
+    const bool walled = GetParam();
+    const Ref<Object> body = king->object();
+    runSeconds(0.5f);
+    ASSERT_TRUE(finisher->Infazda());
+    const float kneeled = flatDistance(body->position(), eye->position());
+    if (walled) {
+        EXPECT_GT(kneeled, 1.6f);
+        EXPECT_LT(body->position().z, 2.5f - 0.55f);
+    } else {
+        EXPECT_GT(kneeled, 2.55f);
+    }
+    expectCleanedUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenOrWalled, KingUpClose, testing::Bool());
 
 // Gone at any moment of it, the king is neither paid for nor killed, and what the execution put on
 // the screen and into the scene goes with its end, his torn-out sword too.

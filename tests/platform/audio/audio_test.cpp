@@ -241,6 +241,44 @@ TEST(Audio, ADeviceLeftOpenIsClosedAtExit)
     });
 }
 
+TEST(Audio, ACompactClipHoldsItsSamplesToHalfASixteenBitStepAndPlaysAsTheFullOne)
+{
+    std::vector<float> samples;
+    for (int i = 0; i < 32000; ++i) {
+        const float t = float(i) / 16000;
+        samples.push_back(0.6f * synth::sine(330, t));
+        samples.push_back(0.6f * synth::sine(495, t) * (1 - t / 2));
+    }
+    const Shared<AudioClip> full = AudioClip::create("Full", samples, 16000, 2);
+    const Shared<AudioClip> compact = AudioClip::createCompact("Compact", samples, 16000, 2);
+    ASSERT_TRUE(compact->isCompact());
+    EXPECT_EQ(compact->compactSamples().size(), samples.size());
+    EXPECT_EQ(compact->sampleCount(), full->sampleCount());
+    EXPECT_THROW((void)compact->samples(), std::logic_error);
+    float furthest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        furthest = std::max(furthest, std::abs(compact->sample(i) - samples[i]));
+    EXPECT_LE(furthest, 0.5f / 32767 + 1e-7f);
+    EXPECT_NEAR(compact->peak(), full->peak(), 1e-4f);
+    EXPECT_NEAR(compact->rms(), full->rms(), 1e-4f);
+
+    const auto heard = [](Shared<AudioClip> clip) {
+        const Ref<AudioSource> source = addSource(std::move(clip));
+        source->loop = true;
+        const std::vector<float> mix = listen(0.5f)->decoded();
+        destroyNow(source->object());
+        return mix;
+    };
+    const std::vector<float> fromFull = heard(full);
+    const std::vector<float> fromCompact = heard(compact);
+    ASSERT_EQ(fromFull.size(), fromCompact.size());
+    float apart = 0;
+    for (std::size_t i = 0; i < fromFull.size(); ++i)
+        apart = std::max(apart, std::abs(fromFull[i] - fromCompact[i]));
+    EXPECT_GT(*std::ranges::max_element(fromFull), 0.2f) << "nothing heard";
+    EXPECT_LT(apart, 1e-4f) << "an audible difference";
+}
+
 TEST(Audio, AClipIsSavedAsSixteenBitWav)
 {
     const std::filesystem::path file = testing::TempDir() + fmt::format("clip{}.wav", getpid());

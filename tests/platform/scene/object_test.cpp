@@ -2,6 +2,9 @@
 #include "support/frames.h"
 #include "support/matchers.h"
 
+#include <array>
+#include <tuple>
+
 namespace {
 
 struct Talker {
@@ -105,6 +108,30 @@ TEST(Objects, WorldPosesFollowEveryMoveWhateverPartOfTheTreeWasReadBetween)
     EXPECT_EQ(ring->worldMatrixUnkept(), ring->worldMatrix());
 }
 
+TEST(Objects, AGlanceAtThePlaceAloneAgreesWithTheWholeMatrixToTheBit)
+{
+    const auto root = Object::create("root");
+    const auto middle = Object::create("middle", root);
+    const auto tip = Object::create("tip", middle);
+    tip->setLocalPosition({0.37f, -1.91f, 2.03f});
+    // Poses whose products round, so that any other order of summing would show.
+    const std::array<std::tuple<Vec3, Vec3, Vec3>, 4> poses{{
+        {{0.1f, 0.2f, 0.3f}, {0, 0, 0}, {1, 1, 1}},
+        {{-3.3f, 7.7f, 1.1f}, {13, 71, -29}, {1.3f, 0.7f, 2.9f}},
+        {{1e4f, -2e-3f, 5.5f}, {-89, 3, 177}, {0.01f, 3, 0.5f}},
+        {{0, 0, 0}, {45, 45, 45}, {-1, 1, 1}},
+    }};
+    for (const auto& [position, angles, scale] : poses) {
+        root->setLocalPose(position, euler(angles.x, angles.y, angles.z), scale);
+        middle->setLocalPose(position * 0.3f, euler(angles.z, angles.x, angles.y), scale * 0.9f);
+        // Stale all the way up, then with the root kept, then with the whole chain kept.
+        EXPECT_EQ(tip->positionUnkept(), Vec3(tip->worldMatrixUnkept()[3]));
+        EXPECT_EQ(root->positionUnkept(), root->position());
+        EXPECT_EQ(tip->positionUnkept(), Vec3(tip->worldMatrixUnkept()[3]));
+        EXPECT_EQ(tip->positionUnkept(), tip->position());
+    }
+}
+
 TEST(Objects, SearchesAreDepthFirstAndSkipTemplatesAndTheInactive)
 {
     Object::createTemplate("b")->add<Puppet>();
@@ -190,4 +217,26 @@ TEST(Resources, AreMadeOnceOnFirstUseWhateverTheCase)
     EXPECT_EQ(puppet->get<Puppet>()->createdAt, Vec3(-1)) << "a template gets no callbacks";
     EXPECT_TRUE(clone(puppet)->isActive());
     EXPECT_FALSE(resources::load<int>("Toys/Puppet"));
+}
+
+TEST(Resources, ForgottenOnlyWhenNothingElseHoldsThemAndThenMadeAnew)
+{
+    int made = 0;
+    for (const char* path : {"Songs/Held", "Songs/Loose", "Other/Loose"})
+        resources::add<std::string>(path, [&made, path] {
+            ++made;
+            return std::make_shared<std::string>(path);
+        });
+    const Shared<std::string> held = resources::load<std::string>("Songs/Held");
+    EXPECT_TRUE(resources::load<std::string>("Songs/Loose"));
+    const std::string* other = resources::load<std::string>("Other/Loose").get();
+    EXPECT_EQ(made, 3);
+
+    resources::forgetUnheld<std::string>("Songs/");
+    EXPECT_EQ(resources::load<std::string>("Songs/Held"), held);
+    EXPECT_EQ(resources::load<std::string>("Other/Loose").get(), other) << "outside the prefix";
+    EXPECT_EQ(made, 3);
+    const Shared<std::string> again = resources::load<std::string>("Songs/Loose");
+    EXPECT_EQ(*again, "Songs/Loose");
+    EXPECT_EQ(made, 4) << "made anew";
 }

@@ -54,16 +54,19 @@ ALint cubicResampler()
 /// into its own beginning, as its maker meant.
 bool endsAbruptly(const AudioClip& clip)
 {
-    const std::span<const float> samples = clip.samples();
-    return std::ranges::any_of(samples.last(std::min<size_t>(samples.size(), clip.channels())),
-                               [](float sample) { return std::abs(sample) >= 0.01f; });
+    const auto count = size_t(clip.sampleCount()) * size_t(clip.channels());
+    for (size_t i = count - std::min<size_t>(count, clip.channels()); i < count; ++i) {
+        if (std::abs(clip.sample(i)) >= 0.01f)
+            return true;
+    }
+    return false;
 }
 
 /// The clip's samples with their end faded out over a few milliseconds.
 std::vector<float> withEndFaded(const AudioClip& clip)
 {
     constexpr float fadeSeconds = 0.004f;
-    std::vector<float> samples(clip.samples().begin(), clip.samples().end());
+    std::vector<float> samples = clip.decoded();
     const size_t stride = clip.channels();
     const size_t frames = std::min<size_t>(samples.size() / stride,
                                            size_t(fadeSeconds * float(clip.sampleRate())) + 1);
@@ -213,10 +216,17 @@ private:
         ALuint& buffer = fade ? buffers.fadedEnd : buffers.asMade;
         if (buffer == 0) {
             alGenBuffers(1, &buffer);
+            const bool stereo = clip->channels() == 2;
+            if (clip->isCompact() && !fade) {
+                // Handed over as kept: the library holds it at 16 bits too.
+                const std::span<const std::int16_t> samples = clip->compactSamples();
+                alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                             ALsizei(samples.size_bytes()), clip->sampleRate());
+                return buffer;
+            }
             const std::vector<float> faded = fade ? withEndFaded(*clip) : std::vector<float>();
             const std::span<const float> samples = fade ? faded : clip->samples();
-            alBufferData(buffer,
-                         clip->channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+            alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
                          samples.data(), ALsizei(samples.size_bytes()), clip->sampleRate());
         }
         return buffer;

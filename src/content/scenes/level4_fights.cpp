@@ -1,0 +1,303 @@
+// Who waits where, what is left for the player after each fight, and the way through.
+//
+// A patrol of knights in the avenue; then three branches, taken in any order, each its own fight
+// and each ending at a skull key: the sunken crypts, where armoured skeletons hold the lanes and
+// knights and a priest rise from behind the crypts as the green key is taken; the bone garden,
+// where wave after wave of skeleton swordsmen and bone hounds swarm between the graves; and the
+// priests' court, where cursed priests cast from among the tombs while their guards close in. The
+// plaza between them has its own watch. Once the three keys are set the skull door opens on the
+// forecourt, where the king's guard rises as the player comes through; then its checkpoint, and
+// the king's arena.
+
+#include "campaign/chapter4/iskelet_kral.h"
+#include "campaign/chapter4/kafatasi_kapisi.h"
+#include "campaign/story/hedef_pusula.h"
+#include "content/bosses/skeleton_king.h"
+#include "content/levels/level_kit.h"
+#include "content/levels/skull_door.h"
+#include "content/scenes/level4.h"
+#include "player/health_system.h"
+
+using namespace level;
+using namespace nekropol;
+
+namespace {
+
+using Key = DoorAndKeySystem::KeyType;
+
+/// The necropolis's dead: the knight's longsword and shield, the armoured one's maul, the priest's
+/// curse, and the bone hound that leaps.
+constexpr std::string_view knight = "Creatures/Col_IskeletSovalye";
+constexpr std::string_view armoured = "Creatures/Col_IskeletZirhli";
+constexpr std::string_view priest = "Creatures/Col_LanetliRahip";
+constexpr std::string_view hound = "Creatures/BoneLeaper";
+
+Vec3 at(float x, float z)
+{
+    return {x, 0, z};
+}
+
+void avenue(LevelKit& kit)
+{
+    Encounter patrol = kit.encounter("Nekropol_Girisi", at(0, 24), 10);
+    patrol.enemy(knight, at(-2.5f, 25), 180)
+        .enemy(knight, at(2.5f, 23), 190)
+        .enemy(knight, at(0, 30), 170)
+        .drops(Supply::Slug)
+        .enemy(knight, at(-1, 35), 180)
+        .wave()
+        .enemy(armoured, at(0, 38), 180)
+        .enemy(knight, at(-4, 36), 170)
+        .enemy(knight, at(4, 37), 190);
+    kit.weapon("Grave Bore", at(0, 6));
+    kit.supply(Supply::Bore, at(1.5f, 7));
+    kit.supply(Supply::Health, at(-4, 36));
+    kit.walk(at(0, 8));
+    kit.fight(at(0, 20), patrol.cleared());
+}
+
+/// West through the side gate: two waves of heavy bone in the lanes between the crypts, and the
+/// ambush that the green key wakes behind them.
+Ref<Object> sunkenCrypts(LevelKit& kit)
+{
+    Encounter lanes = kit.encounter("Batik_Mezarlar", at(-34, 16), 13);
+    lanes.enemy(armoured, at(-34, 17), 90)
+        .enemy(knight, at(-30, 13.5f), 80)
+        .enemy(knight, at(-31, 19), 100)
+        .enemy(armoured, at(-44, 15), 90)
+        .drops(Supply::Health)
+        .wave()
+        .enemy(armoured, at(-48, 19), 90)
+        .enemy(knight, at(-45, 12), 60)
+        .enemy(knight, at(-46, 21), 120)
+        .drops(Supply::Slug)
+        .enemy(priest, at(-52, 14), 90);
+    Encounter risen = kit.encounter("Batik_Pusu", at(-52, 16), 0);
+    risen.ambush()
+        .enemy(knight, at(-50, 4), 0)
+        .enemy(knight, at(-40, 4), 330)
+        .enemy(knight, at(-50, 27.5f), 180)
+        .enemy(armoured, at(-40, 27.5f), 200)
+        .enemy(priest, at(-58, 5), 30);
+    const Ref<Object> key = kit.key(Key::VerdantCore, at(-54, 16));
+    kit.ambushZone(at(-54, 16), {3, 3, 3}, risen.ambushers());
+    kit.supply(Supply::Armor, at(-26, 14.5f));
+    kit.supply(Supply::Slug, at(-38, 17.8f));
+    kit.supply(Supply::Cell, at(-44, 13));
+    kit.walk(at(0, 16));
+    kit.walk(at(-10, 16));
+    kit.walk(at(-22, 16));
+    kit.fight(at(-30, 16), lanes.cleared());
+    kit.walk(at(-54, 16));
+    kit.fight(at(-50, 16), risen.ambushCleared());
+    kit.walk(at(-22, 16));
+    kit.walk(at(-10, 16));
+    kit.walk(at(0, 18));
+    return key;
+}
+
+void plaza(LevelKit& kit)
+{
+    Encounter watch = kit.encounter("Nekropol_Meydani", at(0, 60), 12);
+    watch.enemy(knight, at(-4, 56), 180)
+        .enemy(knight, at(4, 57), 170)
+        .enemy(knight, at(0, 68), 180)
+        .enemy(priest, at(-6, 74), 160)
+        .drops(Supply::Health)
+        .enemy(priest, at(6, 74), 200);
+    kit.weapon("Ash Repeater", at(-7, 44));
+    kit.supply(Supply::Cell, at(-5.5f, 44));
+    kit.supply(Supply::Health, at(7, 45));
+    kit.walk(at(0, 40));
+    kit.fight(at(0, 50), watch.cleared());
+}
+
+/// West of the plaza: three waves of swordsmen, the second with the bone hounds, the third led by
+/// an armoured one.
+Ref<Object> boneGarden(LevelKit& kit)
+{
+    Encounter swarm = kit.encounter("Kemik_Bahcesi", at(-38, armZ), 14);
+    swarm.enemy(knight, at(-30, armZ - 1), 90)
+        .enemy(knight, at(-33, armZ + 2), 100)
+        .enemy(knight, at(-36, armZ - 2), 80)
+        .enemy(knight, at(-40, armZ + 1), 90)
+        .enemy(knight, at(-44, armZ - 1), 90)
+        .drops(Supply::Slug)
+        .wave()
+        .enemy(hound, at(-52, armZ + 1), 90)
+        .enemy(hound, at(-50, armZ - 1.5f), 90)
+        .enemy(knight, at(-34, 72), 130)
+        .enemy(knight, at(-38, 49), 60)
+        .enemy(knight, at(-46, 73), 120)
+        .drops(Supply::Health)
+        .enemy(knight, at(-48, 50), 60)
+        .wave()
+        .enemy(armoured, at(-54, armZ), 90)
+        .enemy(knight, at(-50, 70), 120)
+        .enemy(knight, at(-50, 54), 60)
+        .enemy(knight, at(-26, 70), 200)
+        .enemy(hound, at(-26, 52), 340);
+    const Ref<Object> key = kit.key(Key::AmberSigil, at(-54, armZ));
+    kit.supply(Supply::Health, at(-22, armZ + 2.5f));
+    kit.supply(Supply::Armor, at(-48, armZ + 2.5f));
+    kit.supply(Supply::Bore, at(-30, armZ - 2.5f));
+    kit.walk(at(-10, armZ));
+    kit.walk(at(-20, armZ));
+    kit.fight(at(-28, armZ), swarm.cleared());
+    kit.walk(at(-54, armZ));
+    kit.walk(at(-20, armZ));
+    kit.walk(at(0, armZ));
+    return key;
+}
+
+/// East of the plaza: the priests cast from among the raised tombs, their guards come on, and the
+/// second wave brings more of both.
+Ref<Object> priestsCourt(LevelKit& kit)
+{
+    Encounter court = kit.encounter("Rahip_Avlusu", at(40, armZ), 15);
+    court.enemy(priest, at(40, armZ - 8), 270)
+        .enemy(priest, at(45, armZ + 8), 260)
+        .enemy(priest, at(52, armZ - 8), 280)
+        .enemy(knight, at(30, armZ), 270)
+        .enemy(knight, at(34, armZ + 3), 260)
+        .drops(Supply::Health)
+        .wave()
+        .enemy(priest, at(57, armZ + 8), 250)
+        .enemy(priest, at(33, armZ - 8), 300)
+        .drops(Supply::Cell)
+        .enemy(armoured, at(56, armZ), 270)
+        .enemy(knight, at(48, armZ + 3), 270)
+        .enemy(knight, at(48, armZ - 3), 270)
+        .enemy(knight, at(24, armZ + 6), 240);
+    const Ref<Object> key = kit.key(Key::CobaltSeal, at(54, armZ));
+    kit.supply(Supply::Armor, at(22, armZ - 2.5f));
+    kit.supply(Supply::Slug, at(36, armZ + 2.5f));
+    kit.supply(Supply::Health, at(50, armZ - 2.5f));
+    kit.walk(at(10, armZ));
+    kit.walk(at(20, armZ));
+    kit.fight(at(28, armZ), court.cleared());
+    kit.walk(at(54, armZ));
+    kit.walk(at(20, armZ));
+    kit.walk(at(0, armZ));
+    return key;
+}
+
+/// Through the opened door the king's guard rises from the forecourt's graves behind the player.
+void forecourt(LevelKit& kit)
+{
+    Encounter guard = kit.encounter("Kral_Muhafizlari", at(0, 92), 0);
+    guard.ambush()
+        .enemy(armoured, at(-7, 97), 150)
+        .enemy(armoured, at(7, 97), 210)
+        .enemy(knight, at(-8, 105), 160)
+        .enemy(knight, at(8, 105), 200)
+        .enemy(knight, at(-9, 89), 110)
+        .enemy(knight, at(9, 89), 250)
+        .enemy(priest, at(0, 109), 180);
+    kit.ambushZone(at(0, 89), {7, 3, 2}, guard.ambushers());
+    kit.walk(at(0, 88));
+    kit.fight(at(0, 92), guard.ambushCleared());
+}
+
+/// Behind the east court's northern crypts, where nobody goes: armour, health and the secret.
+void secret(LevelKit& kit)
+{
+    kit.secret(at(46, 81.5f));
+    kit.supply(Supply::Armor, at(42, 81.5f));
+    kit.supply(Supply::Health, at(50, 81.5f));
+}
+
+/// Puts the compass away once the king's fight begins: his bar takes its place at the top.
+class PusulaKaldirici : public Component {
+public:
+    Ref<IskeletKral> kral;
+    Ref<HedefPusula> pusula;
+
+private:
+    void onUpdate() override
+    {
+        if (!kral || !pusula || !kral->SavasBasladi())
+            return;
+        pusula->object()->setActive(false);
+        if (const Ref<Object> ok = pusula->Kok())
+            ok->setActive(false);
+        setEnabled(false);
+    }
+};
+
+/// The compass leads to the nearest key still lying, then to the arena.
+void compass(const std::vector<Ref<Object>>& keys, const Ref<IskeletKral>& king)
+{
+    const Ref<Object> holder = Object::create("HedefPusula");
+    const Ref<HedefPusula> needle = holder->add<HedefPusula>([&](HedefPusula& it) {
+        it.anahtarlar = keys;
+        it.cikisNoktasi = arenaCentre;
+    });
+    Object::create("PusulaKaldirici")->add<PusulaKaldirici>([&](PusulaKaldirici& it) {
+        it.kral = king;
+        it.pusula = needle;
+    });
+}
+
+/// What the arena holds for the fight: health, armour and ammunition in its corners and along its
+/// side walls, away from the throne.
+void arenaSupplies(LevelKit& kit)
+{
+    const float corner = 16;
+    const Vec3 c = arenaCentre;
+    const std::pair<Supply, Vec3> supplies[] = {{Supply::Health, {-corner, 0, -corner}},
+                                                {Supply::Health, {corner, 0, corner - 4}},
+                                                {Supply::Health, {-corner, 0, corner - 4}},
+                                                {Supply::Armor, {corner, 0, -corner}},
+                                                {Supply::Slug, {-corner, 0, 0}},
+                                                {Supply::Slug, {corner, 0, -2}},
+                                                {Supply::Cell, {-corner, 0, -6}},
+                                                {Supply::Cell, {corner, 0, -8}},
+                                                {Supply::Bore, {-corner, 0, 8}},
+                                                {Supply::Bore, {corner, 0, 12}},
+                                                {Supply::Rift, {0, 0, -corner}}};
+    for (const auto& [kind, offset] : supplies)
+        kit.supply(kind, c + offset);
+}
+
+}  // namespace
+
+namespace nekropol {
+
+void buildFights(LevelKit& kit)
+{
+    // Its skull and sockets face the plaza, where the keys are brought from.
+    const Ref<KafatasiKapisi> door = addSkullDoor(doorBase, 180);
+
+    avenue(kit);
+    const Ref<Object> green = sunkenCrypts(kit);
+    plaza(kit);
+    const Ref<Object> amber = boneGarden(kit);
+    const Ref<Object> cobalt = priestsCourt(kit);
+    secret(kit);
+
+    kit.walk(at(0, 78));
+    kit.fight(at(0, 80), [door] { return !door || door->Acildi(); });
+    forecourt(kit);
+
+    // Past the skull door and the guard, before the arena: a start here finds the door open
+    // behind him.
+    kit.checkpoint(at(0, 111), {10, 3, 3});
+    kit.weapon("Rift Cannon", at(-6, 100));
+    kit.supply(Supply::Rift, at(-6, 102));
+    kit.supply(Supply::Health, at(6, 100));
+    kit.supply(Supply::Armor, at(6, 102));
+    kit.supply(Supply::Slug, at(-3, 106));
+    kit.supply(Supply::Cell, at(3, 106));
+    kit.walk(at(0, 100));
+    kit.walk(at(0, 111));
+
+    const SkeletonKing king = addSkeletonKing(arenaCentre, 0);
+    arenaSupplies(kit);
+    compass({amber, cobalt, green}, king.kral);
+    const Ref<HealthSystem> life = king.kral ? king.kral->get<HealthSystem>() : nullptr;
+    kit.walk(at(0, 118));
+    kit.fight(at(0, 124), [life] { return !life || life->IsDead(); });
+}
+
+}  // namespace nekropol

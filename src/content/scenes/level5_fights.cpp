@@ -1,0 +1,389 @@
+// Who waits where, what is left for the player after each fight, and the way through and back.
+//
+// The fights grow and mix: ash guards and runners at the landing; the first post's field, held
+// by guards and a howler, with leapers that spring from ambush; the lake's island, reached over a
+// bridge that falls into the lava behind the player, where spirits rise round the post; the third
+// post on its ridge, locked until its colossus and marksmen are dead; the fourth post, whose
+// breaking wakes hell and brings a wave to the gate. Then the gate, the passage, the throne room's
+// door and the king before his throne. When he falls hell collapses, and the way runs back south
+// to the mouth.
+
+#include "campaign/chapter5/cehennem_cokusu.h"
+#include "campaign/chapter5/taht_odasi_gerisi.h"
+#include "campaign/chapter5/taht_odasi_kapisi.h"
+#include "campaign/story/guide_beacon.h"
+#include "campaign/story/kopru_cokusu.h"
+#include "campaign/story/zincir_diregi.h"
+#include "campaign/story/zincir_kapisi.h"
+#include "content/kit/shapes.h"
+#include "content/levels/hell.h"
+#include "content/levels/level_kit.h"
+#include "content/props/campaign_props.h"
+#include "content/props/direk_isareti.h"
+#include "content/scenes/level5.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/navigation/nav_obstacle.h"
+#include "platform/physics/collider.h"
+#include "platform/render/material.h"
+#include "platform/render/shapes.h"
+#include "platform/scene/resources.h"
+#include "player/health_system.h"
+#include "shell/level_exit.h"
+
+using namespace level;
+using namespace cehennem;
+
+namespace {
+
+constexpr std::string_view guard = "Creatures/KulMuhafizi";
+constexpr std::string_view runner = "Creatures/EmberRunner";
+constexpr std::string_view leaper = "Creatures/KorSicrayici";
+constexpr std::string_view howler = "Creatures/KulUluyucusu";
+constexpr std::string_view spirit = "Creatures/KulRuhu";
+constexpr std::string_view colossus = "Creatures/CurufKolosu";
+constexpr std::string_view marksman = "Creatures/Nisanci";
+constexpr std::string_view wretch = "Creatures/EmberWretch";
+constexpr std::string_view priest = "Creatures/VoidPriest";
+
+Vec3 at(float x, float z)
+{
+    return {x, 0, z};
+}
+
+/// Each chain comes over the top of the gate's pier on its own side and drops down the gate's
+/// face to the hook, so that it crosses the field high, not at the height of the hook.
+std::vector<Vec3> overGatePier(float side)
+{
+    return {{side * 3.6f, 8.1f, gateBase.z - 1.9f}};
+}
+
+/// A chain post on its dais, dressed with spikes, chain and a brazier, holding one of the gate's
+/// chains. Its ambush is the encounter's ambush; with `guarded` its guards are the encounter's
+/// waves, and it stays locked until they are dead.
+Ref<ZincirDiregi> chainPost(LevelKit& kit, const Ref<ZincirKapisi>& gate, Vec3 base, int order,
+                            const Encounter& around, bool guarded,
+                            std::vector<Ref<Object>> hellWave = {})
+{
+    constexpr float daisHeight = 0.3f;
+    kit.block(base, {5, daisHeight, 5}, Surface::Obsidian);
+    kit.prop(Prop::ChainPile, base + Vec3{2.6f, daisHeight, 1});
+    kit.prop(Prop::Spikes, base + Vec3{-3.4f, 0, -1.5f});
+    kit.prop(Prop::Spikes, base + Vec3{3, 0, -3.2f}, 70);
+    kit.lamp(base + Vec3{-3.5f, 0, 3.5f}, {1, 0.35f, 0.1f});
+    const float side = base.x < 0 ? -1.0f : 1.0f;
+    const Ref<GuideBeacon> beacon =
+        addGuideBeacon(base + Vec3{side * 4.5f, 0, 0}, {1, 0.45f, 0.12f}, 8);
+    const Ref<ZincirDiregi> post =
+        addChainPost(gate, base + axis::up * daisHeight,
+                     {.sira = order,
+                      .pusuDusmanlari = around.ambushers(),
+                      .cehennemUyansin = !hellWave.empty(),
+                      .cehennemDalgasi = std::move(hellWave),
+                      .muhafizlar = guarded ? around.guards() : std::vector<Ref<HealthSystem>>{},
+                      .zincirYolu = overGatePier(side)});
+    beacon->object()->parent()->add<DirekIsareti>([&](DirekIsareti& it) {
+        it.direk = post;
+        it.isin = beacon->object();
+    });
+    return post;
+}
+
+/// Fights the guards, breaks the post from where the route stands, and fights its ambush.
+void breakPost(LevelKit& kit, const Ref<ZincirDiregi>& post, const Encounter& around, Vec3 standing)
+{
+    kit.fight(standing, around.cleared());
+    kit.interact(post->position(), [post] { return !post || post->Kirildi(); });
+    kit.fight(standing, around.ambushCleared());
+}
+
+void landing(LevelKit& kit)
+{
+    Encounter mouth = kit.encounter("Agiz", at(0, 26), 12);
+    mouth.enemy(guard, at(-4, 28))
+        .enemy(guard, at(4, 30), 200)
+        .enemy(runner, at(0, 36))
+        .wave()
+        .enemy(runner, at(-8, 38), 160)
+        .enemy(runner, at(8, 38), 200)
+        .enemy(wretch, at(0, 40))
+        .drops(Supply::Cell);
+    kit.weapon("Grave Bore", at(-3, 12));
+    kit.supply(Supply::Bore, at(-3.5f, 13.5f));
+    kit.supply(Supply::Health, at(6, 32));
+    kit.supply(Supply::Slug, at(-6, 34));
+    kit.walk(at(0, 12));
+    kit.fight(at(0, 22), mouth.cleared());
+}
+
+Ref<ZincirDiregi> firstPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
+{
+    const Vec3 base = at(-28, 42);
+    Encounter field = kit.encounter("Direk_1", base + Vec3{6, 0, -4}, 14);
+    field.enemy(guard, base + Vec3{3, 0, -5}, 120)
+        .enemy(guard, base + Vec3{-4, 0, -4}, 150)
+        .enemy(howler, base + Vec3{-8, 0, 6}, 120)
+        .drops(Supply::Slug)
+        .enemy(runner, base + Vec3{6, 0, 6}, 200)
+        .ambush()
+        .enemy(leaper, base + Vec3{-10, 0, -8}, 60)
+        .enemy(leaper, base + Vec3{-12, 0, 8}, 100)
+        .enemy(leaper, base + Vec3{8, 0, 12}, 200);
+    const Ref<ZincirDiregi> post = chainPost(kit, gate, base, 1, field, false);
+    kit.supply(Supply::Health, base + Vec3{6, 0, 6});
+    kit.supply(Supply::Slug, base + Vec3{6, 0, -6});
+    kit.supply(Supply::Cell, base + Vec3{-6, 0, 8});
+    kit.walk(at(-10, 38));
+    breakPost(kit, post, field, base + Vec3{5, 0, 0});
+    kit.walk(at(-4, 50));
+    return post;
+}
+
+/// The island's post, reached over the causeway to the north of the lake.
+Ref<ZincirDiregi> secondPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
+{
+    const Vec3 base = at(31, 68);
+    Encounter island = kit.encounter("Direk_2", base + Vec3{0, 0, 4}, 7);
+    island.enemy(guard, base + Vec3{-3, 0, 4}, 180)
+        .enemy(guard, base + Vec3{3, 0, 4}, 180)
+        .enemy(priest, base + Vec3{-3, 0, -4}, 0)
+        .drops(Supply::Cell)
+        .ambush()
+        .enemy(spirit, base + Vec3{4, 0, -4}, 270)
+        .enemy(spirit, base + Vec3{-4, 0, 5}, 250)
+        .enemy(runner, at(30, 86), 180);
+    const Ref<ZincirDiregi> post = chainPost(kit, gate, base, 2, island, false);
+    kit.supply(Supply::Health, base + Vec3{-5, 0, -5});
+    kit.supply(Supply::Armor, base + Vec3{3, 0, -5});
+    kit.supply(Supply::Slug, at(14, 64));
+    kit.walk(at(14, 70));
+    kit.walk(at(18, 84));
+    kit.walk(at(30, 84));
+    kit.walk(at(30, 74));
+    breakPost(kit, post, island, base + Vec3{0, 0, 4});
+    kit.walk(at(30, 74));
+    kit.walk(at(30, 84));
+    return post;
+}
+
+/// The secret, on an islet in a pool of lava to the east, over a bridge that falls in behind
+/// whoever crosses it: the way back is through the lava.
+void secretIslet(LevelKit& kit)
+{
+    kit.secret({40, 0.36f, 40});
+    kit.supply(Supply::Armor, {41, 0.36f, 41.5f});
+    crumblingBridge(kit, {35.8f, 0.03f, 40}, 90, {2.6f, 0.5f, 4.4f});
+}
+
+/// On its ridge, locked until the colossus and the marksmen that guard it are dead.
+Ref<ZincirDiregi> thirdPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
+{
+    // On the ridge, up its steps from the east.
+    const Vec3 base{-41, 1.2f, 91};
+    Encounter ridge = kit.encounter("Direk_3", at(-28, 92), 16);
+    ridge.enemy(colossus, at(-26, 96), 120)
+        .drops(Supply::Health)
+        .enemy(marksman, at(-38, 100), 150)
+        .enemy(marksman, at(-20, 104), 200)
+        .wave()
+        .enemy(guard, at(-14, 96), 240)
+        .enemy(guard, at(-30, 82), 20)
+        .enemy(howler, at(-22, 108), 160)
+        .ambush()
+        .enemy(runner, at(-12, 90), 240)
+        .enemy(runner, at(-16, 110), 220);
+    const Ref<ZincirDiregi> post = chainPost(kit, gate, base, 3, ridge, true);
+    kit.supply(Supply::Health, at(-16, 84));
+    kit.supply(Supply::Slug, at(-34, 82));
+    kit.supply(Supply::Cell, at(-20, 100));
+    kit.supply(Supply::Armor, {-37, 1.2f, 93});
+    kit.walk(at(-8, 86));
+    kit.fight(at(-18, 92), ridge.cleared());
+    kit.walk(at(-28.5f, 90));
+    kit.walk({-35, 1.2f, 90});
+    kit.interact(post->position(), [post] { return !post || post->Kirildi(); });
+    kit.fight({-35, 1.2f, 90}, ridge.ambushCleared());
+    kit.walk(at(-28.5f, 90));
+    return post;
+}
+
+/// The last post wakes hell: whatever still sleeps comes, and a wave rises before the gate.
+Ref<ZincirDiregi> fourthPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
+{
+    Encounter hell = kit.encounter("Cehennem_Dalgasi", at(0, 116), 0);
+    hell.ambush()
+        .enemy(runner, at(-8, 120), 160)
+        .enemy(runner, at(8, 120), 200)
+        .enemy(guard, at(-4, 124))
+        .enemy(guard, at(4, 124))
+        .enemy(wretch, at(0, 122))
+        .drops(Supply::Health);
+
+    const Vec3 base = at(30, 108);
+    Encounter terrace = kit.encounter("Direk_4", base + Vec3{-8, 0, -4}, 16);
+    terrace.enemy(colossus, base + Vec3{4, 0, 6}, 220)
+        .charges()
+        .drops(Supply::Health)
+        .enemy(howler, base + Vec3{-6, 0, 8}, 200)
+        .enemy(wretch, base + Vec3{6, 0, -6}, 260)
+        .ambush()
+        .enemy(leaper, base + Vec3{-10, 0, 4}, 120)
+        .enemy(priest, base + Vec3{8, 0, 2});
+    const Ref<ZincirDiregi> post = chainPost(kit, gate, base, 4, terrace, false, hell.ambushers());
+    kit.supply(Supply::Health, base + Vec3{-8, 0, -8});
+    kit.supply(Supply::Slug, base + Vec3{-4, 0, 8});
+    kit.supply(Supply::Cell, at(12, 100));
+    kit.supply(Supply::Armor, at(10, 112));
+    kit.walk(at(8, 96));
+    breakPost(kit, post, terrace, base + Vec3{-6, 0, 0});
+    kit.supply(Supply::Health, at(-6, 112));
+    kit.supply(Supply::Slug, at(6, 112));
+    kit.fight(at(0, 112), hell.ambushCleared());
+    return post;
+}
+
+/// The barrier that rises behind the player in the throne room's doorway, hidden until then.
+Ref<Object> doorBarrier()
+{
+    // Between the pillars either side of the doorway, through their middles.
+    constexpr Vec3 size{10.2f, 6, 1};
+    const Ref<Object> barrier = Object::create("TahtOdasiBariyeri");
+    barrier->setPosition({0, size.y / 2, throneRoomZ - 1.5f});
+    const kit::Solid slab = kit::box(size, 0.1f).painted(colors::white) +
+                            kit::ring(1.4f, 0.16f, 16)
+                                .turned(90, 0, 0)
+                                .at(0, 0.6f, -size.z / 2 - 0.05f)
+                                .painted(kit::Paint{{1, 0.3f, 0.06f}, 2.2f});
+    createModel(slab.mesh("TahtOdasiBariyeri"), "Gorsel", barrier, material(Surface::Obsidian));
+    barrier->add<BoxCollider>()->setSize(size);
+    barrier->add<NavObstacle>([&](NavObstacle& it) { it.size = size; });
+    barrier->setActive(false);
+    return barrier;
+}
+
+Ref<TahtOdasiKapisi> throneRoomDoor()
+{
+    const Ref<Object> door = Object::create("TahtOdasiKapisi");
+    door->setPosition(throneDoor);
+    door->add<BoxCollider>([](BoxCollider& it) {
+        it.setCenter({0, 1.5f, 0});
+        it.setSize({11.6f, 3, 1.6f});
+    });
+    const Ref<Object> back = Object::create("GeriBirakma", door);
+    back->setPosition(at(0, 134));
+    return door->add<TahtOdasiKapisi>([&](TahtOdasiKapisi& it) {
+        it.bariyer = doorBarrier();
+        it.arenaZ = throneRoomZ;
+        it.geriBirakma = back;
+        it.kapanmaSesi = resources::load<AudioClip>("Ses/darbeDuvar");
+    });
+}
+
+/// The arena before the throne: the king's places, the four statues facing in, and supplies round
+/// it within reach of its middle.
+struct Arena {
+    Ref<Object> centre;
+    Ref<Object> seat;
+    Ref<Object> landing;
+    std::vector<Ref<Object>> statues;
+};
+
+Arena throneArena(LevelKit& kit)
+{
+    Arena arena;
+    arena.centre = Object::create("arenaMerkez");
+    arena.centre->setPosition(arenaCentre);
+    arena.seat = Object::create("tahtOturak", arena.centre);
+    arena.seat->setPosition(throneAt + Vec3{0, 7.2f, 0});
+    arena.landing = Object::create("inisNoktasi", arena.centre);
+    arena.landing->setPosition(arenaCentre + Vec3{0, 0, 6});
+    // The king's place until he comes: on his throne, facing the door.
+    Object::create("KralNoktasi", arena.centre)->setPose(arena.seat->position(), euler(0, 180, 0));
+    for (const Vec2 corner : {Vec2{-13, -10}, Vec2{13, -10}, Vec2{-13, 9}, Vec2{13, 9}}) {
+        const Vec3 base = arenaCentre + Vec3{corner.x, 0, corner.y};
+        const Vec3 in = arenaCentre - base;
+        arena.statues.push_back(demonStatue(kit, base, glm::degrees(std::atan2(in.x, in.z)), 5.5f));
+        // A brazier at each one's feet, on the side of the arena, lights it from below.
+        kit.lamp(base + normalize(in) * 2.2f, {1, 0.4f, 0.12f}, 1.2f);
+    }
+    constexpr struct {
+        Supply kind;
+        float angle;
+    } round[] = {{Supply::Health, 60},  {Supply::Slug, 120},  {Supply::Cell, 240},
+                 {Supply::Health, 300}, {Supply::Armor, 180}, {Supply::Slug, 0}};
+    for (const auto& supply : round)
+        kit.supply(supply.kind, arenaCentre + euler(0, supply.angle, 0) * Vec3{0, 0, 12});
+    return arena;
+}
+
+/// The collapse: the exit waits, switched off, behind the mouth's door; the debris is rock torn
+/// from hell's molten crust, glowing through its cracks so that it reads against the dark sky.
+Ref<CehennemCokusu> collapse(LevelKit& kit, const Ref<Object>& doorBarrier)
+{
+    const HellDoor door = hellDoor(kit, mouthDoor);
+    addExitPortal({0, 0.03f, -11}, 0, false);
+    const Ref<Object> exit = Object::create("Cikis");
+    exit->setPosition(CehennemCokusu::CikisKonumu);
+    exit->add<LevelExit>();
+    exit->setActive(false);
+    return Object::create("CehennemCokusu")->add<CehennemCokusu>([&](CehennemCokusu& it) {
+        it.cikis = exit;
+        it.kapiKanatL = door.leftWing;
+        it.kapiKanatR = door.rightWing;
+        it.kapiTikac = door.plug;
+        it.kaldirilacakBariyer = doorBarrier;
+        it.enkazMat = material(Surface::Ember);
+    });
+}
+
+/// Back the way he came, down the middle, to the exit in the mouth.
+void wayBack(LevelKit& kit)
+{
+    for (const float z : {150.0f, 138.0f, 126.0f, 100.0f, 70.0f, 40.0f, 10.0f, -2.0f})
+        kit.walk(at(0, z));
+    kit.walk(CehennemCokusu::CikisKonumu - Vec3{0, 1.6f, 0});
+}
+
+}  // namespace
+
+namespace cehennem {
+
+void buildFights(LevelKit& kit)
+{
+    // The gate's HUD button and compass need the HUD: the player is in place by now.
+    const Ref<ZincirKapisi> gate = addChainGate(gateBase, 0, 6);
+    // Beyond it lie the passage and the throne room, walled off from the fields.
+    gate->muhurluAlan = Bounds::between({-23, -5, gateBase.z + 0.5f}, {23, 30, 200});
+    landing(kit);
+    firstPost(kit, gate);
+    secondPost(kit, gate);
+    thirdPost(kit, gate);
+    fourthPost(kit, gate);
+    kit.fight(at(0, 122), [gate] { return !gate || gate->TamamenAcik(); });
+    secretIslet(kit);
+
+    kit.walk(at(0, 134));
+    const Ref<TahtOdasiKapisi> door = throneRoomDoor();
+    // Inside the door, as it records its checkpoint.
+    kit.behind(throneDoor + Vec3{0, 0.4f, TahtOdasiKapisi::IcerisiMesafesi});
+    kit.supply(Supply::Health, at(-3, 147));
+    kit.supply(Supply::Slug, at(3, 147));
+
+    const Arena arena = throneArena(kit);
+    const Ref<CehennemCokusu> cokus = collapse(kit, door->bariyer);
+    const Vec3 fallen = arenaCentre + Vec3{0, 0.1f, 0};
+    kit.behind(fallen);
+    const Ref<TahtOdasiGerisi> room =
+        Object::create("TahtOdasiGerisi")->add<TahtOdasiGerisi>([&](TahtOdasiGerisi& it) {
+            it.cokus = cokus;
+            it.kapi = door;
+            it.bariyerler = {door->bariyer};
+            it.kontrolNoktasi = fallen;
+            it.arenaMerkez = arenaCentre;
+            it.varisYaricapi = arenaWakeRadius;
+        });
+    kit.walk(at(0, 148));
+    kit.fight(arenaCentre, [room] { return !room || room->KralOldu(); });
+    wayBack(kit);
+}
+
+}  // namespace cehennem
