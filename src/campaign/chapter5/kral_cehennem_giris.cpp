@@ -1,4 +1,6 @@
+#include "campaign/chapter5/cehennem_cokusu.h"
 #include "campaign/chapter5/kral_cehennem.h"
+#include "campaign/chapter5/taht_odasi_kapisi.h"
 #include "campaign/story/boss_giris.h"
 #include "campaign/story/kral_oturma_pozu.h"
 #include "enemies/enemy_ai.h"
@@ -259,13 +261,19 @@ void KralCehennem::OlumSekansi()
 {
     // What still runs of his attacks ends with him: the beam and every ring with it.
     SaldirilariDurdur();
+    // Both barriers of his throne room go: the arena's, and the door's behind it.
     for (const Ref<Object>& b : olumdeKaldir)
         if (b)
             b->setActive(false);
     if (girisBariyer)
         girisBariyer->setActive(false);
+    if (const Ref<TahtOdasiKapisi> kapi = findFirst<TahtOdasiKapisi>())
+        kapi->Ac();
+    // Where hell collapses behind him, his fall starts the escape rather than ending the level.
     if (olumKancasi)
         olumKancasi();
+    else if (const Ref<CehennemCokusu> cokus = findFirst<CehennemCokusu>())
+        cokus->Baslat();
     else if (GameManager::Instance)
         GameManager::Instance->BossZaferi(4);
     start(Olum());

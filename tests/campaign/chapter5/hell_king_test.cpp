@@ -1,5 +1,7 @@
+#include "campaign/chapter5/cehennem_cokusu.h"
 #include "campaign/chapter5/cehennem_tahti.h"
 #include "campaign/chapter5/kral_cehennem.h"
+#include "campaign/chapter5/taht_odasi_kapisi.h"
 #include "enemies/finishers/finisher_system.h"
 #include "platform/render/ribbon.h"
 #include "platform/ui/builder.h"
@@ -260,6 +262,20 @@ TEST_F(HellKing, TheShieldHalvesHitsUntilTheSweepEnds)
     can->TakeDamage(40);
     runFrames(1);
     EXPECT_EQ(can->currentHealth, open - 40);
+}
+
+// In a hell that collapses behind him his death starts the collapse, and the door of his throne
+// room opens, instead of the level ending.
+TEST_F(HellKing, HisDeathStartsTheScenesCollapseAndOpensTheDoor)
+{
+    const Ref<CehennemCokusu> cokus = Object::create("CehennemCokusu")->add<CehennemCokusu>();
+    const Ref<Object> doorBarrier = Object::create("Bariyer");
+    Object::create("TahtOdasiKapisi")->add<TahtOdasiKapisi>()->bariyer = doorBarrier;
+    runFrames();
+    ASSERT_FALSE(cokus->Basladi());
+    healthOf(brain)->TakeDamage(99999);
+    EXPECT_TRUE(cokus->Basladi());
+    EXPECT_FALSE(doorBarrier->isActiveSelf());
 }
 
 namespace {
