@@ -14,6 +14,9 @@ using namespace bot_kit;
 namespace {
 
 constexpr float discMargin = 2.2f;
+/// From his room's doorway to his throne, with some to spare: seen from further off, through a
+/// gate or over a wall, he is no way to walk.
+constexpr float throneInReach = 45;
 constexpr float ringClear = 11;    ///< Past the 9 m where the fire ring stops widening.
 constexpr float ringJump = 1.1f;   ///< How near an oncoming ring must be for a jump.
 constexpr float swordRoom = 8;     ///< Past the reach of his heavy swing, 6.3 m.
@@ -114,8 +117,12 @@ Vec3 Bot::fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 he
             tap(findTapPoint("ZiplaButton"));
     };
 
-    // Asleep on his throne he is in plain view and nothing else is: it goes to him.
-    if (enemies.empty() && !findRoot("KralBarCanvas"))
+    // Asleep on his throne he is in plain view and nothing else is: it goes to him. Far off, or
+    // out of its sight behind the walls of his room, the way there is the level's to show.
+    const LayerMask solid = layers::allBut(layers::player, layers::enemy, layers::ignoreRays);
+    const bool inView =
+        !physics::linecast(body + axis::up * 1.6f, at + axis::up * 3.0f, solid, Triggers::Ignore);
+    if (enemies.empty() && !findRoot("KralBarCanvas") && inView && d < throneInReach)
         return go(normalized(flat(at - body)));
 
     if (const Ref<Object> beam = findRoot("GozLazer")) {

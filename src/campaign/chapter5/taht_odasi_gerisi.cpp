@@ -23,9 +23,12 @@ void TahtOdasiGerisi::onStart()
 {
     oyuncu = findByTag("Player");
     if (OlumdenBasliyor()) {
-        // He fell before: he is gone, and the collapse begins again from its start.
-        if (kral)
+        // He fell before: he is gone, and the collapse begins again from its start. Switched off
+        // at once, he cannot begin to wake in the frame before he goes.
+        if (kral) {
+            kral->object()->setActive(false);
             destroy(kral->object());
+        }
         kral = nullptr;
         Coksun(false);
         return;

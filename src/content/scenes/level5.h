@@ -30,7 +30,6 @@ constexpr float arenaWakeRadius = 14;
 constexpr float arenaSupplyRadius = 13;
 /// The king of hell's throne, its front to −z.
 constexpr Vec3 throneAt{0, 0, 176.4f};
-constexpr float throneDaisTop = 6.6f;
 
 /// The floor plan: the mouth, the lava fields, the posts' grounds, the passage, the throne room,
 /// the sky, the cliffs round it all. In `level5_plan.cpp`.

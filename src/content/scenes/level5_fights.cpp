@@ -9,12 +9,14 @@
 // to the mouth.
 
 #include "campaign/chapter5/cehennem_cokusu.h"
+#include "campaign/chapter5/kral_cehennem.h"
 #include "campaign/chapter5/taht_odasi_gerisi.h"
 #include "campaign/chapter5/taht_odasi_kapisi.h"
 #include "campaign/story/guide_beacon.h"
 #include "campaign/story/kopru_cokusu.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
+#include "content/bosses/hell_king.h"
 #include "content/kit/shapes.h"
 #include "content/levels/hell.h"
 #include "content/levels/level_kit.h"
@@ -282,8 +284,6 @@ Ref<TahtOdasiKapisi> throneRoomDoor()
 /// it within reach of its middle.
 struct Arena {
     Ref<Object> centre;
-    Ref<Object> seat;
-    Ref<Object> landing;
     std::vector<Ref<Object>> statues;
 };
 
@@ -292,12 +292,6 @@ Arena throneArena(LevelKit& kit)
     Arena arena;
     arena.centre = Object::create("arenaMerkez");
     arena.centre->setPosition(arenaCentre);
-    arena.seat = Object::create("tahtOturak", arena.centre);
-    arena.seat->setPosition(throneAt + Vec3{0, 7.2f, 0});
-    arena.landing = Object::create("inisNoktasi", arena.centre);
-    arena.landing->setPosition(arenaCentre + Vec3{0, 0, 6});
-    // The king's place until he comes: on his throne, facing the door.
-    Object::create("KralNoktasi", arena.centre)->setPose(arena.seat->position(), euler(0, 180, 0));
     for (const Vec2 corner : {Vec2{-13, -10}, Vec2{13, -10}, Vec2{-13, 9}, Vec2{13, 9}}) {
         const Vec3 base = arenaCentre + Vec3{corner.x, 0, corner.y};
         const Vec3 in = arenaCentre - base;
@@ -308,10 +302,16 @@ Arena throneArena(LevelKit& kit)
     constexpr struct {
         Supply kind;
         float angle;
-    } round[] = {{Supply::Health, 60},  {Supply::Slug, 120},  {Supply::Cell, 240},
-                 {Supply::Health, 300}, {Supply::Armor, 180}, {Supply::Slug, 0}};
+    } round[] = {{Supply::Health, 60}, {Supply::Slug, 100}, {Supply::Bore, 140},
+                 {Supply::Cell, 220},  {Supply::Bore, 260}, {Supply::Health, 300},
+                 {Supply::Armor, 180}, {Supply::Cell, 20},  {Supply::Slug, 340}};
     for (const auto& supply : round)
         kit.supply(supply.kind, arenaCentre + euler(0, supply.angle, 0) * Vec3{0, 0, 12});
+    // Nearer in, for the long fight: ammunition for every gun that the way has offered.
+    constexpr Supply inner[] = {Supply::Bore, Supply::Cell, Supply::Slug,
+                                Supply::Bore, Supply::Cell, Supply::Slug};
+    for (int i = 0; i < countOf(inner); ++i)
+        kit.supply(inner[i], arenaCentre + euler(0, 30.0f + 60.0f * i, 0) * Vec3{0, 0, 7});
     return arena;
 }
 
@@ -365,18 +365,35 @@ void buildFights(LevelKit& kit)
     const Ref<TahtOdasiKapisi> door = throneRoomDoor();
     // Inside the door, as it records its checkpoint.
     kit.behind(throneDoor + Vec3{0, 0.4f, TahtOdasiKapisi::IcerisiMesafesi});
-    kit.supply(Supply::Health, at(-3, 147));
-    kit.supply(Supply::Slug, at(3, 147));
+    kit.supply(Supply::Health, at(-3, 146));
+    kit.supply(Supply::Slug, at(3, 146));
+    kit.supply(Supply::Bore, at(-4, 136));
+    kit.supply(Supply::Cell, at(4, 136));
+    // A heavier gun for the king, by the way in.
+    kit.weapon("Ash Repeater", at(-4, 131));
+    kit.supply(Supply::Cell, at(-4, 132.5f));
 
     const Arena arena = throneArena(kit);
+    // His entry barrier closes the doorway behind the player as his intro begins.
+    const HellKing king = addHellKing(arena.centre, arena.statues, throneRoomZ, 11.8f);
     const Ref<CehennemCokusu> cokus = collapse(kit, door->bariyer);
     const Vec3 fallen = arenaCentre + Vec3{0, 0.1f, 0};
     kit.behind(fallen);
+    if (king.kral) {
+        // His fall starts hell's collapse, and the escape is played: the level completes at its
+        // exit, not with his death.
+        king.kral->olumKancasi = [cokus] {
+            if (cokus)
+                cokus->Baslat();
+        };
+        king.kral->olumdeKaldir = {door->bariyer};
+    }
     const Ref<TahtOdasiGerisi> room =
         Object::create("TahtOdasiGerisi")->add<TahtOdasiGerisi>([&](TahtOdasiGerisi& it) {
+            it.kral = king.kral ? king.kral->get<HealthSystem>() : Ref<HealthSystem>();
             it.cokus = cokus;
             it.kapi = door;
-            it.bariyerler = {door->bariyer};
+            it.bariyerler = {door->bariyer, king.girisBariyer};
             it.kontrolNoktasi = fallen;
             it.arenaMerkez = arenaCentre;
             it.varisYaricapi = arenaWakeRadius;

@@ -143,7 +143,8 @@ void throneRoom(LevelKit& kit)
         kit.lamp({side * 17, 0, 182});
     }
     obsidianWall(kit, {-halfWidth, 0, far}, {halfWidth, 0, far}, 12);
-    throneDais(kit, {throneAt.x, 0, 178}, {8, 10}, throneDaisTop);
+    // A broad stepped footing for the king's throne and its own dais, which stand on it.
+    throneDais(kit, {throneAt.x, 0, 180}, {10, 10}, 0.9f);
     // The glow of the vortex behind the throne falls over the room: the king and his statues
     // stand out from the dark walls, and the floor stays the quieter.
     const Ref<Object> glow = Object::create("TahtOdasiIsigi", kit.root());
