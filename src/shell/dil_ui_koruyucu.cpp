@@ -1,5 +1,6 @@
 #include "shell/dil_ui_koruyucu.h"
 
+#include "platform/scene/census.h"
 #include "platform/scene/persistent.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
@@ -90,7 +91,9 @@ void DilUIKoruyucu::DilDegisti()
 void DilUIKoruyucu::Tara()
 {
     std::erase_if(orijinaller, [](const auto& kayit) { return !kayit.first; });
-    for (const Ref<Label>& yazi : findAll<Label>()) {
+    // The labels of active objects, as a walk of the scene would find them, without reading a
+    // horde's every object and part at every scan.
+    for (const Ref<Label>& yazi : Census<Label>::active()) {
         if (text::isBlank(yazi->text))
             continue;
         std::string ceviri = Cevir(yazi->text);

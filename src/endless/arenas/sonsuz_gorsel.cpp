@@ -15,6 +15,8 @@
 #include "shell/goruntu_ayarlari.h"
 #include "shell/harita_paleti.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr float RIM_YOGUNLUK = 0.55f;
@@ -158,17 +160,45 @@ void SonsuzGorsel::LekeleriCiz()
             break;
         if (!dusman || !dusman->isActive())
             continue;
-        const auto [kayit, yeni] = yaricap.try_emplace(dusman.id());
+        const auto [kayit, yeni] = yaricap.Bul(dusman.id());
         if (yeni)
-            kayit->second = Isle(*dusman);
+            kayit = Isle(*dusman);
         const Vec3 p = dusman->position();
         const float zemin = EnemyAI::SonsuzZemin ? EnemyAI::ZeminYuksekligi(p.x, p.z) : p.y;
         if (p.y - zemin <= enYuksekLekeli)
-            matrisler.push_back(
-                placement(withY(p, zemin + 0.04f), {}, {kayit->second, 1, kayit->second}));
+            matrisler.push_back(placement(withY(p, zemin + 0.04f), {}, {kayit, 1, kayit}));
     }
     if (leke && !matrisler.empty())
         render::drawInstances(lekeMesh, leke, matrisler);
+}
+
+std::pair<float&, bool> SonsuzGorsel::Yaricaplar::Bul(int id)
+{
+    if (2 * (dolu + 1) > kayitlar.size())
+        Buyut();
+    const std::size_t maske = kayitlar.size() - 1;
+    for (std::size_t i = (static_cast<std::uint32_t>(id) * 0x9E3779B1u) & maske;;
+         i = (i + 1) & maske) {
+        Kayit& kayit = kayitlar[i];
+        if (kayit.id == id)
+            return {kayit.yaricap, false};
+        if (kayit.id == 0) {
+            kayit.id = id;
+            ++dolu;
+            return {kayit.yaricap, true};
+        }
+    }
+}
+
+void SonsuzGorsel::Yaricaplar::Buyut()
+{
+    std::vector<Kayit> eski(std::max<std::size_t>(256, 2 * kayitlar.size()));
+    eski.swap(kayitlar);
+    dolu = 0;
+    for (const Kayit& kayit : eski) {
+        if (kayit.id != 0)
+            Bul(kayit.id).first = kayit.yaricap;
+    }
 }
 
 float SonsuzGorsel::Isle(Object& dusman)

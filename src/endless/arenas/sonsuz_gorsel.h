@@ -5,7 +5,6 @@
 #include "platform/render/renderer.h"
 
 #include <map>
-#include <unordered_map>
 
 class SonsuzSpawner;
 
@@ -29,6 +28,24 @@ public:
     static HaritaAyar Ayar(std::string_view id);
 
 private:
+    /// Each prepared enemy's blob radius by its id, in one flat table: the blobs are laid out for
+    /// the whole horde in every frame, and a node-based map's entries each lie apart in memory.
+    class Yaricaplar {
+    public:
+        /// The entry for `id`, and whether it has just been made.
+        std::pair<float&, bool> Bul(int id);
+
+    private:
+        struct Kayit {
+            int id = 0;  ///< 0 while the slot is empty: no entity has that id.
+            float yaricap = 0;
+        };
+        void Buyut();
+
+        std::vector<Kayit> kayitlar;
+        std::size_t dolu = 0;
+    };
+
     static void SahneYuklendi(const std::string& sahne);
 
     void onStart() override;
@@ -51,7 +68,7 @@ private:
     Shared<Mesh> lekeMesh;
     Shared<Shader> dusmanLit;
     std::vector<Mat4> matrisler;
-    std::unordered_map<int, float> yaricap;  ///< By the id of each enemy that has been prepared.
+    Yaricaplar yaricap;
     std::map<Shared<Material>, Shared<Material>> normalKlon;
     bool sonRimKapali = false;
     bool hazir = false;

@@ -3,6 +3,7 @@
 #include "feedback/sound/audio_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/text.h"
+#include "platform/scene/census.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
@@ -60,9 +61,11 @@ void Kaydet(Ref<AudioSource> kaynak)
                         .muzik = bulunan->second});
 }
 
+/// Every source of an active object, as a walk of the scene would find them, without reading a
+/// horde's every object and part once a second.
 void Tara()
 {
-    for (const Ref<AudioSource> kaynak : findAll<AudioSource>())
+    for (const Ref<AudioSource> kaynak : Census<AudioSource>::active())
         Kaydet(kaynak);
 }
 

@@ -7,10 +7,14 @@ void Animator::setGraph(Shared<AnimationGraph> graph)
 {
     graph_ = std::move(graph);
     bound_ = false;
-    values_.clear();
-    if (graph_) {
-        for (const AnimationParameter& parameter : graph_->parameters_)
-            values_.push_back(parameter.initial);
+    valueCount_ = graph_ ? countOf(graph_->parameters_) : 0;
+    heldValues_ = {};
+    farValues_.clear();
+    for (int i = 0; i < valueCount_; ++i) {
+        if (valueCount_ > heldValues)
+            farValues_.push_back(graph_->parameters_[i].initial);
+        else
+            heldValues_[i] = graph_->parameters_[i].initial;
     }
     restart();
 }
@@ -29,7 +33,7 @@ bool Animator::hasParameter(std::string_view name, std::optional<ParameterType> 
 
 float Animator::parameter(std::string_view name) const
 {
-    return hasParameter(name) ? values_[graph_->findParameter(name)] : 0;
+    return hasParameter(name) ? value(graph_->findParameter(name)) : 0;
 }
 
 void Animator::setFloat(std::string_view name, float value, float dampTime)
@@ -42,12 +46,13 @@ int Animator::parameterIndex(std::string_view name) const
     return graph_ ? graph_->findParameter(name) : AnimationGraph::none;
 }
 
-void Animator::setFloat(int index, float value, float dampTime)
+void Animator::setFloat(int index, float wanted, float dampTime)
 {
-    if (index < 0 || index >= countOf(values_))
+    if (index < 0 || index >= valueCount_)
         return;
-    float& stored = values_[index];
-    stored = dampTime > 0 ? lerp(stored, value, 1 - std::exp(-clocks::delta() / dampTime)) : value;
+    float& stored = value(index);
+    stored =
+        dampTime > 0 ? lerp(stored, wanted, 1 - std::exp(-clocks::delta() / dampTime)) : wanted;
 }
 
 void Animator::play(std::string_view state, float normalizedTime)
@@ -86,9 +91,9 @@ void Animator::restart()
 {
     current_ = {.state = graph_ ? 0 : AnimationGraph::none};
     next_ = {};
-    for (int i = 0; i < countOf(values_); ++i) {
+    for (int i = 0; i < valueCount_; ++i) {
         if (graph_->parameters_[i].type == ParameterType::Trigger)
-            values_[i] = 0;
+            value(i) = 0;
     }
 }
 
@@ -129,7 +134,7 @@ void Animator::takeTransition()
         if (!isOpen(transition))
             continue;
         if (transition.trigger != AnimationGraph::none)
-            values_[transition.trigger] = 0;
+            value(transition.trigger) = 0;
         fadeTo(transition.to, transition.fade);
         interrupted_ = true;
         return;
@@ -146,13 +151,13 @@ bool Animator::isOpen(const AnimationGraph::Transition& transition) const
     constexpr int none = AnimationGraph::none;
     const int state = newest().state;
     // With no trigger to use up, a transition into the present state would restart it for ever.
-    if (transition.trigger == none ? transition.to == state : values_[transition.trigger] == 0)
+    if (transition.trigger == none ? transition.to == state : value(transition.trigger) == 0)
         return false;
     if (transition.from == none ? graph_->states_[state].settings.isFinal
                                 : transition.from != state)
         return false;
     return transition.condition == none ||
-           roundToInt(values_[transition.condition]) == transition.equals;
+           roundToInt(value(transition.condition)) == transition.equals;
 }
 
 void Animator::fadeTo(int state, float seconds)
@@ -174,7 +179,7 @@ Animator::Played Animator::advance(Playhead& playhead, float seconds, float weig
     const AnimationGraph::State& state = graph_->states_[playhead.state];
     seconds *= state.settings.speed;
     if (state.speedBy != AnimationGraph::none)
-        seconds *= values_[state.speedBy];
+        seconds *= value(state.speedBy);
 
     // Blending rates rather than lengths keeps a long idle from dragging a brisk walk.
     const Mix mix = mixOf(playhead);
@@ -213,10 +218,10 @@ std::string_view Animator::nameOf(const Playhead& playhead) const
 Animator::Mix Animator::mixOf(const Playhead& playhead) const
 {
     const AnimationGraph::State& state = graph_->states_[playhead.state];
-    const float value = state.blendBy == AnimationGraph::none ? 0 : values_[state.blendBy];
+    const float by = state.blendBy == AnimationGraph::none ? 0 : value(state.blendBy);
     const AnimationGraph::Motion* low = &state.motions.front();
-    while (low != &state.motions.back() && low[1].value <= value)
+    while (low != &state.motions.back() && low[1].value <= by)
         ++low;
     const AnimationGraph::Motion* high = low == &state.motions.back() ? low : low + 1;
-    return {low, high, inverseLerp(low->value, high->value, value)};
+    return {low, high, inverseLerp(low->value, high->value, by)};
 }

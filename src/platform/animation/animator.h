@@ -4,6 +4,7 @@
 #include "platform/animation/graph.h"
 #include "platform/scene/component.h"
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -123,6 +124,15 @@ private:
         void blendTowards(const Pose& other, float t, const Needed& needed);
     };
 
+    /// A parameter's value, by its place in the graph.
+    float& value(int index)
+    {
+        return valueCount_ <= heldValues ? heldValues_[index] : farValues_[index];
+    }
+    float value(int index) const
+    {
+        return valueCount_ <= heldValues ? heldValues_[index] : farValues_[index];
+    }
     static void stepAll();
     /// The cameras' views, which `isSeen` takes once for many animators, are out of date.
     static void forgetViews();
@@ -157,7 +167,12 @@ private:
     // reads comes first: the clock and the renderers that say whether the figure is seen. What
     // posing reads follows, and what is read seldom (the held pose, the humanoid's map) comes last.
     Shared<AnimationGraph> graph_;
-    std::vector<float> values_;
+    // A few parameters' values are held here, beside the clock: a crowd's drivers set them and
+    // its step reads them in every frame, and kept apart they would be read from memory once
+    // more in each. A graph of more keeps them all in `farValues_`.
+    static constexpr int heldValues = 7;
+    std::array<float, heldValues> heldValues_{};
+    int valueCount_ = 0;
     Playhead current_;
     Playhead next_;
     float fadeTime_ = 0;
@@ -177,6 +192,7 @@ private:
     std::vector<Ref<SkinnedRenderer>> skins_;
     Pose rest_;
     Pose held_;
+    std::vector<float> farValues_;
 
 public:
     /// Empty unless the figure is a humanoid.

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/audio/detail/playback.h"
+#include "platform/scene/census.h"
 
 using detail::playback;
 
@@ -68,6 +69,11 @@ void AudioSource::setTime(float seconds)
     voice->seconds = seconds;
     // To the output a jump is a new sound.
     voice->id = playback().newVoiceId();
+}
+
+void AudioSource::onCreate()
+{
+    Census<AudioSource>::add(*this);
 }
 
 void AudioSource::onEnable()

@@ -70,6 +70,7 @@ private:
         bool paused = false;
     };
 
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     void begin(Voice voice);

@@ -1,6 +1,7 @@
 #include "platform/ui/label.h"
 
 #include "platform/core/text.h"
+#include "platform/scene/census.h"
 #include "platform/ui/detail/placement.h"
 #include "platform/ui/detail/text_layout.h"
 
@@ -17,6 +18,12 @@ struct Label::Cache {
 float Label::pixelsPerUnit() const
 {
     return ui::detail::placementOf(object().get()).pixelsPerUnit();
+}
+
+void Label::onCreate()
+{
+    Graphic::onCreate();
+    Census<Label>::add(*this);
 }
 
 float Label::preferredWidth() const

@@ -39,6 +39,8 @@ public:
 private:
     struct Cache;
 
+    void onCreate() override;
+
     /// Of the screen that the text is drawn on: the glyphs advance by whole pixels of it.
     float pixelsPerUnit() const;
     const ui::detail::TextLayout& layoutFor(Vec2 box, float pixelsPerUnit) const;

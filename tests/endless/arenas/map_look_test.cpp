@@ -92,6 +92,31 @@ TEST_F(MapLookRun, BlobsLieOnTheGroundUnderGroundedEnemiesOnly)
     EXPECT_TRUE(blobs().empty());
 }
 
+TEST_F(MapLookRun, EachOfAHordeThatGrowsBetweenFramesKeepsTheBlobOfItsOwnWidth)
+{
+    // Widths from 0.8 to 3.8 m by the order made, so that a blob taken from another enemy's
+    // entry, or one lost as the table of radii grows, would show.
+    const auto widthOf = [](int i) { return 0.8f + 0.01f * static_cast<float>(i); };
+    const auto addWave = [&](int first, int count) {
+        for (int i = first; i < first + count; ++i) {
+            const Ref<Object> enemy = enemyAt({static_cast<float>(i % 20), 0, i / 20.0f}, {});
+            enemy->get<BoxCollider>()->setSize({widthOf(i), 2, 0.5f});
+        }
+    };
+    addWave(0, 100);
+    Object::create("SonsuzGorsel")->add<SonsuzGorsel>();
+    runFrames(2);
+    addWave(100, 200);
+    runFrames(2);
+
+    const std::vector<Mat4> placed = blobs();
+    ASSERT_EQ(countOf(placed), 300);
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_NEAR(length(Vec3(placed[i][0])), 1.35f * widthOf(i) / 2, 1e-4f) << i;
+        EXPECT_THAT(Vec3(placed[i][3]), isNear({static_cast<float>(i % 20), 0.04f, i / 20.0f}));
+    }
+}
+
 TEST_F(MapLookRun, OverBrightAndCorrectedColoursGetOneSharedCopyAndTheRestStay)
 {
     const Shared<Material> bright = Material::unlit({1.5f, 0.75f, 0.3f, 0.8f});

@@ -82,6 +82,36 @@ TEST_F(AnAnimator, FadesToATriggeredStateAndBack)
     EXPECT_EQ(animator->nextStateName(), "Kick");
 }
 
+TEST_F(AnAnimator, PlaysTheSameWithMoreParametersThanItHoldsItself)
+{
+    // The same graph with four more parameters than the animator keeps beside its clock, the
+    // condition's and the trigger's last.
+    animator->setGraph(AnimationGraph::create(
+        {{.name = "Move",
+          .blendBy = "Speed",
+          .blend = {{0, slide("Idle", 0, 0, true)}, {2, slide("Walk", 4, 4, true)}},
+          .speedBy = "Rate"},
+         {.clip = slide("Attack", 10, 20), .then = "Move"},
+         {.clip = slide("Kick", 30, 30), .then = "Move"}},
+        {{.to = "Kick", .trigger = "Strike", .when = {"Kind", 1}},
+         {.to = "Attack", .trigger = "Strike", .fade = 0.2f}},
+        {{"A"}, {"B"}, {"C"}, {"D", ParameterType::Float, 3}}));
+    EXPECT_EQ(animator->parameter("D"), 3);
+    EXPECT_EQ(animator->parameter("Rate"), 1);
+    animator->setFloat("Speed", 0.5f);
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 1);
+    animator->setFloat("Speed", 9, 0.5f);
+    EXPECT_NEAR(animator->parameter("Speed"), 0.78f, 0.01f);
+
+    animator->setFloat("Kind", 1);
+    animator->setTrigger("Strike");
+    runFrames();
+    EXPECT_EQ(animator->nextStateName(), "Kick");
+    EXPECT_EQ(animator->parameter("Strike"), 0);
+    EXPECT_EQ(animator->parameter("Kind"), 1);
+}
+
 TEST_F(AnAnimator, CutsAFadeShortWithoutAJump)
 {
     animator->setTrigger("Strike");

@@ -1,6 +1,7 @@
 #include "platform/physics/detail/space.h"
 
 #include "platform/physics/detail/bullet_math.h"
+#include "platform/physics/detail/node_store.h"
 
 namespace physics::detail {
 namespace {
@@ -35,6 +36,11 @@ void descend(const btDbvtNode* node, const Test& reaches, const Visit& visit)
 }
 
 }  // namespace
+
+Space::Space()
+{
+    keepNodesTogether();
+}
 
 Occupant& Space::occupantOf(const Collider& collider)
 {

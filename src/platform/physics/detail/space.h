@@ -35,6 +35,7 @@ struct Filter {
 /// that a crowd never disturbs the scenery's. Moves are only noted, until a search needs them.
 class Space {
 public:
+    Space();
     static Space& instance() { return immortal<Space>(); }
     static Occupant& occupantOf(const Collider& collider);
     static const Volume& volumeOf(const Collider& collider);
