@@ -56,8 +56,9 @@ void avenue(LevelKit& kit)
     kit.fight(at(0, 20), patrol.cleared());
 }
 
-/// West through the side gate: two waves of heavy bone in the lanes between the crypts, and the
-/// ambush that the green key wakes behind them.
+/// West through the side gate: two waves of heavy bone in the lanes between the crypts, a third
+/// with the bone hounds from the mausoleum's side, and the ambush that the green key wakes behind
+/// them.
 Ref<Object> sunkenCrypts(LevelKit& kit)
 {
     Encounter lanes = kit.encounter("Batik_Mezarlar", at(-34, 16), 13);
@@ -71,7 +72,14 @@ Ref<Object> sunkenCrypts(LevelKit& kit)
         .enemy(knight, at(-45, 12), 60)
         .enemy(knight, at(-46, 21), 120)
         .drops(Supply::Slug)
-        .enemy(priest, at(-52, 14), 90);
+        .enemy(priest, at(-52, 14), 90)
+        .wave()
+        .enemy(hound, at(-50, 4), 30)
+        .enemy(hound, at(-50, 28), 150)
+        .enemy(knight, at(-56, 12), 90)
+        .enemy(knight, at(-56, 20), 90)
+        .drops(Supply::Health)
+        .enemy(armoured, at(-58, 16), 90);
     Encounter risen = kit.encounter("Batik_Pusu", at(-52, 16), 0);
     risen.ambush()
         .enemy(knight, at(-50, 4), 0)
@@ -96,6 +104,7 @@ Ref<Object> sunkenCrypts(LevelKit& kit)
     return key;
 }
 
+/// The plaza's watch, and a second watch that comes down from the skull door.
 void plaza(LevelKit& kit)
 {
     Encounter watch = kit.encounter("Nekropol_Meydani", at(0, 60), 12);
@@ -104,7 +113,13 @@ void plaza(LevelKit& kit)
         .enemy(knight, at(0, 68), 180)
         .enemy(priest, at(-6, 74), 160)
         .drops(Supply::Health)
-        .enemy(priest, at(6, 74), 200);
+        .enemy(priest, at(6, 74), 200)
+        .wave()
+        .enemy(armoured, at(0, 80), 180)
+        .enemy(knight, at(-6, 79), 170)
+        .enemy(knight, at(6, 79), 190)
+        .drops(Supply::Slug)
+        .enemy(priest, at(0, 77), 180);
     kit.weapon("Ash Repeater", at(-7, 44));
     kit.supply(Supply::Cell, at(-5.5f, 44));
     kit.supply(Supply::Health, at(7, 45));
@@ -150,8 +165,8 @@ Ref<Object> boneGarden(LevelKit& kit)
     return key;
 }
 
-/// East of the plaza: the priests cast from among the raised tombs, their guards come on, and the
-/// second wave brings more of both.
+/// East of the plaza: the priests cast from among the raised tombs, their guards come on, the
+/// second wave brings more of both, and the third the heavy ones from the mausoleum's steps.
 Ref<Object> priestsCourt(LevelKit& kit)
 {
     Encounter court = kit.encounter("Rahip_Avlusu", at(40, armZ), 15);
@@ -168,7 +183,14 @@ Ref<Object> priestsCourt(LevelKit& kit)
         .enemy(armoured, at(56, armZ), 270)
         .enemy(knight, at(48, armZ + 3), 270)
         .enemy(knight, at(48, armZ - 3), 270)
-        .enemy(knight, at(24, armZ + 6), 240);
+        .enemy(knight, at(24, armZ + 6), 240)
+        .wave()
+        .enemy(armoured, at(58, armZ + 4), 270)
+        .enemy(armoured, at(58, armZ - 4), 270)
+        .enemy(priest, at(50, armZ + 9), 250)
+        .drops(Supply::Health)
+        .enemy(priest, at(50, armZ - 9), 290)
+        .enemy(hound, at(60, armZ), 270);
     const Ref<Object> key = kit.key(Key::CobaltSeal, at(54, armZ));
     kit.supply(Supply::Armor, at(22, armZ - 2.5f));
     kit.supply(Supply::Slug, at(36, armZ + 2.5f));
