@@ -69,10 +69,12 @@ public:
     float nefesPayiFaz2 = 1.5f;
     float nefesPayiFaz3 = 1.3f;
 
-    /// What his death does in place of reporting the boss victory: a level whose escape follows
-    /// his fall sets it. Unset, the victory is reported and the level completes 4 s later.
+    /// What his death does in place of reporting the boss victory. Unset, it starts the scene's
+    /// `CehennemCokusu`, so that the escape follows his fall; in a scene without one the victory
+    /// is reported and the level completes 4 s later.
     std::function<void()> olumKancasi;
-    /// Barriers that his death takes away, besides the arena's entry barrier.
+    /// Barriers that his death takes away, besides the arena's entry barrier and the barrier of
+    /// the scene's `TahtOdasiKapisi`.
     std::vector<Ref<Object>> olumdeKaldir;
 
     /// The attacks, in the order in which the loop tries them.

@@ -1,4 +1,6 @@
+#include "campaign/chapter5/cehennem_cokusu.h"
 #include "campaign/chapter5/kral_cehennem.h"
+#include "campaign/chapter5/taht_odasi_kapisi.h"
 #include "campaign/story/boss_giris.h"
 #include "campaign/story/kral_oturma_pozu.h"
 #include "enemies/enemy_ai.h"
@@ -6,6 +8,7 @@
 #include "feedback/sound/boss_muzik_host.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -258,13 +261,19 @@ void KralCehennem::OlumSekansi()
 {
     // What still runs of his attacks ends with him: the beam and every ring with it.
     SaldirilariDurdur();
+    // Both barriers of his throne room go: the arena's, and the door's behind it.
     for (const Ref<Object>& b : olumdeKaldir)
         if (b)
             b->setActive(false);
     if (girisBariyer)
         girisBariyer->setActive(false);
+    if (const Ref<TahtOdasiKapisi> kapi = findFirst<TahtOdasiKapisi>())
+        kapi->Ac();
+    // Where hell collapses behind him, his fall starts the escape rather than ending the level.
     if (olumKancasi)
         olumKancasi();
+    else if (const Ref<CehennemCokusu> cokus = findFirst<CehennemCokusu>())
+        cokus->Baslat();
     else if (GameManager::Instance)
         GameManager::Instance->BossZaferi(4);
     start(Olum());
@@ -285,8 +294,16 @@ Sequence KralCehennem::Olum()
     }
     SesCal(sesOlum, 1);
     if (animator) {
-        // His execution froze him where the sword held him: he falls from there.
+        // His execution froze him where the sword held him, and lowered him onto his knees: his
+        // fall plays its own kneel, from his feet on the floor.
         animator->setEnabled(true);
+        if (const auto zemin =
+                physics::raycast(position() + axis::up * 2.f, axis::down, 4,
+                                 layers::allBut(layers::enemy, layers::player, layers::ignoreRays),
+                                 Triggers::Ignore))
+            object()->setPosition({position().x, zemin->point.y, position().z});
+        if (const Vec3 yon = flat(forward()); lengthSquared(yon) > 0.01f)
+            object()->setRotation(lookRotation(normalized(yon)));
         animator->speed = 1;
         animator->setTrigger("Oldu");
     }

@@ -50,6 +50,8 @@ constexpr Color mantle = Color::hex(0x3a0a0a);
 const Paint lava{Color::hex(0xff5a10), 2.2f};
 const Paint eyeGlow{Color::hex(0xffb040), 3};
 constexpr Color fire{1, 0.42f, 0.12f, 1};
+constexpr Color throneStone = Color::hex(0x1a1820);
+constexpr Color throneStoneLight = Color::hex(0x2e2a34);
 
 Rig kingRig()
 {
@@ -63,10 +65,11 @@ Rig kingRig()
                   .stoop = 0.06f});
 }
 
-/// Lava shows through the cracks of his hide.
+/// Lava shows through thin cracks of his hide, from the knees up: below them a crack runs round a
+/// whole foot and lights it like a lamp.
 bool cracked(Vec3 p, Vec3)
 {
-    return std::sin(p.y * 21 + std::sin(p.x * 13) * 2.2f + p.z * 7) > 0.92f;
+    return p.y > 0.7f && std::sin(p.y * 21 + std::sin(p.x * 13) * 2.2f + p.z * 7) > 0.94f;
 }
 
 /// His head: a heavy brow over a jaw of fangs, ram's horns curling back and a crown of horns, and
@@ -475,49 +478,58 @@ Ref<Object> addPoint(std::string name, Ref<Object> parent, Vec3 world, float yaw
     return point;
 }
 
-/// The throne on its dais of four tall steps, each further back than the one below, whose top
-/// stands just below the seat; the seat, its high back and glowing seams. Its local −z is its
-/// front, and its origin the seat's front edge on the ground.
-Ref<Object> addThrone()
+/// The dais of four tall steps, each further back than the one below, whose top stands just below
+/// the throne's seat, in the throne's own frame.
+Solid daisSolid()
 {
     using namespace hellKing;
-    constexpr Color stone = Color::hex(0x1a1820);
-    constexpr Color stoneLight = Color::hex(0x2e2a34);
-    constexpr float top = oturakOnY - 0.55f;
-    constexpr float back = 2.6f;
-    constexpr float fronts[] = {-4.2f, -3.0f, -1.6f, -0.2f};
     Solid dais;
     for (int i = 0; i < 4; ++i) {
-        const float h = top * float(i + 1) / 4;
+        const float h = daisTop * float(i + 1) / 4;
         const float w = 9.5f - 1.5f * float(i);
-        const float d = back - fronts[i];
+        const float d = daisBack - daisFronts[i];
         dais += box({w, h, d}, 0.08f)
-                    .at(0, h / 2, fronts[i] + d / 2)
-                    .painted(i % 2 ? stone : stoneLight);
-        dais += block({0, h - 0.05f, fronts[i] - 0.01f}, {w * 0.8f, 0.05f, 0.04f}, lava);
+                    .at(0, h / 2, daisFronts[i] + d / 2)
+                    .painted(i % 2 ? throneStone : throneStoneLight);
+        dais += block({0, h - 0.05f, daisFronts[i] - 0.01f}, {w * 0.8f, 0.05f, 0.04f}, lava);
     }
+    return dais;
+}
+
+}  // namespace
+
+Ref<Object> addHellThrone(bool withDais)
+{
+    using namespace hellKing;
+    constexpr float top = daisTop;
     const Solid seat =
-        box({3.6f, 0.55f, 1.4f}, 0.06f).at(0, top + 0.275f, 0.7f).painted(stoneLight);
+        box({3.6f, 0.55f, 1.4f}, 0.06f).at(0, top + 0.275f, 0.7f).painted(throneStoneLight);
     const Solid rest = box({4.1f, 3.3f, 0.5f}, 0.06f)
                            .tapered(axis::up, {0.8f, 1, 1})
                            .at(0, top + 0.55f + 1.55f, 1.65f)
-                           .painted(stone);
+                           .painted(throneStone);
     const Solid arms =
-        box({0.4f, 0.7f, 1.4f}, 0.05f).at(1.85f, top + 0.9f, 0.7f).painted(stone).mirrored();
+        box({0.4f, 0.7f, 1.4f}, 0.05f).at(1.85f, top + 0.9f, 0.7f).painted(throneStone).mirrored();
     // A glowing panel in the backrest, against which he sits as a dark shape seen from afar.
     const Solid glow = box({2.2f, 2.3f, 0.06f}, 0.01f)
                            .at(0, top + 0.55f + 1.5f, 1.415f)
                            .painted({lava.color, 1.4f});
-    const Ref<Object> throne =
-        createModel((dais + seat + rest + arms + glow).weathered().mesh("CehennemTahti", 0.5f),
-                    "CehennemTahti", {}, Material::lit());
+    Solid whole = seat + rest + arms + glow;
+    if (withDais)
+        whole += daisSolid();
+    const Ref<Object> throne = createModel(
+        whole.weathered().mesh(withDais ? "CehennemTahtiKaideli" : "CehennemTahti", 0.5f),
+        "CehennemTahti", {}, Material::lit());
     throne->setPose({tahtMerkez.x, 0, oturakOnZ}, Quat());
     throne->isStatic = true;
-    for (int i = 0; i < 4; ++i) {
+    const Ref<BoxCollider> chair = throne->add<BoxCollider>();
+    chair->setSize({4.1f, 3.85f, 1.9f});
+    chair->setCenter({0, top + 1.925f, 0.95f});
+    for (int i = 0; withDais && i < 4; ++i) {
         const float h = top * float(i + 1) / 4;
         const Ref<BoxCollider> step = throne->add<BoxCollider>();
-        step->setSize({9.5f - 1.5f * float(i), h, back - fronts[i]});
-        step->setCenter({0, h / 2, (back + fronts[i]) / 2});
+        step->setSize({9.5f - 1.5f * float(i), h, daisBack - daisFronts[i]});
+        step->setCenter({0, h / 2, (daisBack + daisFronts[i]) / 2});
     }
     throne->add<CehennemTahti>();
     for (const float side : {-1.f, 1.f}) {
@@ -527,6 +539,8 @@ Ref<Object> addThrone()
     }
     return throne;
 }
+
+namespace {
 
 Ref<Object> addBarrier(float z, float width)
 {
@@ -555,23 +569,29 @@ void registerHellKing()
                          [] { return greatSword().weathered().mesh("KralKilicCehennem", 0.5f); });
 }
 
-HellKing addHellKing(Ref<Object> arenaMerkez, std::vector<Ref<Object>> heykeller, float girisZ,
-                     float girisGenislik)
+Ref<KralCehennem> addHellKingOnThrone(Ref<Object> taht, Ref<Object> arenaMerkez,
+                                      std::vector<Ref<Object>> heykeller, Ref<Object> girisBariyer)
 {
     using namespace hellKing;
-    HellKing arena;
-    arena.taht = addThrone();
-    arena.girisBariyer = addBarrier(girisZ, girisGenislik);
-
     const Vec3 seat{tahtMerkez.x, oturakOnY + 0.1f - 1.2f, oturakOnZ + 0.85f};
     const Ref<Object> king = clone(resources::loadTemplate(templatePath), seat, euler(0, 180, 0));
     king->name = "KralCehennem";
-    arena.kral = king->get<KralCehennem>();
-    KralCehennem& kral = *arena.kral;
-    kral.arenaMerkez = arenaMerkez;
-    kral.girisBariyer = arena.girisBariyer;
-    kral.bossHeykelleri = std::move(heykeller);
-    kral.tahtOturak = addPoint("TahtOturak", arena.taht, seat, 180);
-    kral.inisNoktasi = addPoint("InisNoktasi", {}, {tahtMerkez.x, 0, inisZ}, 180);
+    const Ref<KralCehennem> kral = king->get<KralCehennem>();
+    kral->arenaMerkez = arenaMerkez;
+    kral->girisBariyer = girisBariyer;
+    kral->bossHeykelleri = std::move(heykeller);
+    kral->tahtOturak = addPoint("TahtOturak", taht, seat, 180);
+    kral->inisNoktasi = addPoint("InisNoktasi", {}, {tahtMerkez.x, 0, inisZ}, 180);
+    return kral;
+}
+
+HellKing addHellKing(Ref<Object> arenaMerkez, std::vector<Ref<Object>> heykeller, float girisZ,
+                     float girisGenislik)
+{
+    HellKing arena;
+    arena.taht = addHellThrone(true);
+    arena.girisBariyer = addBarrier(girisZ, girisGenislik);
+    arena.kral =
+        addHellKingOnThrone(arena.taht, arenaMerkez, std::move(heykeller), arena.girisBariyer);
     return arena;
 }

@@ -25,6 +25,11 @@ inline constexpr float oturakOnY = 7.15f;
 inline constexpr float oturakOnZ = 174.4f;
 /// Where he lands from his leap, on the arena's floor in front of the throne's dais.
 inline constexpr float inisZ = 167;
+/// The dais's top, just below the seat, and its four steps' fronts and common back along z from the
+/// seat's front edge: each step higher and further back, the first 4.2 m before the edge.
+inline constexpr float daisTop = oturakOnY - 0.55f;
+inline constexpr float daisFronts[] = {-4.2f, -3.0f, -1.6f, -0.2f};
+inline constexpr float daisBack = 2.6f;
 
 }  // namespace hellKing
 
@@ -34,6 +39,18 @@ struct HellKing {
     Ref<Object> taht;
     Ref<Object> girisBariyer;
 };
+
+/// Adds the throne, facing −z with its seat's front edge at `hellKing::oturakOnY` and
+/// `oturakOnZ`, its back rising to 10.3 m, and its dress of spikes and veins built on start. With
+/// `withDais` it stands on a dais of its own; without, on the level's, whose top must be at
+/// `hellKing::daisTop` from z 174.2 back.
+Ref<Object> addHellThrone(bool withDais);
+
+/// Adds the king of hell asleep on the seat of `taht`, from `addHellThrone`, and the point he leaps
+/// to. `arenaMerkez` wakes him (at 14 m) and centres his supply drops; `heykeller` are the statues
+/// that bow in his intro; `girisBariyer` is shown as his intro begins and hidden at his death.
+Ref<KralCehennem> addHellKingOnThrone(Ref<Object> taht, Ref<Object> arenaMerkez,
+                                      std::vector<Ref<Object>> heykeller, Ref<Object> girisBariyer);
 
 /// Adds the king of hell, asleep on his throne, to the scene being built: the throne on its tall
 /// dais at `hellKing::tahtMerkez` facing −z, with its dress of spikes and veins built on start;

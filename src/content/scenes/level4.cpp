@@ -39,8 +39,8 @@ void addIntro()
     const Ref<LevelIntro> intro = Object::create("LevelIntro")->add<LevelIntro>();
     intro->oyuncuBaslangic = start;
     intro->sahneler = {
-        {.basPos = {0, 20, -18},
-         .sonPos = {0, 16, -8},
+        {.basPos = {0, 18, -7},
+         .sonPos = {0, 14, 4},
          .basBakis = {0, 4, 90},
          .sonBakis = {0, 4, 110},
          .sure = 3.4f,

@@ -146,7 +146,7 @@ Ref<Object> buildKatanaView(Ref<Object> camera)
     const Ref<Object> katana = createModel(resources::load<Mesh>(viewMeshPath), "Katana", camera,
                                            viewMaterial("KatanaGlove"));
     // At rest it stands at the right of the view, the blade rising across it.
-    katana->setLocalPose({0.26f, -0.21f, 0.5f}, euler(-50, -16, 14));
+    katana->setLocalPose({0.3f, -0.23f, 0.5f}, euler(-42, -6, 12));
     katana->setActive(false);
     return katana;
 }

@@ -6,9 +6,21 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int none = -1;
+
+#ifdef __GLIBC__
+/// The C library gives each thread that allocates a heap of its own, and each keeps what was freed
+/// in it: the threads that make a scene's sound and bake its navigation as it loads, and those of
+/// the software renderer, held some 10 MB so. One heap serves the game as well, set before any
+/// thread starts.
+[[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
+#endif
 
 struct Scene {
     std::string name;
@@ -71,6 +83,11 @@ void enterScene(int index)
     scenes::resetting.raise();
     detail::LifeCycle::instance().buildQuietly(scene.build);
     scenes::loaded.raise(scene.name);
+#ifdef __GLIBC__
+    // Building a scene makes and drops much on the way; the C library would keep the pages for
+    // later, and the system would count them as the game's all through the scene.
+    malloc_trim(0);
+#endif
 }
 
 void runHooks(std::span<const scenes::Hook> hooks)

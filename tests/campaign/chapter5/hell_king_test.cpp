@@ -1,5 +1,7 @@
+#include "campaign/chapter5/cehennem_cokusu.h"
 #include "campaign/chapter5/cehennem_tahti.h"
 #include "campaign/chapter5/kral_cehennem.h"
+#include "campaign/chapter5/taht_odasi_kapisi.h"
 #include "enemies/finishers/finisher_system.h"
 #include "platform/render/ribbon.h"
 #include "platform/ui/builder.h"
@@ -90,6 +92,13 @@ class HellKing : public Arena {
 protected:
     void SetUp() override
     {
+        addKing();
+        ASSERT_TRUE(runUntil([&] { return king->SavasBasladi() && !king->Mesgul(); }, 20));
+        runSeconds(1.2f);
+    }
+
+    void addKing()
+    {
         Arena::SetUp();
         bakeMesh();
         centre = Object::create("ArenaMerkez");
@@ -112,8 +121,6 @@ protected:
         const Ref<Object> minion = Object::createTemplate("Minyon");
         minion->add<HealthSystem>();
         king->emberMinyonPrefab = minion;
-        ASSERT_TRUE(runUntil([&] { return king->SavasBasladi() && !king->Mesgul(); }, 20));
-        runSeconds(1.2f);
     }
 
     /// Takes him down to `share` of his health and waits for the phase switches to end.
@@ -255,6 +262,62 @@ TEST_F(HellKing, TheShieldHalvesHitsUntilTheSweepEnds)
     can->TakeDamage(40);
     runFrames(1);
     EXPECT_EQ(can->currentHealth, open - 40);
+}
+
+// In a hell that collapses behind him his death starts the collapse, and the door of his throne
+// room opens, instead of the level ending.
+TEST_F(HellKing, HisDeathStartsTheScenesCollapseAndOpensTheDoor)
+{
+    const Ref<CehennemCokusu> cokus = Object::create("CehennemCokusu")->add<CehennemCokusu>();
+    const Ref<Object> doorBarrier = Object::create("Bariyer");
+    Object::create("TahtOdasiKapisi")->add<TahtOdasiKapisi>()->bariyer = doorBarrier;
+    runFrames();
+    ASSERT_FALSE(cokus->Basladi());
+    healthOf(brain)->TakeDamage(99999);
+    EXPECT_TRUE(cokus->Basladi());
+    EXPECT_FALSE(doorBarrier->isActiveSelf());
+}
+
+namespace {
+
+/// The same king, still asleep on his seat when the test begins, and a player who is shielded by
+/// something else, or not.
+class HellKingAsleep : public HellKing, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { addKing(); }
+};
+
+}  // namespace
+
+// No hit reaches the player while the throne room wakes, and afterwards he has the shield he had
+// before: a player shielded by something else stays shielded.
+TEST_P(HellKingAsleep, TheIntroShieldsThePlayerAndGivesBackWhatHeHad)
+{
+    health->invulnerable = GetParam();
+    ASSERT_TRUE(runUntil([&] { return king->SavasBasladi(); }, 2));
+    runFrames(2);
+    EXPECT_TRUE(health->invulnerable);
+    ASSERT_TRUE(runUntil([&] { return !king->Mesgul(); }, 20));
+    EXPECT_EQ(health->invulnerable, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shielded, HellKingAsleep, testing::Bool());
+
+// A statue without a renderer is taken as a box 2 m on a side, 1.5 m above its foot; one with
+// renderers as their bounds.
+TEST(HellKingStatues, AStatuesBoundsAreItsRenderersOrADefaultBox)
+{
+    const Ref<Object> bare = Object::create("Heykel");
+    bare->setPosition({4, 0, 2});
+    const Bounds none = KralCehennem::HeykelSinir(*bare);
+    EXPECT_THAT(none.center, isNear({4, 1.5f, 2}));
+    EXPECT_THAT(none.size(), isNear(Vec3(2)));
+    const Ref<Object> block = createShape(Shape::Cube, "Govde", bare);
+    block->setLocalPosition({0, 2, 0});
+    block->setLocalScale({1, 4, 1});
+    const Bounds shaped = KralCehennem::HeykelSinir(*bare);
+    EXPECT_THAT(shaped.center, isNear({4, 2, 2}));
+    EXPECT_THAT(shaped.size(), isNear({1, 4, 1}));
 }
 
 namespace {
