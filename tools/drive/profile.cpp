@@ -50,7 +50,7 @@ Json profilePlay(Driver& driver, float seconds)
 {
     using Clock = std::chrono::steady_clock;
     std::vector<float> frameMs;
-    double runMs = 0;
+    std::vector<double> ranMs;
     float enemyFrames = 0;
     const Unwatched unwatched{driver};
     driver.bot().play(seconds, [&] {
@@ -58,13 +58,15 @@ Json profilePlay(Driver& driver, float seconds)
         const Clock::time_point began = Clock::now();
         driver.step();
         frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - began).count());
-        runMs += threadMs() - ran;
+        ranMs.push_back(threadMs() - ran);
         enemyFrames += static_cast<float>(livingEnemies().size());
     });
     if (frameMs.empty())
         failCommand("there was nothing to play");
 
+    const double runMs = std::accumulate(ranMs.begin(), ranMs.end(), 0.0);
     std::ranges::sort(frameMs);
+    std::ranges::sort(ranMs);
     const auto frames = static_cast<float>(frameMs.size());
     const Json memory = residentMegabytes();
     render::screenshot();
@@ -73,6 +75,7 @@ Json profilePlay(Driver& driver, float seconds)
         {"p99Ms", frameMs[frameMs.size() * 99 / 100]},
         {"maxMs", frameMs.back()},
         {"cpuMs", runMs / frames},
+        {"cpuP99Ms", ranMs[ranMs.size() * 99 / 100]},
         {"enemies", enemyFrames / frames},
         {"rssMb", memory},
         {"drawCalls", render::lastCounts().drawCalls},
