@@ -16,13 +16,13 @@ constexpr float debrisNear = 3.2f;
 /// Only what is still well above the head, with time to step aside.
 constexpr float debrisAbove = 2;
 
-bool countdownShown()
+}  // namespace
+
+bool bot_kit::countdownShown()
 {
     const Ref<Object> panel = findObject("Canvas/KacisUI/Sayac");
     return panel && panel->isActive() && panel->get<Label>();
 }
-
-}  // namespace
 
 Vec3 Bot::runFromCollapse(Vec3 body, Vec3 heading)
 {

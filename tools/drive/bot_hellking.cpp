@@ -118,11 +118,16 @@ Vec3 Bot::fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 he
     };
 
     // Asleep on his throne he is in plain view and nothing else is: it goes to him. Far off, or
-    // out of its sight behind the walls of his room, the way there is the level's to show.
+    // out of its sight behind the walls of his room, the way there is the level's to show; and
+    // once hell's countdown runs, he is dead and the way is out.
     const LayerMask solid = layers::allBut(layers::player, layers::enemy, layers::ignoreRays);
-    const bool inView =
-        !physics::linecast(body + axis::up * 1.6f, at + axis::up * 3.0f, solid, Triggers::Ignore);
-    if (enemies.empty() && !findRoot("KralBarCanvas") && inView && d < throneInReach)
+    // The front of the throne he sits in stands between it and his head from anywhere on the
+    // floor; that hides nothing of him.
+    const std::optional<RayHit> screen =
+        physics::linecast(body + axis::up * 1.6f, at + axis::up * 3.0f, solid, Triggers::Ignore);
+    const bool inView = !screen || flatDistance(screen->point, at) < 2.5f;
+    if (enemies.empty() && !findRoot("KralBarCanvas") && !countdownShown() && inView &&
+        d < throneInReach)
         return go(normalized(flat(at - body)));
 
     if (const Ref<Object> beam = findRoot("GozLazer")) {

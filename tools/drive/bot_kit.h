@@ -39,5 +39,7 @@ std::optional<Vec2> findInteraction();
 /// The lesson whose panel is up, read from its title ("6/13  SHOOT" in English); `None` between
 /// lessons, and empty outside the warm-up.
 std::optional<Lesson> shownLesson();
+/// Whether hell's escape countdown is on the screen.
+bool countdownShown();
 
 }  // namespace bot_kit
