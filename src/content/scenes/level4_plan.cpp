@@ -150,7 +150,7 @@ void plaza(LevelKit& kit)
     kit.wall(at(-w, plazaMax.y), at(-skullDoorHalf, plazaMax.y), 6, Surface::CryptStone);
     kit.wall(at(skullDoorHalf, plazaMax.y), at(w, plazaMax.y), 6, Surface::CryptStone);
     for (const float x : {-12.5f, 12.5f}) {
-        graveRow(kit, at(x, 46), x < 0 ? 90.0f : -90.0f, 1, 0, int(x));
+        graveRow(kit, at(x, 46), x < 0 ? 90.0f : -90.0f, 1, 0.0f, int(x));
         grave(kit, at(x, 74), x < 0 ? 90.0f : -90.0f, int(x) + 3);
         crypt(kit, at(x, 60 + (x < 0 ? -10.0f : 10.0f)), x < 0 ? 90.0f : -90.0f, 3.6f, 4);
     }
