@@ -7,6 +7,7 @@
 #include "content/scenes/level4.h"
 #include "content/scenes/level5.h"
 #include "content/scenes/level5_giris.h"
+#include "content/scenes/level6.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/prolog.h"
 #include "content/scenes/tutorial.h"
@@ -34,6 +35,7 @@ const std::vector<SceneEntry> sceneList = {
     {"Level4", buildLevel4},
     {"Level5Giris", buildLevel5Giris},
     {"Level5", buildLevel5},
+    {"Level6", buildLevel6},
 };
 // clang-format on
 

@@ -1,0 +1,56 @@
+/// Chapter six, "Level6": the city under the court of time. The player sits in a diner when a
+/// craft crashes in the street outside; the keepers of time pour in and one holds the player on
+/// a chain. With the hook torn out and turned into a weapon, the way runs east down the main
+/// street to the crossroads, north to the subway's mouth, under the blocked avenue through the
+/// tunnel, up into the park and on to the clock-tower square, where the judge of time waits.
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace level {
+class LevelKit;
+}
+
+void buildLevel6();
+
+namespace sehir {
+
+/// The city's bounds on the ground, x and z.
+constexpr Vec2 cityMin{-72.5f, -6.5f};
+constexpr Vec2 cityMax{207.5f, 273.5f};
+
+/// The diner: its floor's corners, the street side toward +z. Its resume point lies west of
+/// x 26, so a checkpoint there plays the first waves again.
+constexpr Vec2 dinerMin{0, 0};
+constexpr Vec2 dinerMax{18, 12};
+/// Where the craft comes down, in the street before the diner's windows.
+constexpr Vec3 crashSite{9, 0, 22};
+/// The main street runs east along z from the diner to the crossroads.
+constexpr float mainStreetZ = 20;
+constexpr float mainStreetHalfWidth = 7;
+constexpr Vec3 crossroads{118, 0, 20};
+/// The avenue north from the crossroads is blocked past the subway's mouth: the way goes under.
+constexpr Vec3 subwayEntrance{118, 0, 82};
+constexpr Vec3 subwayExit{118, -5.8f, 124};
+constexpr float subwayBlockZ = 82;
+constexpr Vec3 parkCentre{122, 0, 160};
+/// The mouth of the clock-tower square, its checkpoint and its middle.
+constexpr Vec3 squareMouth{125, 0, 193};
+constexpr Vec3 squareCheckpoint{125, 1, 205};
+constexpr Vec3 squareCentre{125, 0, 226};
+constexpr Vec2 squareSize{70, 72};
+
+/// The streets, the buildings, the subway and the park: everything but the diner's inside and
+/// the square. In `level6_plan.cpp`.
+void buildPlan(level::LevelKit& kit);
+/// The diner, its cinematic's objects, the crash and the chapter's opening script. In
+/// `level6_diner.cpp`.
+void buildDiner(level::LevelKit& kit);
+/// The zones of the city, their keepers and waves, the guide and the route. In
+/// `level6_fights.cpp`.
+void buildFights(level::LevelKit& kit);
+/// The clock-tower square, its guards, the judge of time and the exit portal. In
+/// `level6_square.cpp`.
+void buildSquare(level::LevelKit& kit);
+
+}  // namespace sehir
