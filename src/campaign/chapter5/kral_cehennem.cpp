@@ -12,9 +12,11 @@
 #include "platform/render/ribbon.h"
 #include "platform/scene/scene_random.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
 #include "player/camera_shake.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
+#include "shell/pause_menu.h"
 #include "shell/zivo_font.h"
 
 namespace {
@@ -119,6 +121,7 @@ void KralCehennem::onStart()
 
 void KralCehennem::onUpdate()
 {
+    GiristeDuraklatmayaYerAc();
     if (!health)
         return;
     if (!barKok && !oldu && health->currentHealth < health->maxHealth)
@@ -401,6 +404,15 @@ void KralCehennem::BarGarantile()
 {
     if (!barKok && !oldu)
         KurBar();
+}
+
+void KralCehennem::GiristeDuraklatmayaYerAc()
+{
+    if (!girisHud || PauseMenu::Acik() == girisDuraklatildi)
+        return;
+    girisDuraklatildi = PauseMenu::Acik();
+    girisHud->alpha = girisDuraklatildi ? 1.0f : 0.0f;
+    girisHud->interactable = girisDuraklatildi;
 }
 
 void KralCehennem::KurBar()
