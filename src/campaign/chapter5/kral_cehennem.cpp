@@ -21,6 +21,16 @@
 
 namespace {
 
+/// His bar stands over the HUD's canvas, and so over the pause panel on it: it is not drawn while
+/// the panel is open. It lives on the bar's canvas, which his execution does not switch off.
+class BarDuraklatmada : public Component {
+    void onLateUpdate() override
+    {
+        if (const Ref<Canvas> tuval = get<Canvas>())
+            tuval->setEnabled(!PauseMenu::Acik());
+    }
+};
+
 constexpr int tumKayip = 500;  ///< A frame's loss at which the shield gives nothing back.
 constexpr float lazerYakinlik = 0.95f;
 constexpr int lazerHasar = 2;
@@ -420,6 +430,7 @@ void KralCehennem::KurBar()
     if (barKok)
         return;
     const auto canvas = ui::overlay("KralBarCanvas", 400, {1920, 1080});
+    canvas.object()->add<BarDuraklatmada>();
     barKok = ui::node(canvas, "KralBar").pin({0.5f, 1}).at(0, -30).size(640, 26).object();
     ui::label(barKok, "Ad", Dil::T("CEHENNEMİN KRALI"))
         .font(ZivoFont::Baslik(), 20)
