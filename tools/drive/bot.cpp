@@ -942,7 +942,7 @@ std::optional<Vec3> Bot::fightLeg(Vec3 body, std::span<const Ref<Object>> enemie
         return brain && brain->IsAggro();
     });
     const bool finished = goal.done ? goal.done() : !awake;
-    // A fight won as the countdown starts is left from where it ended: the way out is the other way.
+    // A fight won as the countdown starts is left where it ended: the way out is the other way.
     if ((finished && (there || countdownShown())) ||
         routeClock - waypointFrame_ > beat(longestFight))
         return std::nullopt;
