@@ -873,9 +873,11 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
 
     // What it needs, a gun that it sees, and the parts of the locks, before the route's next leg;
     // with an enemy in plain sight, a part waits.
+    // In hell's collapse the way out comes before all of them.
     const Vec3 eye = playerPart<MobileLookController>()->cameraPivot->position();
-    std::optional<Vec3> errand = neededSupply(body, eye);
-    if (!errand)
+    const bool fleeing = countdownShown();
+    std::optional<Vec3> errand = fleeing ? std::nullopt : neededSupply(body, eye);
+    if (!errand && !fleeing)
         errand = newGunInSight(eye);
     if (!errand && !target)
         errand = partInSight(eye);
@@ -940,7 +942,9 @@ std::optional<Vec3> Bot::fightLeg(Vec3 body, std::span<const Ref<Object>> enemie
         return brain && brain->IsAggro();
     });
     const bool finished = goal.done ? goal.done() : !awake;
-    if ((finished && there) || routeClock - waypointFrame_ > beat(longestFight))
+    // A fight won as the countdown starts is left where it ended: the way out is the other way.
+    if ((finished && (there || countdownShown())) ||
+        routeClock - waypointFrame_ > beat(longestFight))
         return std::nullopt;
     if (finished || away > fightLeash)
         return steerTo(body, goal.position);
