@@ -160,6 +160,37 @@ const std::vector<props::PropPart>& weatheredPropOnce(Prop kind, int seed)
     return found->second;
 }
 
+/// The mesh of a kind of prop, with one sub-mesh for each part, drawn with its surface's
+/// material, and the bounds of all its parts.
+struct PlacedModel {
+    Shared<Mesh> mesh;
+    Bounds bounds;
+};
+
+/// A village repeats its houses, lanterns and bamboo hundreds of times: every placement of one
+/// kind shares one mesh, which lasts as long as something in a scene draws it. The parts' lists
+/// are cached for good, so their addresses name the kind.
+PlacedModel placedModel(const std::vector<props::PropPart>& parts, const std::string& name)
+{
+    struct Kept {
+        std::weak_ptr<Mesh> mesh;
+        Bounds bounds;
+    };
+    static std::map<const std::vector<props::PropPart>*, Kept> kept;
+    Kept& entry = kept[&parts];
+    if (Shared<Mesh> mesh = entry.mesh.lock())
+        return {std::move(mesh), entry.bounds};
+
+    const Shared<Mesh> mesh = Mesh::create(name);
+    Solid whole;
+    for (int i = 0; i < countOf(parts); ++i) {
+        mesh->append(*parts[i].solid.mesh(name), Mat4(1), i);
+        whole += parts[i].solid;
+    }
+    entry = {mesh, whole.bounds()};
+    return {mesh, entry.bounds};
+}
+
 /// A ring round a glowing floor disc: a place to stand or to take something from. Its own colours
 /// and glow show as painted, where a stone texture would dull the glow to the floor's brown.
 void placeBeacon(std::string name, Ref<Object> parent, float radius, Color glow, Vec3 position)
@@ -533,19 +564,13 @@ void LevelKit::placeParts(const std::vector<props::PropPart>& parts, Vec3 base, 
                           bool solidBox)
 {
     const std::string name = fmt::format("Prop{}", ++parts_);
-    // One sub-mesh for each part, drawn with its surface's material.
-    const Shared<Mesh> mesh = Mesh::create(name);
-    Solid whole;
-    for (int i = 0; i < countOf(parts); ++i) {
-        mesh->append(*parts[i].solid.mesh(name), Mat4(1), i);
-        whole += parts[i].solid;
-    }
-    const Ref<Object> object = createModel(mesh, name, root_);
+    const PlacedModel model = placedModel(parts, name);
+    const Ref<Object> object = createModel(model.mesh, name, root_);
     const Ref<MeshRenderer> renderer = object->get<MeshRenderer>();
     for (int i = 0; i < countOf(parts); ++i)
         renderer->materials[i] = material(parts[i].surface);
     settle(*object, propTile, base, euler(0, yaw, 0),
-           solidBox ? std::optional(whole.bounds()) : std::nullopt);
+           solidBox ? std::optional(model.bounds) : std::nullopt);
 }
 
 void LevelKit::furnish(const std::string& kind,
