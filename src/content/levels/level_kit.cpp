@@ -538,8 +538,9 @@ void LevelKit::prop(Prop kind, Vec3 base, float yaw)
     // Only a heap of bones is drawn from its seed.
     const int seed = kind == Prop::BoneHeap ? parts_ : 0;
     static std::map<std::pair<Prop, int>, KeptModel> kept;
-    placeModel(kept[{kind, seed}], [&] { return weatheredTogether(props::prop(kind, seed)); }, base,
-               yaw, kind != Prop::ChainPile);
+    placeModel(
+        kept[{kind, seed}], [&] { return weatheredTogether(props::prop(kind, seed)); }, base, yaw,
+        kind != Prop::ChainPile);
 }
 
 void LevelKit::placeModel(KeptModel& kept,

@@ -285,9 +285,8 @@ private:
     struct KeptModel;
 
     /// Places a kind of prop, made of `parts` unless a scene still draws its mesh.
-    void placeModel(KeptModel& kept,
-                    const std::function<std::vector<props::PropPart>()>& parts, Vec3 base,
-                    float yaw, bool solidBox);
+    void placeModel(KeptModel& kept, const std::function<std::vector<props::PropPart>()>& parts,
+                    Vec3 base, float yaw, bool solidBox);
     Ref<KontrolNoktasiGerisi> leaveBehind(Object& keeper, Vec3 at);
 
     Ref<Object> root_;
