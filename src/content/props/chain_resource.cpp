@@ -17,10 +17,11 @@ constexpr Color iron = Color::hex(0x5a606a);
 constexpr Color darkIron = Color::hex(0x2c2f36);
 constexpr Color ember{1, 0.42f, 0.1f};
 
-/// One link, standing along +z, about 10 cm long.
+/// One link, standing along +z. Its hole is as long as the chain's step of 0.072 m, so that
+/// each link reaches through its neighbours.
 Solid ring()
 {
-    return kit::ring(0.03f, 0.012f, 8).turned(0, 0, 90).scaled({1, 1, 1.6f}).painted(iron);
+    return kit::ring(0.026f, 0.009f, 8).turned(0, 0, 90).scaled({1, 1, 2.1f}).painted(iron);
 }
 
 /// A barbed hook on a short shank, pointing along +z, with the eye for the chain behind.
