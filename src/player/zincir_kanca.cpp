@@ -50,6 +50,8 @@ constexpr float enYakinBirakma = 0.95f;
 constexpr float engelPayi = 0.25f;
 constexpr float duraklamaOlcegi = 0.001f;
 
+constexpr float genisOrani = 1.4f;  ///< Wider than this, a button is a labelled bar.
+
 constexpr Color dugmeZemin{0.03f, 0.1f, 0.13f, 0.8f};
 constexpr Color halkaRengi{0.35f, 0.95f, 1, 0.9f};
 constexpr Color dolguRengi{0, 0, 0, 0.62f};
@@ -254,22 +256,57 @@ void ZincirKanca::DugmeKur()
                      .size(88, 88)
                      .filled(0, Image::Mode::FillAnticlockwise)
                      .untouchable();
-    ui::label(buton, "Etiket", Dil::T("ZİNCİR"))
-        .font(ZivoFont::Baslik(), 12)
-        .align(ui::center)
-        .noWrap()
-        .color(etiketRengi)
-        .at(0, -58)
-        .size(160, 22)
-        .untouchable();
+    etiket = ui::label(buton, "Etiket", Dil::T("ZİNCİR"))
+                 .font(ZivoFont::Baslik(), 12)
+                 .align(ui::center)
+                 .noWrap()
+                 .color(etiketRengi)
+                 .at(0, -58)
+                 .size(160, 22)
+                 .untouchable();
     buton.object()->add<ZincirKancaDugmesi>()->kanca = this;
     dugme = buton.rect();
+    sigdirilanBoy = dugme->size();
+}
+
+void ZincirKanca::DugmeSigdir()
+{
+    const Vec2 boy = dugme->size();
+    if (boy == sigdirilanBoy)
+        return;
+    sigdirilanBoy = boy;
+    // The HUD's style may make it a wide labelled button: the round parts then keep to a square
+    // at its left, and the label takes the rest.
+    const float kenar = std::min(boy.x, boy.y);
+    const bool genis = boy.x > genisOrani * boy.y;
+    const float x = genis ? (kenar - boy.x) / 2 : 0;
+    const auto yerlestir = [&](const Ref<Image>& resim, float pay) {
+        if (resim)
+            ui::edit(resim).pin(ui::center).at(x, 0).size(Vec2(kenar * pay));
+    };
+    yerlestir(halkaResmi, 1);
+    yerlestir(dolguResmi, 88.0f / 92);
+    yerlestir(ikonResmi, 64.0f / 92);
+    if (!etiket)
+        return;
+    if (genis) {
+        // On the HUD's own frame, in the HUD's own colour of a caption.
+        ui::edit(etiket)
+            .anchors({0, 0}, {1, 1})
+            .pivot(ui::center)
+            .offsets({kenar, 4}, {-8, -4})
+            .color(colors::white);
+        etiket->wrap = false;
+    } else {
+        ui::edit(etiket).pin(ui::center).at(0, -58).size(160, 22).color(etiketRengi);
+    }
 }
 
 void ZincirKanca::DugmeTazele()
 {
     if (!dugme)
         return;
+    DugmeSigdir();
     const bool goster = dugmeGorunur && Acik() && !SonsuzMod::Aktif();
     if (dugme->object()->isActiveSelf() != goster)
         dugme->object()->setActive(goster);

@@ -24,6 +24,7 @@ class EnemyAI;
 class FinisherSystem;
 class HealthSystem;
 class Image;
+class Label;
 class UiRect;
 class ZincirCizici;
 
@@ -117,6 +118,7 @@ private:
     void KancaHazirla();
     void DugmeKur();
     void DugmeTazele();
+    void DugmeSigdir();
     Vec3 SerbestNokta() const;
     void SesCal(const Shared<AudioClip>& klip, float ses, float perde);
 
@@ -147,6 +149,8 @@ private:
     Ref<Image> halkaResmi;
     Ref<Image> ikonResmi;
     Ref<Image> dolguResmi;
+    Ref<Label> etiket;
+    Vec2 sigdirilanBoy{0};
     float nabizBitis = 0;
     bool dugmeGorunur = true;
 };

@@ -15,7 +15,8 @@ namespace {
 
 constexpr Color iron = Color::hex(0x5a606a);
 constexpr Color darkIron = Color::hex(0x2c2f36);
-constexpr Color ember{1, 0.42f, 0.1f};
+constexpr Color brass{0.85f, 0.68f, 0.25f};
+constexpr Color timeGlow{0.4f, 0.95f, 1};
 
 /// One link, standing along +z. Its hole is as long as the chain's step of 0.072 m, so that
 /// each link reaches through its neighbours.
@@ -24,17 +25,16 @@ Solid ring()
     return kit::ring(0.026f, 0.009f, 8).turned(0, 0, 90).scaled({1, 1, 2.1f}).painted(iron);
 }
 
-/// A barbed hook on a short shank, pointing along +z, with the eye for the chain behind.
+/// A barbed hook on a short shank, pointing along +z, with the eye for the chain behind: torn from
+/// a keeper of time, its barbs are brass and its point glows cyan.
 Solid hook()
 {
     const Solid shank = rod({0, 0, -0.12f}, {0, 0, 0.12f}, 0.025f, 6);
     const Solid eye = kit::ring(0.04f, 0.015f, 8).turned(0, 0, 90).at(0, 0, -0.16f);
     const Solid barb = horn({0, 0.02f, 0.2f}, {0, 0.08f, 0.16f}, {0, 0.07f, 0.06f}, 0.02f);
     const Solid point = spike({0, 0, 0.1f}, {0, 0, 0.26f}, 0.03f, 4);
-    return (shank + eye).painted(darkIron) +
-           (barb.around(3, {0, 0, 1}) + point)
-               .painted(iron)
-               .faded({ember, 1.5f}, {0, 0, 0.12f}, {0, 0, 0.26f});
+    return (shank + eye).painted(darkIron) + barb.around(3, {0, 0, 1}).painted(brass) +
+           point.painted(iron).faded({timeGlow, 1.5f}, {0, 0, 0.12f}, {0, 0, 0.26f});
 }
 
 void addSounds()
