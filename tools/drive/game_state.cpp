@@ -91,6 +91,7 @@ struct HookCount {
     Ref<ZincirKanca> hook;
     int throws = 0;
     int stuck = 0;
+    int heavy = 0;  ///< Of those stuck.
     int pulled = 0;
 };
 
@@ -101,7 +102,12 @@ HookCount& hookCount()
     if (hook && hook != count.hook) {
         count = {hook};
         hook->Firlatildi.subscribe(hook, [] { ++hookCount().throws; });
-        hook->Saplandi.subscribe(hook, [](Ref<EnemyAI>) { ++hookCount().stuck; });
+        hook->Saplandi.subscribe(hook, [](Ref<EnemyAI> enemy) {
+            HookCount& counted = hookCount();
+            ++counted.stuck;
+            if (enemy && ZincirKanca::Agir(*enemy, counted.hook->agirCanEsigi))
+                ++counted.heavy;
+        });
         hook->Cekildi.subscribe(hook, [](Ref<EnemyAI>) { ++hookCount().pulled; });
     }
     return count;
@@ -122,6 +128,7 @@ Json hookState()
         {"busy", count.hook->Mesgul()},
         {"throws", count.throws},
         {"stuck", count.stuck},
+        {"heavy", count.heavy},
         {"pulled", count.pulled},
         {"stunned", stunned},
     });
