@@ -429,6 +429,9 @@ std::optional<Vec3> newGunInSight(Vec3 eye)
 std::optional<Vec2> findInteraction()
 {
     for (const std::string_view button : {"AcButton", "ZincirButonu"}) {
+        // The chain hook's button is no interaction, though it has a chain post's name.
+        if (isHookButton(findObject(button)))
+            continue;
         if (const std::optional<Vec2> point = findTapPoint(button))
             return point;
     }
@@ -545,6 +548,7 @@ void Bot::act()
     const Vec3 eye = player->cameraPivot->position();
     std::vector<Ref<Object>> enemies = livingEnemies();
     addSleepers(enemies);
+    addRewinding(enemies);
     const std::optional<Vec3> target = leadSamurai(enemies, chooseTarget(eye, enemies));
 
     lookAt_.reset();
@@ -578,6 +582,8 @@ void Bot::act()
     const bool spare = !SonsuzMod::Aktif() || (moves && moves->Sarj() >= 2);
     if (spare && target && flatDistance(body, *target) < dashRange && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("AtilButonu"));
+    if (!SonsuzMod::Aktif() && frame_ % beat(tapPeriod) == beat(tapPeriod) / 4)
+        throwHook(body, eye, enemies, target);
     if (const std::optional<int> slot = loadedSlot(); slot && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint(fmt::format("Slot{}", *slot)));
     // A beaten boss that kneels offers its own finisher button.

@@ -2,6 +2,7 @@
 
 #include "tools/drive/body_watch.h"
 
+#include "content/scenes/chain_hook_trial.h"
 #include "content/scenes/duel_trial.h"
 #include "content/scenes/eye_arena_trial.h"
 #include "content/scenes/hell_arena_trial.h"
@@ -20,6 +21,7 @@
 #include "platform/storage/prefs.h"
 #include "tools/drive/bot.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/game_state.h"
 #include "tools/drive/proving_ground.h"
 
 #include <cstdlib>
@@ -88,6 +90,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     scenes::addUnlisted("SamurayAvlusu", buildSamuraiTrial);
     scenes::addUnlisted("KralArenasi", buildKingArenaTrial);
     scenes::addUnlisted("CehennemArenasi", buildHellArenaTrial);
+    scenes::addUnlisted("ZincirAlani", buildChainHookTrial);
     step();
 }
 
@@ -134,6 +137,7 @@ void Driver::step()
     frame::step(1.0f / float(stepsPerSecond));
     if (watchesBodies)
         body_watch::watch();
+    watchHook();
     failOnLoggedError();
     if (realTime_)
         std::this_thread::sleep_until(began + std::chrono::duration<double>(1.0 / stepsPerSecond));
