@@ -26,7 +26,7 @@ constexpr Color teal = Color::hex(0x183a44);
 constexpr Color tealDark = Color::hex(0x0c1e26);
 constexpr Color tick = Color::hex(0x1a2030);
 const Paint gold{Color::hex(0xe0b040), 0.35f};
-const Paint dial{Color::hex(0xdff4f0), 0.7f};
+const Paint dial{Color::hex(0xdff4f0), 0.3f};
 const Paint timeGlow{Color::hex(0x50e8ff), 2.2f};
 const Paint goldGlow{Color::hex(0xffcc50), 1.4f};
 
@@ -226,7 +226,7 @@ Design lightDesign()
         gem(head + Vec3(0, 0.67f, 0.02f), Vec3(0.045f), goldGlow);
     const Solid neck =
         rod(head - Vec3(0, 0.06f, 0), head + Vec3(0, 0.06f, 0), 0.06f, 6).painted(iron);
-    const Solid side = bladeArm(rig, 0.065f, coat, gold, 0.06f) + gear(rig, 0.11f, gold) +
+    const Solid side = bladeArm(rig, 0.065f, coat, gold, 0.085f) + gear(rig, 0.11f, gold) +
                        leg(rig, 0.08f, coat, iron) + foot(rig, 0.09f, gold) +
                        kilt(rig, 0.21f, 0.55f, coatDark);
     Solid body = (clockFace(face, radius) + crown).on("Kafa") + neck.on("Head") + side.mirrored() +
