@@ -18,6 +18,10 @@ inline constexpr int lightKeeperHealth = 110;
 inline constexpr int heavyKeeperHealth = 320;
 inline constexpr int rewinderHealth = 140;
 
+/// Keepers that a zone holds notice the player only this near by themselves: the rest wait for
+/// the zone to send them in, one at a time.
+inline constexpr float heldKeeperSight = 10;
+
 Figure lightKeeper();
 Figure heavyKeeper();
 Figure rewinderKeeper();

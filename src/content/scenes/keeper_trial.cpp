@@ -4,6 +4,7 @@
 #include "content/creatures/keeper.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
+#include "enemies/enemy_ai.h"
 #include "platform/physics/collider.h"
 
 using namespace level;
@@ -49,6 +50,8 @@ void addKeepers()
     addKeeper(BekciTuru::Hafif, {3, 0, 11}, 180, group);
     addKeeper(BekciTuru::GeriSarici, {0, 0, 14}, 180, group);
     addKeeper(BekciTuru::Agir, {0, 0, 17}, 180, group);
+    for (const Ref<EnemyAI>& keeper : group->getAllInChildren<EnemyAI>())
+        keeper->sightRange = creatures::heldKeeperSight;
 
     const Ref<Object> zone = Object::create("Bolge_Alan");
     zone->setPosition({0, 1.5f, 0});
