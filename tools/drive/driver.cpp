@@ -7,6 +7,7 @@
 #include "content/scenes/eye_arena_trial.h"
 #include "content/scenes/hell_arena_trial.h"
 #include "content/scenes/hospital_trial.h"
+#include "content/scenes/keeper_trial.h"
 #include "content/scenes/king_arena_trial.h"
 #include "content/scenes/mutant_arena_trial.h"
 #include "content/scenes/samurai_trial.h"
@@ -91,6 +92,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     scenes::addUnlisted("KralArenasi", buildKingArenaTrial);
     scenes::addUnlisted("CehennemArenasi", buildHellArenaTrial);
     scenes::addUnlisted("ZincirAlani", buildChainHookTrial);
+    scenes::addUnlisted("BekciAlani", buildKeeperTrial);
     step();
 }
 
