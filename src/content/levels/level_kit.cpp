@@ -62,6 +62,12 @@ float tileOf(Surface surface)
     case Surface::Flagstone: return 4;
     case Surface::RoofTile: return 1.6f;
     case Surface::HellFloor: return 6;
+    case Surface::Road: return 8;
+    case Surface::Pavement: return 4;
+    case Surface::Brick: return 2;
+    case Surface::Render: return 3;
+    case Surface::Windows: return 14;
+    case Surface::Grass: return 5;
     default: return 2.5f;
     }
 }
@@ -241,6 +247,13 @@ Shared<Material> material(Surface surface)
     case Surface::CryptStone: return resources::load<Material>("Seviye/KriptTasi");
     case Surface::Obsidian: return resources::load<Material>("Seviye/Obsidyen");
     case Surface::HellFloor: return resources::load<Material>("Seviye/CehennemZemin");
+    case Surface::Road: return resources::load<Material>("Seviye/Yol");
+    case Surface::Pavement: return resources::load<Material>("Seviye/Kaldirim");
+    case Surface::Brick: return resources::load<Material>("Seviye/Tugla");
+    case Surface::Render: return resources::load<Material>("Seviye/Cephe");
+    case Surface::Windows: return resources::load<Material>("Seviye/Pencereler");
+    case Surface::Grass: return resources::load<Material>("Seviye/Cimen");
+    case Surface::Enamel: return resources::load<Material>("Seviye/Emaye");
     }
     return Material::standard();
 }

@@ -66,6 +66,13 @@ enum class Surface {
     CryptStone,    ///< Mossy ashlar in courses: crypts, mausoleums, walls.
     Obsidian,      ///< Volcanic glass in shards with lit rims: hell's rocks and walls.
     HellFloor,     ///< Cracked, ash-dusted flags of dull obsidian: hell's ground.
+    Road,          ///< Tarmac with no paint: a city's carriageways, markings laid on it.
+    Pavement,      ///< Square paving slabs: pavements, squares, platforms.
+    Brick,         ///< Red brick in stretcher bond: old buildings, low walls.
+    Render,        ///< Pale painted render, tinted by its paint: buildings' faces.
+    Windows,       ///< A face of windows, four storeys of 3.5 m to a picture: towers.
+    Grass,         ///< Park grass in tufts.
+    Enamel,        ///< Paint that shows its own colour, no picture: cars, signs, markings, glass.
 };
 
 Shared<Material> material(Surface surface);
