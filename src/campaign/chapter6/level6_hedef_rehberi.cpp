@@ -124,6 +124,8 @@ void Level6HedefRehberi::UIKur(Ref<Object> canvas)
                  .at(0, -43)
                  .size(300, 24)
                  .font(ZivoFont::Baslik(), 15)
+                 .noWrap()
+                 .bestFit(10)
                  .color(YaziRengi)
                  .shadow()
                  .untouchable();

@@ -297,8 +297,8 @@ void subway(LevelKit& kit)
     subwayTrain(kit, {trackX + 2, subwayFloor - trenchDepth + 0.5f, subwayMin.y + 3},
                 {trackX + 2, subwayFloor - trenchDepth + 0.5f, subwayMax.y - 3});
     // Nobody steps down to the track: a barrier along the platform's edge.
-    barrier(kit, {platformEdge - 0.8f, subwayFloor, entranceTop + stairRun + 1},
-            {platformEdge - 0.8f, subwayFloor, exitBottom - 1});
+    barrier(kit, {platformEdge - 0.35f, subwayFloor, entranceTop + stairRun + 1},
+            {platformEdge - 0.35f, subwayFloor, exitBottom - 1});
     for (float z = subwayMin.y + 6; z < subwayMax.y - 2; z += 8) {
         kit.pillar({subwayMin.x + 4, subwayFloor, z}, height, Surface::Concrete, 0.9f);
         tunnelLamp(kit, {x, subwayCeiling - 0.1f, z + 4}, 0);

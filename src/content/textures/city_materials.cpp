@@ -197,7 +197,7 @@ Color skyPixel(int x, int y)
             return Color::hex(row ? 0x2a2e34 : 0x1a1d22);
         }
     }
-    const Vec2 d{(u - riftCentre.x) * 4, v - riftCentre.y};
+    const Vec2 d{(u - riftCentre.x) * 5.5f, (v - riftCentre.y) * 1.4f};
     const float r = length(d);
     const float angle = std::atan2(d.y, d.x);
     if (r < 0.13f) {
