@@ -385,7 +385,7 @@ void junction(LevelKit& kit, Vec3 centre, StreetWidths widths, Arms arms)
 {
     const float half = widths.road / 2;
     const float outer = half + widths.pavement;
-    const Solid road = slab({0, 0}, {widths.road, widths.road}, 0);
+    Solid road = slab({0, 0}, {widths.road, widths.road}, 0);
     Solid pavement;
     Solid kerbs;
     Solid paint;
@@ -409,6 +409,11 @@ void junction(LevelKit& kit, Vec3 centre, StreetWidths widths, Arms arms)
     } each[] = {{arms.north, 0}, {arms.east, 90}, {arms.south, 180}, {arms.west, 270}};
     for (const auto& arm : each) {
         if (arm.open) {
+            // The tarmac runs on between the corners to meet the street's own.
+            road += slab({0, half + widths.pavement / 2}, {widths.road, widths.pavement}, 0)
+                        .turned(0, arm.yaw, 0);
+            solidPart(kit, "ArmBed", centre, arm.yaw, {0, -0.5f, half + widths.pavement / 2},
+                      {widths.road, 1, widths.pavement});
             Solid zebra;
             for (float x = -half + 1; x < half - 0.5f; x += 1.1f)
                 zebra += paintStroke({x, half + 1.8f}, {0.55f, 3}, lineWhite);
@@ -543,9 +548,8 @@ void barricade(LevelKit& kit, Vec3 from, Vec3 to, int seed)
     solidPart(kit, "Barikat", (from + to) / 2.0f, yaw, {-1, 2.5f, 0}, {2.6f, 5, length});
 }
 
-void subwayHead(LevelKit& kit, Vec3 top, float yaw, float width, float depth)
+void subwayHead(LevelKit& kit, Vec3 top, float yaw, float width, float run)
 {
-    const float run = depth * 1.3f;
     Solid rails;
     for (const float x : {-width / 2 - 0.35f, width / 2 + 0.35f}) {
         rails += box({0.3f, 0.5f, run}, 0.02f).at(x, 0.25f, run / 2).painted(white);
@@ -556,10 +560,14 @@ void subwayHead(LevelKit& kit, Vec3 top, float yaw, float width, float depth)
     rails += box({width + 0.5f, 0.5f, 0.3f}, 0.02f).at(0, 0.25f, run).painted(white);
     rails += box({width + 0.5f, 0.07f, 0.07f}, 0).at(0, 1.1f, run).painted(ironGrey);
     put(kit, "MetroRailing", rails, Surface::Concrete, 2, top, yaw);
-    // The railings stand on the well's walls: walking into the well is by the steps alone.
+    // The railings stand on the well's walls: walking into the well, or out of it, is by the
+    // steps alone, so they stop a jump as well as a step.
+    constexpr float stopsAJump = 2.6f;
     for (const float x : {-width / 2 - 0.35f, width / 2 + 0.35f})
-        solidPart(kit, "MetroRail", top, yaw, {x, 0.6f, run / 2}, {0.3f, 1.2f, run});
-    solidPart(kit, "MetroRail", top, yaw, {0, 0.6f, run}, {width + 0.5f, 1.2f, 0.3f});
+        solidPart(kit, "MetroRail", top, yaw, {x, stopsAJump / 2, run / 2},
+                  {0.3f, stopsAJump, run});
+    solidPart(kit, "MetroRail", top, yaw, {0, stopsAJump / 2, run},
+              {width + 0.5f, stopsAJump, 0.3f});
 
     // The totem at the entrance's corner, its sign lit both ways.
     const Vec3 post = top + euler(0, yaw, 0) * Vec3{-width / 2 - 0.9f, 0, -0.4f};

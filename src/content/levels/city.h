@@ -69,9 +69,9 @@ void barrier(LevelKit& kit, Vec3 from, Vec3 to);
 void barricade(LevelKit& kit, Vec3 from, Vec3 to, int seed);
 
 /// The head of a subway's stairs, on the street at `top` (the middle of the top step's edge),
-/// going down along `yaw` to `depth` below: the railings round its well, a lit sign "METRO" and
+/// going down along `yaw` for `run` metres: the railings round its well, a lit sign "METRO" and
 /// its canopy. The steps and the walls of the well are the level's own.
-void subwayHead(LevelKit& kit, Vec3 top, float yaw, float width, float depth);
+void subwayHead(LevelKit& kit, Vec3 top, float yaw, float width, float run);
 
 /// A subway train standing from `from` to `to` on its rails, its cars lit inside. Solid.
 void subwayTrain(LevelKit& kit, Vec3 from, Vec3 to);

@@ -195,6 +195,8 @@ public:
     void room(Vec2 min, Vec2 max, float floorY, float height, Surface floor, Surface walls,
               const RoomOpenings& openings = {});
     /// Steps from `bottom` up to `top` (each on the floor it joins), `width` wide, with side walls.
+    /// The navigation mesh follows only treads deeper than two of its cells, about 0.65 m for
+    /// each 0.25 m of rise: on shallower ones a cell sees a step up and a step down at once.
     void stairs(Vec3 bottom, Vec3 top, float width, Surface surface);
     /// A slope from `bottom` up to `top`, `width` wide.
     void ramp(Vec3 bottom, Vec3 top, float width, Surface surface);

@@ -46,6 +46,10 @@ constexpr Vec3 crossroads{118, 0, 20};
 constexpr Vec3 subwayEntrance{118, 0, 82};
 constexpr Vec3 subwayExit{118, -5.8f, 124};
 constexpr float subwayBlockZ = 82;
+/// The subway's hall under the avenue, x and z, its stairs' wells within it: the only ground that
+/// lies below the street.
+constexpr Vec2 subwayMin{104, 84};
+constexpr Vec2 subwayMax{132, 139.6f};
 constexpr Vec3 parkCentre{122, 0, 160};
 /// The mouth of the clock-tower square, its checkpoint and its middle.
 constexpr Vec3 squareMouth{125, 0, 193};

@@ -25,19 +25,21 @@ constexpr float northFronts = 28;
 /// The avenue's two rows of fronts.
 constexpr float avenueWest = 110;
 constexpr float avenueEast = 126;
-/// The barricades across the avenue, south and north of the ground over the subway.
+/// The barricades across the avenue: at the subway's mouth, on either side of its stairs, so that
+/// the way on lies underground, and south and north of the ground over the subway.
+constexpr float avenueBlockMouth = subwayBlockZ + 0.6f;
 constexpr float avenueBlockSouth = 96;
 constexpr float avenueBlockNorth = 121;
 
 /// The subway: its box under the ground, the two wells of its stairs and the trench of its track.
 constexpr float subwayFloor = -5.8f;
 constexpr float subwayCeiling = -1;
-constexpr Vec2 subwayMin{104, 84};
-constexpr Vec2 subwayMax{132, 132};
 constexpr float stairWidth = 5;
-constexpr float stairRun = 7.54f;
 constexpr float entranceTop = 84;
-constexpr float exitBottom = 124;
+constexpr float exitBottom = subwayExit.z;
+/// The exit's stairs come up at the hall's north end, their treads deep enough for the navigation
+/// mesh to follow them down.
+constexpr float stairRun = subwayMax.y - exitBottom;
 constexpr float trackX = 124;
 constexpr float trenchDepth = 1.2f;
 constexpr float platformEdge = 120.5f;
@@ -228,6 +230,11 @@ void avenueWay(LevelKit& kit)
     car(kit, at(114.5f, 70), 350, 5);
     kit.rubble(at(120, 62), 1.8f, 7, 63);
 
+    const float wellSide = stairWidth / 2 + 0.5f;
+    barricade(kit, at(avenueWest, avenueBlockMouth),
+              at(subwayEntrance.x - wellSide, avenueBlockMouth), 6);
+    barricade(kit, at(subwayEntrance.x + wellSide, avenueBlockMouth),
+              at(avenueEast, avenueBlockMouth), 7);
     barricade(kit, at(avenueWest, avenueBlockSouth), at(avenueEast, avenueBlockSouth), 4);
     barricade(kit, at(avenueEast, avenueBlockNorth), at(avenueWest, avenueBlockNorth), 5);
     // Between the two, over the subway, the avenue that nobody reaches.
@@ -268,8 +275,8 @@ void subway(LevelKit& kit)
     const Vec3 entranceFoot{x, subwayFloor, entranceTop + stairRun};
     kit.stairs(entranceFoot, {x, 0, entranceTop}, stairWidth, Surface::Pavement);
     kit.stairs(subwayExit, {x, 0, exitBottom + stairRun}, stairWidth, Surface::Pavement);
-    subwayHead(kit, {x, 0, entranceTop}, 0, stairWidth, -subwayFloor);
-    subwayHead(kit, {x, 0, exitBottom + stairRun}, 180, stairWidth, -subwayFloor);
+    subwayHead(kit, {x, 0, entranceTop}, 0, stairWidth, stairRun);
+    subwayHead(kit, {x, 0, exitBottom + stairRun}, 180, stairWidth, stairRun);
     // The wells' walls, from the tunnel's floor to the street.
     for (const float side : {-1.0f, 1.0f}) {
         const float wallX = x + side * (stairWidth / 2 + 0.5f);
@@ -299,10 +306,11 @@ void subway(LevelKit& kit)
     // Nobody steps down to the track: a barrier along the platform's edge.
     barrier(kit, {platformEdge - 0.35f, subwayFloor, entranceTop + stairRun + 1},
             {platformEdge - 0.35f, subwayFloor, exitBottom - 1});
-    for (float z = subwayMin.y + 6; z < subwayMax.y - 2; z += 8) {
+    for (float z = subwayMin.y + 6; z < subwayMax.y - 2; z += 8)
         kit.pillar({subwayMin.x + 4, subwayFloor, z}, height, Surface::Concrete, 0.9f);
-        tunnelLamp(kit, {x, subwayCeiling - 0.1f, z + 4}, 0);
-    }
+    // The lamps hang from the ceiling between the wells, over the platform.
+    for (float z = entranceTop + stairRun + 2; z < exitBottom; z += 8)
+        tunnelLamp(kit, {x, subwayCeiling - 0.1f, z}, 0);
     for (const float z : {100.0f, 110.0f})
         bench(kit, {subwayMin.x + 1.2f, subwayFloor, z}, 90);
     shopSign(kit, {subwayMin.x + 0.6f, subwayFloor + 3, 106}, 90,
