@@ -595,6 +595,28 @@ void subwayHead(LevelKit& kit, Vec3 top, float yaw, float width, float run)
     for (const float x : {-width / 2 - 0.1f, width / 2 + 0.1f})
         canopy += box({0.14f, 3.9f, 0.14f}, 0).at(x, 1.95f, run);
     put(kit, "MetroCanopy", canopy.painted(ironGrey), Surface::Steel, 2, top, yaw);
+    // A lamp under the canopy lights the steps down, and leads the way into them.
+    const Vec3 lamp = top + euler(0, yaw, 0) * Vec3{0, 3.8f, run - 1.2f};
+    tunnelLamp(kit, lamp, yaw + 90);
+}
+
+void stepEdges(LevelKit& kit, Vec3 bottom, Vec3 top, float width)
+{
+    const float rise = top.y - bottom.y;
+    const auto [length, yaw] = runOf(bottom, top);
+    if (rise <= 0 || length < 0.01f)
+        return;
+    // The kit's stairs, step for step: each tread's top and its edge toward the bottom.
+    const int steps = int(std::ceil(rise / LevelKit::stepRise));
+    const float tread = length / float(steps);
+    Solid strips;
+    for (int i = 0; i < steps; ++i) {
+        const float height = rise * float(i + 1) / float(steps);
+        strips +=
+            box({width - 0.3f, 0.03f, 0.1f}, 0).at(0, height + 0.005f, tread * float(i) + 0.06f);
+    }
+    put(kit, "StepEdges", strips.painted({Color::hex(0xd8b030), 0.5f}), Surface::Enamel, 1, bottom,
+        yaw);
 }
 
 void subwayTrain(LevelKit& kit, Vec3 from, Vec3 to)

@@ -73,6 +73,10 @@ void barricade(LevelKit& kit, Vec3 from, Vec3 to, int seed);
 /// its canopy. The steps and the walls of the well are the level's own.
 void subwayHead(LevelKit& kit, Vec3 top, float yaw, float width, float run);
 
+/// A bright strip along the nosing of each step of the kit's `stairs` from `bottom` up to `top`,
+/// `width` wide, as on a station's stairs, so that the steps read going down into the dark.
+void stepEdges(LevelKit& kit, Vec3 bottom, Vec3 top, float width);
+
 /// A subway train standing from `from` to `to` on its rails, its cars lit inside. Solid.
 void subwayTrain(LevelKit& kit, Vec3 from, Vec3 to);
 

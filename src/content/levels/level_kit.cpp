@@ -73,7 +73,6 @@ float tileOf(Surface surface)
 }
 
 constexpr float pilasterEvery = 6;
-constexpr float stepRise = 0.25f;
 /// Kept clear under an opening's lintel and any arch: the player must never bump his head.
 constexpr float leastHeadroom = 3;
 

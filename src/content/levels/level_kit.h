@@ -174,6 +174,9 @@ private:
 
 class LevelKit {
 public:
+    /// The most that each step of `stairs` rises.
+    static constexpr float stepRise = 0.25f;
+
     /// Sets the sky, fog, ambient light and sun, and makes the root that the scenery hangs from.
     LevelKit(std::string name, const Atmosphere& atmosphere = {});
 

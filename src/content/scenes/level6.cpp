@@ -8,17 +8,19 @@ using namespace sehir;
 
 namespace {
 
-/// A grey dusk over the city, the court's rift of time glowing cyan and gold in the north.
+/// Dusk over the city: the last of the sun low in the west, the streets going blue under a dark
+/// sky, so that the lamps, the shops' signs and the court's rift of time, cyan and gold in the
+/// north, are the brightest things in view.
 const level::Atmosphere city{
     .sky = "Gok/SehirAksami",
-    .fog = {0.5f, 0.52f, 0.54f},
-    .fogDensity = 0.006f,
-    .ambientSky = {0.62f, 0.68f, 0.74f},
-    .ambientEquator = {0.5f, 0.52f, 0.54f},
-    .ambientGround = {0.26f, 0.25f, 0.24f},
-    .sun = {1, 0.94f, 0.84f},
-    .sunIntensity = 1.1f,
-    .sunAngles = {42, 130, 0},
+    .fog = {0.17f, 0.17f, 0.23f},
+    .fogDensity = 0.008f,
+    .ambientSky = {0.34f, 0.38f, 0.52f},
+    .ambientEquator = {0.3f, 0.27f, 0.32f},
+    .ambientGround = {0.13f, 0.12f, 0.14f},
+    .sun = {1, 0.6f, 0.4f},
+    .sunIntensity = 0.75f,
+    .sunAngles = {16, 75, 0},
 };
 
 }  // namespace

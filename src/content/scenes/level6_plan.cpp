@@ -275,6 +275,8 @@ void subway(LevelKit& kit)
     const Vec3 entranceFoot{x, subwayFloor, entranceTop + stairRun};
     kit.stairs(entranceFoot, {x, 0, entranceTop}, stairWidth, Surface::Pavement);
     kit.stairs(subwayExit, {x, 0, exitBottom + stairRun}, stairWidth, Surface::Pavement);
+    stepEdges(kit, entranceFoot, {x, 0, entranceTop}, stairWidth);
+    stepEdges(kit, subwayExit, {x, 0, exitBottom + stairRun}, stairWidth);
     subwayHead(kit, {x, 0, entranceTop}, 0, stairWidth, stairRun);
     subwayHead(kit, {x, 0, exitBottom + stairRun}, 180, stairWidth, stairRun);
     // The wells' walls, from the tunnel's floor to the street.

@@ -180,7 +180,7 @@ float skyline(int x, int row)
 }
 
 /// Where the court's rift hangs: north, a little east, over the clock tower.
-constexpr Vec2 riftCentre{0.578f, 0.64f};
+constexpr Vec2 riftCentre{0.525f, 0.64f};
 
 /// The panorama: the skyline black against the dusk with a lit window here and there, torn
 /// clouds, and the rift: a ring of cyan light round a golden core with arcs like a clock's hands.
@@ -197,7 +197,7 @@ Color skyPixel(int x, int y)
             return Color::hex(row ? 0x2a2e34 : 0x1a1d22);
         }
     }
-    const Vec2 d{(u - riftCentre.x) * 5.5f, (v - riftCentre.y) * 1.4f};
+    const Vec2 d{(u - riftCentre.x) * 6.6f, (v - riftCentre.y) * 1.7f};
     const float r = length(d);
     const float angle = std::atan2(d.y, d.x);
     if (r < 0.13f) {
@@ -222,9 +222,9 @@ Color skyPixel(int x, int y)
         const float band =
             blotches({u * 3, v * 2}, 6, 680) + 0.5f * blotches({u * 7, v * 5}, 8, 681);
         if (band > 1.05f)
-            return Color(0.5f, 0.52f, 0.56f, 0.5f);
+            return Color(0.46f, 0.38f, 0.44f, 0.5f);
         if (band > 0.95f)
-            return Color(0.38f, 0.4f, 0.45f, 0.4f);
+            return Color(0.3f, 0.28f, 0.36f, 0.4f);
     }
     return colors::clear;
 }
@@ -237,12 +237,12 @@ Shared<Texture> duskPanorama()
     return picture;
 }
 
-/// Slate overhead; at the horizon a dusk the colour of dust, warmed by the rift's gold.
+/// Night overhead; at the horizon the mauve of the last light, warmed by the rift's gold.
 Shared<Material> cityDusk()
 {
     const Shared<Material> sky = Material::create(Shader::sky());
-    sky->set("_Zenith", Color::hex(0x262a33));
-    sky->set("_Horizon", Color::hex(0x8a8580));
+    sky->set("_Zenith", Color::hex(0x12151f));
+    sky->set("_Horizon", Color::hex(0x5a4450));
     sky->set("_Ground", tarmacRamp[1]);
     sky->setTexture(duskPanorama());
     return sky;
