@@ -1,9 +1,12 @@
 #include "content/scenes/level6.h"
+#include "hud/minimap_controller.h"
 #include "platform/navigation/navigation.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/world_text.h"
 #include "shell/dil.h"
 #include "support/driven_game.h"
+#include "support/matchers.h"
 
 #include <fmt/ranges.h>
 
@@ -90,4 +93,19 @@ TEST_F(City, ItsSignsReadInThePlayersLanguageAndTheSubwaysCeilingIsFound)
     const Ref<Object> ceiling = findObject("L6_Sehir/E_Metro/Tavan");
     ASSERT_TRUE(ceiling);
     EXPECT_FALSE(ceiling->getAllInChildren<Renderer>().empty());
+}
+
+/// The corner map covers the city's square from a camera straight above its middle.
+TEST_F(City, ItsCornerMapCoversTheCityFromAbove)
+{
+    const Ref<MinimapController> map = findFirst<MinimapController>();
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->isEnabled());
+    EXPECT_EQ(map->worldMin, cityMin);
+    EXPECT_EQ(map->worldSize, cityMax.x - cityMin.x);
+    EXPECT_EQ(map->worldSize, cityMax.y - cityMin.y);
+    ASSERT_TRUE(map->minimapCamera);
+    const Vec3 eye = map->minimapCamera->object()->position();
+    EXPECT_EQ(Vec2(eye.x, eye.z), (cityMin + cityMax) / 2.0f);
+    EXPECT_THAT(map->minimapCamera->object()->forward(), isNear(axis::down));
 }
