@@ -136,8 +136,11 @@ void mainStreetWay(LevelKit& kit)
            mainStreet);
     street(kit, at(crossroads.x + crossroadsReach, mainStreetZ), at(eastEnd, mainStreetZ),
            mainStreet);
-    street(kit, at(crossroads.x, crossroads.z - crossroadsReach), at(crossroads.x, cityMin.y),
+    // South of the crossroads the avenue runs to a tower that closes the view.
+    const float southEnd = cityMin.y + 5.5f;
+    street(kit, at(crossroads.x, crossroads.z - crossroadsReach), at(crossroads.x, southEnd),
            avenue);
+    building(kit, at(crossroads.x, southEnd), 0, 30, southEnd - cityMin.y, 10, 70);
     junction(kit, crossroads, mainStreet);
 
     barricade(kit, at(westEnd + 8, southFronts), at(westEnd + 8, northFronts), 1);
