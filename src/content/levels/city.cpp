@@ -513,7 +513,8 @@ void streetLamp(LevelKit& kit, Vec3 base, float yaw, Color light)
     solidPart(kit, "LampPost", base, yaw, {0, 1.5f, 0}, {0.3f, 3, 0.3f});
     const Ref<Object> glow = Object::create(fmt::format("SokakIsigi{}", ++placed), kit.root());
     glow->setPosition(base + euler(0, yaw, 0) * Vec3{0, 5.7f, 1.8f});
-    addPointLight(glow, light, 1.8f, 16);
+    // Bright enough at its head to leave a pool of light on the road, 5.7 m below it.
+    addPointLight(glow, light, 6, 14);
 }
 
 void car(LevelKit& kit, Vec3 base, float yaw, int seed, bool wrecked)
@@ -678,7 +679,7 @@ void tunnelLamp(LevelKit& kit, Vec3 at, float yaw, Color light)
     put(kit, "TunnelLamp", tube, Surface::Enamel, 1, at, yaw);
     const Ref<Object> glow = Object::create(fmt::format("TunelIsigi{}", ++placed), kit.root());
     glow->setPosition(at + axis::down * 0.4f);
-    addPointLight(glow, light, 1.5f, 11);
+    addPointLight(glow, light, 4, 11);
 }
 
 void parkTree(LevelKit& kit, Vec3 base, int seed)

@@ -650,11 +650,11 @@ void LevelKit::boundary(const std::vector<Vec2>& outline, float height, Surface 
     }
 }
 
-void LevelKit::underlay(float size, Surface surface)
+void LevelKit::underlay(float size, Surface surface, float top)
 {
     const Solid ground = box({size, 1, size}, 0).painted(colors::white);
-    const Ref<Object> object =
-        place("Underlay", root_, ground, surface, {0, -1.55f, 0}, Quat(1, 0, 0, 0), std::nullopt);
+    const Ref<Object> object = place("Underlay", root_, ground, surface, {0, top - 0.5f, 0},
+                                     Quat(1, 0, 0, 0), std::nullopt);
     object->name = "Underlay";
 }
 

@@ -233,7 +233,8 @@ public:
     void boundary(const std::vector<Vec2>& outline, float height,
                   Surface accent = Surface::SulphurRock);
     /// Open ground far beyond the boundary, below every floor, so that no view ends in the void.
-    void underlay(float size, Surface surface = Surface::Ash);
+    /// Its top lies at `top`: under a level's cellars, tunnels and pits, or it shows through them.
+    void underlay(float size, Surface surface = Surface::Ash, float top = -1.05f);
 
     // What is seen and heard in the air.
 

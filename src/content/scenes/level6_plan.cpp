@@ -86,10 +86,11 @@ void rowAlongZ(LevelKit& kit, float z, float frontX, float yaw, float depth,
     }
 }
 
-/// The ground that nobody walks on, far below the city's edges, so that no view ends in the void.
+/// The ground that nobody walks on, far below the city's edges, so that no view ends in the void:
+/// under the subway's track, or it would cut through the tunnel.
 void ground(LevelKit& kit)
 {
-    kit.underlay(900, Surface::Road);
+    kit.underlay(900, Surface::Road, subwayFloor - trenchDepth - 1.5f);
 }
 
 /// The diner's shell: its walls round the footprint, the street front with its two windows and its

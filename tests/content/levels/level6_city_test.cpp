@@ -79,6 +79,28 @@ TEST_F(City, PastTheSubwaysMouthTheWayRunsUnderground)
     EXPECT_GT(streets, 20) << "the street over the tunnel is ground, only out of reach";
 }
 
+/// Nothing drawn of the world outside the subway reaches into its hall, between the track and the
+/// ceiling, where it would hide the lamps or close the stairs' wells.
+TEST_F(City, NothingFromOutsideTheSubwayCutsThroughItsHall)
+{
+    const Bounds hall = Bounds::between({subwayMin.x, subwayExit.y - 1, subwayMin.y},
+                                        {subwayMax.x, -1, subwayMax.y});
+    // Its own walls, stairs and trim stand within a metre of its sides, at any height.
+    const auto itsOwn = [&](const Bounds& b) {
+        return b.min().x > subwayMin.x - 1 && b.max().x < subwayMax.x + 1 &&
+               b.min().z > subwayMin.y - 1 && b.max().z < subwayMax.y + 1;
+    };
+    int drawn = 0;
+    for (const Ref<Renderer>& part : findAll<Renderer>()) {
+        const Bounds b = part->bounds();
+        if (!b.overlaps(hall) || b.min().y >= hall.max().y || b.max().y <= hall.min().y)
+            continue;
+        ++drawn;
+        EXPECT_TRUE(itsOwn(b)) << part->object()->path();
+    }
+    EXPECT_GT(drawn, 20);
+}
+
 /// The shops' signs are lit in the player's own language, and the subway's ceiling is where the
 /// guide looks for it, to keep it out of the map's picture.
 TEST_F(City, ItsSignsReadInThePlayersLanguageAndTheSubwaysCeilingIsFound)
