@@ -28,7 +28,7 @@ constexpr float avenueEast = 126;
 /// The barricades across the avenue: at the subway's mouth, on either side of its stairs, so that
 /// the way on lies underground, and south and north of the ground over the subway.
 constexpr float avenueBlockMouth = subwayBlockZ + 0.6f;
-constexpr float avenueBlockSouth = 96;
+constexpr float avenueBlockSouth = 101;
 constexpr float avenueBlockNorth = 121;
 
 /// The subway: its box under the ground, the two wells of its stairs and the trench of its track.
@@ -242,9 +242,9 @@ void avenueWay(LevelKit& kit)
     barricade(kit, at(avenueWest, avenueBlockSouth), at(avenueEast, avenueBlockSouth), 4);
     barricade(kit, at(avenueEast, avenueBlockNorth), at(avenueWest, avenueBlockNorth), 5);
     // Between the two, over the subway, the avenue that nobody reaches.
-    car(kit, at(114, 104), 30, 0, true);
-    car(kit, at(122, 112), 160, 3, true);
-    kit.rubble(at(118, 108), 2.5f, 10, 64);
+    car(kit, at(113, 108), 30, 0, true);
+    car(kit, at(123, 115), 160, 3, true);
+    kit.rubble(at(118, 112), 2.5f, 10, 64);
 }
 
 /// The ground over the subway, which the minimap leaves out so that its map shows the way below:
