@@ -28,6 +28,14 @@ constexpr Vec2 cityMax{207.5f, 273.5f};
 /// x 26, so a checkpoint there plays the first waves again.
 constexpr Vec2 dinerMin{0, 0};
 constexpr Vec2 dinerMax{18, 12};
+/// The diner's street front, on z `dinerMax.y`: two windows over a sill and a door, each a span
+/// along x, open up to `dinerOpeningHead`. The plan builds the shell round the footprint (its
+/// walls, its floor with its top at y 0, the front with its sign, the storeys above from y 4.5);
+/// the panes, what stands inside and its ceiling are the diner's own.
+constexpr Vec2 dinerWindows[] = {{1, 7.5f}, {8.5f, 14}};
+constexpr Vec2 dinerDoor{15, 17};
+constexpr float dinerWindowSill = 0.9f;
+constexpr float dinerOpeningHead = 3;
 /// Where the craft comes down, in the street before the diner's windows.
 constexpr Vec3 crashSite{9, 0, 22};
 /// The main street runs east along z from the diner to the crossroads.
@@ -38,6 +46,10 @@ constexpr Vec3 crossroads{118, 0, 20};
 constexpr Vec3 subwayEntrance{118, 0, 82};
 constexpr Vec3 subwayExit{118, -5.8f, 124};
 constexpr float subwayBlockZ = 82;
+/// The subway's hall under the avenue, x and z, its stairs' wells within it: the only ground that
+/// lies below the street.
+constexpr Vec2 subwayMin{104, 84};
+constexpr Vec2 subwayMax{132, 139.6f};
 constexpr Vec3 parkCentre{122, 0, 160};
 /// The mouth of the clock-tower square, its checkpoint and its middle.
 constexpr Vec3 squareMouth{125, 0, 193};

@@ -37,6 +37,7 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Level5GirisOda", songs::lateShift},
     {"Muzik/Level5GirisCehennem", songs::hellLanding},
     {"Muzik/KralCehennem", sounds::hellKingTheme},
+    {"Muzik/Level6", songs::cityUnderCourt},
 };
 
 struct ManagerClip {
