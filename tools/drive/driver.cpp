@@ -2,6 +2,7 @@
 
 #include "tools/drive/body_watch.h"
 
+#include "content/scenes/chain_hook_trial.h"
 #include "content/scenes/duel_trial.h"
 #include "content/scenes/eye_arena_trial.h"
 #include "content/scenes/hell_arena_trial.h"
@@ -21,6 +22,7 @@
 #include "platform/storage/prefs.h"
 #include "tools/drive/bot.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/game_state.h"
 #include "tools/drive/proving_ground.h"
 
 #include <cstdlib>
@@ -89,6 +91,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     scenes::addUnlisted("SamurayAvlusu", buildSamuraiTrial);
     scenes::addUnlisted("KralArenasi", buildKingArenaTrial);
     scenes::addUnlisted("CehennemArenasi", buildHellArenaTrial);
+    scenes::addUnlisted("ZincirAlani", buildChainHookTrial);
     scenes::addUnlisted("BekciAlani", buildKeeperTrial);
     step();
 }
@@ -136,6 +139,7 @@ void Driver::step()
     frame::step(1.0f / float(stepsPerSecond));
     if (watchesBodies)
         body_watch::watch();
+    watchHook();
     failOnLoggedError();
     if (realTime_)
         std::this_thread::sleep_until(began + std::chrono::duration<double>(1.0 / stepsPerSecond));

@@ -285,7 +285,11 @@ private:
                   std::span<const Opening> openings);
     Ref<Object> fires();
     Shared<Mesh> flameMesh();
-    void placeParts(const std::vector<props::PropPart>& parts, Vec3 base, float yaw, bool solidBox);
+    struct KeptModel;
+
+    /// Places a kind of prop, made of `parts` unless a scene still draws its mesh.
+    void placeModel(KeptModel& kept, const std::function<std::vector<props::PropPart>()>& parts,
+                    Vec3 base, float yaw, bool solidBox);
     Ref<KontrolNoktasiGerisi> leaveBehind(Object& keeper, Vec3 at);
 
     Ref<Object> root_;
