@@ -64,12 +64,14 @@ void hold(LevelKit& kit, std::string_view name, Ref<Object> group, Vec3 fightAt)
 void mainStreet(LevelKit& kit)
 {
     const Vec3 at{66, 0, mainStreetZ};
+    // A pump gun in the street where the court's wreck opened it.
+    kit.weapon("Grave Bore", {41, 0, mainStreetZ - 4.5f});
     hold(kit, "AnaCadde",
          keeperWave("L6_Dalga_AnaCadde", at, {Hafif, Hafif, GeriSarici, Hafif},
                     {40, 0, mainStreetZ}, 5),
          at);
     kit.supply(Supply::Health, {72, 0, mainStreetZ + 5.5f});
-    kit.supply(Supply::Cell, {73, 0, mainStreetZ - 5});
+    kit.supply(Supply::Bore, {73, 0, mainStreetZ - 5});
 }
 
 /// The street's far end: four light keepers round the first heavy one.
@@ -100,6 +102,7 @@ void crossroadsFight(LevelKit& kit)
                      },
                      {c.x - 20, 0, mainStreetZ}),
          c);
+    kit.weapon("Ash Repeater", c + Vec3(-5, 0, 12));
     kit.supply(Supply::Health, c + Vec3(-6, 0, 7));
     kit.supply(Supply::Slug, c + Vec3(6, 0, 8));
 }
@@ -112,7 +115,7 @@ void avenue(LevelKit& kit)
          keeperWave("L6_Dalga_Bulvar", at, {Hafif, GeriSarici, Hafif, GeriSarici, Hafif},
                     {crossroads.x, 0, 40}, 4),
          at);
-    kit.supply(Supply::Cell, {crossroads.x + 4, 0, 78});
+    kit.supply(Supply::Slug, {crossroads.x + 4, 0, 78});
 }
 
 /// On the platform: a heavy one holds the middle while the light ones come between the pillars.
@@ -123,6 +126,8 @@ void subway(LevelKit& kit)
          keeperWave("L6_Dalga_Metro", at, {Hafif, Hafif, Agir, GeriSarici, Hafif},
                     {subwayExit.x, platformY, 95}, 3.5f),
          at);
+    // A rail gun beside the benches, for the crowds of the park and the square.
+    kit.weapon("Rift Cannon", {105.5f, platformY, 105});
     kit.supply(Supply::Health, {subwayExit.x - 2.2f, platformY, 119});
     kit.supply(Supply::Bore, {subwayExit.x - 3.2f, platformY, 121});
 }
@@ -138,6 +143,7 @@ void park(LevelKit& kit)
          at);
     kit.supply(Supply::Health, {parkCentre.x - 8, 0, 172});
     kit.supply(Supply::Armor, {parkCentre.x + 8, 0, 172});
+    kit.supply(Supply::Rift, {parkCentre.x, 0, 176});
 }
 
 /// The square's guards, before its gate: a heavy one between two rewinders, light ones at the
