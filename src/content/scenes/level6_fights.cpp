@@ -147,14 +147,20 @@ void park(LevelKit& kit)
 }
 
 /// The square's guards, before its gate: a heavy one between two rewinders, light ones at the
-/// ends.
+/// ends, clear of the lamps beside the path.
 void squareGuardsFight(LevelKit& kit)
 {
-    const Vec3 at{squareMouth.x, 0, 186};
     hold(kit, "Meydan",
-         keeperWave("L6_Dalga_Meydan", at, {Hafif, GeriSarici, Agir, GeriSarici, Hafif},
-                    {squareMouth.x, 0, 170}, 6),
-         at);
+         keeperGroup("L6_Dalga_Meydan",
+                     {
+                         {Hafif, {119, 0, 187}},
+                         {GeriSarici, {122, 0, 188.5f}},
+                         {Agir, {125, 0, 187}},
+                         {GeriSarici, {130, 0, 188.5f}},
+                         {Hafif, {131.5f, 0, 186.5f}},
+                     },
+                     {squareMouth.x, 0, 170}),
+         {squareMouth.x, 0, 185});
 }
 
 Ref<Object> zoneBox(std::string_view name)
