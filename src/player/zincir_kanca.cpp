@@ -129,8 +129,8 @@ void ZincirKanca::Yuklendi(const std::string& sahne)
 {
     if (ProgressManager::SahnedenLevel(sahne) != sahneninLevel)
         return;
-    if (const Ref<PlayerController> oyuncu = findFirst<PlayerController>())
-        oyuncu->object()->getOrAdd<ZincirKanca>();
+    if (const Ref<Object> oyuncu = findByTag("Player"))
+        oyuncu->getOrAdd<ZincirKanca>();
 }
 
 float ZincirKanca::BeklemeSuresi(float bekleme, float carpan)
@@ -161,7 +161,8 @@ bool ZincirKanca::Agir(const EnemyAI& dusman, int canEsigi)
 {
     const Ref<HealthSystem> can = dusman.get<HealthSystem>();
     return (can && can->maxHealth > canEsigi) || dusman.enableEnrage ||
-           dusman.get<ICampaignBoss>() || dusman.get<TankZombi>();
+           dusman.get<ICampaignBoss>() || dusman.object()->getByTypeName("Rumetadra") ||
+           dusman.get<TankZombi>();
 }
 
 bool ZincirKanca::Hazir() const
@@ -479,8 +480,11 @@ Sequence ZincirKanca::Firlat()
             hedef = {};
             serbest = kancaUcu->position() + kancaUcu->forward() * dusenIleri;
         }
-        if (!kancaUcu)
+        if (!kancaUcu) {
+            // Lost with whatever held it: the next press makes another.
+            Temizle();
             co_return;
+        }
         const Vec3 hedefNokta = hedef ? hedefNesne->toWorldPoint(yerelNisan) : serbest;
         const Vec3 once = kancaUcu->position();
         const Vec3 sonra = moveTowards(once, hedefNokta, ucusHizi * clocks::delta());

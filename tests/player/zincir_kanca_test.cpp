@@ -1,7 +1,11 @@
 #include "player/zincir_kanca.h"
 
+#include "campaign/chapter6/geri_sarici.h"
 #include "campaign/story/zincir_cizici.h"
+#include "content/creatures/creatures.h"
+#include "content/creatures/keeper.h"
 #include "content/props/chain_resource.h"
+#include "content/sounds/sounds.h"
 #include "enemies/tank_zombi.h"
 #include "platform/physics/collider.h"
 #include "platform/storage/prefs.h"
@@ -11,8 +15,9 @@
 
 namespace {
 
-/// Stands in for a keeper rewinding itself: its brain is off for the whole rewind.
-class Rewinding : public Component, public IZincirHedefi {
+/// Stands in for the judge of time, known by his type's name, whose brain is off for the whole
+/// of his rewind.
+class Rumetadra : public Component, public IZincirHedefi {
 public:
     bool rewinding = false;
 
@@ -30,6 +35,12 @@ class SmallBoss : public Component, public ICampaignBoss {};
 
 class Hook : public Arena {
 protected:
+    static void SetUpTestSuite()
+    {
+        registerSounds();
+        registerCreatures();
+    }
+
     void SetUp() override
     {
         Arena::SetUp();
@@ -74,7 +85,7 @@ protected:
 TEST_F(Hook, ARewindingEnemyIsATargetWithItsBrainOffAndAnyOtherIsNot)
 {
     const Ref<EnemyAI> keeper =
-        addStill({0, 0, 6}, 100, [](Object& root, EnemyAI&) { root.add<Rewinding>(); });
+        addStill({0, 0, 6}, 100, [](Object& root, EnemyAI&) { root.add<Rumetadra>(); });
     const Ref<EnemyAI> plain = addStill({0, 0, 6.5f});
     runFrames();
     plain->setEnabled(false);
@@ -83,7 +94,7 @@ TEST_F(Hook, ARewindingEnemyIsATargetWithItsBrainOffAndAnyOtherIsNot)
 
     keeper->setEnabled(false);
     EXPECT_FALSE(hook->HedefBul(aim)) << "a brain switched off, and no rewind";
-    keeper->get<Rewinding>()->rewinding = true;
+    keeper->get<Rumetadra>()->rewinding = true;
     EXPECT_EQ(hook->HedefBul(aim), keeper);
     EXPECT_TRUE(ZincirKanca::GecerliHedef(keeper));
     EXPECT_FALSE(ZincirKanca::GecerliHedef(plain));
@@ -95,11 +106,11 @@ TEST_F(Hook, ARewindingEnemyIsATargetWithItsBrainOffAndAnyOtherIsNot)
 TEST_F(Hook, AHookInFlightHoldsOnToAnEnemyThatStartsToRewindAndDropsOneSwitchedOff)
 {
     const Ref<EnemyAI> keeper =
-        addStill({0, 0, 12}, 100, [](Object& root, EnemyAI&) { root.add<Rewinding>(); });
+        addStill({0, 0, 12}, 100, [](Object& root, EnemyAI&) { root.add<Rumetadra>(); });
     runFrames();
     hook->Tetikle();
     runFrames(2);
-    keeper->get<Rewinding>()->Begin();
+    keeper->get<Rumetadra>()->Begin();
     ASSERT_TRUE(runUntil([&] { return !hook->Mesgul(); }, 3));
     ASSERT_EQ(stuck.size(), 1u);
     EXPECT_EQ(stuck.front(), keeper);
@@ -107,13 +118,38 @@ TEST_F(Hook, AHookInFlightHoldsOnToAnEnemyThatStartsToRewindAndDropsOneSwitchedO
 
     hook->BeklemeSifirla();
     const Ref<EnemyAI> plain = addStill({0, 0, 12.5f});
-    keeper->get<Rewinding>()->rewinding = false;
+    keeper->get<Rumetadra>()->rewinding = false;
     runFrames();
     hook->Tetikle();
     runFrames(2);
     plain->setEnabled(false);
     ASSERT_TRUE(runUntil([&] { return !hook->Mesgul(); }, 3));
     EXPECT_EQ(stuck.size(), 1u) << "a brain switched off mid-flight, with no rewind, is dropped";
+}
+
+TEST_F(Hook, AKeeperIsCaughtThroughItsRewindEvenWithItsBrainOffAndNoLongerAfterIt)
+{
+    const Ref<Object> keeper = addKeeper(BekciTuru::GeriSarici, {0, 0, 12});
+    const Ref<EnemyAI> brain = keeper->get<EnemyAI>();
+    brain->sightRange = brain->hearRange = 0;
+    brain->aggroOnDamage = false;
+    const Ref<HealthSystem> health = keeper->get<HealthSystem>();
+    health->maxHealth = health->currentHealth = 100;
+    runFrames(2);
+    health->TakeDamage(65);
+    ASSERT_TRUE(keeper->get<GeriSarici>()->GeriSariyor());
+    brain->setEnabled(false);
+    Vec3 aim{0};
+    EXPECT_EQ(hook->HedefBul(aim), brain);
+
+    hook->Tetikle();
+    ASSERT_TRUE(runUntil([&] { return !hook->Mesgul(); }, 3));
+    ASSERT_EQ(stuck.size(), 1u) << "held on to through the flight";
+    EXPECT_EQ(stuck.front(), brain);
+    EXPECT_EQ(pulled.size(), 1u);
+
+    ASSERT_TRUE(runUntil([&] { return !keeper->get<GeriSarici>()->GeriSariyor(); }, 2));
+    EXPECT_FALSE(hook->HedefBul(aim)) << "rewound, and its brain still off";
 }
 
 TEST_F(Hook, ALightEnemyIsYankedToThePlayersFeetAndAHeavyOneOnlyStunned)
@@ -150,6 +186,7 @@ TEST_F(Hook, HeavyIsMoreThanTheThresholdEnrageABossOrATank)
         {"enrage", 100, [](Object&, EnemyAI& brain) { brain.enableEnrage = true; }, true},
         {"a boss", 100, [](Object& root, EnemyAI&) { root.add<SmallBoss>(); }, true},
         {"a tank", 100, [](Object& root, EnemyAI&) { root.add<TankZombi>(); }, true},
+        {"the judge", 100, [](Object& root, EnemyAI&) { root.add<Rumetadra>(); }, true},
     };
     for (const Case& it : cases) {
         const Ref<EnemyAI> enemy = addStill({20, 0, 20}, it.health, it.dress);
