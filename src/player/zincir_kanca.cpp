@@ -51,6 +51,7 @@ constexpr float engelPayi = 0.25f;
 constexpr float duraklamaOlcegi = 0.001f;
 
 constexpr float genisOrani = 1.4f;  ///< Wider than this, a button is a labelled bar.
+constexpr float cerceveIci = 0.8f;  ///< The share of a bar's height inside its frame.
 
 constexpr Color dugmeZemin{0.03f, 0.1f, 0.13f, 0.8f};
 constexpr Color halkaRengi{0.35f, 0.95f, 1, 0.9f};
@@ -281,9 +282,11 @@ void ZincirKanca::DugmeSigdir()
     const float kenar = std::min(boy.x, boy.y);
     const bool genis = boy.x > genisOrani * boy.y;
     const float x = genis ? (kenar - boy.x) / 2 : 0;
+    // Within a framed bar the rim stays inside the frame.
+    const float yuvarlak = genis ? kenar * cerceveIci : kenar;
     const auto yerlestir = [&](const Ref<Image>& resim, float pay) {
         if (resim)
-            ui::edit(resim).pin(ui::center).at(x, 0).size(Vec2(kenar * pay));
+            ui::edit(resim).pin(ui::center).at(x, 0).size(Vec2(yuvarlak * pay));
     };
     yerlestir(halkaResmi, 1);
     yerlestir(dolguResmi, 88.0f / 92);

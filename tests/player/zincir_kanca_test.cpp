@@ -9,6 +9,8 @@
 #include "enemies/tank_zombi.h"
 #include "platform/physics/collider.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/image.h"
 #include "player/boss_roles.h"
 #include "shell/zaman_yonetici.h"
 #include "support/arena.h"
@@ -40,6 +42,9 @@ protected:
         registerSounds();
         registerCreatures();
     }
+
+    /// A HUD canvas, for the button.
+    void addControls() override { ui::overlay("Canvas", 0); }
 
     void SetUp() override
     {
@@ -341,6 +346,73 @@ TEST_F(Hook, ItsChainIsDrawnFromTheHandToTheHookOnlyWhileAThrowRuns)
     runFrames();
     EXPECT_TRUE(chain->Halkalar().empty());
     EXPECT_FALSE(findObject("ZincirKanca_Uc"));
+}
+
+TEST_F(Hook, ItsButtonSweepsTheCooldownAndDimsWhileItCannotThrow)
+{
+    const Ref<UiRect> button = hook->ButonRect();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->object()->name, "ZincirButonu");
+    const auto image = [&](std::string_view name) {
+        return button->object()->findChild(name)->get<Image>();
+    };
+    const auto shows = [&](float glyph, float sweep, float rim) {
+        EXPECT_FLOAT_EQ(image("Ikon")->color.a, glyph);
+        EXPECT_NEAR(image("Dolgu")->fillAmount, sweep, 0.02f);
+        EXPECT_FLOAT_EQ(image("Halka")->color.a, rim);
+    };
+    EXPECT_TRUE(button->object()->isActive());
+    shows(1, 0, 0.9f);
+
+    const float thrown = clocks::now();
+    hook->Tetikle();
+    runFrames();
+    shows(0.55f, 1, 0.35f);
+    ASSERT_TRUE(runUntil([&] { return !hook->Mesgul(); }, 3));
+    runSeconds(2.5f - (clocks::now() - thrown));
+    shows(0.55f, 0.5f, 0.35f);
+    hook->BeklemeSifirla();
+    runFrames();
+    shows(1, 0, 0.9f);
+    hook->kilit = true;
+    runFrames();
+    shows(0.3f, 0, 0.35f);
+    hook->kilit = false;
+
+    hook->UIGoster(false);
+    EXPECT_FALSE(button->object()->isActive());
+    hook->UIGoster(true);
+    EXPECT_TRUE(button->object()->isActive());
+    ZincirKanca::Acik(false);
+    runFrames();
+    EXPECT_FALSE(button->object()->isActive()) << "locked away until it is unlocked";
+}
+
+TEST_F(Hook, ItsButtonPulsesWhileIntroducedAndKeepsItsRimInsideAWideFrame)
+{
+    const Ref<UiRect> button = hook->ButonRect();
+    ASSERT_TRUE(button);
+    hook->Tanit(0.5f);
+    float largest = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+        runFrames();
+        largest = std::max(largest, button->object()->localScale().x);
+    }
+    EXPECT_GT(largest, 1.1f);
+    EXPECT_LE(largest, 1.14f + 1e-4f);
+    runSeconds(0.5f);
+    EXPECT_FLOAT_EQ(button->object()->localScale().x, 1);
+
+    // As the HUD's style makes it: a framed bar with a label.
+    button->setSize({150, 80});
+    runFrames();
+    const Ref<UiRect> rim = button->object()->findChild("Halka")->get<UiRect>();
+    EXPECT_FLOAT_EQ(rim->size().x, 64);
+    EXPECT_FLOAT_EQ(rim->anchoredPosition.x, -35);
+    button->setSize({92, 92});
+    runFrames();
+    EXPECT_FLOAT_EQ(rim->size().x, 92);
+    EXPECT_FLOAT_EQ(rim->anchoredPosition.x, 0);
 }
 
 }  // namespace
