@@ -62,7 +62,11 @@ void addSounds()
                     {hiss({.hz = 4200, .q = 3, .seconds = 0.3f, .grains = 40}), 0.35f}});
     });
     sounds::add("Zincir/Saplanma", [] {
-        return mix({{crack(3200)}, {thump(90, 0.18f), 0.8f}, {clang(620, 0.3f), 0.4f, 0.005f}})
+        // A bite in the middle of the range, where a phone's speaker hears it, over the thud.
+        return mix({{crack(3200), 0.8f},
+                    {thump(90, 0.18f), 0.5f},
+                    {clang(620, 0.3f), 1, 0.005f},
+                    {crunch(1300, 0.12f), 0.9f}})
             .room(0.3f, 0.15f);
     });
     sounds::add("Zincir/Cekme", [] {
