@@ -479,14 +479,14 @@ Sequence ZincirKanca::Firlat()
     bool vurdu = false;
     for (float t = 0;;) {
         t += clocks::delta();
-        if (hedef && !GecerliHedef(hedef)) {
-            hedef = {};
-            serbest = kancaUcu->position() + kancaUcu->forward() * dusenIleri;
-        }
         if (!kancaUcu) {
             // Lost with whatever held it: the next press makes another.
             Temizle();
             co_return;
+        }
+        if (hedef && !GecerliHedef(hedef)) {
+            hedef = {};
+            serbest = kancaUcu->position() + kancaUcu->forward() * dusenIleri;
         }
         const Vec3 hedefNokta = hedef ? hedefNesne->toWorldPoint(yerelNisan) : serbest;
         const Vec3 once = kancaUcu->position();

@@ -348,6 +348,24 @@ TEST_F(Hook, ItsChainIsDrawnFromTheHandToTheHookOnlyWhileAThrowRuns)
     EXPECT_FALSE(findObject("ZincirKanca_Uc"));
 }
 
+TEST_F(Hook, AHookLostInFlightFreesTheAbilityAndTheNextPressMakesAnother)
+{
+    const Ref<EnemyAI> enemy = addStill({0, 0, 14});
+    runFrames();
+    hook->Tetikle();
+    runFrames(2);
+    ASSERT_TRUE(hook->Mesgul());
+    destroyNow(findObject("ZincirKanca_Uc", Search::IncludeInactive));
+    runFrames(2);
+    EXPECT_FALSE(hook->Mesgul());
+
+    hook->BeklemeSifirla();
+    throwAndSettle();
+    EXPECT_EQ(throws, 2);
+    ASSERT_EQ(stuck.size(), 1u);
+    EXPECT_EQ(stuck.front(), enemy);
+}
+
 TEST_F(Hook, ItsButtonSweepsTheCooldownAndDimsWhileItCannotThrow)
 {
     const Ref<UiRect> button = hook->ButonRect();
