@@ -140,6 +140,7 @@ void registerSounds()
             return AudioClip::createCompact(piece.path, piece.score().render(), sfx::sampleRate, 2);
         });
     }
+    sounds::registerDiner();
     sounds::registerDuel();
     sounds::registerSkeletonKing();
     sounds::registerHellKing();
