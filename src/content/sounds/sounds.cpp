@@ -147,6 +147,7 @@ void registerSounds()
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerHospital();
+    sounds::registerKeepers();
     sounds::registerTemple();
     mutantSesleri::Kaydet();
     sounds::registerPrologue();
