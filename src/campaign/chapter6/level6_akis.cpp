@@ -19,6 +19,7 @@
 #include "player/mobile_look_controller.h"
 #include "player/player_controller.h"
 #include "player/weapon_system.h"
+#include "player/zincir_kanca_ikon.h"
 #include "shell/dil.h"
 #include "shell/kontrol_noktasi.h"
 #include "shell/pause_menu.h"
@@ -50,6 +51,18 @@ Ref<AudioSource> ikiBoyutluKaynak(Ref<Object> sahibi)
 float isaretli(float derece)
 {
     return deltaAngle(0, derece);
+}
+
+/// An arrow pointing down, its head a broad triangle, drawn once: turned by its image, it points
+/// at the chain's button.
+const Shared<Sprite>& OkSprite()
+{
+    static const Shared<Sprite> ok = ZincirIkon::Uret(32, [](float u, float v) {
+        const bool bas = v >= -0.9f && v <= 0.05f && std::abs(u) <= (v + 0.9f) * 0.85f;
+        const bool govde = v > 0 && v <= 0.9f && std::abs(u) <= 0.22f;
+        return bas || govde ? 1.0f : 0.0f;
+    });
+    return ok;
 }
 
 }  // namespace
@@ -187,17 +200,19 @@ void Level6Akis::SesKur()
 
 void Level6Akis::UIKur()
 {
-    const Shared<Font> baslik = ZivoFont::Hud(ZivoFont::Baslik());
-    const Shared<Font> govde = ZivoFont::Hud(ZivoFont::Govde());
+    const Shared<Font> baslik = ZivoFont::Baslik();
+    const Shared<Font> govde = ZivoFont::Govde();
     uiKok = ui::overlay("L6Canvas", 800, referans).touchable();
     const auto tamEkran = [&](std::string ad, Color renk) -> Ref<Image> {
         return ui::image(uiKok, std::move(ad), renk).stretch().untouchable();
     };
     const auto yazi = [&](std::string ad, int boyut, Vec2 poz, Shared<Font> font, Color renk,
                           bool golgeli) -> Ref<Label> {
+        // As wide as the reference screen less its margins, and no wider than a narrower one.
         const auto it = ui::label(uiKok, std::move(ad))
+                            .anchors({0, 0.5f}, {1, 0.5f})
                             .at(poz)
-                            .size(yaziKutu)
+                            .size(yaziKutu.x - referans.x, yaziKutu.y)
                             .font(font, boyut)
                             .align({0.5f, 0.5f})
                             .color(renk)
@@ -219,6 +234,7 @@ void Level6Akis::UIKur()
     atlaYazi = yazi("AtlaYazi", 16, {0, -320}, baslik, Color::grey(0.65f, 0.5f), false);
     atlaYazi->text = Dil::T("dokun: atla");
     tutorialOk = ui::image(uiKok, "TutorialOk", BEKCI_RENK)
+                     .sprite(OkSprite())
                      .pin({1, 0})
                      .size(34, 34)
                      .angle(45)

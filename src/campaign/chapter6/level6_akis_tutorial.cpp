@@ -173,9 +173,10 @@ Sequence Level6Akis::MahkemeGeliyor()
     if (cikisEngeli)
         cikisEngeli->setActive(false);
     IlkDalgalariBaslat();
+    // The HUD's message line lies where the card's title does: the card first, then the line.
+    co_await BaslikKarti();
     if (UIManager::Instance)
         UIManager::Instance->ShowMessage(Dil::T("KONTROL NOKTASI"));
-    co_await BaslikKarti();
 }
 
 void Level6Akis::IlkDalgalariBaslat()

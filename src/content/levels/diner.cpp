@@ -508,8 +508,10 @@ Diner diner(LevelKit& kit, const DinerLayout& layout, Ref<Object> parent)
     }
     scenery(kit, shades, "Avizeler", plainMat());
 
+    // On the front of the bench, a third of a metre short of the table's edge, as one leans in
+    // to eat.
     const float seatZ = b.y - 2.05f;
-    made.seat = {layout.boothsX.front(), 0, seatZ + 0.1f};
+    made.seat = {layout.boothsX.front(), 0, seatZ + 0.35f};
     made.tray = {layout.boothsX.front(), 0.78f, b.y - 0.85f};
     return made;
 }

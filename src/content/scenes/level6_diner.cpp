@@ -1,4 +1,5 @@
 #include "campaign/chapter6/level6_akis.h"
+#include "content/creatures/keeper.h"
 #include "content/levels/diner.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/level6.h"
@@ -28,19 +29,18 @@ constexpr Vec3 entries[] = {
 constexpr Vec3 tutorialKeeper{16.5f, 0, 22.5f};
 /// Where the chapter starts again once the tutorial is done: in the street before the diner.
 constexpr Vec3 resumePoint{12, 0.05f, 17};
-/// The court's ship comes down across the barrier to the east and breaks it.
-constexpr Vec3 courtWreck{27.5f, 0.6f, 16.5f};
+/// The court's ship comes down across the barrier to the east and breaks it, in the street's
+/// north lane: in sight through the glass from the booths and from the street before them.
+constexpr Vec3 courtWreck{22, 0.6f, 23.5f};
+constexpr float courtCraterRadius = 4;
 constexpr float barrierEast = 24;
 constexpr float barrierWest = -5;
+constexpr int introDamage = 5;
+constexpr float introCooldown = 2.2f;
 
-/// The keeper whom the intro, the tutorial and the first waves are made of.
-constexpr std::string_view keeperKind = "Creatures/Zombie";
-constexpr int tutorialHealth = 120;
-
-Ref<EnemyAI> keeper(std::string_view kind, Vec3 feet, float yaw, Ref<Object> parent)
+Ref<EnemyAI> keeper(BekciTuru kind, Vec3 feet, float yaw, Ref<Object> parent)
 {
-    const Ref<Object> enemy = clone(resources::loadTemplate(kind), feet, euler(0, yaw, 0), parent);
-    return enemy->get<EnemyAI>();
+    return addKeeper(kind, feet, yaw, parent)->get<EnemyAI>();
 }
 
 Shared<AudioClip> clip(std::string_view name)
@@ -86,7 +86,7 @@ void buildCourtWreck()
     const Ref<Object> root = Object::create("L6_MahkemeCokus");
     const Ref<Object> ship = courtShip("MahkemeGemisi", root);
     ship->setPose(courtWreck, euler(9, 62, -14));
-    const Ref<Object> pit = crashCrater({courtWreck.x, 0, courtWreck.z}, 4.5f, root);
+    const Ref<Object> pit = crashCrater({courtWreck.x, 0, courtWreck.z}, courtCraterRadius, root);
     pit->name = "MahkemeKrater";
     root->setActive(false);
 }
@@ -102,10 +102,15 @@ void sehir::buildDiner(LevelKit& kit)
     std::vector<Ref<EnemyAI>> introKeepers;
     for (int i = 0; i < 3; ++i)
         introKeepers.push_back(
-            keeper(keeperKind, hatchExit + Vec3(float(i - 1) * 1.2f, 0, 0), 180, intro));
-    const Ref<EnemyAI> tutorial = keeper(keeperKind, tutorialKeeper, 200, {});
-    if (const Ref<HealthSystem> health = tutorial->get<HealthSystem>())
-        health->maxHealth = health->currentHealth = tutorialHealth;
+            keeper(BekciTuru::Hafif, hatchExit + Vec3(float(i - 1) * 1.2f, 0, 0), 180, intro));
+    // The two who fight strike lighter and slower than the city's keepers: the player meets them
+    // chained, with no room to fall back, and only his first gun.
+    for (const Ref<EnemyAI>& fighter : {introKeepers[1], introKeepers[2]}) {
+        fighter->attackDamage = introDamage;
+        fighter->attackCooldown = introCooldown;
+    }
+    // A light keeper: the hook yanks it, where a heavy one would only be stunned.
+    const Ref<EnemyAI> tutorial = keeper(BekciTuru::Hafif, tutorialKeeper, 200, {});
 
     const Ref<Object> blockers = Object::create("L6_CikisEngeli");
     const float north = mainStreetZ + mainStreetHalfWidth;
@@ -116,13 +121,13 @@ void sehir::buildDiner(LevelKit& kit)
     // The first waves pour out of the court's wreck and up the street.
     std::vector<Ref<Object>> waves;
     const Vec3 waveSpots[][3] = {
-        {{28, 0, 22}, {31, 0, 24.5f}, {25, 0, 24}},
-        {{36, 0, 17}, {38, 0, 22}, {34, 0, 25}},
+        {{29, 0, 20}, {32, 0, 23.5f}, {28, 0, 26}},
+        {{37, 0, 18}, {39, 0, 22.5f}, {35, 0, 25.5f}},
     };
     for (int w = 0; w < 2; ++w) {
         const Ref<Object> wave = Object::create(fmt::format("L6_Dalga{}", w + 1));
         for (const Vec3& at : waveSpots[w])
-            keeper(keeperKind, at, 270, wave);
+            keeper(BekciTuru::Hafif, at, 270, wave);
         waves.push_back(wave);
     }
 

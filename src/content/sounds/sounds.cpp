@@ -140,7 +140,6 @@ void registerSounds()
             return AudioClip::createCompact(piece.path, piece.score().render(), sfx::sampleRate, 2);
         });
     }
-    sounds::registerDiner();
     sounds::registerDuel();
     sounds::registerSkeletonKing();
     sounds::registerHellKing();
@@ -153,6 +152,7 @@ void registerSounds()
     sounds::registerPrologue();
     sounds::registerSteps();
     sounds::registerVoices();
+    sounds::registerDiner();
 }
 
 Ref<AudioManager> addAudioManager()
