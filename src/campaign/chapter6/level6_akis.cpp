@@ -29,6 +29,8 @@ namespace {
 
 constexpr Vec2 referans{1280, 720};
 constexpr Vec2 yaziKutu{1180, 120};
+/// Texts placed further than this from the middle are held to the nearer edge.
+constexpr float kenarSiniri = 240;
 constexpr Color kartCyan{0.45f, 0.95f, 1, 1};
 constexpr Color golge{0, 0, 0, 0.9f};
 constexpr int fxSayisi = 4;
@@ -208,10 +210,14 @@ void Level6Akis::UIKur()
     };
     const auto yazi = [&](std::string ad, int boyut, Vec2 poz, Shared<Font> font, Color renk,
                           bool golgeli) -> Ref<Label> {
-        // As wide as the reference screen less its margins, and no wider than a narrower one.
+        // As wide as the reference screen less its margins, and no wider than a narrower one. A
+        // text near the top or the bottom keeps its distance from that edge, so that a wide
+        // screen, which is lower, does not push it off.
+        const float kenar = poz.y > kenarSiniri ? 1.0f : poz.y < -kenarSiniri ? 0.0f : 0.5f;
+        const float yukseklik = (kenar - 0.5f) * referans.y;
         const auto it = ui::label(uiKok, std::move(ad))
-                            .anchors({0, 0.5f}, {1, 0.5f})
-                            .at(poz)
+                            .anchors({0, kenar}, {1, kenar})
+                            .at(poz.x, poz.y - yukseklik)
                             .size(yaziKutu.x - referans.x, yaziKutu.y)
                             .font(font, boyut)
                             .align({0.5f, 0.5f})
