@@ -233,7 +233,8 @@ void Level6Akis::UIKur()
     kartUst = yazi("KartUst", 60, {0, 230}, baslik, colors::white.withAlpha(0), false);
     kartAlt = yazi("KartAlt", 40, {0, 165}, baslik, kartCyan.withAlpha(0), false);
     altYazi = yazi("AltYazi", 26, {0, -250}, baslik, colors::white.withAlpha(0), true);
-    ipucu = yazi("Ipucu", 24, {0, 150}, baslik, colors::white.withAlpha(0), true);
+    // Under the aim, clear of the target and of the chain's button, which the HUD places above it.
+    ipucu = yazi("Ipucu", 24, {0, -150}, baslik, colors::white.withAlpha(0), true);
     yetenekBaslik = yazi("YetenekBaslik", 22, {0, 90}, baslik, kartCyan.withAlpha(0), true);
     yetenekAd = yazi("YetenekAd", 54, {0, 30}, baslik, colors::white.withAlpha(0), true);
     yetenekAcik = yazi("YetenekAcik", 26, {0, -40}, govde, Color::grey(0.9f, 0), true);

@@ -273,8 +273,7 @@ void Level6Akis::OkTakip()
     const Ref<UiRect> buton = kanca->ButonRect();
     if (!buton)
         return;
+    // Measured in the button's own canvas, whose units need not be this overlay's.
     const float b = 14 * std::abs(std::sin(6 * clocks::realNow()));
-    const Ref<UiRect> ok = tutorialOk->object()->getOrAdd<UiRect>();
-    ok->anchorMin = ok->anchorMax = buton->anchorMin;
-    ok->anchoredPosition = buton->anchoredPosition + Vec2(-62 - b, 62 + b);
+    tutorialOk->rect()->setScreenPosition(buton->toScreen(Vec2(-62 - b, 62 + b)));
 }
