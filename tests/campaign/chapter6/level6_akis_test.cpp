@@ -2,7 +2,9 @@
 #include "campaign/story/zincir_cizici.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/label.h"
 #include "player/zincir_kanca.h"
+#include "shell/dil.h"
 #include "shell/kontrol_noktasi.h"
 #include "shell/zaman_yonetici.h"
 #include "support/arena.h"
@@ -198,6 +200,39 @@ TEST_F(Diner, TheWholeCinematicEndsWithTheHookInTheChest)
     EXPECT_TRUE(script->ZincirTakili());
     EXPECT_FALSE(panes->isActiveSelf());
     EXPECT_TRUE(body->isEnabled());
+}
+
+// Without recorded voices each of the hero's lines holds for its own time: "Sonunda." 1.3 s before
+// the next, the diner's new name 2.4 s before the look back at the tray (0.8 s), "Yol al." 1 s
+// and, after the fight, the hook's line 1.8 + 0.4 s before they fade.
+TEST_F(Diner, TheHerosLinesHoldForTheirFallbackTimesWithoutVoices)
+{
+    begin();
+    const Ref<Label> line = findObject("L6Canvas/AltYazi")->get<Label>();
+    const auto shown = [&](std::string_view text) {
+        return [&line, text = Dil::T(text)] { return line->text == text && line->color.a > 0; };
+    };
+    // Faded in by then, a line begins to go when its alpha drops.
+    const auto fading = [&line] { return line->color.a < 1; };
+    const auto timeOf = [](auto&& condition, float limit) {
+        const float from = clocks::now();
+        EXPECT_TRUE(runUntil(condition, limit));
+        return clocks::now() - from;
+    };
+    ASSERT_TRUE(runUntil(shown("Sonunda."), 5));
+    EXPECT_NEAR(timeOf(shown("Kirazlı kola."), 3), 1.3f, 0.05f);
+    ASSERT_TRUE(runUntil(shown("DcMonalds'ın adı QEVDonalds olmuş."), 15));
+    EXPECT_NEAR(timeOf(shown("...Neyse. Kola aynı."), 5), 2.4f + 0.8f, 0.05f);
+    ASSERT_TRUE(runUntil(shown("Yol al."), 40));
+    runSeconds(0.3f);
+    EXPECT_NEAR(timeOf(fading, 3), 1 - 0.3f, 0.05f);
+
+    ASSERT_TRUE(runUntil([&] { return script->SinemaBitti(); }, 5));
+    for (const Ref<EnemyAI>& keeper : keepers)
+        kill(keeper);
+    ASSERT_TRUE(runUntil(shown("Bu işime yarayabilir."), 10));
+    runSeconds(0.3f);
+    EXPECT_NEAR(timeOf(fading, 4), 1.8f + 0.4f - 0.3f, 0.05f);
 }
 
 // A player who runs off is pulled back at most 0.35 m a frame, until the chain's 7 m remain.
