@@ -647,21 +647,33 @@ Ref<Object> crashCrater(Vec3 centre, float radius, Ref<Object> parent)
 Ref<Object> courtShip(std::string name, Ref<Object> parent)
 {
     const Ref<Object> ship = Object::create(std::move(name), parent);
-    // A keel of bronze, narrowing to a beak at the bow, with gold ribs over it and fins of the
-    // dark alloy; the clock faces on the flanks are its crest.
-    Solid hull = loft({{{0, 0.2f, -7}, 0.6f, 0.8f},
-                       {{0, 0.5f, -5}, 1.7f, 1.5f},
-                       {{0, 0.8f, -1}, 2.3f, 2.0f},
-                       {{0, 0.8f, 3}, 2.0f, 1.7f},
-                       {{0, 0.6f, 6}, 0.9f, 0.9f},
-                       {{0, 0.4f, 7.6f}, 0}},
-                      8)
-                     .painted(Color::hex(0xa48048));
+    // A long flat keel of dark bronze, narrowing to a beak at the bow, a blade of a crest along
+    // its back, gold ribs over it and fins of the dark alloy; the clock faces on the flanks are its
+    // crest, and its two drives at the stern still glow.
+    Solid hull = loft({{{0, 0.3f, -7}, 0.7f, 0.5f},
+                       {{0, 0.6f, -5.5f}, 2.1f, 0.9f},
+                       {{0, 0.8f, -1.5f}, 2.6f, 1.15f},
+                       {{0, 0.8f, 2.5f}, 2.2f, 1.0f},
+                       {{0, 0.6f, 5.5f}, 1.1f, 0.55f},
+                       {{0, 0.5f, 7.8f}, 0}},
+                      10)
+                     .painted(Color::hex(0x7a5a32));
+    hull += extrude({{-5.5f, 0}, {-3.5f, 1.3f}, {2, 0.9f}, {5, 0}}, 0.12f, 0.03f)
+                .turned(0, 90, 0)
+                .at(0, 1.8f, 0)
+                .painted(Color::hex(0x5a4024));
+    Solid drives;
+    for (const float side : {-1.0f, 1.0f}) {
+        drives += rod({side * 1.1f, 0.8f, -7.6f}, {side * 1.1f, 0.8f, -5}, 0.55f, 10)
+                      .painted(Color::hex(0x3a4248));
+        drives +=
+            ball({0.45f, 0.45f, 0.08f}, 10).at(side * 1.1f, 0.8f, -7.65f).painted({cyan, 2.4f});
+    }
     Solid ribs;
     for (int i = 0; i < 6; ++i)
-        ribs += kit::ring(2.1f - 0.1f * float(i % 3), 0.12f, 10)
+        ribs += kit::ring(2.5f - 0.1f * float(i % 3), 0.12f, 10)
                     .turned(90, 0, 0)
-                    .scaled({1, 0.85f, 1})
+                    .scaled({1, 0.46f, 1})
                     .at(0, 0.8f, -4.5f + 1.8f * float(i))
                     .painted({gold, 0.6f});
     Solid fins;
@@ -691,10 +703,11 @@ Ref<Object> courtShip(std::string name, Ref<Object> parent)
     for (int i = 0; i < 9; ++i)
         wounds += box({dice.range(0.3f, 0.8f), 0.08f, dice.range(0.4f, 1.2f)}, 0)
                       .turned(dice.range(-40, 40), 0, dice.range(-60, 60))
-                      .at(dice.range(-1.8f, 1.8f), dice.range(0.9f, 2.4f), dice.range(-5, 5))
+                      .at(dice.range(-1.5f, 1.5f), dice.range(1.3f, 1.8f), dice.range(-4, 4))
                       .painted({cyan, 2.6f});
-    createModel((hull + ribs).weathered().mesh("MahkemeGovde"), "MahkemeGovde", ship, bronzeMat());
-    createModel((fins + wounds).weathered().mesh("MahkemeKanat"), "MahkemeKanat", ship, hullMat());
+    createModel((hull + ribs).weathered().mesh("MahkemeGovde"), "MahkemeGovde", ship, hullMat());
+    createModel((fins + wounds + drives).weathered().mesh("MahkemeKanat"), "MahkemeKanat", ship,
+                hullMat());
     const Ref<Object> body = Object::create("MahkemeCarpisma", ship);
     body->add<BoxCollider>([](BoxCollider& it) {
         it.setCenter({0, 1, 0});

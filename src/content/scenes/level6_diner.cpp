@@ -121,8 +121,8 @@ void sehir::buildDiner(LevelKit& kit)
     // The first waves pour out of the court's wreck and up the street.
     std::vector<Ref<Object>> waves;
     const Vec3 waveSpots[][3] = {
-        {{29, 0, 20}, {32, 0, 23.5f}, {28, 0, 26}},
-        {{37, 0, 18}, {39, 0, 22.5f}, {35, 0, 25.5f}},
+        {{32, 0, 19.5f}, {35, 0, 23}, {32.5f, 0, 26.5f}},
+        {{39, 0, 18}, {41, 0, 22.5f}, {38, 0, 25.5f}},
     };
     for (int w = 0; w < 2; ++w) {
         const Ref<Object> wave = Object::create(fmt::format("L6_Dalga{}", w + 1));
