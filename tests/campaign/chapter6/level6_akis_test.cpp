@@ -91,6 +91,7 @@ protected:
             named(fmt::format("BekciGiris_{}", i + 1), {float(i) * 3 - 3, 0, 6 - float(i % 2)},
                   root);
         named("DevamNoktasi", {3, 0, 7}, root);
+        car = named("DevrilenAraba", {4, 0, 10}, root);
         (void)tray;
 
         court = Object::create("L6_MahkemeCokus");
@@ -111,7 +112,8 @@ protected:
             it.introBekciler = keepers;
             it.tutorialBekci = tutorialKeeper;
             it.cikisEngeli = blocker;
-            it.sonrakiDalgalar = waves;
+            // An empty entry first, which the waves pass over.
+            it.sonrakiDalgalar = {Ref<Object>(), waves[0], waves[1]};
         });
         runFrames(2);
     }
@@ -136,7 +138,7 @@ protected:
         return length(Vec2(d.x, d.z));
     }
 
-    Ref<Object> seat, burger, fries, drink, ufo, hatch, crash, crater, panes, court, blocker;
+    Ref<Object> seat, burger, fries, drink, ufo, hatch, crash, crater, panes, car, court, blocker;
     std::vector<Ref<EnemyAI>> keepers;
     Ref<EnemyAI> tutorialKeeper;
     std::vector<Ref<Object>> waves;
@@ -175,6 +177,20 @@ TEST_F(Diner, ASkipFromTheFirstSecondOnPutsTheOpeningsEndInPlace)
     EXPECT_EQ(keepers[0]->touchDamage, 0);
     script->AtlamaIstegi();
     EXPECT_TRUE(script->SinemaBitti());
+    // The glass broke without its shards, and the car, whose flip had not begun, stands.
+    EXPECT_FALSE(findObject("CamParca"));
+    EXPECT_THAT(car->position(), isNear(Vec3{4, 0, 10}));
+}
+
+// Played through, the crash bursts the glass toward the seat and throws the car over.
+TEST_F(Diner, TheCrashBurstsTheGlassAndThrowsTheCar)
+{
+    begin();
+    ASSERT_TRUE(runUntil([&] { return bool(findObject("CamParca")); }, 25));
+    runSeconds(1.5f);
+    EXPECT_NEAR(car->position().x, 4 + 2.5f, 0.01f);
+    EXPECT_NEAR(car->position().y, 0.9f, 0.01f);
+    EXPECT_GT(std::abs(car->localEuler().z), 170);
 }
 
 // Skipped in the middle of the meal, the food is back exactly where the scene laid it.
