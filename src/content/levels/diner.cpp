@@ -3,6 +3,7 @@
 #include "content/kit/pixels.h"
 #include "content/kit/shapes.h"
 #include "platform/core/random.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -745,6 +746,11 @@ Ref<Object> timeBarrier(std::string name, Vec3 from, Vec3 to, Ref<Object> parent
     barrier->add<BoxCollider>([&](BoxCollider& it) {
         it.setCenter({0, 2.5f, 0});
         it.setSize({0.6f, 5, length});
+    });
+    // Paths lead round it while it stands, and through once it is gone.
+    barrier->add<NavObstacle>([&](NavObstacle& it) {
+        it.center = {0, 2.5f, 0};
+        it.size = {0.6f, 5, length};
     });
     return barrier;
 }

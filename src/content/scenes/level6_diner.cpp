@@ -5,6 +5,8 @@
 #include "content/scenes/level6.h"
 #include "enemies/enemy_ai.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/navigation/nav_obstacle.h"
+#include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/scene/resources.h"
 #include "player/health_system.h"
@@ -29,14 +31,18 @@ constexpr Vec3 entries[] = {
 constexpr Vec3 tutorialKeeper{16.5f, 0, 22.5f};
 /// Where the chapter starts again once the tutorial is done: in the street before the diner.
 constexpr Vec3 resumePoint{12, 0.05f, 17};
-/// The court's ship comes down across the barrier to the east and breaks it, in the street's
-/// north lane: in sight through the glass from the booths and from the street before them.
-constexpr Vec3 courtWreck{22, 0.6f, 23.5f};
-constexpr float courtCraterRadius = 4;
+/// The court's ship comes down on the barrier to the east, along the street's north kerb: beyond
+/// where the player can stand until it has come, in sight through the glass from the booths and
+/// from the street before them, and leaving the street open.
+constexpr Vec3 courtWreck{31, 0.6f, 25};
+constexpr float courtCraterRadius = 3.6f;
+constexpr float courtYaw = 80;
 constexpr float barrierEast = 24;
 constexpr float barrierWest = -5;
+constexpr float barrierReach = 1.3f;
 constexpr int introDamage = 5;
 constexpr float introCooldown = 2.2f;
+constexpr float waveSight = 45;
 
 Ref<EnemyAI> keeper(BekciTuru kind, Vec3 feet, float yaw, Ref<Object> parent)
 {
@@ -55,6 +61,18 @@ Ref<Object> point(std::string name, Vec3 at, Ref<Object> parent, Quat rotation =
     return it;
 }
 
+/// An upright box about `centre` under `parent` that paths lead round while its parent is shown,
+/// and that nothing walks through when `solid`.
+void wreckObstacle(std::string name, Ref<Object> parent, Vec3 centre, float yaw, Vec3 size,
+                   bool solid)
+{
+    const Ref<Object> it = Object::create(std::move(name), parent);
+    it->setPose(centre, euler(0, yaw, 0));
+    if (solid)
+        it->add<BoxCollider>()->setSize(size);
+    it->add<NavObstacle>([&](NavObstacle& obstacle) { obstacle.size = size; });
+}
+
 /// The cinematic's places and props under "L6_Sinema".
 Ref<Object> buildCinematicRoot(LevelKit& kit)
 {
@@ -71,7 +89,9 @@ Ref<Object> buildCinematicRoot(LevelKit& kit)
     saucer->setPose(ufoCrash, euler(-14, 180, 8));
     point("UfoBas", ufoStart, root, euler(20, 140, 10));
     point("UfoSon", ufoCrash, root, euler(-14, 180, 8));
-    crashCrater({crashSite.x, 0, crashSite.z}, craterRadius, root);
+    // The craft that lies in it is solid, and paths lead round it, from the moment it lands.
+    const Ref<Object> crater = crashCrater({crashSite.x, 0, crashSite.z}, craterRadius, root);
+    wreckObstacle("UfoEngel", crater, ufoCrash, 0, {5.6f, 1.6f, 5.6f}, true);
 
     point("BekciCikis", hatchExit, root);
     for (int i = 0; i < 3; ++i)
@@ -85,8 +105,10 @@ void buildCourtWreck()
 {
     const Ref<Object> root = Object::create("L6_MahkemeCokus");
     const Ref<Object> ship = courtShip("MahkemeGemisi", root);
-    ship->setPose(courtWreck, euler(9, 62, -14));
+    ship->setPose(courtWreck, euler(9, courtYaw, -14));
     const Ref<Object> pit = crashCrater({courtWreck.x, 0, courtWreck.z}, courtCraterRadius, root);
+    // On the pit, not the ship, whose copy flies in first; the ship is solid to its hull.
+    wreckObstacle("MahkemeEngel", pit, courtWreck, courtYaw, {4.4f, 2.4f, 13.4f}, false);
     pit->name = "MahkemeKrater";
     root->setActive(false);
 }
@@ -113,21 +135,23 @@ void sehir::buildDiner(LevelKit& kit)
     const Ref<EnemyAI> tutorial = keeper(BekciTuru::Hafif, tutorialKeeper, 200, {});
 
     const Ref<Object> blockers = Object::create("L6_CikisEngeli");
-    const float north = mainStreetZ + mainStreetHalfWidth;
-    const float south = mainStreetZ - mainStreetHalfWidth;
+    // Across the street from front to front, so that nobody slips past its ends.
+    const float north = mainStreetZ + mainStreetHalfWidth + barrierReach;
+    const float south = mainStreetZ - mainStreetHalfWidth - barrierReach;
     timeBarrier("EngelDogu", {barrierEast, 0, south}, {barrierEast, 0, north}, blockers);
     timeBarrier("EngelBati", {barrierWest, 0, south}, {barrierWest, 0, north}, blockers);
 
     // The first waves pour out of the court's wreck and up the street.
     std::vector<Ref<Object>> waves;
     const Vec3 waveSpots[][3] = {
-        {{32, 0, 19.5f}, {35, 0, 23}, {32.5f, 0, 26.5f}},
-        {{39, 0, 18}, {41, 0, 22.5f}, {38, 0, 25.5f}},
+        {{34, 0, 17.5f}, {37, 0, 19.5f}, {33, 0, 21}},
+        {{41, 0, 15}, {44, 0, 19}, {41, 0, 22}},
     };
     for (int w = 0; w < 2; ++w) {
         const Ref<Object> wave = Object::create(fmt::format("L6_Dalga{}", w + 1));
+        // Released, they see down the open street to the diner, and come.
         for (const Vec3& at : waveSpots[w])
-            keeper(BekciTuru::Hafif, at, 270, wave);
+            keeper(BekciTuru::Hafif, at, 270, wave)->sightRange = waveSight;
         waves.push_back(wave);
     }
 
