@@ -153,6 +153,7 @@ void registerSounds()
     sounds::registerPrologue();
     sounds::registerSteps();
     sounds::registerVoices();
+    sounds::registerDiner();
 }
 
 Ref<AudioManager> addAudioManager()
