@@ -476,6 +476,17 @@ void addSleepers(std::vector<Ref<Object>>& enemies)
     }
 }
 
+/// The judge of time between his brain's turns, in the middle of a pattern, is a target all the
+/// same: his health bar shows him awake.
+void addJudge(std::vector<Ref<Object>>& enemies)
+{
+    const Ref<Object> bar = findObject("Canvas/RumetadraBar");
+    const Ref<Object> judge = bar && bar->isActive() ? findObject("Rumetadra") : nullptr;
+    const Ref<HealthSystem> health = judge ? judge->get<HealthSystem>() : nullptr;
+    if (health && !health->IsDead() && std::ranges::find(enemies, judge) == enemies.end())
+        enemies.push_back(judge);
+}
+
 bool isOver()
 {
     const Ref<HealthSystem> health = playerPart<HealthSystem>();
@@ -545,7 +556,10 @@ void Bot::act()
     const Vec3 eye = player->cameraPivot->position();
     std::vector<Ref<Object>> enemies = livingEnemies();
     addSleepers(enemies);
-    const std::optional<Vec3> target = leadSamurai(enemies, chooseTarget(eye, enemies));
+    addJudge(enemies);
+    const std::optional<Vec3> judge = SonsuzMod::Aktif() ? std::nullopt : judgeAim(eye);
+    const std::optional<Vec3> target =
+        judge ? judge : leadSamurai(enemies, chooseTarget(eye, enemies));
 
     lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
@@ -562,6 +576,7 @@ void Bot::act()
         heading = dodgeOrbs(body, eye, heading);
         heading = dodgeKing(body, enemies, heading);
         heading = fightHellKing(body, enemies, heading);
+        heading = fightJudge(body, enemies, heading);
         heading = runFromCollapse(body, heading);
     }
     const Vec3 local = conjugate(player->rotation()) * heading;

@@ -9,6 +9,7 @@
 #include "content/scenes/king_arena_trial.h"
 #include "content/scenes/mutant_arena_trial.h"
 #include "content/scenes/samurai_trial.h"
+#include "content/scenes/square_trial.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/host/device.h"
@@ -88,6 +89,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     scenes::addUnlisted("SamurayAvlusu", buildSamuraiTrial);
     scenes::addUnlisted("KralArenasi", buildKingArenaTrial);
     scenes::addUnlisted("CehennemArenasi", buildHellArenaTrial);
+    scenes::addUnlisted("MeydanArenasi", buildSquareTrial);
     step();
 }
 
