@@ -130,6 +130,10 @@ private:
     Vec3 fightJudge(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
     /// While the judge rewinds his time, his chest, at which it aims and throws the chain.
     std::optional<Vec3> judgeAim(Vec3 eye);
+    /// Taps the chain hook's button when it shows ready, the aim is on the target and the hook
+    /// pays against it.
+    void throwHook(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
+                   std::optional<Vec3> target);
     /// While hell's countdown shows: dashes along the way out, and steps from under the debris.
     Vec3 runFromCollapse(Vec3 body, Vec3 heading);
     /// Each takes the bot towards a waypoint of its kind, or is empty once the waypoint is done.

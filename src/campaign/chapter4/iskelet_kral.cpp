@@ -117,6 +117,7 @@ void IskeletKral::onUpdate()
         return;
     }
     if (girisOynuyor) {
+        DuraklatmayaYerAc();
         ai->setEnabled(false);
         if (clocks::now() - girisBaslangic > 30)
             GirisiZorlaBitir();

@@ -27,6 +27,7 @@ class KralOturmaPozu;
 class Light;
 class Material;
 class NavAgent;
+class UiGroup;
 
 class IskeletKral : public Component,
                     public ICampaignBoss,
@@ -50,6 +51,7 @@ public:
     float faz2Oran = 0.5f;
     float dashAralik = 7;
     float dashHiz = 16;
+    float dashYolGenislik = 1.1f;  ///< The lane that marks his charge on the ground.
     int dashHasar = 18;
     float slamAralik = 9.5f;
     float slamAralikFaz1 = 13;
@@ -128,6 +130,8 @@ private:
     void OyuncuyaDon() const;
     void OyuncuyaVur(int hasar) const;
     void KilitleriAc();
+    void HudGizle(bool gizli) const;
+    void DuraklatmayaYerAc();
     void ZorlaKovala() const;
     Ref<Object> Telegraf(std::string ad, bool silindir, Vec3 poz);
 
@@ -188,5 +192,11 @@ private:
     Vec3 kilicPoz{0};
     Quat kilicRot{};  ///< The player's shield is the intro's to lower.
     Ref<Object> sinGO;
+    Ref<Object> bantKanvas;
     Ref<Object> bantUst, bantAlt;
+    // The HUD, hidden under the bars, and what it showed before.
+    Ref<UiGroup> hudGrup;
+    float hudAlfa = 1;
+    bool hudDokunulur = true;
+    bool duraklatildi = false;
 };

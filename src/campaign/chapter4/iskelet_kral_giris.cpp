@@ -4,11 +4,13 @@
 #include "enemies/enemy_ai.h"
 #include "feedback/sound/audio_manager.h"
 #include "feedback/sound/music_manager.h"
+#include "hud/hud_stil_uygulayici.h"
 #include "hud/ui_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/ribbon.h"
 #include "platform/scene/scene_random.h"
@@ -20,6 +22,7 @@
 #include "player/weapon_system.h"
 #include "shell/dil.h"
 #include "shell/game_manager.h"
+#include "shell/pause_menu.h"
 #include "shell/zaman_yonetici.h"
 
 namespace {
@@ -50,11 +53,10 @@ Random& sans()
 
 Ref<Object> IskeletKral::BantYap(bool ust) const
 {
-    const Ref<Canvas> canvas = findFirst<Canvas>();
-    if (!canvas)
+    if (!bantKanvas)
         return {};
     const float y = ust ? 1 : 0;
-    return ui::image(canvas, ust ? "KralBantUst" : "KralBantAlt", {0, 0, 0, 0.97f})
+    return ui::image(bantKanvas, ust ? "KralBantUst" : "KralBantAlt", {0, 0, 0, 0.97f})
         .anchors({0, y}, {1, y})
         .pivot({0.5f, y})
         .at(0, 0)
@@ -77,6 +79,25 @@ Sequence IskeletKral::BantAnim(Ref<Object> ust, Ref<Object> alt, float bas, floa
     }
 }
 
+void IskeletKral::HudGizle(bool gizli) const
+{
+    if (!hudGrup)
+        return;
+    hudGrup->alpha = gizli ? 0 : hudAlfa;
+    hudGrup->interactable = hudGrup->blocksTouches = !gizli && hudDokunulur;
+}
+
+void IskeletKral::DuraklatmayaYerAc()
+{
+    if (!bantKanvas || PauseMenu::Acik() == duraklatildi)
+        return;
+    duraklatildi = PauseMenu::Acik();
+    // The pause panel is on the HUD's canvas, which the bars hide: while it is open the HUD shows
+    // and the bars step aside.
+    HudGizle(!duraklatildi);
+    bantKanvas->setActive(!duraklatildi);
+}
+
 void IskeletKral::KilitleriAc()
 {
     for (const Ref<Component>& c : std::exchange(kilitli, {}))
@@ -85,10 +106,13 @@ void IskeletKral::KilitleriAc()
     // Only the shield that the intro raised: one that was up before it is its owner's to lower.
     if (std::exchange(oyuncuKorumaBizden, false) && oyuncuCan)
         oyuncuCan->invulnerable = false;
-    for (const Ref<Object>& o : {bantUst, bantAlt, sinGO})
+    for (const Ref<Object>& o : {bantKanvas, sinGO})
         if (o)
             destroy(o);
-    bantUst = bantAlt = sinGO = {};
+    bantKanvas = bantUst = bantAlt = sinGO = {};
+    HudGizle(false);
+    hudGrup = {};
+    duraklatildi = false;
 }
 
 Sequence IskeletKral::Giris()
@@ -124,7 +148,14 @@ Sequence IskeletKral::Giris()
         sinKam->order = ana->order + 1;
     }
 
-    // The bars.
+    // The bars, over the HUD, which goes: its readouts and controls would stand over his rise.
+    if (const Ref<Object> hud = findObject("Canvas")) {
+        hudGrup = hud->getOrAdd<UiGroup>();
+        hudAlfa = hudGrup->alpha;
+        hudDokunulur = hudGrup->interactable;
+        HudGizle(true);
+    }
+    bantKanvas = ui::overlay("KralBantCanvas", 400, HudStilUygulayici::kanvas, 1).untouchable();
     bantUst = BantYap(true);
     bantAlt = BantYap(false);
     co_await BantAnim(bantUst, bantAlt, 0, 90, 0.45f);
@@ -357,6 +388,13 @@ Sequence IskeletKral::Olum()
     if (oldu)
         co_return;
     oldu = true;
+    // His execution took him down onto his knees, below the floor: he falls from where his feet
+    // stand on it.
+    if (const auto zemin = physics::raycast(
+            position() + axis::up * 2.f, axis::down, 4,
+            layers::allBut(layers::enemy, layers::player, layers::ignoreRays), Triggers::Ignore);
+        zemin && zemin->point.y > position().y)
+        object()->setPosition(withY(position(), zemin->point.y));
     SesCal(sesOlum, 1);
     ZamanYonetici::AraDegerYaz(0.35f);
     SokDalgasi(position(), 10, 0.8f);

@@ -205,12 +205,30 @@ Sequence IskeletKral::Dash()
             agent->acceleration = ivme0;
         ozelMesgul = false;
     });
+    // His way is marked on the ground from his feet to the player from the charge's first frame,
+    // and follows both while he runs: a narrow lane, unlike the curse line's wide crack.
+    const Ref<Object> yol = Telegraf("DashTelegraf", false, position());
+    const ScopeGuard sil([yol] {
+        if (yol)
+            destroy(yol);
+    });
+    const auto yolKoy = [&] {
+        const Vec3 d = oyuncu ? flat(oyuncu->position() - position()) : Vec3(0);
+        const float boy = length(d);
+        if (!yol || boy < 0.1f)
+            return;
+        yol->setPose(position() + d * 0.5f + axis::up * 0.06f, lookRotation(d / boy));
+        yol->setLocalScale({dashYolGenislik, 0.04f, boy});
+    };
+    yolKoy();
     for (float t = 0; t < 0.85f && !health->IsDead() && oyuncu;) {
         t += clocks::delta();
         if (agent && agent->isEnabled() && agent->isOnMesh())
             agent->setDestination(oyuncu->position());
         co_await nextFrame();
+        yolKoy();
     }
+    destroyNow(yol);
     if (!health->IsDead() && oyuncu && distance(position(), oyuncu->position()) < 3.4f) {
         TipAyarla(1);
         Tetik("Saldir");

@@ -1,5 +1,7 @@
 #include "content/bosses/hell_king.h"
 
+#include "content/bosses/king_body.h"
+
 #include "campaign/chapter5/cehennem_tahti.h"
 #include "campaign/chapter5/kral_cehennem.h"
 #include "campaign/story/kral_oturma_pozu.h"
@@ -29,9 +31,6 @@ using namespace creatures;
 namespace {
 
 constexpr const char* templatePath = "Bosses/KralCehennem";
-constexpr const char* bodyPath = "Bosses/KralCehennem/Beden";
-constexpr const char* bodyMatPath = "Bosses/KralCehennem/BedenMat";
-constexpr const char* swordPath = "Bosses/KralCehennem/Kilic";
 constexpr const char* bonePath = "Projectiles/CehennemKemik";
 
 /// Sized for a fight of three to five minutes against the guns of the fifth chapter: a third of
@@ -314,14 +313,6 @@ Shared<AnimationGraph> kingGraph(const Figure& figure)
          {.to = "Saldir", .trigger = "Saldir", .fade = 0.08f}});
 }
 
-Shared<Material> bodyMaterial()
-{
-    const Shared<Material> mat = Material::create(Shader::find("ZIVO/DusmanLit"), colors::white);
-    mat->name = "mat_KralCehennem";
-    mat->setTexture(resources::load<Texture>("Deri/Doku"));
-    return mat;
-}
-
 /// His eye in the middle of his brow, and the light it throws, hung from his head.
 void addEye(Ref<Object> model)
 {
@@ -342,124 +333,28 @@ void addEye(Ref<Object> model)
     addPointLight(light, fire, 0, 9)->castsShadows = false;
 }
 
-Ref<Object> boneBreak()
+/// The flame along his blade.
+void addSwordGlow(Ref<Object> model)
 {
-    const Ref<Object> root = Object::createTemplate("CehennemKemikPatlama");
-    const Ref<DeathBurst> burst = root->add<DeathBurst>();
-    burst->shardCount = 6;
-    burst->shardColor = Color::hex(0x4a3a30);
-    burst->shardLife = 0.35f;
-    root->add<Light>([](Light& light) {
-        light.color = fire;
-        light.range = 4;
-    });
-    root->add<IsikSoluk>();
-    return root;
-}
-
-void buildBone(Ref<Object> root)
-{
-    root->setLayer(layers::ignoreRays);
-    const Ref<SphereCollider> volume = root->add<SphereCollider>();
-    volume->setRadius(0.24f);
-    volume->setTrigger(true);
-    const Ref<Projectile> flight = root->add<Projectile>();
-    flight->speed = 16;
-    flight->impactEffectTemplate = boneBreak();
-    const Solid femur =
-        rod({0, 0, -0.32f}, {0, 0, 0.32f}, 0.045f, 6).painted(Color::hex(0x5a4a3c)) +
-        (ball(0.075f, 6).at(0.04f, 0, 0.34f) + ball(0.075f, 6).at(-0.04f, 0, 0.34f))
-            .painted(Color::hex(0x3a2a22)) +
-        ball(0.09f, 6).at(0, 0, -0.35f).painted(lava);
-    const Ref<Object> model =
-        createModel(femur.mesh("CehennemKemik"), "Kemik", root, Material::lit());
-    model->get<Renderer>()->castsShadows = false;
-    model->setLocalRotation(euler(0, 0, 30));
-    const Ref<Trail> trail = root->add<Trail>();
-    trail->lifetime = 0.3f;
-    trail->setWidth(0.28f, 0);
-    trail->setColor(fire, fire.withAlpha(0));
-    trail->setMaterial(Material::particle(Blend::Additive));
-    addPointLight(root, fire, 1.4f, 3.5f);
-}
-
-/// In his right fist as his guard holds it, the blade along the sword's own +y, where his
-/// execution expects it.
-void addSword(Ref<Object> model)
-{
-    const Ref<Object> hand = model->findInTree("Hand.R");
-    const Ref<Object> fore = model->findInTree("Forearm.R");
-    const Ref<Object> sword = createModel(resources::load<Mesh>(swordPath), "KralKilic", hand,
-                                          resources::load<Material>(bodyMatPath));
-    const Vec3 along = normalized(hand->position() - fore->position());
-    const Vec3 blade = normalized(model->up() + along * 0.45f);
-    sword->setPose(hand->position() + along * 0.07f,
-                   rotationBetween(model->up(), blade) * model->rotation());
-    const Ref<Object> glow = Object::create("KilicAlevi", sword);
+    const Ref<Object> glow = Object::create("KilicAlevi", model->findInTree("KralKilic"));
     glow->setLocalPosition({0, 0.9f, 0});
     addPointLight(glow, fire, 1.2f, 4)->castsShadows = false;
 }
 
-void wireSounds(KralCehennem& kral)
-{
-    const auto ses = [](std::string_view ad) {
-        return resources::load<AudioClip>(fmt::format("Ses/KralCehennem/{}", ad));
-    };
-    kral.bossMuzik = resources::load<AudioClip>("Muzik/KralCehennem");
-    kral.sesDogus = ses("dogus");
-    kral.sesNara = ses("nara");
-    kral.sesKilic = ses("kilic");
-    kral.sesSlam = ses("slam");
-    kral.sesHasar = ses("hasar");
-    kral.sesEnrage = ses("enrage");
-    kral.sesOlum = ses("olum");
-}
+constexpr kingBody::Voice<KralCehennem> voices[] = {
+    {&KralCehennem::sesDogus, "dogus"}, {&KralCehennem::sesNara, "nara"},
+    {&KralCehennem::sesKilic, "kilic"}, {&KralCehennem::sesSlam, "slam"},
+    {&KralCehennem::sesHasar, "hasar"}, {&KralCehennem::sesEnrage, "enrage"},
+    {&KralCehennem::sesOlum, "olum"}};
 
-void buildKing(Ref<Object> root)
+void addOwn(Ref<Object> root, Ref<Object> model)
 {
-    const Figure figure = kingFigure();
-    const Ref<Object> model =
-        figure.rig.figure("Model", root, resources::load<Mesh>(bodyPath),
-                          resources::load<Material>(bodyMatPath), kingGraph(figure));
-    model->get<Animator>()->graph()->clips().front()->sampleOnto(*model, 0);
-    model->add<EnemyAnimator>()->referansHiz = speed;
-    model->add<KralAnimEventAlici>();
-    addSword(model);
-    addEye(model);
-
-    root->add<CapsuleCollider>([](CapsuleCollider& it) {
-        it.setRadius(0.6f);
-        it.setHeight(2.7f);
-        it.setCenter({0, 1.35f, 0});
-    });
-    root->add<NavAgent>([](NavAgent& it) {
-        it.speed = speed;
-        it.acceleration = speed * 5;
-        it.angularSpeed = 280;
-        it.radius = 0.6f;
-        it.height = 2.7f;
-        it.stoppingDistance = 2.4f;
-    });
-    root->add<HealthSystem>([](HealthSystem& it) { it.maxHealth = it.currentHealth = can; });
-    root->add<EnemyAI>([](EnemyAI& it) {
-        it.enemyName = "KralCehennem";
-        it.sightRange = 45;
-        it.attackRange = 3.2f;
-        it.attackDamage = 14;
-        it.attackCooldown = 1.8f;
-        it.touchDamage = 0;
-        it.touchRange = 1.2f;
-        // Only the end of a laser sweep staggers him.
-        it.canBeStaggered = false;
-        it.staggerDuration = 7;
-        it.aggroOnDamage = true;
-    });
     // On his throne he sleeps with his head bowed; the rest of his seat is his rise's first frame.
     root->add<KralOturmaPozu>([](KralOturmaPozu& it) {
         it.uylukEgim = it.baldirEgim = it.govdeEgim = it.kolEgim = it.onKolEgim = 0;
     });
     root->add<KralCehennem>([&](KralCehennem& it) {
-        wireSounds(it);
+        kingBody::wireSounds<KralCehennem>(it, "Muzik/KralCehennem", "Ses/KralCehennem", voices);
         it.gozObje = model->findInTree("KralGoz");
         it.gozIsik = model->findInTree("KralGozIsik")->get<Light>();
         it.kemikMermi = resources::loadTemplate(bonePath);
@@ -468,8 +363,49 @@ void buildKing(Ref<Object> root)
         it.cephanePrefab = resources::loadTemplate("Pickups/Slug");
         it.medkitPrefab = resources::loadTemplate("Pickups/Health");
     });
-    root->setLayerOfTree(layers::enemy);
 }
+
+const kingBody::Body body{
+    .folder = templatePath,
+    .bonePath = bonePath,
+    .name = "KralCehennem",
+    .materialName = "mat_KralCehennem",
+    .swordMesh = "KralKilicCehennem",
+    .figure = kingFigure,
+    .graph = kingGraph,
+    .sword = greatSword,
+    .swordGrip = 0.07f,
+    .speed = speed,
+    .health = can,
+    .radius = 0.6f,
+    .height = 2.7f,
+    .angularSpeed = 280,
+    .stoppingDistance = 2.4f,
+    // Only the end of a laser sweep staggers him.
+    .fight = {.sightRange = 45,
+              .attackRange = 3.2f,
+              .attackDamage = 14,
+              .attackCooldown = 1.8f,
+              .canBeStaggered = false,
+              .staggerHealthFraction = 0.25f,
+              .staggerDuration = 7},
+    .bone = {.name = "CehennemKemik",
+             .speed = 16,
+             .shaft = Color::hex(0x5a4a3c),
+             .knobs = Color::hex(0x3a2a22),
+             .head = lava,
+             .shards = Color::hex(0x4a3a30),
+             .light = fire,
+             .lightIntensity = 1.4f,
+             .trailLife = 0.3f,
+             .trailWidth = 0.28f},
+    .dress =
+        [](Ref<Object> model) {
+            addSwordGlow(model);
+            addEye(model);
+        },
+    .own = addOwn,
+};
 
 Ref<Object> addPoint(std::string name, Ref<Object> parent, Vec3 world, float yaw = 0)
 {
@@ -558,15 +494,7 @@ Ref<Object> addBarrier(float z, float width)
 
 void registerHellKing()
 {
-    resources::add<Mesh>(bodyPath, [] {
-        const Figure figure = kingFigure();
-        return figure.rig.skin(figure.body.weathered({.occlusion = 0.5f}), "hell_king", 0.9f);
-    });
-    resources::add<Material>(bodyMatPath, bodyMaterial);
-    resources::addTemplate(templatePath, buildKing);
-    resources::addTemplate(bonePath, buildBone);
-    resources::add<Mesh>(swordPath,
-                         [] { return greatSword().weathered().mesh("KralKilicCehennem", 0.5f); });
+    kingBody::registerKing(body);
 }
 
 Ref<KralCehennem> addHellKingOnThrone(Ref<Object> taht, Ref<Object> arenaMerkez,

@@ -1,5 +1,7 @@
 #include "content/bosses/skeleton_king.h"
 
+#include "content/bosses/king_body.h"
+
 #include "campaign/chapter4/iskelet_kral.h"
 #include "campaign/chapter4/kilic_tahti.h"
 #include "campaign/story/kral_oturma_pozu.h"
@@ -30,9 +32,6 @@ using namespace creatures;
 namespace {
 
 constexpr const char* templatePath = "Bosses/IskeletKral";
-constexpr const char* bodyPath = "Bosses/IskeletKral/Beden";
-constexpr const char* bodyMatPath = "Bosses/IskeletKral/BedenMat";
-constexpr const char* swordPath = "Bosses/IskeletKral/Kilic";
 constexpr const char* bonePath = "Projectiles/KemikMermi";
 constexpr const char* minionPath = "Creatures/Col_IskeletSovalye";
 constexpr const char* curseMarkPath = "Bosses/IskeletKral/LanetIsareti";
@@ -246,14 +245,6 @@ Shared<AnimationGraph> kingGraph(const Figure& figure)
         {{.name = "Tip", .type = ParameterType::Integer}});
 }
 
-Shared<Material> bodyMaterial()
-{
-    const Shared<Material> mat = Material::create(Shader::find("ZIVO/DusmanLit"), colors::white);
-    mat->name = "mat_IskeletKral";
-    mat->setTexture(resources::load<Texture>("Deri/Doku"));
-    return mat;
-}
-
 Ref<Object> glowBall(std::string name, Ref<Object> parent, Vec3 at, float radius)
 {
     const Ref<Object> ball = createShape(Shape::Sphere, std::move(name), parent,
@@ -329,118 +320,58 @@ Shared<Texture> curseMark()
     return mark;
 }
 
-/// Where a bone breaks: a few splinters, and for a moment the curse's light on what it struck.
-Ref<Object> boneBreak()
-{
-    const Ref<Object> root = Object::createTemplate("KemikMermiPatlama");
-    const Ref<DeathBurst> burst = root->add<DeathBurst>();
-    burst->shardCount = 6;
-    burst->shardColor = oldBone;
-    burst->shardLife = 0.35f;
-    root->add<Light>([](Light& light) {
-        light.color = curseLight;
-        light.range = 4;
-    });
-    root->add<IsikSoluk>();
-    return root;
-}
+constexpr kingBody::Voice<IskeletKral> voices[] = {{&IskeletKral::sesDogus, "dogus"},
+                                                   {&IskeletKral::sesNara, "nara"},
+                                                   {&IskeletKral::sesKilicSavurma, "savurma"},
+                                                   {&IskeletKral::sesYereCakma, "yereCakma"},
+                                                   {&IskeletKral::sesHasar, "hasar"},
+                                                   {&IskeletKral::sesFaz2, "faz2"},
+                                                   {&IskeletKral::sesOlum, "olum"}};
 
-void buildBone(Ref<Object> root)
-{
-    root->setLayer(layers::ignoreRays);
-    const Ref<SphereCollider> volume = root->add<SphereCollider>();
-    volume->setRadius(0.24f);
-    volume->setTrigger(true);
-    const Ref<Projectile> flight = root->add<Projectile>();
-    flight->speed = 15;
-    flight->impactEffectTemplate = boneBreak();
-    const Solid femur = rod({0, 0, -0.32f}, {0, 0, 0.32f}, 0.045f, 6).painted(oldBone) +
-                        (ball(0.075f, 6).at(0.04f, 0, 0.34f) + ball(0.075f, 6).at(-0.04f, 0, 0.34f))
-                            .painted(oldBone) +
-                        ball(0.09f, 6).at(0, 0, -0.35f).painted(oldBone) +
-                        ball(0.05f, 6).at(0, 0, -0.35f).painted(curse);
-    const Ref<Object> model = createModel(femur.mesh("KemikMermi"), "Kemik", root, Material::lit());
-    model->get<Renderer>()->castsShadows = false;
-    model->setLocalRotation(euler(0, 0, 30));
-    const Ref<Trail> trail = root->add<Trail>();
-    trail->lifetime = 0.25f;
-    trail->setWidth(0.26f, 0);
-    trail->setColor(curseLight, curseLight.withAlpha(0));
-    trail->setMaterial(Material::particle(Blend::Additive));
-    addPointLight(root, curseLight, 1.2f, 3.5f);
-}
-
-/// In his right fist as his guard holds it, the blade along the sword's own +y, where his
-/// execution expects it.
-void addSword(Ref<Object> model)
-{
-    const Ref<Object> hand = model->findInTree("Hand.R");
-    const Ref<Object> fore = model->findInTree("Forearm.R");
-    const Ref<Object> sword = createModel(resources::load<Mesh>(swordPath), "KralKilic", hand,
-                                          resources::load<Material>(bodyMatPath));
-    const Vec3 along = normalized(hand->position() - fore->position());
-    const Vec3 blade = normalized(model->up() + along * 0.45f);
-    sword->setPose(hand->position() + along * 0.06f,
-                   rotationBetween(model->up(), blade) * model->rotation());
-}
-
-void wireSounds(IskeletKral& kral)
-{
-    const auto ses = [](std::string_view ad) {
-        return resources::load<AudioClip>(fmt::format("Ses/IskeletKral/{}", ad));
-    };
-    kral.bossMuzik = resources::load<AudioClip>("Muzik/IskeletKral");
-    kral.sesDogus = ses("dogus");
-    kral.sesNara = ses("nara");
-    kral.sesKilicSavurma = ses("savurma");
-    kral.sesYereCakma = ses("yereCakma");
-    kral.sesHasar = ses("hasar");
-    kral.sesFaz2 = ses("faz2");
-    kral.sesOlum = ses("olum");
-}
-
-void buildKing(Ref<Object> root)
-{
-    const Figure figure = kingFigure();
-    const Ref<Object> model =
-        figure.rig.figure("Model", root, resources::load<Mesh>(bodyPath),
-                          resources::load<Material>(bodyMatPath), kingGraph(figure));
-    model->get<Animator>()->graph()->clips().front()->sampleOnto(*model, 0);
-    model->add<EnemyAnimator>()->referansHiz = speed;
-    model->add<KralAnimEventAlici>();
-    addSword(model);
-    addCurseVisuals(model);
-
-    root->add<CapsuleCollider>([](CapsuleCollider& it) {
-        it.setRadius(0.55f);
-        it.setHeight(2.6f);
-        it.setCenter({0, 1.3f, 0});
-    });
-    root->add<NavAgent>([](NavAgent& it) {
-        it.speed = speed;
-        it.acceleration = speed * 5;
-        it.angularSpeed = 300;
-        it.radius = 0.55f;
-        it.height = 2.6f;
-        it.stoppingDistance = 2.2f;
-    });
-    root->add<HealthSystem>([](HealthSystem& it) { it.maxHealth = it.currentHealth = can; });
-    root->add<EnemyAI>([](EnemyAI& it) {
-        it.enemyName = "IskeletKral";
-        it.sightRange = 40;
-        it.attackRange = 3;
-        it.attackDamage = 14;
-        it.attackCooldown = 1.7f;
-        it.touchDamage = 0;
-        it.touchRange = 1.2f;
-        it.canBeStaggered = true;
-        it.staggerHealthFraction = 0.1f;
-        it.staggerDuration = 8;
-        it.aggroOnDamage = true;
-    });
-    root->add<IskeletKral>([](IskeletKral& it) { wireSounds(it); });
-    root->setLayerOfTree(layers::enemy);
-}
+const kingBody::Body body{
+    .folder = templatePath,
+    .bonePath = bonePath,
+    .name = "IskeletKral",
+    .materialName = "mat_IskeletKral",
+    .swordMesh = "KralKilic",
+    .figure = kingFigure,
+    .graph = kingGraph,
+    .sword = greatSword,
+    .swordGrip = 0.06f,
+    .speed = speed,
+    .health = can,
+    .radius = 0.55f,
+    .height = 2.6f,
+    .angularSpeed = 300,
+    .stoppingDistance = 2.2f,
+    .fight = {.sightRange = 40,
+              .attackRange = 3,
+              .attackDamage = 14,
+              .attackCooldown = 1.7f,
+              .canBeStaggered = true,
+              .staggerHealthFraction = 0.1f,
+              .staggerDuration = 8},
+    .bone = {.name = "KemikMermi",
+             .speed = 15,
+             .shaft = oldBone,
+             .knobs = oldBone,
+             .head = oldBone,
+             .core = curse,
+             .coreRadius = 0.05f,
+             .shards = oldBone,
+             .light = curseLight,
+             .lightIntensity = 1.2f,
+             .trailLife = 0.25f,
+             .trailWidth = 0.26f},
+    .dress = addCurseVisuals,
+    .own =
+        [](Ref<Object> root, Ref<Object>) {
+            root->add<IskeletKral>([](IskeletKral& it) {
+                kingBody::wireSounds<IskeletKral>(it, "Muzik/IskeletKral", "Ses/IskeletKral",
+                                                  voices);
+            });
+        },
+};
 
 Ref<Object> addPoint(std::string name, Ref<Object> parent, Vec3 local, float yaw = 0)
 {
@@ -536,16 +467,8 @@ void addBrazier(Vec3 at)
 
 void registerSkeletonKing()
 {
-    resources::add<Mesh>(bodyPath, [] {
-        const Figure figure = kingFigure();
-        return figure.rig.skin(figure.body.weathered({.occlusion = 0.5f}), "skeleton_king", 0.9f);
-    });
-    resources::add<Material>(bodyMatPath, bodyMaterial);
+    kingBody::registerKing(body);
     resources::add<Texture>(curseMarkPath, curseMark);
-    resources::addTemplate(templatePath, buildKing);
-    resources::addTemplate(bonePath, buildBone);
-    resources::add<Mesh>(swordPath,
-                         [] { return greatSword().weathered().mesh("KralKilic", 0.5f); });
 }
 
 SkeletonKing addSkeletonKing(Vec3 base, float yaw)

@@ -150,6 +150,7 @@ void registerSounds()
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerHospital();
+    sounds::registerKeepers();
     sounds::registerTemple();
     mutantSesleri::Kaydet();
     sounds::registerPrologue();

@@ -111,6 +111,36 @@ TEST_F(SkeletonKing, ThePhaseSwitchAndTheChargeSetTheBrainsOwnSpeed)
     EXPECT_NEAR(brain->TabanHiz(), 3 * 1.45f, 1e-4f);
 }
 
+// His execution takes him onto his knees below the floor with his agent off; his death lays him
+// down from the floor, not from there.
+TEST_F(SkeletonKing, HisDeathStartsFromTheFloorWhereTheKneelSankHim)
+{
+    const Ref<Object> body = brain->object();
+    brain->get<NavAgent>()->setEnabled(false);
+    body->setPosition({0, -0.55f, 6});
+    healthOf(brain)->TakeDamage(99999);
+    ASSERT_TRUE(runUntil([&] { return king->Oldu(); }, 1));
+    EXPECT_NEAR(body->position().y, 0, 0.02f);
+}
+
+// His charge gives its warning on the ground from its first frame: a lane from his feet to the
+// player, which goes when the chase ends.
+TEST_F(SkeletonKing, HisChargeMarksItsWayToThePlayerWhileItRuns)
+{
+    player->setPosition({0, 0, -2});
+    ASSERT_TRUE(runUntil([&] { return king->SonSaldiri() == Saldiri::Dash; }, 20));
+    const Ref<Object> lane = findObject("DashTelegraf");
+    ASSERT_TRUE(lane);
+    const Vec3 from = brain->object()->position();
+    const Vec3 to = player->position();
+    EXPECT_LT(flatDistance(lane->position(), lerp(from, to, 0.5f)), 0.05f);
+    EXPECT_NEAR(lane->localScale().z, flatDistance(from, to), 0.05f);
+    EXPECT_LT(lane->localScale().x, 2.2f);
+    EXPECT_GT(std::abs(dot(lane->forward(), normalized(flat(to - from)))), 0.99f);
+    EXPECT_TRUE(runUntil([&] { return !lane; }, 1));
+    EXPECT_TRUE(runUntil([&] { return !king->Mesgul(); }, 2));
+}
+
 // His theme, faded in by his intro, sits at the other bosses' level and follows the music setting
 // while it plays, down to silence.
 TEST_F(SkeletonKing, HisThemeFollowsTheMusicSetting)
