@@ -480,11 +480,13 @@ void addSleepers(std::vector<Ref<Object>>& enemies)
 }
 
 /// The judge of time between his brain's turns, in the middle of a pattern, is a target all the
-/// same: his health bar shows him awake.
+/// same: his health bar shows him awake, as his intro's black bars show him waking.
 void addJudge(std::vector<Ref<Object>>& enemies)
 {
     const Ref<Object> bar = findObject("Canvas/RumetadraBar");
-    const Ref<Object> judge = bar && bar->isActive() ? findObject("Rumetadra") : nullptr;
+    const Ref<Object> intro = findObject("RumetadraSinemaCanvas");
+    const bool awake = (bar && bar->isActive()) || intro;
+    const Ref<Object> judge = awake ? findObject("Rumetadra") : nullptr;
     const Ref<HealthSystem> health = judge ? judge->get<HealthSystem>() : nullptr;
     if (health && !health->IsDead() && std::ranges::find(enemies, judge) == enemies.end())
         enemies.push_back(judge);
@@ -580,7 +582,7 @@ void Bot::act()
         heading = dodgeOrbs(body, eye, heading);
         heading = dodgeKing(body, enemies, heading);
         heading = fightHellKing(body, enemies, heading);
-        heading = fightJudge(body, enemies, heading);
+        heading = fightJudge(body, heading);
         heading = runFromCollapse(body, heading);
     }
     const Vec3 local = conjugate(player->rotation()) * heading;
@@ -591,7 +593,8 @@ void Bot::act()
     if (gaze != Vec3(0))
         turn(*player, anglesOf(gaze));
     if (!SonsuzMod::Aktif())
-        holdTrigger(target && length(turnTo(*player, anglesOf(gaze))) < firingCone);
+        holdTrigger(target && length(turnTo(*player, anglesOf(gaze))) < firingCone &&
+                    !judgeReels());
     // A charge is kept for the strikes that it dodges.
     const Ref<UltraHareket> moves = UltraHareket::Ornek;
     const bool spare = !SonsuzMod::Aktif() || (moves && moves->Sarj() >= 2);

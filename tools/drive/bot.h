@@ -125,9 +125,9 @@ private:
     /// The king of hell's fight: to his throne, out of his slam and his fire ring, out of his
     /// beam's way and away from his sword, and to him when he kneels.
     Vec3 fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
-    /// The judge of time's fight: to him where he waits, out of his rings and his leap's disc, off
+    /// The judge of time's fight: out of his rings and his leap's disc, off
     /// his arrows' line, behind cover from the minute hand, and to him when he reels.
-    Vec3 fightJudge(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
+    Vec3 fightJudge(Vec3 body, Vec3 heading);
     /// While the judge rewinds his time, his chest, at which it aims and throws the chain.
     std::optional<Vec3> judgeAim(Vec3 eye);
     /// Taps the chain hook's button when it shows ready, the aim is on the target and the hook

@@ -1,9 +1,9 @@
-/// The judge of time, as the bot plays him: from what the screen shows of him. It walks up to him
-/// where he waits in the square; keeps a few metres from his reach; runs out of the time rings that
-/// widen round him and round itself, and off the disc where his leap will land; sidesteps his
-/// arrows; hides from the minute hand behind whatever stands between it and the clock tower; when
-/// he rewinds his time it turns to him and throws the chain; and when he reels with the diamond
-/// over his head it goes to him, so that his execution is offered.
+/// The judge of time, as the bot plays him: from what the screen shows of him. It keeps a few
+/// metres from his reach; runs out of the time rings that widen round him and round itself, and off
+/// the disc where his leap will land; sidesteps his arrows; hides from the minute hand behind
+/// whatever stands between it and the clock tower; when he rewinds his time it turns to him and
+/// throws the chain; and when he reels with the diamond over his head it goes to him, so that his
+/// execution is offered.
 #include "platform/physics/physics.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
@@ -14,11 +14,10 @@ using namespace bot_kit;
 
 namespace {
 
-constexpr float wakeReach = 40;
 constexpr float ringMargin = 1.8f;
-constexpr float keepAway = 7;          ///< Past his backhand's reach.
-constexpr float hookReach = 14;        ///< Well inside the chain's 17 m.
-constexpr float coverSearch = 18;      ///< The hand is long in coming round: there is time to run.
+constexpr float keepAway = 7;      ///< Past his backhand's reach.
+constexpr float hookReach = 15;    ///< Inside the chain's 17 m.
+constexpr float coverSearch = 18;  ///< The hand is long in coming round: there is time to run.
 constexpr float finisherReach = 2.4f;
 constexpr float arrowForesight = 1;
 constexpr float arrowNear = 1.4f;
@@ -79,20 +78,28 @@ std::optional<Vec3> coverFrom(Vec3 body, Vec3 hub)
 
 }  // namespace
 
+bool bot_kit::judgeReels()
+{
+    const Ref<Object> judge = findRoot("Rumetadra");
+    const Ref<Object> mark = judge ? judge->findInTree("StaggerOk") : nullptr;
+    return mark && mark->isActive();
+}
+
 std::optional<Vec3> Bot::judgeAim(Vec3 eye)
 {
     const Ref<Object> judge = findRoot("Rumetadra");
     if (!judge || !fighting() || !rewinding())
         return std::nullopt;
-    const Vec3 chest = judge->position() + axis::up * 1.6f;
-    // Aimed at him, the chain's button throws at him.
+    const Vec3 chest = chestOf(*judge);
+    // Aimed at him, the chain's button throws at him as soon as it shows ready.
     if (isAimedAt(eye, chest) && flatDistance(eye, chest) < hookReach + 3 &&
         frame_ % beat(tapPeriod) == 0)
-        tap(findTapPoint("ZincirButonu"));
+        if (const std::optional<Vec2> button = readyHookButton())
+            tap(button);
     return chest;
 }
 
-Vec3 Bot::fightJudge(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading)
+Vec3 Bot::fightJudge(Vec3 body, Vec3 heading)
 {
     const Ref<Object> judge = findRoot("Rumetadra");
     if (!judge)
@@ -101,12 +108,9 @@ Vec3 Bot::fightJudge(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 headi
     const float d = flatDistance(body, at);
     const auto go = [&](Vec3 way) { return avoidWalls(body + axis::up, way); };
 
-    // He waits in plain view with nothing else about: it goes to him.
-    if (!fighting()) {
-        if (enemies.empty() && d < wakeReach && flatDistance(body, at) > 2)
-            return go(normalized(flat(at - body)));
+    // Asleep, he is the route's: it leads to him once his gate and his guards are behind.
+    if (!fighting())
         return heading;
-    }
 
     // The minute hand: behind cover from the tower's foot, or else as far off as it can.
     if (findRoot("RumetadraYelkovan")) {
@@ -153,11 +157,17 @@ Vec3 Bot::fightJudge(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 headi
         return go(*aside);
 
     // Reeling with the diamond over his head: the execution is offered from near him.
-    if (const Ref<Object> mark = judge->findInTree("StaggerOk"); mark && mark->isActive())
+    if (judgeReels())
         return d > finisherReach ? go(normalized(flat(at - body))) : Vec3(0);
-    // Rewinding, he is to be chained: within the chain's reach of him.
-    if (rewinding())
-        return d > hookReach ? go(normalized(flat(at - body))) : Vec3(0);
+    // Rewinding, he is to be chained: within the chain's reach of him, dashing to get there, as
+    // the rewind is short.
+    if (rewinding()) {
+        if (d <= hookReach)
+            return Vec3(0);
+        if (frame_ % beat(tapPeriod) == beat(tapPeriod) * 3 / 4)
+            tap(findTapPoint("AtilButonu"));
+        return go(normalized(flat(at - body)));
+    }
     if (d < keepAway)
         return go(away(body, at));
     return d > 2 * keepAway ? go(normalized(flat(at - body))) : heading;

@@ -67,18 +67,17 @@ Sequence ArenaGirisi::Coz(Ref<EnemyAI> ai)
         c->setEnabled(false);
     if (const Ref<Animator> anim = ai->getInChildren<Animator>())
         anim->speed = 0;
-    Random& zar = scenes::random<ArenaGirisi, 16109>();
+    Random& zar = scenes::random<ArenaGirisi, 65>();
     co_await seconds(zar.range(0.1f, 0.5f));
     if (!ai)
         co_return;
 
     const Ref<Object> govde = ai->object();
     for (int i = 0; i < 8; ++i) {
-        Vec3 yon = zar.insideSphere();
-        yon = lengthSquared(yon) < 1e-6f ? axis::up : normalized(yon);
-        Rumetadra::KirintiYarat(govde->position() + Vec3(0, 1.2f, 0) + zar.insideSphere() * 0.4f,
-                                zar.range(0.06f, 0.14f), i % 3 == 0 ? altin : cyan,
-                                normalized(yon + Vec3(0, 0.5f, 0)) * zar.range(1.5f, 3.5f),
+        const Vec3 konum = govde->position() + Vec3(0, 1.2f, 0) + zar.insideSphere() * 0.4f;
+        const float boyut = zar.range(0.06f, 0.14f);
+        const Vec3 hiz = Rumetadra::KirintiYonu(zar, 0.5f) * zar.range(1.5f, 3.5f);
+        Rumetadra::KirintiYarat(konum, boyut, i % 3 == 0 ? altin : cyan, hiz,
                                 zar.range(0.6f, 1.2f));
     }
     const Vec3 olcek = govde->localScale();

@@ -15,6 +15,7 @@ public:
     bool Acildi() const { return acildi; }
 
 private:
+    Ref<Object> Bariyer() const;
     void onStart() override;
     void onUpdate() override;
 

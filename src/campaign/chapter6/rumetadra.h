@@ -16,6 +16,7 @@
 #include "enemies/finishers/zaman_yargici.h"
 #include "platform/scene/component.h"
 #include "player/boss_roles.h"
+#include "player/zincir_kanca.h"
 
 class Animator;
 class AudioClip;
@@ -29,12 +30,14 @@ class Light;
 class Line;
 class Material;
 class NavAgent;
+class Random;
 class ZamanDonmus;
 
 class Rumetadra : public Component,
                   public ICampaignBoss,
                   public IDeathSequence,
-                  public IZamanYargici {
+                  public IZamanYargici,
+                  public IZincirHedefi {
 public:
     /// After his brain, so that a brain that staggers as a pattern ends is seen staggered before
     /// another pattern can start.
@@ -149,6 +152,8 @@ public:
     void InfazCarpma(float ses) override;
     void InfazGeriSar() override;
     Ref<Object> InfazKirintisi(Vec3 konum, float boyut, Color renk) override;
+    /// While he rewinds, his brain is off and the chain may still catch him.
+    bool ZincireAcik() const override;
 
     /// The shock ring: a flat disc that grows from 0.5 m to `yaricap` in 0.45 s and fades.
     Sequence SokHalkasi(Vec3 poz, float yaricap, Color renk);
@@ -158,6 +163,8 @@ public:
     void KirintiPatlat(Vec3 merkez, int adet);
     /// One shard of time, flying off at `hiz` for `omur` seconds.
     static void KirintiYarat(Vec3 konum, float boyut, Color renk, Vec3 hiz, float omur);
+    /// The way a shard flies off: a random direction tipped `yukari` upward, normalised.
+    static Vec3 KirintiYonu(Random& zar, float yukari);
 
     // The clock tower.
     void KuleBul();
@@ -293,6 +300,7 @@ private:
     float kuleIsikTaban = -1;
     Color kuleIsikRenk = colors::white;
 
+    Ref<ZincirKanca> baglananKanca;
     Ref<BossMuzikHost> muzikHost;
     Ref<AudioSource> sesKaynak;
     Ref<Object> sinKamGO, sinCanvas, bantUst, bantAlt;

@@ -410,13 +410,11 @@ Sequence Rumetadra::ZamanKirilmasi()
         animator->setEnabled(false);
     EkraniFlasla(flasRenk, 0.85f, 0.9f);
     const Ref<SkinnedRenderer> model = getInChildren<SkinnedRenderer>(Search::IncludeInactive);
-    Random& zar = scenes::random<Rumetadra, 16107>();
+    Random& zar = scenes::random<Rumetadra, 64>();
     for (int i = 0; i < 22; ++i) {
         const Vec3 konum = position() + Vec3(0, 1.8f, 0) + zar.insideSphere() * 0.4f;
         const float boyut = zar.range(0.08f, 0.22f);
-        Vec3 yon = zar.insideSphere();
-        yon = lengthSquared(yon) < 1e-6f ? axis::up : normalized(yon);
-        const Vec3 hiz = normalized(yon + Vec3(0, 0.6f, 0)) * zar.range(3, 7);
+        const Vec3 hiz = KirintiYonu(zar, 0.6f) * zar.range(3, 7);
         KirintiYarat(konum, boyut, i % 3 == 0 ? altin : cyan, hiz,
                      std::max(zar.range(2.2f, 3.6f), 0.2f));
     }

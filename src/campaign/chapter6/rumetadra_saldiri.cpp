@@ -238,7 +238,7 @@ Sequence Rumetadra::CarkCagir()
     if (carkPrefab && int(carklar.size()) < maxCark) {
         Tetik("Cagir");
         co_await seconds(0.8f);
-        Random& zar = scenes::random<Rumetadra, 16108>();
+        Random& zar = scenes::random<Rumetadra, 61>();
         for (int n = 0; n < cagirmaAdet && int(carklar.size()) < maxCark; ++n) {
             Vec2 y = zar.insideCircle();
             y = glm::length(y) < 1e-6f ? Vec2(1, 0) : glm::normalize(y);
@@ -322,7 +322,7 @@ Sequence Rumetadra::Yelkovan()
     float a0 = bearing(forward());
     if (oyuncu)
         a0 = bearing(oyuncu->position() - m);
-    const float s = scenes::random<Rumetadra, 16109>().value() < 0.5f ? 1.f : -1.f;
+    const float s = scenes::random<Rumetadra, 62>().value() < 0.5f ? 1.f : -1.f;
     a0 -= 120 * s;
     UIManager::AnnounceHeld("YELKOVAN DÖNÜYOR - SİPERE GİR!");
     SesCal(sesCan, 1);

@@ -5,7 +5,7 @@
 void ZamanDonmus::onStart()
 {
     bas = object()->localPosition();
-    faz = scenes::random<ZamanDonmus, 16117>().range(0, 10);
+    faz = scenes::random<ZamanDonmus, 66>().range(0, 10);
 }
 
 void ZamanDonmus::onUpdate()

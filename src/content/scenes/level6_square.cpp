@@ -3,14 +3,19 @@
 // tower stands at its far end with the judge's throne before it; the judge waits in the middle.
 
 #include "campaign/chapter6/arena_girisi.h"
+#include "campaign/chapter6/bolge_tetik.h"
+#include "campaign/chapter6/meydan_kapisi.h"
 #include "campaign/chapter6/rumetadra.h"
 #include "campaign/chapter6/zaman_donmus.h"
 #include "campaign/story/cikis_portali.h"
 #include "content/bosses/time_judge.h"
+#include "content/creatures/keeper.h"
 #include "content/kit/kit.h"
 #include "content/levels/level_kit.h"
 #include "content/props/campaign_props.h"
 #include "content/scenes/level6.h"
+#include "enemies/enemy_ai.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -19,6 +24,7 @@
 
 using namespace level;
 using namespace sehir;
+using enum BekciTuru;
 
 namespace {
 
@@ -27,7 +33,8 @@ constexpr float gateWidth = 14;
 constexpr Vec3 towerBase{125, 0, 254};
 constexpr Vec3 towerSize{8, 26, 8};
 constexpr float faceHeight = 28.5f;
-constexpr Vec3 throne{125, 0, 246};
+constexpr Vec3 throne{125, 0, 234};
+constexpr Vec3 exitAt{125, 0.03f, 246};
 constexpr Vec3 judgeAt{125, 0, 224.5f};
 constexpr Color timeCyan{0.45f, 0.95f, 1, 1};
 constexpr Color timeGold{1, 0.78f, 0.35f, 1};
@@ -203,6 +210,7 @@ Ref<Object> barrier()
     veil->setLocalScale({gateWidth, 7, 0.2f});
     veil->get<Renderer>()->castsShadows = false;
     veil->add<BoxCollider>();
+    veil->add<NavObstacle>([](NavObstacle& it) { it.size = {1, 1, 3}; });
     return veil;
 }
 
@@ -213,6 +221,26 @@ void lights(LevelKit& kit)
             kit.lamp({x, 0, z}, timeCyan, 2.2f);
     for (const float side : {-1.f, 1.f})
         kit.lamp({squareMouth.x + side * (gateWidth / 2 + 2.5f), 0, south() + 2}, timeGold, 2.2f);
+}
+
+/// The keepers who hold the gate from outside, shown as the player comes up the street; the gate
+/// lowers the barrier once they are dead.
+Ref<BolgeTetik> gateGuards(LevelKit& kit, const Ref<Rumetadra>& judge)
+{
+    const Ref<Object> guards =
+        keeperWave("L6_Dalga_Meydan", {squareMouth.x, 0, south() - 3},
+                   {Hafif, GeriSarici, Agir, GeriSarici, Hafif}, {squareMouth.x, 0, 170}, 6);
+    for (const Ref<EnemyAI>& keeper : guards->getAllInChildren<EnemyAI>(Search::IncludeInactive))
+        keeper->sightRange = creatures::heldKeeperSight;
+    const Ref<Object> zone = addZone(squareGuardZone, {guards});
+    kit.passBy(zone);
+    kit.passBy(guards);
+    const Ref<BolgeTetik> trigger = zone->get<BolgeTetik>();
+    Object::create("MeydanKapisi")->add<MeydanKapisi>([&](MeydanKapisi& gate) {
+        gate.boss = judge;
+        gate.muhafizTetigi = trigger;
+    });
+    return trigger;
 }
 
 }  // namespace
@@ -236,7 +264,7 @@ void sehir::buildSquare(LevelKit& kit)
     judge->tahtNoktasi = point;
     judge->arenaBariyeri = barrier();
 
-    const Ref<CikisPortali> portal = addExitPortal({125, 0.03f, 238}, 180);
+    const Ref<CikisPortali> portal = addExitPortal(exitAt, 180);
     portal->object()->setActive(false);
     judge->acilacak = {portal->object()};
 
@@ -245,7 +273,15 @@ void sehir::buildSquare(LevelKit& kit)
     entrance->add<BoxCollider>()->setSize({gateWidth, 3, 2});
     entrance->add<ArenaGirisi>()->boss = judge;
 
+    kit.walk({squareMouth.x, 0, squareGuardZone.centre.z});
+    gateGuards(kit, judge);
+    // Just short of the barrier's line, where the bot stands once the gate has opened.
+    kit.fight({squareMouth.x, 0, south() - 1}, [] { return zoneCleared(squareGuardZone.name); });
+    // Started again from the judge's checkpoint, the guards are long dead and the square sealed.
+    kit.behind(squareCheckpoint);
     kit.walk({squareMouth.x, 0, squareMouth.z + 4});
-    kit.fight(squareCentre, [judge] { return !judge || judge->Bitti(); });
-    kit.walk({125, 0, 238});
+    const auto fallen = [judge] { return !judge || judge->Bitti(); };
+    kit.fight(squareCentre, fallen);
+    // Through the portal's arch, past its veil, once he has fallen.
+    kit.fight({exitAt.x, 0, exitAt.z + 1.5f}, fallen);
 }

@@ -3,6 +3,7 @@
 #include "content/levels/level_kit.h"
 #include "content/scenes/level6.h"
 #include "content/scenes/playable.h"
+#include "player/zincir_kanca.h"
 
 using namespace sehir;
 
@@ -18,10 +19,13 @@ void buildSquareTrial()
                                    .sunAngles = {42, 130, 0}});
     // The street before the gate, where its guards stand.
     kit.floor({80, 160}, {170, 275}, 0, level::Surface::Asphalt);
-    addPlayable({.start = {squareMouth.x, 0.05f, squareMouth.z - 13},
-                 .startYaw = 0,
-                 .loadout = {0, 1, 2, 3, 4},
-                 .hud = {.mapMin = {80, 160}, .mapSize = 115}});
+    // By the square the chapter has long given the player the hook.
+    ZincirKanca::Acik(true);
+    const Ref<Object> player = addPlayable({.start = {squareMouth.x, 0.05f, 168},
+                                            .startYaw = 0,
+                                            .loadout = {0, 1, 2, 3, 4},
+                                            .hud = {.mapMin = {80, 160}, .mapSize = 115}});
+    player->getOrAdd<ZincirKanca>();
     buildSquare(kit);
     kit.finish();
 }

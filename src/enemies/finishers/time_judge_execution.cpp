@@ -2,6 +2,7 @@
 // hand drags him to his knees before the player, his clock runs backwards as the shards of his
 // time gather in his chest, and the right fist breaks it.
 
+#include "campaign/story/zincir_cizici.h"
 #include "campaign/story/zincir_kaynak.h"
 #include "enemies/finishers/execution.h"
 #include "enemies/finishers/zaman_yargici.h"
@@ -11,7 +12,6 @@
 #include "platform/physics/physics.h"
 #include "platform/render/material.h"
 #include "platform/render/post_volume.h"
-#include "platform/render/ribbon.h"
 #include "platform/scene/scene_random.h"
 #include "player/camera_shake.h"
 #include "player/hell_gauntlet.h"
@@ -134,21 +134,17 @@ Sequence run(JudgeExecution k)
     }
     const Ref<Object> zincirGO = Object::create("InfazZinciri");
     finisher.InfazArtigi(zincirGO);
-    // PROVISIONAL line until the chain drawer is on main.
-    const Ref<Line> zincir = zincirGO->add<Line>();
-    zincir->setWidth(0.05f);
-    zincir->setMaterial(Material::unlit({0.6f, 0.6f, 0.65f, 1}));
-    const Ref<Object> zincirSon = kanca ? kanca : k.gogus;
-    const auto zincirCiz = [&] {
-        if (zincir && el && zincirSon)
-            zincir->points = {el->position(), zincirSon->position()};
-    };
+    const Ref<ZincirCizici> zincir = zincirGO->add<ZincirCizici>([&](ZincirCizici& it) {
+        it.basT = el;
+        it.sonT = kanca ? kanca : k.gogus;
+        it.gorunur = true;
+        it.dalga = 0.12f;
+    });
     const Vec3 k0 = el->position();
     co_await phaseWhile(present, 0.18f, 40, [&](float a) {
         if (kanca)
             kanca->setPose(k0 + (k.chest() - k0) * a, lookRotation(k.chest() - k0));
         k.reach(ArmsRig::Side::Left, lerp(solDinlen, solAtis, a));
-        zincirCiz();
     });
 
     // The hit, and the drag to his knees before the player.
@@ -171,6 +167,8 @@ Sequence run(JudgeExecution k)
                                               Triggers::Ignore))
             bossP1.y = yer->point.y;
         bossDiz = lookRotation(yon) * euler(egilme, 0, 0);
+        if (zincir)
+            zincir->dalga = 0.04f;
     }
     co_await phaseWhile(present, 0.45f, 80, [&](float a) {
         const float e = 1 - (1 - a) * (1 - a) * (1 - a);
@@ -178,7 +176,6 @@ Sequence run(JudgeExecution k)
                      slerp(bossR0, bossDiz, e));
         k.reach(ArmsRig::Side::Left, lerp(solAtis, solCekis, e));
         k.lookAtChest(9);
-        zincirCiz();
     });
 
     // His clock runs back; the shards of his time gather in his chest.
@@ -188,7 +185,7 @@ Sequence run(JudgeExecution k)
         if (k.rum) {
             k.rum->InfazCarpma(0.7f);
             k.rum->InfazGeriSar();
-            Random& zar = scenes::random<JudgeExecution, 3118>();
+            Random& zar = scenes::random<JudgeExecution, 67>();
             for (int i = 0; i < kirintiSayisi; ++i) {
                 Vec3 u = zar.insideSphere();
                 u = lengthSquared(u) < 1e-6f ? axis::up : normalized(u);

@@ -1,8 +1,13 @@
 #include "campaign/chapter6/arena_girisi.h"
+#include "campaign/chapter6/bolge_tetik.h"
+#include "campaign/chapter6/meydan_kapisi.h"
 #include "campaign/chapter6/rumetadra.h"
 #include "campaign/chapter6/zaman_donmus.h"
+#include "content/props/chain_resource.h"
+#include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/ui/builder.h"
+#include "player/zincir_kanca.h"
 #include "support/arena.h"
 
 namespace {
@@ -239,6 +244,28 @@ INSTANTIATE_TEST_SUITE_P(Breaks, JudgeRewind,
                                          RewindCase{"ByDamage", Kirma::Hasar, 0, false}),
                          [](const auto& test) { return test.param.name; });
 
+// The player's own hook takes him for its target while he rewinds with his brain off, and its
+// strike breaks the rewind; before that, asleep with his brain off, he is no target.
+TEST_F(Judge, TheHookCatchesHimInHisRewindAndBreaksIt)
+{
+    registerChainResource();
+    ZincirKanca::Acik(true);
+    const Ref<ZincirKanca> hook = player->add<ZincirKanca>();
+    runFrames(2);
+    EXPECT_FALSE(ZincirKanca::GecerliHedef(brain));
+    wake();
+    const Ref<HealthSystem> can = healthOf(brain);
+    can->TakeDamage(can->currentHealth - 340);
+    ASSERT_TRUE(runUntil([&] { return judge->geriSariyor; }, 10));
+    ASSERT_FALSE(brain->isEnabled());
+    EXPECT_TRUE(ZincirKanca::GecerliHedef(brain));
+    ASSERT_TRUE(hook->Hazir()) << "the rewind ends the hook's cooldown";
+    hook->Tetikle();
+    ASSERT_TRUE(runUntil([&] { return !judge->geriSariyor; }, 4));
+    EXPECT_TRUE(judge->ZincirKesti());
+    EXPECT_LT(can->currentHealth, 340) << "a broken rewind heals nothing";
+}
+
 // The chain outside a rewind, or on another enemy, breaks nothing.
 TEST_F(Judge, TheChainBreaksOnlyHisOwnRewind)
 {
@@ -304,6 +331,36 @@ TEST_F(Judge, TheEntranceDissolvesOnlyTheChasersLeftOutside)
     EXPECT_FALSE(healthOf(inside)->IsDead());
     barrier->setActive(false);
     seal->Muhurle();
+    EXPECT_FALSE(barrier->isActiveSelf());
+}
+
+// The gate raises the barrier that the judge lowered as he was made, and lowers it once the
+// guards of its zone are dead.
+TEST_F(Judge, TheGateHoldsTheBarrierUntilItsGuardsAreDead)
+{
+    const Ref<Object> guards = Object::create("Muhafizlar");
+    const Ref<EnemyAI> guard = addEnemy({0, 0, -36}, [](Object&, EnemyAI& it) {
+        it.sightRange = 0;
+        it.hearRange = 0;
+        it.attackDamage = 0;
+    });
+    guard->object()->setParent(guards);
+    const Ref<Object> box = Object::create("Bolge");
+    box->setPosition({0, 1, -40});
+    box->add<BoxCollider>()->setSize({6, 2, 6});
+    const Ref<BolgeTetik> zone =
+        box->add<BolgeTetik>([&](BolgeTetik& it) { it.acilacak = {guards}; });
+    const Ref<MeydanKapisi> gate =
+        Object::create("MeydanKapisi")->add<MeydanKapisi>([&](MeydanKapisi& it) {
+            it.boss = judge;
+            it.muhafizTetigi = zone;
+        });
+    runFrames(3);
+    EXPECT_TRUE(zone->Tetiklendi());
+    EXPECT_TRUE(barrier->isActiveSelf());
+    healthOf(guard)->TakeDamage(99999);
+    runFrames(2);
+    EXPECT_TRUE(gate->Acildi());
     EXPECT_FALSE(barrier->isActiveSelf());
 }
 

@@ -91,8 +91,8 @@ protected:
 TEST_F(JudgeExecution, HeIsDraggedToHisKneesAndDiesWithTheHooksInOrder)
 {
     healthOf(judge)->dropOnDeath = Object::createTemplate("Drop");
-    ASSERT_TRUE(runUntil([&] { return flatDistance(judge->position(), eye->position()) < 2.7f; },
-                         2));
+    ASSERT_TRUE(
+        runUntil([&] { return flatDistance(judge->position(), eye->position()) < 2.7f; }, 2));
     ASSERT_TRUE(runUntil([&] { return healthOf(judge)->IsDead(); }, 5));
     EXPECT_EQ(hooks->calls,
               (std::vector<std::string>{"Basladi", "Can", "Carpma", "GeriSar", "Can", "Carpma"}));
@@ -117,7 +117,7 @@ TEST_F(JudgeExecution, TheWatchdogsCancelTakesAwayWhatTheRunMade)
     ASSERT_TRUE(runUntil([&] { return named("ZamanKirintisi") > 0; }, 3));
     finisher->setEnabled(false);
     runFrames(1);
-    for (const char* made : {"ZamanDurduFiltresi", "InfazZinciri", "InfazZincirEl",
-                             "ZamanKirintisi"})
+    for (const char* made :
+         {"ZamanDurduFiltresi", "InfazZinciri", "InfazZincirEl", "ZamanKirintisi"})
         EXPECT_EQ(named(made), 0) << made;
 }
