@@ -5,6 +5,7 @@
 /// throws the chain; and when he reels with the diamond over his head it goes to him, so that his
 /// execution is offered.
 #include "platform/physics/physics.h"
+#include "platform/ui/inspection.h"
 #include "platform/ui/label.h"
 #include "shell/dil.h"
 #include "tools/drive/bot_kit.h"
@@ -49,9 +50,13 @@ bool fighting()
     return bar && bar->isActive();
 }
 
+/// His warning of the rewind is on the screen.
 bool rewinding()
 {
-    return findTapPoint(Dil::T(rewindWarning)).has_value();
+    const std::string warning = Dil::T(rewindWarning);
+    return std::ranges::any_of(ui::visibleLabels(), [&](const Ref<Label>& label) {
+        return label->plainText() == warning;
+    });
 }
 
 /// The nearest place within reach that something tall hides from the tower's foot.

@@ -33,7 +33,7 @@ constexpr float gateWidth = 14;
 constexpr Vec3 towerBase{125, 0, 254};
 constexpr Vec3 towerSize{8, 26, 8};
 constexpr float faceHeight = 28.5f;
-constexpr Vec3 throne{125, 0, 234};
+constexpr Vec3 throne{125, 0, 231};
 constexpr Vec3 exitAt{125, 0.03f, 246};
 constexpr Vec3 judgeAt{125, 0, 224.5f};
 constexpr Color timeCyan{0.45f, 0.95f, 1, 1};
@@ -262,6 +262,9 @@ void sehir::buildSquare(LevelKit& kit)
     judge->arenaBoyut = squareSize;
     judge->arenaDogum = squareCheckpoint;
     judge->tahtNoktasi = point;
+    // From the square's far corners the throne is some 40 m off: long enough a rewind to get
+    // within the chain's reach of it.
+    judge->geriSarmaTelegraf = 4.5f;
     judge->arenaBariyeri = barrier();
 
     const Ref<CikisPortali> portal = addExitPortal(exitAt, 180);
