@@ -256,6 +256,9 @@ void sehir::buildSquare(LevelKit& kit)
     kit.supply(Supply::Cell, {153, 0, 241});
     kit.supply(Supply::Armor, {153, 0, 200});
     kit.supply(Supply::Slug, {97, 0, 200});
+    // Inside the gate, by his checkpoint: a start there has guns to face him with.
+    kit.weapon("Grave Bore", {squareMouth.x - 7, 0, squareCheckpoint.z - 5});
+    kit.weapon("Rift Cannon", {squareMouth.x + 7, 0, squareCheckpoint.z - 5});
 
     const Ref<Rumetadra> judge = addTimeJudge(judgeAt);
     judge->arenaMerkez = squareCentre;
@@ -278,8 +281,9 @@ void sehir::buildSquare(LevelKit& kit)
 
     kit.walk({squareMouth.x, 0, squareGuardZone.centre.z});
     gateGuards(kit, judge);
-    // Just short of the barrier's line, where the bot stands once the gate has opened.
-    kit.fight({squareMouth.x, 0, south() - 1}, [] { return zoneCleared(squareGuardZone.name); });
+    // Just past the barrier's line and short of the entrance: reached once the gate has opened,
+    // and from within the square too.
+    kit.fight({squareMouth.x, 0, south() + 1}, [] { return zoneCleared(squareGuardZone.name); });
     // Started again from the judge's checkpoint, the guards are long dead and the square sealed.
     kit.behind(squareCheckpoint);
     kit.walk({squareMouth.x, 0, squareMouth.z + 4});

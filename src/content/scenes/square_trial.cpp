@@ -26,6 +26,8 @@ void buildSquareTrial()
                                             .loadout = {0, 1, 2, 3, 4},
                                             .hud = {.mapMin = {80, 160}, .mapSize = 115}});
     player->getOrAdd<ZincirKanca>();
+    // The way up the street to the gate, as the city's own route ends.
+    kit.walk({squareMouth.x, 0, 170});
     buildSquare(kit);
     kit.finish();
 }
