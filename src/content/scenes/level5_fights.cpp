@@ -331,7 +331,7 @@ Ref<CehennemCokusu> collapse(LevelKit& kit, const Ref<Object>& doorBarrier)
         it.kapiKanatR = door.rightWing;
         it.kapiTikac = door.plug;
         it.kaldirilacakBariyer = doorBarrier;
-        it.enkazMat = material(Surface::Ember);
+        it.enkazMat = material(Surface::SulphurRock);
     });
 }
 
