@@ -41,6 +41,7 @@
 #include "player/stil_sayaci.h"
 #include "player/ultra_hareket.h"
 #include "player/weapon_system.h"
+#include "player/zincir_kanca.h"
 #include "shell/altin.h"
 #include "shell/dil_ui_koruyucu.h"
 #include "shell/goruntu_ayarlari.h"
@@ -116,6 +117,7 @@ const std::vector<scenes::Hook> afterFirstScene = {
     DunyaSkor::Baslat,
     SonsuzPerfOrnek::Kur,
     UltraHareket::Kur,
+    ZincirKanca::Kur,
     sounds::forgetMusicThatNoSceneHolds,
     SonsuzModalHud::Kur,
     SonsuzIpucu::Kur,

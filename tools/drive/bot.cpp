@@ -429,6 +429,9 @@ std::optional<Vec3> newGunInSight(Vec3 eye)
 std::optional<Vec2> findInteraction()
 {
     for (const std::string_view button : {"AcButton", "ZincirButonu"}) {
+        // The chain hook's button is no interaction, though it has a chain post's name.
+        if (isHookButton(findObject(button)))
+            continue;
         if (const std::optional<Vec2> point = findTapPoint(button))
             return point;
     }
@@ -545,6 +548,7 @@ void Bot::act()
     const Vec3 eye = player->cameraPivot->position();
     std::vector<Ref<Object>> enemies = livingEnemies();
     addSleepers(enemies);
+    addRewinding(enemies);
     const std::optional<Vec3> target = leadSamurai(enemies, chooseTarget(eye, enemies));
 
     lookAt_.reset();
@@ -578,6 +582,8 @@ void Bot::act()
     const bool spare = !SonsuzMod::Aktif() || (moves && moves->Sarj() >= 2);
     if (spare && target && flatDistance(body, *target) < dashRange && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("AtilButonu"));
+    if (!SonsuzMod::Aktif() && frame_ % beat(tapPeriod) == beat(tapPeriod) / 4)
+        throwHook(body, eye, enemies, target);
     if (const std::optional<int> slot = loadedSlot(); slot && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint(fmt::format("Slot{}", *slot)));
     // A beaten boss that kneels offers its own finisher button.
@@ -873,9 +879,11 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
 
     // What it needs, a gun that it sees, and the parts of the locks, before the route's next leg;
     // with an enemy in plain sight, a part waits.
+    // In hell's collapse the way out comes before all of them.
     const Vec3 eye = playerPart<MobileLookController>()->cameraPivot->position();
-    std::optional<Vec3> errand = neededSupply(body, eye);
-    if (!errand)
+    const bool fleeing = countdownShown();
+    std::optional<Vec3> errand = fleeing ? std::nullopt : neededSupply(body, eye);
+    if (!errand && !fleeing)
         errand = newGunInSight(eye);
     if (!errand && !target)
         errand = partInSight(eye);
@@ -940,7 +948,9 @@ std::optional<Vec3> Bot::fightLeg(Vec3 body, std::span<const Ref<Object>> enemie
         return brain && brain->IsAggro();
     });
     const bool finished = goal.done ? goal.done() : !awake;
-    if ((finished && there) || routeClock - waypointFrame_ > beat(longestFight))
+    // A fight won as the countdown starts is left where it ended: the way out is the other way.
+    if ((finished && (there || countdownShown())) ||
+        routeClock - waypointFrame_ > beat(longestFight))
         return std::nullopt;
     if (finished || away > fightLeash)
         return steerTo(body, goal.position);

@@ -125,6 +125,10 @@ private:
     /// The king of hell's fight: to his throne, out of his slam and his fire ring, out of his
     /// beam's way and away from his sword, and to him when he kneels.
     Vec3 fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// Taps the chain hook's button when it shows ready, the aim is on the target and the hook
+    /// pays against it.
+    void throwHook(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
+                   std::optional<Vec3> target);
     /// While hell's countdown shows: dashes along the way out, and steps from under the debris.
     Vec3 runFromCollapse(Vec3 body, Vec3 heading);
     /// Each takes the bot towards a waypoint of its kind, or is empty once the waypoint is done.

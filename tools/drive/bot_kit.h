@@ -41,5 +41,14 @@ std::optional<Vec2> findInteraction();
 std::optional<Lesson> shownLesson();
 /// Whether hell's escape countdown is on the screen.
 bool countdownShown();
+/// Where to tap the chain hook's button, while the screen shows it ready: no cooldown's sweep
+/// left over it and its glyph bright.
+std::optional<Vec2> readyHookButton();
+/// Whether this button is the chain hook's, which shares its name with a chain post's.
+bool isHookButton(const Ref<Object>& button);
+/// Adds the enemies whose brains are off for a rewind: plain to see, and the chain breaks it.
+void addRewinding(std::vector<Ref<Object>>& enemies);
+/// Whether the hook pays against this enemy, so far off, with `pressed` enemies on the bot.
+bool worthHooking(const Object& enemy, float range, int pressed);
 
 }  // namespace bot_kit

@@ -2,10 +2,12 @@
 
 #include "tools/drive/body_watch.h"
 
+#include "content/scenes/chain_hook_trial.h"
 #include "content/scenes/duel_trial.h"
 #include "content/scenes/eye_arena_trial.h"
 #include "content/scenes/hell_arena_trial.h"
 #include "content/scenes/hospital_trial.h"
+#include "content/scenes/keeper_trial.h"
 #include "content/scenes/king_arena_trial.h"
 #include "content/scenes/mutant_arena_trial.h"
 #include "content/scenes/samurai_trial.h"
@@ -20,6 +22,7 @@
 #include "platform/storage/prefs.h"
 #include "tools/drive/bot.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/game_state.h"
 #include "tools/drive/proving_ground.h"
 
 #include <cstdlib>
@@ -88,6 +91,8 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     scenes::addUnlisted("SamurayAvlusu", buildSamuraiTrial);
     scenes::addUnlisted("KralArenasi", buildKingArenaTrial);
     scenes::addUnlisted("CehennemArenasi", buildHellArenaTrial);
+    scenes::addUnlisted("ZincirAlani", buildChainHookTrial);
+    scenes::addUnlisted("BekciAlani", buildKeeperTrial);
     step();
 }
 
@@ -134,6 +139,7 @@ void Driver::step()
     frame::step(1.0f / float(stepsPerSecond));
     if (watchesBodies)
         body_watch::watch();
+    watchHook();
     failOnLoggedError();
     if (realTime_)
         std::this_thread::sleep_until(began + std::chrono::duration<double>(1.0 / stepsPerSecond));

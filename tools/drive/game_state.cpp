@@ -13,6 +13,7 @@
 #include "player/health_system.h"
 #include "player/weapon_hands.h"
 #include "player/weapon_system.h"
+#include "player/zincir_kanca.h"
 #include "shell/altin.h"
 #include "shell/game_manager.h"
 #include "shell/progress_manager.h"
@@ -84,7 +85,61 @@ bool gunInHand(const WeaponSystem* guns, const WeaponData* weapon)
     return arms && arms->isEnabled() && arms->object()->isActive();
 }
 
+/// What the chain hook has done since it was made: its throws, the enemies it stuck in and those
+/// it pulled, counted by listening to it.
+struct HookCount {
+    Ref<ZincirKanca> hook;
+    int throws = 0;
+    int stuck = 0;
+    int heavy = 0;  ///< Of those stuck.
+    int pulled = 0;
+};
+
+HookCount& hookCount()
+{
+    static HookCount count;
+    const Ref<ZincirKanca> hook = ZincirKanca::Instance();
+    if (hook && hook != count.hook) {
+        count = {hook};
+        hook->Firlatildi.subscribe(hook, [] { ++hookCount().throws; });
+        hook->Saplandi.subscribe(hook, [](Ref<EnemyAI> enemy) {
+            HookCount& counted = hookCount();
+            ++counted.stuck;
+            if (enemy && ZincirKanca::Agir(*enemy, counted.hook->agirCanEsigi))
+                ++counted.heavy;
+        });
+        hook->Cekildi.subscribe(hook, [](Ref<EnemyAI>) { ++hookCount().pulled; });
+    }
+    return count;
+}
+
+/// The chain hook, where the player has one: whether it is unlocked and ready, and its count.
+Json hookState()
+{
+    const HookCount& count = hookCount();
+    if (!count.hook)
+        return {};
+    int stunned = 0;
+    for (const Ref<EnemyAI>& enemy : EnemyAI::Aktifler)
+        stunned += enemy && enemy->Sersem() ? 1 : 0;
+    return Json::object({
+        {"unlocked", ZincirKanca::Acik()},
+        {"ready", count.hook->Hazir()},
+        {"busy", count.hook->Mesgul()},
+        {"throws", count.throws},
+        {"stuck", count.stuck},
+        {"heavy", count.heavy},
+        {"pulled", count.pulled},
+        {"stunned", stunned},
+    });
+}
+
 }  // namespace
+
+void watchHook()
+{
+    hookCount();
+}
 
 std::vector<Ref<Object>> livingEnemies()
 {
@@ -133,6 +188,7 @@ Json gameState()
         {"textFaults", Json::array({faults.begin(), faults.end()})},
         {"backdrop", ui::backdropOpacity()},
         {"controls", seenControls()},
+        {"hook", hookState()},
         {"nearestBody", nearestBody ? Json(*nearestBody) : Json()},
     });
 }
@@ -158,6 +214,12 @@ Json stateField(std::string_view field)
         failCommand("the state has no field '{}'", name);
     if (name == field)
         return state[name];
+    // A field of an object, as "hook.pulled".
+    if (const std::string_view key = field.substr(name.size() + 1); state[name].isObject()) {
+        if (!state[name].has(key))
+            failCommand("{} has no field '{}'", state[name].dump(), key);
+        return state[name][key];
+    }
 
     constexpr std::string_view axes[] = {".x", ".y", ".z"};
     const size_t axis = std::ranges::find(axes, field.substr(name.size())) - std::begin(axes);

@@ -16,6 +16,8 @@ std::vector<Ref<Object>> livingEnemies();
 
 /// The fields that `state` prints and `expect` tests. One that does not apply now is null.
 Json gameState();
+/// Starts counting what a chain hook made since the last frame does, for the state's `hook`.
+void watchHook();
 
 /// Whether `actual OP expected` holds. Numbers compare as numbers; anything else compares by == and
 /// != only, as its text or its JSON.

@@ -12,12 +12,24 @@
 #include "platform/render/ribbon.h"
 #include "platform/scene/scene_random.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/canvas.h"
 #include "player/camera_shake.h"
 #include "player/health_system.h"
 #include "shell/dil.h"
+#include "shell/pause_menu.h"
 #include "shell/zivo_font.h"
 
 namespace {
+
+/// His bar stands over the HUD's canvas, and so over the pause panel on it: it is not drawn while
+/// the panel is open. It lives on the bar's canvas, which his execution does not switch off.
+class BarDuraklatmada : public Component {
+    void onLateUpdate() override
+    {
+        if (const Ref<Canvas> tuval = get<Canvas>())
+            tuval->setEnabled(!PauseMenu::Acik());
+    }
+};
 
 constexpr int tumKayip = 500;  ///< A frame's loss at which the shield gives nothing back.
 constexpr float lazerYakinlik = 0.95f;
@@ -119,6 +131,7 @@ void KralCehennem::onStart()
 
 void KralCehennem::onUpdate()
 {
+    GiristeDuraklatmayaYerAc();
     if (!health)
         return;
     if (!barKok && !oldu && health->currentHealth < health->maxHealth)
@@ -403,11 +416,21 @@ void KralCehennem::BarGarantile()
         KurBar();
 }
 
+void KralCehennem::GiristeDuraklatmayaYerAc()
+{
+    if (!girisHud || PauseMenu::Acik() == girisDuraklatildi)
+        return;
+    girisDuraklatildi = PauseMenu::Acik();
+    girisHud->alpha = girisDuraklatildi ? 1.0f : 0.0f;
+    girisHud->interactable = girisDuraklatildi;
+}
+
 void KralCehennem::KurBar()
 {
     if (barKok)
         return;
     const auto canvas = ui::overlay("KralBarCanvas", 400, {1920, 1080});
+    canvas.object()->add<BarDuraklatmada>();
     barKok = ui::node(canvas, "KralBar").pin({0.5f, 1}).at(0, -30).size(640, 26).object();
     ui::label(barKok, "Ad", Dil::T("CEHENNEMİN KRALI"))
         .font(ZivoFont::Baslik(), 20)

@@ -29,6 +29,7 @@ class Label;
 class Light;
 class Line;
 class Material;
+class UiGroup;
 class NavAgent;
 class KralOturmaPozu;
 
@@ -133,6 +134,8 @@ private:
     void onUpdate() override;
 
     void KurBar();
+    /// While his intro hides the HUD, the pause panel on the HUD's canvas shows when it opens.
+    void GiristeDuraklatmayaYerAc();
     void GozGuncelle(float dt);
     void BarGuncelle(float dt);
     void KalkanUygula();
@@ -189,6 +192,9 @@ private:
     Ref<AudioSource> sesKaynak;
     Ref<BossMuzikHost> muzikHost;
     Ref<KralOturmaPozu> oturmaPozu;
+    /// The HUD that his intro hides, while it does, and whether the pause panel showed it.
+    Ref<UiGroup> girisHud;
+    bool girisDuraklatildi = false;
     bool savasBasladi = false;
     bool oldu = false;
     bool korumali = false;

@@ -89,6 +89,8 @@ Sequence KralCehennem::Giris()
     if (hudGrup) {
         hudGrup->alpha = 0;
         hudGrup->interactable = false;
+        girisHud = hudGrup;
+        girisDuraklatildi = false;
     }
 
     const Vec3 merkez = arenaMerkez ? arenaMerkez->position() : position();
@@ -174,6 +176,7 @@ Sequence KralCehennem::Giris()
     }
     if (oyuncuCan)
         oyuncuCan->invulnerable = korumaOnce;
+    girisHud = {};
     if (hudGrup) {
         hudGrup->alpha = hudAlfa;
         hudGrup->interactable = true;

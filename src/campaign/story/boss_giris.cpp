@@ -18,6 +18,10 @@ constexpr float YaziGiris = 0.5f;
 constexpr float Bekleme = 1.3f;
 constexpr float Cikis = 0.5f;
 constexpr float AltYaziOpakligi = 0.9f;
+/// How far the name rises into its place, and at what share of its rise the line under it starts
+/// to show: the name's glyphs have cleared the line's by then.
+constexpr float IsimYukselis = 24;
+constexpr float AltBaslangic = 0.5f;
 /// What the two lines keep clear of at each side of the screen.
 constexpr float YanPay = 40;
 constexpr Color IsimRengi{0.9f, 0.15f, 0.12f, 0};
@@ -78,20 +82,20 @@ struct BossGiris::Kart {
     void YazilariKoy(float k) const
     {
         isim->color.a = k;
-        alt->color.a = AltYaziOpakligi * k;
+        alt->color.a = AltYaziOpakligi * clamp01((k - AltBaslangic) / (1 - AltBaslangic));
         serit->color.a = SeritOpakligi * k;
         for (const Ref<Image>& kenar : seritKenarlari)
             kenar->color.a = SeritKenarOpakligi * k;
     }
 
-    /// Both bars at `boy` high, and the readouts under them faded to match.
+    /// Both bars at `boy` high, and the readouts under them hidden while they are in.
     void BantlariKoy(float boy)
     {
         ustBant->sizeDelta.y = altBant->sizeDelta.y = boy;
         Yansit();
     }
 
-    /// Shows the card, or steps it aside for the pause panel, and fades the readouts under its
+    /// Shows the card, or steps it aside for the pause panel, and hides the readouts under its
     /// bars. The pause panel is on the HUD's canvas, under the card's overlay: while it is open
     /// the card waits with the game unseen, and the readouts show again.
     void Yansit()
@@ -105,7 +109,9 @@ struct BossGiris::Kart {
                 continue;
             if (okuma.grup->alpha != okuma.yazilan)
                 okuma.taban = okuma.grup->alpha;
-            okuma.yazilan = acik ? okuma.taban * (1 - boy / BantBoyu) : 1;
+            // Some readouts stand at the screen's very edge, where the first step of a bar
+            // already covers them: they go as the bars come in and show again once they have left.
+            okuma.yazilan = acik ? (boy > 0 ? 0 : okuma.taban) : 1;
             okuma.grup->alpha = okuma.yazilan;
         }
     }
@@ -219,7 +225,7 @@ Sequence BossGiris::Sekans(std::string isim, std::string altYazi)
     do {
         const float k = clamp01(Ilerle(saat) * 2);
         kart->YazilariKoy(k);
-        ui::edit(ad).at(0, lerp(-30.0f, 10.0f, k));
+        ui::edit(ad).at(0, lerp(10.0f - IsimYukselis, 10.0f, k));
         co_await nextFrame();
     } while (saat < YaziGiris);
 

@@ -1,5 +1,6 @@
 #include "content/creatures/bestiary.h"
 
+#include "content/creatures/keeper.h"
 #include "content/creatures/lanetli_samuray.h"
 #include "content/creatures/samurai.h"
 #include "endless/enemies/sonsuz_hayalet_suzulme.h"
@@ -114,6 +115,10 @@ constexpr Kind kinds[] = {
 
     {"Samuray",            samurai,          "Yagmaci",     70, 3.2f, cut, {0.9f, 1.95f}, 1, false, duel},
     {"LanetliSamuray",     cursedSamurai,    "Iblis",      110, 3.2f, {.damage = 15, .range = 2.3f, .cooldown = 1.5f, .touch = 3}, {0.9f, 1.95f}, 1, false, curse},
+
+    {"BekciHafif",         lightKeeper,      "Bekci",      lightKeeperHealth, 3.4f, {.damage = 11, .range = 2.5f, .cooldown = 1.5f, .touch = 3}, {0.9f, 2.3f}, 1, false, finishLightKeeper},
+    {"BekciAgir",          heavyKeeper,      "BekciIri",   heavyKeeperHealth, 2.2f, {.damage = 22, .range = 2.7f, .cooldown = 2.0f, .touch = 6}, {1.3f, 2.5f}, 1.1f, false, finishHeavyKeeper},
+    {"BekciGeriSarici",    rewinderKeeper,   "Bekci",      rewinderHealth,    3.0f, shooting("ZamanOku", 10, 15), {0.9f, 2.3f}, 1, false, finishRewinder},
 };
 // clang-format on
 

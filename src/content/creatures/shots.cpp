@@ -69,6 +69,19 @@ Solid spineShell()
     return thorn({0.05f, 0, 0}, {0.3f, 0, -0.35f}, 0.07f, magma).around(4, axis::forward);
 }
 
+/// A bolt of time: a cyan shard with a gilt dial spinning round it.
+Solid timeCore()
+{
+    return gem({}, {0.1f, 0.1f, 0.34f}, soulLight)
+        .faded(Paint{Color::hex(0xe0fbff), 3}, {}, {0, 0, 0.3f});
+}
+
+Solid timeShell()
+{
+    return ring(0.22f, 0.035f, 12).turned(90, 0, 0).painted(Paint{brass, 1.2f}) +
+           thorn({0.22f, 0, 0}, {0.3f, 0, 0}, 0.03f, soulLight).around(4, axis::forward);
+}
+
 void addTrail(Ref<Object> root, Color color)
 {
     const Ref<Trail> trail = root->add<Trail>();
@@ -127,6 +140,7 @@ void registerShots()
         {"BoslukKuresi", 15, voidLight.color, voidCore, voidShell},
         {"LanetKuresi", 16, voidLight.color, curseCore, curseShell},
         {"Diken", 21, magma.color, spineCore, spineShell},
+        {"ZamanOku", 17, soulLight.color, timeCore, timeShell},
     };
     for (const Shot& shot : shots) {
         resources::addTemplate("Projectiles/" + shot.name,

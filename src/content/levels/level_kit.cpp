@@ -149,17 +149,6 @@ std::vector<props::PropPart> weatheredTogether(std::vector<props::PropPart> part
     return parts;
 }
 
-/// A prop's parts, weathered once for each kind.
-const std::vector<props::PropPart>& weatheredPropOnce(Prop kind, int seed)
-{
-    static std::map<std::pair<Prop, int>, std::vector<props::PropPart>> done;
-    auto found = done.find({kind, seed});
-    if (found == done.end())
-        found =
-            done.emplace(std::pair{kind, seed}, weatheredTogether(props::prop(kind, seed))).first;
-    return found->second;
-}
-
 /// A ring round a glowing floor disc: a place to stand or to take something from. Its own colours
 /// and glow show as painted, where a stone texture would dull the glow to the floor's brown.
 void placeBeacon(std::string name, Ref<Object> parent, float radius, Color glow, Vec3 position)
@@ -522,41 +511,62 @@ void LevelKit::noise(AmbiyansKaynagi::Tip kind, Vec3 at, float level, float reac
     });
 }
 
+/// A village repeats its houses, lanterns and bamboo hundreds of times: every placement of one
+/// kind shares one mesh, with one sub-mesh for each part, drawn with its surface's material. It
+/// lasts as long as something in a scene draws it; the parts it was made of are not kept.
+struct LevelKit::KeptModel {
+    std::weak_ptr<Mesh> mesh;
+    Bounds bounds;
+    std::vector<Surface> surfaces;
+
+    static KeptModel of(const std::vector<props::PropPart>& parts, const Shared<Mesh>& mesh)
+    {
+        KeptModel model{.mesh = mesh};
+        Solid whole;
+        for (int i = 0; i < countOf(parts); ++i) {
+            mesh->append(*parts[i].solid.mesh(mesh->name), Mat4(1), i);
+            whole += parts[i].solid;
+            model.surfaces.push_back(parts[i].surface);
+        }
+        model.bounds = whole.bounds();
+        return model;
+    }
+};
+
 void LevelKit::prop(Prop kind, Vec3 base, float yaw)
 {
     // Only a heap of bones is drawn from its seed.
     const int seed = kind == Prop::BoneHeap ? parts_ : 0;
-    placeParts(weatheredPropOnce(kind, seed), base, yaw, kind != Prop::ChainPile);
+    static std::map<std::pair<Prop, int>, KeptModel> kept;
+    placeModel(
+        kept[{kind, seed}], [&] { return weatheredTogether(props::prop(kind, seed)); }, base, yaw,
+        kind != Prop::ChainPile);
 }
 
-void LevelKit::placeParts(const std::vector<props::PropPart>& parts, Vec3 base, float yaw,
-                          bool solidBox)
+void LevelKit::placeModel(KeptModel& kept,
+                          const std::function<std::vector<props::PropPart>()>& parts, Vec3 base,
+                          float yaw, bool solidBox)
 {
     const std::string name = fmt::format("Prop{}", ++parts_);
-    // One sub-mesh for each part, drawn with its surface's material.
-    const Shared<Mesh> mesh = Mesh::create(name);
-    Solid whole;
-    for (int i = 0; i < countOf(parts); ++i) {
-        mesh->append(*parts[i].solid.mesh(name), Mat4(1), i);
-        whole += parts[i].solid;
+    Shared<Mesh> mesh = kept.mesh.lock();
+    if (!mesh) {
+        mesh = Mesh::create(name);
+        kept = KeptModel::of(parts(), mesh);
     }
     const Ref<Object> object = createModel(mesh, name, root_);
     const Ref<MeshRenderer> renderer = object->get<MeshRenderer>();
-    for (int i = 0; i < countOf(parts); ++i)
-        renderer->materials[i] = material(parts[i].surface);
+    for (int i = 0; i < countOf(kept.surfaces); ++i)
+        renderer->materials[i] = material(kept.surfaces[i]);
     settle(*object, propTile, base, euler(0, yaw, 0),
-           solidBox ? std::optional(whole.bounds()) : std::nullopt);
+           solidBox ? std::optional(kept.bounds) : std::nullopt);
 }
 
 void LevelKit::furnish(const std::string& kind,
                        const std::function<std::vector<props::PropPart>()>& parts, Vec3 base,
                        float yaw, bool solidBox)
 {
-    static std::map<std::string, std::vector<props::PropPart>, std::less<>> done;
-    auto found = done.find(kind);
-    if (found == done.end())
-        found = done.emplace(kind, weatheredTogether(parts())).first;
-    placeParts(found->second, base, yaw, solidBox);
+    static std::map<std::string, KeptModel, std::less<>> kept;
+    placeModel(kept[kind], [&] { return weatheredTogether(parts()); }, base, yaw, solidBox);
 }
 
 Ref<Object> LevelKit::terrain(Vec2 min, Vec2 max, float cell,

@@ -249,6 +249,9 @@ public:
     /// encounters, ambush zones and keys placed so far gone, and its doors, wave gates and
     /// bridges as the player left them. Returns the zone, for what else a level has left behind it.
     Ref<Object> checkpoint(Vec3 base, Vec3 size);
+    /// Counts `thing` among what the way passes, as an encounter is: a checkpoint built later
+    /// takes it away in a level started there.
+    void passBy(Ref<Object> thing) { passed_.push_back(std::move(thing)); }
     /// What the way has passed so far, left behind by a checkpoint that something else records,
     /// such as a door as it closes: a level started at `at` begins as at a checkpoint built here.
     Ref<KontrolNoktasiGerisi> behind(Vec3 at);
@@ -282,7 +285,11 @@ private:
                   std::span<const Opening> openings);
     Ref<Object> fires();
     Shared<Mesh> flameMesh();
-    void placeParts(const std::vector<props::PropPart>& parts, Vec3 base, float yaw, bool solidBox);
+    struct KeptModel;
+
+    /// Places a kind of prop, made of `parts` unless a scene still draws its mesh.
+    void placeModel(KeptModel& kept, const std::function<std::vector<props::PropPart>()>& parts,
+                    Vec3 base, float yaw, bool solidBox);
     Ref<KontrolNoktasiGerisi> leaveBehind(Object& keeper, Vec3 at);
 
     Ref<Object> root_;

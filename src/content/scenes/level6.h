@@ -6,10 +6,15 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/scene/object.h"
+
+#include <initializer_list>
+#include <string_view>
 
 namespace level {
 class LevelKit;
 }
+enum class BekciTuru;
 
 void buildLevel6();
 
@@ -39,6 +44,35 @@ constexpr Vec3 squareMouth{125, 0, 193};
 constexpr Vec3 squareCheckpoint{125, 1, 205};
 constexpr Vec3 squareCentre{125, 0, 226};
 constexpr Vec2 squareSize{70, 72};
+
+/// The city's zones, in the order of the way: each holds its keepers back until the player walks
+/// into its box. The square's own guard zone, at its gate, is the square's.
+struct Zone {
+    std::string_view name;  ///< Its object is "L6_Bolgeler/Bolge_" followed by this.
+    Vec3 centre;            ///< The middle of its box's floor.
+    Vec3 size;
+    std::string_view message;  ///< The Turkish key shown as it opens; empty shows none.
+};
+inline constexpr Zone zones[] = {
+    {"AnaCadde", {46, 0, mainStreetZ}, {6, 4, 2 * mainStreetHalfWidth}, "ANA CADDE"},
+    {"CaddeSonu", {82, 0, mainStreetZ}, {6, 4, 2 * mainStreetHalfWidth}, ""},
+    {"Kavsak", {106, 0, mainStreetZ}, {6, 4, 2 * mainStreetHalfWidth}, "KAVŞAK"},
+    {"Bulvar", {crossroads.x, 0, 42}, {14, 4, 6}, ""},
+    {"Metro", {subwayEntrance.x, 0, 74}, {14, 4, 8}, "METRO"},
+    {"Park", {subwayExit.x, 0, 140}, {16, 5, 8}, "PARK"},
+};
+/// Where the square's gate keeps its guards: the square builds that zone with `addZone`.
+inline constexpr Zone squareGuardZone{
+    "Meydan", {squareMouth.x, 0, squareMouth.z - 8}, {16, 5, 8}, "SAAT KULESİ MEYDANI"};
+
+/// A zone trigger whose box stands on `zone.centre`, revealing `groups` when the player walks in.
+Ref<Object> addZone(const Zone& zone, std::vector<Ref<Object>> groups);
+/// A group of keepers in an arc of `radius` round `centre`, all facing `facing` (a point), under
+/// a new root named `name` that is left inactive: a wave for a script or a zone to show.
+Ref<Object> keeperWave(std::string name, Vec3 centre, std::initializer_list<BekciTuru> kinds,
+                       Vec3 facing, float radius = 3);
+/// Whether the zone of that name has opened and all its keepers are dead: for the bot's route.
+bool zoneCleared(std::string_view name);
 
 /// The streets, the buildings, the subway and the park: everything but the diner's inside and
 /// the square. In `level6_plan.cpp`.

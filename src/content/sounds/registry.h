@@ -17,6 +17,7 @@ void registerDuel();
 void registerEffects();
 void registerGuns();
 void registerHospital();
+void registerKeepers();
 void registerPrologue();
 void registerSteps();
 void registerTemple();

@@ -146,6 +146,7 @@ void registerSounds()
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerHospital();
+    sounds::registerKeepers();
     sounds::registerTemple();
     mutantSesleri::Kaydet();
     sounds::registerPrologue();

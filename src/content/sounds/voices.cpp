@@ -46,6 +46,14 @@ Sound armour(float seconds)
     return scrape({2600, 1900}, 0.5f * seconds).add(clang(1150, 0.2f), 0.4f);
 }
 
+/// A clock's works: the escapement's ticks with a ring of brass.
+Sound clockwork(float seconds)
+{
+    return hiss({.hz = 3100, .q = 5, .seconds = seconds, .fall = 1, .grains = 14})
+        .add(clang(1480, 0.25f), 0.25f)
+        .normalise(0.9f);
+}
+
 Sound rubble(float seconds)
 {
     return crunch(520, seconds).add(thump(42, seconds));
@@ -112,6 +120,24 @@ constexpr Voice voices[] = {
      .breath = 0.2f,
      .pace = 0.75f,
      .body = armour},
+    {.name = "Bekci",
+     .hz = 150,
+     .size = 1.05f,
+     .rasp = 0.2f,
+     .breath = 0.35f,
+     .pace = 0.9f,
+     .flutter = 11,
+     .hollow = 0.55f,
+     .body = clockwork},
+    {.name = "BekciIri",
+     .hz = 68,
+     .size = 1.6f,
+     .rasp = 0.35f,
+     .breath = 0.2f,
+     .pace = 1.25f,
+     .flutter = 7,
+     .hollow = 0.6f,
+     .body = clockwork},
     {.name = "Dev",
      .hz = 47,
      .size = 2.1f,

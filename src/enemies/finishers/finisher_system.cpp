@@ -178,10 +178,12 @@ void FinisherSystem::InfazArtigi(Ref<Object> artik)
 
 void FinisherSystem::InfazBantlariAc()
 {
-    const Ref<Object> canvas = findObject("Canvas");
-    if (!canvas)
+    if (!findObject("Canvas"))
         return;
     InfazBantlariKapat();
+    // The bars lie under the HUD's canvas, over the world: the readouts at the screen's edges stay
+    // readable over them rather than hidden under them.
+    const Ref<Object> canvas = ui::overlay("InfazBantCanvas", -1).object();
     const auto band = [&](std::string name, float y) {
         return ui::image(canvas, std::move(name), colors::black)
             .anchors({0, y}, {1, y})
@@ -197,10 +199,10 @@ void FinisherSystem::InfazBantlariAc()
 
 void FinisherSystem::InfazBantlariKapat()
 {
-    if (infazBantUst)
-        destroy(infazBantUst);
-    if (infazBantAlt)
-        destroy(infazBantAlt);
+    // Both bars stand on one canvas of their own.
+    const Ref<Object> bant = infazBantUst ? infazBantUst : infazBantAlt;
+    if (bant)
+        destroy(bant->parent() ? bant->parent() : bant);
     infazBantUst = infazBantAlt = {};
 }
 

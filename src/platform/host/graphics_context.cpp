@@ -1,7 +1,6 @@
 #include "platform/host/graphics_context.h"
 
 #include "platform/host/detail/sdl.h"
-#include "platform/host/screen.h"
 
 #include <fmt/format.h>
 
@@ -49,23 +48,17 @@ void startOffscreenVideo()
         fail("cannot draw offscreen");
 }
 
-bool surfaceFitsScreen()
-{
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(surface, &width, &height);
-    return width == screen::width() && height == screen::height();
-}
-
 }  // namespace
 
 void graphics_context::ensure()
 {
-    if (visible || (surface && surfaceFitsScreen()))
+    if (visible || surface)
         return;
-    if (!surface)
-        startOffscreenVideo();
-    createSurface("", screen::width(), screen::height(), SDL_WINDOW_HIDDEN);
+    startOffscreenVideo();
+    // Without a window every picture is drawn into a target of the renderer's own and read back
+    // from there, so the hidden window only carries the context: its own buffers, at the screen's
+    // size, would be pictures that nothing ever draws.
+    createSurface("", 1, 1, SDL_WINDOW_HIDDEN);
 }
 
 bool graphics_context::exists()

@@ -62,6 +62,10 @@ const Expected enemies[] = {
     {"IronMaw", Giant, std::nullopt},
     {"Samuray", Biped, Iblis, Style::Melee, "samurai", false, true},
     {"LanetliSamuray", Biped, Iblis, Style::Melee, "samurai_cursed", false, true, 4},
+    // The hands of the clock and the halo are drawn apart from the skin.
+    {"BekciHafif", Biped, Bekci, Style::Melee, "bekci_hafif", true, false, 4},
+    {"BekciAgir", Biped, Bekci, Style::Melee, "bekci_agir", true, false, 4},
+    {"BekciGeriSarici", Biped, Bekci, Style::Ranged, "bekci_gerisarici", true, false, 4},
 };
 
 class Creatures : public Arena {
@@ -116,7 +120,9 @@ void expectBones(Ref<Object> enemy, Build build)
     // Executions that take the head shrink this bone to nothing.
     const EnemyAI& brain = *enemy->get<EnemyAI>();
     const Ref<Object> head = KafaKemigiBul(brain, TurBul(brain));
-    EXPECT_EQ(bool(head), build != Spider);
+    // A keeper breaks like glass, and keeps its head.
+    const bool breaks = TurBul(brain) == InfazTuru::Bekci;
+    EXPECT_EQ(bool(head), build != Spider && !breaks);
     if (head)
         EXPECT_TRUE(isSkinnedTo(*skin, head)) << head->name;
     EXPECT_LE(skin->bones.size(), 24u);
@@ -124,7 +130,7 @@ void expectBones(Ref<Object> enemy, Build build)
         for (const char* name : {"GolemRock", "Sholder.L", "Sholder.R", "Bone.004", "Bone.004_end"})
             EXPECT_TRUE(enemy->findInTree(name)) << name;
     }
-    if (build == Spider)
+    if (build == Spider || breaks)
         return;
     ASSERT_TRUE(head);
     // Without a humanoid map the shake finds the head by name alone.

@@ -39,7 +39,18 @@ private:
     void noteTouches();
     void announceTouches();
 
-    btDefaultCollisionConfiguration configuration_;
+    /// Bullet's pools hold 4,096 contacts and as many pair algorithms, four megabytes, where
+    /// the debris of a burst touches a few dozen things; past its pools Bullet allocates as it
+    /// needs.
+    static btDefaultCollisionConstructionInfo pooled()
+    {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration_{pooled()};
     btCollisionDispatcher dispatcher_{&configuration_};
     PairFilter filter_;
     btDbvtBroadphase broadphase_;

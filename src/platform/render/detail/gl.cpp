@@ -124,6 +124,13 @@ void Program::set(std::string_view uniform, const Mat4& value) const
     glUniformMatrix4fv(location(uniform), 1, GL_FALSE, &value[0].x);
 }
 
+const Program& LazyProgram::get()
+{
+    if (!program_)
+        program_.emplace(defines_, vertex_, fragment_);
+    return *program_;
+}
+
 void Target::drawInto(Int2 size)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

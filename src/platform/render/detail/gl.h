@@ -75,6 +75,25 @@ private:
     mutable std::vector<std::pair<std::string_view, GLint>> locations_;
 };
 
+/// A program compiled when it is first wanted. The software renderer holds about a megabyte for
+/// each program, and a pass may never use some of its own: bloom, or the grading that a camera
+/// lacks.
+class LazyProgram {
+public:
+    LazyProgram(std::string defines, std::string_view vertex, std::string_view fragment)
+        : defines_(std::move(defines)), vertex_(vertex), fragment_(fragment)
+    {
+    }
+
+    const Program& get();
+
+private:
+    std::string defines_;
+    std::string vertex_;
+    std::string fragment_;
+    std::optional<Program> program_;
+};
+
 /// A picture to draw into and then read from.
 class Target {
 public:

@@ -9,9 +9,9 @@ constexpr int mostBloomIterations = 6;
 /// How much a gamma of 1 takes off the exponent: enough to open the shadows, not to wash them out.
 constexpr float gammaStrength = 0.35f;
 
-Program screenProgram(std::string_view fragment, std::string_view defines = {})
+LazyProgram screenProgram(std::string_view fragment, std::string_view defines = {})
 {
-    return {defines, embedded::file("screen_vertex.glsl"), embedded::file(fragment)};
+    return {std::string(defines), embedded::file("screen_vertex.glsl"), embedded::file(fragment)};
 }
 
 /// The program must be in use.
@@ -59,7 +59,7 @@ Target& PostPass::develop(const Target& scene, const std::optional<Grading>& gra
     const bool blooms = grading && grading->bloomIntensity > 0;
     if (blooms)
         drawBloom(scene, *grading);
-    const Program& program = blooms ? gradedWithBloom_ : grading ? graded_ : plain_;
+    const Program& program = (blooms ? gradedWithBloom_ : grading ? graded_ : plain_).get();
     program.use();
     if (grading)
         setGrading(program, *grading);
@@ -70,20 +70,23 @@ Target& PostPass::develop(const Target& scene, const std::optional<Grading>& gra
 void PostPass::drawBloom(const Target& scene, const Grading& grading)
 {
     const int last = clamp(roundToInt(grading.bloomIterations), 1, mostBloomIterations);
-    brightPass_.use();
-    brightPass_.set("uThreshold", grading.bloomThreshold);
-    filter(brightPass_, scene, levels_[0], halved(scene.size()));
-    down_.use();
+    const Program& brightPass = brightPass_.get();
+    brightPass.use();
+    brightPass.set("uThreshold", grading.bloomThreshold);
+    filter(brightPass, scene, levels_[0], halved(scene.size()));
+    const Program& down = down_.get();
+    down.use();
     for (int i = 1; i <= last; ++i)
-        filter(down_, levels_[i - 1], levels_[i], halved(levels_[i - 1].size()));
+        filter(down, levels_[i - 1], levels_[i], halved(levels_[i - 1].size()));
 
-    up_.use();
-    up_.set("uScatter", clamp01(grading.bloomScatter));
+    const Program& up = up_.get();
+    up.use();
+    up.set("uScatter", clamp01(grading.bloomScatter));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // The largest level only feeds the others: a glow has no detail that fine.
     for (int i = last - 1; i >= 1; --i)
-        filter(up_, levels_[i + 1], levels_[i], levels_[i].size());
+        filter(up, levels_[i + 1], levels_[i], levels_[i].size());
     glDisable(GL_BLEND);
     levels_[1].bindTexture(1);
 }

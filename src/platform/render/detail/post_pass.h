@@ -18,12 +18,12 @@ public:
 private:
     void drawBloom(const Target& scene, const Grading& grading);
 
-    Program brightPass_;
-    Program down_;
-    Program up_;
-    Program plain_;
-    Program graded_;
-    Program gradedWithBloom_;
+    LazyProgram brightPass_;
+    LazyProgram down_;
+    LazyProgram up_;
+    LazyProgram plain_;
+    LazyProgram graded_;
+    LazyProgram gradedWithBloom_;
     std::deque<Target> levels_;
     Target picture_{Target::Kind::Display};
 };

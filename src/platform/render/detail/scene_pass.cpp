@@ -30,7 +30,7 @@ struct ViewBlock {
     Vec4 fog;
 };
 
-Program depthProgram(bool skinned)
+LazyProgram depthProgram(bool skinned)
 {
     return {Features{.skinned = skinned}.defines() + "#define DEPTH_ONLY\n",
             embedded::file("surface_vertex.glsl"), embedded::file("depth_fragment.glsl")};
@@ -101,8 +101,6 @@ Vec2 coneRamp(const Light& light)
 
 ScenePass::ScenePass() : rigidDepth_(depthProgram(false)), skinnedDepth_(depthProgram(true))
 {
-    skinnedDepth_.use();
-    skinnedDepth_.set("uBones", bonesUnit);
     bindTexture(bonesUnit, bones_);
     setPlainSampling(GL_NEAREST);
 }
@@ -185,8 +183,11 @@ void ScenePass::drawShadowMap()
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
     for (const Batch& batch : queue_.shadowBatches) {
-        const Program& program = batch.first().skinned ? skinnedDepth_ : rigidDepth_;
+        const bool skinned = batch.first().skinned;
+        const Program& program = (skinned ? skinnedDepth_ : rigidDepth_).get();
         program.use();
+        if (skinned)
+            program.set("uBones", bonesUnit);
         program.set("uViewProjection", shadows_->viewProjection);
         drawGeometry(batch);
     }

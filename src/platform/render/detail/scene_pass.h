@@ -31,8 +31,8 @@ private:
     Mat4 viewModelProjection_;
 
     Target shadowMap_{Target::Kind::Shadow};
-    Program rigidDepth_;
-    Program skinnedDepth_;
+    LazyProgram rigidDepth_;
+    LazyProgram skinnedDepth_;
     MeshBuffers triangles_;
     Buffer instances_;
     Buffer view_;
