@@ -27,7 +27,7 @@ namespace {
 constexpr const char* templatePath = "Bosses/Rumetadra";
 constexpr const char* bodyPath = "Bosses/Rumetadra/Beden";
 constexpr const char* bodyMatPath = "Bosses/Rumetadra/BedenMat";
-constexpr const char* gearPath = "Creatures/L6_Cark";
+constexpr const char* gearPath = "Bosses/Rumetadra/CarkDusmani";
 constexpr const char* gearMeshPath = "Bosses/Rumetadra/Cark";
 constexpr const char* arrowPath = "Projectiles/ZamanOku";
 

@@ -3,7 +3,8 @@
 /// - "Bosses/Rumetadra": the judge, dormant: a tall gaunt figure in a deep-blue robe banded with
 ///   gold, a clock's dial standing behind his head like a halo, a cyan fire for a face. Under
 ///   "Model" (a humanoid rig with an animator and a chest bone) hangs his light "Aura".
-/// - "Creatures/L6_Cark": his gear, a bronze cogwheel with a cyan heart that rolls at the player
+/// - "Bosses/Rumetadra/CarkDusmani": his gear, a bronze cogwheel with a cyan heart that rolls at
+/// the player
 ///   and bites.
 /// - "Projectiles/ZamanOku": the arrow of his salvo, a gilded clock hand trailing cyan.
 /// - "Bosses/Rumetadra/…": his meshes and materials.
