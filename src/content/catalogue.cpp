@@ -5,6 +5,7 @@
 #include "content/bosses/mutant.h"
 #include "content/bosses/samurai.h"
 #include "content/bosses/skeleton_king.h"
+#include "content/bosses/time_judge.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
 #include "content/props/campaign_props.h"
@@ -41,6 +42,7 @@ void registerContent()
     registerSamurai();
     registerSkeletonKing();
     registerHellKing();
+    registerTimeJudge();
     registerWeapons();
     registerGunGrain();
     weapons::registerKatana();
