@@ -12,6 +12,8 @@ namespace {
 constexpr int UcgenBoyu = 32;
 constexpr Color OkRengi{1, 0.55f, 0.12f, 0.98f};
 constexpr Color YaziRengi{1, 0.72f, 0.3f, 0.96f};
+/// The upper line of the chapter's title card.
+constexpr std::string_view BaslikKartiAdi = "KartUst";
 
 /// The city's square on the map, its picture, and the window of it that follows the player.
 constexpr Vec2 HaritaKosesi{-72.5f, -6.5f};
@@ -131,6 +133,16 @@ void Level6HedefRehberi::UIKur(Ref<Object> canvas)
                  .untouchable();
 }
 
+bool Level6HedefRehberi::KartGorunuyor()
+{
+    if (!kartArandi) {
+        kartArandi = true;
+        if (const Ref<Object> kart = findObject(BaslikKartiAdi))
+            baslikKarti = kart->get<Label>();
+    }
+    return baslikKarti && baslikKarti->object()->isActive() && baslikKarti->color.a > 0.01f;
+}
+
 void Level6HedefRehberi::onUpdate()
 {
     if (!oyuncu || !kokUI)
@@ -139,7 +151,7 @@ void Level6HedefRehberi::onUpdate()
     const Asama asama = AsamaSec(konum);
     const float d = flatDistance(konum, asama.hedef);
     const bool gizli = asama.numara == 3 && !boss;
-    kokUI->setActive(!gizli && d > gizlenmeMesafesi);
+    kokUI->setActive(!gizli && !KartGorunuyor() && d > gizlenmeMesafesi);
     if (gizli) {
         if (harita)
             harita->HedefAyarla(asama.hedef, false);

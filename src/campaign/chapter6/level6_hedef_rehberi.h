@@ -52,6 +52,7 @@ private:
     void onStart() override;
     void onUpdate() override;
     void HaritaKur();
+    bool KartGorunuyor();
     void UIKur(Ref<Object> canvas);
 
     Ref<Object> oyuncu;
@@ -61,4 +62,8 @@ private:
     Ref<Object> kokUI;
     Ref<Object> okRT;
     Ref<Label> etiket;
+    /// The chapter's title card, whose upper line stands where the guide does: the guide steps
+    /// aside while it shows. Looked up at the first update, once every start has run.
+    Ref<Label> baslikKarti;
+    bool kartArandi = false;
 };
