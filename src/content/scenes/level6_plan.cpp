@@ -1,7 +1,8 @@
 // The city, from the diner on the main street east to the crossroads, north up the avenue to the
 // subway's mouth, down under the barricaded avenue along the platform, up into the park and on to
 // the mouth of the clock-tower square. The main street's north side is kept low and nothing tall
-// stands north-west of the crossroads, where the court's ship comes down out of the sky.
+// stands north-west of the crossroads, where the court's ship comes down out of the sky. West of
+// the diner, away from the way, a balcony holds the secret.
 
 #include "content/levels/city.h"
 #include "content/levels/level_kit.h"
