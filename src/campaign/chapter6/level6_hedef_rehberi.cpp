@@ -1,5 +1,6 @@
 #include "campaign/chapter6/level6_hedef_rehberi.h"
 
+#include "campaign/chapter6/level6_akis.h"
 #include "hud/minimap_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
@@ -12,8 +13,6 @@ namespace {
 constexpr int UcgenBoyu = 32;
 constexpr Color OkRengi{1, 0.55f, 0.12f, 0.98f};
 constexpr Color YaziRengi{1, 0.72f, 0.3f, 0.96f};
-/// The upper line of the chapter's title card.
-constexpr std::string_view BaslikKartiAdi = "KartUst";
 
 /// The city's square on the map, its picture, and the window of it that follows the player.
 constexpr Vec2 HaritaKosesi{-72.5f, -6.5f};
@@ -103,6 +102,7 @@ void Level6HedefRehberi::onStart()
     const Ref<Camera> goz = oyuncu->getInChildren<Camera>(Search::IncludeInactive);
     bakis = goz ? goz->object() : oyuncu;
     boss = findObject("Rumetadra");
+    akis = findFirst<Level6Akis>(Search::IncludeInactive);
     const Ref<Object> canvas = findObject("Canvas");
     if (!canvas) {
         setEnabled(false);
@@ -133,16 +133,6 @@ void Level6HedefRehberi::UIKur(Ref<Object> canvas)
                  .untouchable();
 }
 
-bool Level6HedefRehberi::KartGorunuyor()
-{
-    if (!kartArandi) {
-        kartArandi = true;
-        if (const Ref<Object> kart = findObject(BaslikKartiAdi))
-            baslikKarti = kart->get<Label>();
-    }
-    return baslikKarti && baslikKarti->object()->isActive() && baslikKarti->color.a > 0.01f;
-}
-
 void Level6HedefRehberi::onUpdate()
 {
     if (!oyuncu || !kokUI)
@@ -151,7 +141,7 @@ void Level6HedefRehberi::onUpdate()
     const Asama asama = AsamaSec(konum);
     const float d = flatDistance(konum, asama.hedef);
     const bool gizli = asama.numara == 3 && !boss;
-    kokUI->setActive(!gizli && !KartGorunuyor() && d > gizlenmeMesafesi);
+    kokUI->setActive(!gizli && d > gizlenmeMesafesi && !(akis && akis->BaslikGorunur()));
     if (gizli) {
         if (harita)
             harita->HedefAyarla(asama.hedef, false);

@@ -8,6 +8,7 @@
 #include "platform/scene/component.h"
 
 class Label;
+class Level6Akis;
 class MinimapController;
 struct Sprite;
 
@@ -52,18 +53,14 @@ private:
     void onStart() override;
     void onUpdate() override;
     void HaritaKur();
-    bool KartGorunuyor();
     void UIKur(Ref<Object> canvas);
 
     Ref<Object> oyuncu;
     Ref<Object> bakis;
     Ref<Object> boss;
+    Ref<Level6Akis> akis;  ///< The chapter's story, whose title card the guide stands aside for.
     Ref<MinimapController> harita;
     Ref<Object> kokUI;
     Ref<Object> okRT;
     Ref<Label> etiket;
-    /// The chapter's title card, whose upper line stands where the guide does: the guide steps
-    /// aside while it shows. Looked up at the first update, once every start has run.
-    Ref<Label> baslikKarti;
-    bool kartArandi = false;
 };

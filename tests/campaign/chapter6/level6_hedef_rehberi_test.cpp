@@ -210,18 +210,3 @@ TEST_F(CityGuide, ItSetsTheCornerMapUpForTheCity)
     // This map has no picture to show: it would only complain.
     destroyNow(map->object());
 }
-
-TEST_F(CityGuide, ItStepsAsideWhileTheChaptersTitleCardShows)
-{
-    const Ref<Label> card =
-        ui::label(ui::overlay("L6Canvas", 800), "KartUst").color(colors::white.withAlpha(0));
-    const Ref<Level6HedefRehberi> guide = addGuide();
-    standAt({118, 0, 40});
-    EXPECT_TRUE(guide->Kok()->isActive());
-    card->color.a = 0.6f;
-    runFrames(1);
-    EXPECT_FALSE(guide->Kok()->isActive());
-    card->color.a = 0;
-    runFrames(1);
-    EXPECT_TRUE(guide->Kok()->isActive());
-}

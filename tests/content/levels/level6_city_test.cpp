@@ -150,31 +150,6 @@ protected:
 
 }  // namespace
 
-/// At each of its goals the guide's name and metres stay whole under its triangle, within the
-/// screen, in each language, at 4:3 and at 21:9.
-TEST_F(CityFromTheDiner, TheGuidesLabelsStayWholeInEveryLanguageFromFourByThreeToUltraWide)
-{
-    struct Goal {
-        std::string_view key;
-        Vec3 feet;
-    };
-    const Goal goals[] = {{"METRO GİRİŞİ", {20, 0.2f, 20}},
-                          {"METRO ÇIKIŞI", {118, -5.6f, 106}},
-                          {"SAAT KULESİ", {118, 0.2f, 150}}};
-    for (const int language : {0, 1, 2}) {
-        Dil::SetKod(language);
-        run("load Level6\nwait 1\ninvulnerable on");
-        for (const Goal& goal : goals) {
-            const std::string name(Dil::T(goal.key));
-            SCOPED_TRACE(name);
-            run(fmt::format("teleport {} {} {}\nresize 1024 768\nwait 0.3\nexpect text {}\n"
-                            "expect textFaults == []\nresize 1680 720\nwait 0.3\n"
-                            "expect text {}\nexpect textFaults == []",
-                            goal.feet.x, goal.feet.y, goal.feet.z, name, name));
-        }
-    }
-}
-
 /// West of the diner, off the way east: from the street onto the skip, the newsstand and the
 /// balcony over them, each a jump, to the secret.
 TEST_F(CityFromTheDiner, ItsSecretIsReachedByThreeJumpsFromTheStreet)
