@@ -1,7 +1,8 @@
 // The city, from the diner on the main street east to the crossroads, north up the avenue to the
 // subway's mouth, down under the barricaded avenue along the platform, up into the park and on to
 // the mouth of the clock-tower square. The main street's north side is kept low and nothing tall
-// stands north-west of the crossroads, where the court's ship comes down out of the sky.
+// stands north-west of the crossroads, where the court's ship comes down out of the sky. West of
+// the diner, away from the way, a balcony holds the secret.
 
 #include "content/levels/city.h"
 #include "content/levels/level_kit.h"
@@ -203,6 +204,19 @@ void mainStreetWay(LevelKit& kit)
     kit.noise(AmbiyansKaynagi::Tip::AlarmZili, {avenueEast, 4, 60}, 0.18f, 28);
 }
 
+/// West of the diner, away from the way east: a skip and a newsstand climbing to a balcony on the
+/// first front, where the secret lies.
+void westSecret(LevelKit& kit)
+{
+    const float front = northFronts;
+    kit.block({-23.5f, 0, front - 2.6f}, {2, 1.4f, 1.2f}, Surface::Steel);
+    kit.block({-26.3f, 0, front - 2.2f}, {2.2f, 2.8f, 2.2f}, Surface::Render);
+    shopSign(kit, {-26.3f, 2.3f, front - 3.35f}, 180, {.sign = "BÜFE", .glow = {1, 0.6f, 0.3f}},
+             0.4f);
+    kit.block({-30.2f, 3.95f, front - 0.8f}, {3, 0.3f, 1.6f}, Surface::Concrete);
+    kit.secret({-30.2f, 4.25f, front - 0.8f});
+}
+
 /// The avenue north from the crossroads to the subway's mouth, and the barricades beyond it.
 void avenueWay(LevelKit& kit)
 {
@@ -381,6 +395,7 @@ void sehir::buildPlan(LevelKit& kit)
 {
     ground(kit);
     mainStreetWay(kit);
+    westSecret(kit);
     avenueWay(kit);
     subway(kit);
     park(kit);

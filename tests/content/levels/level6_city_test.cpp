@@ -5,6 +5,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/world_text.h"
 #include "shell/dil.h"
+#include "shell/kontrol_noktasi.h"
 #include "support/driven_game.h"
 #include "support/matchers.h"
 
@@ -130,4 +131,34 @@ TEST_F(City, ItsCornerMapCoversTheCityFromAbove)
     const Vec3 eye = map->minimapCamera->object()->position();
     EXPECT_EQ(Vec2(eye.x, eye.z), (cityMin + cityMax) / 2.0f);
     EXPECT_THAT(map->minimapCamera->object()->forward(), isNear(axis::down));
+}
+
+namespace {
+
+/// The city as a player finds it again after the diner: from its checkpoint, free, with none of
+/// the opening to play.
+class CityFromTheDiner : public DrivenGame {
+protected:
+    /// Saved once the game runs: starting, it forgets a checkpoint of another scene than its own.
+    void SetUp() override
+    {
+        run("wait 0.1");
+        KontrolNoktasi::Kaydet("Level6", {20, 0.1f, 6});
+    }
+    void TearDown() override { KontrolNoktasi::Temizle(); }
+};
+
+}  // namespace
+
+/// West of the diner, off the way east: from the street onto the skip, the newsstand and the
+/// balcony over them, each a jump, to the secret.
+TEST_F(CityFromTheDiner, ItsSecretIsReachedByThreeJumpsFromTheStreet)
+{
+    run("load Level6\nwait 1\nteleport -20.5 0.1 25.4\nlook 270 0\nwait 0.3");
+    run("key w down\nwait 0.3\nkey space down\nwait 0.1\nkey space up\nwait 0.3\nkey w up\n"
+        "wait 0.3\nexpect position.y > 1.3");
+    run("key space down\nwait 0.2\nkey w down\nwait 0.15\nkey space up\nkey w up\nwait 0.6\n"
+        "expect position.y > 2.7\nexpect secrets == 0");
+    run("look 304 0\nwait 0.1\nkey space down\nwait 0.2\nkey w down\nwait 0.3\n"
+        "key space up\nkey w up\nwait 0.6\nexpect position.y > 4.2\nexpect secrets == 1");
 }
