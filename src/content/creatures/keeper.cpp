@@ -17,13 +17,13 @@ using namespace kit;
 
 namespace {
 
-constexpr Color coat = Color::hex(0x232a48);
-constexpr Color coatDark = Color::hex(0x12162a);
+constexpr Color coat = Color::hex(0x3c4a80);
+constexpr Color coatDark = Color::hex(0x222a4c);
 constexpr Color iron = Color::hex(0x2c3040);
-constexpr Color walnut = Color::hex(0x4a2c20);
-constexpr Color walnutDark = Color::hex(0x2a1812);
-constexpr Color teal = Color::hex(0x183a44);
-constexpr Color tealDark = Color::hex(0x0c1e26);
+constexpr Color walnut = Color::hex(0x6e4230);
+constexpr Color walnutDark = Color::hex(0x3e2418);
+constexpr Color teal = Color::hex(0x28606e);
+constexpr Color tealDark = Color::hex(0x163842);
 constexpr Color tick = Color::hex(0x1a2030);
 const Paint gold{Color::hex(0xe0b040), 0.35f};
 const Paint dial{Color::hex(0xdff4f0), 0.3f};

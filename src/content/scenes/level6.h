@@ -15,7 +15,6 @@ namespace level {
 class LevelKit;
 }
 enum class BekciTuru;
-class BolgeTetik;
 
 void buildLevel6();
 
@@ -77,7 +76,7 @@ inline constexpr Zone zones[] = {
     {"Park", {subwayExit.x, 0, 140}, {16, 5, 8}, "PARK"},
     {"Meydan", {squareMouth.x, 0, 177}, {24, 5, 6}, "SAAT KULESİ MEYDANI"},
 };
-/// The zone of the square's guards, for the gate that waits on them.
+/// The zone of the square's guards, which the square builds with the gate that waits on them.
 inline constexpr const Zone& squareGuardZone = zones[std::size(zones) - 1];
 
 /// A zone trigger whose box stands on `zone.centre`, revealing `groups` when the player walks in.
@@ -88,9 +87,6 @@ Ref<Object> keeperWave(std::string name, Vec3 centre, std::initializer_list<Bekc
                        Vec3 facing, float radius = 3);
 /// Whether the zone of that name has opened and all its keepers are dead: for the bot's route.
 bool zoneCleared(std::string_view name);
-/// The trigger of the square's guards, once the fights are built: the gate opens when it is
-/// cleared. Empty in a level started past it.
-Ref<BolgeTetik> squareGuards();
 
 /// The streets, the buildings, the subway and the park: everything but the diner's inside and
 /// the square. In `level6_plan.cpp`.

@@ -1,11 +1,11 @@
 // Who waits where in the city, and what is left for the player between the fights.
 //
 // Each stretch of the way has a zone that holds its keepers back until the player walks in: the
-// main street's first block, its far end, the crossroads, the avenue north, the subway's platform,
-// the park, and the guards before the square's gate. The crowds grow and mix as the way goes on:
-// light keepers who close in with their blades, rewinders who throw bolts from behind them and
-// rewind themselves, and heavy clock cases that the hook can only stun. Supplies lie after each
-// hard fight, where the next stretch begins.
+// main street's first block, its far end, the crossroads, the avenue north, the subway's platform
+// and the park; the guards before the square's gate are the square's. The crowds grow and mix as
+// the way goes on: light keepers who close in with their blades, rewinders who throw bolts from
+// behind them and rewind themselves, and heavy clock cases that the hook can only stun. Supplies
+// lie after each hard fight, where the next stretch begins.
 
 #include "campaign/chapter6/bolge_tetik.h"
 #include "content/creatures/keeper.h"
@@ -74,13 +74,13 @@ void mainStreet(LevelKit& kit)
     kit.supply(Supply::Bore, {73, 0, mainStreetZ - 5});
 }
 
-/// The street's far end: four light keepers round the first heavy one.
+/// The street's far end: four light keepers and a rewinder round the first heavy one.
 void streetEnd(LevelKit& kit)
 {
     const Vec3 at{99, 0, mainStreetZ + 0.5f};
     hold(kit, "CaddeSonu",
-         keeperWave("L6_Dalga_CaddeSonu", at, {Hafif, Hafif, Agir, Hafif, Hafif},
-                    {78, 0, mainStreetZ}, 4.5f),
+         keeperWave("L6_Dalga_CaddeSonu", at, {Hafif, GeriSarici, Agir, Hafif, Hafif, Hafif},
+                    {78, 0, mainStreetZ}, 5),
          at);
     kit.supply(Supply::Armor, {101, 0, mainStreetZ - 6});
 }
@@ -107,13 +107,14 @@ void crossroadsFight(LevelKit& kit)
     kit.supply(Supply::Slug, c + Vec3(6, 0, 8));
 }
 
-/// Up the avenue to the subway's mouth, where the way above is barricaded.
+/// Up the avenue to the subway's mouth, where the way above is barricaded: two rewinders and a
+/// heavy one among the light.
 void avenue(LevelKit& kit)
 {
     const Vec3 at{crossroads.x, 0, 64.5f};
     hold(kit, "Bulvar",
-         keeperWave("L6_Dalga_Bulvar", at, {Hafif, GeriSarici, Hafif, GeriSarici, Hafif},
-                    {crossroads.x, 0, 40}, 4),
+         keeperWave("L6_Dalga_Bulvar", at, {Hafif, GeriSarici, Hafif, Agir, GeriSarici, Hafif},
+                    {crossroads.x, 0, 40}, 4.5f),
          at);
     kit.supply(Supply::Slug, {crossroads.x + 4, 0, 78});
 }
@@ -123,8 +124,8 @@ void subway(LevelKit& kit)
 {
     const Vec3 at{114, platformY, 113};
     hold(kit, "Metro",
-         keeperWave("L6_Dalga_Metro", at, {Hafif, Hafif, Agir, GeriSarici, Hafif},
-                    {subwayExit.x, platformY, 95}, 3.5f),
+         keeperWave("L6_Dalga_Metro", at, {Hafif, Hafif, Agir, GeriSarici, Hafif, Hafif},
+                    {subwayExit.x, platformY, 95}, 4),
          at);
     // A rail gun beside the benches, for the crowds of the park and the square.
     kit.weapon("Rift Cannon", {105.5f, platformY, 105});
@@ -132,35 +133,18 @@ void subway(LevelKit& kit)
     kit.supply(Supply::Bore, {subwayExit.x - 3.2f, platformY, 121});
 }
 
-/// The park, the largest crowd of the city, beyond the fountain.
+/// The park, the largest crowd of the city, two heavy ones among them, beyond the fountain.
 void park(LevelKit& kit)
 {
     const Vec3 at{parkCentre.x, 0, 167};
     hold(kit, "Park",
          keeperWave("L6_Dalga_Park", at,
-                    {Hafif, GeriSarici, Hafif, Agir, Hafif, GeriSarici, Hafif, Hafif},
-                    {subwayExit.x, 0, 140}, 9),
+                    {Hafif, GeriSarici, Hafif, Agir, Hafif, Agir, GeriSarici, Hafif, Hafif},
+                    {subwayExit.x, 0, 140}, 9.5f),
          at);
     kit.supply(Supply::Health, {parkCentre.x - 8, 0, 172});
     kit.supply(Supply::Armor, {parkCentre.x + 8, 0, 172});
     kit.supply(Supply::Rift, {parkCentre.x, 0, 176});
-}
-
-/// The square's guards, before its gate: a heavy one between two rewinders, light ones at the
-/// ends, clear of the lamps beside the path.
-void squareGuardsFight(LevelKit& kit)
-{
-    hold(kit, "Meydan",
-         keeperGroup("L6_Dalga_Meydan",
-                     {
-                         {Hafif, {119, 0, 187}},
-                         {GeriSarici, {122, 0, 188.5f}},
-                         {Agir, {125, 0, 187}},
-                         {GeriSarici, {130, 0, 188.5f}},
-                         {Hafif, {131.5f, 0, 186.5f}},
-                     },
-                     {squareMouth.x, 0, 170}),
-         {squareMouth.x, 0, 185});
 }
 
 Ref<Object> zoneBox(std::string_view name)
@@ -212,12 +196,6 @@ bool sehir::zoneCleared(std::string_view name)
     return !box || box->get<BolgeTetik>()->Temizlendi();
 }
 
-Ref<BolgeTetik> sehir::squareGuards()
-{
-    const Ref<Object> box = zoneBox(squareGuardZone.name);
-    return box ? box->get<BolgeTetik>() : nullptr;
-}
-
 void sehir::buildFights(LevelKit& kit)
 {
     mainStreet(kit);
@@ -226,5 +204,4 @@ void sehir::buildFights(LevelKit& kit)
     avenue(kit);
     subway(kit);
     park(kit);
-    squareGuardsFight(kit);
 }
