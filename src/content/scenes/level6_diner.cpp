@@ -22,13 +22,14 @@ namespace {
 constexpr Vec3 ufoStart{-45, 34, 75};
 constexpr Vec3 ufoCrash{crashSite.x, 0.75f, crashSite.z + 0.4f};
 constexpr float craterRadius = 3.6f;
+/// The seat for one, in the middle of the second window, and straight before it the leader.
+constexpr float seatX = 11.25f;
 constexpr Vec3 thrownCar{15, 0, 17.5f};
 
-/// The keepers step out of the hatch and hop to their places: the leader in the street, 6 m from
+/// The keepers step out of the hatch and hop to their places: the leader in the street, 7 m from
 /// the craft and in plain sight of the seat through the broken glass; the other two inside.
 constexpr Vec3 hatchExit{crashSite.x, 0, crashSite.z - 3};
-constexpr Vec3 entries[] = {
-    {crashSite.x, 0, crashSite.z - 5.8f}, {5.2f, 0, 7.6f}, {13.2f, 0, 7.4f}};
+constexpr Vec3 entries[] = {{seatX, 0, crashSite.z - 5.8f}, {5.2f, 0, 7.6f}, {13.2f, 0, 7.4f}};
 /// The keeper of the tutorial waits across the street, alone under its light.
 constexpr Vec3 tutorialKeeper{16.5f, 0, 22.5f};
 /// Where the chapter starts again once the tutorial is done: in the street before the diner.
@@ -87,7 +88,7 @@ Ref<Object> buildCinematicRoot(LevelKit& kit)
                               .max = dinerMax,
                               .doorX = (dinerDoor.x + dinerDoor.y) / 2,
                               .doorWidth = dinerDoor.y - dinerDoor.x,
-                              .boothsX = {11.25f, 2.6f, 5.6f},
+                              .boothsX = {seatX, 2.6f, 5.6f},
                               .ownShell = false,
                               .windows = {std::begin(dinerWindows), std::end(dinerWindows)},
                               .sill = dinerWindowSill,
