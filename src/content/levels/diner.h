@@ -20,7 +20,7 @@ struct DinerLayout {
     float height = 3.6f;  ///< Of its ceiling.
     float doorX = 15.6f;
     float doorWidth = 2;
-    std::string name = "QEVDonalds";  ///< Painted on the glass, and lit over the door.
+    std::string name = "QEVDonalds";  ///< Painted on the glass; lit over the door of its own shell.
     /// The middles of the booths' tables along the glass; the first has only the inner bench,
     /// its table pushed to the glass: a seat for one, looking out.
     std::vector<float> boothsX{9, 2.6f, 5.6f, 12.4f};
