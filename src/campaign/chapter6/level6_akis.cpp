@@ -31,6 +31,7 @@ constexpr Vec2 referans{1280, 720};
 constexpr Vec2 yaziKutu{1180, 120};
 /// Texts placed further than this from the middle are held to the nearer edge.
 constexpr float kenarSiniri = 240;
+constexpr float ipucuGenisligi = 400;
 constexpr Color kartCyan{0.45f, 0.95f, 1, 1};
 constexpr Color golge{0, 0, 0, 0.9f};
 constexpr int fxSayisi = 4;
@@ -233,8 +234,11 @@ void Level6Akis::UIKur()
     kartUst = yazi("KartUst", 60, {0, 230}, baslik, colors::white.withAlpha(0), false);
     kartAlt = yazi("KartAlt", 40, {0, 165}, baslik, kartCyan.withAlpha(0), false);
     altYazi = yazi("AltYazi", 26, {0, -250}, baslik, colors::white.withAlpha(0), true);
-    // Under the aim, clear of the target and of the chain's button, which the HUD places above it.
+    // Under the aim, clear of the target and of the chain's button, which the HUD places above it,
+    // and narrow enough to wrap between the HUD's buttons on a narrow screen.
     ipucu = yazi("Ipucu", 24, {0, -150}, baslik, colors::white.withAlpha(0), true);
+    ipucu->rect()->setAnchor({0.5f, 0.5f});
+    ipucu->rect()->sizeDelta = {ipucuGenisligi, yaziKutu.y};
     yetenekBaslik = yazi("YetenekBaslik", 22, {0, 90}, baslik, kartCyan.withAlpha(0), true);
     yetenekAd = yazi("YetenekAd", 54, {0, 30}, baslik, colors::white.withAlpha(0), true);
     yetenekAcik = yazi("YetenekAcik", 26, {0, -40}, govde, Color::grey(0.9f, 0), true);

@@ -78,9 +78,6 @@ public:
     bool DovusBasladi() const { return dovusBasladi; }
     bool Bitti() const { return bitti; }
     bool IlkDalgalarBasladi() const { return ilkDalgalarBasladi; }
-    /// Whether the chapter's title card is on the screen, however faint: the HUD's guide, whose
-    /// place it crosses, stands aside for it.
-    bool BaslikGorunur() const;
     Ref<ZincirCizici> IntroZincir() const { return introZincir; }
     Ref<Object> IntroKanca() const { return introKanca; }
 
@@ -92,8 +89,9 @@ public:
     static std::vector<float> BekciSesiOrnekleri(Random& zar);
     /// The point of a quadratic curve from `a` through control `m` to `b`.
     static Vec3 Egri(Vec3 a, Vec3 m, Vec3 b, float s);
-    /// The tutorial's hint for the angle between the view and the keeper: press, or aim.
-    static std::string_view TutorialIpucu(float aci);
+    /// The tutorial's hint for the angle between the view and the keeper, and whether a press
+    /// would catch it: press, or aim.
+    static std::string_view TutorialIpucu(float aci, bool yakalar);
 
 private:
     // The set-up and the toolkit.

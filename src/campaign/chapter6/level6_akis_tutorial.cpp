@@ -34,9 +34,9 @@ bool yasiyor(const Ref<EnemyAI>& bekci)
 
 }  // namespace
 
-std::string_view Level6Akis::TutorialIpucu(float aci)
+std::string_view Level6Akis::TutorialIpucu(float aci, bool yakalar)
 {
-    return aci < nisanAcisi ? "ZİNCİR'E BAS" : "BEKÇİYE NİŞAN AL";
+    return aci < nisanAcisi && yakalar ? "ZİNCİR'E BAS" : "BEKÇİYE NİŞAN AL";
 }
 
 void Level6Akis::TutorialHazirla()
@@ -95,8 +95,11 @@ Sequence Level6Akis::Tutorial()
             const Vec3 yon = bekci->position() + axis::up * 1.2f - kam->position();
             aci = lengthSquared(yon) < 1e-10f ? 0 : angleBetween(kam->forward(), yon);
         }
-        const std::string_view ipucuMetni = TutorialIpucu(aci);
-        OkGoster(aci < nisanAcisi);
+        // Press only where a press would catch it: a keeper behind a pillar is aimed at anew.
+        Vec3 nisan{0};
+        const bool yakalar = kanca && kanca->HedefBul(nisan) == bekci;
+        const std::string_view ipucuMetni = TutorialIpucu(aci, yakalar);
+        OkGoster(aci < nisanAcisi && yakalar);
         ipucuAkis.stop();
         IpucuSabit(ipucuMetni, BEKCI_RENK);
         co_await seconds(0.1f);
@@ -206,15 +209,19 @@ Sequence Level6Akis::IlkDalgalarSirali()
     }
 }
 
-bool Level6Akis::BaslikGorunur() const
-{
-    return (kartUst && kartUst->color.a > 0) || (kartAlt && kartAlt->color.a > 0);
-}
-
 Sequence Level6Akis::BaslikKarti()
 {
     if (!kartUst || !kartAlt)
         co_return;
+    // The HUD's guide lies under the card's title: it stands aside while the card is shown.
+    const Ref<Object> rehber = findObject("Canvas/L6HedefRehberiUI", Search::IncludeInactive);
+    const Ref<UiGroup> rehberGrup = rehber ? rehber->getOrAdd<UiGroup>() : nullptr;
+    const ScopeGuard geriGetir([rehberGrup] {
+        if (rehberGrup)
+            rehberGrup->alpha = 1;
+    });
+    if (rehberGrup)
+        rehberGrup->alpha = 0;
     FxCal(stingerSes, 0.9f, 0.6f);
     kartUst->text = Dil::T("BÖLÜM 6");
     kartAlt->text = Dil::T("ZAMANIN BEKÇİLERİ");

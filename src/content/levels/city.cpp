@@ -5,6 +5,7 @@
 #include "content/levels/level_props.h"
 #include "feedback/ambient/duvar_tile.h"
 #include "platform/core/text.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -523,6 +524,31 @@ void car(LevelKit& kit, Vec3 base, float yaw, int seed, bool wrecked)
     kit.furnish(
         fmt::format("Araba {} {}", paint, wrecked), [=] { return carParts(paint, wrecked); }, base,
         yaw);
+}
+
+Ref<Object> looseCar(std::string name, Vec3 base, float yaw, int seed, Ref<Object> parent,
+                     float pivot)
+{
+    const int paint = std::abs(seed) % int(std::size(carPaints));
+    const Ref<Object> car = Object::create(name, parent);
+    car->setPose(base + Vec3{0, pivot, 0}, euler(0, yaw, 0));
+    int i = 0;
+    for (const props::PropPart& part : carParts(paint, false)) {
+        const std::string partName = fmt::format("{}_{}", name, i++);
+        createModel(part.solid.weathered().mesh(partName), partName, car, material(part.surface))
+            ->setLocalPosition({0, -pivot, 0});
+    }
+    const Vec3 size{1.8f, 1.5f, 4.3f};
+    const Vec3 middle{0, size.y / 2 - pivot, 0};
+    car->add<BoxCollider>([&](BoxCollider& it) {
+        it.setCenter(middle);
+        it.setSize(size);
+    });
+    car->add<NavObstacle>([&](NavObstacle& it) {
+        it.center = middle;
+        it.size = size;
+    });
+    return car;
 }
 
 void barrier(LevelKit& kit, Vec3 from, Vec3 to)

@@ -8,6 +8,7 @@
 
 #include "content/levels/level_kit.h"
 
+#include <string>
 #include <string_view>
 
 namespace level {
@@ -59,6 +60,12 @@ void streetLamp(LevelKit& kit, Vec3 base, float yaw, Color light = {1, 0.78f, 0.
 /// A car, 4.3 m long, facing `yaw`; `seed` picks its paint, `wrecked` leaves it burnt, tilted and
 /// its glass gone. Solid.
 void car(LevelKit& kit, Vec3 base, float yaw, int seed, bool wrecked = false);
+/// The same car, whole, as an object of its own under `parent` that a script may move or throw:
+/// not batched with the scenery, solid, and carved out of the paths. Its pivot lies `pivot` above
+/// the ground, at its middle; a car 1.5 m high that is rolled onto its roof about it and raised
+/// by 0.9 m lands on the roof with a pivot of 0.3.
+Ref<Object> looseCar(std::string name, Vec3 base, float yaw, int seed, Ref<Object> parent,
+                     float pivot = 0.3f);
 
 /// A row of concrete road barriers from `from` to `to`, 1.1 m high, with red and white bands.
 /// Solid; too high to step over.

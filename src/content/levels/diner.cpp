@@ -43,8 +43,6 @@ constexpr Color cyan{0.45f, 0.95f, 1};
 constexpr Color gold{1, 0.78f, 0.32f};
 constexpr Color lampWarm{1, 0.82f, 0.58f};
 constexpr float wallThickness = 0.3f;
-constexpr float sill = 0.8f;
-constexpr float paneTop = 2.9f;
 
 /// Checks of 16 pixels, grout between, scuffs where feet go.
 float checks(Vec2 uv)
@@ -83,8 +81,16 @@ float chrome(Vec2 uv)
 float formica(Vec2 uv)
 {
     const Int2 p(uv * 32.0f);
-    const float fleck = speckle(p, 631) > 0.9f ? 0.35f : speckle(p, 632) > 0.92f ? -0.3f : 0;
-    return 0.55f + fleck + 0.08f * grit(uv, {32, 32}, 633);
+    // Sparse flecks over the faint arcs of a boomerang print, so that a table seen close reads
+    // as laminate rather than noise.
+    const float fleck = speckle(p, 631) > 0.96f ? 0.4f : speckle(p, 632) > 0.97f ? -0.2f : 0;
+    const Int2 cell = p / 16;
+    const Vec2 local = Vec2(p - cell * 16) - 8.0f;
+    const float turn = speckle(cell, 634) > 0.5f ? 1.0f : -1.0f;
+    const float arc = std::abs(glm::length(local + Vec2(3 * turn, 3)) - 6);
+    const float print = arc < 0.8f && local.x * turn > -4 ? 0.2f : 0;
+    // On a step of the ramp, so that the laminate's ground is one colour and not a dither.
+    return 0.6f + fleck + print + 0.03f * grit(uv, {32, 32}, 633);
 }
 
 /// Glazed wall tiles in courses, grout lines and a glint on each tile's upper edge.
@@ -246,7 +252,51 @@ Solid tableLeg()
            box({0.9f, 0.03f, 0.05f}, 0).at(0, 0.745f, 0);
 }
 
-/// The hall's floor, walls, glass front, ceiling and roof.
+/// The diner's own roof, with the sign's board over the door.
+void roofAndSign(LevelKit& kit, const DinerLayout& layout)
+{
+    const Vec2 b = layout.max;
+    const Vec2 size = layout.max - layout.min;
+    const Vec2 middle = (layout.min + layout.max) * 0.5f;
+    const float h = layout.height;
+    scenery(kit,
+            box({size.x + 0.6f, 0.3f, size.y + 0.6f}, 0.05f).at(middle.x, h + 0.15f, middle.y) +
+                box({size.x + 0.8f, 0.12f, 0.5f}, 0.03f).at(middle.x, h + 0.3f, b.y + 0.2f),
+            "LokantaCati", tileMat(), 2);
+    blocker(kit, "LokantaUst", {middle.x, h + 0.15f, middle.y}, {size.x, 0.3f, size.y});
+    const Ref<Object> sign = Object::create("LokantaTabela", kit.root());
+    sign->setPose({layout.doorX - 4, h + 0.75f, b.y + 0.46f}, euler(0, 180, 0));
+    sign->add<WorldText>([&](WorldText& it) {
+        it.text = layout.name;
+        it.fontSize = 40;
+        it.characterSize = 0.2f;
+        it.bold = true;
+        it.color = Color(1, 0.78f, 0.3f);
+        it.outline = Graphic::Edge{Color(0.6f, 0.05f, 0.02f), {2, -2}};
+    });
+    const Ref<Object> board = createModel(
+        box({7.6f, 1.1f, 0.16f}, 0.03f).painted(Color::hex(0x7a1414)).mesh("LokantaTabelaPano"),
+        "LokantaTabelaPano", kit.root(), vinylMat());
+    board->setPosition({layout.doorX - 4, h + 0.75f, b.y + 0.36f});
+    board->isStatic = true;
+}
+
+/// The front's spans of glass: the layout's, or all of it but the door.
+std::vector<Vec2> glassSpans(const DinerLayout& layout)
+{
+    if (!layout.windows.empty())
+        return layout.windows;
+    const float doorA = layout.doorX - layout.doorWidth / 2;
+    const float doorB = layout.doorX + layout.doorWidth / 2;
+    std::vector<Vec2> spans;
+    for (const Vec2 span : {Vec2{layout.min.x, doorA}, Vec2{doorB, layout.max.x}})
+        if (span.y - span.x > 0)
+            spans.push_back(span);
+    return spans;
+}
+
+/// The hall's floor, walls, glass front, ceiling and roof: what the diner's own shell has, or, in
+/// a level's shell, its floor, the lining of its walls, the frames of its glass and its ceiling.
 void shell(LevelKit& kit, const DinerLayout& layout)
 {
     const Vec2 a = layout.min;
@@ -285,59 +335,51 @@ void shell(LevelKit& kit, const DinerLayout& layout)
     scenery(kit, tiles, "LokantaDuvar", tileMat());
     scenery(kit, band, "LokantaBant", vinylMat());
     scenery(kit, rail, "LokantaRay", chromeMat());
-    blocker(kit, "LokantaArka", {middle.x, h / 2, a.y}, {size.x, h, wallThickness});
-    blocker(kit, "LokantaBati", {a.x, h / 2, middle.y}, {wallThickness, h, size.y});
-    blocker(kit, "LokantaDogu", {b.x, h / 2, middle.y}, {wallThickness, h, size.y});
+    if (layout.ownShell) {
+        blocker(kit, "LokantaArka", {middle.x, h / 2, a.y}, {size.x, h, wallThickness});
+        blocker(kit, "LokantaBati", {a.x, h / 2, middle.y}, {wallThickness, h, size.y});
+        blocker(kit, "LokantaDogu", {b.x, h / 2, middle.y}, {wallThickness, h, size.y});
+    }
 
-    // The glass front: a red sill, chrome mullions every two metres, a header with the name lit
-    // over the door, and the door's gap.
-    const float doorA = layout.doorX - layout.doorWidth / 2;
-    const float doorB = layout.doorX + layout.doorWidth / 2;
+    // The glass front: a red sill, chrome mullions about every two metres, a header with the name
+    // lit over the door, and the door's gap. In a level's shell the sill and the header are the
+    // level's, and only the glass's frames are the diner's.
+    const float sill = layout.sill;
+    const float paneTop = layout.paneTop;
+    const float glassZ = b.y - layout.frontDepth / 2;
     Solid front;
     Solid frame;
-    for (const auto& [from, to] : {std::pair{a.x, doorA}, std::pair{doorB, b.x}}) {
-        const float width = to - from;
-        if (width <= 0)
-            continue;
-        front += box({width, sill, wallThickness}, 0.02f).at((from + to) / 2, sill / 2, b.y);
-        blocker(kit, "LokantaEsik", {(from + to) / 2, sill / 2, b.y}, {width, sill, wallThickness});
-        frame += box({width, 0.06f, 0.36f}, 0.01f).at((from + to) / 2, sill + 0.03f, b.y);
+    for (const Vec2 span : glassSpans(layout)) {
+        const float width = span.y - span.x;
+        const float mid = (span.x + span.y) / 2;
+        if (layout.ownShell) {
+            front += box({width, sill, wallThickness}, 0.02f).at(mid, sill / 2, b.y);
+            blocker(kit, "LokantaEsik", {mid, sill / 2, b.y}, {width, sill, wallThickness});
+        }
+        if (!layout.ownShell)
+            front +=
+                box({width, sill, 0.04f}, 0.01f).at(mid, sill / 2, b.y - layout.frontDepth - 0.02f);
+        frame += box({width, 0.06f, 0.36f}, 0.01f).at(mid, sill + 0.03f, glassZ);
+        frame += box({width, 0.08f, 0.36f}, 0.01f).at(mid, paneTop, glassZ);
+        const int bays = std::max(1, int(std::round(width / 2)));
+        for (int i = 0; i <= bays; ++i) {
+            const float x = span.x + width * float(i) / float(bays);
+            frame += box({0.08f, paneTop - sill, 0.1f}, 0.01f).at(x, (sill + paneTop) / 2, glassZ);
+        }
     }
-    front += box({size.x, h - paneTop, wallThickness}, 0).at(middle.x, (paneTop + h) / 2, b.y);
-    for (float x = a.x; x <= b.x + 0.01f; x += 2) {
-        if (x > doorA - 0.2f && x < doorB + 0.2f)
-            continue;
-        frame += box({0.08f, paneTop - sill, 0.1f}, 0.01f).at(x, (sill + paneTop) / 2, b.y);
+    if (layout.ownShell) {
+        front += box({size.x, h - paneTop, wallThickness}, 0).at(middle.x, (paneTop + h) / 2, b.y);
+        for (const float x :
+             {layout.doorX - layout.doorWidth / 2, layout.doorX + layout.doorWidth / 2})
+            frame += box({0.12f, paneTop, 0.16f}, 0.01f).at(x, paneTop / 2, b.y);
     }
-    for (const float x : {doorA, doorB})
-        frame += box({0.12f, paneTop, 0.16f}, 0.01f).at(x, paneTop / 2, b.y);
-    frame += box({size.x, 0.08f, 0.36f}, 0.01f).at(middle.x, paneTop, b.y);
     scenery(kit, front, "LokantaCephe", vinylMat());
     scenery(kit, frame, "LokantaCerceve", chromeMat());
 
-    // Ceiling and roof, with the sign's board over the door.
     scenery(kit, box({size.x, 0.12f, size.y}, 0).at(middle.x, h - 0.06f, middle.y), "LokantaTavan",
             ceilingMat(), 2);
-    scenery(kit,
-            box({size.x + 0.6f, 0.3f, size.y + 0.6f}, 0.05f).at(middle.x, h + 0.15f, middle.y) +
-                box({size.x + 0.8f, 0.12f, 0.5f}, 0.03f).at(middle.x, h + 0.3f, b.y + 0.2f),
-            "LokantaCati", tileMat(), 2);
-    blocker(kit, "LokantaUst", {middle.x, h + 0.15f, middle.y}, {size.x, 0.3f, size.y});
-    const Ref<Object> sign = Object::create("LokantaTabela", kit.root());
-    sign->setPose({layout.doorX - 4, h + 0.75f, b.y + 0.46f}, euler(0, 180, 0));
-    sign->add<WorldText>([&](WorldText& it) {
-        it.text = layout.name;
-        it.fontSize = 40;
-        it.characterSize = 0.2f;
-        it.bold = true;
-        it.color = Color(1, 0.78f, 0.3f);
-        it.outline = Graphic::Edge{Color(0.6f, 0.05f, 0.02f), {2, -2}};
-    });
-    const Ref<Object> board = createModel(
-        box({7.6f, 1.1f, 0.16f}, 0.03f).painted(Color::hex(0x7a1414)).mesh("LokantaTabelaPano"),
-        "LokantaTabelaPano", kit.root(), vinylMat());
-    board->setPosition({layout.doorX - 4, h + 0.75f, b.y + 0.36f});
-    board->isStatic = true;
+    if (layout.ownShell)
+        roofAndSign(kit, layout);
 }
 
 /// The counter along the back, its stools, the shelves and the lit menu over it.
@@ -420,7 +462,7 @@ void counter(LevelKit& kit, const DinerLayout& layout)
 /// The booths along the glass.
 void booths(LevelKit& kit, const DinerLayout& layout)
 {
-    const float z = layout.max.y;
+    const float z = layout.max.y - layout.frontDepth;
     Solid benches;
     Solid bases;
     Solid tops;
@@ -445,7 +487,7 @@ void booths(LevelKit& kit, const DinerLayout& layout)
     }
     scenery(kit, benches, "SepetKoltuk", vinylMat(), 0.5f);
     scenery(kit, bases, "SepetAyak", chromeMat());
-    scenery(kit, tops, "MasaUstu", formicaMat(), 0.4f);
+    scenery(kit, tops, "MasaUstu", formicaMat(), 0.5f);
     scenery(kit, legs, "MasaAyak", chromeMat());
 }
 
@@ -460,25 +502,23 @@ Diner diner(LevelKit& kit, const DinerLayout& layout, Ref<Object> parent)
     Diner made;
     const Vec2 a = layout.min;
     const Vec2 b = layout.max;
-    const float doorA = layout.doorX - layout.doorWidth / 2;
-    const float doorB = layout.doorX + layout.doorWidth / 2;
+    const float glassZ = b.y - layout.frontDepth / 2;
+    const float inner = b.y - layout.frontDepth;
 
     // The glass, pale and cool against the warm hall, the diner's name painted on it backwards
     // for those inside.
     made.panes = Object::create("Camlar", parent);
     const Shared<Material> glass = Material::unlit(Color(0.62f, 0.82f, 0.9f, 0.16f), Blend::Alpha);
-    for (const auto& [from, to] : {std::pair{a.x, doorA}, std::pair{doorB, b.x}}) {
-        if (to - from <= 0)
-            continue;
+    for (const Vec2 span : glassSpans(layout)) {
         const Ref<Object> pane = createShape(Shape::Quad, "Cam", made.panes, glass);
-        pane->setLocalPose({(from + to) / 2, (sill + paneTop) / 2, b.y}, Quat(),
-                           {to - from, paneTop - sill, 1});
+        pane->setLocalPose({(span.x + span.y) / 2, (layout.sill + layout.paneTop) / 2, glassZ},
+                           Quat(), {span.y - span.x, layout.paneTop - layout.sill, 1});
         if (const Ref<Renderer> it = pane->get<Renderer>())
             it->castsShadows = false;
     }
     // Painted for the street, so that it reads backwards from inside.
     const Ref<Object> lettering = Object::create("CamYazi", made.panes);
-    lettering->setPose({layout.boothsX.front() + 1.6f, 2.0f, b.y + 0.02f}, euler(0, 180, 0));
+    lettering->setPose({layout.boothsX.front() + 1.6f, 2.0f, glassZ + 0.02f}, euler(0, 180, 0));
     lettering->add<WorldText>([&](WorldText& it) {
         it.text = layout.name;
         it.fontSize = 30;
@@ -486,14 +526,14 @@ Diner diner(LevelKit& kit, const DinerLayout& layout, Ref<Object> parent)
         it.bold = true;
         it.color = Color(0.95f, 0.25f, 0.15f, 0.9f);
     });
-    made.window = {layout.boothsX.front() + 1.6f, 0.5f, b.y};
+    made.window = {layout.boothsX.front() + 1.6f, 0.5f, glassZ};
 
     // Pendant lamps over the booths and the counter, warm.
     made.lights = Object::create("Lambalar", parent);
     Solid shades;
     std::vector<Vec3> spots;
     for (const float x : layout.boothsX)
-        spots.push_back({x, layout.height - 1.1f, b.y - 1.1f});
+        spots.push_back({x, layout.height - 1.1f, inner - 1.1f});
     for (float x = a.x + 3; x < a.x + 11; x += 3.5f)
         spots.push_back({x, layout.height - 1.1f, a.y + 1.6f});
     for (const Vec3& at : spots) {
@@ -511,9 +551,9 @@ Diner diner(LevelKit& kit, const DinerLayout& layout, Ref<Object> parent)
 
     // On the front of the bench, a third of a metre short of the table's edge, as one leans in
     // to eat.
-    const float seatZ = b.y - 2.05f;
+    const float seatZ = inner - 2.05f;
     made.seat = {layout.boothsX.front(), 0, seatZ + 0.35f};
-    made.tray = {layout.boothsX.front(), 0.78f, b.y - 0.85f};
+    made.tray = {layout.boothsX.front(), 0.78f, inner - 0.85f};
     return made;
 }
 
@@ -735,7 +775,7 @@ Ref<Object> timeBarrier(std::string name, Vec3 from, Vec3 to, Ref<Object> parent
                 .painted(Color::hex(0xa48048)) +
             ball(0.25f, 6).at(0, 4.4f, z).painted({cyan, 2.6f});
     createModel(posts.weathered().mesh("BariyerDirek"), "BariyerDirek", barrier, bronzeMat());
-    const Shared<Material> veil = Material::unlit(Color(0.45f, 0.95f, 1, 0.32f), Blend::Additive);
+    const Shared<Material> veil = Material::unlit(Color(0.45f, 0.95f, 1, 0.2f), Blend::Additive);
     const Ref<Object> wall = createShape(Shape::Quad, "BariyerPerde", barrier, veil);
     wall->setLocalPose({0, 2, 0}, euler(0, 90, 0), {length, 4, 1});
     const Ref<Object> back = createShape(Shape::Quad, "BariyerPerdeArka", barrier, veil);

@@ -17,13 +17,21 @@ namespace level {
 struct DinerLayout {
     Vec2 min{0, 0};
     Vec2 max{18, 12};
-    float height = 3.6f;
+    float height = 3.6f;  ///< Of its ceiling.
     float doorX = 15.6f;
     float doorWidth = 2;
-    std::string name = "QEVDonalds";  ///< Painted on the glass and lit over the door.
+    std::string name = "QEVDonalds";  ///< Painted on the glass; lit over the door of its own shell.
     /// The middles of the booths' tables along the glass; the first has only the inner bench,
     /// its table pushed to the glass: a seat for one, looking out.
     std::vector<float> boothsX{9, 2.6f, 5.6f, 12.4f};
+    /// Whether the diner builds its own walls, front, roof and sign. Where the level builds them
+    /// round the hall, the diner lines them inside and glazes the openings below.
+    bool ownShell = true;
+    /// The front's openings for glass, as spans along x: empty is all of it but the door.
+    std::vector<Vec2> windows{};
+    float sill = 0.8f;     ///< The glass's foot.
+    float paneTop = 2.9f;  ///< And its head.
+    float frontDepth = 0;  ///< How far inward from `max.z` the level's front wall reaches.
 };
 
 /// What of a diner moves or is switched by a script.

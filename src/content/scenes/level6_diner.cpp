@@ -1,5 +1,6 @@
 #include "campaign/chapter6/level6_akis.h"
 #include "content/creatures/keeper.h"
+#include "content/levels/city.h"
 #include "content/levels/diner.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/level6.h"
@@ -21,12 +22,14 @@ namespace {
 constexpr Vec3 ufoStart{-45, 34, 75};
 constexpr Vec3 ufoCrash{crashSite.x, 0.75f, crashSite.z + 0.4f};
 constexpr float craterRadius = 3.6f;
+/// The seat for one, in the middle of the second window, and straight before it the leader.
+constexpr float seatX = 11.25f;
+constexpr Vec3 thrownCar{15, 0, 17.5f};
 
-/// The keepers step out of the hatch and hop to their places: the leader in the street, 6 m from
+/// The keepers step out of the hatch and hop to their places: the leader in the street, 7 m from
 /// the craft and in plain sight of the seat through the broken glass; the other two inside.
 constexpr Vec3 hatchExit{crashSite.x, 0, crashSite.z - 3};
-constexpr Vec3 entries[] = {
-    {crashSite.x, 0, crashSite.z - 5.8f}, {5.2f, 0, 7.6f}, {13.2f, 0, 7.4f}};
+constexpr Vec3 entries[] = {{seatX, 0, crashSite.z - 5.8f}, {5.2f, 0, 7.6f}, {13.2f, 0, 7.4f}};
 /// The keeper of the tutorial waits across the street, alone under its light.
 constexpr Vec3 tutorialKeeper{16.5f, 0, 22.5f};
 /// Where the chapter starts again once the tutorial is done: in the street before the diner.
@@ -40,6 +43,8 @@ constexpr float courtYaw = 80;
 constexpr float barrierEast = 24;
 constexpr float barrierWest = -5;
 constexpr float barrierReach = 1.3f;
+/// How far the plan's front wall reaches in from the diner's street side.
+constexpr float dinerFrontDepth = 0.4f;
 constexpr int introDamage = 5;
 constexpr float introCooldown = 2.2f;
 constexpr float waveSight = 45;
@@ -77,13 +82,27 @@ void wreckObstacle(std::string name, Ref<Object> parent, Vec3 centre, float yaw,
 Ref<Object> buildCinematicRoot(LevelKit& kit)
 {
     const Ref<Object> root = Object::create("L6_Sinema");
-    const Diner hall = diner(kit, {.min = dinerMin, .max = dinerMax}, root);
+    // Inside the plan's shell: its windows glazed, the seat for one in the middle of the second.
+    const Diner hall = diner(kit,
+                             {.min = dinerMin,
+                              .max = dinerMax,
+                              .doorX = (dinerDoor.x + dinerDoor.y) / 2,
+                              .doorWidth = dinerDoor.y - dinerDoor.x,
+                              .boothsX = {seatX, 2.6f, 5.6f},
+                              .ownShell = false,
+                              .windows = {std::begin(dinerWindows), std::end(dinerWindows)},
+                              .sill = dinerWindowSill,
+                              .paneTop = dinerOpeningHead,
+                              .frontDepth = dinerFrontDepth},
+                             root);
     hall.panes->name = "KirikCamlar";
     hall.lights->name = "SalonIsiklari";
     point("OturmaNoktasi", hall.seat, root);
     mealOnTray(hall.tray, 0, root);
     point("PencereBakis", hall.window, root);
     point("CamKirikNokta", {crashSite.x, 0.9f, dinerMax.y}, root);
+    // Parked across the kerb before the glass, in sight of the seat: the crash throws it over.
+    looseCar("DevrilenAraba", thrownCar, 0, 2, root);
 
     const Ref<Object> saucer = flyingSaucer(root);
     saucer->setPose(ufoCrash, euler(-14, 180, 8));

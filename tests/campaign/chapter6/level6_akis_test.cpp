@@ -24,10 +24,11 @@ TEST(Level6Script, TheChainIsSlackNearTheHolderAndTautAtItsFullLength)
     EXPECT_NEAR(Level6Akis::ZincirSarkmasi(3, 0), 0.6f, 0.001f);
 }
 
-TEST(Level6Script, TheHintAsksToPressWithinThirteenDegreesAndToAimBeyond)
+TEST(Level6Script, TheHintAsksToPressWithinThirteenDegreesWhereThePressWouldCatch)
 {
-    EXPECT_EQ(Level6Akis::TutorialIpucu(12), "ZİNCİR'E BAS");
-    EXPECT_EQ(Level6Akis::TutorialIpucu(14), "BEKÇİYE NİŞAN AL");
+    EXPECT_EQ(Level6Akis::TutorialIpucu(12, true), "ZİNCİR'E BAS");
+    EXPECT_EQ(Level6Akis::TutorialIpucu(14, true), "BEKÇİYE NİŞAN AL");
+    EXPECT_EQ(Level6Akis::TutorialIpucu(12, false), "BEKÇİYE NİŞAN AL");
 }
 
 TEST(Level6Script, TheKeepersVoiceLastsExactlyOnePointSevenSecondsAndIsMadeOnce)
