@@ -15,6 +15,7 @@
 #include "content/textures/acid_look.h"
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
+#include "content/textures/city_materials.h"
 #include "content/textures/effect_materials.h"
 #include "content/textures/hell_materials.h"
 #include "content/textures/hospital_materials.h"
@@ -53,6 +54,7 @@ void registerContent()
     registerTempleMaterials();
     registerNecropolisMaterials();
     registerHellMaterials();
+    registerCityMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();

@@ -572,7 +572,10 @@ void Bot::act()
     const std::optional<Vec3> mutant = fightMutant(body, eye, enemies);
     Vec3 heading = mutant ? *mutant : onRoute ? *onRoute : roam(body, eye, enemies, target);
     if (!SonsuzMod::Aktif() && !mutant) {
-        heading = breakOut(body, eye, enemies, heading);
+        // Fleeing hell's collapse, a way back out of a press is a way back into hell: the way out
+        // stays the way, and the press is dashed through.
+        heading = countdownShown() ? dashThrough(body, enemies, heading)
+                                   : breakOut(body, eye, enemies, heading);
         heading = dodge(body, eye, enemies, heading);
         heading = keepFromCuts(body, enemies, heading);
     }
@@ -581,7 +584,9 @@ void Bot::act()
     if (!SonsuzMod::Aktif()) {
         heading = dodgeOrbs(body, eye, heading);
         heading = dodgeKing(body, enemies, heading);
-        heading = fightHellKing(body, enemies, heading);
+        // Once hell's countdown shows he has fallen, and what lies of him is no one to keep from.
+        if (!countdownShown())
+            heading = fightHellKing(body, enemies, heading);
         heading = fightJudge(body, heading);
         heading = runFromCollapse(body, heading);
     }
@@ -671,6 +676,19 @@ Vec3 Bot::breakOut(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Ve
     if (pressed && moves && moves->Sarj() >= 1 && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("AtilButonu"));
     return avoidWalls(eye, breakWay_);
+}
+
+Vec3 Bot::dashThrough(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading)
+{
+    constexpr float pinRange = 3.5f;
+    const bool pressed = std::ranges::any_of(enemies, [&](const Ref<Object>& enemy) {
+        return flatDistance(body, enemy->position()) < pinRange;
+    });
+    const Ref<UltraHareket> moves = UltraHareket::Ornek;
+    if (pressed && heading != Vec3(0) && moves && moves->Sarj() >= 1 &&
+        frame_ % beat(tapPeriod) == 0)
+        tap(findTapPoint("AtilButonu"));
+    return heading;
 }
 
 Vec3 Bot::dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading)

@@ -102,6 +102,8 @@ private:
     /// furthest past the fewest of them, kept to for a while: a player backed into a wall does not
     /// stay there.
     Vec3 breakOut(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// On along `heading` through enemies pressing close, at a dash when it has a charge.
+    Vec3 dashThrough(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
     /// Out of the rings that mark where a blow will land, when the bot stands in one: in the
     /// campaign, where `roam` does not look for them.
     Vec3 dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading);

@@ -38,6 +38,7 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Level5GirisOda", songs::lateShift},
     {"Muzik/Level5GirisCehennem", songs::hellLanding},
     {"Muzik/KralCehennem", sounds::hellKingTheme},
+    {"Muzik/Level6", songs::cityUnderCourt},
     {"Muzik/Rumetadra", sounds::timeJudgeTheme},
     {"Muzik/RumetadraFaz2", sounds::timeJudgeFaster},
 };
@@ -156,6 +157,7 @@ void registerSounds()
     sounds::registerPrologue();
     sounds::registerSteps();
     sounds::registerVoices();
+    sounds::registerDiner();
 }
 
 Ref<AudioManager> addAudioManager()
