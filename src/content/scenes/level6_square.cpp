@@ -225,10 +225,11 @@ void clockTower()
 Ref<Object> judgesThrone(LevelKit& kit)
 {
     kit.block(throne + Vec3(0, 0, 1), {8, 0.3f, 5}, Surface::Flagstone);
-    kit.block(throne + Vec3(0, 0.3f, 2.6f), {2.6f, 4.2f, 0.6f}, Surface::Concrete);
+    kit.block(throne + Vec3(0, 0.3f, 2.6f), {2.6f, 5.6f, 0.6f}, Surface::Concrete);
     kit.block(throne + Vec3(0, 0.3f, 2), {2.2f, 0.9f, 1.2f}, Surface::Concrete);
     const Ref<Object> back = Object::create("TahtIsigi");
-    back->setPosition(throne + Vec3(0, 3.2f, 2.2f));
+    // High on its back, over his own dial as he stands before it.
+    back->setPosition(throne + Vec3(0, 5, 2.2f));
     const kit::Solid dial = kit::ring(0.75f, 0.12f, 16).turned(90, 0, 0).painted({timeCyan, 1.8f});
     createModel(dial.mesh("TahtKadrani"), "TahtKadrani", back, Material::lit());
     const Ref<Object> point = Object::create("TahtNoktasi");
