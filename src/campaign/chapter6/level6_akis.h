@@ -78,6 +78,9 @@ public:
     bool DovusBasladi() const { return dovusBasladi; }
     bool Bitti() const { return bitti; }
     bool IlkDalgalarBasladi() const { return ilkDalgalarBasladi; }
+    /// Whether the chapter's title card is on the screen, however faint: the HUD's guide, whose
+    /// place it crosses, stands aside for it.
+    bool BaslikGorunur() const;
     Ref<ZincirCizici> IntroZincir() const { return introZincir; }
     Ref<Object> IntroKanca() const { return introKanca; }
 

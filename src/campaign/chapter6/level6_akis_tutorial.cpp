@@ -206,6 +206,11 @@ Sequence Level6Akis::IlkDalgalarSirali()
     }
 }
 
+bool Level6Akis::BaslikGorunur() const
+{
+    return (kartUst && kartUst->color.a > 0) || (kartAlt && kartAlt->color.a > 0);
+}
+
 Sequence Level6Akis::BaslikKarti()
 {
     if (!kartUst || !kartAlt)

@@ -1,5 +1,6 @@
 #include "campaign/chapter6/level6_hedef_rehberi.h"
 
+#include "campaign/chapter6/level6_akis.h"
 #include "hud/minimap_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
@@ -101,6 +102,7 @@ void Level6HedefRehberi::onStart()
     const Ref<Camera> goz = oyuncu->getInChildren<Camera>(Search::IncludeInactive);
     bakis = goz ? goz->object() : oyuncu;
     boss = findObject("Rumetadra");
+    akis = findFirst<Level6Akis>(Search::IncludeInactive);
     const Ref<Object> canvas = findObject("Canvas");
     if (!canvas) {
         setEnabled(false);
@@ -139,7 +141,7 @@ void Level6HedefRehberi::onUpdate()
     const Asama asama = AsamaSec(konum);
     const float d = flatDistance(konum, asama.hedef);
     const bool gizli = asama.numara == 3 && !boss;
-    kokUI->setActive(!gizli && d > gizlenmeMesafesi);
+    kokUI->setActive(!gizli && d > gizlenmeMesafesi && !(akis && akis->BaslikGorunur()));
     if (gizli) {
         if (harita)
             harita->HedefAyarla(asama.hedef, false);

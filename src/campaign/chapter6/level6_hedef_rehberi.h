@@ -8,6 +8,7 @@
 #include "platform/scene/component.h"
 
 class Label;
+class Level6Akis;
 class MinimapController;
 struct Sprite;
 
@@ -57,6 +58,7 @@ private:
     Ref<Object> oyuncu;
     Ref<Object> bakis;
     Ref<Object> boss;
+    Ref<Level6Akis> akis;  ///< The chapter's story, whose title card the guide stands aside for.
     Ref<MinimapController> harita;
     Ref<Object> kokUI;
     Ref<Object> okRT;
