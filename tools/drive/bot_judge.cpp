@@ -1,9 +1,9 @@
 /// The judge of time, as the bot plays him: from what the screen shows of him. It keeps a few
 /// metres from his reach; runs out of the time rings that widen round him and round itself, and off
 /// the disc where his leap will land; sidesteps his arrows; hides from the minute hand behind
-/// whatever stands between it and the clock tower; when he rewinds his time it turns to him and
-/// throws the chain; and when he reels with the diamond over his head it goes to him, so that his
-/// execution is offered.
+/// whatever stands between it and the clock tower; when his rewind's warning shows it dashes to him
+/// and throws the chain as soon as its button shows ready; and when he reels with the diamond over
+/// his head it holds its fire and goes to him, so that his execution is offered.
 #include "platform/physics/physics.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/label.h"

@@ -16,7 +16,7 @@
 #include "enemies/finishers/zaman_yargici.h"
 #include "platform/scene/component.h"
 #include "player/boss_roles.h"
-#include "player/zincir_kanca.h"
+#include "player/zincir_hedefi.h"
 
 class Animator;
 class AudioClip;
@@ -32,6 +32,7 @@ class Material;
 class NavAgent;
 class Random;
 class ZamanDonmus;
+class ZincirKanca;
 
 class Rumetadra : public Component,
                   public ICampaignBoss,

@@ -106,6 +106,37 @@ Ref<Object> glowPlate(std::string name, Ref<Object> parent, Vec3 local, Vec3 siz
     return o;
 }
 
+/// What breaks up the tower's shaft: a plinth, buttresses at the corners, string courses between
+/// its storeys, and slit windows, those toward the square lit with the colour of time.
+kit::Solid towerDressing()
+{
+    const Color stone = Color::hex(0x5e6672);
+    const Color course = Color::hex(0x3c4450);
+    const kit::Paint lit{timeCyan, 1.6f};
+    const Color dark = Color::hex(0x141820);
+    const float half = towerSize.x / 2;
+    kit::Solid shaft = kit::box({towerSize.x + 1.4f, 1.6f, towerSize.z + 1.4f}, 0.12f)
+                           .at(0, 0.8f, 0)
+                           .painted(course);
+    for (const float x : {-half, half})
+        for (const float z : {-half, half})
+            shaft +=
+                kit::box({1.3f, towerSize.y, 1.3f}, 0.1f).at(x, towerSize.y / 2, z).painted(stone);
+    for (const float y : {6.5f, 13.f, 19.5f})
+        shaft += kit::box({towerSize.x + 0.5f, 0.45f, towerSize.z + 0.5f}, 0.08f)
+                     .at(0, y, 0)
+                     .painted(course);
+    // Two slits a storey on each face; the south face's glow.
+    for (const float y : {3.6f, 10.1f, 16.6f, 23.1f})
+        for (const float x : {-1.6f, 1.6f}) {
+            shaft += kit::box({0.7f, 2.6f, 0.12f}, 0).at(x, y, -half - 0.02f).painted(lit);
+            shaft += kit::box({0.7f, 2.6f, 0.12f}, 0).at(x, y, half + 0.02f).painted(dark);
+            shaft += kit::box({0.12f, 2.6f, 0.7f}, 0).at(-half - 0.02f, y, x).painted(dark);
+            shaft += kit::box({0.12f, 2.6f, 0.7f}, 0).at(half + 0.02f, y, x).painted(dark);
+        }
+    return shaft;
+}
+
 /// The clock tower: a masonry shaft with a clock stage over it, a dial to the south whose hands
 /// turn, three rings of brass gears about its top, a spire and one light on the dial.
 void clockTower()
@@ -119,6 +150,9 @@ void clockTower()
     body->add<BoxCollider>();
 
     const float top = towerSize.y;
+    const Ref<Object> dressing = createModel(towerDressing().weathered().mesh("SaatKulesiGovdesi"),
+                                             "Kaplama", root, Material::lit());
+    dressing->isStatic = true;
     const Ref<Object> stage =
         createShape(Shape::Cube, "SaatKati", root, material(Surface::Concrete));
     stage->setLocalPosition({0, top + 2.5f, 0});
@@ -191,11 +225,13 @@ void clockTower()
 Ref<Object> judgesThrone(LevelKit& kit)
 {
     kit.block(throne + Vec3(0, 0, 1), {8, 0.3f, 5}, Surface::Flagstone);
-    kit.block(throne + Vec3(0, 0.3f, 2.6f), {2.6f, 4.2f, 0.6f}, Surface::Concrete);
+    kit.block(throne + Vec3(0, 0.3f, 2.6f), {2.6f, 5.6f, 0.6f}, Surface::Concrete);
     kit.block(throne + Vec3(0, 0.3f, 2), {2.2f, 0.9f, 1.2f}, Surface::Concrete);
     const Ref<Object> back = Object::create("TahtIsigi");
-    back->setPosition(throne + Vec3(0, 3.2f, 2.2f));
-    glowPlate("TahtKadrani", back, {0, 0, 0}, {1.4f, 1.4f, 0.08f}, timeCyan, 1.8f);
+    // High on its back, over his own dial as he stands before it.
+    back->setPosition(throne + Vec3(0, 5, 2.2f));
+    const kit::Solid dial = kit::ring(0.75f, 0.12f, 16).turned(90, 0, 0).painted({timeCyan, 1.8f});
+    createModel(dial.mesh("TahtKadrani"), "TahtKadrani", back, Material::lit());
     const Ref<Object> point = Object::create("TahtNoktasi");
     point->setPosition(throne);
     return point;

@@ -9,14 +9,16 @@ using namespace sehir;
 
 void buildSquareTrial()
 {
-    level::LevelKit kit("Meydan", {.fog = {0.62f, 0.68f, 0.72f},
-                                   .fogDensity = 0.006f,
-                                   .ambientSky = {0.62f, 0.68f, 0.74f},
-                                   .ambientEquator = {0.5f, 0.52f, 0.54f},
-                                   .ambientGround = {0.26f, 0.25f, 0.24f},
-                                   .sun = {1, 0.94f, 0.84f},
-                                   .sunIntensity = 1.1f,
-                                   .sunAngles = {42, 130, 0}});
+    // The city's dusk, as the keepers' own yard has it.
+    level::LevelKit kit("Meydan", {.sky = "Gok/GeceSehir",
+                                   .fog = {0.2f, 0.24f, 0.3f},
+                                   .fogDensity = 0.012f,
+                                   .ambientSky = {0.45f, 0.52f, 0.62f},
+                                   .ambientEquator = {0.34f, 0.36f, 0.4f},
+                                   .ambientGround = {0.16f, 0.16f, 0.17f},
+                                   .sun = {1, 0.86f, 0.7f},
+                                   .sunIntensity = 0.8f,
+                                   .sunAngles = {30, 150, 0}});
     // The street before the gate, where its guards stand.
     kit.floor({80, 160}, {170, 275}, 0, level::Surface::Asphalt);
     // By the square the chapter has long given the player the hook.
