@@ -479,6 +479,19 @@ void addSleepers(std::vector<Ref<Object>>& enemies)
     }
 }
 
+/// The judge of time between his brain's turns, in the middle of a pattern, is a target all the
+/// same: his health bar shows him awake, as his intro's black bars show him waking.
+void addJudge(std::vector<Ref<Object>>& enemies)
+{
+    const Ref<Object> bar = findObject("Canvas/RumetadraBar");
+    const Ref<Object> intro = findObject("RumetadraSinemaCanvas");
+    const bool awake = (bar && bar->isActive()) || intro;
+    const Ref<Object> judge = awake ? findObject("Rumetadra") : nullptr;
+    const Ref<HealthSystem> health = judge ? judge->get<HealthSystem>() : nullptr;
+    if (health && !health->IsDead() && std::ranges::find(enemies, judge) == enemies.end())
+        enemies.push_back(judge);
+}
+
 bool isOver()
 {
     const Ref<HealthSystem> health = playerPart<HealthSystem>();
@@ -548,8 +561,11 @@ void Bot::act()
     const Vec3 eye = player->cameraPivot->position();
     std::vector<Ref<Object>> enemies = livingEnemies();
     addSleepers(enemies);
+    addJudge(enemies);
     addRewinding(enemies);
-    const std::optional<Vec3> target = leadSamurai(enemies, chooseTarget(eye, enemies));
+    const std::optional<Vec3> judge = SonsuzMod::Aktif() ? std::nullopt : judgeAim(eye);
+    const std::optional<Vec3> target =
+        judge ? judge : leadSamurai(enemies, chooseTarget(eye, enemies));
 
     lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
@@ -571,6 +587,7 @@ void Bot::act()
         // Once hell's countdown shows he has fallen, and what lies of him is no one to keep from.
         if (!countdownShown())
             heading = fightHellKing(body, enemies, heading);
+        heading = fightJudge(body, heading);
         heading = runFromCollapse(body, heading);
     }
     const Vec3 local = conjugate(player->rotation()) * heading;
@@ -584,7 +601,8 @@ void Bot::act()
     if (gaze != Vec3(0))
         turn(*player, anglesOf(gaze));
     if (!SonsuzMod::Aktif())
-        holdTrigger(onTheWay && length(turnTo(*player, anglesOf(gaze))) < firingCone);
+        holdTrigger(onTheWay && length(turnTo(*player, anglesOf(gaze))) < firingCone &&
+                    !judgeReels());
     // A charge is kept for the strikes that it dodges.
     const Ref<UltraHareket> moves = UltraHareket::Ornek;
     const bool spare = !SonsuzMod::Aktif() || (moves && moves->Sarj() >= 2);

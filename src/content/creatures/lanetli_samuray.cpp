@@ -1,5 +1,6 @@
 #include "content/creatures/lanetli_samuray.h"
 
+#include "content/kit/shapes.h"
 #include "feedback/effects/effect_kit.h"
 #include "platform/animation/animator.h"
 #include "platform/particles/particle_emitter.h"
@@ -11,6 +12,14 @@ namespace {
 
 constexpr float eyeLightRange = 1.6f;
 constexpr float smoothness = 0.08f;
+
+/// An eye is a few pixels across at most: a round ball of 24 triangles looks as a finer one does,
+/// where a whole village of the cursed stands in view.
+const Shared<Mesh>& eyeMesh()
+{
+    static const Shared<Mesh> mesh = kit::ball(0.5f, 6).painted(colors::white).mesh("LanetGoz");
+    return mesh;
+}
 
 }  // namespace
 
@@ -66,7 +75,7 @@ void LanetliSamuray::GozleriYak()
     const Shared<Material> glow = Material::unlit(gozRenk);
     for (int eye = 0; eye < 2; ++eye) {
         const Ref<Object> ball =
-            createShape(Shape::Sphere, fmt::format("LanetGoz_{}", eye), head, glow);
+            createModel(eyeMesh(), fmt::format("LanetGoz_{}", eye), head, glow);
         ball->getOrAdd<MeshRenderer>()->castsShadows = false;
         const float side = eye == 0 ? -gozAralik : gozAralik;
         ball->setLocalPosition(Vec3(side, gozYukseklik, gozIleri) / f);

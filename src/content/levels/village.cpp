@@ -156,11 +156,10 @@ std::vector<PropPart> stoneLanternParts()
     Solid stone = lathe({{0.5f, 0}, {0.5f, 0.18f}, {0.32f, 0.3f}, {0.16f, 0.36f}, {0, 0.36f}}, 6);
     stone += lathe({{0.14f, 0.3f}, {0.12f, 1.05f}, {0, 1.05f}}, 6);
     stone += lathe({{0.4f, 1.0f}, {0.4f, 1.12f}, {0, 1.12f}}, 6);
-    // The fire box's four corners, the light showing between them.
+    // The fire box's four corners, the light showing between them: too thin for a bevel to show.
     for (int i = 0; i < 4; ++i) {
         const float a = float(i) * 1.5708f + 0.785f;
-        stone +=
-            box({0.1f, 0.42f, 0.1f}, 0.02f).at(0.24f * std::cos(a), 1.33f, 0.24f * std::sin(a));
+        stone += box({0.1f, 0.42f, 0.1f}, 0).at(0.24f * std::cos(a), 1.33f, 0.24f * std::sin(a));
     }
     stone += lathe({{0.62f, 1.54f}, {0.6f, 1.62f}, {0.22f, 1.88f}, {0, 1.9f}}, 6);
     stone += lathe({{0.08f, 1.88f}, {0.12f, 1.98f}, {0.06f, 2.08f}, {0, 2.1f}}, 6);
