@@ -593,12 +593,15 @@ void Bot::act()
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
 
-    // A target in sight comes first; then whatever the route wants faced.
-    const Vec3 gaze = target ? *target - eye : lookAt_ ? *lookAt_ - eye : heading;
+    // A target in sight comes first; then whatever the route wants faced. Fleeing hell's
+    // collapse, only one on the way out is faced: to turn to one behind would be to back away.
+    const bool onTheWay = target && (!countdownShown() || dot(normalized(flat(*target - eye)),
+                                                              normalized(flat(heading))) > 0.5f);
+    const Vec3 gaze = onTheWay ? *target - eye : lookAt_ ? *lookAt_ - eye : heading;
     if (gaze != Vec3(0))
         turn(*player, anglesOf(gaze));
     if (!SonsuzMod::Aktif())
-        holdTrigger(target && length(turnTo(*player, anglesOf(gaze))) < firingCone &&
+        holdTrigger(onTheWay && length(turnTo(*player, anglesOf(gaze))) < firingCone &&
                     !judgeReels());
     // A charge is kept for the strikes that it dodges.
     const Ref<UltraHareket> moves = UltraHareket::Ornek;
@@ -892,6 +895,14 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
         startRoute(route, body);
     if (!route || waypoint_ >= route->waypoints.size())
         return std::nullopt;
+    // Fleeing hell's collapse, a point of the way out that it is already past is not gone back for.
+    if (countdownShown())
+        while (waypoint_ + 1 < route->waypoints.size() &&
+               route->waypoints[waypoint_].act == Route::Act::Walk &&
+               flatDistance(body, route->waypoints[waypoint_ + 1].position) <
+                   flatDistance(route->waypoints[waypoint_].position,
+                                route->waypoints[waypoint_ + 1].position))
+            nextWaypoint();
     const Route::Waypoint& goal = route->waypoints[waypoint_];
     const float away = flatDistance(body, goal.position);
     const bool there = away < arrival && std::abs(body.y - goal.position.y) < 1.5f;

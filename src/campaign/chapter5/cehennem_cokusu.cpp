@@ -129,6 +129,9 @@ Sequence CehennemCokusu::GeriSay()
     co_await seconds(0.6f);
     if (oyuncuCan && !oyuncuCan->IsDead())
         oyuncuCan->SenaryoOlumu();
+    // The death screen opens now: the panel goes out of its way, and away a moment later.
+    if (uiKok)
+        uiKok->setActive(false);
     co_await seconds(1.2f);
     destroy(std::exchange(uiKok, {}));
 }

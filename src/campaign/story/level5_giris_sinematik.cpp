@@ -1,5 +1,6 @@
 #include "campaign/story/level5_giris_sinematik.h"
 
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -38,6 +39,8 @@ constexpr Vec3 kadranYedegi{0.62f, 1.35f, -0.25f};
 constexpr Vec3 kolYedegi{-0.72f, 1.3f, -0.3f};
 constexpr float kolAcisi = 62;
 constexpr float atilmaMesafesi = 1.4f;
+/// How long before the lunge the monsters begin their strike.
+constexpr float saldiriOnu = 0.35f;
 
 /// The dial's speed backwards, in degrees a second, at a share of the rewind.
 float KadranHizi(float p)
@@ -524,7 +527,13 @@ Sequence Level5GirisSinematik::Hack()
     const float voBas = clocks::realNow();
     Seslendir(voHack);
     AltyaziGoster("...Zaman makinesini hacklemişler.");
-    co_await BekleKadar(voBas + KlipSuresi(voHack, 2.3f) + 0.7f);
+    const float son = voBas + KlipSuresi(voHack, 2.3f) + 0.7f;
+    co_await BekleKadar(son - saldiriOnu);
+    // They wind up as the line ends, so that their blows fall as they lunge.
+    for (const Ref<Object>& c : canavar)
+        if (const Ref<Animator> figur = c ? c->getInChildren<Animator>() : nullptr)
+            figur->setTrigger("Saldir");
+    co_await BekleKadar(son);
     AltyaziGizle();
 }
 

@@ -157,8 +157,9 @@ void lavaPool(LevelKit& kit, Vec2 min, Vec2 max, float top, Vec3 safe)
     molten->get<Renderer>()->castsShadows = false;
     molten->add<BoxCollider>();
 
-    // The crust round its edge, glowing where it cracks.
+    // The crust round its edge, glowing where it cracks, and floes of it afloat within.
     kit.inlay(min, max, top + 0.04f, Surface::Ember, 0.5f);
+    kit.crust(min, max, top - 0.04f, int(min.x * 7 + min.y * 3));
     const int lights = std::max(1, int(std::max(size.x, size.y) / lavaLightSpacing));
     for (int i = 0; i < lights; ++i) {
         const float f = (float(i) + 0.5f) / float(lights);

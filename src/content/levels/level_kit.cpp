@@ -446,6 +446,36 @@ void LevelKit::rubble(Vec3 centre, float radius, int count, int seed)
           centre, Quat(1, 0, 0, 0), std::nullopt);
 }
 
+void LevelKit::crust(Vec2 min, Vec2 max, float top, int seed)
+{
+    // About one floe every 1.6 m of edge, each pushed out from it by a varying amount, so that the
+    // molten edge between them wanders.
+    constexpr float spacing = 1.6f;
+    const Vec2 size = max - min;
+    Solid floes;
+    int n = 0;
+    const auto edge = [&](Vec2 from, Vec2 along, Vec2 inward, float length) {
+        const int count = std::max(1, int(length / spacing));
+        for (int i = 0; i < count; ++i, ++n) {
+            const int k = seed * 17 + n * 7;
+            const float across = 0.3f + 0.25f * float(k % 4);
+            const float s = 0.7f + 0.2f * float(k % 4);
+            const Vec2 at =
+                from + along * ((float(i) + 0.5f) * length / float(count)) + inward * across * s;
+            floes += rock({s * 1.8f, 0.12f + 0.04f * float(k % 3), s}, k)
+                         .turned(0, float(k % 360), 0)
+                         .at({at.x - (min.x + max.x) / 2, 0, at.y - (min.y + max.y) / 2});
+        }
+    };
+    edge(min, {1, 0}, {0, 1}, size.x);
+    edge({min.x, max.y}, {1, 0}, {0, -1}, size.x);
+    edge(min, {0, 1}, {1, 0}, size.y);
+    edge({max.x, min.y}, {0, 1}, {-1, 0}, size.y);
+    place(fmt::format("Crust{}", ++parts_), root_, floes.painted(colors::white).weathered(),
+          Surface::Obsidian, {(min.x + max.x) / 2, top, (min.y + max.y) / 2}, Quat(1, 0, 0, 0),
+          std::nullopt);
+}
+
 void LevelKit::lamp(Vec3 base, Color light, float height, Fire fire)
 {
     constexpr float intensity = 2.2f;

@@ -209,6 +209,9 @@ public:
     void pillar(Vec3 base, float height, Surface surface, float width = 1.2f);
     /// Broken blocks strewn round `centre`; small ones only, so that nobody is trapped.
     void rubble(Vec3 centre, float radius, int count, int seed);
+    /// Floes of cooled crust afloat along the inner edge of a molten rectangle from `min` to `max`
+    /// (x, z), whose surface is at `top`: they break its straight outline. Nothing stands on them.
+    void crust(Vec2 min, Vec2 max, float top, int seed);
     /// An iron brazier with glowing embers, a flame and a point light of that colour.
     void lamp(Vec3 base, Color light = {1, 0.45f, 0.15f}, float height = 1.6f,
               Fire fire = Fire::Wavering);

@@ -153,9 +153,9 @@ TEST_F(Collapse, OnlyADebrisCubesFirstContactCanHurtThePlayer)
     EXPECT_EQ(health->currentHealth, 100 - EnkazCarpma::Hasar);
 }
 
-// At zero the panel reads "TOO LATE", and the player is killed by script, shield or not, then the
-// panel goes. Revived, he is given time to reach the exit, with the count and the debris back;
-// reaching it in that time is up to him again.
+// At zero the panel reads "TOO LATE", and the player is killed by script, shield or not, as the
+// panel goes out of the death screen's way. Revived, he is given time to reach the exit, with the
+// count and the debris back; reaching it in that time is up to him again.
 TEST_F(Collapse, TheTimeOutKillsThePlayerAndARevivalGivesHimTimeToReachTheExit)
 {
     collapse->sure = 3;
@@ -166,6 +166,9 @@ TEST_F(Collapse, TheTimeOutKillsThePlayerAndARevivalGivesHimTimeToReachTheExit)
     EXPECT_EQ(countdown(), "TOO LATE");
     runSeconds(0.7f);
     EXPECT_TRUE(health->IsDead());
+    // Nothing of it stands over the death screen.
+    const Ref<Object> panel = findObject("Canvas/KacisUI");
+    EXPECT_TRUE(!panel || !panel->isActive());
     runSeconds(1.3f);
     EXPECT_EQ(countdown(), "(none)");
 
