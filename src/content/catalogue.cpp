@@ -5,6 +5,7 @@
 #include "content/bosses/mutant.h"
 #include "content/bosses/samurai.h"
 #include "content/bosses/skeleton_king.h"
+#include "content/bosses/time_judge.h"
 #include "content/creatures/creatures.h"
 #include "content/props/arena_props.h"
 #include "content/props/campaign_props.h"
@@ -14,6 +15,7 @@
 #include "content/textures/acid_look.h"
 #include "content/textures/arena_materials.h"
 #include "content/textures/campaign_materials.h"
+#include "content/textures/city_materials.h"
 #include "content/textures/effect_materials.h"
 #include "content/textures/hell_materials.h"
 #include "content/textures/hospital_materials.h"
@@ -40,6 +42,7 @@ void registerContent()
     registerSamurai();
     registerSkeletonKing();
     registerHellKing();
+    registerTimeJudge();
     registerWeapons();
     registerGunGrain();
     weapons::registerKatana();
@@ -51,6 +54,7 @@ void registerContent()
     registerTempleMaterials();
     registerNecropolisMaterials();
     registerHellMaterials();
+    registerCityMaterials();
     registerArenaProps();
     registerPickups();
     registerPortalTextures();

@@ -50,7 +50,8 @@ constexpr Kural KURALLAR[] = {
     {"DuraklatButonu", Duraklat, {{-44, -44}, {52, 52}},    {{-44, -44}, {52, 52}}, false, atTop},
     {"FinisherButton", Yok,      {{-470, 200}, {150, 64}},  {{-400, 200}, {150, 64}}, highlighted},
     {"AcButton",       Yok,      {{-470, 320}, {150, 64}},  {{-400, 340}, {150, 64}}},
-    {"ZincirButonu",   Yok,      {{-470, 440}, {150, 80}},  {{-470, 440}, {150, 80}}, highlighted},
+    // Off the middle of the view, where a 4:3 screen would put it over the aim.
+    {"ZincirButonu",   Yok,      {{-190, 430}, {150, 80}},  {{-190, 430}, {150, 80}}, highlighted},
 };
 // clang-format on
 static_assert(countOf(KURALLAR) == HudStilUygulayici::kuralSayisi);

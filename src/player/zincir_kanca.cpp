@@ -51,6 +51,7 @@ constexpr float engelPayi = 0.25f;
 constexpr float duraklamaOlcegi = 0.001f;
 
 constexpr float genisOrani = 1.4f;  ///< Wider than this, a button is a labelled bar.
+constexpr float cerceveIci = 0.8f;  ///< The share of a bar's height inside its frame.
 
 constexpr Color dugmeZemin{0.03f, 0.1f, 0.13f, 0.8f};
 constexpr Color halkaRengi{0.35f, 0.95f, 1, 0.9f};
@@ -129,8 +130,8 @@ void ZincirKanca::Yuklendi(const std::string& sahne)
 {
     if (ProgressManager::SahnedenLevel(sahne) != sahneninLevel)
         return;
-    if (const Ref<PlayerController> oyuncu = findFirst<PlayerController>())
-        oyuncu->object()->getOrAdd<ZincirKanca>();
+    if (const Ref<Object> oyuncu = findByTag("Player"))
+        oyuncu->getOrAdd<ZincirKanca>();
 }
 
 float ZincirKanca::BeklemeSuresi(float bekleme, float carpan)
@@ -161,7 +162,8 @@ bool ZincirKanca::Agir(const EnemyAI& dusman, int canEsigi)
 {
     const Ref<HealthSystem> can = dusman.get<HealthSystem>();
     return (can && can->maxHealth > canEsigi) || dusman.enableEnrage ||
-           dusman.get<ICampaignBoss>() || dusman.get<TankZombi>();
+           dusman.get<ICampaignBoss>() || dusman.object()->getByTypeName("Rumetadra") ||
+           dusman.get<TankZombi>();
 }
 
 bool ZincirKanca::Hazir() const
@@ -280,9 +282,11 @@ void ZincirKanca::DugmeSigdir()
     const float kenar = std::min(boy.x, boy.y);
     const bool genis = boy.x > genisOrani * boy.y;
     const float x = genis ? (kenar - boy.x) / 2 : 0;
+    // Within a framed bar the rim stays inside the frame.
+    const float yuvarlak = genis ? kenar * cerceveIci : kenar;
     const auto yerlestir = [&](const Ref<Image>& resim, float pay) {
         if (resim)
-            ui::edit(resim).pin(ui::center).at(x, 0).size(Vec2(kenar * pay));
+            ui::edit(resim).pin(ui::center).at(x, 0).size(Vec2(yuvarlak * pay));
     };
     yerlestir(halkaResmi, 1);
     yerlestir(dolguResmi, 88.0f / 92);
@@ -475,12 +479,15 @@ Sequence ZincirKanca::Firlat()
     bool vurdu = false;
     for (float t = 0;;) {
         t += clocks::delta();
+        if (!kancaUcu) {
+            // Lost with whatever held it: the next press makes another.
+            Temizle();
+            co_return;
+        }
         if (hedef && !GecerliHedef(hedef)) {
             hedef = {};
             serbest = kancaUcu->position() + kancaUcu->forward() * dusenIleri;
         }
-        if (!kancaUcu)
-            co_return;
         const Vec3 hedefNokta = hedef ? hedefNesne->toWorldPoint(yerelNisan) : serbest;
         const Vec3 once = kancaUcu->position();
         const Vec3 sonra = moveTowards(once, hedefNokta, ucusHizi * clocks::delta());

@@ -7,13 +7,14 @@
 ///
 /// What it takes as a target: an enemy whose brain (`EnemyAI`) is running, or one whose brain is
 /// switched off while a component beside it says, through `IZincirHedefi`, that the chain may
-/// still catch it (a keeper rewinding itself, the judge rewinding the fight). Heavy: more than
-/// `agirCanEsigi` health, enrage enabled, a campaign boss (`ICampaignBoss`: every boss of the
-/// campaign, the judge of time among them) or a tank.
+/// still catch it (a keeper or the judge of time rewinding his health). Heavy: more than
+/// `agirCanEsigi` health, enrage enabled, a campaign boss (`ICampaignBoss`, or the judge of time
+/// by his component's type name, "Rumetadra") or a tank.
 #pragma once
 
 #include "platform/scene/component.h"
 #include "platform/ui/pointer.h"
+#include "player/zincir_hedefi.h"
 
 #include <array>
 
@@ -27,16 +28,6 @@ class Image;
 class Label;
 class UiRect;
 class ZincirCizici;
-
-/// An enemy that the chain can catch while its brain is switched off. A component beside the
-/// enemy's `EnemyAI` implements it and answers true for as long as that holds, such as the whole
-/// of a rewind. The hook asks when it searches and in every frame of its flight: while the brain
-/// is off and the answer is false, the enemy is no target and a hook in flight drops it.
-class IZincirHedefi {
-public:
-    virtual ~IZincirHedefi() = default;
-    virtual bool ZincireAcik() const = 0;
-};
 
 class ZincirKanca : public Component {
 public:

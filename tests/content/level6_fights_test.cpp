@@ -32,7 +32,11 @@ protected:
 
 TEST_F(CityFights, EveryZoneOfTheWayHoldsItsKeepersHiddenUntilThePlayerWalksIn)
 {
+    // Past the diner's first waves, so that neither its cinematic nor its keepers come between.
+    run("load Level6\nwait 0.1");
+    KontrolNoktasi::Kaydet("Level6", {30, 0.1f, 20});
     run("load Level6\nwait 0.3");
+    KontrolNoktasi::Temizle();
     int keepers = 0;
     for (const sehir::Zone& place : sehir::zones) {
         SCOPED_TRACE(place.name);

@@ -1,18 +1,25 @@
 #include "player/zincir_kanca.h"
 
+#include "campaign/chapter6/geri_sarici.h"
 #include "campaign/story/zincir_cizici.h"
+#include "content/creatures/creatures.h"
+#include "content/creatures/keeper.h"
 #include "content/props/chain_resource.h"
+#include "content/sounds/sounds.h"
 #include "enemies/tank_zombi.h"
 #include "platform/physics/collider.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/image.h"
 #include "player/boss_roles.h"
 #include "shell/zaman_yonetici.h"
 #include "support/arena.h"
 
 namespace {
 
-/// Stands in for a keeper rewinding itself: its brain is off for the whole rewind.
-class Rewinding : public Component, public IZincirHedefi {
+/// Stands in for the judge of time, known by his type's name, whose brain is off for the whole
+/// of his rewind.
+class Rumetadra : public Component, public IZincirHedefi {
 public:
     bool rewinding = false;
 
@@ -30,6 +37,15 @@ class SmallBoss : public Component, public ICampaignBoss {};
 
 class Hook : public Arena {
 protected:
+    static void SetUpTestSuite()
+    {
+        registerSounds();
+        registerCreatures();
+    }
+
+    /// A HUD canvas, for the button.
+    void addControls() override { ui::overlay("Canvas", 0); }
+
     void SetUp() override
     {
         Arena::SetUp();
@@ -74,7 +90,7 @@ protected:
 TEST_F(Hook, ARewindingEnemyIsATargetWithItsBrainOffAndAnyOtherIsNot)
 {
     const Ref<EnemyAI> keeper =
-        addStill({0, 0, 6}, 100, [](Object& root, EnemyAI&) { root.add<Rewinding>(); });
+        addStill({0, 0, 6}, 100, [](Object& root, EnemyAI&) { root.add<Rumetadra>(); });
     const Ref<EnemyAI> plain = addStill({0, 0, 6.5f});
     runFrames();
     plain->setEnabled(false);
@@ -83,7 +99,7 @@ TEST_F(Hook, ARewindingEnemyIsATargetWithItsBrainOffAndAnyOtherIsNot)
 
     keeper->setEnabled(false);
     EXPECT_FALSE(hook->HedefBul(aim)) << "a brain switched off, and no rewind";
-    keeper->get<Rewinding>()->rewinding = true;
+    keeper->get<Rumetadra>()->rewinding = true;
     EXPECT_EQ(hook->HedefBul(aim), keeper);
     EXPECT_TRUE(ZincirKanca::GecerliHedef(keeper));
     EXPECT_FALSE(ZincirKanca::GecerliHedef(plain));
@@ -95,11 +111,11 @@ TEST_F(Hook, ARewindingEnemyIsATargetWithItsBrainOffAndAnyOtherIsNot)
 TEST_F(Hook, AHookInFlightHoldsOnToAnEnemyThatStartsToRewindAndDropsOneSwitchedOff)
 {
     const Ref<EnemyAI> keeper =
-        addStill({0, 0, 12}, 100, [](Object& root, EnemyAI&) { root.add<Rewinding>(); });
+        addStill({0, 0, 12}, 100, [](Object& root, EnemyAI&) { root.add<Rumetadra>(); });
     runFrames();
     hook->Tetikle();
     runFrames(2);
-    keeper->get<Rewinding>()->Begin();
+    keeper->get<Rumetadra>()->Begin();
     ASSERT_TRUE(runUntil([&] { return !hook->Mesgul(); }, 3));
     ASSERT_EQ(stuck.size(), 1u);
     EXPECT_EQ(stuck.front(), keeper);
@@ -107,13 +123,38 @@ TEST_F(Hook, AHookInFlightHoldsOnToAnEnemyThatStartsToRewindAndDropsOneSwitchedO
 
     hook->BeklemeSifirla();
     const Ref<EnemyAI> plain = addStill({0, 0, 12.5f});
-    keeper->get<Rewinding>()->rewinding = false;
+    keeper->get<Rumetadra>()->rewinding = false;
     runFrames();
     hook->Tetikle();
     runFrames(2);
     plain->setEnabled(false);
     ASSERT_TRUE(runUntil([&] { return !hook->Mesgul(); }, 3));
     EXPECT_EQ(stuck.size(), 1u) << "a brain switched off mid-flight, with no rewind, is dropped";
+}
+
+TEST_F(Hook, AKeeperIsCaughtThroughItsRewindEvenWithItsBrainOffAndNoLongerAfterIt)
+{
+    const Ref<Object> keeper = addKeeper(BekciTuru::GeriSarici, {0, 0, 12});
+    const Ref<EnemyAI> brain = keeper->get<EnemyAI>();
+    brain->sightRange = brain->hearRange = 0;
+    brain->aggroOnDamage = false;
+    const Ref<HealthSystem> health = keeper->get<HealthSystem>();
+    health->maxHealth = health->currentHealth = 100;
+    runFrames(2);
+    health->TakeDamage(65);
+    ASSERT_TRUE(keeper->get<GeriSarici>()->GeriSariyor());
+    brain->setEnabled(false);
+    Vec3 aim{0};
+    EXPECT_EQ(hook->HedefBul(aim), brain);
+
+    hook->Tetikle();
+    ASSERT_TRUE(runUntil([&] { return !hook->Mesgul(); }, 3));
+    ASSERT_EQ(stuck.size(), 1u) << "held on to through the flight";
+    EXPECT_EQ(stuck.front(), brain);
+    EXPECT_EQ(pulled.size(), 1u);
+
+    ASSERT_TRUE(runUntil([&] { return !keeper->get<GeriSarici>()->GeriSariyor(); }, 2));
+    EXPECT_FALSE(hook->HedefBul(aim)) << "rewound, and its brain still off";
 }
 
 TEST_F(Hook, ALightEnemyIsYankedToThePlayersFeetAndAHeavyOneOnlyStunned)
@@ -150,6 +191,7 @@ TEST_F(Hook, HeavyIsMoreThanTheThresholdEnrageABossOrATank)
         {"enrage", 100, [](Object&, EnemyAI& brain) { brain.enableEnrage = true; }, true},
         {"a boss", 100, [](Object& root, EnemyAI&) { root.add<SmallBoss>(); }, true},
         {"a tank", 100, [](Object& root, EnemyAI&) { root.add<TankZombi>(); }, true},
+        {"the judge", 100, [](Object& root, EnemyAI&) { root.add<Rumetadra>(); }, true},
     };
     for (const Case& it : cases) {
         const Ref<EnemyAI> enemy = addStill({20, 0, 20}, it.health, it.dress);
@@ -304,6 +346,91 @@ TEST_F(Hook, ItsChainIsDrawnFromTheHandToTheHookOnlyWhileAThrowRuns)
     runFrames();
     EXPECT_TRUE(chain->Halkalar().empty());
     EXPECT_FALSE(findObject("ZincirKanca_Uc"));
+}
+
+TEST_F(Hook, AHookLostInFlightFreesTheAbilityAndTheNextPressMakesAnother)
+{
+    const Ref<EnemyAI> enemy = addStill({0, 0, 14});
+    runFrames();
+    hook->Tetikle();
+    runFrames(2);
+    ASSERT_TRUE(hook->Mesgul());
+    destroyNow(findObject("ZincirKanca_Uc", Search::IncludeInactive));
+    runFrames(2);
+    EXPECT_FALSE(hook->Mesgul());
+
+    hook->BeklemeSifirla();
+    throwAndSettle();
+    EXPECT_EQ(throws, 2);
+    ASSERT_EQ(stuck.size(), 1u);
+    EXPECT_EQ(stuck.front(), enemy);
+}
+
+TEST_F(Hook, ItsButtonSweepsTheCooldownAndDimsWhileItCannotThrow)
+{
+    const Ref<UiRect> button = hook->ButonRect();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->object()->name, "ZincirButonu");
+    const auto image = [&](std::string_view name) {
+        return button->object()->findChild(name)->get<Image>();
+    };
+    const auto shows = [&](float glyph, float sweep, float rim) {
+        EXPECT_FLOAT_EQ(image("Ikon")->color.a, glyph);
+        EXPECT_NEAR(image("Dolgu")->fillAmount, sweep, 0.02f);
+        EXPECT_FLOAT_EQ(image("Halka")->color.a, rim);
+    };
+    EXPECT_TRUE(button->object()->isActive());
+    shows(1, 0, 0.9f);
+
+    const float thrown = clocks::now();
+    hook->Tetikle();
+    runFrames();
+    shows(0.55f, 1, 0.35f);
+    ASSERT_TRUE(runUntil([&] { return !hook->Mesgul(); }, 3));
+    runSeconds(2.5f - (clocks::now() - thrown));
+    shows(0.55f, 0.5f, 0.35f);
+    hook->BeklemeSifirla();
+    runFrames();
+    shows(1, 0, 0.9f);
+    hook->kilit = true;
+    runFrames();
+    shows(0.3f, 0, 0.35f);
+    hook->kilit = false;
+
+    hook->UIGoster(false);
+    EXPECT_FALSE(button->object()->isActive());
+    hook->UIGoster(true);
+    EXPECT_TRUE(button->object()->isActive());
+    ZincirKanca::Acik(false);
+    runFrames();
+    EXPECT_FALSE(button->object()->isActive()) << "locked away until it is unlocked";
+}
+
+TEST_F(Hook, ItsButtonPulsesWhileIntroducedAndKeepsItsRimInsideAWideFrame)
+{
+    const Ref<UiRect> button = hook->ButonRect();
+    ASSERT_TRUE(button);
+    hook->Tanit(0.5f);
+    float largest = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+        runFrames();
+        largest = std::max(largest, button->object()->localScale().x);
+    }
+    EXPECT_GT(largest, 1.1f);
+    EXPECT_LE(largest, 1.14f + 1e-4f);
+    runSeconds(0.5f);
+    EXPECT_FLOAT_EQ(button->object()->localScale().x, 1);
+
+    // As the HUD's style makes it: a framed bar with a label.
+    button->setSize({150, 80});
+    runFrames();
+    const Ref<UiRect> rim = button->object()->findChild("Halka")->get<UiRect>();
+    EXPECT_FLOAT_EQ(rim->size().x, 64);
+    EXPECT_FLOAT_EQ(rim->anchoredPosition.x, -35);
+    button->setSize({92, 92});
+    runFrames();
+    EXPECT_FLOAT_EQ(rim->size().x, 92);
+    EXPECT_FLOAT_EQ(rim->anchoredPosition.x, 0);
 }
 
 }  // namespace

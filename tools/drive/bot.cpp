@@ -479,6 +479,19 @@ void addSleepers(std::vector<Ref<Object>>& enemies)
     }
 }
 
+/// The judge of time between his brain's turns, in the middle of a pattern, is a target all the
+/// same: his health bar shows him awake, as his intro's black bars show him waking.
+void addJudge(std::vector<Ref<Object>>& enemies)
+{
+    const Ref<Object> bar = findObject("Canvas/RumetadraBar");
+    const Ref<Object> intro = findObject("RumetadraSinemaCanvas");
+    const bool awake = (bar && bar->isActive()) || intro;
+    const Ref<Object> judge = awake ? findObject("Rumetadra") : nullptr;
+    const Ref<HealthSystem> health = judge ? judge->get<HealthSystem>() : nullptr;
+    if (health && !health->IsDead() && std::ranges::find(enemies, judge) == enemies.end())
+        enemies.push_back(judge);
+}
+
 bool isOver()
 {
     const Ref<HealthSystem> health = playerPart<HealthSystem>();
@@ -548,15 +561,21 @@ void Bot::act()
     const Vec3 eye = player->cameraPivot->position();
     std::vector<Ref<Object>> enemies = livingEnemies();
     addSleepers(enemies);
+    addJudge(enemies);
     addRewinding(enemies);
-    const std::optional<Vec3> target = leadSamurai(enemies, chooseTarget(eye, enemies));
+    const std::optional<Vec3> judge = SonsuzMod::Aktif() ? std::nullopt : judgeAim(eye);
+    const std::optional<Vec3> target =
+        judge ? judge : leadSamurai(enemies, chooseTarget(eye, enemies));
 
     lookAt_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
     const std::optional<Vec3> mutant = fightMutant(body, eye, enemies);
     Vec3 heading = mutant ? *mutant : onRoute ? *onRoute : roam(body, eye, enemies, target);
     if (!SonsuzMod::Aktif() && !mutant) {
-        heading = breakOut(body, eye, enemies, heading);
+        // Fleeing hell's collapse, a way back out of a press is a way back into hell: the way out
+        // stays the way, and the press is dashed through.
+        heading = countdownShown() ? dashThrough(body, enemies, heading)
+                                   : breakOut(body, eye, enemies, heading);
         heading = dodge(body, eye, enemies, heading);
         heading = keepFromCuts(body, enemies, heading);
     }
@@ -565,7 +584,10 @@ void Bot::act()
     if (!SonsuzMod::Aktif()) {
         heading = dodgeOrbs(body, eye, heading);
         heading = dodgeKing(body, enemies, heading);
-        heading = fightHellKing(body, enemies, heading);
+        // Once hell's countdown shows he has fallen, and what lies of him is no one to keep from.
+        if (!countdownShown())
+            heading = fightHellKing(body, enemies, heading);
+        heading = fightJudge(body, heading);
         heading = runFromCollapse(body, heading);
     }
     const Vec3 local = conjugate(player->rotation()) * heading;
@@ -576,7 +598,8 @@ void Bot::act()
     if (gaze != Vec3(0))
         turn(*player, anglesOf(gaze));
     if (!SonsuzMod::Aktif())
-        holdTrigger(target && length(turnTo(*player, anglesOf(gaze))) < firingCone);
+        holdTrigger(target && length(turnTo(*player, anglesOf(gaze))) < firingCone &&
+                    !judgeReels());
     // A charge is kept for the strikes that it dodges.
     const Ref<UltraHareket> moves = UltraHareket::Ornek;
     const bool spare = !SonsuzMod::Aktif() || (moves && moves->Sarj() >= 2);
@@ -653,6 +676,19 @@ Vec3 Bot::breakOut(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Ve
     if (pressed && moves && moves->Sarj() >= 1 && frame_ % beat(tapPeriod) == 0)
         tap(findTapPoint("AtilButonu"));
     return avoidWalls(eye, breakWay_);
+}
+
+Vec3 Bot::dashThrough(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading)
+{
+    constexpr float pinRange = 3.5f;
+    const bool pressed = std::ranges::any_of(enemies, [&](const Ref<Object>& enemy) {
+        return flatDistance(body, enemy->position()) < pinRange;
+    });
+    const Ref<UltraHareket> moves = UltraHareket::Ornek;
+    if (pressed && heading != Vec3(0) && moves && moves->Sarj() >= 1 &&
+        frame_ % beat(tapPeriod) == 0)
+        tap(findTapPoint("AtilButonu"));
+    return heading;
 }
 
 Vec3 Bot::dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading)

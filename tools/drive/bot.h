@@ -102,6 +102,8 @@ private:
     /// furthest past the fewest of them, kept to for a while: a player backed into a wall does not
     /// stay there.
     Vec3 breakOut(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// On along `heading` through enemies pressing close, at a dash when it has a charge.
+    Vec3 dashThrough(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
     /// Out of the rings that mark where a blow will land, when the bot stands in one: in the
     /// campaign, where `roam` does not look for them.
     Vec3 dodge(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Vec3 heading);
@@ -125,6 +127,11 @@ private:
     /// The king of hell's fight: to his throne, out of his slam and his fire ring, out of his
     /// beam's way and away from his sword, and to him when he kneels.
     Vec3 fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// The judge of time's fight: out of his rings and his leap's disc, off
+    /// his arrows' line, behind cover from the minute hand, and to him when he reels.
+    Vec3 fightJudge(Vec3 body, Vec3 heading);
+    /// While the judge rewinds his time, his chest, at which it aims and throws the chain.
+    std::optional<Vec3> judgeAim(Vec3 eye);
     /// Taps the chain hook's button when it shows ready, the aim is on the target and the hook
     /// pays against it.
     void throwHook(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
@@ -189,6 +196,7 @@ private:
     std::map<Ref<Object>, Vec3> samuraiSeen_;  ///< Where each samurai was the frame before.
     std::map<Ref<Object>, Vec3> bonesSeen_;    ///< Where each of the king's bones was.
     std::map<Ref<Object>, Vec3> hellBonesSeen_;  ///< The same for the king of hell's.
+    std::map<Ref<Object>, Vec3> arrowsSeen_;     ///< The same for the judge's arrows.
     Vec3 kingSpot_{0};                           ///< Where it stood at the last check near him.
     int kingPinned_ = 0;                         ///< Checks in a row at which he held it there.
     int wheelSince_ = 0;            ///< When the finger on the wheel's button came down.

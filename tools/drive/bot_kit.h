@@ -50,5 +50,8 @@ bool isHookButton(const Ref<Object>& button);
 void addRewinding(std::vector<Ref<Object>>& enemies);
 /// Whether the hook pays against this enemy, so far off, with `pressed` enemies on the bot.
 bool worthHooking(const Object& enemy, float range, int pressed);
+/// Whether the judge of time reels with the diamond over his head: his execution is worth more
+/// than the last of his health.
+bool judgeReels();
 
 }  // namespace bot_kit

@@ -11,6 +11,7 @@
 #include "content/scenes/king_arena_trial.h"
 #include "content/scenes/mutant_arena_trial.h"
 #include "content/scenes/samurai_trial.h"
+#include "content/scenes/square_trial.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/host/device.h"
@@ -93,6 +94,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     scenes::addUnlisted("CehennemArenasi", buildHellArenaTrial);
     scenes::addUnlisted("ZincirAlani", buildChainHookTrial);
     scenes::addUnlisted("BekciAlani", buildKeeperTrial);
+    scenes::addUnlisted("MeydanArenasi", buildSquareTrial);
     step();
 }
 

@@ -388,19 +388,25 @@ Sequence IskeletKral::Olum()
     if (oldu)
         co_return;
     oldu = true;
-    // His execution took him down onto his knees, below the floor: he falls from where his feet
-    // stand on it.
+    // His execution took him down onto his knees, below the floor: he sags back up onto it in
+    // the first moments of his death, rather than lying sunk in it or jumping up in one frame.
+    const float batikY = position().y;
+    float zeminY = batikY;
     if (const auto zemin = physics::raycast(
             position() + axis::up * 2.f, axis::down, 4,
             layers::allBut(layers::enemy, layers::player, layers::ignoreRays), Triggers::Ignore);
-        zemin && zemin->point.y > position().y)
-        object()->setPosition(withY(position(), zemin->point.y));
+        zemin && zemin->point.y > batikY)
+        zeminY = zemin->point.y;
     SesCal(sesOlum, 1);
     ZamanYonetici::AraDegerYaz(0.35f);
-    SokDalgasi(position(), 10, 0.8f);
+    SokDalgasi(withY(position(), zeminY), 10, 0.8f);
     IsiklariPatlat(30, false);
     CameraShake::Request(0.9f, 0.4f);
-    co_await realSeconds(0.9f);
+    for (float t = 0; t < 0.9f;) {
+        t += clocks::realDelta();
+        object()->setPosition(withY(position(), smoothLerp(batikY, zeminY, t / 0.3f)));
+        co_await nextFrame();
+    }
 
     ZamanYonetici::AraDegerYaz(1);
     if (barKok) {

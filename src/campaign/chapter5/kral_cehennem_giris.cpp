@@ -109,7 +109,7 @@ Sequence KralCehennem::Giris()
     }
     co_await seconds(0.7f);
 
-    bool ilk = true;
+    // The first place in the list gets the long first flight, even when no statue stands in it.
     for (std::size_t i = 0; i < bossHeykelleri.size(); ++i) {
         const Ref<Object> heykel = bossHeykelleri[i];
         if (!heykel)
@@ -123,12 +123,11 @@ Sequence KralCehennem::Giris()
         const float uzaklik = clamp(0.9f * length(b.size()), 3.4f, 6.5f);
         const Vec3 yakin = bakis + iceri * uzaklik + axis::up * 0.5f;
         if (kam) {
-            co_await KameraUcus(kam, yakin, bakis, ilk ? 1.15f : 0.85f);
+            co_await KameraUcus(kam, yakin, bakis, i == 0 ? 1.15f : 0.85f);
             co_await seconds(0.45f);
         } else {
             co_await seconds(0.45f);
         }
-        ilk = false;
         co_await HeykelEgil(heykel);
         CameraShake::Request(0.12f, 0.06f);
         if (kam)

@@ -6,6 +6,7 @@
 #include "hud/ui_manager.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene_random.h"
 #include "player/health_system.h"
@@ -17,6 +18,18 @@ constexpr float sekmeSesi = 0.7f;
 constexpr float geriSarmaSesi = 0.9f;
 constexpr float solmaHizi = 2;  ///< Of the age factor, a second.
 constexpr float buyumeHizi = 0.35f;
+
+/// Washes out a copy's paint to pale greys, so that the echo's cyan tints it evenly and only a
+/// trace of its shading shows through.
+void Soldur(Mesh& kopya)
+{
+    constexpr float iz = 0.3f;
+    for (Color& renk : kopya.colors) {
+        const float gri = 1 - iz + iz * renk.luminance();
+        renk = Color(gri, gri, gri, 1);
+    }
+    kopya.markChanged();
+}
 
 }  // namespace
 
@@ -139,8 +152,10 @@ Ref<Object> GeriSarici::Iz(Vec3 konum)
     yanki->setPose(konum, rotation());
     // The pose is baked without its scale, which the echo's object carries instead.
     yanki->setLocalScale(deri->object()->worldScale());
+    const Shared<Mesh> kopya = deri->bakePose(BakedScale::LeftOut);
+    Soldur(*kopya);
     yanki->add<MeshRenderer>([&](MeshRenderer& it) {
-        it.mesh = deri->bakePose(BakedScale::LeftOut);
+        it.mesh = kopya;
         it.setMaterial(YankiMat());
         it.castsShadows = false;
     });

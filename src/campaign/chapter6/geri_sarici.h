@@ -4,13 +4,14 @@
 /// warning of spinning hands and a rewind sound, after which its health runs back to 70 percent
 /// and the HUD says so. The rewind restores health alone: the keeper stays where it stands.
 ///
-/// While the warning runs the keeper keeps its brain, and `GeriSariyor` tells the chain hook that
-/// it may still be caught.
+/// While the warning runs the keeper keeps its brain; should anything switch the brain off
+/// meanwhile, the rewinder still tells the chain hook that it may be caught.
 #pragma once
 
 #include "platform/audio/audio_clip.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
+#include "player/zincir_hedefi.h"
 
 class BekciAnim;
 class EnemyAI;
@@ -18,7 +19,7 @@ class HealthSystem;
 class NavAgent;
 class Renderer;
 
-class GeriSarici : public Component {
+class GeriSarici : public Component, public IZincirHedefi {
 public:
     float sekmeAraligi = 5;  ///< Seconds between blinks, and before the first.
     float sekmeYaricap = 6;
@@ -38,6 +39,7 @@ public:
     /// Its warning runs: the rewind is coming.
     bool GeriSariyor() const { return uyariyor; }
     bool GeriSardi() const { return geriSardi; }
+    bool ZincireAcik() const override { return uyariyor; }
     float SonrakiSekme() const { return sonrakiSekme; }
 
     void HasarAldi();

@@ -40,8 +40,7 @@ Ref<ZamanKirintisi> ZamanKirintisi::Yarat(Vec3 pos, float boyut, Color renk)
     const Ref<Object> parca = createModel(shapeMesh(Shape::Cube), "ZamanKirintisi", {},
                                           AltinMi(renk) ? AltinMat() : CyanMat());
     parca->get<MeshRenderer>()->castsShadows = false;
-    Random& zar = rng();
-    parca->setPose(pos, euler(zar.range(0, 360), zar.range(0, 360), zar.range(0, 360)));
+    parca->setPose(pos, rng().rotation());
     parca->setLocalScale(boyut);
     return parca->add<ZamanKirintisi>();
 }

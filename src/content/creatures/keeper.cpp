@@ -160,10 +160,11 @@ Solid hammerArm(const Rig& rig, float girth)
                              {s + Vec3(0, -0.72f, 0.03f), girth * 0.7f}})
                            .painted(walnut)
                            .faded(iron, s + Vec3(0, -0.4f, 0), s + Vec3(0, -0.7f, 0));
-    const Solid bell = lathe({{0.05f, 0.06f}, {0.13f, -0.02f}, {0.16f, -0.2f}, {0.2f, -0.28f}}, 8)
-                           .painted(gold)
-                           .faded(goldGlow, s + Vec3(0, -0.95f, 0), s + Vec3(0, -1.05f, 0))
-                           .at(s + Vec3(0, -0.76f, 0.03f));
+    const Solid bell =
+        lathe({{0.05f, 0.06f}, {0.13f, -0.02f}, {0.16f, -0.2f}, {0.2f, -0.28f}}, 8)
+            .painted(gold)
+            .faded(Paint{gold.color, 0.9f}, s + Vec3(0, -0.95f, 0), s + Vec3(0, -1.05f, 0))
+            .at(s + Vec3(0, -0.76f, 0.03f));
     return (limb + bell).on("KolSag");
 }
 
@@ -409,6 +410,9 @@ void finishKeeper(const Design& design, Object& model)
         object->setLocalPose(part.at - headAt, part.turn);
         object->get<Renderer>()->castsShadows = false;
     }
+    // The skin first, so that whoever looks for the body's renderer finds it before the hands,
+    // which lie turned out of the face: a corpse would read them as already lying down.
+    skin->object()->moveToFirstSibling();
     model.add<BekciAnim>();
 }
 

@@ -87,7 +87,8 @@ Solid statueModel(float height)
     for (const float side : {-1.0f, 1.0f})
         eyes += ball(0.045f, 4).at(side * 0.1f, 3.1f, -0.25f);
     figure = figure.scaled(s).at(0, plinth, 0);
-    return stone + figure + eyes.scaled(s).at(0, plinth, 0).painted(eyeGlow);
+    // Drawn facing −z, its wings behind it; turned to face +z, the way its object faces.
+    return (stone + figure + eyes.scaled(s).at(0, plinth, 0).painted(eyeGlow)).turned(0, 180, 0);
 }
 
 Solid demonBody()

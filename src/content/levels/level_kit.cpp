@@ -62,12 +62,17 @@ float tileOf(Surface surface)
     case Surface::Flagstone: return 4;
     case Surface::RoofTile: return 1.6f;
     case Surface::HellFloor: return 6;
+    case Surface::Road: return 8;
+    case Surface::Pavement: return 4;
+    case Surface::Brick: return 2;
+    case Surface::Render: return 3;
+    case Surface::Windows: return 14;
+    case Surface::Grass: return 5;
     default: return 2.5f;
     }
 }
 
 constexpr float pilasterEvery = 6;
-constexpr float stepRise = 0.25f;
 /// Kept clear under an opening's lintel and any arch: the player must never bump his head.
 constexpr float leastHeadroom = 3;
 
@@ -230,6 +235,13 @@ Shared<Material> material(Surface surface)
     case Surface::CryptStone: return resources::load<Material>("Seviye/KriptTasi");
     case Surface::Obsidian: return resources::load<Material>("Seviye/Obsidyen");
     case Surface::HellFloor: return resources::load<Material>("Seviye/CehennemZemin");
+    case Surface::Road: return resources::load<Material>("Seviye/Yol");
+    case Surface::Pavement: return resources::load<Material>("Seviye/Kaldirim");
+    case Surface::Brick: return resources::load<Material>("Seviye/Tugla");
+    case Surface::Render: return resources::load<Material>("Seviye/Cephe");
+    case Surface::Windows: return resources::load<Material>("Seviye/Pencereler");
+    case Surface::Grass: return resources::load<Material>("Seviye/Cimen");
+    case Surface::Enamel: return resources::load<Material>("Seviye/Emaye");
     }
     return Material::standard();
 }
@@ -638,11 +650,11 @@ void LevelKit::boundary(const std::vector<Vec2>& outline, float height, Surface 
     }
 }
 
-void LevelKit::underlay(float size, Surface surface)
+void LevelKit::underlay(float size, Surface surface, float top)
 {
     const Solid ground = box({size, 1, size}, 0).painted(colors::white);
-    const Ref<Object> object =
-        place("Underlay", root_, ground, surface, {0, -1.55f, 0}, Quat(1, 0, 0, 0), std::nullopt);
+    const Ref<Object> object = place("Underlay", root_, ground, surface, {0, top - 0.5f, 0},
+                                     Quat(1, 0, 0, 0), std::nullopt);
     object->name = "Underlay";
 }
 

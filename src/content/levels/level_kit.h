@@ -66,6 +66,13 @@ enum class Surface {
     CryptStone,    ///< Mossy ashlar in courses: crypts, mausoleums, walls.
     Obsidian,      ///< Volcanic glass in shards with lit rims: hell's rocks and walls.
     HellFloor,     ///< Cracked, ash-dusted flags of dull obsidian: hell's ground.
+    Road,          ///< Tarmac with no paint: a city's carriageways, markings laid on it.
+    Pavement,      ///< Square paving slabs: pavements, squares, platforms.
+    Brick,         ///< Red brick in stretcher bond: old buildings, low walls.
+    Render,        ///< Pale painted render, tinted by its paint: buildings' faces.
+    Windows,       ///< A face of windows, four storeys of 3.5 m to a picture: towers.
+    Grass,         ///< Park grass in tufts.
+    Enamel,        ///< Paint that shows its own colour, no picture: cars, signs, markings, glass.
 };
 
 Shared<Material> material(Surface surface);
@@ -167,6 +174,9 @@ private:
 
 class LevelKit {
 public:
+    /// The most that each step of `stairs` rises.
+    static constexpr float stepRise = 0.25f;
+
     /// Sets the sky, fog, ambient light and sun, and makes the root that the scenery hangs from.
     LevelKit(std::string name, const Atmosphere& atmosphere = {});
 
@@ -188,6 +198,8 @@ public:
     void room(Vec2 min, Vec2 max, float floorY, float height, Surface floor, Surface walls,
               const RoomOpenings& openings = {});
     /// Steps from `bottom` up to `top` (each on the floor it joins), `width` wide, with side walls.
+    /// The navigation mesh follows only treads deeper than two of its cells, about 0.65 m for
+    /// each 0.25 m of rise: on shallower ones a cell sees a step up and a step down at once.
     void stairs(Vec3 bottom, Vec3 top, float width, Surface surface);
     /// A slope from `bottom` up to `top`, `width` wide.
     void ramp(Vec3 bottom, Vec3 top, float width, Surface surface);
@@ -221,7 +233,8 @@ public:
     void boundary(const std::vector<Vec2>& outline, float height,
                   Surface accent = Surface::SulphurRock);
     /// Open ground far beyond the boundary, below every floor, so that no view ends in the void.
-    void underlay(float size, Surface surface = Surface::Ash);
+    /// Its top lies at `top`: under a level's cellars, tunnels and pits, or it shows through them.
+    void underlay(float size, Surface surface = Surface::Ash, float top = -1.05f);
 
     // What is seen and heard in the air.
 

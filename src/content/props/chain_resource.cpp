@@ -26,8 +26,8 @@ Solid ring()
 }
 
 /// A barbed hook on a short shank, pointing along +z, with the eye for the chain behind: torn from
-/// a keeper of time, its barbs are brass and its point glows cyan. Half as large again as a hand
-/// would hold, so that it reads in flight at a dozen metres.
+/// a keeper of time, its barbs are brass and its point and eye glow cyan. Half as large again as a
+/// hand would hold, so that it reads in flight at a dozen metres.
 Solid hook()
 {
     constexpr float readable = 1.5f;
@@ -35,8 +35,9 @@ Solid hook()
     const Solid eye = kit::ring(0.04f, 0.015f, 8).turned(0, 0, 90).at(0, 0, -0.16f);
     const Solid barb = horn({0, 0.02f, 0.2f}, {0, 0.08f, 0.16f}, {0, 0.07f, 0.06f}, 0.02f);
     const Solid point = spike({0, 0, 0.1f}, {0, 0, 0.26f}, 0.03f, 4);
-    const Solid whole = (shank + eye).painted(darkIron) +
-                        barb.around(3, {0, 0, 1}).painted({brass, 0.5f}) +
+    // The eye glows too: flying away, the hook is seen from behind.
+    const Solid whole = shank.painted(darkIron) + eye.painted({timeGlow, 2.5f}) +
+                        barb.around(3, {0, 0, 1}).painted({brass, 1}) +
                         point.painted(iron).faded({timeGlow, 2.2f}, {0, 0, 0.1f}, {0, 0, 0.26f});
     return whole.scaled(readable);
 }
@@ -61,7 +62,11 @@ void addSounds()
                     {hiss({.hz = 4200, .q = 3, .seconds = 0.3f, .grains = 40}), 0.35f}});
     });
     sounds::add("Zincir/Saplanma", [] {
-        return mix({{crack(3200)}, {thump(90, 0.18f), 0.8f}, {clang(620, 0.3f), 0.4f, 0.005f}})
+        // A bite in the middle of the range, where a phone's speaker hears it, over the thud.
+        return mix({{crack(3200), 0.8f},
+                    {thump(90, 0.18f), 0.5f},
+                    {clang(620, 0.3f), 1, 0.005f},
+                    {crunch(1300, 0.12f), 0.9f}})
             .room(0.3f, 0.15f);
     });
     sounds::add("Zincir/Cekme", [] {

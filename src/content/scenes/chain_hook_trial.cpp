@@ -1,6 +1,7 @@
 #include "content/scenes/chain_hook_trial.h"
 
 #include "campaign/story/i_interactable.h"
+#include "content/creatures/keeper.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
 #include "enemies/enemy_ai.h"
@@ -36,10 +37,21 @@ constexpr Placed enemies[] = {
     {"Creatures/Zombie", {0, 0, 24}},
 };
 
+/// The city's keepers of time, a light one and a heavy one, off to either side of the others.
+struct PlacedKeeper {
+    BekciTuru kind;
+    Vec3 feet;
+    float yaw;  ///< Facing the player's start.
+};
+
+constexpr PlacedKeeper keepers[] = {
+    {BekciTuru::Hafif, {12, 0, 2}, -100},
+    {BekciTuru::Agir, {-12, 0, 1}, 95},
+};
+
 /// They wait where they stand until the hook or a shot wakes them.
-void place(const Placed& it)
+void hold(const Ref<Object>& enemy)
 {
-    const Ref<Object> enemy = clone(resources::loadTemplate(it.kind), it.feet, euler(0, 180, 0));
     if (const Ref<EnemyAI> brain = enemy->get<EnemyAI>()) {
         brain->sightRange = 0;
         brain->hearRange = 0;
@@ -70,6 +82,9 @@ void buildChainHookTrial()
     kit.lamp({8, 0, 12}, {0.4f, 0.95f, 1});
     kit.lamp({0, 0, 20}, {0.85f, 0.68f, 0.25f});
     kit.underlay(120);
+    // Rounds behind the start: the yard holds more than one magazine's worth of enemies.
+    kit.supply(Supply::Slug, {-3, 0, -3});
+    kit.supply(Supply::Cell, {3, 0, -3});
 
     const Ref<Object> pedestal = kit.block({1.6f, 0, 1.2f}, {0.6f, 1.1f, 0.6f}, Surface::Steel);
     pedestal->name = "KancaKaidesi";
@@ -81,6 +96,8 @@ void buildChainHookTrial()
     const Ref<Object> player = addPlayable({.start = {0, 0.05f, 0}, .music = "Muzik/Level1"});
     player->getOrAdd<ZincirKanca>();
     for (const Placed& it : enemies)
-        place(it);
+        hold(clone(resources::loadTemplate(it.kind), it.feet, euler(0, 180, 0)));
+    for (const PlacedKeeper& it : keepers)
+        hold(addKeeper(it.kind, it.feet, it.yaw));
     kit.finish();
 }

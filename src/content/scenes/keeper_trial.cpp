@@ -6,6 +6,7 @@
 #include "content/scenes/playable.h"
 #include "enemies/enemy_ai.h"
 #include "platform/physics/collider.h"
+#include "player/zincir_kanca.h"
 
 using namespace level;
 
@@ -68,9 +69,12 @@ void buildKeeperTrial()
 {
     LevelKit kit("BekciAlani", dusk);
     addSquare(kit);
-    addPlayable({.start = {0, 0.05f, -2},
-                 .music = "Muzik/Level1",
-                 .hud = {.mapMin = {-half, -half}, .mapSize = 2 * half}});
+    const Ref<Object> player =
+        addPlayable({.start = {0, 0.05f, -2},
+                     .music = "Muzik/Level1",
+                     .hud = {.mapMin = {-half, -half}, .mapSize = 2 * half}});
+    // The city's ability, for trying it on the keepers once it is unlocked.
+    player->getOrAdd<ZincirKanca>();
     addKeepers();
     kit.finish();
 }

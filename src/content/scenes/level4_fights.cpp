@@ -1,13 +1,14 @@
 // Who waits where, what is left for the player after each fight, and the way through.
 //
-// A patrol of knights in the avenue; then three branches, taken in any order, each its own fight
-// and each ending at a skull key: the sunken crypts, where armoured skeletons hold the lanes and
-// knights and a priest rise from behind the crypts as the green key is taken; the bone garden,
-// where wave after wave of skeleton swordsmen and bone hounds swarm between the graves; and the
-// priests' court, where cursed priests cast from among the tombs while their guards close in. The
-// plaza between them has its own watch. Once the three keys are set the skull door opens on the
-// forecourt, where the king's guard rises as the player comes through; then its checkpoint, and
-// the king's arena.
+// A patrol of knights in the avenue, whose end is fenced off; the charnel field east of it, where
+// the dead thrown out of the crypts rise in three waves before the postern to the plaza; and three
+// branches, taken in any order, each its own fight and each ending at a skull key: the sunken
+// crypts, where armoured skeletons hold the lanes and knights and a priest rise from behind the
+// crypts as the green key is taken; the bone garden, where wave after wave of skeleton swordsmen
+// and bone hounds swarm between the graves; and the priests' court, where cursed priests cast from
+// among the tombs while their guards close in. The plaza between them has its own watch. Once the
+// three keys are set the skull door opens on the forecourt, where the king's guard rises as the
+// player comes through; then its checkpoint, and the king's arena.
 
 #include "campaign/chapter4/iskelet_kral.h"
 #include "campaign/chapter4/kafatasi_kapisi.h"
@@ -46,9 +47,9 @@ void avenue(LevelKit& kit)
         .drops(Supply::Slug)
         .enemy(knight, at(-1, 35), 180)
         .wave()
-        .enemy(armoured, at(0, 38), 180)
-        .enemy(knight, at(-4, 36), 170)
-        .enemy(knight, at(4, 37), 190);
+        .enemy(armoured, at(0, 35.5f), 180)
+        .enemy(knight, at(-4, 34), 170)
+        .enemy(knight, at(4, 35), 190);
     kit.weapon("Grave Bore", at(0, 6));
     kit.supply(Supply::Bore, at(1.5f, 7));
     kit.supply(Supply::Health, at(-4, 36));
@@ -96,12 +97,49 @@ Ref<Object> sunkenCrypts(LevelKit& kit)
     kit.walk(at(-10, 16));
     kit.walk(at(-22, 16));
     kit.fight(at(-30, 16), lanes.cleared());
-    kit.walk(at(-54, 16));
+    // Over the key rather than up to it: the way leads on once it is within reach of it.
+    kit.walk(at(-55.5f, 16));
     kit.fight(at(-50, 16), risen.ambushCleared());
     kit.walk(at(-22, 16));
     kit.walk(at(-10, 16));
     kit.walk(at(0, 18));
     return key;
+}
+
+/// East through the avenue's gate: the charnel field's dead come at the player between its crypts
+/// and bone heaps, the second wave with the bone hounds from its far side, the third from the
+/// graves at his back; then the postern in the wall to the plaza.
+void charnelField(LevelKit& kit)
+{
+    Encounter dead = kit.encounter("Kemik_Tarlasi", at(34, 28), 13);
+    dead.enemy(knight, at(27, 29.5f), 270)
+        .enemy(knight, at(31, 26), 260)
+        .enemy(armoured, at(39, 28), 270)
+        .enemy(knight, at(38, 32.5f), 280)
+        .drops(Supply::Health)
+        .enemy(priest, at(46, 32), 270)
+        .wave()
+        .enemy(hound, at(46, 29), 270)
+        .enemy(hound, at(47, 25), 260)
+        .enemy(knight, at(44, 33), 270)
+        .enemy(knight, at(43, 27), 280)
+        .drops(Supply::Slug)
+        .enemy(priest, at(47, 37.5f), 250)
+        .wave()
+        .enemy(armoured, at(48, 33), 270)
+        .enemy(armoured, at(22, 24.5f), 20)
+        .enemy(knight, at(19, 30.5f), 40)
+        .enemy(knight, at(46, 25), 330)
+        .drops(Supply::Health)
+        .enemy(priest, at(35, 25), 0);
+    kit.supply(Supply::Armor, at(16, 29.5f));
+    kit.supply(Supply::Cell, at(44, 26));
+    kit.supply(Supply::Bore, at(54, 31));
+    kit.walk(at(6, 28));
+    kit.walk(at(14, 28));
+    kit.fight(at(32, 28), dead.cleared());
+    kit.walk(at(13, 33));
+    kit.walk(at(13, 43));
 }
 
 /// The plaza's watch, and a second watch that comes down from the skull door.
@@ -123,7 +161,7 @@ void plaza(LevelKit& kit)
     kit.weapon("Ash Repeater", at(-7, 44));
     kit.supply(Supply::Cell, at(-5.5f, 44));
     kit.supply(Supply::Health, at(7, 45));
-    kit.walk(at(0, 40));
+    kit.walk(at(6, 47));
     kit.fight(at(0, 50), watch.cleared());
 }
 
@@ -159,7 +197,7 @@ Ref<Object> boneGarden(LevelKit& kit)
     kit.walk(at(-10, armZ));
     kit.walk(at(-20, armZ));
     kit.fight(at(-28, armZ), swarm.cleared());
-    kit.walk(at(-54, armZ));
+    kit.walk(at(-56, armZ));
     kit.walk(at(-20, armZ));
     kit.walk(at(0, armZ));
     return key;
@@ -198,7 +236,7 @@ Ref<Object> priestsCourt(LevelKit& kit)
     kit.walk(at(10, armZ));
     kit.walk(at(20, armZ));
     kit.fight(at(28, armZ), court.cleared());
-    kit.walk(at(54, armZ));
+    kit.walk(at(56, armZ));
     kit.walk(at(20, armZ));
     kit.walk(at(0, armZ));
     return key;
@@ -293,6 +331,7 @@ void buildFights(LevelKit& kit)
 
     avenue(kit);
     const Ref<Object> green = sunkenCrypts(kit);
+    charnelField(kit);
     plaza(kit);
     const Ref<Object> amber = boneGarden(kit);
     const Ref<Object> cobalt = priestsCourt(kit);

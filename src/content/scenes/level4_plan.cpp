@@ -1,9 +1,10 @@
 // The necropolis, from south to north: the avenue from the gate where the player starts, between
-// fenced rows of graves; through a side gate in its west fence, the sunken crypts; the plaza where
-// the avenue ends, with the bone garden through its west wall and the priests' court through its
-// east; the skull door in the plaza's north wall and the forecourt behind it; the king's square
-// arena; and over it all the green fire of the obelisk behind his throne and the curse's light
-// that rises from it.
+// fenced rows of graves; through a side gate in its west fence, the sunken crypts; through one in
+// its east fence, the charnel field, and the postern from it to the plaza, since the avenue's own
+// end is fenced off; the plaza, with the bone garden through its west wall and the priests' court
+// through its east; the skull door in the plaza's north wall and the forecourt behind it; the
+// king's square arena; and over it all the green fire of the obelisk behind his throne and the
+// curse's light that rises from it.
 
 #include "content/kit/shapes.h"
 #include "content/levels/level_kit.h"
@@ -24,6 +25,10 @@ constexpr float avenueEdge = 10;
 constexpr float southWallZ = 40;
 /// The side gate in the avenue's west fence, to the sunken crypts.
 constexpr float sideGateZ = 16;
+/// The gate in its east fence, to the charnel field: the avenue's own end is fenced off, and the
+/// way to the plaza runs through the field and a postern in the wall at `posternX`.
+constexpr float eastGateZ = 28;
+constexpr float posternX = 13;
 constexpr float yardWall = 3.6f;
 constexpr float arenaWall = 6;
 /// The arena's walls stand outside its 36 m square.
@@ -52,6 +57,8 @@ void ground(LevelKit& kit)
     kit.floor({10, armZ - 2}, {54, armZ + 2}, 0.03f, Surface::Flagstone);
     kit.floor({-46, 14}, {-10, 18}, 0.03f, Surface::Flagstone);
     kit.floor({-4, 80}, {4, 114}, 0.03f, Surface::Flagstone);
+    kit.floor({10, eastGateZ - 1.5f}, {36, eastGateZ + 1.5f}, 0.03f, Surface::Flagstone);
+    kit.floor({posternX - 2, eastGateZ + 1.5f}, {posternX + 2, 44}, 0.03f, Surface::Flagstone);
 }
 
 /// The gate at the south end, where the player comes in: an arch in the fence, shut behind him.
@@ -66,44 +73,65 @@ void gate(LevelKit& kit)
 }
 
 /// Rows of graves either side of the avenue, their headstones to the path, and the fences that
-/// keep the avenue: the west one has the side gate to the sunken crypts.
+/// keep the avenue: the west one has the side gate to the sunken crypts, the east one the gate to
+/// the charnel field, and across its end, under the arch into the plaza, a fence bars the way.
 void avenue(LevelKit& kit)
 {
     for (int row = 0; row < 5; ++row) {
         const float z = 2 + 7.0f * float(row);
-        // None where the side gate's path runs west.
+        // None where the side gates' paths run west and east.
         if (row != 2)
             grave(kit, at(-8.5f, z), 90, row);
-        graveRow(kit, at(8.5f, z + 2), -90, 2, 0, row + 11);
+        if (row != 3)
+            graveRow(kit, at(8.5f, z + 2), -90, 2, 0, row + 11);
         grave(kit, at(-5.2f, z + 3.5f), 90, row * 3 + 1);
         grave(kit, at(5.2f, z + 0.5f), -90, row * 3 + 2);
     }
     ironFence(kit, at(-avenueEdge, -10), at(-avenueEdge, southWallZ), 2.2f,
               {{.at = sideGateZ + 10, .width = 4.4f}});
-    ironFence(kit, at(avenueEdge, -10), at(avenueEdge, southWallZ), 2.2f);
+    ironFence(kit, at(avenueEdge, -10), at(avenueEdge, southWallZ), 2.2f,
+              {{.at = eastGateZ + 10, .width = 4.4f}});
+    ironFence(kit, at(-avenueEdge, southWallZ - 1.2f), at(avenueEdge, southWallZ - 1.2f), 2.6f);
     for (const float z : {4.0f, 18.0f, 32.0f}) {
         curseLantern(kit, at(-3.6f, z));
-        curseLantern(kit, at(3.6f, z + 7));
+        curseLantern(kit, at(3.6f, std::min(z + 7, southWallZ - 3)));
     }
     deadTree(kit, at(-7, 12), 1, 7);
-    deadTree(kit, at(7.5f, 26), 2, 6.5f);
+    deadTree(kit, at(7.5f, 21.5f), 2, 6.5f);
     kit.prop(Prop::BoneHeap, at(-4.5f, 24));
     kit.block(at(4.6f, 14), {0.8f, 1.1f, 2.6f}, Surface::Headstone);
     kit.block(at(-4.6f, 30), {0.8f, 1.1f, 2.6f}, Surface::Headstone);
     kit.air(AtmosferVFX::Tip::Toz, {0, 2, 18});
 }
 
-/// East of the avenue, behind its fence: a field of graves seen, never walked.
+/// East of the avenue, through its east gate: the charnel field, old graves in rows to the south
+/// and, under the wall, open ground between crypts and bone heaps where the dead are thrown, and
+/// the postern in the wall to the plaza at its western end.
 void eastField(LevelKit& kit)
 {
-    for (int row = 0; row < 6; ++row)
+    for (int row = 0; row < 4; ++row)
         graveRow(kit, at(16, -6 + 7.5f * float(row)), 0, 8, 3.6f, row + 30);
     for (const Vec3 base : {at(30, 4), at(52, 22), at(66, -2)})
         crypt(kit, base, 0, 4, 5);
     mausoleum(kit, at(58, 8), -90, 8);
-    deadTree(kit, at(22, 30), 3, 7.5f);
+    // The open ground: crypts and the ruin of a charnel house for cover, short rows of graves.
+    crypt(kit, at(24, 34), 180, 3.6f, 4);
+    crypt(kit, at(40, 23), 0, 3.6f, 4);
+    crypt(kit, at(62, 33), 180, 4.4f, 5);
+    kit.block(at(33, 33), {3, 1.3f, 0.8f}, Surface::CryptStone);
+    kit.block(at(48, 29), {0.8f, 1.3f, 3}, Surface::CryptStone);
+    kit.rubble(at(34, 30.5f), 2.2f, 5, 31);
+    graveRow(kit, at(44, 35.5f), 180, 3, 2.4f, 40);
+    graveRow(kit, at(18, 22.5f), 0, 3, 2.4f, 41);
+    kit.prop(Prop::BoneHeap, at(28, 24));
+    kit.prop(Prop::BoneHeap, at(54, 27));
+    for (const Vec3 base : {at(16, 31), at(30, 22.5f), at(44, 32), at(57, 38)})
+        curseLantern(kit, base);
+    curseLantern(kit, at(posternX - 2.6f, southWallZ - 1.6f));
     deadTree(kit, at(44, 12), 4, 6);
-    deadTree(kit, at(68, 32), 5, 8);
+    deadTree(kit, at(68, 26), 5, 8);
+    deadTree(kit, at(20, 37), 3, 7.5f);
+    kit.air(AtmosferVFX::Tip::Toz, {36, 2, 28});
 }
 
 /// The sunken crypts, west of the avenue through its side gate: lanes of family crypts, graves
@@ -142,7 +170,8 @@ void plaza(LevelKit& kit)
 {
     const float w = plazaMax.x;
     kit.wall(at(-74, southWallZ), at(74, southWallZ), yardWall, Surface::CryptStone,
-             {{.at = 74, .width = avenueEdge * 2, .height = 8}});
+             {{.at = 74, .width = avenueEdge * 2, .height = 8},
+              {.at = 74 + posternX, .width = 4, .height = 3.2f}});
     kit.wall(at(-w, southWallZ), at(-w, plazaMax.y), yardWall, Surface::CryptStone,
              {{.at = armZ - southWallZ, .width = 5}});
     kit.wall(at(w, southWallZ), at(w, plazaMax.y), yardWall, Surface::CryptStone,

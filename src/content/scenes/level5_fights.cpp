@@ -26,6 +26,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/collider.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
@@ -296,8 +297,16 @@ Arena throneArena(LevelKit& kit)
         const Vec3 base = arenaCentre + Vec3{corner.x, 0, corner.y};
         const Vec3 in = arenaCentre - base;
         arena.statues.push_back(demonStatue(kit, base, glm::degrees(std::atan2(in.x, in.z)), 5.5f));
-        // A brazier at each one's feet, on the side of the arena, lights it from below.
-        kit.lamp(base + normalize(in) * 2.2f, {1, 0.4f, 0.12f}, 1.2f);
+        // A brazier beside each one's feet, out of the way of a look at it from the arena, and a
+        // glow from the arena's side that picks out its figure against the dark wall behind.
+        const Vec3 inward = normalize(in);
+        const Vec3 aside = normalize(cross(Vec3(axis::up), in));
+        kit.lamp(base + inward * 1.2f + aside * 2.1f, {1, 0.4f, 0.12f}, 1.2f);
+        // The king's intro looks at each in turn from close by, while the player stands at the
+        // door: named for the king, the light stays lit however far the player is.
+        addPointLight(Object::create("KralHeykelIsigi", kit.root()), {1, 0.5f, 0.25f, 1}, 3, 7)
+            ->object()
+            ->setPosition(base + inward * 2.f + axis::up * 3.8f);
     }
     constexpr struct {
         Supply kind;
@@ -331,7 +340,7 @@ Ref<CehennemCokusu> collapse(LevelKit& kit, const Ref<Object>& doorBarrier)
         it.kapiKanatR = door.rightWing;
         it.kapiTikac = door.plug;
         it.kaldirilacakBariyer = doorBarrier;
-        it.enkazMat = material(Surface::Ember);
+        it.enkazMat = material(Surface::SulphurRock);
     });
 }
 

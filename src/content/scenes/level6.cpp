@@ -1,5 +1,6 @@
 #include "content/scenes/level6.h"
 
+#include "campaign/chapter6/level6_hedef_rehberi.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
 
@@ -7,36 +8,43 @@ using namespace sehir;
 
 namespace {
 
-/// A grey afternoon over the city, the air faintly cyan with the court's time.
+/// Dusk over the city: the last of the sun low in the west, the streets going blue under a dark
+/// sky, so that the lamps, the shops' signs and the court's rift of time, cyan and gold in the
+/// north, are the brightest things in view.
 const level::Atmosphere city{
-    .fog = {0.62f, 0.68f, 0.72f},
-    .fogDensity = 0.006f,
-    .ambientSky = {0.62f, 0.68f, 0.74f},
-    .ambientEquator = {0.5f, 0.52f, 0.54f},
-    .ambientGround = {0.26f, 0.25f, 0.24f},
-    .sun = {1, 0.94f, 0.84f},
-    .sunIntensity = 1.1f,
-    .sunAngles = {42, 130, 0},
+    .sky = "Gok/SehirAksami",
+    .fog = {0.17f, 0.17f, 0.23f},
+    .fogDensity = 0.008f,
+    .ambientSky = {0.34f, 0.38f, 0.52f},
+    .ambientEquator = {0.3f, 0.27f, 0.32f},
+    .ambientGround = {0.13f, 0.12f, 0.14f},
+    .sun = {1, 0.6f, 0.4f},
+    .sunIntensity = 0.75f,
+    .sunAngles = {16, 75, 0},
 };
 
 }  // namespace
 
 void buildLevel6()
 {
-    level::LevelKit kit("Sehir", city);
+    level::LevelKit kit("L6_Sehir", city);
     addPlayable({
         .start = {9, 0.05f, 6},
         .startYaw = 0,
         .viewDistance = 300,
+        .music = "Muzik/Level6",
+        .ambiyans = Ambiyans::Tur::Sehir,
         .surfaceSteps = true,
         .hud = {.mapMin = {cityMin.x, cityMin.y},
                 .mapSize = cityMax.x - cityMin.x,
                 .mapCameraHeight = 80,
-                .mapWindow = 60},
+                .mapWindow = 88},
     });
     buildPlan(kit);
     buildDiner(kit);
     buildFights(kit);
     buildSquare(kit);
+    // After the city, whose subway ceiling it keeps out of the map's picture.
+    Object::create("L6HedefRehberi")->add<Level6HedefRehberi>();
     kit.finish();
 }

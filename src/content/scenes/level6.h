@@ -15,6 +15,7 @@ namespace level {
 class LevelKit;
 }
 enum class BekciTuru;
+class BolgeTetik;
 
 void buildLevel6();
 
@@ -28,6 +29,14 @@ constexpr Vec2 cityMax{207.5f, 273.5f};
 /// x 26, so a checkpoint there plays the first waves again.
 constexpr Vec2 dinerMin{0, 0};
 constexpr Vec2 dinerMax{18, 12};
+/// The diner's street front, on z `dinerMax.y`: two windows over a sill and a door, each a span
+/// along x, open up to `dinerOpeningHead`. The plan builds the shell round the footprint (its
+/// walls, its floor with its top at y 0, the front with its sign, the storeys above from y 4.5);
+/// the panes, what stands inside and its ceiling are the diner's own.
+constexpr Vec2 dinerWindows[] = {{1, 7.5f}, {8.5f, 14}};
+constexpr Vec2 dinerDoor{15, 17};
+constexpr float dinerWindowSill = 0.9f;
+constexpr float dinerOpeningHead = 3;
 /// Where the craft comes down, in the street before the diner's windows.
 constexpr Vec3 crashSite{9, 0, 22};
 /// The main street runs east along z from the diner to the crossroads.
@@ -38,6 +47,10 @@ constexpr Vec3 crossroads{118, 0, 20};
 constexpr Vec3 subwayEntrance{118, 0, 82};
 constexpr Vec3 subwayExit{118, -5.8f, 124};
 constexpr float subwayBlockZ = 82;
+/// The subway's hall under the avenue, x and z, its stairs' wells within it: the only ground that
+/// lies below the street.
+constexpr Vec2 subwayMin{104, 84};
+constexpr Vec2 subwayMax{132, 139.6f};
 constexpr Vec3 parkCentre{122, 0, 160};
 /// The mouth of the clock-tower square, its checkpoint and its middle.
 constexpr Vec3 squareMouth{125, 0, 193};
@@ -46,7 +59,8 @@ constexpr Vec3 squareCentre{125, 0, 226};
 constexpr Vec2 squareSize{70, 72};
 
 /// The city's zones, in the order of the way: each holds its keepers back until the player walks
-/// into its box. The square's own guard zone, at its gate, is the square's.
+/// into its box. The last holds the square's guards before its gate, which opens once they are
+/// beaten.
 struct Zone {
     std::string_view name;  ///< Its object is "L6_Bolgeler/Bolge_" followed by this.
     Vec3 centre;            ///< The middle of its box's floor.
@@ -54,16 +68,17 @@ struct Zone {
     std::string_view message;  ///< The Turkish key shown as it opens; empty shows none.
 };
 inline constexpr Zone zones[] = {
-    {"AnaCadde", {46, 0, mainStreetZ}, {6, 4, 2 * mainStreetHalfWidth}, "ANA CADDE"},
-    {"CaddeSonu", {82, 0, mainStreetZ}, {6, 4, 2 * mainStreetHalfWidth}, ""},
-    {"Kavsak", {106, 0, mainStreetZ}, {6, 4, 2 * mainStreetHalfWidth}, "KAVŞAK"},
-    {"Bulvar", {crossroads.x, 0, 42}, {14, 4, 6}, ""},
-    {"Metro", {subwayEntrance.x, 0, 74}, {14, 4, 8}, "METRO"},
+    {"AnaCadde", {46, 0, mainStreetZ}, {6, 4, 16}, "ANA CADDE"},
+    {"CaddeSonu", {84, 0, mainStreetZ}, {6, 4, 16}, ""},
+    {"Kavsak", {106, 0, mainStreetZ}, {6, 4, 16}, "KAVŞAK"},
+    {"Bulvar", {crossroads.x, 0, 44}, {16, 4, 6}, ""},
+    // At the foot of the entrance's stairs, across the platform.
+    {"Metro", {112.25f, subwayExit.y, 95}, {16.5f, 4, 4}, "METRO"},
     {"Park", {subwayExit.x, 0, 140}, {16, 5, 8}, "PARK"},
+    {"Meydan", {squareMouth.x, 0, 177}, {24, 5, 6}, "SAAT KULESİ MEYDANI"},
 };
-/// Where the square's gate keeps its guards: the square builds that zone with `addZone`.
-inline constexpr Zone squareGuardZone{
-    "Meydan", {squareMouth.x, 0, squareMouth.z - 8}, {16, 5, 8}, "SAAT KULESİ MEYDANI"};
+/// The zone of the square's guards, for the gate that waits on them.
+inline constexpr const Zone& squareGuardZone = zones[std::size(zones) - 1];
 
 /// A zone trigger whose box stands on `zone.centre`, revealing `groups` when the player walks in.
 Ref<Object> addZone(const Zone& zone, std::vector<Ref<Object>> groups);
@@ -73,6 +88,9 @@ Ref<Object> keeperWave(std::string name, Vec3 centre, std::initializer_list<Bekc
                        Vec3 facing, float radius = 3);
 /// Whether the zone of that name has opened and all its keepers are dead: for the bot's route.
 bool zoneCleared(std::string_view name);
+/// The trigger of the square's guards, once the fights are built: the gate opens when it is
+/// cleared. Empty in a level started past it.
+Ref<BolgeTetik> squareGuards();
 
 /// The streets, the buildings, the subway and the park: everything but the diner's inside and
 /// the square. In `level6_plan.cpp`.

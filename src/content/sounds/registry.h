@@ -13,6 +13,7 @@ inline constexpr float usualPeak = 0.9f;
 /// The clip is named after its path, and is brought to `peak`.
 void add(const std::string& path, std::function<sfx::Sound()> recipe, float peak = usualPeak);
 
+void registerDiner();
 void registerDuel();
 void registerEffects();
 void registerGuns();

@@ -33,5 +33,7 @@ music::Song necropolis();
 music::Song lateShift();
 /// "Landing": a slow fall in E with a flat second, guitars ringing under a choir.
 music::Song hellLanding();
+/// "Wrong Hour": a clock's tick and a tolling bell over a nervous pulse in A minor, then the band.
+music::Song cityUnderCourt();
 
 }  // namespace songs

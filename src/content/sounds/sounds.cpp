@@ -5,6 +5,7 @@
 #include "content/sounds/registry.h"
 #include "content/sounds/skeleton_king.h"
 #include "content/sounds/songs.h"
+#include "content/sounds/time_judge.h"
 #include "feedback/sound/audio_manager.h"
 #include "platform/core/threads.h"
 #include "platform/scene/resources.h"
@@ -37,6 +38,9 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Level5GirisOda", songs::lateShift},
     {"Muzik/Level5GirisCehennem", songs::hellLanding},
     {"Muzik/KralCehennem", sounds::hellKingTheme},
+    {"Muzik/Level6", songs::cityUnderCourt},
+    {"Muzik/Rumetadra", sounds::timeJudgeTheme},
+    {"Muzik/RumetadraFaz2", sounds::timeJudgeFaster},
 };
 
 struct ManagerClip {
@@ -143,6 +147,7 @@ void registerSounds()
     sounds::registerDuel();
     sounds::registerSkeletonKing();
     sounds::registerHellKing();
+    sounds::registerTimeJudge();
     sounds::registerEffects();
     sounds::registerGuns();
     sounds::registerHospital();
@@ -152,6 +157,7 @@ void registerSounds()
     sounds::registerPrologue();
     sounds::registerSteps();
     sounds::registerVoices();
+    sounds::registerDiner();
 }
 
 Ref<AudioManager> addAudioManager()

@@ -58,6 +58,8 @@ struct KralInfaziAyari {
 const KralInfaziAyari* KralAyari(const EnemyAI& enemy);
 /// Brings a king to his knees and runs him through with his own sword.
 Sequence KralInfazi(Execution run, const KralInfaziAyari& ayar);
+/// The judge of time's own: chained to his knees, his time gathered and broken by the fist.
+Sequence RumetadraInfazi(Execution run);
 /// Quick execution: a punch through an ordinary enemy of the campaign.
 Sequence HizliInfaz(Execution run);
 /// The axe execution of the endless mode.

@@ -4,6 +4,7 @@
 #include "endless/core/sonsuz_mod.h"
 #include "enemies/enemy_ai.h"
 #include "enemies/finishers/execution.h"
+#include "enemies/finishers/zaman_yargici.h"
 #include "platform/render/camera.h"
 #include "platform/render/render.h"
 #include "platform/ui/builder.h"
@@ -112,6 +113,9 @@ void FinisherSystem::OnFinisherPressed()
     YumrukIptal();
     if (const Ref<IOwnExecution> boss = target->get<IOwnExecution>())
         start(Perform(boss->Execute(this)));
+    else if (target->get<IZamanYargici>())
+        start(Perform(
+            RumetadraInfazi({.finisher = this, .cam = cam, .arms = &arms, .enemy = target})));
     else if (const KralInfaziAyari* kral = KralAyari(*target))
         start(Perform(
             KralInfazi({.finisher = this, .cam = cam, .arms = &arms, .enemy = target}, *kral)));

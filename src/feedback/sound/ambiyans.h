@@ -1,4 +1,5 @@
-/// Ambience: a level's drone, and now and then a drip, a creak or a distant rumble.
+/// Ambience: a level's drone, and now and then a drip, a creak or a distant rumble; in a city
+/// emptied of its traffic, the wind between its buildings and far sirens and alarms.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -7,8 +8,8 @@ class AudioSource;
 
 class Ambiyans : public Component {
 public:
-    /// Hospital or hell.
-    enum class Tur { Hastane, Cehennem };
+    /// Hospital, hell or city.
+    enum class Tur { Hastane, Cehennem, Sehir };
 
     Tur tur = Tur::Hastane;
     float droneSes = 0.18f;

@@ -99,6 +99,15 @@ struct Noises {
         return sample;
     }
 
+    /// A clapper beating a bell eighteen times a second, in bursts with a breath between.
+    float alarmBell(float t)
+    {
+        const float burst = repeat(t, 3) < 2.4f ? 1.0f : 0.0f;
+        const float strike = decay(30, fraction(t * 18));
+        const float ring = 0.5f * sine(1180, t) + 0.25f * sine(2950, t) + 0.1f * sine(4400, t);
+        return burst * (0.25f + 0.75f * strike) * ring;
+    }
+
     float hum(float t)
     {
         return (0.7f + 0.3f * sine(0.08f, t)) * (0.34f * sine(29, t) + 0.3f * sine(31.5f, t) +
@@ -113,7 +122,7 @@ struct Kind {
 };
 
 /// In the order of `Tip`.
-constexpr std::array<Kind, 11> kinds{{
+constexpr std::array<Kind, 12> kinds{{
     {"Jenerator", 2.5f, &Noises::generator},
     {"Floresan", 2.5f, &Noises::lamp},
     {"Damla", 3, &Noises::drip},
@@ -125,6 +134,7 @@ constexpr std::array<Kind, 11> kinds{{
     {"ZincirSalinimi", 6, &Noises::chains},
     {"AtesCitirtisi", 6, &Noises::fire},
     {"DerinUgultu", 6, &Noises::hum},
+    {"AlarmZili", 6, &Noises::alarmBell},
 }};
 
 /// The sources of one kind share a clip, for as long as there are any.

@@ -17,6 +17,7 @@ public:
         ZincirSalinimi,   ///< Swinging chains.
         AtesCitirtisi,    ///< A crackling fire.
         DerinUgultu,      ///< A deep hum.
+        AlarmZili,        ///< A shop's alarm bell that nobody has come to silence.
     };
 
     /// All three are read at creation, so that the noise is made while the scene loads.

@@ -111,16 +111,24 @@ TEST_F(SkeletonKing, ThePhaseSwitchAndTheChargeSetTheBrainsOwnSpeed)
     EXPECT_NEAR(brain->TabanHiz(), 3 * 1.45f, 1e-4f);
 }
 
-// His execution takes him onto his knees below the floor with his agent off; his death lays him
-// down from the floor, not from there.
-TEST_F(SkeletonKing, HisDeathStartsFromTheFloorWhereTheKneelSankHim)
+// His execution takes him onto his knees below the floor with his agent off; his death raises him
+// back onto the floor over a few frames, neither leaving him sunk nor jumping him up in one.
+TEST_F(SkeletonKing, HisDeathRaisesHimOntoTheFloorWhereTheKneelSankHim)
 {
     const Ref<Object> body = brain->object();
     brain->get<NavAgent>()->setEnabled(false);
     body->setPosition({0, -0.55f, 6});
     healthOf(brain)->TakeDamage(99999);
     ASSERT_TRUE(runUntil([&] { return king->Oldu(); }, 1));
+    EXPECT_LT(body->position().y, -0.4f);
+    float enBuyukAdim = 0;
+    for (float y = body->position().y, t = 0; t < 0.6f; t += testFrameLength) {
+        runFrames();
+        enBuyukAdim = std::max(enBuyukAdim, body->position().y - y);
+        y = body->position().y;
+    }
     EXPECT_NEAR(body->position().y, 0, 0.02f);
+    EXPECT_LT(enBuyukAdim, 0.1f);
 }
 
 // His charge gives its warning on the ground from its first frame: a lane from his feet to the

@@ -303,6 +303,20 @@ TEST_P(HellKingAsleep, TheIntroShieldsThePlayerAndGivesBackWhatHeHad)
 
 INSTANTIATE_TEST_SUITE_P(Shielded, HellKingAsleep, testing::Bool());
 
+// The long first flight belongs to the first place in the list: with that place empty, the statue
+// in the second is reached by the short flight, and bows 0.7 + 0.85 + 0.45 s into the intro.
+TEST_F(HellKingAsleep, TheFirstFlightIsTheFirstPlacesEvenWhenItIsEmpty)
+{
+    const Ref<Object> statue = createShape(Shape::Cube, "Heykel");
+    statue->setPosition({6, 0, 3});
+    king->bossHeykelleri = {nullptr, statue};
+    const Quat upright = statue->rotation();
+    ASSERT_TRUE(runUntil([&] { return king->SavasBasladi(); }, 2));
+    const float woke = clocks::now();
+    ASSERT_TRUE(runUntil([&] { return statue->rotation() != upright; }, 5));
+    EXPECT_NEAR(clocks::now() - woke, 2.0f, 0.05f);
+}
+
 // A statue without a renderer is taken as a box 2 m on a side, 1.5 m above its foot; one with
 // renderers as their bounds.
 TEST(HellKingStatues, AStatuesBoundsAreItsRenderersOrADefaultBox)

@@ -79,6 +79,9 @@ TEST_F(Keepers, EachKindWearsTheClockAndTheChainLeavesTheEndOfItsRightArm)
         ASSERT_EQ(body->materials.size(), 2u);
         EXPECT_TRUE(body->materials[1]->name.starts_with("Bekci_Isik"));
         EXPECT_GT(body->mesh->subMeshes.at(1).size(), 0u);
+        // A corpse falls by the first renderer's lean: the hands, turned out of the face, would
+        // read as lying already and leave it standing.
+        EXPECT_EQ(keeper->getInChildren<Renderer>()->object(), body->object());
 
         // The arm's blade reaches the point that a thrown chain starts from.
         const Vec3 chain = rig->AtanKol()->toWorldPoint({0, -1.02f, 0.04f});

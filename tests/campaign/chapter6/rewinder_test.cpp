@@ -2,10 +2,12 @@
 #include "campaign/chapter6/geri_sarici.h"
 #include "content/creatures/creatures.h"
 #include "content/creatures/keeper.h"
+#include "content/props/chain_resource.h"
 #include "content/sounds/sounds.h"
 #include "hud/ui_manager.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/builder.h"
+#include "player/zincir_kanca.h"
 #include "shell/dil.h"
 #include "support/arena.h"
 
@@ -108,6 +110,31 @@ TEST_F(Rewinder, ItOnlyEverHealsAndNeverRewindsOnceDead)
     EXPECT_TRUE(other->IsDead());
     EXPECT_FALSE(second->get<GeriSarici>()->GeriSariyor());
     EXPECT_FALSE(second->get<GeriSarici>()->GeriSardi());
+}
+
+/// Chained in its warning, a rewinder is yanked to the player's feet like any light keeper; the
+/// chain does not break its rewind, which still runs its health back.
+TEST_F(Rewinder, AChainedRewinderIsCaughtInItsWarningAndRewindsAllTheSame)
+{
+    registerChainResource();
+    ZincirKanca::Acik(true);
+    const Ref<ZincirKanca> hook = player->add<ZincirKanca>();
+    std::vector<Ref<EnemyAI>> pulled;
+    hook->Cekildi.subscribe(hook, [&](Ref<EnemyAI> enemy) { pulled.push_back(enemy); });
+    runFrames(2);
+
+    hitTo(30);
+    ASSERT_TRUE(rewinder->GeriSariyor());
+    hook->Tetikle();
+    ASSERT_TRUE(runUntil([&] { return !hook->Mesgul(); }, 3));
+    ASSERT_EQ(pulled.size(), 1u);
+    EXPECT_EQ(pulled.front(), keeper->get<EnemyAI>());
+    EXPECT_NEAR(distance(flat(keeper->position()), flat(player->position())), hook->birakmaMesafesi,
+                0.3f);
+    EXPECT_EQ(health->currentHealth, 30 - hook->hasar);
+
+    ASSERT_TRUE(runUntil([&] { return rewinder->GeriSardi(); }, 2));
+    EXPECT_EQ(health->currentHealth, 70);
 }
 
 TEST_F(Rewinder, OfTwoHitsTwoSecondsApartOnlyTheFirstBlinksLeavingAnEchoAtEachEnd)
