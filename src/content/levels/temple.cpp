@@ -189,7 +189,7 @@ Ref<LanetMuhru> cursedSeal(LevelKit& kit, Vec3 base, Ref<TapinakKapisi> gate,
     });
 }
 
-Ref<ToriiKoridoru> toriiCorridor(LevelKit& kit, Vec3 from, Vec3 to, float spacing)
+Ref<ToriiKoridoru> toriiCorridor(LevelKit& kit, Vec3 from, Vec3 to, float spacing, float width)
 {
     const Vec3 along = to - from;
     const float length = glm::length(along);
@@ -207,7 +207,7 @@ Ref<ToriiKoridoru> toriiCorridor(LevelKit& kit, Vec3 from, Vec3 to, float spacin
     }
     const Ref<Object> zone = Object::create("ToriiKoridoru");
     zone->setPose(lerp(from, to, 0.5f) + axis::up * 1.5f, turn);
-    zone->add<BoxCollider>()->setSize({5, 3, length});
+    zone->add<BoxCollider>()->setSize({width, 3, length});
     // Leaves blown down the corridor towards whoever walks up it.
     const Shared<Material> leafLook = Material::particle(Blend::Alpha, leafPicture());
     const Ref<ParticleEmitter> wind =

@@ -26,9 +26,10 @@ Ref<LanetMuhru> cursedSeal(LevelKit& kit, Vec3 base, Ref<TapinakKapisi> gate,
                            std::vector<Ref<Object>> ambush);
 
 /// A path of torii from `from` to `to` (on the ground), one every `spacing` metres, with stone
-/// lanterns between them and a trigger along the whole way: walking in stills the level. The
-/// corridor's music, wind sound and blown leaves are its own.
-Ref<ToriiKoridoru> toriiCorridor(LevelKit& kit, Vec3 from, Vec3 to, float spacing = 6);
+/// lanterns between them and a trigger along the whole way, `width` across: walking in stills the
+/// level. The corridor's music, wind sound and blown leaves are its own.
+Ref<ToriiKoridoru> toriiCorridor(LevelKit& kit, Vec3 from, Vec3 to, float spacing = 6,
+                                 float width = 5);
 
 /// A flat round floor of flagstones, its top at `centre.y`, `radius` across, ringed by a kerb
 /// of dressed stone with a gap facing −z, and an ember-red ring inlaid at `markRadius`.

@@ -9,11 +9,13 @@
 // courtyard.
 
 #include "campaign/chapter3/boss_arena_l3.h"
+#include "campaign/chapter3/kapi_ardi.h"
 #include "campaign/chapter3/kilic_duellosu.h"
 #include "campaign/chapter3/lanet_muhru.h"
 #include "campaign/chapter3/muhur_gerisi.h"
 #include "campaign/chapter3/ronin_boss.h"
 #include "campaign/chapter3/tapinak_kapisi.h"
+#include "campaign/chapter3/torii_koridoru.h"
 #include "campaign/story/kontrol_noktasi_gerisi.h"
 #include "content/bosses/samurai.h"
 #include "content/levels/level_kit.h"
@@ -451,8 +453,15 @@ void buildFights(LevelKit& kit)
     kit.supply(Supply::Health, at(-2, 115));
     kit.supply(Supply::Slug, at(2, 115));
 
-    // Every fight lies behind it: the corridor stills what is left of the village for good.
-    toriiCorridor(kit, corridorStart, corridorEnd, 7);
+    // Every fight lies behind it: the corridor stills what is left of the village for good. It
+    // waits for the seal, as the gate at its end does, and takes the whole way between the
+    // bamboo, so that nobody walks up beside its torii unstilled.
+    const Ref<ToriiKoridoru> corridor = toriiCorridor(kit, corridorStart, corridorEnd, 7, 28);
+    corridor->object()->setActive(false);
+    gate->object()->add<KapiArdi>([&](KapiArdi& it) {
+        it.kapi = gate;
+        it.bekleyenler = {corridor->object()};
+    });
     kit.walk(at(0, 114.5f));
     kit.walk(at(0, 130));
     kit.walk(at(0, 147));

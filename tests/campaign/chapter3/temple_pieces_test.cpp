@@ -1,4 +1,5 @@
 #include "campaign/chapter3/boss_arena_l3.h"
+#include "campaign/chapter3/kapi_ardi.h"
 #include "campaign/chapter3/kirilabilir_sutun.h"
 #include "campaign/chapter3/lanet_muhru.h"
 #include "campaign/chapter3/ronin_boss.h"
@@ -153,6 +154,29 @@ TEST_F(TemplePieces, AGateWithOneWingMovesTheOtherAndOneOpenAtTheStartStandsOpen
     gate->AcikBasla();
     EXPECT_TRUE(gate->Acik());
     EXPECT_NEAR(gate->sagKanat->localPosition().x, 3.3f, 1e-4f);
+}
+
+TEST_F(TemplePieces, WhatWaitsBehindAGateWakesAsItBeginsToOpenOrStandsOpenAtTheStart)
+{
+    for (const bool startsOpen : {false, true}) {
+        const Ref<TapinakKapisi> gate = addGate();
+        const Ref<Object> behind = Object::create("Behind");
+        behind->setActive(false);
+        gate->object()->add<KapiArdi>([&](KapiArdi& it) {
+            it.kapi = gate;
+            it.bekleyenler = {behind};
+        });
+        runSeconds(1);
+        EXPECT_FALSE(behind->isActiveSelf());
+        if (startsOpen)
+            gate->AcikBasla();
+        else
+            gate->Ac();
+        runFrames(2);
+        EXPECT_TRUE(behind->isActiveSelf()) << "starts open: " << startsOpen;
+        destroyNow(gate->object());
+        destroyNow(behind);
+    }
 }
 
 TEST_F(TemplePieces, TheSealIsReachedWithItsHeightCountedHalf)

@@ -108,6 +108,28 @@ TEST_F(Picture, FollowsEditsToMeshesAndTextures)
     EXPECT_THAT(ahead(), looksLike(colors::green));
 }
 
+TEST_F(Picture, AMeshWithMoreVerticesThanSixteenBitsCountDrawsItsLastOnes)
+{
+    constexpr int vertices = 70000;
+    const Shared<Mesh> mesh = Mesh::create("Many");
+    mesh->positions.assign(vertices, Vec3(0));
+    mesh->colors.assign(vertices, colors::black);
+    const auto square = [&](int first, float x, Color color) {
+        for (int i = 0; i < 4; ++i) {
+            mesh->positions[first + i] = {x + (i < 2 ? -0.5f : 0.5f), i % 3 == 0 ? -0.5f : 0.5f, 0};
+            mesh->colors[first + i] = color;
+        }
+        mesh->triangles().insert(mesh->triangles().end(),
+                                 {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    square(0, -1, orange);
+    square(vertices - 4, 1, colors::blue);
+    createModel(mesh, "Many", {}, Material::unlit())->setPosition({0, 0, 2});
+
+    EXPECT_THAT(seenAt({-1, 0, 2}), looksLike(orange));
+    EXPECT_THAT(seenAt({1, 0, 2}), looksLike(colors::blue));
+}
+
 TEST_F(Picture, TheSunCastsShadowsFromOutsideTheView)
 {
     const Ref<Light> sun = Object::create("Sun")->add<Light>();

@@ -1,5 +1,7 @@
 #include "platform/render/detail/assets.h"
 
+#include <bit>
+
 namespace gpu {
 namespace {
 
@@ -16,6 +18,24 @@ bool isSound(const Mesh& mesh)
            std::ranges::all_of(mesh.subMeshes, [&](const Indices& indices) {
                return std::ranges::all_of(indices, isVertex);
            });
+}
+
+/// As the chip reads a signed normalised 10-bit number: the nearest of 511 steps each way.
+std::uint32_t snorm10(float value)
+{
+    const int steps = roundToInt(clamp(value, -1.0f, 1.0f) * 511);
+    return static_cast<std::uint32_t>(steps) & 0x3ffu;
+}
+
+std::uint32_t packNormal(Vec3 normal)
+{
+    return snorm10(normal.x) | snorm10(normal.y) << 10 | snorm10(normal.z) << 20;
+}
+
+/// The nearest half float.
+std::uint16_t half(float value)
+{
+    return std::bit_cast<std::uint16_t>(static_cast<_Float16>(value));
 }
 
 Vertex vertexOf(const Mesh& mesh, int index)
@@ -64,9 +84,11 @@ void MeshBuffers::pointAttributes(bool skinned)
         setAttribute(5, 4, sizeof(Vertex), offsetof(Vertex, skin.weights));
     } else {
         setAttribute(0, 3, sizeof(UnskinnedVertex), offsetof(UnskinnedVertex, position));
-        setAttribute(1, 3, sizeof(UnskinnedVertex), offsetof(UnskinnedVertex, normal));
+        setAttribute(1, 4, sizeof(UnskinnedVertex), offsetof(UnskinnedVertex, normal),
+                     GL_INT_2_10_10_10_REV, true);
         setAttribute(2, 3, sizeof(UnskinnedVertex), offsetof(UnskinnedVertex, uvGlow));
-        setAttribute(3, 4, sizeof(UnskinnedVertex), offsetof(UnskinnedVertex, color));
+        setAttribute(3, 4, sizeof(UnskinnedVertex), offsetof(UnskinnedVertex, color),
+                     GL_HALF_FLOAT);
         // Only the skinning programs read the bones, and they draw only meshes with a skin.
         glDisableVertexAttribArray(4);
         glDisableVertexAttribArray(5);
@@ -81,6 +103,20 @@ void MeshBuffers::fill(std::span<const Vertex> vertices, std::span<const int> in
         pointAttributes(true);
     vertices_.fill(GL_ARRAY_BUFFER, vertices, usage);
     indices_.fill(GL_ELEMENT_ARRAY_BUFFER, indices, usage);
+    indexType_ = GL_UNSIGNED_INT;
+}
+
+void MeshBuffers::fillIndices(std::span<const int> indices, GLenum usage)
+{
+    // Most meshes have fewer vertices than 16 bits can count: their indices take half the room.
+    if (std::ranges::all_of(indices, [](int index) { return index <= 0xffff; })) {
+        std::vector<std::uint16_t> small(indices.begin(), indices.end());
+        indices_.fill(GL_ELEMENT_ARRAY_BUFFER, std::span<const std::uint16_t>(small), usage);
+        indexType_ = GL_UNSIGNED_SHORT;
+    } else {
+        indices_.fill(GL_ELEMENT_ARRAY_BUFFER, indices, usage);
+        indexType_ = GL_UNSIGNED_INT;
+    }
 }
 
 void MeshBuffers::bind(const Buffer& instances, int firstInstance) const
@@ -96,7 +132,7 @@ void MeshBuffers::drawSubMesh(int subMesh, int instanceCount) const
 {
     if (subMesh + 1 < countOf(subMeshStarts_))
         drawIndexed(subMeshStarts_[subMesh], subMeshStarts_[subMesh + 1] - subMeshStarts_[subMesh],
-                    instanceCount);
+                    instanceCount, indexType_);
 }
 
 void MeshBuffers::upload(const Mesh& mesh)
@@ -115,19 +151,29 @@ void MeshBuffers::upload(const Mesh& mesh)
     vertices.reserve(mesh.positions.size());
     for (int i = 0; i < mesh.vertexCount(); ++i)
         vertices.push_back(vertexOf(mesh, i));
-    if (!mesh.skin.empty())
-        return fill(vertices, indices, usage);
+    if (!mesh.skin.empty()) {
+        glBindVertexArray(layout_);
+        if (!skinned_)
+            pointAttributes(true);
+        vertices_.fill(GL_ARRAY_BUFFER, std::span<const Vertex>(vertices), usage);
+        return fillIndices(indices, usage);
+    }
 
-    // Most meshes have no skin: their copy leaves out the bones, more than a quarter of a vertex.
+    // Most meshes have no skin: their copy leaves out the bones, and packs the normal and the
+    // colour, 36 bytes a vertex in place of 72. The normal moves by at most a 1,022nd.
     std::vector<UnskinnedVertex> unskinned;
     unskinned.reserve(vertices.size());
     for (const Vertex& vertex : vertices)
-        unskinned.push_back({vertex.position, vertex.normal, vertex.uvGlow, vertex.color});
+        unskinned.push_back({.position = vertex.position,
+                             .normal = packNormal(vertex.normal),
+                             .uvGlow = vertex.uvGlow,
+                             .color = {half(vertex.color.r), half(vertex.color.g),
+                                       half(vertex.color.b), half(vertex.color.a)}});
     glBindVertexArray(layout_);
     if (skinned_)
         pointAttributes(false);
     vertices_.fill(GL_ARRAY_BUFFER, std::span<const UnskinnedVertex>(unskinned), usage);
-    indices_.fill(GL_ELEMENT_ARRAY_BUFFER, std::span<const int>(indices), usage);
+    fillIndices(indices, usage);
 }
 
 void Image::bind(int unit, const Texture* texture, bool allowMipmaps)

@@ -18,14 +18,17 @@ public:
     void drawSubMesh(int subMesh, int instanceCount) const;
 
 private:
+    /// A vertex of a mesh without a skin, kept small: the software renderer holds every mesh, and
+    /// the scenery's batches hold each placement's own copy.
     struct UnskinnedVertex {
         Vec3 position;
-        Vec3 normal;
+        std::uint32_t normal;  ///< Signed and normalised, 10 bits each of x, y and z.
         Vec3 uvGlow;
-        Color color;
+        std::array<std::uint16_t, 4> color;  ///< Half floats.
     };
 
     void upload(const Mesh& mesh);
+    void fillIndices(std::span<const int> indices, GLenum usage);
     void pointAttributes(bool skinned);
 
     Name layout_{glGenVertexArrays, glDeleteVertexArrays};
@@ -33,6 +36,7 @@ private:
     Buffer indices_;
     std::vector<int> subMeshStarts_;  ///< With the end of the last.
     bool skinned_ = true;
+    GLenum indexType_ = GL_UNSIGNED_INT;
 };
 
 class Image {

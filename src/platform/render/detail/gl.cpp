@@ -3,6 +3,7 @@
 #include "platform/core/embedded.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -11,6 +12,10 @@ namespace {
 
 struct Abandoned {
     std::vector<std::pair<GLuint, Name::Delete>> names;
+};
+
+struct CompilerUse {
+    bool used = false;
 };
 
 std::string messageOf(GLuint object, void (*read)(GLuint, GLsizei, GLsizei*, GLchar*))
@@ -57,11 +62,12 @@ void deleteAbandoned()
     names.clear();
 }
 
-void setAttribute(int location, int components, std::size_t stride, std::size_t offset, GLenum type)
+void setAttribute(int location, int components, std::size_t stride, std::size_t offset, GLenum type,
+                  bool normalized)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, GL_FALSE, GLsizei(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, components, type, normalized ? GL_TRUE : GL_FALSE,
+                          GLsizei(stride), reinterpret_cast<const void*>(offset));
 }
 
 Program::Program(std::string_view defines, std::string_view vertex, std::string_view fragment)
@@ -76,6 +82,19 @@ Program::Program(std::string_view defines, std::string_view vertex, std::string_
         throw std::runtime_error(messageOf(name_, glGetProgramInfoLog));
     if (const GLuint block = glGetUniformBlockIndex(name_, "View"); block != GL_INVALID_INDEX)
         glUniformBlockBinding(name_, block, viewBlockBinding);
+    immortal<CompilerUse>().used = true;
+}
+
+void releaseCompiler()
+{
+    if (!std::exchange(immortal<CompilerUse>().used, false))
+        return;
+    glReleaseShaderCompiler();
+#ifdef __GLIBC__
+    // Compiling, and the software renderer's own compiling of the variants drawn with since,
+    // made and dropped much; the C library would keep those pages for later.
+    malloc_trim(0);
+#endif
 }
 
 GLint Program::location(std::string_view uniform) const
@@ -183,10 +202,12 @@ void setPlainSampling(GLint filter)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void drawIndexed(int firstIndex, int indexCount, int instanceCount)
+void drawIndexed(int firstIndex, int indexCount, int instanceCount, GLenum indexType)
 {
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(int)), instanceCount);
+    const std::size_t indexSize =
+        indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, indexType,
+                            reinterpret_cast<const void*>(firstIndex * indexSize), instanceCount);
     ++tally().drawCalls;
     tally().triangles += indexCount / 3 * instanceCount;
 }

@@ -31,6 +31,12 @@ private:
 };
 
 void deleteAbandoned();
+/// Lets the driver drop what it keeps for compiling once programs have been compiled, and hands the
+/// memory that compiling dropped back to the system. The software renderer keeps several megabytes
+/// of built-in functions, which the next compilation makes again: a program is compiled the first
+/// time it is drawn with, a few at a time in a level's first frames and rarely after, so this is
+/// done once a frame, in the frames after those that compiled.
+void releaseCompiler();
 
 class Buffer {
 public:
@@ -50,7 +56,7 @@ private:
 
 /// Points an attribute at a field of the elements in the bound buffer.
 void setAttribute(int location, int components, std::size_t stride, std::size_t offset,
-                  GLenum type = GL_FLOAT);
+                  GLenum type = GL_FLOAT, bool normalized = false);
 
 /// Uniforms are set on the program in use; one that it lacks is ignored.
 class Program {
@@ -122,7 +128,9 @@ void bindTexture(int unit, GLuint texture);
 /// For the bound texture: no mipmaps, and clamped.
 void setPlainSampling(GLint filter);
 
-void drawIndexed(int firstIndex, int indexCount, int instanceCount = 1);
+/// The indices are of `indexType`, GL_UNSIGNED_INT or GL_UNSIGNED_SHORT.
+void drawIndexed(int firstIndex, int indexCount, int instanceCount = 1,
+                 GLenum indexType = GL_UNSIGNED_INT);
 /// For a program on `screen_vertex.glsl`.
 void drawScreenTriangle();
 /// What the two have drawn since it was last reset.

@@ -87,6 +87,7 @@ Pipeline& pipeline()
 {
     graphics_context::ensure();
     deleteAbandoned();
+    releaseCompiler();
     return immortal<Pipeline>();
 }
 
