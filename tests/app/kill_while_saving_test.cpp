@@ -1,6 +1,7 @@
 // The real game saves settings, a level's reward, an endless run's records, its milestones and the
 // profile's best score, an ad's gold and the shop's weapons, and is killed at random moments while
-// it does. What one save stored must outlive every later kill.
+// it does; and it plays the campaign, killed in a chapter's summary, a scene's load, at a
+// checkpoint and in a purchase. What one save stored must outlive every later kill.
 
 #include "hud/magaza_ui.h"
 #include "platform/core/random.h"
@@ -166,6 +167,23 @@ std::vector<std::string> gameFor(const fs::path& folder, int seed, const fs::pat
     return {drive, "--data-dir", folder, "--seed", std::to_string(seed), script};
 }
 
+/// How the game ended: 1000 when it finished, more when it failed, or the signal that stopped it.
+/// It plays `script` once, and `watch` tells which calls it made on the way.
+int play(const fs::path& folder, int seed, std::string_view script,
+         const write_watch::Verdict& killBefore, write_watch::Watch* watch = nullptr)
+{
+    const TemporaryFolder scripts;
+    const fs::path file = scripts / "saving.drive";
+    std::ofstream(file) << script;
+    const write_watch::Watch ended =
+        write_watch::runProgram(folder, gameFor(folder, seed, file), killBefore);
+    if (watch)
+        *watch = ended;
+    if (ended.timedOut)
+        return -1;
+    return WIFSIGNALED(ended.status) ? WTERMSIG(ended.status) : WEXITSTATUS(ended.status) + 1000;
+}
+
 /// One write that a kill comes before: the `index`th, from 0, to `file` ("" for renames and
 /// deletions) since the game started. Some files are written only at times, so the kill comes
 /// anyway after `latest` writes in all.
@@ -175,9 +193,8 @@ struct Moment {
     int latest = 0;
 };
 
-/// How the game ended: 1000 when it finished, more when it failed, or the signal that stopped it.
-/// With a moment it plays the script again and again until that moment, and `watch` tells which
-/// calls it made on the way.
+/// As `play`. With a moment it plays the script again and again until that moment, and `watch`
+/// tells which calls it made on the way.
 int runGame(const fs::path& folder, int seed, std::string_view commands,
             std::optional<Moment> killBefore = std::nullopt, write_watch::Watch* watch = nullptr)
 {
@@ -192,20 +209,10 @@ int runGame(const fs::path& folder, int seed, std::string_view commands,
                                                           : 0;
         return file == killBefore->file && count == killBefore->index;
     };
-    const TemporaryFolder scripts;
-    const fs::path script = scripts / "saving.drive";
-    {
-        std::ofstream file(script);
-        for (int pass = 0; pass < (killBefore ? passesBeforeAKill : 1); ++pass)
-            file << commands << '\n';
-    }
-    const write_watch::Watch ended =
-        write_watch::runProgram(folder, gameFor(folder, seed, script), isTheMoment);
-    if (watch)
-        *watch = ended;
-    if (ended.timedOut)
-        return -1;
-    return WIFSIGNALED(ended.status) ? WTERMSIG(ended.status) : WEXITSTATUS(ended.status) + 1000;
+    std::string script;
+    for (int pass = 0; pass < (killBefore ? passesBeforeAKill : 1); ++pass)
+        script += fmt::format("{}\n", commands);
+    return play(folder, seed, script, isTheMoment, watch);
 }
 
 /// Picks a file that a pass writes, then one of its writes, so that each file is hit as often.
@@ -306,3 +313,194 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
     EXPECT_GT(bought, 0);
     EXPECT_GE(hit, round / 2) << "most kills came after the moment chosen";
 }
+
+namespace {
+
+/// A pass through the campaign in four stretches, each opened by a mark: a file written in the
+/// data folder, so that a kill can be placed among the writes of one stretch. The first chapter is
+/// walked to its exit and summary, whose continue loads the hospital; the village is loaded and
+/// crossed to its checkpoint, and left; then the shop's ad is watched and its first column bought
+/// from.
+constexpr std::string_view campaignPass = R"(
+load Level1_Vitrin
+wait 1
+tap Atla
+wait 1.5
+invulnerable on
+teleport 0 0.1 144
+look 0 0
+{summary}
+key w down
+wait 3
+key w up
+wait 8
+expect text LEVEL COMPLETE
+{load}
+tap Devam
+wait 3
+expect scene == "Level2"
+{checkpoint}
+load Level3
+wait 3
+tap Atla
+wait 1.5
+invulnerable on
+teleport 0 0.1 103.5
+wait 0.5
+expect text CURSE SEAL ACQUIRED
+teleport 0 0.1 114.5
+wait 0.5
+expect text CHECKPOINT
+wait 1
+load MainMenu
+tap Magaza
+{purchase}
+tap MagazaReklamButonu
+wait 4
+touch 1 down 0.4425 0.734
+touch 1 up 0.4425 0.734
+touch 1 down 0.4425 0.554
+touch 1 up 0.4425 0.554
+touch 1 down 0.4425 0.374
+touch 1 up 0.4425 0.374
+touch 1 down 0.4425 0.194
+touch 1 up 0.4425 0.194
+tap CLOSE
+{end}
+)";
+
+constexpr std::string_view markPrefix = "mark-";
+
+std::string campaignScript(const fs::path& folder)
+{
+    const auto mark = [&](std::string_view stretch) {
+        return fmt::format("clip Ses/Bekci/Sekme {}",
+                           (folder / fmt::format("{}{}.wav", markPrefix, stretch)).string());
+    };
+    return fmt::format(campaignPass, fmt::arg("summary", mark("summary")),
+                       fmt::arg("load", mark("load")), fmt::arg("checkpoint", mark("checkpoint")),
+                       fmt::arg("purchase", mark("purchase")), fmt::arg("end", mark("end")));
+}
+
+/// Counts the writes of each stretch of a pass, and picks the moment of a kill among them.
+class Stretches {
+public:
+    /// Before each write: the stretch that a mark opens, or the count of the current one.
+    void see(const std::string& file)
+    {
+        if (file.starts_with(markPrefix)) {
+            const std::string stretch = file.substr(markPrefix.size(), file.size() - 9);
+            if (stretch != current_)
+                seen_.push_back(current_ = stretch);
+            return;
+        }
+        ++writes_[current_];
+    }
+
+    int writesOf(const std::string& stretch) const
+    {
+        const auto found = writes_.find(stretch);
+        return found != writes_.end() ? found->second : 0;
+    }
+
+    const std::string& current() const { return current_; }
+    bool isPast(const std::string& stretch) const
+    {
+        return std::ranges::find(seen_, stretch) != seen_.end() && current_ != stretch;
+    }
+
+private:
+    std::string current_ = "start";
+    std::vector<std::string> seen_{current_};
+    std::map<std::string, int> writes_;
+};
+
+/// Gold that the player earned elsewhere, stored between two launches, so that each pass has a
+/// weapon to buy.
+void giveGold(const fs::path& folder, int amount)
+{
+    prefs::detail::File file = prefs::detail::File::openWritable(folder / "prefs.db");
+    prefs::detail::Values values = file.read();
+    const auto gold = values.find("ZIVO_Altin");
+    values["ZIVO_Altin"] =
+        amount + (gold != values.end() ? static_cast<int>(numberOf(gold->second)) : 0);
+    file.write(values, {"ZIVO_Altin"});
+}
+
+/// A kill among the writes of a stretch, at a share of the writes that it made in the first pass.
+struct CampaignKill {
+    const char* stretch;
+    float share;
+};
+
+class KillAcrossTheCampaign : public testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// Five kills in each stretch: before its first write, among its writes, before its last. Each kill
+// comes before a write to any stored file of the game, and where a later pass writes less than the
+// first, at the next mark at the latest. What the pass before stored must be there after each.
+TEST_P(KillAcrossTheCampaign, NeverLosesWhatAnEarlierSaveStored)
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "too slow under the sanitizers";
+#endif
+#endif
+    render::screenshot();
+    const std::string stretch = GetParam();
+    constexpr float shares[] = {0, 0.25f, 0.5f, 0.75f, 1};
+    const TemporaryFolder data;
+    const std::string script = campaignScript(data.path());
+    ASSERT_EQ(runGame(data.path(), 1, settingUp), 1000);
+    constexpr int goldEachPass = 1800;
+    giveGold(data.path(), goldEachPass);
+
+    Stretches first;
+    const auto count = [&](const std::string& file, const write_watch::Watch&) {
+        first.see(file);
+        return false;
+    };
+    ASSERT_EQ(play(data.path(), 1, script, count), 1000);
+    const int writes = first.writesOf(stretch);
+    ASSERT_GT(writes, 0) << stretch << " stores nothing";
+    ASSERT_GE(numberOf(readBack(data.path()).prefs.at("unlockedLevel")), 2);
+    ASSERT_GT(readBack(data.path()).weaponsBought, 0);
+
+    int onTime = 0;
+    int bought = 0;
+    for (const float share : shares) {
+        giveGold(data.path(), goldEachPass);
+        const Saved before = readBack(data.path());
+        const int index =
+            std::min(static_cast<int>(share * static_cast<float>(writes)), writes - 1);
+        Stretches pass;
+        bool killedInTime = false;
+        const auto isTheMoment = [&](const std::string& file, const write_watch::Watch&) {
+            pass.see(file);
+            if (pass.isPast(stretch))
+                return true;
+            killedInTime = pass.current() == stretch && !file.starts_with(markPrefix) &&
+                           pass.writesOf(stretch) == index + 1;
+            return killedInTime;
+        };
+        SCOPED_TRACE(fmt::format("killed before write {} of {} in \"{}\"", index, writes, stretch));
+        ASSERT_EQ(play(data.path(), 2, script, isTheMoment), SIGKILL);
+        onTime += killedInTime;
+        const Saved after = readBack(data.path());
+        expectNothingLost(before, after);
+        bought += after.weaponsBought > before.weaponsBought;
+    }
+    RecordProperty("writes", writes);
+    RecordProperty("killsInTheStretch", onTime);
+    EXPECT_GE(onTime, 3) << "most kills fell past the stretch chosen";
+    // The kills also let saves through, or they would test nothing.
+    if (stretch == "purchase")
+        EXPECT_GT(bought, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, KillAcrossTheCampaign,
+                         testing::Values("summary", "load", "checkpoint", "purchase"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
