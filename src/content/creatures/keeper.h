@@ -14,9 +14,9 @@ inline constexpr const char* heavyKeeperPath = "Creatures/BekciAgir";
 inline constexpr const char* rewinderPath = "Creatures/BekciGeriSarici";
 
 /// Health, for the chain hook's rule: a light one is yanked, a heavy one only stunned.
-inline constexpr int lightKeeperHealth = 130;
-inline constexpr int heavyKeeperHealth = 380;
-inline constexpr int rewinderHealth = 150;
+inline constexpr int lightKeeperHealth = 110;
+inline constexpr int heavyKeeperHealth = 320;
+inline constexpr int rewinderHealth = 140;
 
 /// Keepers that a zone holds notice the player only this near by themselves: the rest wait for
 /// the zone to send them in, one at a time.
