@@ -25,20 +25,24 @@ Shared<Material> ZamanKirintisi::YeniMat(Color renk)
 
 const Shared<Material>& ZamanKirintisi::CyanMat()
 {
-    static const Shared<Material> mat = YeniMat(cyan);
-    return mat;
+    if (!_cyanMat)
+        _cyanMat = YeniMat(cyan);
+    return _cyanMat;
 }
 
 const Shared<Material>& ZamanKirintisi::AltinMat()
 {
-    static const Shared<Material> mat = YeniMat(altin);
-    return mat;
+    if (!_altinMat)
+        _altinMat = YeniMat(altin);
+    return _altinMat;
 }
 
 Ref<ZamanKirintisi> ZamanKirintisi::Yarat(Vec3 pos, float boyut, Color renk)
 {
-    const Ref<Object> parca = createModel(shapeMesh(Shape::Cube), "ZamanKirintisi", {},
-                                          AltinMi(renk) ? AltinMat() : CyanMat());
+    if (!_mesh)
+        _mesh = shapeMesh(Shape::Cube);
+    const Ref<Object> parca =
+        createModel(_mesh, "ZamanKirintisi", {}, AltinMi(renk) ? AltinMat() : CyanMat());
     parca->get<MeshRenderer>()->castsShadows = false;
     parca->setPose(pos, rng().rotation());
     parca->setLocalScale(boyut);

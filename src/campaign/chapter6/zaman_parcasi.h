@@ -38,4 +38,9 @@ private:
     void onUpdate() override;
 
     static Shared<Material> YeniMat(Color renk);
+
+    /// Shared by every shard: taken on first use and kept for the run.
+    static inline Shared<Mesh> _mesh;
+    static inline Shared<Material> _cyanMat;
+    static inline Shared<Material> _altinMat;
 };

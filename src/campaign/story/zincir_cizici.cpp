@@ -83,5 +83,5 @@ void ZincirCizici::Ciz()
         matrisler[static_cast<std::size_t>(i)] = placement(p, donus, Vec3(olcek));
     }
     cizilen = static_cast<std::size_t>(sayi);
-    render::drawInstances(halkaMesh, halkaMat, Halkalar());
+    render::drawInstances(halkaMesh, halkaMat, Halkalar(), 0, object()->layer());
 }

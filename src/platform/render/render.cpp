@@ -33,14 +33,14 @@ Properties& globals()
 }
 
 void drawInstances(Shared<Mesh> mesh, Shared<Material> material, std::span<const Mat4> matrices,
-                   int subMesh)
+                   int subMesh, int layer)
 {
     if (!mesh || !material)
         return;
     frame::addSystem(Stage::Input, [] { gpu::looseDraws().clear(); });
     gpu::LooseDraws& loose = gpu::looseDraws();
     loose.draws.push_back({std::move(mesh), std::move(material), subMesh, countOf(loose.instances),
-                           countOf(matrices)});
+                           countOf(matrices), layer});
     for (const Mat4& matrix : matrices)
         loose.instances.push_back({matrix});
 }

@@ -4,6 +4,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
+#include "platform/scene/layers.h"
 
 namespace render {
 
@@ -19,9 +20,10 @@ Quality& quality();
 /// Values for the `globals` of all shaders.
 Properties& globals();
 
-/// Draws many copies of a mesh in this frame only, unshadowed and never culled.
+/// Draws many copies of a mesh in this frame only, unshadowed and never culled by bounds. Only
+/// cameras that see `layer` draw them.
 void drawInstances(Shared<Mesh> mesh, Shared<Material> material, std::span<const Mat4> matrices,
-                   int subMesh = 0);
+                   int subMesh = 0, int layer = layers::world);
 
 /// All passes count: shadows, cameras, post-processing and overlay.
 struct Counts {

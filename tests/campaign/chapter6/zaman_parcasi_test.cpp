@@ -50,6 +50,7 @@ TEST(TimeShard, AGoldenColourPicksTheGoldMaterialAndEveryThirdShardIsGold)
     const Ref<ZamanKirintisi> cyan = ZamanKirintisi::Yarat({0, 1, 0}, 0.1f, {0.6f, 0.51f, 0.39f});
     EXPECT_EQ(gold->get<Renderer>()->material(), ZamanKirintisi::AltinMat());
     EXPECT_EQ(cyan->get<Renderer>()->material(), ZamanKirintisi::CyanMat());
+    EXPECT_EQ(gold->get<MeshRenderer>()->mesh, cyan->get<MeshRenderer>()->mesh);
     EXPECT_TRUE(ZamanKirintisi::CyanMat()->emissive);
     EXPECT_FALSE(gold->get<Renderer>()->castsShadows);
     EXPECT_EQ(ZamanKirintisi::Renk(0), ZamanKirintisi::altin);

@@ -342,6 +342,18 @@ TEST_F(Picture, LooseInstancesLastOneFrame)
     EXPECT_THAT(ahead(), looksLike(colors::black));
 }
 
+TEST_F(Picture, LooseInstancesAreSeenOnlyByCamerasThatSeeTheirLayer)
+{
+    const std::array matrices{placement({0, 0, 3})};
+    camera->cullingMask = layers::allBut(layers::ui);
+    render::drawInstances(shapeMesh(Shape::Cube), Material::unlit(colors::red), matrices, 0,
+                          layers::ui);
+    EXPECT_THAT(ahead(), looksLike(colors::black));
+    render::drawInstances(shapeMesh(Shape::Cube), Material::unlit(colors::red), matrices, 0,
+                          layers::enemy);
+    EXPECT_THAT(ahead(), looksLike(colors::red));
+}
+
 TEST_F(Picture, AShadersGlobalYieldsToARenderersOverride)
 {
     const Shared<Material> material = Material::create(

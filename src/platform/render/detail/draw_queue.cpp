@@ -133,6 +133,8 @@ void DrawQueue::gather(const Camera& camera, const Frustum& view,
     origin_ = {};
     const LooseDraws& loose = looseDraws();
     for (const LooseDraws::Entry& draw : loose.draws) {
+        if (!layers::contains(mask_, draw.layer))
+            continue;
         addMesh(*draw.mesh, draw.subMesh, *draw.material,
                 std::span(loose.instances).subspan(draw.firstInstance, draw.instanceCount));
     }

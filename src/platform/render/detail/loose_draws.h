@@ -12,6 +12,7 @@ struct LooseDraws {
         int subMesh;
         int firstInstance;
         int instanceCount;
+        int layer;
     };
 
     std::vector<Entry> draws;
