@@ -63,8 +63,13 @@ TEST_F(CityFights, EveryZoneOfTheWayHoldsItsKeepersHiddenUntilThePlayerWalksIn)
 
 TEST_F(CityFights, AResumeFromTheDinerPlaysEveryZoneAgain)
 {
+    // The game forgets a checkpoint as it starts: one kept before its first frame is no resume.
+    run("load Level6\nwait 0.1");
     KontrolNoktasi::Kaydet("Level6", {20, 0.1f, 6});
     run("load Level6\nwait 0.3");
+    const Ref<Object> player = findByTag("Player");
+    ASSERT_TRUE(player);
+    EXPECT_LT(flatDistance(player->position(), {20, 0, 6}), 1.0f) << "the level resumed there";
     for (const sehir::Zone& place : sehir::zones) {
         ASSERT_TRUE(zone(place.name)) << place.name;
         EXPECT_FALSE(zone(place.name)->Tetiklendi()) << place.name;
