@@ -40,6 +40,24 @@ void Execution::setFov(float degrees) const
         cam->fieldOfView = degrees;
 }
 
+Sequence Execution::standDown(Quat view, float wide) const
+{
+    discharge();
+    co_await FinisherSystem::Bekle(0.35f, 50);
+    putAway();
+    const Ref<Object> camera = eye();
+    co_await execution::phaseWhile([camera] { return static_cast<bool>(camera); }, 0.2f, 30,
+                                   [&](float) {
+                                       const float rate = clamp01(12 * FinisherSystem::Step());
+                                       camera->setLocalRotation(
+                                           slerp(camera->localRotation(), view, rate));
+                                       setFov(lerp(fov(), wide, rate));
+                                   });
+    if (camera)
+        camera->setLocalRotation(view);
+    setFov(wide);
+}
+
 Vec3 Execution::sight() const
 {
     return cam ? cam->forward() : finisher->forward();

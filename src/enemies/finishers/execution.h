@@ -43,6 +43,10 @@ struct Execution {
     void discharge() const;
     /// Hides the arms and the axe, and brings the gun back.
     void putAway() const;
+    /// The end of a king's or the judge's execution: the charge let go, a breath, the arms put
+    /// away, and the view turned back to `view` and widened back to `wide` over a fifth of a
+    /// second.
+    Sequence standDown(Quat view, float wide) const;
 };
 
 /// What sets one king's execution apart from the other's.

@@ -259,22 +259,7 @@ Sequence run(JudgeExecution k)
         k.enemy->ExecuteFinisher();
     }
     finisher.InfazBantlariKapat();
-    k.discharge();
-    co_await FinisherSystem::Bekle(0.35f, 50);
-
-    k.putAway();
-    const Ref<Object> eye = k.eye();
-    co_await phaseWhile([eye] { return static_cast<bool>(eye); }, 0.2f, 30,
-                        [&](float) {
-                            const float dt = FinisherSystem::Step();
-                            eye->setLocalRotation(
-                                slerp(eye->localRotation(), k.camLocal0, clamp01(12 * dt)));
-                            k.setFov(k.fov() + (k.fov0 - k.fov()) * clamp01(12 * dt));
-                        });
-    if (eye) {
-        eye->setLocalRotation(k.camLocal0);
-        k.setFov(k.fov0);
-    }
+    co_await k.standDown(k.camLocal0, k.fov0);
 }
 
 }  // namespace
