@@ -165,6 +165,10 @@ Sequence Level6Akis::MahkemeGeliyor()
         }
         destroy(kopya);
         mahkemeCokus->setActive(true);
+        // The crash breaks the barrier across the street, the veil of which would hide the wreck
+        // that the hero now speaks of. He stands held until his lines are said, all the same.
+        if (cikisEngeli)
+            cikisEngeli->setActive(false);
         start(Flas(flas, {0.6f, 0.95f, 1}, 0.35f, 0.8f));
         co_await seconds(0.45f);
         FxCal(derinPatlamaSes, 0.8f, 0.6f);

@@ -365,8 +365,11 @@ TEST_F(Diner, TheTutorialAfterTheUnlockEndsInTheCourtsArrivalAndTheWaves)
     ASSERT_TRUE(saved);
     EXPECT_THAT(*saved, isNear(Vec3{3, 0, 7}));
 
+    // The wreck lands and breaks the barrier, while the player is held for the hero's lines.
     ASSERT_TRUE(runUntil([&] { return court->isActiveSelf(); }, 8));
-    ASSERT_TRUE(runUntil([&] { return !blocker->isActiveSelf(); }, 10));
+    EXPECT_FALSE(blocker->isActiveSelf());
+    EXPECT_FALSE(body->isEnabled());
+    ASSERT_TRUE(runUntil([&] { return body->isEnabled(); }, 10));
     EXPECT_TRUE(waves[0]->isActiveSelf());
     EXPECT_FALSE(waves[1]->isActiveSelf());
     kill(waveEnemies[0]);
