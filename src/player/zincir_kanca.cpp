@@ -311,7 +311,8 @@ void ZincirKanca::DugmeTazele()
     if (!dugme)
         return;
     DugmeSigdir();
-    const bool goster = dugmeGorunur && Acik() && !SonsuzMod::Aktif();
+    // Nor while the player lies dead: the death screen's texts run over the HUD's corners.
+    const bool goster = dugmeGorunur && Acik() && !SonsuzMod::Aktif() && !(can && can->IsDead());
     if (dugme->object()->isActiveSelf() != goster)
         dugme->object()->setActive(goster);
     if (!goster)

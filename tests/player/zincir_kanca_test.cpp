@@ -401,6 +401,13 @@ TEST_F(Hook, ItsButtonSweepsTheCooldownAndDimsWhileItCannotThrow)
     EXPECT_FALSE(button->object()->isActive());
     hook->UIGoster(true);
     EXPECT_TRUE(button->object()->isActive());
+    const Ref<HealthSystem> life = player->get<HealthSystem>();
+    life->TakeDamage(life->currentHealth + 50);
+    runFrames();
+    EXPECT_FALSE(button->object()->isActive()) << "hidden under the death screen";
+    life->Dirilt(50);
+    runFrames();
+    EXPECT_TRUE(button->object()->isActive());
     ZincirKanca::Acik(false);
     runFrames();
     EXPECT_FALSE(button->object()->isActive()) << "locked away until it is unlocked";
