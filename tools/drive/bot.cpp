@@ -155,6 +155,15 @@ float openness(Vec3 from, Vec3 direction, float range)
     return !hit || hit->collider->getInParents<HealthSystem>() ? range : hit->distance;
 }
 
+/// How far the way is open for the whole body: over the eyes, and at the knees, where a low wall
+/// such as a fountain's rim stops it as surely as a high one.
+float bodyOpenness(Vec3 eye, Vec3 body, Vec3 direction, float range)
+{
+    constexpr float kneeHeight = 0.45f;  ///< Over what a step climbs.
+    return std::min(openness(eye, direction, range),
+                    openness(body + axis::up * kneeHeight, direction, range));
+}
+
 /// The way out of a corner that enemies have pinned the bot in: of sixteen bearings, the one that
 /// stays open furthest, past the fewest and furthest of the enemies that stand along it. Empty
 /// where no way is open for more than a few steps.
@@ -168,7 +177,7 @@ std::optional<Vec3> wayOutOfCorner(Vec3 eye, Vec3 body, std::span<const Ref<Obje
     float bestScore = -infinity;
     for (int i = 0; i < bearings; ++i) {
         const Vec3 way = euler(0, 360.0f * float(i) / bearings, 0) * axis::forward;
-        const float open = openness(eye, way, lookOut);
+        const float open = bodyOpenness(eye, body, way, lookOut);
         if (open < leastOpen)
             continue;
         float score = open;
@@ -562,7 +571,7 @@ void Bot::act()
     std::vector<Ref<Object>> enemies = livingEnemies();
     addSleepers(enemies);
     addJudge(enemies);
-    addRewinding(enemies);
+    watchClockFaces(enemies);
     const std::optional<Vec3> judge = SonsuzMod::Aktif() ? std::nullopt : judgeAim(eye);
     const std::optional<Vec3> target =
         judge ? judge : leadSamurai(enemies, chooseTarget(eye, enemies));
@@ -666,7 +675,7 @@ Vec3 Bot::breakOut(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Ve
         return flatDistance(body, enemy->position()) < pinRange;
     });
     if (frame_ >= breakUntil_ && pressed && heading != Vec3(0) &&
-        openness(eye, heading, wallNear) < wallNear) {
+        bodyOpenness(eye, body, heading, wallNear) < wallNear) {
         if (const std::optional<Vec3> out = wayOutOfCorner(eye, body, enemies)) {
             breakWay_ = *out;
             breakUntil_ = frame_ + beat(breakFrames);
