@@ -1,5 +1,6 @@
 #include "platform/scene/resources.h"
 
+#include "platform/scene/detail/life_cycle.h"
 #include "platform/scene/object.h"
 
 #include <map>
@@ -23,13 +24,37 @@ struct IgnoringCase {
 struct Resource {
     std::function<Shared<void>()> make;
     Shared<void> made;
+    resources::Since loaded = 0;  ///< The count of loads when it was last loaded.
 };
 
 using Shelf = std::map<std::string, Resource, IgnoringCase>;
 
+std::map<std::type_index, Shelf>& shelves()
+{
+    return immortal<std::map<std::type_index, Shelf>>();
+}
+
 Shelf& shelfOf(std::type_index type)
 {
-    return immortal<std::map<std::type_index, Shelf>>()[type];
+    return shelves()[type];
+}
+
+resources::Since& loads()
+{
+    static resources::Since count = 0;
+    return count;
+}
+
+/// The paths of a shelf that begin with `prefix`, ignoring case.
+std::vector<std::string> pathsOf(const Shelf& shelf, std::string_view prefix)
+{
+    std::vector<std::string> paths;
+    for (auto it = shelf.lower_bound(prefix); it != shelf.end(); ++it) {
+        if (IgnoringCase()(prefix, std::string_view(it->first).substr(0, prefix.size())))
+            break;
+        paths.push_back(it->first);
+    }
+    return paths;
 }
 
 }  // namespace
@@ -48,6 +73,7 @@ Shared<void> detail::load(std::type_index type, std::string_view path)
     if (found == shelf.end())
         return nullptr;
     Resource& resource = found->second;
+    resource.loaded = ++loads();
     if (!resource.made)
         resource.made = resource.make();
     return resource.made;
@@ -55,14 +81,7 @@ Shared<void> detail::load(std::type_index type, std::string_view path)
 
 std::vector<std::string> detail::paths(std::type_index type, std::string_view prefix)
 {
-    std::vector<std::string> paths;
-    const Shelf& shelf = shelfOf(type);
-    for (auto it = shelf.lower_bound(prefix); it != shelf.end(); ++it) {
-        if (IgnoringCase()(prefix, std::string_view(it->first).substr(0, prefix.size())))
-            break;
-        paths.push_back(it->first);
-    }
-    return paths;
+    return pathsOf(shelfOf(type), prefix);
 }
 
 void detail::forgetUnheld(std::type_index type, std::string_view prefix)
@@ -72,6 +91,39 @@ void detail::forgetUnheld(std::type_index type, std::string_view prefix)
         Resource& resource = shelf.find(path)->second;
         if (resource.made.use_count() == 1)
             resource.made.reset();
+    }
+}
+
+bool detail::loadedSince(std::type_index type, std::string_view path, Since since)
+{
+    const Shelf& shelf = shelfOf(type);
+    const auto found = shelf.find(path);
+    return found != shelf.end() && found->second.loaded > since;
+}
+
+Since now()
+{
+    return loads();
+}
+
+void forgetEverythingUnder(std::string_view prefix)
+{
+    // The templates go first, and their memory at once, so that what only they held, such as
+    // their sounds, is held by nothing else when the other shelves are looked at.
+    Shelf& templates = shelfOf(typeid(Object));
+    for (const std::string& path : pathsOf(templates, prefix)) {
+        Shared<void>& made = templates.find(path)->second.made;
+        if (made)
+            destroyNow(*static_cast<const Ref<Object>*>(made.get()));
+        made.reset();
+    }
+    ::detail::LifeCycle::instance().freeDestroyed();
+    for (auto& [type, shelf] : shelves()) {
+        for (const std::string& path : pathsOf(shelf, prefix)) {
+            Shared<void>& made = shelf.find(path)->second.made;
+            if (made.use_count() == 1)
+                made.reset();
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/utility.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ void add(std::type_index type, std::string_view path, std::function<Shared<void>
 Shared<void> load(std::type_index type, std::string_view path);
 std::vector<std::string> paths(std::type_index type, std::string_view prefix);
 void forgetUnheld(std::type_index type, std::string_view prefix);
+bool loadedSince(std::type_index type, std::string_view path, std::uint64_t since);
 }  // namespace detail
 
 /// Registering a path again replaces it.
@@ -52,6 +54,24 @@ void forgetUnheld(std::string_view prefix)
 {
     detail::forgetUnheld(typeid(Asset), prefix);
 }
+
+/// A point in the order of loads, to ask later what has been loaded since.
+using Since = std::uint64_t;
+Since now();
+
+/// Whether the asset at `path` was loaded, made or not, after `since` was taken. Templates are of
+/// type `Object`.
+template <class Asset>
+bool loadedSince(std::string_view path, Since since)
+{
+    return detail::loadedSince(typeid(Asset), path, since);
+}
+
+/// Lets go of what was made under `prefix`, of every type, and is held by nothing else, to be made
+/// anew when it is next loaded. Templates are held by nothing but their shelf: they are destroyed,
+/// so this is for what none of the scene's objects and templates can still point to, as a place's
+/// own boss once the scene has been left.
+void forgetEverythingUnder(std::string_view prefix);
 
 /// Everything registered as "folder/…".
 template <class Asset>

@@ -240,3 +240,35 @@ TEST(Resources, ForgottenOnlyWhenNothingElseHoldsThemAndThenMadeAnew)
     EXPECT_EQ(*again, "Songs/Loose");
     EXPECT_EQ(made, 4) << "made anew";
 }
+
+TEST(Resources, ForgettingAFolderDestroysItsTemplatesAndWhatNothingElseHolds)
+{
+    int roars = 0;
+    resources::addTemplate("Place/Boss", [](Ref<Object> root) { root->add<Puppet>(); });
+    resources::add<std::string>("Place/Roar", [&roars] {
+        ++roars;
+        return std::make_shared<std::string>("roar");
+    });
+    resources::add<std::string>("Place/Held", [] { return std::make_shared<std::string>("held"); });
+    resources::addTemplate("Elsewhere/Guard", [](Ref<Object>) {});
+
+    const resources::Since before = resources::now();
+    EXPECT_FALSE(resources::loadedSince<Object>("Place/Boss", before));
+    const Ref<Object> boss = resources::loadTemplate("Place/Boss");
+    EXPECT_TRUE(resources::load<std::string>("Place/Roar"));
+    const Shared<std::string> held = resources::load<std::string>("Place/Held");
+    const Ref<Object> guard = resources::loadTemplate("Elsewhere/Guard");
+    EXPECT_TRUE(resources::loadedSince<Object>("place/boss", before));
+    EXPECT_FALSE(resources::loadedSince<std::string>("Place/Boss", before)) << "a type of its own";
+    const resources::Since after = resources::now();
+    EXPECT_FALSE(resources::loadedSince<Object>("Place/Boss", after));
+
+    resources::forgetEverythingUnder("Place/");
+    EXPECT_FALSE(boss) << "the template is destroyed";
+    EXPECT_TRUE(guard) << "outside the folder";
+    EXPECT_EQ(resources::load<std::string>("Place/Held"), held);
+    EXPECT_NE(resources::loadTemplate("Place/Boss"), nullptr);
+    EXPECT_TRUE(resources::loadTemplate("Place/Boss")->get<Puppet>()) << "made anew";
+    EXPECT_EQ(*resources::load<std::string>("Place/Roar"), "roar");
+    EXPECT_EQ(roars, 2) << "what nothing held is made anew";
+}
