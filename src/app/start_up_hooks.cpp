@@ -2,7 +2,7 @@
 
 #include "campaign/story/boss_giris.h"
 #include "campaign/story/kalkan_ipucu.h"
-#include "content/bosses/boss_folders.h"
+#include "content/scenes/left_behind.h"
 #include "content/sounds/sounds.h"
 #include "endless/arenas/kisa_omur.h"
 #include "endless/arenas/prop_birlestir.h"
@@ -120,7 +120,7 @@ const std::vector<scenes::Hook> afterFirstScene = {
     UltraHareket::Kur,
     ZincirKanca::Kur,
     sounds::forgetMusicThatNoSceneHolds,
-    bosses::forgetThoseLeftBehind,
+    leftBehind::forgetAfterEachLoad,
     SonsuzModalHud::Kur,
     SonsuzIpucu::Kur,
     SonsuzTusRehberi::Kur,

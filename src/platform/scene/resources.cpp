@@ -3,6 +3,7 @@
 #include "platform/scene/detail/life_cycle.h"
 #include "platform/scene/object.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -25,6 +26,9 @@ struct Resource {
     std::function<Shared<void>()> make;
     Shared<void> made;
     resources::Since loaded = 0;  ///< The count of loads when it was last loaded.
+    /// What its making loaded, such as a template's meshes, sounds and other templates: a load of
+    /// it counts as a load of them too, since it holds them or points to them.
+    std::vector<Resource*> needs;
 };
 
 using Shelf = std::map<std::string, Resource, IgnoringCase>;
@@ -43,6 +47,22 @@ resources::Since& loads()
 {
     static resources::Since count = 0;
     return count;
+}
+
+/// The resources being made, innermost last.
+std::vector<Resource*>& making()
+{
+    thread_local std::vector<Resource*> stack;
+    return stack;
+}
+
+void markLoaded(Resource& resource, resources::Since when)
+{
+    if (resource.loaded == when)
+        return;
+    resource.loaded = when;
+    for (Resource* need : resource.needs)
+        markLoaded(*need, when);
 }
 
 /// The paths of a shelf that begin with `prefix`, ignoring case.
@@ -73,9 +93,16 @@ Shared<void> detail::load(std::type_index type, std::string_view path)
     if (found == shelf.end())
         return nullptr;
     Resource& resource = found->second;
-    resource.loaded = ++loads();
-    if (!resource.made)
+    if (!making().empty() &&
+        std::ranges::find(making().back()->needs, &resource) == making().back()->needs.end())
+        making().back()->needs.push_back(&resource);
+    markLoaded(resource, ++loads());
+    if (!resource.made) {
+        resource.needs.clear();
+        making().push_back(&resource);
+        const ScopeGuard made([] { making().pop_back(); });
         resource.made = resource.make();
+    }
     return resource.made;
 }
 
@@ -106,23 +133,24 @@ Since now()
     return loads();
 }
 
-void forgetEverythingUnder(std::string_view prefix)
+void forgetUnloadedSince(std::string_view prefix, Since since)
 {
     // The templates go first, and their memory at once, so that what only they held, such as
     // their sounds, is held by nothing else when the other shelves are looked at.
     Shelf& templates = shelfOf(typeid(Object));
     for (const std::string& path : pathsOf(templates, prefix)) {
-        Shared<void>& made = templates.find(path)->second.made;
-        if (made)
-            destroyNow(*static_cast<const Ref<Object>*>(made.get()));
-        made.reset();
+        Resource& resource = templates.find(path)->second;
+        if (resource.made && resource.loaded <= since) {
+            destroyNow(*static_cast<const Ref<Object>*>(resource.made.get()));
+            resource.made.reset();
+        }
     }
     ::detail::LifeCycle::instance().freeDestroyed();
     for (auto& [type, shelf] : shelves()) {
         for (const std::string& path : pathsOf(shelf, prefix)) {
-            Shared<void>& made = shelf.find(path)->second.made;
-            if (made.use_count() == 1)
-                made.reset();
+            Resource& resource = shelf.find(path)->second;
+            if (resource.made.use_count() == 1 && resource.loaded <= since)
+                resource.made.reset();
         }
     }
 }

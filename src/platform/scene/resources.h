@@ -59,19 +59,20 @@ void forgetUnheld(std::string_view prefix)
 using Since = std::uint64_t;
 Since now();
 
-/// Whether the asset at `path` was loaded, made or not, after `since` was taken. Templates are of
-/// type `Object`.
+/// Whether the asset at `path` was loaded after `since` was taken, or anything whose making loaded
+/// it. Templates are of type `Object`.
 template <class Asset>
 bool loadedSince(std::string_view path, Since since)
 {
     return detail::loadedSince(typeid(Asset), path, since);
 }
 
-/// Lets go of what was made under `prefix`, of every type, and is held by nothing else, to be made
-/// anew when it is next loaded. Templates are held by nothing but their shelf: they are destroyed,
-/// so this is for what none of the scene's objects and templates can still point to, as a place's
-/// own boss once the scene has been left.
-void forgetEverythingUnder(std::string_view prefix);
+/// Lets go of what was made under `prefix`, of every type, that has not been loaded since `since`,
+/// to be made anew when it is next loaded. An asset that something else still holds is kept. A
+/// template is held by nothing but its shelf and is destroyed: so this is for folders whose
+/// templates no live object points to unless it, or what made it, loaded them since, as a
+/// place's creatures and boss once the scene that placed them has been left.
+void forgetUnloadedSince(std::string_view prefix, Since since);
 
 /// Everything registered as "folder/…".
 template <class Asset>
