@@ -37,7 +37,7 @@ median() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 # One field of the JSON lines on standard input, one value a line; a list keeps its brackets.
-field() { grep -oE "\"$1\":(\[[^]]*\]|[^,}]*)" | cut -d: -f2-; }
+field() { { grep -oE "\"$1\":(\[[^]]*\]|[^,}]*)" || true; } | cut -d: -f2-; }
 
 timed() {
     echo "state" >"$out/none.drive"
@@ -80,13 +80,18 @@ drawn() {
     echo "drawn runs done, load average $(load_average)"
 }
 
-timed &
-drawn
-wait
+# TABLE_ONLY=1 makes the table again from the lines already in $OUT.
+if [[ -z ${TABLE_ONLY-} ]]; then
+    timed &
+    drawn
+    wait
+fi
 
-# The median wall time of a scene's whole runs.
+# The median wall time of a scene's whole runs, and of the processor time that they took.
 load_median() { awk -v s="$1" '$1 == s { print $2 }' "$out/loads.txt" | median; }
-none=$(load_median none)
+cpu_median() { awk -v s="$1" '$1 == s { print $3 + $4 }' "$out/loads.txt" | median; }
+less() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a - b }'; }
+none=$(load_median none) none_cpu=$(cpu_median none)
 ok() { awk -v v="$1" -v most="$2" 'BEGIN { print (v == "" ? "-" : v <= most ? v : "**" v "**") }'; }
 # Each stretch of a run as "fight|boss ALIVE P99 CPU-P99 SECONDS POSITION". A stretch is the boss's
 # while his health stands below where it started (a boss waits asleep with his health full), in
@@ -108,32 +113,36 @@ stretches() {
 }
 
 echo
-echo "Whole runs that load nothing: median $none s"
+echo "Whole runs that load nothing: median $none s, processor time $none_cpu s"
 echo
-echo "| Scene | Load, s (the menu's) | Largest fight: p99, ms (cpuP99; alive) | Boss: worst p99, ms (cpuP99) | Draw calls | Triangles | MB drawn (undrawn) |"
+echo "| Scene | Load, s: wall (processor); the menu's | Largest fight: p99, ms: wall (thread; alive) | Boss: worst p99, ms: wall (thread) | Draw calls | Triangles | MB drawn (undrawn) |"
 echo "|---|---|---|---|---|---|---|"
-menu=$(awk -v m="$(load_median MainMenu)" -v n="$none" 'BEGIN { printf "%.2f", m - n }')
+menu="$(less "$(load_median MainMenu)" "$none") ($(less "$(cpu_median MainMenu)" "$none_cpu"))"
 for scene in "${scenes[@]}"; do
-    load=$(awk -v m="$(load_median "$scene")" -v n="$none" 'BEGIN { printf "%.2f", m - n }')
+    load=$(less "$(load_median "$scene")" "$none")
+    load_cpu=$(less "$(cpu_median "$scene")" "$none_cpu")
     stretches "$out/$scene.timed" >"$out/$scene.stretches"
     fight_cell=- boss_cell=-
-    if read -r _ alive p99 cpu _ < <(grep ^fight "$out/$scene.stretches" | sort -k2 -gr); then
-        fight_cell="$(ok "$p99" 2) ($cpu; $alive)"
+    # The stretch with the most alive on average; in a scene without a fight, the worst.
+    if read -r _ alive p99 cpu _ < <(grep ^fight "$out/$scene.stretches" | sort -k2,2gr -k3,3gr); then
+        fight_cell="$(ok "$p99" 2) ($(ok "$cpu" 2); $alive)"
+        [[ $alive == 0.0 ]] && fight_cell="no fight: $fight_cell"
     fi
     if read -r _ _ p99 cpu _ < <(grep ^boss "$out/$scene.stretches" | sort -k3 -gr); then
-        boss_cell="$(ok "$p99" 2) ($cpu)"
+        boss_cell="$(ok "$p99" 2) ($(ok "$cpu" 2))"
     fi
     drawn_lines=$(grep meanMs "$out/$scene.drawn" || true)
     calls=$(field drawCalls <<<"$drawn_lines" | sort -g | tail -1)
     triangles=$(field triangles <<<"$drawn_lines" | sort -g | tail -1)
     peak=$(($(tail -1 "$out/$scene.peak") / 1024))
     undrawn=$(field rssMb <"$out/$scene.timed" | sort -g | tail -1)
-    echo "| $scene | $(ok "$load" 1) ($menu) | $fight_cell | $boss_cell | $(ok "$calls" 300) |" \
+    echo "| $scene | $(ok "$load" 1) ($(ok "$load_cpu" 1)); $menu | $fight_cell | $boss_cell | $(ok "$calls" 300) |" \
         "$(ok "$triangles" 200000) | $(ok "$peak" 250) ($undrawn) |"
 done
 late=$(cat "$out/late_run.timed")
 late_drawn=$(cat "$out/late_run.drawn")
-echo "| The late endless run | - | $(ok "$(field p99Ms <<<"$late")" 2) ($(field cpuP99Ms <<<"$late");" \
+two() { printf %.2f "$(field "$1" <<<"$late")"; }
+echo "| The late endless run | - | $(ok "$(two p99Ms)" 2) ($(ok "$(two cpuP99Ms)" 2);" \
     "$(printf %.0f "$(field enemies <<<"$late")")) | - | $(ok "$(field drawCalls <<<"$late_drawn")" 300) |" \
     "$(ok "$(field triangles <<<"$late_drawn")" 200000) |" \
     "$(ok $(($(tail -1 "$out/late_run.peak") / 1024)) 250) ($(field rssMb <<<"$late")) |"
