@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/core/text.h"
+#include "platform/host/device.h"
 #include "platform/host/screen.h"
 #include "platform/input/inject.h"
 #include "platform/input/input.h"
@@ -20,6 +21,7 @@
 #include "tools/drive/game_state.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/profile.h"
+#include "tools/drive/saves.h"
 #include "tools/drive/screen_search.h"
 #include "tools/drive/short_cuts.h"
 
@@ -225,7 +227,7 @@ void clip(Driver&, Arguments& arguments)
 
 void state(Driver& driver, Arguments&)
 {
-    driver.print(gameState().dump());
+    driver.print(stateToKeep().dump());
 }
 
 void texts(Driver& driver, Arguments&)
@@ -376,6 +378,11 @@ void autoplay(Driver& driver, Arguments& arguments)
         saveRecording(file);
 }
 
+void keep(Driver&, Arguments& arguments)
+{
+    saves::keep(device::dataFolder(), arguments.text(), stateToKeep().dump());
+}
+
 void profile(Driver& driver, Arguments& arguments)
 {
     driver.print(profilePlay(driver, arguments.number()).dump());
@@ -405,6 +412,7 @@ constexpr Command table[] = {
     {"state",   "",                      "Prints the game's state as JSON", state},
     {"texts",   "",                      "Prints the visible texts as JSON", texts},
     {"expect",  "FIELD OP VALUE",        "Also: expect text TEXT, expect no-text TEXT, expect apart NAME NAME...", expect},
+    {"keep",    "DIR",                   "Copies the save, as the game last wrote it, for a later --data-from", keep},
     {"tree",    "[NAME]",                "Prints objects, or a template, with components", tree},
     {"camera",  "[X Y Z TO-X TO-Y TO-Z]", "Places a free camera, or removes it", camera},
     {"gallery", "SUBJECT DIR [FILTER]",  "creatures, weapons, props, icons, textures or a prefix", gallery},

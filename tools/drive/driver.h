@@ -14,6 +14,9 @@ class Bot;
 struct DriveOptions {
     /// Without a data folder the game gets a temporary one.
     LaunchOptions launch{.seed = 1};
+    /// A save that an earlier script kept, copied into the temporary data folder before the game
+    /// starts.
+    std::filesystem::path savedData;
     Int2 size{1280, 720};
     /// Each is KEY=VALUE. 3 is stored as an integer, 3.0 as a float, and "3" or three as a text.
     std::vector<std::string> prefs;
