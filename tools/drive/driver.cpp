@@ -157,6 +157,7 @@ void Driver::step()
     if (watchesBodies)
         body_watch::watch();
     watchHook();
+    watchPlay();
     failOnLoggedError();
     if (realTime_)
         std::this_thread::sleep_until(began + std::chrono::duration<double>(1.0 / stepsPerSecond));

@@ -55,6 +55,8 @@ public:
     /// Whether each step also watches how near the eye the enemies' bodies come. A profile leaves
     /// it out, since it would time that tool's work with the game's.
     bool watchesBodies = true;
+    /// How many more times the bot may take the death screen's restart after a death.
+    int restartsLeft = 0;
 
 private:
     void execute(std::string_view line);

@@ -179,6 +179,19 @@ Json levelSummary()
 int goldAtLoad = 0;
 Json keptState;
 
+/// The player's deaths, and the game time that passed, over every scene since the run began.
+struct Play {
+    Ref<HealthSystem> dead;  ///< The player who last died, counted once.
+    int deaths = 0;
+    double seconds = 0;
+};
+
+Play& play()
+{
+    static Play counted;
+    return counted;
+}
+
 /// The value that `expected` names: where it begins with $, a field of the state, less or more a
 /// number that follows it (as "$kept.gold-450").
 std::string valueOf(std::string_view expected)
@@ -221,6 +234,17 @@ void watchHook()
     hookCount();
 }
 
+void watchPlay()
+{
+    Play& counted = play();
+    counted.seconds += clocks::delta();
+    const Ref<HealthSystem> health = playerPart<HealthSystem>();
+    if (health && health->IsDead() && health != counted.dead) {
+        counted.dead = health;
+        ++counted.deaths;
+    }
+}
+
 std::vector<Ref<Object>> livingEnemies()
 {
     std::vector<Ref<Object>> living;
@@ -250,6 +274,8 @@ Json gameState()
         {"scene", scenes::currentName()},
         {"timeScale", clocks::scale()},
         {"sceneSeconds", clocks::now()},
+        {"gameSeconds", play().seconds},
+        {"deaths", play().deaths},
         {"pauses", Json::array({pauses.begin(), pauses.end()})},
         {"position", playerPosition()},
         {"health", health ? health->currentHealth : Json()},

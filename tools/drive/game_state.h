@@ -23,6 +23,8 @@ void noteGoldAtLoad();
 void setKeptState(Json state);
 /// The state to keep with a save: `gameState`, less what it kept from an earlier one.
 Json stateToKeep();
+/// Counts the player's deaths and the game's time, for the state's `deaths` and `gameSeconds`.
+void watchPlay();
 /// Starts counting what a chain hook made since the last frame does, for the state's `hook`.
 void watchHook();
 

@@ -1,5 +1,5 @@
 /// Saves that one script keeps for the next: a copy of the data folder as the game last wrote it,
-/// so that a campaign split into scripts is played from what each part really left on the disk.
+/// so that a campaign split into scripts is played from what each script really left on the disk.
 #pragma once
 
 #include <filesystem>
