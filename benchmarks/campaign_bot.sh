@@ -26,7 +26,7 @@ cells() {
                                        else .[$s.scene].end = $s end)
         | to_entries | sort_by(.value.start.gameSeconds)[]
         | .key as $scene | .value.start as $a | .value.end as $b
-        | if $b then "\($scene)\t\(($b.gameSeconds - $a.gameSeconds) / 60 * 10 | round / 10) min, \($b.deaths - $a.deaths) deaths, \($b.summary.kills) kills, \($b.summary.gold) gold"
+        | if $b then "\($scene)\t\(($b.gameSeconds - $a.gameSeconds) / 60 * 10 | round / 10) min, \($b.deaths - $a.deaths) death\(if $b.deaths - $a.deaths == 1 then "" else "s" end), \($b.summary.kills) kills, \($b.summary.gold) gold"
           else "\($scene)\tstopped: \($stop)" end'
 }
 
