@@ -548,6 +548,24 @@ bool Bot::play(float seconds, const std::function<void()>& step)
     return played == frames;
 }
 
+bool Bot::restartAfterDeath(const std::function<void()>& step)
+{
+    constexpr int patience = 60;
+    liftAll();
+    const Ref<MobileLookController> dead = playerPart<MobileLookController>();
+    const std::string restart = Dil::T("YENİDEN BAŞLA");
+    for (int frame = 0; frame < patience * Driver::framesPerSecond(); ++frame) {
+        const Ref<MobileLookController> player = playerPart<MobileLookController>();
+        if (player && player != dead && !isOver())
+            return true;
+        lift(Tap);
+        if (frame % beat(tapPeriod) == 1)
+            tap(findTapPoint(restart));
+        step();
+    }
+    return false;
+}
+
 void Bot::forgetAnEarlierScene()
 {
     const Ref<MobileLookController> player = playerPart<MobileLookController>();
