@@ -85,7 +85,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
         std::filesystem::remove_all(temporaryFolder_, ignored);
         throw;
     }
-    setKeptState(std::move(kept));
+    beginRun(std::move(kept));
 
     screen::resize(options.size.x, options.size.y);
     screen::setDisplay(screen::size(), screen::dpi());

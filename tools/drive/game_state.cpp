@@ -215,9 +215,10 @@ void noteGoldAtLoad()
     goldAtLoad = Altin::Miktar();
 }
 
-void setKeptState(Json state)
+void beginRun(Json kept)
 {
-    keptState = std::move(state);
+    keptState = std::move(kept);
+    play() = {};
 }
 
 Json stateToKeep()

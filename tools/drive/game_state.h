@@ -19,8 +19,9 @@ Json gameState();
 /// Notes the gold that the player holds as a scene is loaded, from which the state's `earned`
 /// counts.
 void noteGoldAtLoad();
-/// The state as it was when the save that this run started from was kept: the state's `kept`.
-void setKeptState(Json state);
+/// Begins a run: the state as it was when the save that it started from was kept (the state's
+/// `kept`), and its deaths and game time counted afresh.
+void beginRun(Json kept);
 /// The state to keep with a save: `gameState`, less what it kept from an earlier one.
 Json stateToKeep();
 /// Counts the player's deaths and the game's time, for the state's `deaths` and `gameSeconds`.
