@@ -29,6 +29,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pointer.h"
+#include "player/boss_roles.h"
 #include "player/health_system.h"
 #include "player/mobile_look_controller.h"
 #include "player/pickup_system.h"
@@ -505,6 +506,16 @@ void addJudge(std::vector<Ref<Object>>& enemies)
         enemies.push_back(judge);
 }
 
+/// A boss among the foes who still stands: his fight is not one to give up, however long it takes
+/// or however long he keeps out of sight.
+bool bossStands(std::span<const Ref<Object>> enemies)
+{
+    return std::ranges::any_of(enemies, [](const Ref<Object>& enemy) {
+        const Ref<HealthSystem> health = enemy->get<HealthSystem>();
+        return enemy->get<ICampaignBoss>() && health && !health->IsDead();
+    });
+}
+
 bool isOver()
 {
     const Ref<HealthSystem> health = playerPart<HealthSystem>();
@@ -539,6 +550,24 @@ bool Bot::play(float seconds, const std::function<void()>& step)
     walkedTo = waypoint_;
     walkedSince = waypointFrame_;
     return played == frames;
+}
+
+bool Bot::restartAfterDeath(const std::function<void()>& step)
+{
+    constexpr int patience = 60;
+    liftAll();
+    const Ref<MobileLookController> dead = playerPart<MobileLookController>();
+    const std::string restart = Dil::T("YENİDEN BAŞLA");
+    for (int frame = 0; frame < patience * Driver::framesPerSecond(); ++frame) {
+        const Ref<MobileLookController> player = playerPart<MobileLookController>();
+        if (player && player != dead && !isOver())
+            return true;
+        lift(Tap);
+        if (frame % beat(tapPeriod) == 1)
+            tap(findTapPoint(restart));
+        step();
+    }
+    return false;
 }
 
 void Bot::forgetAnEarlierScene()
@@ -940,7 +969,8 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
     }
     // Wedged on the way to a fight that it cannot see, it gives that one up and goes on.
     constexpr int wedged = 4;
-    if (goal.act == Route::Act::Fight && !target && stillChecks_ >= wedged) {
+    if (goal.act == Route::Act::Fight && !target && stillChecks_ >= wedged &&
+        !bossStands(enemies)) {
         stillChecks_ = 0;
         nextWaypoint();
         return Vec3(0);
@@ -1019,7 +1049,7 @@ std::optional<Vec3> Bot::fightLeg(Vec3 body, std::span<const Ref<Object>> enemie
     const bool finished = goal.done ? goal.done() : !awake;
     // A fight won as the countdown starts is left where it ended: the way out is the other way.
     if ((finished && (there || countdownShown())) ||
-        routeClock - waypointFrame_ > beat(longestFight))
+        (routeClock - waypointFrame_ > beat(longestFight) && !bossStands(enemies)))
         return std::nullopt;
     if (finished || away > fightLeash)
         return steerTo(body, goal.position);

@@ -39,6 +39,11 @@ public:
     /// when the play ended before its time.
     bool play(float seconds, const std::function<void()>& step);
     void letGo() { liftAll(); }
+    /// After the player's death, starts again as a player would: lets the death screen's offer of
+    /// a revival run out, and taps the button that offers a restart, read off the screen. Returns
+    /// once the scene is there again with a living player; false when no restart shows within a
+    /// minute.
+    bool restartAfterDeath(const std::function<void()>& step);
     bool isPlaying() const { return playing_; }
 
 private:
