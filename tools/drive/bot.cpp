@@ -716,7 +716,8 @@ Vec3 Bot::breakOut(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Ve
     stillFrames_ = pushing && flatDistance(body, lastBody_) < stillStep ? stillFrames_ + 1 : 0;
     lastBody_ = body;
     const bool walled = heading != Vec3(0) && openness(eye, heading, wallNear) < wallNear;
-    const bool held = stillFrames_ >= beat(heldFrames);
+    const bool held =
+        stillFrames_ >= beat(heldFrames) && bodyOpenness(eye, body, heading, wallNear) < wallNear;
     if (frame_ >= breakUntil_ && pressed && (walled || held)) {
         if (const std::optional<Vec3> out = wayOutOfCorner(eye, body, enemies, !walled)) {
             breakWay_ = *out;
