@@ -33,6 +33,7 @@
 #include "player/health_system.h"
 #include "player/mobile_look_controller.h"
 #include "player/pickup_system.h"
+#include "player/player_controller.h"
 #include "player/projectile.h"
 #include "player/ultra_hareket.h"
 #include "player/virtual_joystick.h"
@@ -166,9 +167,11 @@ float bodyOpenness(Vec3 eye, Vec3 body, Vec3 direction, float range)
 }
 
 /// The way out of a corner that enemies have pinned the bot in: of sixteen bearings, the one that
-/// stays open furthest, past the fewest and furthest of the enemies that stand along it. Empty
-/// where no way is open for more than a few steps.
-std::optional<Vec3> wayOutOfCorner(Vec3 eye, Vec3 body, std::span<const Ref<Object>> enemies)
+/// stays open furthest, past the fewest and furthest of the enemies that stand along it, and with
+/// `lowWalls` open at the knees as well as over the eyes. Empty where no way is open for more than
+/// a few steps.
+std::optional<Vec3> wayOutOfCorner(Vec3 eye, Vec3 body, std::span<const Ref<Object>> enemies,
+                                   bool lowWalls)
 {
     constexpr int bearings = 16;
     constexpr float lookOut = 10;
@@ -178,7 +181,8 @@ std::optional<Vec3> wayOutOfCorner(Vec3 eye, Vec3 body, std::span<const Ref<Obje
     float bestScore = -infinity;
     for (int i = 0; i < bearings; ++i) {
         const Vec3 way = euler(0, 360.0f * float(i) / bearings, 0) * axis::forward;
-        const float open = bodyOpenness(eye, body, way, lookOut);
+        const float open =
+            lowWalls ? bodyOpenness(eye, body, way, lookOut) : openness(eye, way, lookOut);
         if (open < leastOpen)
             continue;
         float score = open;
@@ -700,12 +704,22 @@ Vec3 Bot::breakOut(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Ve
     constexpr float pinRange = 3.5f;  ///< Enemies this near hold the bot where it stands,
     constexpr float wallNear = 1.5f;  ///< if a wall this near stops its way back from them.
     constexpr int breakFrames = 75;
+    constexpr float stillStep = 0.01f;  ///< Metres a frame under which it has not moved.
+    constexpr int heldFrames = 20;
     const bool pressed = std::ranges::any_of(enemies, [&](const Ref<Object>& enemy) {
         return flatDistance(body, enemy->position()) < pinRange;
     });
-    if (frame_ >= breakUntil_ && pressed && heading != Vec3(0) &&
-        bodyOpenness(eye, body, heading, wallNear) < wallNear) {
-        if (const std::optional<Vec3> out = wayOutOfCorner(eye, body, enemies)) {
+    // Held still as it pushes on, by a wall too low to be seen over the eyes, such as a fountain's
+    // rim: it is pinned all the same.
+    const Ref<PlayerController> legs = playerPart<PlayerController>();
+    const bool pushing = heading != Vec3(0) && legs && legs->isEnabled();
+    stillFrames_ = pushing && flatDistance(body, lastBody_) < stillStep ? stillFrames_ + 1 : 0;
+    lastBody_ = body;
+    const bool walled = heading != Vec3(0) && openness(eye, heading, wallNear) < wallNear;
+    const bool held =
+        stillFrames_ >= beat(heldFrames) && bodyOpenness(eye, body, heading, wallNear) < wallNear;
+    if (frame_ >= breakUntil_ && pressed && (walled || held)) {
+        if (const std::optional<Vec3> out = wayOutOfCorner(eye, body, enemies, !walled)) {
             breakWay_ = *out;
             breakUntil_ = frame_ + beat(breakFrames);
         }

@@ -192,7 +192,9 @@ private:
     int stillChecks_ = 0;         ///< Checks in a row at which it had not moved.
     std::optional<Vec3> lookAt_;  ///< What the route wants faced this frame.
     int swerveUntil_ = 0;
-    int breakUntil_ = 0;  ///< While it runs out of a corner that way.
+    int breakUntil_ = 0;   ///< While it runs out of a corner that way.
+    Vec3 lastBody_{0};     ///< Where it stood the frame before.
+    int stillFrames_ = 0;  ///< Frames in a row that it pushed on and did not move.
     Vec3 breakWay_{0};
     float swerve_ = 0;
     std::map<Ref<Object>, Vec3> giantsSeen_;

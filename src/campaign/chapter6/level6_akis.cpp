@@ -242,7 +242,8 @@ void Level6Akis::UIKur()
     yetenekBaslik = yazi("YetenekBaslik", 22, {0, 90}, baslik, kartCyan.withAlpha(0), true);
     yetenekAd = yazi("YetenekAd", 54, {0, 30}, baslik, colors::white.withAlpha(0), true);
     yetenekAcik = yazi("YetenekAcik", 26, {0, -40}, govde, Color::grey(0.9f, 0), true);
-    atlaYazi = yazi("AtlaYazi", 16, {0, -320}, baslik, Color::grey(0.65f, 0.5f), false);
+    // Light and shadowed, so that it reads over the bright table as well as the dark street.
+    atlaYazi = yazi("AtlaYazi", 16, {0, -320}, baslik, Color::grey(0.92f, 0.9f), true);
     atlaYazi->text = Dil::T("dokun: atla");
     tutorialOk = ui::image(uiKok, "TutorialOk", BEKCI_RENK)
                      .sprite(OkSprite())

@@ -505,10 +505,11 @@ Diner diner(LevelKit& kit, const DinerLayout& layout, Ref<Object> parent)
     const float glassZ = b.y - layout.frontDepth / 2;
     const float inner = b.y - layout.frontDepth;
 
-    // The glass, pale and cool against the warm hall, the diner's name painted on it backwards
-    // for those inside.
+    // The glass, the diner's name painted on it backwards for those inside. It darkens what lies
+    // behind it a little and cools it, as plate glass does at night: a pale tint would lay a
+    // wash over the dark street that the seat looks out on.
     made.panes = Object::create("Camlar", parent);
-    const Shared<Material> glass = Material::unlit(Color(0.62f, 0.82f, 0.9f, 0.16f), Blend::Alpha);
+    const Shared<Material> glass = Material::unlit(Color(0.08f, 0.16f, 0.2f, 0.22f), Blend::Alpha);
     for (const Vec2 span : glassSpans(layout)) {
         const Ref<Object> pane = createShape(Shape::Quad, "Cam", made.panes, glass);
         pane->setLocalPose({(span.x + span.y) / 2, (layout.sill + layout.paneTop) / 2, glassZ},

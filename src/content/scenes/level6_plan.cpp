@@ -61,30 +61,49 @@ struct Plot {
     Shop shop{};
 };
 
+/// The middles of the shops' signs along a row, where no street lamp should stand.
+using Signs = std::vector<float>;
+
 /// Buildings side by side along x from `x`, their fronts on `frontZ`, facing `yaw` (0 north,
-/// 180 south).
+/// 180 south). Adds where their signs hang along x to `signs`.
 void rowAlongX(LevelKit& kit, float x, float frontZ, float yaw, float depth,
-               std::initializer_list<Plot> plots, int seed)
+               std::initializer_list<Plot> plots, int seed, Signs* signs = nullptr)
 {
     for (const Plot& plot : plots) {
         const Shop* shop = plot.shop.sign.empty() ? nullptr : &plot.shop;
         building(kit, at(x + plot.width / 2, frontZ), yaw, plot.width, depth, plot.storeys, seed++,
                  shop);
+        if (shop && signs)
+            signs->push_back(x + plot.width / 2);
         x += plot.width;
     }
 }
 
 /// Buildings side by side along z from `z`, their fronts on `frontX`, facing `yaw` (90 east,
-/// 270 west).
+/// 270 west). Adds where their signs hang along z to `signs`.
 void rowAlongZ(LevelKit& kit, float z, float frontX, float yaw, float depth,
-               std::initializer_list<Plot> plots, int seed)
+               std::initializer_list<Plot> plots, int seed, Signs* signs = nullptr)
 {
     for (const Plot& plot : plots) {
         const Shop* shop = plot.shop.sign.empty() ? nullptr : &plot.shop;
         building(kit, at(frontX, z + plot.width / 2), yaw, plot.width, depth, plot.storeys, seed++,
                  shop);
+        if (shop && signs)
+            signs->push_back(z + plot.width / 2);
         z += plot.width;
     }
+}
+
+/// A lamp on the kerb at `along`, moved aside where it would stand before a shop's sign: seen from
+/// across the street, its pole would cut a letter of the shop's name in two.
+float clearOfSigns(float along, const Signs& signs)
+{
+    constexpr float clearance = 3.5f;  ///< Half the longest name, and a step aside.
+    for (const float sign : signs) {
+        if (std::abs(along - sign) < clearance)
+            return sign + (along < sign ? -clearance : clearance);
+    }
+    return along;
 }
 
 /// The ground that nobody walks on, far below the city's edges, so that no view ends in the void:
@@ -150,8 +169,11 @@ void mainStreetWay(LevelKit& kit)
     barricade(kit, at(avenueEast, 4), at(avenueWest, 4), 3);
 
     // The south side, behind the diner: taller, against the south sky.
+    Signs south;
+    Signs north;
     rowAlongX(kit, westEnd, southFronts, 0, 12,
-              {{16, 4}, {10.5f, 5}, {13.5f, 3, {.sign = "SİMİT", .glow = {1, 0.7f, 0.3f}}}}, 10);
+              {{16, 4}, {10.5f, 5}, {13.5f, 3, {.sign = "SİMİT", .glow = {1, 0.7f, 0.3f}}}}, 10,
+              &south);
     dinerShell(kit);
     rowAlongX(kit, dinerMax.x + 0.4f, southFronts, 0, 12,
               {{14, 3, {.sign = "SİMİT", .glow = {1, 0.7f, 0.3f}}},
@@ -161,7 +183,7 @@ void mainStreetWay(LevelKit& kit)
                {10.5f, 4, {.sign = "BÜFE", .glow = {1, 0.5f, 0.25f}}},
                {14, 5},
                {13.1f, 7}},
-              20);
+              20, &south);
     // The north side, low, so that the sky over it stays open.
     rowAlongX(kit, westEnd, northFronts, 180, 12,
               {{14, 1},
@@ -175,7 +197,7 @@ void mainStreetWay(LevelKit& kit)
                {14, 2},
                {14, 2, {.sign = "SİMİT", .glow = {1, 0.6f, 0.3f}}},
                {17, 2}},
-              40);
+              40, &north);
     // East of the crossroads.
     rowAlongX(kit, avenueEast, southFronts, 0, 12, {{12, 6}, {14, 5}}, 60);
     rowAlongX(kit, avenueEast, northFronts, 180, 12,
@@ -184,8 +206,8 @@ void mainStreetWay(LevelKit& kit)
     building(kit, at(westEnd, mainStreetZ), 90, 30, 14, 5, 69);
 
     for (float x = westEnd + 8; x < crossroads.x - 10; x += 16) {
-        streetLamp(kit, at(x, southFronts + 2.1f), 0);
-        streetLamp(kit, at(x + 8, northFronts - 2.1f), 180);
+        streetLamp(kit, at(clearOfSigns(x, south), southFronts + 2.1f), 0);
+        streetLamp(kit, at(clearOfSigns(x + 8, north), northFronts - 2.1f), 180);
     }
     // The street as the crash and the panic left it.
     car(kit, at(30, 16.5f), 90, 1);
@@ -223,6 +245,8 @@ void avenueWay(LevelKit& kit)
     street(kit, at(crossroads.x, crossroads.z + crossroadsReach), at(crossroads.x, entranceTop),
            avenue);
     // West of the avenue nothing stands tall; east of it the towers.
+    Signs west;
+    Signs east;
     rowAlongZ(kit, northFronts + 12, avenueWest, 90, 14,
               {{14, 2, {.sign = "BÜFE", .glow = {1, 0.55f, 0.25f}}},
                {17.5f, 3},
@@ -230,7 +254,7 @@ void avenueWay(LevelKit& kit)
                {10.5f, 3, {.sign = "KÜTÜPHANE", .glow = {0.7f, 0.8f, 1}}},
                {14, 2},
                {12, 3}},
-              80);
+              80, &west);
     rowAlongZ(kit, northFronts + 12, avenueEast, 270, 14,
               {{14, 8},
                {10.5f, 10, {.sign = "SİNEMA", .glow = {1, 0.8f, 0.45f}}},
@@ -238,10 +262,10 @@ void avenueWay(LevelKit& kit)
                {14, 9},
                {10.5f, 6},
                {15.5f, 11}},
-              90);
+              90, &east);
     for (float z = northFronts + 8; z < entranceTop; z += 14) {
-        streetLamp(kit, at(avenueWest + 2.1f, z), 90);
-        streetLamp(kit, at(avenueEast - 2.1f, z + 7), 270);
+        streetLamp(kit, at(avenueWest + 2.1f, clearOfSigns(z, west)), 90);
+        streetLamp(kit, at(avenueEast - 2.1f, clearOfSigns(z + 7, east)), 270);
     }
     car(kit, at(115, 40), 10, 4);
     car(kit, at(121.5f, 55), 185, 1, true);
