@@ -156,6 +156,15 @@ float openness(Vec3 from, Vec3 direction, float range)
     return !hit || hit->collider->getInParents<HealthSystem>() ? range : hit->distance;
 }
 
+/// How far the way is open for the whole body: over the eyes, and at the knees, where a low wall
+/// such as a fountain's rim stops it as surely as a high one.
+float bodyOpenness(Vec3 eye, Vec3 body, Vec3 direction, float range)
+{
+    constexpr float kneeHeight = 0.45f;  ///< Over what a step climbs.
+    return std::min(openness(eye, direction, range),
+                    openness(body + axis::up * kneeHeight, direction, range));
+}
+
 /// The way out of a corner that enemies have pinned the bot in: of sixteen bearings, the one that
 /// stays open furthest, past the fewest and furthest of the enemies that stand along it. Empty
 /// where no way is open for more than a few steps.
@@ -169,7 +178,7 @@ std::optional<Vec3> wayOutOfCorner(Vec3 eye, Vec3 body, std::span<const Ref<Obje
     float bestScore = -infinity;
     for (int i = 0; i < bearings; ++i) {
         const Vec3 way = euler(0, 360.0f * float(i) / bearings, 0) * axis::forward;
-        const float open = openness(eye, way, lookOut);
+        const float open = bodyOpenness(eye, body, way, lookOut);
         if (open < leastOpen)
             continue;
         float score = open;
@@ -539,6 +548,24 @@ bool Bot::play(float seconds, const std::function<void()>& step)
     return played == frames;
 }
 
+bool Bot::restartAfterDeath(const std::function<void()>& step)
+{
+    constexpr int patience = 60;
+    liftAll();
+    const Ref<MobileLookController> dead = playerPart<MobileLookController>();
+    const std::string restart = Dil::T("YENİDEN BAŞLA");
+    for (int frame = 0; frame < patience * Driver::framesPerSecond(); ++frame) {
+        const Ref<MobileLookController> player = playerPart<MobileLookController>();
+        if (player && player != dead && !isOver())
+            return true;
+        lift(Tap);
+        if (frame % beat(tapPeriod) == 1)
+            tap(findTapPoint(restart));
+        step();
+    }
+    return false;
+}
+
 void Bot::forgetAnEarlierScene()
 {
     const Ref<MobileLookController> player = playerPart<MobileLookController>();
@@ -573,7 +600,7 @@ void Bot::act()
     std::vector<Ref<Object>> enemies = livingEnemies();
     addSleepers(enemies);
     addJudge(enemies);
-    addRewinding(enemies);
+    watchClockFaces(enemies);
     const std::optional<Vec3> judge = SonsuzMod::Aktif() ? std::nullopt : judgeAim(eye);
     const std::optional<Vec3> target =
         judge ? judge : leadSamurai(enemies, chooseTarget(eye, enemies));
@@ -677,7 +704,7 @@ Vec3 Bot::breakOut(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Ve
         return flatDistance(body, enemy->position()) < pinRange;
     });
     if (frame_ >= breakUntil_ && pressed && heading != Vec3(0) &&
-        openness(eye, heading, wallNear) < wallNear) {
+        bodyOpenness(eye, body, heading, wallNear) < wallNear) {
         if (const std::optional<Vec3> out = wayOutOfCorner(eye, body, enemies)) {
             breakWay_ = *out;
             breakUntil_ = frame_ + beat(breakFrames);
