@@ -506,13 +506,13 @@ void addJudge(std::vector<Ref<Object>>& enemies)
         enemies.push_back(judge);
 }
 
-/// A boss among the foes who still stands: his fight is not one to give up, however long it takes
-/// or however long he keeps out of sight.
+/// A boss among the foes who has woken to fight: his fight is not one to give up, however long it
+/// takes or however long he keeps out of sight. A boss still asleep elsewhere holds nothing up.
 bool bossStands(std::span<const Ref<Object>> enemies)
 {
     return std::ranges::any_of(enemies, [](const Ref<Object>& enemy) {
-        const Ref<HealthSystem> health = enemy->get<HealthSystem>();
-        return enemy->get<ICampaignBoss>() && health && !health->IsDead();
+        const Ref<EnemyAI> brain = enemy->get<EnemyAI>();
+        return enemy->get<ICampaignBoss>() && brain && brain->IsAggro();
     });
 }
 

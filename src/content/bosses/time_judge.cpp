@@ -32,8 +32,9 @@ constexpr const char* gearMeshPath = "Bosses/Rumetadra/Cark";
 constexpr const char* arrowPath = "Projectiles/ZamanOku";
 
 /// Sized for a fight of about three minutes against the guns of the last chapter, the rewind's
-/// fifth of it back included: the campaign's last and longest. His execution opens at a quarter.
-constexpr int can = 9600;
+/// fifth of it back included: the campaign's last and longest. His execution opens late, at 15 %,
+/// so that the quickened second phase, with the minute hand, is some two fifths of the fight.
+constexpr int can = 8400;
 constexpr float speed = 3.4f;
 
 constexpr Color robe = Color::hex(0x14203a);
@@ -320,6 +321,7 @@ void buildJudge(Ref<Object> root)
         it.touchRange = 1.2f;
         it.canBeStaggered = true;
         it.staggerDuration = 6;
+        it.staggerHealthFraction = 0.15f;  // See `can`.
         it.aggroOnDamage = true;
     });
     root->add<Rumetadra>([&](Rumetadra& it) {
