@@ -416,6 +416,13 @@ void profile(Driver& driver, Arguments& arguments)
     driver.print(profilePlay(driver, arguments.number()).dump());
 }
 
+void survey(Driver& driver, Arguments& arguments)
+{
+    const float seconds = arguments.number();
+    const float every = arguments.number();
+    surveyPlay(driver, seconds, every, arguments.empty() ? "" : arguments.word());
+}
+
 void draw(Driver& driver, Arguments& arguments)
 {
     requireDrawing();
@@ -451,6 +458,7 @@ constexpr Command table[] = {
     {"leave",        "",               "Goes back to the main menu as a player would, by back presses and taps", monkey::leave},
     {"profile",      "SECONDS",        "Autoplays, and prints the frames' cost as JSON", profile},
     {"draw",         "SECONDS",        "Steps, drawing every frame, and prints the frames a second", draw},
+    {"survey",       "SECONDS EVERY [LABEL]", "Autoplays to the play's end, or steps where there is no player, printing a profile of each stretch", survey},
     {"teleport",     "X Y Z",          "Moves the player", short_cuts::teleport},
     {"look",         "YAW PITCH",      "Turns the view; a positive pitch looks down", short_cuts::look},
     {"invulnerable", "on|off",         "Shields the player from all damage", short_cuts::invulnerable},
