@@ -510,13 +510,15 @@ void addJudge(std::vector<Ref<Object>>& enemies)
         enemies.push_back(judge);
 }
 
-/// A boss among the foes who still stands: his fight is not one to give up, however long it takes
-/// or however long he keeps out of sight.
+/// A boss among the foes who still stands, his fight begun: his fight is not one to give up,
+/// however long it takes or however long he keeps out of sight. One that sleeps unhurt in his
+/// arena, as every chapter's boss does from its start, holds up no fight on the way to him.
 bool bossStands(std::span<const Ref<Object>> enemies)
 {
     return std::ranges::any_of(enemies, [](const Ref<Object>& enemy) {
         const Ref<HealthSystem> health = enemy->get<HealthSystem>();
-        return enemy->get<ICampaignBoss>() && health && !health->IsDead();
+        return enemy->get<ICampaignBoss>() && health && !health->IsDead() &&
+               health->currentHealth < health->maxHealth;
     });
 }
 
