@@ -558,7 +558,7 @@ bool Bot::play(float seconds, const std::function<void()>& step)
     return played == frames;
 }
 
-std::optional<Vec3> Bot::supplyInSight(Vec3 body, Vec3 eye)
+std::optional<Vec3> Bot::supplyInSight(Vec3 body, Vec3 eye, bool calm)
 {
     // Long enough to walk round a well or a house to it, too short to be drawn away for good.
     constexpr int patience = 12 * 60;
@@ -571,7 +571,8 @@ std::optional<Vec3> Bot::supplyInSight(Vec3 body, Vec3 eye)
     if (supplySeen_ &&
         (!needed || !liesThere(*supplySeen_) || frame_ - supplySince_ > beat(patience)))
         supplySeen_.reset();
-    return seen ? seen : supplySeen_;
+    // With an enemy in plain sight, the fight comes before a supply out of sight.
+    return seen || !calm ? seen : supplySeen_;
 }
 
 bool Bot::restartAfterDeath(const std::function<void()>& step)
@@ -994,7 +995,7 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
     // In hell's collapse the way out comes before all of them.
     const Vec3 eye = playerPart<MobileLookController>()->cameraPivot->position();
     const bool fleeing = countdownShown();
-    std::optional<Vec3> errand = fleeing ? std::nullopt : supplyInSight(body, eye);
+    std::optional<Vec3> errand = fleeing ? std::nullopt : supplyInSight(body, eye, !target);
     if (!errand && !fleeing)
         errand = newGunInSight(eye);
     if (!errand && !target)

@@ -79,9 +79,10 @@ private:
     /// a slam lays on the floor and off the acid, and goes for health on the rim when hurt. Gives
     /// the heading, or nothing while no mutant is awake.
     std::optional<Vec3> fightMutant(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies);
-    /// The supply that the bot needs and sees, or the one it saw last and still needs, though a
-    /// wall or a well hides it on the way: a player who saw the ammunition he needs goes for it.
-    std::optional<Vec3> supplyInSight(Vec3 body, Vec3 eye);
+    /// The supply that the bot needs and sees, or while `calm` (no enemy in sight) the one it saw
+    /// last and still needs, though a wall or a well hides it on the way: a player who saw the
+    /// ammunition he needs goes for it.
+    std::optional<Vec3> supplyInSight(Vec3 body, Vec3 eye, bool calm);
     /// Where a part of a lock lies that the bot has seen and not yet taken: the lift's key or
     /// fuse, or the arena's seal, which spin and glow where they lie.
     std::optional<Vec3> partInSight(Vec3 eye);
