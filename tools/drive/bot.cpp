@@ -394,6 +394,14 @@ std::optional<Vec3> neededSupply(Vec3 body, Vec3 eye)
     return best;
 }
 
+/// Whether a supply still lies there to be taken.
+bool liesThere(Vec3 at)
+{
+    return std::ranges::any_of(findAll<PickupSystem>(), [&](const Ref<PickupSystem>& pickup) {
+        return pickup->object()->isActive() && flatDistance(pickup->position(), at) < arrival;
+    });
+}
+
 bool isLoaded(const WeaponSystem& guns, const WeaponData& gun)
 {
     return gun.sarjorda > 0 || guns.GetAmmo(gun.ammoType) > 0;
@@ -550,6 +558,23 @@ bool Bot::play(float seconds, const std::function<void()>& step)
     walkedTo = waypoint_;
     walkedSince = waypointFrame_;
     return played == frames;
+}
+
+std::optional<Vec3> Bot::supplyInSight(Vec3 body, Vec3 eye, bool calm)
+{
+    // Long enough to walk round a well or a house to it, too short to be drawn away for good.
+    constexpr int patience = 12 * 60;
+    const std::optional<Vec3> seen = neededSupply(body, eye);
+    if (seen && (!supplySeen_ || flatDistance(*seen, *supplySeen_) > arrival)) {
+        supplySeen_ = seen;
+        supplySince_ = frame_;
+    }
+    const bool needed = isHurt() || isShort();
+    if (supplySeen_ &&
+        (!needed || !liesThere(*supplySeen_) || frame_ - supplySince_ > beat(patience)))
+        supplySeen_.reset();
+    // With an enemy in plain sight, the fight comes before a supply out of sight.
+    return seen || !calm ? seen : supplySeen_;
 }
 
 bool Bot::restartAfterDeath(const std::function<void()>& step)
@@ -982,7 +1007,7 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
     // In hell's collapse the way out comes before all of them.
     const Vec3 eye = playerPart<MobileLookController>()->cameraPivot->position();
     const bool fleeing = countdownShown();
-    std::optional<Vec3> errand = fleeing ? std::nullopt : neededSupply(body, eye);
+    std::optional<Vec3> errand = fleeing ? std::nullopt : supplyInSight(body, eye, !target);
     if (!errand && !fleeing)
         errand = newGunInSight(eye);
     if (!errand && !target)

@@ -79,6 +79,10 @@ private:
     /// a slam lays on the floor and off the acid, and goes for health on the rim when hurt. Gives
     /// the heading, or nothing while no mutant is awake.
     std::optional<Vec3> fightMutant(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies);
+    /// The supply that the bot needs and sees, or while `calm` (no enemy in sight) the one it saw
+    /// last and still needs, though a wall or a well hides it on the way: a player who saw the
+    /// ammunition he needs goes for it.
+    std::optional<Vec3> supplyInSight(Vec3 body, Vec3 eye, bool calm);
     /// Where a part of a lock lies that the bot has seen and not yet taken: the lift's key or
     /// fuse, or the arena's seal, which spin and glow where they lie.
     std::optional<Vec3> partInSight(Vec3 eye);
@@ -218,6 +222,8 @@ private:
     int wheelSince_ = 0;                     ///< When the finger on the wheel's button came down.
     Vec3 mutantHeading_{0};                  ///< The way it last circled the mutant.
     std::optional<Vec3> partSeen_;           ///< A part of a lock that it saw and goes for.
+    std::optional<Vec3> supplySeen_;         ///< A supply that it needs, saw and goes for.
+    int supplySince_ = 0;                    ///< When it first saw that one.
     std::optional<Vec3> liftSeen_;           ///< Where the compass last put the lift.
     bool atTheLift_ = false;  ///< It stood still at a slot or in the cabin on purpose last frame.
 };
