@@ -119,7 +119,15 @@ TEST_F(DriveTool, AFailureNamesItsLineAndItsCause)
         {"expect mood == 1", "no field"},
         {"expect position.y > 0", "no such coordinate"},
         {"expect text ÇIKIŞ", "the screen shows"},
+        {"expect scene has Menu", "is not a list"},
+        {"expect guns has Rust Pistol", "guns is []"},
+        {"expect timeScale == $mood", "no field"},
+        {"expect timeScale < $timeScale-0.5", "timeScale is 1"},
+        {"expect timeScale == $scene+1", "not a number and a change"},
+        {"expect gold == $summary", "gold is 0"},
         {"expect scene == Menu\nexpect timeScale >= 1\nexpect position == null", "no failure"},
+        {"expect scene == $scene\nexpect timeScale == $timeScale+0\nexpect kept == null",
+         "no failure"},
     };
     for (const auto& [script, message] : cases)
         EXPECT_THAT(failureOf(script), HasSubstr(message)) << script;

@@ -36,6 +36,10 @@ constexpr const char* grainPath = "Deri/Doku";
 constexpr float grainTile = 0.9f;  ///< Metres.
 constexpr int distantTriangles = 250;
 constexpr int middleTriangles = 400;
+/// The far mesh of a horde figure, drawn where it stands a few dozen pixels tall: it may lose its
+/// fingers and teeth, and is only made when it saves a good share of the distant one.
+constexpr int farTriangles = 120;
+constexpr float mostFarShare = 0.75f;
 /// With less of its triangles than this, a figure of many separate parts starts to lose limbs.
 constexpr float leastDistantShare = 0.68f;
 constexpr float stopShare = 0.85f;  ///< Of an enemy's reach.
@@ -256,6 +260,26 @@ std::string pathOf(const Kind& kind)
     return fmt::format("Creatures/{}", kind.name);
 }
 
+bool glows(const Mesh& mesh)
+{
+    return std::ranges::any_of(mesh.glow, [](float glow) { return glow > 1; });
+}
+
+/// A far figure is still known by its eyes: a budget that loses them is raised, up to where the
+/// far mesh would no longer be worth having.
+Shared<Mesh> farMeshOf(const Sculpt& sculpt, int distantCount)
+{
+    const int most = roundToInt(float(distantCount) * mostFarShare);
+    for (int triangles = farTriangles; triangles <= most; triangles += farTriangles / 2) {
+        Shared<Mesh> far = sculpt.reduced(triangles, "_lod2");
+        if (far->triangleCount() > most)
+            return nullptr;
+        if (glows(*far) || !glows(*sculpt.mesh))
+            return far;
+    }
+    return nullptr;
+}
+
 Shared<SonsuzMeshVeri> distantMeshes()
 {
     const auto data = std::make_shared<SonsuzMeshVeri>();
@@ -265,11 +289,14 @@ Shared<SonsuzMeshVeri> distantMeshes()
             const Sculpt& sculpt = sculptOf(kind.figure);
             const int least = roundToInt(sculpt.mesh->triangleCount() * leastDistantShare);
             const Shared<Mesh> distant = sculpt.reduced(std::max(distantTriangles, least), "_lod1");
+            const Shared<Mesh> far = farMeshOf(sculpt, distant->triangleCount());
             data->kayitlar.push_back({.mesh = sculpt.mesh,
                                       .sinir = reachOf(resources::loadTemplate(row.path)),
                                       .lod1 = distant,
+                                      .lod2 = far,
                                       .ucgen = sculpt.mesh->triangleCount(),
                                       .lod1Ucgen = distant->triangleCount(),
+                                      .lod2Ucgen = far ? far->triangleCount() : 0,
                                       .kaynak = std::string(kind.name)});
         }
     }

@@ -20,6 +20,7 @@ public:
         Ref<SkinnedRenderer> cizici;
         Shared<Mesh> lod0;
         Shared<Mesh> lod1{};           ///< The reduced mesh, if it has one.
+        Shared<Mesh> lod2{};           ///< The far mesh, if it has one.
         std::optional<Bounds> zarf{};  ///< A box that holds every pose, if it has one.
     };
 
@@ -34,7 +35,8 @@ public:
 
     std::vector<Skin> skinler;
     bool ayakYereBas = false;  ///< It plants its feet, and so needs bounds that follow its pose.
-    bool lod1Acik = false;
+    bool lod1Acik = false;     ///< The reduced meshes are shown,
+    bool lod2Acik = false;     ///< and of them the far ones where there are.
 
     /// This life's base health and gem factor, which decide its reward.
     int tabanHP = 0;

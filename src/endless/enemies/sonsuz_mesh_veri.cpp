@@ -6,8 +6,8 @@
 
 namespace {
 
-/// The asset as the resources last made it, and its records by either mesh. The records point
-/// into the asset, which is held here: content registered again makes a new asset with new
+/// The asset as the resources last made it, and its records by each of their meshes. The records
+/// point into the asset, which is held here: content registered again makes a new asset with new
 /// meshes, and the old one then lives on only here, until the next lookup takes the new one.
 struct Sozluk {
     Shared<const SonsuzMeshVeri> veri;
@@ -29,8 +29,10 @@ void loadRecords(Sozluk& all, Shared<const SonsuzMeshVeri> data)
         if (!record.mesh)
             continue;
         all.kayitlar[record.mesh.get()] = &record;
-        if (record.lod1)
-            all.kayitlar[record.lod1.get()] = &record;
+        for (const Shared<Mesh>& coarser : {record.lod1, record.lod2}) {
+            if (coarser)
+                all.kayitlar[coarser.get()] = &record;
+        }
     }
 }
 

@@ -61,11 +61,16 @@ public:
     float sinirKadrajPayi = 1.5f;  ///< Half the box that decides whether it is in view.
     float lodYakin = 4;            ///< Reduced meshes go off inside this distance,
     float lodUzak = 6;             ///< and come on beyond this one.
+    float lod2Yakin = 17;          ///< The same for the far meshes.
+    float lod2Uzak = 20;
 
     /// The living enemies in spawn order. Entries may be dead or inactive, and a hit may add more.
     std::vector<Ref<Object>> canlilar;
 
     const std::vector<Ref<Object>>& Canlilar() const { return canlilar; }
+    /// The level of detail, 0 for the full meshes to 2 for the far ones, of a figure shown at
+    /// `simdiki` that stands `mesafe` metres from the camera.
+    int LodDuzeyi(int simdiki, float mesafe) const;
     int CanliSayisi() const { return countOf(canlilar); }
     /// The room left under the hard cap, which bounds forced spawns too.
     int TavanPayi() const;

@@ -108,15 +108,29 @@ void SonsuzSpawner::SinirButcesi(Object& g, const HavuzluDusman* hd, const Frust
 
 void SonsuzSpawner::LodSec(HavuzluDusman& hd, Vec3 kamPoz, bool zorla) const
 {
-    const float threshold = hd.lod1Acik ? lodYakin : lodUzak;
-    const bool reduced = LodAcik && distanceSquared(hd.position(), kamPoz) > square(threshold);
-    if (!zorla && reduced == hd.lod1Acik)
+    const int simdiki = hd.lod2Acik ? 2 : hd.lod1Acik ? 1 : 0;
+    const int duzey = LodDuzeyi(simdiki, distance(hd.position(), kamPoz));
+    if (!zorla && duzey == simdiki)
         return;
-    hd.lod1Acik = reduced;
+    hd.lod1Acik = duzey >= 1;
+    hd.lod2Acik = duzey == 2;
     for (const HavuzluDusman::Skin& skin : hd.skinler) {
-        if (skin.cizici && skin.lod1)
-            skin.cizici->mesh = reduced ? skin.lod1 : skin.lod0;
+        if (!skin.cizici || !skin.lod1)
+            continue;
+        const Shared<Mesh>& far = skin.lod2 ? skin.lod2 : skin.lod1;
+        skin.cizici->mesh = duzey == 2 ? far : duzey == 1 ? skin.lod1 : skin.lod0;
     }
+}
+
+int SonsuzSpawner::LodDuzeyi(int simdiki, float mesafe) const
+{
+    if (!LodAcik)
+        return 0;
+    // Each level comes on beyond its far threshold and goes off only inside its near one, so that
+    // a figure that walks to and fro across one does not flicker between two meshes.
+    if (mesafe > (simdiki == 2 ? lod2Yakin : lod2Uzak))
+        return 2;
+    return mesafe > (simdiki >= 1 ? lodYakin : lodUzak) ? 1 : 0;
 }
 
 bool SonsuzSpawner::Gorunur(const Object& g)
@@ -161,7 +175,9 @@ void SonsuzSpawner::ZarfVeLodKur(HavuzluDusman& hd)
         if (!record)
             continue;
         skin.cizici->fixedBounds = skin.zarf = record->sinir;
-        if (record->mesh == skin.lod0)
+        if (record->mesh == skin.lod0) {
             skin.lod1 = record->lod1;
+            skin.lod2 = record->lod2;
+        }
     }
 }

@@ -254,7 +254,7 @@ TEST_F(Creatures, EachRosterOpensWithTwoWalkersAndGainsAShooterAndAHeavy)
     }
 }
 
-TEST_F(Creatures, TheHordeHasDistantMeshesThatKeepTheirBonesAndEyes)
+TEST_F(Creatures, TheHordeHasDistantAndFarMeshesThatKeepTheirBonesAndEyes)
 {
     for (const creatures::Roster& roster : creatures::rosters) {
         for (const creatures::RosterRow& row : roster.rows) {
@@ -270,6 +270,13 @@ TEST_F(Creatures, TheHordeHasDistantMeshesThatKeepTheirBonesAndEyes)
             EXPECT_EQ(record->lod1->bindPoses, mesh->bindPoses);
             EXPECT_THAT(record->lod1->glow, testing::Contains(testing::Gt(1)));
             EXPECT_TRUE(record->sinir.contains(mesh->bounds().center));
+            // The far mesh is worth its place, and a far figure is still known by its eyes.
+            ASSERT_TRUE(record->lod2);
+            EXPECT_EQ(SonsuzMeshVeri::Bul(record->lod2), record);
+            EXPECT_LE(record->lod2->triangleCount(), record->lod1->triangleCount() * 3 / 4);
+            EXPECT_EQ(record->lod2Ucgen, record->lod2->triangleCount());
+            EXPECT_EQ(record->lod2->bindPoses, mesh->bindPoses);
+            EXPECT_THAT(record->lod2->glow, testing::Contains(testing::Gt(1)));
         }
     }
 }

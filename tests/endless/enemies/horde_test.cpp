@@ -204,6 +204,59 @@ TEST_F(Horde, TheUpkeepDropsTheDeadAndBringsBackAFarEnemyOnlyOnceItIsUnseen)
     EXPECT_EQ(spawner->canlilar, std::vector<Ref<Object>>{behind});
 }
 
+TEST_F(Horde, AFigureTakesCoarserMeshesFarOffAndKeepsEachAcrossItsMargin)
+{
+    struct Case {
+        int shown;
+        float metres;
+        int level;
+    };
+    // Full up to 6 m, reduced beyond, far beyond 20 m; each held back to 4 and 17 m.
+    for (const Case& it : std::initializer_list<Case>{{0, 5.9f, 0},
+                                                      {0, 6.1f, 1},
+                                                      {1, 4.1f, 1},
+                                                      {1, 3.9f, 0},
+                                                      {1, 19.9f, 1},
+                                                      {1, 20.1f, 2},
+                                                      {0, 30, 2},
+                                                      {2, 17.1f, 2},
+                                                      {2, 16.9f, 1},
+                                                      {2, 3.9f, 0}}) {
+        SCOPED_TRACE(fmt::format("level {} at {} m", it.shown, it.metres));
+        EXPECT_EQ(spawner->LodDuzeyi(it.shown, it.metres), it.level);
+    }
+    SonsuzSpawner::LodAcik = false;
+    EXPECT_EQ(spawner->LodDuzeyi(2, 50), 0);
+    SonsuzSpawner::LodAcik = true;
+}
+
+TEST_F(Horde, TheUpkeepShowsAFarFigureItsFarMeshOrElseItsReducedOne)
+{
+    const Ref<Object> figure = Object::createTemplate("Figure");
+    figure->add<HealthSystem>();
+    figure->add<EnemyAI>([](EnemyAI& it) { it.hareketKilidi = true; });
+    figure->add<SkinnedRenderer>()->mesh = shapeMesh(Shape::Cube);
+    spawner->dusmanlar = {{.sablonObje = figure, .minDakika = 99}};
+    spawner->setEnabled(true);
+    const Ref<Object> enemy = spawner->KopyaUret(figure, {0, 0, 3}, 1);
+    HavuzluDusman::Skin& skin = enemy->get<HavuzluDusman>()->skinler.at(0);
+    skin.lod1 = shapeMesh(Shape::Sphere);
+    skin.lod2 = shapeMesh(Shape::Capsule);
+    const auto shownAt = [&](float z) {
+        enemy->setPosition({0, 0, z});
+        runFrames(4);
+        return enemy->get<SkinnedRenderer>()->mesh;
+    };
+
+    EXPECT_EQ(shownAt(3), shapeMesh(Shape::Cube));
+    EXPECT_EQ(shownAt(12), shapeMesh(Shape::Sphere));
+    EXPECT_EQ(shownAt(35), shapeMesh(Shape::Capsule));
+    EXPECT_EQ(shownAt(12), shapeMesh(Shape::Sphere));
+    skin.lod2 = nullptr;
+    EXPECT_EQ(shownAt(35), shapeMesh(Shape::Sphere));
+    EXPECT_EQ(shownAt(3), shapeMesh(Shape::Cube));
+}
+
 TEST_F(Horde, PressureFollowsTheClockOrElseHowLittleThePlayerIsHurt)
 {
     const struct {
