@@ -90,10 +90,15 @@ struct Sculpt {
     Shared<Material> material;
 };
 
+std::map<Figure (*)(), Sculpt>& sculpts()
+{
+    return immortal<std::map<Figure (*)(), Sculpt>>();
+}
+
 /// Made on first use, and shared by all the kinds that wear it.
 const Sculpt& sculptOf(Figure (*make)())
 {
-    auto& sculpts = immortal<std::map<Figure (*)(), Sculpt>>();
+    auto& sculpts = creatures::sculpts();
     const auto known = sculpts.find(make);
     return (known != sculpts.end() ? known : sculpts.emplace(make, make()).first)->second;
 }
@@ -304,6 +309,14 @@ Shared<SonsuzMeshVeri> distantMeshes()
 }
 
 }  // namespace
+
+void forgetUnwornSculpts()
+{
+    std::erase_if(sculpts(), [](const auto& known) {
+        const Sculpt& sculpt = known.second;
+        return sculpt.mesh.use_count() == 1 && sculpt.material.use_count() == 1;
+    });
+}
 
 }  // namespace creatures
 

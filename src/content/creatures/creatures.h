@@ -12,3 +12,12 @@
 
 /// Also defines the enemies' shader, "ZIVO/DusmanLit".
 void registerCreatures();
+
+namespace creatures {
+
+/// Lets go of the sculpted figures that no model wears any more, as once the templates made of
+/// them are let go: each holds its body's solid, mesh and material. One wanted again is sculpted
+/// anew, the same.
+void forgetUnwornSculpts();
+
+}  // namespace creatures

@@ -1,5 +1,6 @@
 #include "content/scenes/left_behind.h"
 
+#include "content/creatures/creatures.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 
@@ -18,6 +19,7 @@ void forgetLeftBehind(const std::string&)
 {
     for (const std::string_view folder : placesOwn)
         resources::forgetUnloadedSince(folder, previousBuilt);
+    creatures::forgetUnwornSculpts();
     previousBuilt = resources::now();
 }
 

@@ -12,7 +12,6 @@
 #include "platform/scene/scenes.h"
 
 #include <map>
-#include <set>
 
 namespace {
 
@@ -68,7 +67,7 @@ constexpr ManagerClip managerClips[] = {
 };
 
 /// The recipes of `sounds::add`, and what `sounds::makeAhead` has made of them for the resources
-/// to take.
+/// to take. A clip that the resources let go is made ahead again when next asked.
 struct Kitchen {
     struct Recipe {
         std::function<sfx::Sound()> make;
@@ -76,7 +75,6 @@ struct Kitchen {
     };
     std::map<std::string, Recipe, std::less<>> recipes;
     std::map<std::string, std::vector<float>, std::less<>> ready;
-    std::set<std::string, std::less<>> taken;
 };
 
 Kitchen& kitchen()
@@ -92,7 +90,6 @@ std::vector<float> cook(const Kitchen::Recipe& recipe)
 std::vector<float> samplesOf(const std::string& path)
 {
     Kitchen& all = kitchen();
-    all.taken.insert(path);
     if (const auto made = all.ready.find(path); made != all.ready.end())
         return std::move(all.ready.extract(made).mapped());
     return cook(all.recipes.at(path));
@@ -108,7 +105,6 @@ void sounds::add(const std::string& path, std::function<sfx::Sound()> recipe, fl
     Kitchen& all = kitchen();
     all.recipes[path] = {std::move(recipe), peak};
     all.ready.erase(path);
-    all.taken.erase(path);
     resources::add<AudioClip>(
         path, [path] { return AudioClip::create(path, samplesOf(path), sfx::sampleRate); });
 }
@@ -119,7 +115,8 @@ void sounds::makeAhead(std::string_view folder)
     std::vector<std::pair<const std::string*, const Kitchen::Recipe*>> wanted;
     for (const std::string& path : resources::paths<AudioClip>(std::string(folder) + '/')) {
         const auto recipe = all.recipes.find(path);
-        if (recipe != all.recipes.end() && !all.taken.contains(path) && !all.ready.contains(path))
+        if (recipe != all.recipes.end() && !all.ready.contains(path) &&
+            !resources::isMade<AudioClip>(path))
             wanted.emplace_back(&recipe->first, &recipe->second);
     }
 

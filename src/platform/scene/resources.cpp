@@ -128,6 +128,13 @@ bool detail::loadedSince(std::type_index type, std::string_view path, Since sinc
     return found != shelf.end() && found->second.loaded > since;
 }
 
+bool detail::isMade(std::type_index type, std::string_view path)
+{
+    const Shelf& shelf = shelfOf(type);
+    const auto found = shelf.find(path);
+    return found != shelf.end() && found->second.made;
+}
+
 Since now()
 {
     return loads();

@@ -24,6 +24,7 @@ Shared<void> load(std::type_index type, std::string_view path);
 std::vector<std::string> paths(std::type_index type, std::string_view prefix);
 void forgetUnheld(std::type_index type, std::string_view prefix);
 bool loadedSince(std::type_index type, std::string_view path, std::uint64_t since);
+bool isMade(std::type_index type, std::string_view path);
 }  // namespace detail
 
 /// Registering a path again replaces it.
@@ -53,6 +54,13 @@ template <class Asset>
 void forgetUnheld(std::string_view prefix)
 {
     detail::forgetUnheld(typeid(Asset), prefix);
+}
+
+/// Whether the asset at `path` is made and kept, so that a load takes it without making it.
+template <class Asset>
+bool isMade(std::string_view path)
+{
+    return detail::isMade(typeid(Asset), path);
 }
 
 /// A point in the order of loads, to ask later what has been loaded since.
