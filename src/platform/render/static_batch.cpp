@@ -1,5 +1,6 @@
 #include "platform/render/static_batch.h"
 
+#include "platform/render/detail/assets.h"
 #include "platform/render/detail/draw_queue.h"
 #include "platform/render/detail/running.h"
 #include "platform/render/draw_list.h"
@@ -172,8 +173,12 @@ void StaticBatch::submit(DrawList& list)
         const auto [member, subMesh] = group.parts.front();
         const MeshInstance inPlace;
         // The tiling of its members is in the merged mesh already.
-        if (list.queue().admit(*member->renderer, group.merged.bounds(), false))
-            list.queue().addMesh(group.merged, 0, *member->materials[subMesh], {&inPlace, 1});
+        if (!list.queue().admit(*member->renderer, group.merged.bounds(), false))
+            continue;
+        // The chip let go of a group long out of view, and its vertices were let go here.
+        if (group.released && !gpu::MeshBuffers::holds(group.merged))
+            group.merge();
+        list.queue().addMesh(group.merged, 0, *member->materials[subMesh], {&inPlace, 1});
     }
 }
 
