@@ -309,8 +309,8 @@ TEST_F(Picture, AStaticBatchDrawsTheSameAfterItsVerticesAreUploaded)
     EXPECT_THAT(seenAt({2, 0, 4}), looksLike(colors::red));
 }
 
-/// What stays out of view for a while is let go by the chip, and drawn again as it was: a batch,
-/// whose own copy of its vertices went once it was uploaded, and a textured mesh.
+/// What stays out of view for a while is let go by the chip, and drawn again as it was; a batch,
+/// whose own copy of its vertices went once it was uploaded, keeps the chip's.
 TEST_F(Picture, WhatStaysOutOfViewIsLetGoAndDrawnAgainAsItWas)
 {
     const Ref<Object> scenery = Object::create("Scenery");
@@ -327,7 +327,9 @@ TEST_F(Picture, WhatStaysOutOfViewIsLetGoAndDrawnAgainAsItWas)
     EXPECT_EQ(render::lastCounts().heldBytes, held);
     runSeconds(6);
     render::screenshot();
-    EXPECT_EQ(render::lastCounts().heldBytes, 0);
+    const std::size_t idle = render::lastCounts().heldBytes;
+    EXPECT_GT(idle, 0);
+    EXPECT_LT(idle, held);
 
     camera->object()->setRotation({});
     EXPECT_TRUE(std::ranges::equal(render::screenshot()->pixels(), before->pixels()));

@@ -130,7 +130,7 @@ ChipCopy::~ChipCopy()
 
 std::size_t ChipCopy::releaseIfIdle(float since)
 {
-    if (released_ || lastUse_ >= since)
+    if (released_ || keeps_ || lastUse_ >= since)
         return 0;
     letGo();
     released_ = true;
@@ -157,12 +157,6 @@ const MeshBuffers& MeshBuffers::of(const Mesh& mesh)
         buffers.upload(mesh);
     buffers.markUsed();
     return buffers;
-}
-
-bool MeshBuffers::holds(const Mesh& mesh)
-{
-    const Copy<MeshBuffers>& copy = mesh.gpuCopy();
-    return copy.resource && !copy.stale && !copy.resource->isReleased();
 }
 
 MeshBuffers::MeshBuffers()

@@ -24,6 +24,8 @@ public:
 
     /// Lets go of what the chip holds if no draw has used it since `since`. Returns the bytes.
     std::size_t releaseIfIdle(float since);
+    /// For what could only be uploaded again by making it anew.
+    void keepWhileIdle() { keeps_ = true; }
 
 protected:
     bool isReleased() const { return released_; }
@@ -36,6 +38,7 @@ private:
     std::size_t bytes_ = 0;
     float lastUse_ = 0;
     bool released_ = false;
+    bool keeps_ = false;
 };
 
 class MeshBuffers : public ChipCopy {
@@ -43,8 +46,6 @@ public:
     /// Uploads the mesh if it is new, has changed or was let go. An unsound one is logged, and
     /// draws nothing.
     static const MeshBuffers& of(const Mesh& mesh);
-    /// Whether the chip holds the mesh as it is now.
-    static bool holds(const Mesh& mesh);
 
     MeshBuffers();
     void fill(std::span<const Vertex> vertices, std::span<const int> indices, GLenum usage);
