@@ -2,6 +2,7 @@
 
 #include "campaign/story/boss_giris.h"
 #include "campaign/story/kalkan_ipucu.h"
+#include "content/scenes/left_behind.h"
 #include "content/sounds/sounds.h"
 #include "endless/arenas/kisa_omur.h"
 #include "endless/arenas/prop_birlestir.h"
@@ -119,6 +120,7 @@ const std::vector<scenes::Hook> afterFirstScene = {
     UltraHareket::Kur,
     ZincirKanca::Kur,
     sounds::forgetMusicThatNoSceneHolds,
+    leftBehind::forgetAfterEachLoad,
     SonsuzModalHud::Kur,
     SonsuzIpucu::Kur,
     SonsuzTusRehberi::Kur,

@@ -252,7 +252,8 @@ void StilSayaci::onUpdate()
     // The pause panel lies on the HUD's canvas, under this one: the meter makes way while it is
     // open and fades back in once the game goes on.
     if (PauseMenu::Acik())
-        grup->alpha = 0;
+        gorunum = 0;
+    grup->alpha = gorunum * HudGorunurlugu();
     if (clocks::scale() <= 0)
         return;
 
@@ -262,11 +263,22 @@ void StilSayaci::onUpdate()
     taze.Recover(weaponInHand(), dt);
 
     ShowRank();
-    grup->alpha = moveTowards(grup->alpha, puan > 0.5f ? 1.0f : 0.0f, meterFadeRate * dt);
+    gorunum = moveTowards(gorunum, puan > 0.5f ? 1.0f : 0.0f, meterFadeRate * dt);
+    grup->alpha = gorunum * HudGorunurlugu();
     for (FeedLine& line : akis) {
         line.remaining = std::max(0.0f, line.remaining - dt);
         line.group->alpha = clamp01(line.remaining / feedFadeSeconds);
     }
+}
+
+float StilSayaci::HudGorunurlugu()
+{
+    // A boss's intro and his card take the HUD away while their black bands are in, and the meter
+    // would stand half under the top one: it goes with the HUD and comes back with it.
+    if (!hud)
+        hud = findObject("Canvas");
+    const Ref<UiGroup> hudGrup = hud ? hud->get<UiGroup>() : nullptr;
+    return hudGrup ? hudGrup->alpha : 1;
 }
 
 void StilSayaci::ShowRank()

@@ -67,7 +67,12 @@ private:
 
     static inline Ref<StilSayaci> ins;
 
+    /// How much of the HUD a cinematic leaves on the screen: the meter is shown as much.
+    float HudGorunurlugu();
+
     Ref<UiGroup> grup;
+    Ref<Object> hud;
+    float gorunum = 0;  ///< The meter's own fade, apart from the HUD's.
     Ref<Label> rutbeYazi;
     Ref<Image> bar;
     std::array<FeedLine, 4> akis;

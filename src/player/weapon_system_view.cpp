@@ -72,9 +72,13 @@ void WeaponSystem::DinlenmePozu::Birak()
     vm = nullptr;
 }
 
-/// The raised gun's pose, lowered and tilted by `inik`: 1 out of sight below, 0 at rest.
+/// The raised gun's pose, lowered and tilted by `inik`: 1 out of sight below, 0 at rest. Nothing
+/// once the pose has been let go: a switch or a reload takes the gun over from a raise that is
+/// still under way, such as the one after a boss's death.
 void WeaponSystem::DinlenmePozu::Indir(float inik) const
 {
+    if (!vm)
+        return;
     vm->setLocalPose(poz + Vec3(0, -0.34f, -0.05f) * inik, rot * euler(34 * inik, 0, -11 * inik));
 }
 

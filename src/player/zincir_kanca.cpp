@@ -311,7 +311,8 @@ void ZincirKanca::DugmeTazele()
     if (!dugme)
         return;
     DugmeSigdir();
-    const bool goster = dugmeGorunur && Acik() && !SonsuzMod::Aktif();
+    // Nor while the player lies dead: the death screen's texts run over the HUD's corners.
+    const bool goster = dugmeGorunur && Acik() && !SonsuzMod::Aktif() && !(can && can->IsDead());
     if (dugme->object()->isActiveSelf() != goster)
         dugme->object()->setActive(goster);
     if (!goster)
@@ -554,6 +555,34 @@ Sequence ZincirKanca::Firlat()
     Temizle();
 }
 
+Vec3 ZincirKanca::CekmeYonu(Vec3 oyuncu, Vec3 dusman) const
+{
+    const Vec3 n = flatDistance(oyuncu, dusman) < 0.1f ? flat(forward()) : flat(dusman - oyuncu);
+    return length(n) > 1e-5f ? normalize(n) : Vec3(0);
+}
+
+Vec3 ZincirKanca::BirakmaNoktasi(Vec3 oyuncu, Vec3 yon, float yukseklik) const
+{
+    Vec3 p = oyuncu + yon * birakmaMesafesi;
+    if (const auto orada = navigation::nearestPoint(p, 2.5f))
+        p = *orada;
+    else
+        p.y = oyuncu.y;
+    p.y += yukseklik;
+
+    const Vec3 gogus = oyuncu + axis::up;
+    if (const auto duvar =
+            physics::linecast(gogus, {p.x, oyuncu.y + 1, p.z}, engelMaskesi, Triggers::Ignore)) {
+        p = oyuncu + yon * std::max(duvar->distance - duvarPayi, enYakinBirakma);
+        if (const auto orada = navigation::nearestPoint(p, 1.5f))
+            p = *orada;
+        else
+            p.y = oyuncu.y;
+        p.y += yukseklik;
+    }
+    return p;
+}
+
 Sequence ZincirKanca::Cek(Ref<EnemyAI> dusman)
 {
     if (!dusman || !dusman->CekmeBasla())
@@ -565,26 +594,8 @@ Sequence ZincirKanca::Cek(Ref<EnemyAI> dusman)
     const std::optional<Vec3> zemin = navigation::nearestPoint(s, 3);
     const float h = zemin ? s.y - zemin->y : 0;
 
-    Vec3 n = flatDistance(oyuncu, s) < 0.1f ? flat(forward()) : flat(s - oyuncu);
-    n = length(n) > 1e-5f ? normalize(n) : Vec3(0);
-
-    Vec3 p = oyuncu + n * birakmaMesafesi;
-    if (const auto orada = navigation::nearestPoint(p, 2.5f))
-        p = *orada;
-    else
-        p.y = oyuncu.y;
-    p.y += h;
-
-    const Vec3 gogus = oyuncu + axis::up;
-    if (const auto duvar =
-            physics::linecast(gogus, {p.x, oyuncu.y + 1, p.z}, engelMaskesi, Triggers::Ignore)) {
-        p = oyuncu + n * std::max(duvar->distance - duvarPayi, enYakinBirakma);
-        if (const auto orada = navigation::nearestPoint(p, 1.5f))
-            p = *orada;
-        else
-            p.y = oyuncu.y;
-        p.y += h;
-    }
+    const Vec3 n = CekmeYonu(oyuncu, s);
+    Vec3 p = BirakmaNoktasi(oyuncu, n, h);
 
     Vec3 m = s;
     bool ikiBacak = false;
@@ -633,6 +644,10 @@ Sequence ZincirKanca::Cek(Ref<EnemyAI> dusman)
         cekilen = {};
         co_return;
     }
+    // The player may have walked on during the pull. Set down where he now stands, the enemy
+    // would be inside him, and neither a shot nor a step of either could part them.
+    if (const Vec3 simdi = position(); flatDistance(p, simdi) < enYakinBirakma)
+        p = BirakmaNoktasi(simdi, CekmeYonu(simdi, p), h);
     govde->setPosition(p);
     dusman->CekmeBitti();
     cekilen = {};

@@ -111,6 +111,11 @@ private:
     void DugmeTazele();
     void DugmeSigdir();
     Vec3 SerbestNokta() const;
+    /// Level, from the player toward the enemy pulled; his own facing when they stand together.
+    Vec3 CekmeYonu(Vec3 oyuncu, Vec3 dusman) const;
+    /// Where a pulled enemy is set down in front of a player at `oyuncu`, `yukseklik` above the
+    /// ground: short of any wall between them.
+    Vec3 BirakmaNoktasi(Vec3 oyuncu, Vec3 yon, float yukseklik) const;
     void SesCal(const Shared<AudioClip>& klip, float ses, float perde);
 
     Sequence Firlat();

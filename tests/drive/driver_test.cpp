@@ -1,9 +1,13 @@
 #include "platform/input/input.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/builder.h"
 #include "support/driven_game.h"
 #include "support/test_scene.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -115,7 +119,15 @@ TEST_F(DriveTool, AFailureNamesItsLineAndItsCause)
         {"expect mood == 1", "no field"},
         {"expect position.y > 0", "no such coordinate"},
         {"expect text ÇIKIŞ", "the screen shows"},
+        {"expect scene has Menu", "is not a list"},
+        {"expect guns has Rust Pistol", "guns is []"},
+        {"expect timeScale == $mood", "no field"},
+        {"expect timeScale < $timeScale-0.5", "timeScale is 1"},
+        {"expect timeScale == $scene+1", "not a number and a change"},
+        {"expect gold == $summary", "gold is 0"},
         {"expect scene == Menu\nexpect timeScale >= 1\nexpect position == null", "no failure"},
+        {"expect scene == $scene\nexpect timeScale == $timeScale+0\nexpect kept == null",
+         "no failure"},
     };
     for (const auto& [script, message] : cases)
         EXPECT_THAT(failureOf(script), HasSubstr(message)) << script;
@@ -129,6 +141,52 @@ TEST_F(DriveTool, PreferencesTakeTheTypeThatTheyAreWrittenIn)
     EXPECT_EQ(prefs::getFloat("real"), 3);
     EXPECT_EQ(prefs::getString("quoted"), "3");
     EXPECT_EQ(prefs::getString("with space"), "a=b");
+}
+
+/// Loads another scene once it has run its given number of frames.
+class LoadsAfter : public Component {
+public:
+    int frames = 0;
+
+private:
+    void onUpdate() override
+    {
+        if (++seen_ == frames)
+            scenes::load("Elsewhere");
+    }
+    int seen_ = 0;
+};
+
+size_t lineCount(const std::string& text)
+{
+    return static_cast<size_t>(std::ranges::count(text, '\n'));
+}
+
+TEST_F(DriveTool, ASurveyPrintsEachStretchUntilItsSceneIsLeft)
+{
+    loadMenu();
+    addTestScene("Elsewhere", [] {});
+    const std::string stretches = run("survey 1.25 0.5 menu");
+    EXPECT_EQ(lineCount(stretches), 3U) << stretches;
+    EXPECT_THAT(stretches, HasSubstr(R"("label":"menu")"));
+    EXPECT_THAT(stretches, HasSubstr(R"("scene":"Menu")"));
+    EXPECT_THAT(stretches, HasSubstr(R"("p99Ms":)"));
+
+    // 30 frames make the first stretch, and the load ends the second 10 frames later.
+    Object::create("Loader")->add<LoadsAfter>()->frames = 40;
+    const std::string cut = run("survey 10 0.5");
+    EXPECT_EQ(lineCount(cut), 2U) << cut;
+    EXPECT_THAT(run("state"), HasSubstr(R"("scene":"Elsewhere")"));
+}
+
+TEST_F(DriveTool, ASurveyOfALevelIsTheBotsPlayAndEndsWithThePlayersDeath)
+{
+    const std::string stretches = run("load Level1_Vitrin\nwait 2.5\nsurvey 2 1");
+    EXPECT_EQ(lineCount(stretches), 2U) << stretches;
+    EXPECT_THAT(stretches, HasSubstr(R"("scene":"Level1_Vitrin")"));
+    EXPECT_THAT(stretches, HasSubstr(R"("position":[)"));
+    EXPECT_THAT(stretches, HasSubstr(R"("bossHealth":)"));
+    EXPECT_EQ(run("hurt 9999\nwait 0.1\nsurvey 5 1"), "");
 }
 
 }  // namespace

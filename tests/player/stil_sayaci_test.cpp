@@ -96,4 +96,25 @@ TEST_F(Style, TheMeterMakesWayForThePausePanelAndComesBackAfterIt)
     EXPECT_EQ(meter->alpha, 1);
 }
 
+// A boss's intro and his card take the HUD away while their black bands are in: the meter, on a
+// canvas of its own, goes with it rather than stand half under the top band.
+TEST_F(Style, TheMeterGoesWithTheHudAndComesBackWithIt)
+{
+    const Ref<UiGroup> hud = ui::overlay("Canvas", 0).object()->getOrAdd<UiGroup>();
+    StilSayaci::Ekle(300);
+    runSeconds(0.5f);
+    const Ref<UiGroup> meter = findObject("StilSayaci/StilHUD")->get<UiGroup>();
+    ASSERT_EQ(meter->alpha, 1);
+    hud->alpha = 0;
+    runFrames();
+    EXPECT_EQ(meter->alpha, 0);
+    EXPECT_THAT(ui::visibleTexts(), testing::Not(testing::Contains("B")));
+    hud->alpha = 0.5f;
+    runFrames();
+    EXPECT_EQ(meter->alpha, 0.5f);
+    hud->alpha = 1;
+    runFrames();
+    EXPECT_EQ(meter->alpha, 1);
+}
+
 }  // namespace

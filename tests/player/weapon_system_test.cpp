@@ -109,6 +109,24 @@ TEST_F(Gun, ASwitchCancelsTheReloadAndPutsTheModelBack)
     EXPECT_EQ(gun->weapons[0].sarjorda, 5);
 }
 
+TEST_F(Gun, ASwitchWhileTheGunComesBackUpAfterABossDeathRaisesTheNewGunAlone)
+{
+    const Ref<Object> first = Object::create("First");
+    const Ref<Object> second = Object::create("Second");
+    arm({{.viewModel = first}, {.viewModel = second}});
+    const Ref<Object> boss = Object::create("Boss");
+    gun->BossOlumundeIndir(boss);
+    runFrames();
+    destroy(boss);
+    runSeconds(0.1f);
+    ASSERT_TRUE(first->isActive());
+
+    gun->EquipSlot(1);
+    runSeconds(1);
+    EXPECT_THAT(first->localPosition(), isNear(Vec3(0)));
+    EXPECT_THAT(second->localPosition(), isNear(Vec3(0)));
+}
+
 TEST_F(Gun, AfterASwitchAPistolIsReadySoonerThanAHeavyWeapon)
 {
     struct Case {

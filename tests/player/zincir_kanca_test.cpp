@@ -177,6 +177,19 @@ TEST_F(Hook, ALightEnemyIsYankedToThePlayersFeetAndAHeavyOneOnlyStunned)
     EXPECT_THAT(heavy->position(), isNear({0, 0, 9}, 0.05f));
 }
 
+TEST_F(Hook, AnEnemyPulledToWherePlayerHasWalkedIsSetDownBeforeHimNotInsideHim)
+{
+    const Ref<EnemyAI> light = addStill({0, 0, 9});
+    runFrames();
+    hook->Tetikle();
+    ASSERT_TRUE(runUntil([&] { return light->position().z < 8.5f; }, 1));
+    // Walked up, in the pull, to the very spot where it was to land.
+    player->setPosition({0, 0, 2.1f});
+    ASSERT_TRUE(runUntil([&] { return !pulled.empty(); }, 2));
+    EXPECT_GE(flatDistance(light->position(), player->position()), 0.95f);
+    EXPECT_THAT(light->position(), isNear({0, 0, 4.2f}, 0.05f));
+}
+
 TEST_F(Hook, HeavyIsMoreThanTheThresholdEnrageABossOrATank)
 {
     struct Case {
@@ -400,6 +413,13 @@ TEST_F(Hook, ItsButtonSweepsTheCooldownAndDimsWhileItCannotThrow)
     hook->UIGoster(false);
     EXPECT_FALSE(button->object()->isActive());
     hook->UIGoster(true);
+    EXPECT_TRUE(button->object()->isActive());
+    const Ref<HealthSystem> life = player->get<HealthSystem>();
+    life->TakeDamage(life->currentHealth + 50);
+    runFrames();
+    EXPECT_FALSE(button->object()->isActive()) << "hidden under the death screen";
+    life->Dirilt(50);
+    runFrames();
     EXPECT_TRUE(button->object()->isActive());
     ZincirKanca::Acik(false);
     runFrames();

@@ -13,9 +13,11 @@ run() {
 wait 1\ntap TAP TO CHOOSE\nwait 0.3\ntap OnaySeridi\nwait 3\ntouch 1 down 0.5 0.5\ntouch 1 up 0.5 0.5
 wait 1\nspawn Huskling 25\nwait 5\nstate'
 }
-alone=$(run "$1" "")
+# The launch's own counts of game time and deaths take in the scene before; nothing else may.
+uncounted() { sed -E 's/"gameSeconds":[-0-9.e+]+,//; s/"deaths":[0-9]+,//'; }
+alone=$(run "$1" "" | uncounted)
 [[ $alone == *'"scene":"SonsuzMod"'* ]]
-diff <(echo "$alone") <(run "$1" "tap Oyna")
+diff <(echo "$alone") <(run "$1" "tap Oyna" | uncounted)
 for before in $'load Level1_Vitrin\nwait 0.1' $'load Tutorial\nwait 0.1'; do
-    diff <(echo "$alone") <(run "$1" "$before")
+    diff <(echo "$alone") <(run "$1" "$before" | uncounted)
 done

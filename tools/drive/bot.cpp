@@ -29,6 +29,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pointer.h"
+#include "player/boss_roles.h"
 #include "player/health_system.h"
 #include "player/mobile_look_controller.h"
 #include "player/pickup_system.h"
@@ -155,6 +156,15 @@ float openness(Vec3 from, Vec3 direction, float range)
     return !hit || hit->collider->getInParents<HealthSystem>() ? range : hit->distance;
 }
 
+/// How far the way is open for the whole body: over the eyes, and at the knees, where a low wall
+/// such as a fountain's rim stops it as surely as a high one.
+float bodyOpenness(Vec3 eye, Vec3 body, Vec3 direction, float range)
+{
+    constexpr float kneeHeight = 0.45f;  ///< Over what a step climbs.
+    return std::min(openness(eye, direction, range),
+                    openness(body + axis::up * kneeHeight, direction, range));
+}
+
 /// The way out of a corner that enemies have pinned the bot in: of sixteen bearings, the one that
 /// stays open furthest, past the fewest and furthest of the enemies that stand along it. Empty
 /// where no way is open for more than a few steps.
@@ -168,7 +178,7 @@ std::optional<Vec3> wayOutOfCorner(Vec3 eye, Vec3 body, std::span<const Ref<Obje
     float bestScore = -infinity;
     for (int i = 0; i < bearings; ++i) {
         const Vec3 way = euler(0, 360.0f * float(i) / bearings, 0) * axis::forward;
-        const float open = openness(eye, way, lookOut);
+        const float open = bodyOpenness(eye, body, way, lookOut);
         if (open < leastOpen)
             continue;
         float score = open;
@@ -492,6 +502,16 @@ void addJudge(std::vector<Ref<Object>>& enemies)
         enemies.push_back(judge);
 }
 
+/// A boss among the foes who still stands: his fight is not one to give up, however long it takes
+/// or however long he keeps out of sight.
+bool bossStands(std::span<const Ref<Object>> enemies)
+{
+    return std::ranges::any_of(enemies, [](const Ref<Object>& enemy) {
+        const Ref<HealthSystem> health = enemy->get<HealthSystem>();
+        return enemy->get<ICampaignBoss>() && health && !health->IsDead();
+    });
+}
+
 bool isOver()
 {
     const Ref<HealthSystem> health = playerPart<HealthSystem>();
@@ -528,6 +548,24 @@ bool Bot::play(float seconds, const std::function<void()>& step)
     return played == frames;
 }
 
+bool Bot::restartAfterDeath(const std::function<void()>& step)
+{
+    constexpr int patience = 60;
+    liftAll();
+    const Ref<MobileLookController> dead = playerPart<MobileLookController>();
+    const std::string restart = Dil::T("YENİDEN BAŞLA");
+    for (int frame = 0; frame < patience * Driver::framesPerSecond(); ++frame) {
+        const Ref<MobileLookController> player = playerPart<MobileLookController>();
+        if (player && player != dead && !isOver())
+            return true;
+        lift(Tap);
+        if (frame % beat(tapPeriod) == 1)
+            tap(findTapPoint(restart));
+        step();
+    }
+    return false;
+}
+
 void Bot::forgetAnEarlierScene()
 {
     const Ref<MobileLookController> player = playerPart<MobileLookController>();
@@ -562,7 +600,7 @@ void Bot::act()
     std::vector<Ref<Object>> enemies = livingEnemies();
     addSleepers(enemies);
     addJudge(enemies);
-    addRewinding(enemies);
+    watchClockFaces(enemies);
     const std::optional<Vec3> judge = SonsuzMod::Aktif() ? std::nullopt : judgeAim(eye);
     const std::optional<Vec3> target =
         judge ? judge : leadSamurai(enemies, chooseTarget(eye, enemies));
@@ -666,7 +704,7 @@ Vec3 Bot::breakOut(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies, Ve
         return flatDistance(body, enemy->position()) < pinRange;
     });
     if (frame_ >= breakUntil_ && pressed && heading != Vec3(0) &&
-        openness(eye, heading, wallNear) < wallNear) {
+        bodyOpenness(eye, body, heading, wallNear) < wallNear) {
         if (const std::optional<Vec3> out = wayOutOfCorner(eye, body, enemies)) {
             breakWay_ = *out;
             breakUntil_ = frame_ + beat(breakFrames);
@@ -918,7 +956,8 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
     }
     // Wedged on the way to a fight that it cannot see, it gives that one up and goes on.
     constexpr int wedged = 4;
-    if (goal.act == Route::Act::Fight && !target && stillChecks_ >= wedged) {
+    if (goal.act == Route::Act::Fight && !target && stillChecks_ >= wedged &&
+        !bossStands(enemies)) {
         stillChecks_ = 0;
         nextWaypoint();
         return Vec3(0);
@@ -997,7 +1036,7 @@ std::optional<Vec3> Bot::fightLeg(Vec3 body, std::span<const Ref<Object>> enemie
     const bool finished = goal.done ? goal.done() : !awake;
     // A fight won as the countdown starts is left where it ended: the way out is the other way.
     if ((finished && (there || countdownShown())) ||
-        routeClock - waypointFrame_ > beat(longestFight))
+        (routeClock - waypointFrame_ > beat(longestFight) && !bossStands(enemies)))
         return std::nullopt;
     if (finished || away > fightLeash)
         return steerTo(body, goal.position);

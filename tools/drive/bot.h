@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,11 @@ public:
     /// when the play ended before its time.
     bool play(float seconds, const std::function<void()>& step);
     void letGo() { liftAll(); }
+    /// After the player's death, starts again as a player would: lets the death screen's offer of
+    /// a revival run out, and taps the button that offers a restart, read off the screen. Returns
+    /// once the scene is there again with a living player; false when no restart shows within a
+    /// minute.
+    bool restartAfterDeath(const std::function<void()>& step);
     bool isPlaying() const { return playing_; }
 
 private:
@@ -132,6 +138,11 @@ private:
     Vec3 fightJudge(Vec3 body, Vec3 heading);
     /// While the judge rewinds his time, his chest, at which it aims and throws the chain.
     std::optional<Vec3> judgeAim(Vec3 eye);
+    /// Watches the clock faces of the keepers of time: one whose minute hand spins is winding
+    /// back its time. It is added to `enemies` should it be missing from them.
+    void watchClockFaces(std::vector<Ref<Object>>& enemies);
+    /// Whether the hook pays against this enemy, so far off, with `pressed` enemies on the bot.
+    bool worthHooking(const Ref<Object>& enemy, float range, int pressed) const;
     /// Taps the chain hook's button when it shows ready, the aim is on the target and the hook
     /// pays against it.
     void throwHook(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
@@ -197,11 +208,14 @@ private:
     std::map<Ref<Object>, Vec3> bonesSeen_;    ///< Where each of the king's bones was.
     std::map<Ref<Object>, Vec3> hellBonesSeen_;  ///< The same for the king of hell's.
     std::map<Ref<Object>, Vec3> arrowsSeen_;     ///< The same for the judge's arrows.
-    Vec3 kingSpot_{0};                           ///< Where it stood at the last check near him.
-    int kingPinned_ = 0;                         ///< Checks in a row at which he held it there.
-    int wheelSince_ = 0;            ///< When the finger on the wheel's button came down.
-    Vec3 mutantHeading_{0};         ///< The way it last circled the mutant.
-    std::optional<Vec3> partSeen_;  ///< A part of a lock that it saw and goes for.
-    std::optional<Vec3> liftSeen_;  ///< Where the compass last put the lift.
+    std::map<Ref<Object>, Quat> handsSeen_;  ///< Each keeper's minute hand on its face, the same.
+    std::set<Ref<Object>> rewinding_;        ///< The keepers whose minute hands spin now.
+    std::map<Ref<Object>, float> hookedAt_;  ///< When the bot last threw the hook at each.
+    Vec3 kingSpot_{0};                       ///< Where it stood at the last check near him.
+    int kingPinned_ = 0;                     ///< Checks in a row at which he held it there.
+    int wheelSince_ = 0;                     ///< When the finger on the wheel's button came down.
+    Vec3 mutantHeading_{0};                  ///< The way it last circled the mutant.
+    std::optional<Vec3> partSeen_;           ///< A part of a lock that it saw and goes for.
+    std::optional<Vec3> liftSeen_;           ///< Where the compass last put the lift.
     bool atTheLift_ = false;  ///< It stood still at a slot or in the cabin on purpose last frame.
 };

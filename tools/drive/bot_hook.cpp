@@ -1,8 +1,10 @@
 /// The chain hook, as the bot throws it: from its button as the screen shows it, ready when its
 /// cooldown's sweep has gone and its glyph is bright, and at the enemy that the bot's aim is on.
-/// It chains a rewinding enemy at once, since only the chain breaks a rewind; stuns a heavy one
-/// that comes close; and yanks a light one that keeps its distance, when no other presses it.
-#include "enemies/enemy_ai.h"
+/// It tells the enemies apart as a player does, by how they are drawn: a broad body is a heavy
+/// one, which the hook only stuns, so it waits for it to come close; a slighter one that keeps its
+/// distance is yanked, when no other presses the bot; and a keeper of time whose clock's minute
+/// hand spins is winding back its time, which only the chain breaks, so it is chained at once.
+#include "platform/render/renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "player/health_system.h"
@@ -18,13 +20,27 @@ constexpr float hookReach = 16;  ///< A little short of the hook's own reach.
 constexpr float heavyNear = 7;   ///< A heavy one this near is worth a stun.
 constexpr float lightFar = 6;    ///< A light one this far is worth a yank.
 constexpr float pressRange = 5;  ///< Enemies this near are on the bot already.
+/// Broader than a man, across its shoulders or from front to back: a brute, or a keeper built as
+/// a clock case.
+constexpr float heavyBreadth = 1.25f;
+/// Degrees a second. A keeper's minute hand stands still but while it speaks or winds back its
+/// time.
+constexpr float spinningHand = 300;
+/// Seconds that an enemy reels after the hook has bitten: a second throw would be wasted on it.
+constexpr float reelSeconds = 2.5f;
 
-/// Whether the enemy's brain is off for a rewind that the chain would break.
-bool isRewinding(const Object& enemy)
+/// How broad the enemy's body is drawn: the larger of its width and its depth, in its own frame,
+/// so that it reads the same whichever way it faces.
+float breadthOf(const Object& enemy)
 {
-    const Ref<IZincirHedefi> rewinder = enemy.get<IZincirHedefi>();
-    const Ref<EnemyAI> brain = enemy.get<EnemyAI>();
-    return rewinder && rewinder->ZincireAcik() && brain && !brain->isEnabled();
+    float broadest = 0;
+    for (const Ref<SkinnedRenderer>& body : enemy.getAllInChildren<SkinnedRenderer>()) {
+        if (!body->mesh || !body->isVisible())
+            continue;
+        const Vec3 size = body->mesh->bounds().size() * body->object()->worldScale();
+        broadest = std::max({broadest, size.x, size.z});
+    }
+    return broadest;
 }
 
 /// The enemy whose chest the bot aims at.
@@ -73,34 +89,52 @@ bool isHookButton(const Ref<Object>& button)
     return hook && hook->ButonRect() && hook->ButonRect()->object() == button;
 }
 
-void addRewinding(std::vector<Ref<Object>>& enemies)
+}  // namespace bot_kit
+
+void Bot::watchClockFaces(std::vector<Ref<Object>>& enemies)
 {
-    // Only the last chapter has rewinders, and the hook with them.
-    if (!ZincirKanca::Instance())
+    rewinding_.clear();
+    // Only the last chapter has keepers of time, and the hook with them.
+    const Ref<ZincirKanca> hook = ZincirKanca::Instance();
+    if (!hook || !hook->ButonRect())
         return;
+    std::map<Ref<Object>, Quat> seen;
+    const float elapsed = clocks::delta();
     for (const Ref<HealthSystem>& health : findAll<HealthSystem>()) {
         const Ref<Object> body = health->object();
-        if (!health->IsDead() && !health->isPlayer && isRewinding(*body) &&
-            std::ranges::find(enemies, body) == enemies.end())
+        if (health->IsDead() || health->isPlayer)
+            continue;
+        const Ref<Object> hand = body->findInTree("Yelkovan");
+        if (!hand || !hand->isActive())
+            continue;
+        // On its face, so that the keeper turning round is no spin.
+        const Quat now = hand->localRotation();
+        seen[body] = now;
+        const auto before = handsSeen_.find(body);
+        if (before == handsSeen_.end() || elapsed <= 0)
+            continue;
+        if (angleBetween(before->second, now) / elapsed < spinningHand)
+            continue;
+        rewinding_.insert(body);
+        if (std::ranges::find(enemies, body) == enemies.end())
             enemies.push_back(body);
     }
+    handsSeen_ = std::move(seen);
 }
 
-bool worthHooking(const Object& enemy, float range, int pressed)
+bool Bot::worthHooking(const Ref<Object>& enemy, float range, int pressed) const
 {
     if (range > hookReach)
         return false;
-    if (isRewinding(enemy))
+    if (rewinding_.contains(enemy))
         return true;
-    const Ref<EnemyAI> brain = enemy.get<EnemyAI>();
-    if (!brain || !brain->isEnabled() || brain->Sersem())
+    if (const auto hooked = hookedAt_.find(enemy);
+        hooked != hookedAt_.end() && clocks::now() - hooked->second < reelSeconds)
         return false;
-    if (ZincirKanca::Agir(*brain, ZincirKanca::Instance()->agirCanEsigi))
+    if (breadthOf(*enemy) > heavyBreadth)
         return range < heavyNear;
     return range > lightFar && pressed == 0;
 }
-
-}  // namespace bot_kit
 
 void Bot::throwHook(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
                     std::optional<Vec3> target)
@@ -111,6 +145,8 @@ void Bot::throwHook(Vec3 body, Vec3 eye, std::span<const Ref<Object>> enemies,
     if (!button)
         return;
     const Ref<Object> enemy = enemyAt(*target, enemies);
-    if (enemy && worthHooking(*enemy, distance(eye, *target), pressing(body, enemies)))
+    if (enemy && worthHooking(enemy, distance(eye, *target), pressing(body, enemies))) {
+        hookedAt_[enemy] = clocks::now();
         tap(button);
+    }
 }

@@ -16,9 +16,10 @@ using namespace bot_kit;
 namespace {
 
 constexpr float ringMargin = 1.8f;
-constexpr float keepAway = 7;      ///< Past his backhand's reach.
-constexpr float hookReach = 15;    ///< Inside the chain's 17 m.
-constexpr float coverSearch = 18;  ///< The hand is long in coming round: there is time to run.
+constexpr float keepAway = 7;       ///< Past his backhand's reach.
+constexpr float hookReach = 15;     ///< Where it stops running in: inside the chain's 17 m.
+constexpr float hookThrow = 16.5f;  ///< Beyond this a throw falls short of him.
+constexpr float coverSearch = 18;   ///< The hand is long in coming round: there is time to run.
 constexpr float finisherReach = 2.4f;
 constexpr float arrowForesight = 1;
 constexpr float arrowNear = 1.4f;
@@ -97,8 +98,7 @@ std::optional<Vec3> Bot::judgeAim(Vec3 eye)
         return std::nullopt;
     const Vec3 chest = chestOf(*judge);
     // Aimed at him, the chain's button throws at him as soon as it shows ready.
-    if (isAimedAt(eye, chest) && flatDistance(eye, chest) < hookReach + 3 &&
-        frame_ % beat(tapPeriod) == 0)
+    if (isAimedAt(eye, chest) && distance(eye, chest) < hookThrow && frame_ % beat(tapPeriod) == 0)
         if (const std::optional<Vec2> button = readyHookButton())
             tap(button);
     return chest;

@@ -46,10 +46,6 @@ bool countdownShown();
 std::optional<Vec2> readyHookButton();
 /// Whether this button is the chain hook's, which shares its name with a chain post's.
 bool isHookButton(const Ref<Object>& button);
-/// Adds the enemies whose brains are off for a rewind: plain to see, and the chain breaks it.
-void addRewinding(std::vector<Ref<Object>>& enemies);
-/// Whether the hook pays against this enemy, so far off, with `pressed` enemies on the bot.
-bool worthHooking(const Object& enemy, float range, int pressed);
 /// Whether the judge of time reels with the diamond over his head: his execution is worth more
 /// than the last of his health.
 bool judgeReels();

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/core/text.h"
+#include "platform/host/device.h"
 #include "platform/host/screen.h"
 #include "platform/input/inject.h"
 #include "platform/input/input.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
+#include "player/health_system.h"
 #include "player/mobile_look_controller.h"
 #include "tools/drive/aim.h"
 #include "tools/drive/bot.h"
@@ -20,6 +22,7 @@
 #include "tools/drive/game_state.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/profile.h"
+#include "tools/drive/saves.h"
 #include "tools/drive/screen_search.h"
 #include "tools/drive/short_cuts.h"
 
@@ -225,7 +228,7 @@ void clip(Driver&, Arguments& arguments)
 
 void state(Driver& driver, Arguments&)
 {
-    driver.print(gameState().dump());
+    driver.print(stateToKeep().dump());
 }
 
 void texts(Driver& driver, Arguments&)
@@ -344,6 +347,21 @@ void gallery(Driver& driver, Arguments& arguments)
         driver.print(sheet.string());
 }
 
+/// The bot's play of one frame. After a death, while the script allows it, the bot takes the death
+/// screen's restart and goes on. False when the play has ended.
+bool playFrame(Driver& driver)
+{
+    if (driver.bot().play(1.0f / float(Driver::framesPerSecond()), [&] { driver.step(); }))
+        return true;
+    const Ref<HealthSystem> health = playerPart<HealthSystem>();
+    if (driver.restartsLeft == 0 || !health || !health->IsDead())
+        return false;
+    --driver.restartsLeft;
+    if (!driver.bot().restartAfterDeath([&] { driver.step(); }))
+        failCommand("the death screen offers no restart");
+    return true;
+}
+
 /// `autoplay SECONDS until FIELD OP VALUE` hands over for at most that long, and takes the game
 /// back in the frame in which the state's field first holds: a script waits for what the bot
 /// reaches, not for how long it takes. It fails when the time runs out first.
@@ -355,7 +373,7 @@ void autoplayUntil(Driver& driver, float seconds, Arguments& arguments)
     const float frame = 1.0f / float(Driver::framesPerSecond());
     const auto reached = [&] { return holds(stateField(field), op, expected); };
     for (float played = 0; !reached(); played += frame) {
-        const bool goesOn = played < seconds && driver.bot().play(frame, [&] { driver.step(); });
+        const bool goesOn = played < seconds && playFrame(driver);
         if (!goesOn && !reached())
             failCommand("{} is {} after {:.0f} s of play", field, stateField(field).dump(), played);
     }
@@ -371,14 +389,38 @@ void autoplay(Driver& driver, Arguments& arguments)
     }
     if (!file.empty())
         audio::startRecording();
-    driver.bot().play(seconds, [&] { driver.step(); });
+    if (driver.restartsLeft == 0) {
+        driver.bot().play(seconds, [&] { driver.step(); });
+    } else {
+        // Frame by frame plays as one long play does.
+        for (int left = roundToInt(seconds * float(Driver::framesPerSecond()));
+             left > 0 && playFrame(driver); --left) {
+        }
+    }
     if (!file.empty())
         saveRecording(file);
+}
+
+void keep(Driver&, Arguments& arguments)
+{
+    saves::keep(device::dataFolder(), arguments.text(), stateToKeep().dump());
+}
+
+void restarts(Driver& driver, Arguments& arguments)
+{
+    driver.restartsLeft = arguments.integer();
 }
 
 void profile(Driver& driver, Arguments& arguments)
 {
     driver.print(profilePlay(driver, arguments.number()).dump());
+}
+
+void survey(Driver& driver, Arguments& arguments)
+{
+    const float seconds = arguments.number();
+    const float every = arguments.number();
+    surveyPlay(driver, seconds, every, arguments.empty() ? "" : arguments.word());
 }
 
 void draw(Driver& driver, Arguments& arguments)
@@ -405,15 +447,18 @@ constexpr Command table[] = {
     {"state",   "",                      "Prints the game's state as JSON", state},
     {"texts",   "",                      "Prints the visible texts as JSON", texts},
     {"expect",  "FIELD OP VALUE",        "Also: expect text TEXT, expect no-text TEXT, expect apart NAME NAME...", expect},
+    {"keep",    "DIR",                   "Copies the save, as the game last wrote it, for a later --data-from", keep},
     {"tree",    "[NAME]",                "Prints objects, or a template, with components", tree},
     {"camera",  "[X Y Z TO-X TO-Y TO-Z]", "Places a free camera, or removes it", camera},
     {"gallery", "SUBJECT DIR [FILTER]",  "creatures, weapons, props, icons, textures or a prefix", gallery},
 
     {"autoplay",     "SECONDS [FILE.wav | until FIELD OP VALUE]", "A bot plays by touch, until death, the level's end, a new scene or the state's field holds, and records", autoplay},
+    {"restarts",     "N",              "Lets the bot take the death screen's restart after that many deaths more", restarts},
     {"monkey",       "SECONDS",        "Random fingers, keys, back presses, focus losses and sizes, by the seed", monkey::play},
     {"leave",        "",               "Goes back to the main menu as a player would, by back presses and taps", monkey::leave},
     {"profile",      "SECONDS",        "Autoplays, and prints the frames' cost as JSON", profile},
     {"draw",         "SECONDS",        "Steps, drawing every frame, and prints the frames a second", draw},
+    {"survey",       "SECONDS EVERY [LABEL]", "Autoplays to the play's end, or steps where there is no player, printing a profile of each stretch", survey},
     {"teleport",     "X Y Z",          "Moves the player", short_cuts::teleport},
     {"look",         "YAW PITCH",      "Turns the view; a positive pitch looks down", short_cuts::look},
     {"invulnerable", "on|off",         "Shields the player from all damage", short_cuts::invulnerable},

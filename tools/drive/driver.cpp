@@ -25,6 +25,7 @@
 #include "tools/drive/commands.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/proving_ground.h"
+#include "tools/drive/saves.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -70,8 +71,21 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     stepsPerSecond = options.framesPerSecond;
     bot_ = std::make_unique<Bot>();
     LaunchOptions launch = options.launch;
+    if (!options.savedData.empty() && !launch.dataFolder.empty())
+        failCommand("--data-from plays on a copy, in a folder of its own: leave out --data-dir");
     if (launch.dataFolder.empty())
         launch.dataFolder = temporaryFolder_ = makeTemporaryFolder();
+    Json kept;
+    try {
+        if (!options.savedData.empty())
+            kept = Json::parse(saves::restore(options.savedData, launch.dataFolder));
+    } catch (...) {
+        // The destructor does not run for a constructor that throws.
+        std::error_code ignored;
+        std::filesystem::remove_all(temporaryFolder_, ignored);
+        throw;
+    }
+    beginRun(std::move(kept));
 
     screen::resize(options.size.x, options.size.y);
     screen::setDisplay(screen::size(), screen::dpi());
@@ -82,6 +96,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     for (const std::string& assignment : options.prefs)
         storePreference(assignment);
     game::start();
+    scenes::followLoads(+[](const std::string&) { noteGoldAtLoad(); });
     // Off the game's list, so that neither is ever the scene that the game starts in, nor the one
     // that follows its last.
     scenes::addUnlisted("ProvingGround", buildProvingGround);
@@ -142,6 +157,7 @@ void Driver::step()
     if (watchesBodies)
         body_watch::watch();
     watchHook();
+    watchPlay();
     failOnLoggedError();
     if (realTime_)
         std::this_thread::sleep_until(began + std::chrono::duration<double>(1.0 / stepsPerSecond));

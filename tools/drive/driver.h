@@ -14,6 +14,9 @@ class Bot;
 struct DriveOptions {
     /// Without a data folder the game gets a temporary one.
     LaunchOptions launch{.seed = 1};
+    /// A save that an earlier script kept, copied into the temporary data folder before the game
+    /// starts.
+    std::filesystem::path savedData;
     Int2 size{1280, 720};
     /// Each is KEY=VALUE. 3 is stored as an integer, 3.0 as a float, and "3" or three as a text.
     std::vector<std::string> prefs;
@@ -52,6 +55,8 @@ public:
     /// Whether each step also watches how near the eye the enemies' bodies come. A profile leaves
     /// it out, since it would time that tool's work with the game's.
     bool watchesBodies = true;
+    /// How many more times the bot may take the death screen's restart after a death.
+    int restartsLeft = 0;
 
 private:
     void execute(std::string_view line);

@@ -9,12 +9,14 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/label.h"
 #include "player/boss_roles.h"
 #include "player/health_system.h"
 #include "player/weapon_hands.h"
 #include "player/weapon_system.h"
 #include "player/zincir_kanca.h"
 #include "shell/altin.h"
+#include "shell/dil.h"
 #include "shell/game_manager.h"
 #include "shell/progress_manager.h"
 #include "shell/zaman_yonetici.h"
@@ -134,11 +136,114 @@ Json hookState()
     });
 }
 
+/// The guns that the player may take up, by name.
+Json gunsInHand(const WeaponSystem* guns)
+{
+    std::vector<Json> unlocked;
+    for (const WeaponData& weapon : guns ? guns->weapons : std::vector<WeaponData>{}) {
+        if (weapon.unlocked)
+            unlocked.emplace_back(weapon.weaponName);
+    }
+    return Json::array(std::move(unlocked));
+}
+
+/// The figure shown beside the summary's row of that title, read off the screen.
+Json summaryFigure(const Object& panel, std::string_view title)
+{
+    const std::string shown = Dil::T(title);
+    bool next = false;
+    for (const Object* child : panel.childrenView()) {
+        const Label* label = child->isActive() ? child->get<Label>().get() : nullptr;
+        if (!label)
+            continue;
+        if (next)
+            return text::parseInt(label->text).value_or(-1);
+        next = label->text == shown;
+    }
+    return {};
+}
+
+/// The level-complete screen's kills and gold as it shows them, while it shows.
+Json levelSummary()
+{
+    const Ref<Object> screen = findObject("LevelOzet");
+    const Ref<Object> panel = screen ? screen->findChild("Panel") : nullptr;
+    if (!panel)
+        return {};
+    return Json::object({
+        {"kills", summaryFigure(*panel, "ÖLDÜRÜLEN DÜŞMAN")},
+        {"gold", summaryFigure(*panel, "KAZANILAN ALTIN")},
+    });
+}
+
+int goldAtLoad = 0;
+Json keptState;
+
+/// The player's deaths, and the game time that passed, over every scene since the run began.
+struct Play {
+    Ref<HealthSystem> dead;  ///< The player who last died, counted once.
+    int deaths = 0;
+    double seconds = 0;
+};
+
+Play& play()
+{
+    static Play counted;
+    return counted;
+}
+
+/// The value that `expected` names: where it begins with $, a field of the state, less or more a
+/// number that follows it (as "$kept.gold-450").
+std::string valueOf(std::string_view expected)
+{
+    if (!expected.starts_with('$'))
+        return std::string(expected);
+    const size_t sign = expected.find_first_of("+-", 1);
+    const Json value = stateField(expected.substr(1, sign - 1));
+    if (sign == std::string_view::npos)
+        return value.isString() ? value.asString() : value.dump();
+    const std::optional<float> change = text::parseFloat(expected.substr(sign));
+    if (!value.isNumber() || !change)
+        failCommand("{} is not a number and a change to it", expected);
+    return Json(value.asFloat() + *change).dump();
+}
+
 }  // namespace
+
+void noteGoldAtLoad()
+{
+    goldAtLoad = Altin::Miktar();
+}
+
+void beginRun(Json kept)
+{
+    keptState = std::move(kept);
+    play() = {};
+}
+
+Json stateToKeep()
+{
+    // The state that this run started from is not kept again in the next.
+    Json earlier = std::exchange(keptState, {});
+    Json state = gameState();
+    keptState = std::move(earlier);
+    return state;
+}
 
 void watchHook()
 {
     hookCount();
+}
+
+void watchPlay()
+{
+    Play& counted = play();
+    counted.seconds += clocks::delta();
+    const Ref<HealthSystem> health = playerPart<HealthSystem>();
+    if (health && health->IsDead() && health != counted.dead) {
+        counted.dead = health;
+        ++counted.deaths;
+    }
 }
 
 std::vector<Ref<Object>> livingEnemies()
@@ -170,6 +275,8 @@ Json gameState()
         {"scene", scenes::currentName()},
         {"timeScale", clocks::scale()},
         {"sceneSeconds", clocks::now()},
+        {"gameSeconds", play().seconds},
+        {"deaths", play().deaths},
         {"pauses", Json::array({pauses.begin(), pauses.end()})},
         {"position", playerPosition()},
         {"health", health ? health->currentHealth : Json()},
@@ -182,6 +289,10 @@ Json gameState()
         {"runSeconds", SonsuzMod::Instance ? SonsuzMod::Instance->Sure : Json()},
         {"level", SonsuzSeviye::Instance ? SonsuzSeviye::Instance->seviye : Json()},
         {"gold", Altin::Miktar()},
+        {"earned", Altin::Miktar() - goldAtLoad},
+        {"summary", levelSummary()},
+        {"kept", keptState},
+        {"guns", gunsInHand(guns.get())},
         {"unlocked", ProgressManager::UnlockedLevel()},
         {"secrets", GameManager::Instance ? GameManager::Instance->secretsFound : Json()},
         {"objects", objectCount()},
@@ -193,11 +304,19 @@ Json gameState()
     });
 }
 
-bool holds(const Json& actual, std::string_view op, std::string_view expected)
+bool holds(const Json& actual, std::string_view op, std::string_view given)
 {
+    const std::string expected = valueOf(given);
+    if (op == "has") {
+        if (!actual.isArray())
+            failCommand("{} is not a list", actual.dump());
+        return std::ranges::any_of(actual.items(), [&](const Json& item) {
+            return item.asString(item.dump()) == expected;
+        });
+    }
     const auto comparison = std::ranges::find(comparisons, op, &Comparison::op);
     if (comparison == std::end(comparisons))
-        failCommand("'{}' is not one of == != < <= > >=", op);
+        failCommand("'{}' is not one of == != < <= > >= has", op);
 
     if (const std::optional<float> number = text::parseFloat(expected); number && actual.isNumber())
         return comparison->test(actual.asFloat() <=> *number);

@@ -55,6 +55,10 @@ int main(int argc, char** argv)
     program.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
     program.add_option("--seed", options.launch.seed, "The same seed plays the same game");
     addLaunchOptions(program, options.launch, options.size);
+    program
+        .add_option("--data-from", options.savedData,
+                    "Starts from a copy of the save that a script's keep left in DIR")
+        ->type_name("DIR");
     program.add_option("--pref", options.prefs, "A stored integer (3), float (3.0) or text")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);

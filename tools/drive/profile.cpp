@@ -1,6 +1,9 @@
 #include "tools/drive/profile.h"
 
 #include "platform/render/render.h"
+#include "platform/scene/scenes.h"
+#include "player/mobile_look_controller.h"
+#include "player/virtual_joystick.h"
 #include "tools/drive/arguments.h"
 #include "tools/drive/bot.h"
 #include "tools/drive/driver.h"
@@ -46,41 +49,123 @@ private:
 
 }  // namespace
 
-Json profilePlay(Driver& driver, float seconds)
-{
-    using Clock = std::chrono::steady_clock;
-    std::vector<float> frameMs;
-    std::vector<double> ranMs;
-    float enemyFrames = 0;
-    const Unwatched unwatched{driver};
-    driver.bot().play(seconds, [&] {
+namespace {
+
+/// The cost of a run of frames: each frame's wall time and the time that its thread ran.
+class FrameTimes {
+public:
+    /// Times one step.
+    void time(Driver& driver)
+    {
+        using Clock = std::chrono::steady_clock;
         const double ran = threadMs();
         const Clock::time_point began = Clock::now();
         driver.step();
-        frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - began).count());
-        ranMs.push_back(threadMs() - ran);
-        enemyFrames += static_cast<float>(livingEnemies().size());
-    });
-    if (frameMs.empty())
-        failCommand("there was nothing to play");
+        frameMs_.push_back(std::chrono::duration<float, std::milli>(Clock::now() - began).count());
+        ranMs_.push_back(threadMs() - ran);
+        lastAlive_ = static_cast<float>(livingEnemies().size());
+        enemyFrames_ += lastAlive_;
+        mostEnemies_ = std::max(mostEnemies_, lastAlive_);
+    }
 
-    const double runMs = std::accumulate(ranMs.begin(), ranMs.end(), 0.0);
-    std::ranges::sort(frameMs);
-    std::ranges::sort(ranMs);
-    const auto frames = static_cast<float>(frameMs.size());
-    const Json memory = residentMegabytes();
-    render::screenshot();
-    return Json::object({
-        {"meanMs", std::reduce(frameMs.begin(), frameMs.end()) / frames},
-        {"p99Ms", frameMs[frameMs.size() * 99 / 100]},
-        {"maxMs", frameMs.back()},
-        {"cpuMs", runMs / frames},
-        {"cpuP99Ms", ranMs[ranMs.size() * 99 / 100]},
-        {"enemies", enemyFrames / frames},
-        {"rssMb", memory},
-        {"drawCalls", render::lastCounts().drawCalls},
-        {"triangles", render::lastCounts().triangles},
-    });
+    bool empty() const { return frameMs_.empty(); }
+
+    /// Forgets the last step, as one that loaded a scene times the load rather than a frame.
+    void forgetLast()
+    {
+        frameMs_.pop_back();
+        ranMs_.pop_back();
+        enemyFrames_ -= lastAlive_;
+    }
+
+    /// The figures, with the draw counts of one frame drawn now.
+    Json figures()
+    {
+        const double runMs = std::accumulate(ranMs_.begin(), ranMs_.end(), 0.0);
+        std::ranges::sort(frameMs_);
+        std::ranges::sort(ranMs_);
+        const auto frames = static_cast<float>(frameMs_.size());
+        const Json memory = residentMegabytes();
+        render::screenshot();
+        return Json::object({
+            {"meanMs", std::reduce(frameMs_.begin(), frameMs_.end()) / frames},
+            {"p99Ms", frameMs_[frameMs_.size() * 99 / 100]},
+            {"maxMs", frameMs_.back()},
+            {"cpuMs", runMs / frames},
+            {"cpuP99Ms", ranMs_[ranMs_.size() * 99 / 100]},
+            {"enemies", enemyFrames_ / frames},
+            {"mostEnemies", mostEnemies_},
+            {"rssMb", memory},
+            {"drawCalls", render::lastCounts().drawCalls},
+            {"triangles", render::lastCounts().triangles},
+        });
+    }
+
+private:
+    std::vector<float> frameMs_;
+    std::vector<double> ranMs_;
+    float enemyFrames_ = 0;
+    float mostEnemies_ = 0;
+    float lastAlive_ = 0;
+};
+
+/// Where a stretch of a survey ended, from the fields that `state` prints. Of a stretch that
+/// ended as its scene was left, only the scene is known: the frame drawn was the next scene's.
+void addWhere(Json& figures, const std::string& scene)
+{
+    const bool left = scenes::currentName() != scene;
+    const Json state = gameState();
+    for (const char* field : {"sceneSeconds", "position", "kills", "bossHealth"})
+        figures.set(field, left ? Json() : state[field]);
+    if (left) {
+        figures.set("drawCalls", Json());
+        figures.set("triangles", Json());
+    }
+    figures.set("scene", scene);
+}
+
+}  // namespace
+
+Json profilePlay(Driver& driver, float seconds)
+{
+    FrameTimes times;
+    const Unwatched unwatched{driver};
+    driver.bot().play(seconds, [&] { times.time(driver); });
+    if (times.empty())
+        failCommand("there was nothing to play");
+    return times.figures();
+}
+
+void surveyPlay(Driver& driver, float seconds, float every, const std::string& label)
+{
+    const std::string scene = scenes::currentName();
+    const bool hasPlayer = playerPart<MobileLookController>() && VirtualJoystick::Instance;
+    const int stretchFrames = std::max(1, roundToInt(every * float(Driver::framesPerSecond())));
+    const Unwatched unwatched{driver};
+    bool goesOn = true;
+    for (float played = 0; goesOn && played < seconds; played += every) {
+        FrameTimes times;
+        const auto time = [&] {
+            times.time(driver);
+            if (scenes::currentName() != scene)
+                times.forgetLast();
+        };
+        if (hasPlayer) {
+            goesOn = driver.bot().play(every, time);
+        } else {
+            for (int frame = 0; frame < stretchFrames && goesOn; ++frame) {
+                time();
+                goesOn = scenes::currentName() == scene;
+            }
+        }
+        if (times.empty())
+            break;
+        Json figures = times.figures();
+        addWhere(figures, scene);
+        if (!label.empty())
+            figures.set("label", label);
+        driver.print(figures.dump());
+    }
 }
 
 Json drawnFrames(Driver& driver, float seconds)

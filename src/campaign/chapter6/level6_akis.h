@@ -89,6 +89,10 @@ public:
     static std::vector<float> BekciSesiOrnekleri(Random& zar);
     /// The point of a quadratic curve from `a` through control `m` to `b`.
     static Vec3 Egri(Vec3 a, Vec3 m, Vec3 b, float s);
+    /// Seconds that the court's ship takes to come down.
+    static constexpr float mahkemeUcusu = 4.2f;
+    /// Where the court's ship is `t` seconds into its flight to its wreck at `hedef`.
+    static Vec3 MahkemeYolu(float t, Vec3 hedef);
     /// The tutorial's hint for the angle between the view and the keeper, and whether a press
     /// would catch it: press, or aim.
     static std::string_view TutorialIpucu(float aci, bool yakalar);

@@ -21,8 +21,11 @@ namespace {
 
 constexpr float nisanAcisi = 13;    ///< Degrees off the keeper within which the hint says press.
 constexpr float yakinCekme = 3.5f;  ///< A keeper walked up to this near counts as pulled.
-constexpr Vec3 gemiBas{-70, 24, 80};
-constexpr Vec3 gemiKontrol{20, 30, 95};
+/// The court's ship comes in high over the tower that closes the main street's east end and down
+/// the street's open sky, seen from anywhere before the diner: the rows that line the street hide
+/// any way in from over their roofs.
+constexpr Vec3 gemiBas{165, 50, 21};
+constexpr Vec3 gemiKontrol{75, 32, 21};
 
 bool yasiyor(const Ref<EnemyAI>& bekci)
 {
@@ -33,6 +36,12 @@ bool yasiyor(const Ref<EnemyAI>& bekci)
 }
 
 }  // namespace
+
+Vec3 Level6Akis::MahkemeYolu(float t, Vec3 hedef)
+{
+    const float k = clamp01(t / mahkemeUcusu);
+    return Egri(gemiBas, gemiKontrol, hedef, k * k);
+}
 
 std::string_view Level6Akis::TutorialIpucu(float aci, bool yakalar)
 {
@@ -148,16 +157,18 @@ Sequence Level6Akis::MahkemeGeliyor()
         if (const Ref<Trail> iz = IzEkle(kopya))
             iz->startWidth = 9;
         FxCal(ugultuSes, 1, 0.7f);
-        for (float t = 0; t < 4.2f && kopya;) {
+        for (float t = 0; t < mahkemeUcusu && kopya;) {
             t += clocks::delta();
-            const float s = clamp01(t / 4.2f) * clamp01(t / 4.2f);
-            kopya->setPose(Egri(gemiBas, gemiKontrol, hedef, s),
-                           euler(20 + 8 * std::sin(5 * t), 260 * t, -18));
+            kopya->setPose(MahkemeYolu(t, hedef), euler(20 + 8 * std::sin(5 * t), 260 * t, -18));
             BakisAyarla(kopya->position(), clamp01(clocks::delta() * 5));
             co_await nextFrame();
         }
         destroy(kopya);
         mahkemeCokus->setActive(true);
+        // The crash breaks the barrier across the street, the veil of which would hide the wreck
+        // that the hero now speaks of. He stands held until his lines are said, all the same.
+        if (cikisEngeli)
+            cikisEngeli->setActive(false);
         start(Flas(flas, {0.6f, 0.95f, 1}, 0.35f, 0.8f));
         co_await seconds(0.45f);
         FxCal(derinPatlamaSes, 0.8f, 0.6f);

@@ -13,6 +13,9 @@
 
 namespace {
 
+/// Real seconds that the chain's button pulses as it is first shown.
+constexpr float tanitmaSuresi = 8;
+
 float yumusak(float k)
 {
     k = clamp01(k);
@@ -205,8 +208,6 @@ Sequence Level6Akis::ZinciriCikar()
         introZincir->gorunur = false;
     bitti = true;
     KancayiAc();
-    if (kanca)
-        kanca->Tanit(8);
     FxCal(stingerSes, 0.9f, 0.9f);
     co_await YetenekKarti();
 
@@ -217,6 +218,9 @@ Sequence Level6Akis::ZinciriCikar()
     }
     co_await PitchSifirla(0.3f);
     Kilitle(false);
+    // The HUD and the button with it come back only now: its introduction begins as it is seen.
+    if (kanca)
+        kanca->Tanit(tanitmaSuresi);
     if (tutorialBekci)
         start(Tutorial());
     else

@@ -1,5 +1,6 @@
 #include "campaign/chapter6/level6_hedef_rehberi.h"
 
+#include "campaign/chapter6/rumetadra.h"
 #include "hud/minimap_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
@@ -10,6 +11,10 @@
 namespace {
 
 constexpr int UcgenBoyu = 32;
+/// Where the guide stands under the top of the HUD, and where it stands while the judge's bar and
+/// its name take that place: clear below the name.
+constexpr float Yer = -78;
+constexpr float BarAltindaYer = -98;
 constexpr Color OkRengi{1, 0.55f, 0.12f, 0.98f};
 constexpr Color YaziRengi{1, 0.72f, 0.3f, 0.96f};
 
@@ -111,7 +116,7 @@ void Level6HedefRehberi::onStart()
 
 void Level6HedefRehberi::UIKur(Ref<Object> canvas)
 {
-    const auto kok = ui::node(canvas, "L6HedefRehberiUI").pin(ui::top).at(0, -78).size(300, 62);
+    const auto kok = ui::node(canvas, "L6HedefRehberiUI").pin(ui::top).at(0, Yer).size(300, 62);
     kokUI = kok.object();
     okRT = ui::image(kok, "Ok", UcgenSprite(), OkRengi)
                .anchor(0.5f, 1)
@@ -131,6 +136,13 @@ void Level6HedefRehberi::UIKur(Ref<Object> canvas)
                  .untouchable();
 }
 
+bool Level6HedefRehberi::BarGorunuyor() const
+{
+    const Ref<Rumetadra> yargic = boss ? boss->get<Rumetadra>() : nullptr;
+    const Ref<Object> bar = yargic ? yargic->BarKok() : nullptr;
+    return bar && bar->isActive();
+}
+
 void Level6HedefRehberi::onUpdate()
 {
     if (!oyuncu || !kokUI)
@@ -145,6 +157,7 @@ void Level6HedefRehberi::onUpdate()
             harita->HedefAyarla(asama.hedef, false);
         return;
     }
+    ui::edit(kokUI).at(0, BarGorunuyor() ? BarAltindaYer : Yer);
     ui::edit(okRT).angle(
         -OkAcisi(bakis ? bakis->forward() : oyuncu->forward(), asama.hedef - konum));
     const int metre = roundToInt(d);

@@ -53,6 +53,8 @@ private:
     void onUpdate() override;
     void HaritaKur();
     void UIKur(Ref<Object> canvas);
+    /// Whether the judge's health bar is up, where the guide would stand under its name.
+    bool BarGorunuyor() const;
 
     Ref<Object> oyuncu;
     Ref<Object> bakis;

@@ -101,7 +101,6 @@ bool LevelIntro::Kur()
     if (silahTutucu)
         silahTutucu->setActive(false);
     DusmanlariTut();
-    hudFont = ZivoFont::Hud(ZivoFont::Baslik());
     UIKur();
     HudGizle();
     if (const Ref<Object> harita = findObject("MinimapCamera"))
@@ -150,7 +149,7 @@ void LevelIntro::UIKur()
                   .anchor(0.5f, 0)
                   .at(0, 150)
                   .size(1080, 170)
-                  .font(hudFont, 26)
+                  .font(ZivoFont::Baslik(), 26)
                   .color(metinRengi)
                   .with<OkunurYazi>();
     const auto atla = ui::button(introCanvas, "Atla", colors::clear).stretch().noTints();

@@ -13,7 +13,6 @@ class AudioClip;
 class AudioSource;
 class Camera;
 class EnemyAI;
-class Font;
 class Graphic;
 class Image;
 class Label;
@@ -103,5 +102,4 @@ private:
     Ref<UiGroup> hudGrup;
     std::vector<Ref<EnemyAI>> dusmanlar;
     Ref<Camera> minimapKamera;
-    Shared<Font> hudFont;
 };

@@ -12,10 +12,12 @@
 #include "shell/game_manager.h"
 #include "shell/kontrol_noktasi.h"
 #include "shell/zaman_yonetici.h"
+#include "shell/zivo_font.h"
 
 namespace {
 
 constexpr Color turuncu{1, 0.55f, 0.1f, 1};
+constexpr Color ink{0.05f, 0.02f, 0.01f, 0.9f};
 /// Kept between the instruction line and the screen's sides.
 constexpr float kenarPayi = 40;
 constexpr float solmaSuresi = 0.4f;
@@ -45,13 +47,11 @@ Ref<Label> OnboardingSystem::OlusturTalimatText()
     const auto line = ui::label(canvas, "OnboardingText")
                           .span({0, 0.72f}, {1, 0.72f})
                           .size(-2 * kenarPayi, 160)
-                          .fontSize(40)
+                          .font(ZivoFont::Baslik(), 40)
                           .bestFit(20)
                           .color(turuncu)
+                          .outline({2, -2}, ink)
                           .noWrap();
-    if (const Ref<Object> name = findObject("WeaponName"))
-        if (const Ref<Label> hud = name->get<Label>())
-            line.font(hud->font);
     return line;
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/story/zincir_diregi.h"
 
 #include "campaign/story/bolge_uyandirici.h"
+#include "campaign/story/zincir_cizici.h"
 #include "campaign/story/zincir_kapisi.h"
 #include "campaign/story/zincir_sesleri.h"
 #include "enemies/finishers/finisher_system.h"
@@ -12,7 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/post_volume.h"
-#include "platform/render/ribbon.h"
+#include "platform/render/renderer.h"
 #include "player/camera_shake.h"
 #include "player/mobile_look_controller.h"
 #include "player/player_controller.h"
@@ -28,7 +29,7 @@ constexpr float DarbeOlcegi = 0.02f;
 constexpr float TakipSuresi = 0.1f;
 constexpr Color KivilcimRengi{1, 0.55f, 0.15f, 1};
 constexpr Color SonukGovde{0.16f, 0.15f, 0.15f, 1};
-constexpr Color SogukZincir{0.2f, 0.19f, 0.18f};
+constexpr Color SogukZincir{0.9f, 0.88f, 0.85f};  ///< Over the iron of its rings.
 constexpr float CehennemSuresi = 2.2f;
 constexpr float FiltrePayi = 0.45f;
 /// Every layer but the player's and the enemies'.
@@ -170,8 +171,8 @@ void ZincirDiregi::onStart()
 {
     KamerayiTazele();
     if (zincir) {
-        zincirMat = zincir->ownMaterial();
-        zincirTaban = zincir->points;
+        zincirMat = zincir->KendiMalzemesi();
+        zincirTaban = zincir->noktalar;
     }
     if (!kopmaKlip)
         kopmaKlip = ZincirSesleri::SentezKopma();
@@ -471,8 +472,8 @@ Sequence ZincirDiregi::CehennemIsigi()
 
 Sequence ZincirDiregi::ZinciriDusur()
 {
-    if (zincir->points.size() != zincirTaban.size())
-        zincirTaban = zincir->points;
+    if (zincir->noktalar.size() != zincirTaban.size())
+        zincirTaban = zincir->noktalar;
     const int n = countOf(zincirTaban);
     std::vector<float> zemin(n);
     for (int i = 0; i < n; ++i) {
@@ -487,8 +488,8 @@ Sequence ZincirDiregi::ZinciriDusur()
             const float d = 0.45f * (1 - b);
             const float u = square(clamp01((oran - d) / std::max(0.01f, 1 - d)));
             const Vec3 p = zincirTaban[i];
-            zincir->points[i] = {p.x + 0.25f * u * std::sin(9 * b), p.y + u * (zemin[i] - p.y),
-                                 p.z + 0.25f * u * std::cos(7 * b)};
+            zincir->noktalar[i] = {p.x + 0.25f * u * std::sin(9 * b), p.y + u * (zemin[i] - p.y),
+                                   p.z + 0.25f * u * std::cos(7 * b)};
         }
     });
 
@@ -496,10 +497,14 @@ Sequence ZincirDiregi::ZinciriDusur()
         zincir->setEnabled(false);
         co_return;
     }
+    // The iron cools where it lies: its glow dies, then it fades away.
     const Color bas = zincirMat->color();
     const Color soguk = SogukZincir.withAlpha(bas.a);
-    co_await tween(0.6f, [&](float t) { zincirMat->setColor(lerp(bas, soguk, t)); });
-    zincir->widthScale *= 0.8f;
+    const Color akkor = zincirMat->emission();
+    co_await tween(0.6f, [&](float t) {
+        zincirMat->setColor(lerp(bas, soguk, t));
+        zincirMat->setEmission(lerp(akkor, colors::black, t));
+    });
     co_await seconds(yerdeKalmaSuresi);
     co_await tween(sonmeSuresi,
                    [&](float t) { zincirMat->setColor(soguk.withAlpha(lerp(bas.a, 0.0f, t))); });

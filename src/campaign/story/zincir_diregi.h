@@ -12,10 +12,10 @@
 class Camera;
 class FinisherSystem;
 class Light;
-class Line;
 class MobileLookController;
 class PlayerController;
 class Renderer;
+class ZincirCizici;
 class ZincirKapisi;
 
 class ZincirDiregi : public Component {
@@ -24,8 +24,8 @@ public:
     std::string direkAdi = "ZINCIR";
     std::string kirilmaMesaji;  ///< Added to the gate's message on the break.
     Ref<ZincirKapisi> kapi;
-    Ref<Object> zincirUcu;  ///< The chain's end at the post: where the axe strikes.
-    Ref<Line> zincir;
+    Ref<Object> zincirUcu;     ///< The chain's end at the post: where the axe strikes.
+    Ref<ZincirCizici> zincir;  ///< Its chain to the gate, along a path that its fall edits.
     Ref<Renderer> govdeRenderer;
     Ref<Light> akkorIsik;
     float etkilesimMenzili = 3.4f;  ///< Reach on the ground plane.

@@ -31,9 +31,9 @@ constexpr const char* gearPath = "Bosses/Rumetadra/CarkDusmani";
 constexpr const char* gearMeshPath = "Bosses/Rumetadra/Cark";
 constexpr const char* arrowPath = "Projectiles/ZamanOku";
 
-/// Sized for a fight of three to four minutes against the guns of the last chapter, the rewind's
-/// fifth of it back included; his execution opens at a quarter.
-constexpr int can = 3600;
+/// Sized for a fight of about three minutes against the guns of the last chapter, the rewind's
+/// fifth of it back included: the campaign's last and longest. His execution opens at a quarter.
+constexpr int can = 9600;
 constexpr float speed = 3.4f;
 
 constexpr Color robe = Color::hex(0x14203a);
@@ -328,6 +328,10 @@ void buildJudge(Ref<Object> root)
         it.carkPrefab = resources::loadTemplate(gearPath);
         it.medkitPrefab = resources::loadTemplate("Pickups/Health");
         it.cephanePrefab = resources::loadTemplate("Pickups/Cell");
+        // Gears in threes, as many as five at once: each one shot down leaves a box of slugs, so
+        // that the long fight is fed.
+        it.cagirmaAdet = 3;
+        it.maxCark = 5;
     });
     root->setLayerOfTree(layers::enemy);
 }
@@ -380,14 +384,19 @@ void buildGear(Ref<Object> root)
         it.height = 1.3f;
         it.stoppingDistance = 1.1f;
     });
-    root->add<HealthSystem>([](HealthSystem& it) { it.maxHealth = it.currentHealth = 70; });
+    root->add<HealthSystem>([](HealthSystem& it) {
+        it.maxHealth = it.currentHealth = 70;
+        it.dropOnDeath = resources::loadTemplate("Pickups/Slug");
+    });
     root->add<EnemyAI>([](EnemyAI& it) {
         it.enemyName = "Cark";
         it.sightRange = 60;
         it.attackRange = 1.6f;
-        it.attackDamage = 7;
+        // Bites that come in threes must not also burn at a touch: a ring of them is to be shot
+        // down, not a death in a second.
+        it.attackDamage = 6;
         it.attackCooldown = 1.1f;
-        it.touchDamage = 3;
+        it.touchDamage = 0;
         it.touchRange = 1.1f;
         it.canBeStaggered = false;
     });

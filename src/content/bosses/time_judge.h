@@ -4,8 +4,7 @@
 ///   gold, a clock's dial standing behind his head like a halo, a cyan fire for a face. Under
 ///   "Model" (a humanoid rig with an animator and a chest bone) hangs his light "Aura".
 /// - "Bosses/Rumetadra/CarkDusmani": his gear, a bronze cogwheel with a cyan heart that rolls at
-/// the player
-///   and bites.
+///   the player and bites, and leaves a box of slugs where it is shot down.
 /// - "Projectiles/ZamanOku": the arrow of his salvo, a gilded clock hand trailing cyan.
 /// - "Bosses/Rumetadra/…": his meshes and materials.
 #pragma once

@@ -317,9 +317,10 @@ void throneDais(LevelKit& kit, Vec3 centre, Vec2 topSize, float top)
         kit.block({centre.x, centre.y + rise * float(i + 1) - 0.1f, centre.z - size.y / 2 - 0.02f},
                   {size.x - 0.4f, 0.12f, 0.1f}, Surface::Ember);
     }
-    const float foot = topSize.x / 2 + widen * (tiers - 1) + 1.2f;
+    // Either side of the way up its front, clear of whatever stands round its corners.
+    const float front = centre.z - topSize.y / 2 - widen * (tiers - 1);
     for (const float side : {-1.0f, 1.0f})
-        kit.lamp({centre.x + side * foot, centre.y, centre.z - topSize.y / 2 - widen * 3},
+        kit.lamp({centre.x + side * (topSize.x / 2 - 0.5f), centre.y, front - 0.9f},
                  {1, 0.35f, 0.1f}, 2.2f);
 }
 

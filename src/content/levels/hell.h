@@ -46,7 +46,7 @@ Ref<Object> demonStatue(LevelKit& kit, Vec3 base, float yaw, float height = 5.5f
 
 /// The stepped dais of a great throne, its front to −z, whose top of `topSize` (x, z) lies at
 /// `top` over `centre`, in four tiers each 1.6 m wider than the one above, their fronts lit
-/// along their lips; braziers burn at its foot.
+/// along their lips; braziers burn at its foot either side of the way up.
 void throneDais(LevelKit& kit, Vec3 centre, Vec2 topSize, float top);
 
 /// The great door of hell's mouth, shut: two wings that slide `width` / 2 apart into the piers,

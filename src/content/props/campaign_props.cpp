@@ -6,6 +6,7 @@
 #include "campaign/story/direk_kosulu.h"
 #include "campaign/story/guide_beacon.h"
 #include "campaign/story/kopru_cokusu.h"
+#include "campaign/story/zincir_cizici.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
 #include "campaign/story/zincir_pusulasi.h"
@@ -18,7 +19,6 @@
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh.h"
-#include "platform/render/ribbon.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/builder.h"
@@ -44,11 +44,13 @@ const Paint emberGlow{ember, 2.5f};
 
 /// The glowing core's own colours: its material shines, and on the break goes dark.
 constexpr Color coreShine{1.8f, 0.55f, 0.12f};
+/// A post's chain is the hook's chain grown to hold a gate: its links a hand wide, glowing hot.
+constexpr float chainLinkScale = 4;
+constexpr std::string_view postLinkPath = "Zincir/DirekHalkasi";
 constexpr Color chainHot{0.78f, 0.44f, 0.3f, 1};
-constexpr float chainWidth = 0.2f;
-constexpr float linkLength = 0.32f;  ///< Metres of chain that one repeat of its picture covers.
-constexpr float chainStep = 2.5f;    ///< Metres between two points of a chain's line.
-constexpr int minSpanPoints = 8;     ///< Points of the shortest span between two supports.
+constexpr float chainGlow = 0.8f;
+constexpr float chainStep = 2.5f;  ///< Metres between two points of a chain's path.
+constexpr int minSpanPoints = 8;   ///< Points of the shortest span between two supports.
 
 /// The ring of the post's eye, on its top. The guide marker bobs down to 3.05 m over the post's
 /// foot, so the ring tops the post at 2.94 m, clear beneath it.
@@ -342,29 +344,15 @@ Ref<Object> show(const Solid& model, std::string name, Ref<Object> parent, float
     return shown;
 }
 
-/// Links seen side on and edge on in turn: a hole where the side-on link is open.
-Color chainPixel(int x, int y)
+/// A link of a post's chain, lying along +z as the hook's links do, but coarser: a post's chain
+/// runs a hundred metres over the walls to its gate, and is often seen whole.
+Solid postLink()
 {
-    const bool sideOn = x < 8;
-    const Vec2 at = Vec2(sideOn ? x : x - 8, y) + 0.5f - Vec2(4, 4);
-    if (!sideOn)
-        return std::abs(at.y) < 1.2f ? Color::grey(0.7f) : colors::clear;
-    const float across = length(at / Vec2(4.6f, 3.6f));
-    if (across > 1 || across < 0.45f)
-        return colors::clear;
-    return Color::grey(across > 0.8f ? 0.55f : 1);
-}
-
-Shared<Material> chainMaterial()
-{
-    static const Shared<Texture> links = [] {
-        const Shared<Texture> picture = Texture::paint(16, 8, chainPixel);
-        picture->filter = Filter::Point;
-        return picture;
-    }();
-    const Shared<Material> material = Material::unlit(chainHot, Blend::Alpha);
-    material->setTexture(links);
-    return material;
+    constexpr float radius = 0.026f;
+    constexpr float half = 0.0045f;
+    const std::vector<Vec2> section{
+        {radius + half, -half}, {radius + half, half}, {radius - half, 0}, {radius + half, -half}};
+    return lathe(section, 6).turned(0, 0, 90).scaled({1, 1, 2.1f}).painted(iron);
 }
 
 /// From `from` over each of `over` to `to`, sagging between each two, with a point every
@@ -389,13 +377,18 @@ std::vector<Vec3> chainPath(Vec3 from, const std::vector<Vec3>& over, Vec3 to)
     return points;
 }
 
-Ref<Line> addChain(Ref<Object> post, Vec3 from, const std::vector<Vec3>& over, Vec3 to)
+Ref<ZincirCizici> addChain(Ref<Object> post, Vec3 from, const std::vector<Vec3>& over, Vec3 to)
 {
-    const Ref<Line> chain = Object::create("Zincir", post)->add<Line>();
-    chain->points = chainPath(from, over, to);
-    chain->setWidth(chainWidth);
-    chain->setMaterial(chainMaterial());
-    chain->material()->setTiling({pathLength(chain->points) / linkLength, 1});
+    const Ref<ZincirCizici> chain =
+        Object::create("Zincir", post)->add<ZincirCizici>([&](ZincirCizici& it) {
+            it.halkaMesh = resources::load<Mesh>(postLinkPath);
+            it.noktalar = chainPath(from, over, to);
+            it.olcek = chainLinkScale;
+        });
+    if (const Shared<Material> hot = chain->KendiMalzemesi()) {
+        hot->setColor(chainHot);
+        hot->setEmission(chainHot * chainGlow);
+    }
     return chain;
 }
 
@@ -432,6 +425,7 @@ Ref<ZincirRehberi> addGuide(Ref<ZincirKapisi> gate, Vec3 position)
 
 void registerCampaignProps()
 {
+    resources::add<Mesh>(postLinkPath, [] { return postLink().mesh("DirekZincirHalkasi"); });
     resources::add<Mesh>("Kalkan/KalkanPlaka",
                          [] { return shieldPlate().weathered().mesh("KalkanPlaka", 0.5f); });
     resources::add<Texture>("Kalkan/KalkanPlaka", [] {

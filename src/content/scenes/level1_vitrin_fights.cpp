@@ -7,15 +7,14 @@
 // a charging brute with a spitter, then a leaper and a priest, on the casting floor.
 
 #include "campaign/story/dalga_kapisi.h"
-#include "campaign/story/guide_beacon.h"
 #include "campaign/story/kopru_cokusu.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
 #include "content/bosses/eye_boss_arena.h"
+#include "content/levels/chain_post_site.h"
 #include "content/levels/karsilasma.h"
 #include "content/levels/level_kit.h"
 #include "content/props/campaign_props.h"
-#include "content/props/direk_isareti.h"
 #include "content/scenes/level1_vitrin.h"
 #include "player/health_system.h"
 
@@ -62,45 +61,6 @@ std::vector<Vec3> overWalls(std::vector<Vec3> first, const std::vector<Vec3>& se
     const float side = first.back().x < 0 ? -1 : 1;
     first.push_back({side * gatePierTop.x, gatePierTop.y, gatePierTop.z});
     return first;
-}
-
-/// A chain post on its dais, dressed with spikes, chain and a brazier, holding one of the gate's
-/// chains, which is slung over `chainOver`. Its guards are the encounter's waves, and its ambush
-/// the encounter's ambush.
-Ref<ZincirDiregi> chainPost(LevelKit& kit, const Ref<ZincirKapisi>& gate, Vec3 base, int order,
-                            std::vector<Vec3> chainOver, const Encounter& guards,
-                            std::vector<Ref<Object>> hellWave = {})
-{
-    constexpr float daisHeight = 0.3f;
-    kit.block(base, {5, daisHeight, 5}, Surface::Basalt);
-    kit.prop(Prop::ChainPile, base + Vec3{2.6f, daisHeight, 1});
-    kit.prop(Prop::Spikes, base + Vec3{-3.4f, 0, -1.5f});
-    kit.prop(Prop::Spikes, base + Vec3{3, 0, -3.2f}, 70);
-    kit.lamp(base + Vec3{-3.5f, 0, 3.5f}, {1, 0.35f, 0.1f});
-    // A column of light behind the post, seen over the walls from afar; it fades as one comes,
-    // and goes out once the post is broken.
-    const Ref<GuideBeacon> beacon =
-        addGuideBeacon(base + Vec3{0, 0, base.z < 0 ? -4.5f : 4.5f}, {1, 0.45f, 0.12f}, 8);
-    const Ref<ZincirDiregi> post = addChainPost(gate, base + axis::up * daisHeight,
-                                                {.sira = order,
-                                                 .pusuDusmanlari = guards.ambushers(),
-                                                 .cehennemUyansin = !hellWave.empty(),
-                                                 .cehennemDalgasi = std::move(hellWave),
-                                                 .muhafizlar = guards.guards(),
-                                                 .zincirYolu = std::move(chainOver)});
-    beacon->object()->parent()->add<DirekIsareti>([&](DirekIsareti& it) {
-        it.direk = post;
-        it.isin = beacon->object();
-    });
-    return post;
-}
-
-/// Fights the guards, breaks the post from where the route stands, and fights its ambush.
-void breakPost(LevelKit& kit, const Ref<ZincirDiregi>& post, const Encounter& guards, Vec3 standing)
-{
-    kit.fight(standing, guards.cleared());
-    kit.interact(post->position(), [post] { return !post || post->Kirildi(); });
-    kit.fight(standing, guards.ambushCleared());
 }
 
 /// The gatehouse's door, in front of the arch to the hall, is sealed: its key lies by the crates.
@@ -172,9 +132,13 @@ void quarryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .ambush()
         .enemy(leaper, {-73, 0, 13}, 140)
         .enemy(leaper, {-58, 0, 14}, 220);
-    const Ref<ZincirDiregi> first = chainPost(
-        kit, gate, south, 1,
-        overWalls(overWall(-45.5f, 24.5f, -1, true), overWall(-30.5f, 31.5f, -1, true)), pit);
+    const Ref<ZincirDiregi> first =
+        chainPost(kit, gate, pit,
+                  {.base = south,
+                   .order = 1,
+                   .beacon = {0, 0, -4.5f},
+                   .chainOver = overWalls(overWall(-45.5f, 24.5f, -1, true),
+                                          overWall(-30.5f, 31.5f, -1, true))});
     kit.supply(Supply::Health, south + Vec3{4, 0, -6});
     kit.supply(Supply::Slug, south + Vec3{-4, 0, -6});
     kit.supply(Supply::Bore, south + Vec3{-6, 0, 4});
@@ -194,8 +158,10 @@ void quarryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .enemy(brute, north + Vec3{0, 0, 5})
         .drops(Supply::Health);
     const Ref<ZincirDiregi> second =
-        chainPost(kit, gate, north, 2,
-                  overWalls(overWall(-45.5f, 104, -1), overWall(-30.5f, 46, -1)), terrace);
+        chainPost(kit, gate, terrace,
+                  {.base = north,
+                   .order = 2,
+                   .chainOver = overWalls(overWall(-45.5f, 104, -1), overWall(-30.5f, 46, -1))});
     kit.supply(Supply::Cell, {-56, 0, 70});
     kit.supply(Supply::Health, north + Vec3{6, 0, 6});
     kit.supply(Supply::Armor, north + Vec3{-6, 0, 6});
@@ -226,8 +192,11 @@ void foundryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .enemy(runner, {70, 0, 24})
         .drops(Supply::Slug);
     const Ref<ZincirDiregi> third = chainPost(
-        kit, gate, south, 3,
-        overWalls(overWall(45.5f, 24.5f, 1, true), overWall(30.5f, 31.5f, 1, true)), yard);
+        kit, gate, yard,
+        {.base = south,
+         .order = 3,
+         .beacon = {0, 0, -4.5f},
+         .chainOver = overWalls(overWall(45.5f, 24.5f, 1, true), overWall(30.5f, 31.5f, 1, true))});
     kit.supply(Supply::Slug, {52, 0, 30});
     kit.supply(Supply::Bore, {52, 0, 26});
     kit.supply(Supply::Health, south + Vec3{5, 0, 4});
@@ -254,8 +223,11 @@ void foundryPosts(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .enemy(leaper, {62, 3, 98}, 120)
         .enemy(priest, north + Vec3{0, 0, 6});
     const Ref<ZincirDiregi> fourth =
-        chainPost(kit, gate, north, 4, overWalls(overWall(45.5f, 100, 1), overWall(30.5f, 46, 1)),
-                  casting, hell.ambushers());
+        chainPost(kit, gate, casting,
+                  {.base = north,
+                   .order = 4,
+                   .chainOver = overWalls(overWall(45.5f, 100, 1), overWall(30.5f, 46, 1)),
+                   .hellWave = hell.ambushers()});
     kit.supply(Supply::Health, north + Vec3{-8, 0, -6});
     kit.supply(Supply::Slug, north + Vec3{8, 0, -6});
     kit.supply(Supply::Armor, {60, 3, 84});

@@ -381,12 +381,15 @@ void atrium(LevelKit& kit)
     furniture(kit, Furniture::Bed, u(6, 30), 40);
     furniture(kit, Furniture::Stretcher, u(-22, 20), -30);
     furniture(kit, Furniture::Planter, u(-23.5f, 30), 90);
-    // Floodlights on the pillars, cold; the exit's glow at the north.
+    // Floodlights on the pillars, the sodium amber of a yard at night: the one warm light of the
+    // hospital, so that the mutant stands apart from its cold walls and the exit's green glow at
+    // the north. High on the pillars they would be the first lamps that the nearest ten leave out.
+    kit.keepLit("Projektor");
     for (const float x : {-19.0f, 3.0f}) {
         for (const float z : {16.0f, 34.0f}) {
             const Ref<Object> flood = Object::create("Projektor", kit.root());
             flood->setPosition(u(x + (x < 0 ? 1.2f : -1.2f), z) + Vec3{0, 4.5f, 0});
-            addPointLight(flood, {0.7f, 0.95f, 0.9f}, 2.2f, 16);
+            addPointLight(flood, {1.0f, 0.62f, 0.32f}, 6, 16);
         }
     }
     kit.air(Air::Toz, u(-8, 24) + Vec3{0, 2, 0});

@@ -4,24 +4,23 @@
 // by guards and a howler, with leapers that spring from ambush; the lake's island, reached over a
 // bridge that falls into the lava behind the player, where spirits rise round the post; the third
 // post on its ridge, locked until its colossus and marksmen are dead; the fourth post, whose
-// breaking wakes hell and brings a wave to the gate. Then the gate, the passage, the throne room's
-// door and the king before his throne. When he falls hell collapses, and the way runs back south
-// to the mouth.
+// breaking wakes hell and brings a wave to the gate. Then the gate, the passage and the throne's
+// guard in it, the throne room's door and the king before his throne. When he falls hell collapses,
+// and the way runs back south to the mouth.
 
 #include "campaign/chapter5/cehennem_cokusu.h"
 #include "campaign/chapter5/kral_cehennem.h"
 #include "campaign/chapter5/taht_odasi_gerisi.h"
 #include "campaign/chapter5/taht_odasi_kapisi.h"
-#include "campaign/story/guide_beacon.h"
 #include "campaign/story/kopru_cokusu.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
 #include "content/bosses/hell_king.h"
 #include "content/kit/shapes.h"
+#include "content/levels/chain_post_site.h"
 #include "content/levels/hell.h"
 #include "content/levels/level_kit.h"
 #include "content/props/campaign_props.h"
-#include "content/props/direk_isareti.h"
 #include "content/scenes/level5.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/navigation/nav_obstacle.h"
@@ -60,43 +59,17 @@ std::vector<Vec3> overGatePier(float side)
     return {{side * 3.6f, 8.1f, gateBase.z - 1.9f}};
 }
 
-/// A chain post on its dais, dressed with spikes, chain and a brazier, holding one of the gate's
-/// chains. Its ambush is the encounter's ambush; with `guarded` its guards are the encounter's
-/// waves, and it stays locked until they are dead.
-Ref<ZincirDiregi> chainPost(LevelKit& kit, const Ref<ZincirKapisi>& gate, Vec3 base, int order,
-                            const Encounter& around, bool guarded,
-                            std::vector<Ref<Object>> hellWave = {})
+/// One of hell's posts, on obsidian, with its light on the side away from the way; none stays
+/// locked by its guards unless it says so.
+ChainPostSite hellPost(Vec3 base, int order)
 {
-    constexpr float daisHeight = 0.3f;
-    kit.block(base, {5, daisHeight, 5}, Surface::Obsidian);
-    kit.prop(Prop::ChainPile, base + Vec3{2.6f, daisHeight, 1});
-    kit.prop(Prop::Spikes, base + Vec3{-3.4f, 0, -1.5f});
-    kit.prop(Prop::Spikes, base + Vec3{3, 0, -3.2f}, 70);
-    kit.lamp(base + Vec3{-3.5f, 0, 3.5f}, {1, 0.35f, 0.1f});
     const float side = base.x < 0 ? -1.0f : 1.0f;
-    const Ref<GuideBeacon> beacon =
-        addGuideBeacon(base + Vec3{side * 4.5f, 0, 0}, {1, 0.45f, 0.12f}, 8);
-    const Ref<ZincirDiregi> post =
-        addChainPost(gate, base + axis::up * daisHeight,
-                     {.sira = order,
-                      .pusuDusmanlari = around.ambushers(),
-                      .cehennemUyansin = !hellWave.empty(),
-                      .cehennemDalgasi = std::move(hellWave),
-                      .muhafizlar = guarded ? around.guards() : std::vector<Ref<HealthSystem>>{},
-                      .zincirYolu = overGatePier(side)});
-    beacon->object()->parent()->add<DirekIsareti>([&](DirekIsareti& it) {
-        it.direk = post;
-        it.isin = beacon->object();
-    });
-    return post;
-}
-
-/// Fights the guards, breaks the post from where the route stands, and fights its ambush.
-void breakPost(LevelKit& kit, const Ref<ZincirDiregi>& post, const Encounter& around, Vec3 standing)
-{
-    kit.fight(standing, around.cleared());
-    kit.interact(post->position(), [post] { return !post || post->Kirildi(); });
-    kit.fight(standing, around.ambushCleared());
+    return {.base = base,
+            .order = order,
+            .dais = Surface::Obsidian,
+            .beacon = {side * 4.5f, 0, 0},
+            .chainOver = overGatePier(side),
+            .guarded = false};
 }
 
 void landing(LevelKit& kit)
@@ -127,11 +100,15 @@ Ref<ZincirDiregi> firstPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .enemy(howler, base + Vec3{-8, 0, 6}, 120)
         .drops(Supply::Slug)
         .enemy(runner, base + Vec3{6, 0, 6}, 200)
+        .wave()
+        .enemy(wretch, base + Vec3{-12, 0, 2}, 90)
+        .enemy(guard, base + Vec3{-10, 0, 10}, 140)
+        .enemy(runner, base + Vec3{4, 0, 14}, 200)
         .ambush()
         .enemy(leaper, base + Vec3{-10, 0, -8}, 60)
         .enemy(leaper, base + Vec3{-12, 0, 8}, 100)
         .enemy(leaper, base + Vec3{8, 0, 12}, 200);
-    const Ref<ZincirDiregi> post = chainPost(kit, gate, base, 1, field, false);
+    const Ref<ZincirDiregi> post = chainPost(kit, gate, field, hellPost(base, 1));
     kit.supply(Supply::Health, base + Vec3{6, 0, 6});
     kit.supply(Supply::Slug, base + Vec3{6, 0, -6});
     kit.supply(Supply::Cell, base + Vec3{-6, 0, 8});
@@ -150,11 +127,14 @@ Ref<ZincirDiregi> secondPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .enemy(guard, base + Vec3{3, 0, 4}, 180)
         .enemy(priest, base + Vec3{-3, 0, -4}, 0)
         .drops(Supply::Cell)
+        .wave()
+        .enemy(howler, base + Vec3{5, 0, -5}, 300)
+        .enemy(guard, base + Vec3{-5, 0, 0}, 90)
         .ambush()
         .enemy(spirit, base + Vec3{4, 0, -4}, 270)
         .enemy(spirit, base + Vec3{-4, 0, 5}, 250)
         .enemy(runner, at(30, 86), 180);
-    const Ref<ZincirDiregi> post = chainPost(kit, gate, base, 2, island, false);
+    const Ref<ZincirDiregi> post = chainPost(kit, gate, island, hellPost(base, 2));
     kit.supply(Supply::Health, base + Vec3{-5, 0, -5});
     kit.supply(Supply::Armor, base + Vec3{3, 0, -5});
     kit.supply(Supply::Slug, at(14, 64));
@@ -194,7 +174,9 @@ Ref<ZincirDiregi> thirdPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .ambush()
         .enemy(runner, at(-12, 90), 240)
         .enemy(runner, at(-16, 110), 220);
-    const Ref<ZincirDiregi> post = chainPost(kit, gate, base, 3, ridge, true);
+    ChainPostSite site = hellPost(base, 3);
+    site.guarded = true;
+    const Ref<ZincirDiregi> post = chainPost(kit, gate, ridge, std::move(site));
     kit.supply(Supply::Health, at(-16, 84));
     kit.supply(Supply::Slug, at(-34, 82));
     kit.supply(Supply::Cell, at(-20, 100));
@@ -231,7 +213,9 @@ Ref<ZincirDiregi> fourthPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .ambush()
         .enemy(leaper, base + Vec3{-10, 0, 4}, 120)
         .enemy(priest, base + Vec3{8, 0, 2});
-    const Ref<ZincirDiregi> post = chainPost(kit, gate, base, 4, terrace, false, hell.ambushers());
+    ChainPostSite site = hellPost(base, 4);
+    site.hellWave = hell.ambushers();
+    const Ref<ZincirDiregi> post = chainPost(kit, gate, terrace, std::move(site));
     kit.supply(Supply::Health, base + Vec3{-8, 0, -8});
     kit.supply(Supply::Slug, base + Vec3{-4, 0, 8});
     kit.supply(Supply::Cell, at(12, 100));
@@ -242,6 +226,27 @@ Ref<ZincirDiregi> fourthPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
     kit.supply(Supply::Slug, at(6, 112));
     kit.fight(at(0, 112), hell.ambushCleared());
     return post;
+}
+
+/// The passage beyond the gate, held by the throne's own guard: a colossus, two guards, two
+/// marksmen, a howler and a runner wait before the throne room's door, out of sight until the
+/// player steps through the gate, so that hell's waking at the last post leaves them where they
+/// stand. The last fight before the king; the passage's supplies wait for its end.
+void passage(LevelKit& kit)
+{
+    Encounter held = kit.encounter("Gecit", at(0, 136), 0);
+    held.ambush()
+        .enemy(colossus, at(0, 138.5f))
+        .charges()
+        .drops(Supply::Health)
+        .enemy(guard, at(-3.5f, 136))
+        .enemy(guard, at(3.5f, 136))
+        .enemy(marksman, at(-5, 139.5f), 160)
+        .enemy(marksman, at(5, 139.5f), 200)
+        .enemy(howler, at(-2, 140), 180)
+        .enemy(runner, at(2, 140), 180);
+    kit.ambushZone(at(0, gateBase.z + 2.5f), {12, 3, 2}, held.ambushers());
+    kit.fight(at(0, 132), held.ambushCleared());
 }
 
 /// The barrier that rises behind the player in the throne room's doorway, hidden until then.
@@ -297,14 +302,13 @@ Arena throneArena(LevelKit& kit)
         const Vec3 base = arenaCentre + Vec3{corner.x, 0, corner.y};
         const Vec3 in = arenaCentre - base;
         arena.statues.push_back(demonStatue(kit, base, glm::degrees(std::atan2(in.x, in.z)), 5.5f));
-        // A brazier beside each one's feet, out of the way of a look at it from the arena, and a
-        // glow from the arena's side that picks out its figure against the dark wall behind.
+        // No brazier stands by them: the king's close-ups of the statues would see it between
+        // them and the figure, and its foot and the plinth's would make a nook to be cornered in.
+        // A glow from the arena's side picks out each figure against the dark wall behind.
         const Vec3 inward = normalize(in);
-        const Vec3 aside = normalize(cross(Vec3(axis::up), in));
-        kit.lamp(base + inward * 1.2f + aside * 2.1f, {1, 0.4f, 0.12f}, 1.2f);
         // The king's intro looks at each in turn from close by, while the player stands at the
         // door: named for the king, the light stays lit however far the player is.
-        addPointLight(Object::create("KralHeykelIsigi", kit.root()), {1, 0.5f, 0.25f, 1}, 3, 7)
+        addPointLight(Object::create("KralHeykelIsigi", kit.root()), {1, 0.5f, 0.25f, 1}, 3.6f, 8)
             ->object()
             ->setPosition(base + inward * 2.f + axis::up * 3.8f);
     }
@@ -369,6 +373,7 @@ void buildFights(LevelKit& kit)
     fourthPost(kit, gate);
     kit.fight(at(0, 122), [gate] { return !gate || gate->TamamenAcik(); });
     secretIslet(kit);
+    passage(kit);
 
     kit.walk(at(0, 134));
     const Ref<TahtOdasiKapisi> door = throneRoomDoor();

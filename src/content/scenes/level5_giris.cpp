@@ -244,16 +244,7 @@ void buildLevel5Giris()
     workshop::addRoom();
     const Ref<Level5GirisSinematik> scene =
         Object::create("Level5Giris")->add<Level5GirisSinematik>();
-    const workshop::Console console = workshop::addConsole(layout);
-    scene->kadranGovde = console.kadranGovde;
-    scene->kolPivot = console.kolPivot;
-    scene->hedefYazi = console.hedefYazi;
-    scene->uyariYazi = console.uyariYazi;
-    scene->konsolIsigi = console.konsolIsigi;
-    scene->ekranParilti = console.ekranParilti;
-    scene->adam = console.adam;
-    scene->kollar = console.kollar;
-    scene->kameraArka = console.kameraArka;
+    workshop::wire(*scene, workshop::addConsole(layout));
     scene->cehennemKok = addHell();
     wireSounds(*scene);
 }

@@ -78,9 +78,10 @@ void eastLake(LevelKit& kit)
     lavaPool(kit, {20, 56}, {23, 80}, 0.06f, safe);
     lavaPool(kit, {23, 56}, {42, 60}, 0.06f, safe);
     lavaPool(kit, {38, 60}, {42, 76}, 0.06f, safe);
-    lavaPool(kit, {23, 76}, {28, 80}, 0.06f, {30, 0.1f, 82});
-    lavaPool(kit, {32, 76}, {42, 80}, 0.06f, {30, 0.1f, 82});
-    kit.floor({28, 76}, {32, 80}, 0.08f, Surface::Basalt);
+    // The causeway is wide enough that a step aside in a fight on it is no step into the lava.
+    lavaPool(kit, {23, 76}, {27, 80}, 0.06f, {30, 0.1f, 82});
+    lavaPool(kit, {33, 76}, {42, 80}, 0.06f, {30, 0.1f, 82});
+    kit.floor({27, 76}, {33, 80}, 0.08f, Surface::Basalt);
     obsidianRock(kit, {35, 0, 64}, {2.2f, 1.2f, 2}, 11);
     lavaPool(kit, {33.5f, 34}, {46, 46}, 0.06f, {30, 0.1f, 40});
     kit.block({40, 0, 40}, {4, 0.36f, 4}, Surface::Obsidian);

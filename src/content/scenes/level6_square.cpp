@@ -292,6 +292,11 @@ void sehir::buildSquare(LevelKit& kit)
     kit.supply(Supply::Cell, {153, 0, 241});
     kit.supply(Supply::Armor, {153, 0, 200});
     kit.supply(Supply::Slug, {97, 0, 200});
+    // His fight is long: more along the side walls, away from where he stands.
+    kit.supply(Supply::Health, {94, 0, 213});
+    kit.supply(Supply::Health, {156, 0, 231});
+    kit.supply(Supply::Bore, {156, 0, 213});
+    kit.supply(Supply::Rift, {94, 0, 231});
     // Inside the gate, by his checkpoint: a start there has guns to face him with.
     kit.weapon("Grave Bore", {squareMouth.x - 7, 0, squareCheckpoint.z - 5});
     kit.weapon("Rift Cannon", {squareMouth.x + 7, 0, squareCheckpoint.z - 5});

@@ -30,15 +30,6 @@ void buildPrologScene()
 {
     workshop::addRoom();
     const Ref<PrologSinematik> scene = Object::create("Prolog")->add<PrologSinematik>();
-    const workshop::Console console = workshop::addConsole({});
-    scene->kadranGovde = console.kadranGovde;
-    scene->kolPivot = console.kolPivot;
-    scene->hedefYazi = console.hedefYazi;
-    scene->uyariYazi = console.uyariYazi;
-    scene->konsolIsigi = console.konsolIsigi;
-    scene->ekranParilti = console.ekranParilti;
-    scene->adam = console.adam;
-    scene->kollar = console.kollar;
-    scene->kameraArka = console.kameraArka;
+    workshop::wire(*scene, workshop::addConsole({}));
     wireSounds(*scene);
 }

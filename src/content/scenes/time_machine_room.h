@@ -42,4 +42,19 @@ void addRoom();
 /// The camera at the hero's eyes with his arms, the console, its screen and the hero himself.
 Console addConsole(const ConsoleLayout& layout);
 
+/// Hands the console's parts to the cinematic that plays at it, whose fields bear their names.
+template <class Cinematic>
+void wire(Cinematic& scene, const Console& console)
+{
+    scene.kadranGovde = console.kadranGovde;
+    scene.kolPivot = console.kolPivot;
+    scene.hedefYazi = console.hedefYazi;
+    scene.uyariYazi = console.uyariYazi;
+    scene.konsolIsigi = console.konsolIsigi;
+    scene.ekranParilti = console.ekranParilti;
+    scene.adam = console.adam;
+    scene.kollar = console.kollar;
+    scene.kameraArka = console.kameraArka;
+}
+
 }  // namespace workshop

@@ -37,6 +37,9 @@ constexpr int kirintiSayisi = 26;
 constexpr int odul = 60;
 constexpr Color altin{0.85f, 0.68f, 0.25f, 1};
 constexpr Color cyan{0.4f, 0.95f, 1, 1};
+/// What he is set down on at the end of his drag: the ground, not an arrow in flight nor what the
+/// rays pass by.
+constexpr LayerMask zeminMaske = layers::allBut(layers::ignoreRays, layers::player, layers::enemy);
 
 /// One run over the judge that the finisher picked, who may vanish in any frame: each step asks
 /// for him first, and once he is gone none reads him again, and what the run made is taken away.
@@ -163,7 +166,7 @@ Sequence run(JudgeExecution k)
         const float o = length(ufuk);
         yon = o < 0.01f ? axis::forward : ufuk / o;
         bossP1 = bossP0 + yon * std::max(o - cerceve, 0.f);
-        if (const auto yer = physics::raycast(bossP1 + axis::up * 3.f, axis::down, 8, engelMask,
+        if (const auto yer = physics::raycast(bossP1 + axis::up * 3.f, axis::down, 8, zeminMaske,
                                               Triggers::Ignore))
             bossP1.y = yer->point.y;
         bossDiz = lookRotation(yon) * euler(egilme, 0, 0);

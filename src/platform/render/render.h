@@ -20,8 +20,8 @@ Quality& quality();
 /// Values for the `globals` of all shaders.
 Properties& globals();
 
-/// Draws many copies of a mesh in this frame only, unshadowed and never culled by bounds. Only
-/// cameras that see `layer` draw them.
+/// Draws many copies of a mesh in this frame only, unshadowed. Only cameras that see `layer` draw
+/// them, and each leaves out the copies whose own bounds lie outside its view.
 void drawInstances(Shared<Mesh> mesh, Shared<Material> material, std::span<const Mat4> matrices,
                    int subMesh = 0, int layer = layers::world);
 

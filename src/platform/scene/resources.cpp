@@ -1,7 +1,9 @@
 #include "platform/scene/resources.h"
 
+#include "platform/scene/detail/life_cycle.h"
 #include "platform/scene/object.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -23,13 +25,56 @@ struct IgnoringCase {
 struct Resource {
     std::function<Shared<void>()> make;
     Shared<void> made;
+    resources::Since loaded = 0;  ///< The count of loads when it was last loaded.
+    /// What its making loaded, such as a template's meshes, sounds and other templates: a load of
+    /// it counts as a load of them too, since it holds them or points to them.
+    std::vector<Resource*> needs;
 };
 
 using Shelf = std::map<std::string, Resource, IgnoringCase>;
 
+std::map<std::type_index, Shelf>& shelves()
+{
+    return immortal<std::map<std::type_index, Shelf>>();
+}
+
 Shelf& shelfOf(std::type_index type)
 {
-    return immortal<std::map<std::type_index, Shelf>>()[type];
+    return shelves()[type];
+}
+
+resources::Since& loads()
+{
+    static resources::Since count = 0;
+    return count;
+}
+
+/// The resources being made, innermost last.
+std::vector<Resource*>& making()
+{
+    thread_local std::vector<Resource*> stack;
+    return stack;
+}
+
+void markLoaded(Resource& resource, resources::Since when)
+{
+    if (resource.loaded == when)
+        return;
+    resource.loaded = when;
+    for (Resource* need : resource.needs)
+        markLoaded(*need, when);
+}
+
+/// The paths of a shelf that begin with `prefix`, ignoring case.
+std::vector<std::string> pathsOf(const Shelf& shelf, std::string_view prefix)
+{
+    std::vector<std::string> paths;
+    for (auto it = shelf.lower_bound(prefix); it != shelf.end(); ++it) {
+        if (IgnoringCase()(prefix, std::string_view(it->first).substr(0, prefix.size())))
+            break;
+        paths.push_back(it->first);
+    }
+    return paths;
 }
 
 }  // namespace
@@ -48,21 +93,22 @@ Shared<void> detail::load(std::type_index type, std::string_view path)
     if (found == shelf.end())
         return nullptr;
     Resource& resource = found->second;
-    if (!resource.made)
+    if (!making().empty() &&
+        std::ranges::find(making().back()->needs, &resource) == making().back()->needs.end())
+        making().back()->needs.push_back(&resource);
+    markLoaded(resource, ++loads());
+    if (!resource.made) {
+        resource.needs.clear();
+        making().push_back(&resource);
+        const ScopeGuard made([] { making().pop_back(); });
         resource.made = resource.make();
+    }
     return resource.made;
 }
 
 std::vector<std::string> detail::paths(std::type_index type, std::string_view prefix)
 {
-    std::vector<std::string> paths;
-    const Shelf& shelf = shelfOf(type);
-    for (auto it = shelf.lower_bound(prefix); it != shelf.end(); ++it) {
-        if (IgnoringCase()(prefix, std::string_view(it->first).substr(0, prefix.size())))
-            break;
-        paths.push_back(it->first);
-    }
-    return paths;
+    return pathsOf(shelfOf(type), prefix);
 }
 
 void detail::forgetUnheld(std::type_index type, std::string_view prefix)
@@ -72,6 +118,40 @@ void detail::forgetUnheld(std::type_index type, std::string_view prefix)
         Resource& resource = shelf.find(path)->second;
         if (resource.made.use_count() == 1)
             resource.made.reset();
+    }
+}
+
+bool detail::loadedSince(std::type_index type, std::string_view path, Since since)
+{
+    const Shelf& shelf = shelfOf(type);
+    const auto found = shelf.find(path);
+    return found != shelf.end() && found->second.loaded > since;
+}
+
+Since now()
+{
+    return loads();
+}
+
+void forgetUnloadedSince(std::string_view prefix, Since since)
+{
+    // The templates go first, and their memory at once, so that what only they held, such as
+    // their sounds, is held by nothing else when the other shelves are looked at.
+    Shelf& templates = shelfOf(typeid(Object));
+    for (const std::string& path : pathsOf(templates, prefix)) {
+        Resource& resource = templates.find(path)->second;
+        if (resource.made && resource.loaded <= since) {
+            destroyNow(*static_cast<const Ref<Object>*>(resource.made.get()));
+            resource.made.reset();
+        }
+    }
+    ::detail::LifeCycle::instance().freeDestroyed();
+    for (auto& [type, shelf] : shelves()) {
+        for (const std::string& path : pathsOf(shelf, prefix)) {
+            Resource& resource = shelf.find(path)->second;
+            if (resource.made.use_count() == 1 && resource.loaded <= since)
+                resource.made.reset();
+        }
     }
 }
 

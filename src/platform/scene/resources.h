@@ -7,6 +7,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/utility.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ void add(std::type_index type, std::string_view path, std::function<Shared<void>
 Shared<void> load(std::type_index type, std::string_view path);
 std::vector<std::string> paths(std::type_index type, std::string_view prefix);
 void forgetUnheld(std::type_index type, std::string_view prefix);
+bool loadedSince(std::type_index type, std::string_view path, std::uint64_t since);
 }  // namespace detail
 
 /// Registering a path again replaces it.
@@ -52,6 +54,25 @@ void forgetUnheld(std::string_view prefix)
 {
     detail::forgetUnheld(typeid(Asset), prefix);
 }
+
+/// A point in the order of loads, to ask later what has been loaded since.
+using Since = std::uint64_t;
+Since now();
+
+/// Whether the asset at `path` was loaded after `since` was taken, or anything whose making loaded
+/// it. Templates are of type `Object`.
+template <class Asset>
+bool loadedSince(std::string_view path, Since since)
+{
+    return detail::loadedSince(typeid(Asset), path, since);
+}
+
+/// Lets go of what was made under `prefix`, of every type, that has not been loaded since `since`,
+/// to be made anew when it is next loaded. An asset that something else still holds is kept. A
+/// template is held by nothing but its shelf and is destroyed: so this is for folders whose
+/// templates no live object points to unless it, or what made it, loaded them since, as a
+/// place's creatures and boss once the scene that placed them has been left.
+void forgetUnloadedSince(std::string_view prefix, Since since);
 
 /// Everything registered as "folder/…".
 template <class Asset>

@@ -2,6 +2,7 @@
 #include "campaign/story/zincir_cizici.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/builder.h"
 #include "platform/ui/label.h"
 #include "player/zincir_kanca.h"
 #include "shell/dil.h"
@@ -109,6 +110,8 @@ protected:
             waveEnemies.push_back(addEnemy({8, 0, 12.0f + float(w)}));
             waveEnemies.back()->object()->setParent(waves.back());
         }
+        // The HUD, which the script hides while it holds the player, and the chain's button on it.
+        ui::overlay("Canvas", 0, {1280, 720});
         script = Object::create("L6_Akis")->add<Level6Akis>([&](Level6Akis& it) {
             it.introBekciler = keepers;
             it.tutorialBekci = tutorialKeeper;
@@ -362,8 +365,11 @@ TEST_F(Diner, TheTutorialAfterTheUnlockEndsInTheCourtsArrivalAndTheWaves)
     ASSERT_TRUE(saved);
     EXPECT_THAT(*saved, isNear(Vec3{3, 0, 7}));
 
+    // The wreck lands and breaks the barrier, while the player is held for the hero's lines.
     ASSERT_TRUE(runUntil([&] { return court->isActiveSelf(); }, 8));
-    ASSERT_TRUE(runUntil([&] { return !blocker->isActiveSelf(); }, 10));
+    EXPECT_FALSE(blocker->isActiveSelf());
+    EXPECT_FALSE(body->isEnabled());
+    ASSERT_TRUE(runUntil([&] { return body->isEnabled(); }, 10));
     EXPECT_TRUE(waves[0]->isActiveSelf());
     EXPECT_FALSE(waves[1]->isActiveSelf());
     kill(waveEnemies[0]);
@@ -371,6 +377,35 @@ TEST_F(Diner, TheTutorialAfterTheUnlockEndsInTheCourtsArrivalAndTheWaves)
     EXPECT_FALSE(waves[1]->isActiveSelf());
     runSeconds(1.1f);
     EXPECT_TRUE(waves[1]->isActiveSelf());
+}
+
+// The chain's button, hidden with the HUD while the hook is torn out and its card shown, pulses
+// for its 8 s once it is seen, and then stands still.
+TEST_F(Diner, TheChainsButtonPulsesForEightSecondsFromWhenItIsShown)
+{
+    begin();
+    skipToTheFight();
+    for (const Ref<EnemyAI>& keeper : keepers)
+        kill(keeper);
+    ASSERT_TRUE(runUntil([&] { return script->Bitti(); }, 10));
+    const Ref<ZincirKanca> hook = player->get<ZincirKanca>();
+    ASSERT_TRUE(hook && hook->ButonRect());
+    const Ref<Object> button = hook->ButonRect()->object();
+    ASSERT_TRUE(runUntil([&] { return body->isEnabled(); }, 15));
+    EXPECT_TRUE(button->isActive());
+    const auto largest = [&](float seconds) {
+        float most = 0;
+        for (const float end = clocks::realNow() + seconds; clocks::realNow() < end;) {
+            runFrames();
+            most = std::max(most, button->localScale().x);
+        }
+        return most;
+    };
+    EXPECT_GT(largest(0.5f), 1.1f);
+    runSeconds(6.8f);
+    EXPECT_GT(largest(0.5f), 1.1f) << "still pulsing at the end of its 8 s";
+    runSeconds(0.3f);
+    EXPECT_FLOAT_EQ(largest(1), 1);
 }
 
 // A tutorial keeper destroyed before it is pulled ends the tutorial all the same.

@@ -1,5 +1,6 @@
 #include "campaign/chapter6/arena_girisi.h"
 #include "campaign/chapter6/bolge_tetik.h"
+#include "campaign/chapter6/level6_hedef_rehberi.h"
 #include "campaign/chapter6/meydan_kapisi.h"
 #include "campaign/chapter6/rumetadra.h"
 #include "campaign/chapter6/zaman_donmus.h"
@@ -7,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/inspection.h"
 #include "player/zincir_kanca.h"
 #include "support/arena.h"
 
@@ -362,6 +364,27 @@ TEST_F(Judge, TheGateHoldsTheBarrierUntilItsGuardsAreDead)
     runFrames(2);
     EXPECT_TRUE(gate->Acildi());
     EXPECT_FALSE(barrier->isActiveSelf());
+}
+
+// The city's guide stands at the top of the HUD, where his bar's name goes while he fights: it
+// steps down clear of the name, and back once the bar is gone.
+TEST_F(Judge, TheCitysGuideStandsClearOfHisBarsName)
+{
+    // The level names him so, and the guide finds him by it.
+    brain->object()->name = "Rumetadra";
+    const Ref<Level6HedefRehberi> guide = Object::create("Rehber")->add<Level6HedefRehberi>();
+    runFrames(2);
+    const auto bounds = [](const Ref<Object>& o) { return ui::seenBounds(*o).value_or(Rect{}); };
+    const auto place = [&] { return guide->Kok()->get<UiRect>()->anchoredPosition; };
+    const Vec2 before = place();
+    wake();
+    player->setPosition({0, 0, -12});
+    runFrames(2);
+    ASSERT_TRUE(guide->Kok()->isActive());
+    EXPECT_FALSE(bounds(guide->Kok()).overlaps(bounds(judge->BarKok())));
+    healthOf(brain)->TakeDamage(99999);
+    runFrames(2);
+    EXPECT_EQ(place(), before);
 }
 
 // A chaser exactly half a metre past the barrier's line is inside, one just short of it outside.

@@ -1,18 +1,21 @@
 #include "campaign/chapter1_2/boss_fight.h"
 #include "campaign/story/bolge_uyandirici.h"
 #include "campaign/story/direk_kosulu.h"
+#include "campaign/story/zincir_cizici.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
+#include "campaign/story/zincir_kaynak.h"
 #include "campaign/story/zincir_pusulasi.h"
 #include "campaign/story/zincir_rehberi.h"
 #include "content/props/campaign_props.h"
+#include "content/props/chain_resource.h"
 #include "hud/ui_manager.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/light.h"
 #include "platform/render/post_volume.h"
-#include "platform/render/ribbon.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
 #include "shell/dil.h"
@@ -28,6 +31,7 @@ protected:
     void addControls() override
     {
         BarePlayer::addControls();
+        registerChainResource();
         Dil::SetKod(0);
         const Ref<Object> canvas = ui::overlay("Canvas", 0);
         message = ui::label(canvas, "Mesaj");
@@ -218,6 +222,12 @@ TEST_F(ChainGate, ABrokenPostGoesDarkLetsItsChainFallAndWakesHellOnce)
     const Ref<ZincirDiregi> post =
         addPost({5, 0, 5}, {.pusuDusmanlari = {ambush}, .cehennemUyansin = true});
     runFrames();
+    // The chain glows hot in a material of its own, which its fall cools and fades.
+    const Shared<Material> iron = post->zincir->halkaMat;
+    ASSERT_TRUE(iron);
+    EXPECT_NE(iron, ZincirKaynak::Yukle()->halkaMat);
+    EXPECT_GT(iron->emission().r, 0.3f);
+    EXPECT_FALSE(post->zincir->Halkalar().empty());
 
     post->Kir();
     post->Kir();
@@ -233,10 +243,16 @@ TEST_F(ChainGate, ABrokenPostGoesDarkLetsItsChainFallAndWakesHellOnce)
     EXPECT_NEAR(findFirst<PostVolume>()->weight, 1, 1e-4f);
     EXPECT_NEAR(lamp->color.g, lerp(1.0f, 0.22f, 0.85f), 0.01f);
     // Its ends lie on the post and the gate; all between reaches the floor.
-    const std::vector<Vec3>& chain = post->zincir->points;
+    const std::vector<Vec3>& chain = post->zincir->noktalar;
     for (int i = 2; i < countOf(chain) - 2; ++i)
         EXPECT_NEAR(chain[i].y, 0.06f, 1e-3f) << "point " << i;
-    runSeconds(6);
+    EXPECT_EQ(iron->emission(), colors::black);
+    EXPECT_EQ(iron->color().a, 1);
+    runSeconds(4);
+    EXPECT_LT(iron->color().a, 0.5f);
+    EXPECT_EQ(iron->blend, Blend::Alpha);
+    EXPECT_TRUE(post->zincir->isEnabled());
+    runSeconds(2);
     EXPECT_FALSE(post->zincir->isEnabled());
 }
 
@@ -244,7 +260,7 @@ TEST_F(ChainGate, AChainIsSlungOverTheWallsOnItsWayAndSagsBetweenThem)
 {
     const Vec3 wallTop{10, 6, 40};
     const Ref<ZincirDiregi> post = addPost({20, 0, 60}, {.zincirYolu = {wallTop}});
-    const std::vector<Vec3>& chain = post->zincir->points;
+    const std::vector<Vec3>& chain = post->zincir->noktalar;
     ASSERT_GE(chain.size(), 16u);
     EXPECT_EQ(chain.front(), post->zincirUcu->position());
     EXPECT_EQ(chain.back(), gate->zincirKanca->position());

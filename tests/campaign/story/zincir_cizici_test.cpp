@@ -78,6 +78,62 @@ TEST(ChainDrawer, SagsAtItsMiddleWithItsEndsInPlaceAndFollowsMovingEnds)
     EXPECT_THAT(placeOf(chain->Halkalar().front()), isNear({5, 1, 1}));
 }
 
+TEST(ChainDrawer, FollowsAPathOfManyPointsAndTheEditsToIt)
+{
+    // Two metres along x, then two up: a corner, with a point repeated on it.
+    const Ref<ZincirCizici> chain = chainBetween({50, 0, 0}, {60, 0, 0});
+    chain->noktalar = {{0, 1, 0}, {2, 1, 0}, {2, 1, 0}, {2, 3, 0}};
+    runFrames();
+    EXPECT_THAT(chain->BasNoktasi(), isNear({0, 1, 0}));
+    EXPECT_THAT(chain->SonNoktasi(), isNear({2, 3, 0}));
+    const std::span<const Mat4> rings = chain->Halkalar();
+    ASSERT_EQ(rings.size(), 57u);  // ceil(4 / 0.072) + 1
+    EXPECT_THAT(placeOf(rings.front()), isNear({0, 1, 0}));
+    EXPECT_THAT(placeOf(rings.back()), isNear({2, 3, 0}));
+    for (const Mat4& ring : rings) {
+        const Vec3 at = placeOf(ring);
+        const bool onFloor = std::abs(at.y - 1) < 1e-4f && at.x > -1e-4f && at.x < 2 + 1e-4f;
+        const bool onRise = std::abs(at.x - 2) < 1e-4f && at.y > 1 - 1e-4f && at.y < 3 + 1e-4f;
+        EXPECT_TRUE(onFloor || onRise) << at.x << ", " << at.y;
+    }
+    // Rings stand along the stretch that they lie on: the first along x, the last upright.
+    EXPECT_THAT(transformVector(rings.front(), axis::forward), isNear(axis::right));
+    EXPECT_THAT(normalized(transformVector(rings.back(), axis::forward)), isNear(axis::up));
+
+    chain->noktalar.back() = {2, 1, 2};
+    runFrames();
+    EXPECT_THAT(placeOf(chain->Halkalar().back()), isNear({2, 1, 2}));
+}
+
+TEST(ChainDrawer, ItsOwnMaterialFadesItAloneAndHidesItAtNothing)
+{
+    const Ref<ZincirCizici> fading = chainBetween({0, 1, 0}, {1, 1, 0});
+    const Ref<ZincirCizici> other = chainBetween({0, 2, 0}, {1, 2, 0});
+    other->halkaMat = fading->halkaMat;
+    const Shared<Material> own = fading->KendiMalzemesi();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(fading->KendiMalzemesi(), own);
+    EXPECT_NE(own, other->halkaMat);
+    EXPECT_EQ(fading->halkaMat, own);
+
+    own->setColor(colors::white.withAlpha(0.5f));
+    runFrames();
+    EXPECT_EQ(own->blend, Blend::Alpha);
+    EXPECT_EQ(other->halkaMat->blend, Blend::Opaque);
+    EXPECT_EQ(other->halkaMat->color().a, 1);
+    EXPECT_FALSE(fading->Halkalar().empty());
+
+    own->setColor(colors::white.withAlpha(0));
+    runFrames();
+    EXPECT_TRUE(fading->Halkalar().empty());
+    EXPECT_FALSE(other->Halkalar().empty());
+
+    own->setColor(colors::white);
+    runFrames();
+    EXPECT_EQ(own->blend, Blend::Opaque);
+    EXPECT_EQ(fading->Halkalar().size(), 15u);
+}
+
 TEST(ChainDrawer, TakesItsRingFromTheChainResourceWhenItHasNone)
 {
     registerChainResource();
@@ -88,6 +144,19 @@ TEST(ChainDrawer, TakesItsRingFromTheChainResourceWhenItHasNone)
     const Bounds ring = chain->halkaMesh->bounds();
     EXPECT_GT(ring.size().z, 1.5f * chain->adim);
     EXPECT_LT(ring.size().x, ring.size().z);
+
+    // A scene being built may colour its chain before the drawer is enabled.
+    const Ref<Object> unbuilt = Object::create("Unbuilt");
+    unbuilt->setActive(false);
+    const Ref<ZincirCizici> early = unbuilt->add<ZincirCizici>();
+    const Shared<Material> own = early->KendiMalzemesi();
+    ASSERT_TRUE(own);
+    EXPECT_NE(own, chain->halkaMat);
+    EXPECT_EQ(early->halkaMesh, chain->halkaMesh);
+    own->setColor(colors::red);
+    unbuilt->setActive(true);
+    EXPECT_TRUE(early->Hazir());
+    EXPECT_EQ(early->halkaMat->color(), colors::red);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "campaign/story/key_inventory.h"
 #include "campaign/story/kopru_cokusu.h"
 #include "campaign/story/onboarding_system.h"
+#include "campaign/story/zincir_cizici.h"
 #include "campaign/story/zincir_diregi.h"
 #include "campaign/story/zincir_kapisi.h"
 #include "campaign/story/zincir_rehberi.h"
@@ -20,7 +21,6 @@
 #include "platform/render/light.h"
 #include "platform/render/post_volume.h"
 #include "platform/render/renderer.h"
-#include "platform/render/ribbon.h"
 #include "platform/storage/prefs.h"
 #include "player/health_system.h"
 #include "player/magaza_silah_pickup.h"
@@ -127,7 +127,7 @@ TEST_F(Level1Vitrin, NoChainPassesThroughTheScenery)
     for (const Ref<ZincirDiregi>& post : posts) {
         SCOPED_TRACE(post->object()->name);
         ASSERT_TRUE(post->zincir && post->kapi);
-        const std::vector<Vec3>& points = post->zincir->points;
+        const std::vector<Vec3>& points = post->zincir->noktalar;
         const Ref<Object> gateFrame = post->kapi->object()->parent();
         for (std::size_t i = 1; i < points.size(); ++i) {
             for (const auto& [from, to] :
@@ -160,7 +160,7 @@ TEST_F(Level1Vitrin, NoChainHangsAtHeadHeightOverGroundThatCanBeWalkedTo)
     int overWalkedGround = 0;
     for (const Ref<ZincirDiregi>& post : findAll<ZincirDiregi>()) {
         SCOPED_TRACE(post->object()->name);
-        const std::vector<Vec3>& points = post->zincir->points;
+        const std::vector<Vec3>& points = post->zincir->noktalar;
         const Vec3 hook = post->kapi->zincirKanca->position();
         for (std::size_t i = 1; i < points.size(); ++i) {
             for (float u = 0; u < 1; u += 0.25f) {

@@ -1,6 +1,8 @@
+#include "campaign/chapter6/level6_akis.h"
 #include "content/scenes/level6.h"
 #include "hud/minimap_controller.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/world_text.h"
@@ -161,4 +163,43 @@ TEST_F(CityFromTheDiner, ItsSecretIsReachedByThreeJumpsFromTheStreet)
         "expect position.y > 2.7\nexpect secrets == 0");
     run("look 304 0\nwait 0.1\nkey space down\nwait 0.2\nkey w down\nwait 0.3\n"
         "key space up\nkey w up\nwait 0.6\nexpect position.y > 4.2\nexpect secrets == 1");
+}
+
+/// The court's ship comes down through open sky, clear of every roof, and in view of the street
+/// before the diner, where the player stands as the tutorial's keeper falls, for all its flight.
+/// The time barrier across the street is glass to the eye, and does not count.
+TEST_F(City, TheCourtsShipFliesInOpenSkyInViewOfTheStreetBeforeTheDiner)
+{
+    const Ref<Object> ship = findObject("L6_MahkemeCokus/MahkemeGemisi", Search::IncludeInactive);
+    ASSERT_TRUE(ship);
+    // Up to the moment it lands, among the street's cars.
+    std::vector<Vec3> flight;
+    for (float t = 0.1f; t < Level6Akis::mahkemeUcusu - 0.05f; t += 0.1f)
+        flight.push_back(Level6Akis::MahkemeYolu(t, ship->position()));
+    const Ref<Object> barrier = findObject("L6_CikisEngeli", Search::IncludeInactive);
+    const auto solid = [&](const Ref<Collider>& c) {
+        return !barrier || !c->object()->isWithin(barrier);
+    };
+    const LayerMask scenery = layers::only(layers::world);
+
+    std::array<Ref<Collider>, 16> touched;
+    for (const Vec3 at : flight) {
+        // Until it comes down onto the street.
+        if (at.y > 4)
+            EXPECT_TRUE(std::ranges::none_of(
+                physics::overlapSphere(at, 3, touched, scenery, Triggers::Ignore), solid))
+                << at.x << " " << at.y << " " << at.z;
+    }
+    std::array<RayHit, 16> hits;
+    for (const Vec3 eye :
+         {Vec3{12, 1.7f, 17}, Vec3{6, 1.7f, 15}, Vec3{16.5f, 1.7f, 20}, Vec3{20, 1.7f, 24}}) {
+        const auto seen = std::ranges::count_if(flight, [&](Vec3 at) {
+            const Vec3 way = at - eye;
+            const auto onTheWay =
+                physics::raycastAll(eye, way, length(way) - 2, hits, scenery, Triggers::Ignore);
+            return std::ranges::none_of(onTheWay,
+                                        [&](const RayHit& hit) { return solid(hit.collider); });
+        });
+        EXPECT_EQ(seen, std::ssize(flight)) << "from " << eye.x << " " << eye.z;
+    }
 }

@@ -1,5 +1,6 @@
 #include "enemies/finishers/finisher_system.h"
 #include "enemies/finishers/zaman_yargici.h"
+#include "platform/physics/collider.h"
 #include "platform/render/shapes.h"
 #include "platform/ui/builder.h"
 #include "support/arena.h"
@@ -99,6 +100,20 @@ TEST_F(JudgeExecution, HeIsDraggedToHisKneesAndDiesWithTheHooksInOrder)
     EXPECT_FALSE(healthOf(judge)->dropOnDeath);
     EXPECT_EQ(paid(), 60);
     expectCleanedUp();
+}
+
+// The end of his drag is set on the ground below it, not on what only the rays pass by: a body on
+// the layer that rays skip, where he comes to kneel, does not hold him up.
+TEST_F(JudgeExecution, HeKneelsOnTheGroundNotOnWhatRaysPassBy)
+{
+    const Ref<Object> passedBy = Object::create("Gecilen");
+    passedBy->setLayer(layers::ignoreRays);
+    passedBy->setPosition({0, 0.5f, 2.6f});
+    passedBy->add<BoxCollider>()->setSize({3, 1, 3});
+    ASSERT_TRUE(
+        runUntil([&] { return flatDistance(judge->position(), eye->position()) < 2.7f; }, 2));
+    runSeconds(0.3f);
+    EXPECT_NEAR(judge->position().y, -0.3f, 0.05f);
 }
 
 // Gone in the middle of the run, he is not read again: no reward, and the run's clean-up still

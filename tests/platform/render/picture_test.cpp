@@ -381,6 +381,20 @@ TEST_F(Picture, LooseInstancesAreSeenOnlyByCamerasThatSeeTheirLayer)
     EXPECT_THAT(ahead(), looksLike(colors::red));
 }
 
+TEST_F(Picture, LooseInstancesOutOfTheViewAreLeftOutOneByOne)
+{
+    const int empty = render::drawFrame().triangles;
+    // One copy ahead, and a row of them behind the camera and far off to its side.
+    std::vector<Mat4> matrices{placement({0, 0, 3})};
+    for (int i = 0; i < 8; ++i) {
+        matrices.push_back(placement({0, 0, -3.0f - i}));
+        matrices.push_back(placement({200.0f + i, 0, 3}));
+    }
+    render::drawInstances(shapeMesh(Shape::Cube), Material::unlit(colors::red), matrices);
+    EXPECT_EQ(render::drawFrame().triangles, empty + 12);
+    EXPECT_THAT(ahead(), looksLike(colors::red));
+}
+
 TEST_F(Picture, AShadersGlobalYieldsToARenderersOverride)
 {
     const Shared<Material> material = Material::create(

@@ -240,3 +240,46 @@ TEST(Resources, ForgottenOnlyWhenNothingElseHoldsThemAndThenMadeAnew)
     EXPECT_EQ(*again, "Songs/Loose");
     EXPECT_EQ(made, 4) << "made anew";
 }
+
+TEST(Resources, ForgettingAFolderLetsGoOfWhatWasNotLoadedSinceUnlessItIsHeld)
+{
+    int roars = 0;
+    resources::add<std::string>("Place/Roar", [&roars] {
+        ++roars;
+        return std::make_shared<std::string>("roar");
+    });
+    // The boss's making loads his roar, so each load of him counts as one of the roar.
+    resources::addTemplate("Place/Boss", [](Ref<Object> root) {
+        root->add<Puppet>();
+        EXPECT_TRUE(resources::load<std::string>("Place/Roar"));
+    });
+    resources::add<std::string>("Place/Held", [] { return std::make_shared<std::string>("held"); });
+    resources::addTemplate("Place/Guard", [](Ref<Object>) {});
+    resources::addTemplate("Elsewhere/Guard", [](Ref<Object>) {});
+
+    const resources::Since start = resources::now();
+    EXPECT_FALSE(resources::loadedSince<Object>("Place/Boss", start));
+    const Ref<Object> boss = resources::loadTemplate("Place/Boss");
+    const Ref<Object> guard = resources::loadTemplate("Place/Guard");
+    const Shared<std::string> held = resources::load<std::string>("Place/Held");
+    const Ref<Object> elsewhere = resources::loadTemplate("Elsewhere/Guard");
+    EXPECT_TRUE(resources::loadedSince<Object>("place/boss", start));
+    EXPECT_FALSE(resources::loadedSince<std::string>("Place/Boss", start)) << "a type of its own";
+
+    const resources::Since built = resources::now();
+    EXPECT_EQ(resources::loadTemplate("Place/Boss"), boss);
+    EXPECT_TRUE(resources::loadedSince<std::string>("Place/Roar", built)) << "through the boss";
+    resources::forgetUnloadedSince("Place/", built);
+    EXPECT_TRUE(boss) << "loaded since";
+    EXPECT_FALSE(guard) << "destroyed";
+    EXPECT_EQ(resources::load<std::string>("Place/Held"), held);
+    EXPECT_EQ(roars, 1);
+
+    resources::forgetUnloadedSince("Place/", resources::now());
+    EXPECT_FALSE(boss);
+    EXPECT_TRUE(elsewhere) << "outside the folder";
+    EXPECT_EQ(resources::load<std::string>("Place/Held"), held) << "still held";
+    ASSERT_TRUE(resources::loadTemplate("Place/Boss"));
+    EXPECT_TRUE(resources::loadTemplate("Place/Boss")->get<Puppet>()) << "made anew";
+    EXPECT_EQ(roars, 2) << "and what nothing else held with him";
+}

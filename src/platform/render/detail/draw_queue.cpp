@@ -135,8 +135,16 @@ void DrawQueue::gather(const Camera& camera, const Frustum& view,
     for (const LooseDraws::Entry& draw : loose.draws) {
         if (!layers::contains(mask_, draw.layer))
             continue;
-        addMesh(*draw.mesh, draw.subMesh, *draw.material,
-                std::span(loose.instances).subspan(draw.firstInstance, draw.instanceCount));
+        // The copies of one draw may reach far and wide, as the links of a long chain do: each
+        // is left out by its own bounds.
+        const Bounds shape = draw.mesh->bounds();
+        looseInView_.clear();
+        for (const MeshInstance& copy :
+             std::span(loose.instances).subspan(draw.firstInstance, draw.instanceCount)) {
+            if (view_.overlaps(shape.transformed(copy.matrix)))
+                looseInView_.push_back(copy);
+        }
+        addMesh(*draw.mesh, draw.subMesh, *draw.material, looseInView_);
     }
     sort();
 }
@@ -210,7 +218,7 @@ void DrawQueue::clear()
 {
     const auto clearAll = [](auto&... lists) { (lists.clear(), ...); };
     clearAll(shadowBatches, solidBatches, clearBatches, instances, vertices, indices, bones);
-    clearAll(viewModels_, draws_, unsortedInstances_, unsortedIndices_);
+    clearAll(viewModels_, draws_, unsortedInstances_, unsortedIndices_, looseInView_);
     clearAll(shadowOrder_, solidOrder_, clearOrder_);
 }
 

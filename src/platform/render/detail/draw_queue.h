@@ -121,6 +121,7 @@ private:
     std::vector<Draw> draws_;
     std::vector<Instance> unsortedInstances_;
     std::vector<int> unsortedIndices_;
+    std::vector<MeshInstance> looseInView_;
     Order shadowOrder_;
     Order solidOrder_;
     Order clearOrder_;
