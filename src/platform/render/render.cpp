@@ -1,6 +1,7 @@
 #include "platform/render/render.h"
 
 #include "platform/host/screen.h"
+#include "platform/render/detail/assets.h"
 #include "platform/render/detail/loose_draws.h"
 #include "platform/render/detail/pipeline.h"
 #include "platform/scene/frame.h"
@@ -18,6 +19,13 @@ struct State {
 Int2 screenSize()
 {
     return glm::max(Int2(screen::width(), screen::height()), 1);
+}
+
+Counts tallied()
+{
+    Counts counts = gpu::tally();
+    counts.heldBytes = gpu::heldBytes();
+    return counts;
 }
 
 }  // namespace
@@ -50,7 +58,7 @@ Counts drawFrame()
     if (!isDrawing())
         return immortal<State>().counts = {};
     gpu::pipeline().drawToWindow(screenSize());
-    return immortal<State>().counts = gpu::tally();
+    return immortal<State>().counts = tallied();
 }
 
 Shared<Texture> screenshot()
@@ -60,7 +68,7 @@ Shared<Texture> screenshot()
         return blankPicture(screenSize());
     }
     Shared<Texture> picture = gpu::pipeline().drawToTexture(screenSize());
-    immortal<State>().counts = gpu::tally();
+    immortal<State>().counts = tallied();
     return picture;
 }
 

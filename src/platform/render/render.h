@@ -29,6 +29,9 @@ void drawInstances(Shared<Mesh> mesh, Shared<Material> material, std::span<const
 struct Counts {
     int drawCalls = 0;
     int triangles = 0;
+    /// Of the meshes and textures that the chip holds after the frame, mipmaps aside. What no
+    /// draw has used for some seconds is let go, and uploaded again when it is drawn.
+    std::size_t heldBytes = 0;
 };
 
 /// Draws the running cameras and the overlay to the window, at the screen's size.

@@ -1,5 +1,6 @@
 #include "platform/render/static_batch.h"
 
+#include "platform/render/detail/assets.h"
 #include "platform/render/detail/draw_queue.h"
 #include "platform/render/detail/running.h"
 #include "platform/render/draw_list.h"
@@ -96,6 +97,7 @@ struct Group {
     {
         merged = Mesh();
         released = false;
+        reserve();
         for (const Part& part : parts) {
             const int first = merged.vertexCount();
             merged.appendSubMesh(*part.member->mesh, part.subMesh, part.member->matrix);
@@ -107,6 +109,31 @@ struct Group {
         }
     }
 
+    /// Room for all the parts at once: grown part by part, the lists would hold up to twice what
+    /// they need while the chip takes its copy.
+    void reserve()
+    {
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+        bool uvs = false;
+        bool colors = false;
+        bool glow = false;
+        for (const Part& part : parts) {
+            const Mesh& mesh = *part.member->mesh;
+            vertices += mesh.positions.size();
+            indices += mesh.subMeshes[part.subMesh].size();
+            uvs |= !mesh.uvs.empty();
+            colors |= !mesh.colors.empty();
+            glow |= !mesh.glow.empty();
+        }
+        merged.positions.reserve(vertices);
+        merged.normals.reserve(vertices);
+        merged.uvs.reserve(uvs ? vertices : 0);
+        merged.colors.reserve(colors ? vertices : 0);
+        merged.glow.reserve(glow ? vertices : 0);
+        merged.triangles().reserve(indices);
+    }
+
     /// Once the graphics chip holds the merged vertices, nothing reads them here: a change among
     /// the parts merges them anew from their own meshes. The bounds and triangles stay, for culling
     /// and for the draw.
@@ -115,6 +142,9 @@ struct Group {
         const gpu::Copy<gpu::MeshBuffers>& copy = merged.gpuCopy();
         if (released || !copy.resource || copy.stale)
             return;
+        // Made anew from the parts, for one draw, the merged vertices would take more than the
+        // chip's copy that they stand in for.
+        copy.resource->keepWhileIdle();
         merged.fixedBounds = merged.bounds();
         for (auto* list : {&merged.positions, &merged.normals})
             std::vector<Vec3>().swap(*list);

@@ -309,6 +309,33 @@ TEST_F(Picture, AStaticBatchDrawsTheSameAfterItsVerticesAreUploaded)
     EXPECT_THAT(seenAt({2, 0, 4}), looksLike(colors::red));
 }
 
+/// What stays out of view for a while is let go by the chip, and drawn again as it was; a batch,
+/// whose own copy of its vertices went once it was uploaded, keeps the chip's.
+TEST_F(Picture, WhatStaysOutOfViewIsLetGoAndDrawnAgainAsItWas)
+{
+    const Ref<Object> scenery = Object::create("Scenery");
+    put(Shape::Cube, {-1, 0, 3}, Material::unlit(colors::red))->object()->setParent(scenery);
+    scenery->add<StaticBatch>();
+    put(Shape::Quad, {1, 0, 2}, orangeOverBlue());
+    const Shared<Texture> before = render::screenshot();
+    const std::size_t held = render::lastCounts().heldBytes;
+    ASSERT_GT(held, 0);
+
+    camera->object()->setRotation(euler(0, 180, 0));
+    runSeconds(5);
+    render::screenshot();
+    EXPECT_EQ(render::lastCounts().heldBytes, held);
+    runSeconds(6);
+    render::screenshot();
+    const std::size_t idle = render::lastCounts().heldBytes;
+    EXPECT_GT(idle, 0);
+    EXPECT_LT(idle, held);
+
+    camera->object()->setRotation({});
+    EXPECT_TRUE(std::ranges::equal(render::screenshot()->pixels(), before->pixels()));
+    EXPECT_EQ(render::lastCounts().heldBytes, held);
+}
+
 /// A wall's own tiling is baked into the merged mesh, so the batch stays one draw; changing it
 /// later takes the wall out, drawn with its new tiling.
 TEST_F(Picture, AStaticBatchKeepsARenderersOwnTiling)

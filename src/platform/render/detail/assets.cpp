@@ -1,5 +1,9 @@
 #include "platform/render/detail/assets.h"
 
+#include "platform/scene/clocks.h"
+
+#include <malloc.h>
+
 #include <bit>
 
 namespace gpu {
@@ -7,6 +11,49 @@ namespace {
 
 constexpr int firstInstanceAttribute = 6;
 constexpr int instanceAttributes = sizeof(Instance) / sizeof(Vec4);
+/// Seconds without a draw after which the chip's copy of a mesh or texture is let go: long enough
+/// that what turns out of view and back keeps its copy.
+constexpr float idleSeconds = 10;
+constexpr float sweepInterval = 1;
+/// Handing memory back to the system walks the whole heap, so it waits until this much is free.
+constexpr std::size_t worthTrimming = std::size_t(1) << 20;
+
+/// The copies that the chip holds, and when to look for idle ones next.
+struct Held {
+    std::vector<std::weak_ptr<MeshBuffers>> meshes;
+    std::vector<std::weak_ptr<Image>> images;
+    std::size_t bytes = 0;
+    float nextSweep = 0;
+};
+
+Held& held()
+{
+    return immortal<Held>();
+}
+
+template <class Resource>
+Resource& ensureHeld(Copy<Resource>& copy, std::vector<std::weak_ptr<Resource>>& list)
+{
+    if (!copy.resource) {
+        copy.resource = std::make_shared<Resource>();
+        list.push_back(copy.resource);
+    }
+    return *copy.resource;
+}
+
+/// Lets go of each idle copy in the list, and forgets those whose asset has gone.
+template <class Resource>
+std::size_t releaseIdleIn(std::vector<std::weak_ptr<Resource>>& list, float since)
+{
+    std::size_t freed = 0;
+    std::erase_if(list, [&](const std::weak_ptr<Resource>& copy) {
+        const std::shared_ptr<Resource> resource = copy.lock();
+        if (resource)
+            freed += resource->releaseIfIdle(since);
+        return !resource;
+    });
+    return freed;
+}
 
 bool isSound(const Mesh& mesh)
 {
@@ -56,11 +103,59 @@ Vertex vertexOf(const Mesh& mesh, int index)
 
 }  // namespace
 
+void releaseIdle()
+{
+    Held& all = held();
+    const float now = clocks::sinceLaunch();
+    if (now < all.nextSweep)
+        return;
+    all.nextSweep = now + sweepInterval;
+    const float since = now - idleSeconds;
+    const std::size_t freed = releaseIdleIn(all.meshes, since) + releaseIdleIn(all.images, since);
+#ifdef __GLIBC__
+    if (freed >= worthTrimming)
+        malloc_trim(0);
+#endif
+}
+
+std::size_t heldBytes()
+{
+    return held().bytes;
+}
+
+ChipCopy::~ChipCopy()
+{
+    held().bytes -= bytes_;
+}
+
+std::size_t ChipCopy::releaseIfIdle(float since)
+{
+    if (released_ || keeps_ || lastUse_ >= since)
+        return 0;
+    letGo();
+    released_ = true;
+    held().bytes -= bytes_;
+    return std::exchange(bytes_, 0);
+}
+
+void ChipCopy::markUsed()
+{
+    lastUse_ = clocks::sinceLaunch();
+}
+
+void ChipCopy::setHeld(std::size_t bytes)
+{
+    held().bytes += bytes - bytes_;
+    bytes_ = bytes;
+    released_ = false;
+}
+
 const MeshBuffers& MeshBuffers::of(const Mesh& mesh)
 {
-    MeshBuffers& buffers = mesh.gpuCopy().ensure();
-    if (std::exchange(mesh.gpuCopy().stale, false))
+    MeshBuffers& buffers = ensureHeld(mesh.gpuCopy(), held().meshes);
+    if (std::exchange(mesh.gpuCopy().stale, false) || buffers.isReleased())
         buffers.upload(mesh);
+    buffers.markUsed();
     return buffers;
 }
 
@@ -106,17 +201,18 @@ void MeshBuffers::fill(std::span<const Vertex> vertices, std::span<const int> in
     indexType_ = GL_UNSIGNED_INT;
 }
 
-void MeshBuffers::fillIndices(std::span<const int> indices, GLenum usage)
+std::size_t MeshBuffers::fillIndices(std::span<const int> indices, GLenum usage)
 {
     // Most meshes have fewer vertices than 16 bits can count: their indices take half the room.
     if (std::ranges::all_of(indices, [](int index) { return index <= 0xffff; })) {
         std::vector<std::uint16_t> small(indices.begin(), indices.end());
         indices_.fill(GL_ELEMENT_ARRAY_BUFFER, std::span<const std::uint16_t>(small), usage);
         indexType_ = GL_UNSIGNED_SHORT;
-    } else {
-        indices_.fill(GL_ELEMENT_ARRAY_BUFFER, indices, usage);
-        indexType_ = GL_UNSIGNED_INT;
+        return small.size() * sizeof(std::uint16_t);
     }
+    indices_.fill(GL_ELEMENT_ARRAY_BUFFER, indices, usage);
+    indexType_ = GL_UNSIGNED_INT;
+    return indices.size_bytes();
 }
 
 void MeshBuffers::bind(const Buffer& instances, int firstInstance) const
@@ -135,10 +231,19 @@ void MeshBuffers::drawSubMesh(int subMesh, int instanceCount) const
                     instanceCount, indexType_);
 }
 
+void MeshBuffers::letGo()
+{
+    glBindVertexArray(layout_);
+    vertices_.fill(GL_ARRAY_BUFFER, std::span<const Vertex>());
+    indices_.fill(GL_ELEMENT_ARRAY_BUFFER, std::span<const int>());
+}
+
 void MeshBuffers::upload(const Mesh& mesh)
 {
-    const GLenum usage = subMeshStarts_.empty() ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    // One that was let go and is drawn again has not changed.
+    const GLenum usage = subMeshStarts_.empty() || isReleased() ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
     subMeshStarts_ = {0};
+    setHeld(0);
     if (!isSound(mesh))
         return logError("The lists of the mesh \"{}\" do not fit its vertices", mesh.name);
 
@@ -156,7 +261,7 @@ void MeshBuffers::upload(const Mesh& mesh)
         if (!skinned_)
             pointAttributes(true);
         vertices_.fill(GL_ARRAY_BUFFER, std::span<const Vertex>(vertices), usage);
-        return fillIndices(indices, usage);
+        return setHeld(vertices.size() * sizeof(Vertex) + fillIndices(indices, usage));
     }
 
     // Most meshes have no skin: their copy leaves out the bones, and packs the normal and the
@@ -173,20 +278,29 @@ void MeshBuffers::upload(const Mesh& mesh)
     if (skinned_)
         pointAttributes(false);
     vertices_.fill(GL_ARRAY_BUFFER, std::span<const UnskinnedVertex>(unskinned), usage);
-    fillIndices(indices, usage);
+    setHeld(unskinned.size() * sizeof(UnskinnedVertex) + fillIndices(indices, usage));
 }
 
 void Image::bind(int unit, const Texture* texture, bool allowMipmaps)
 {
     const Texture& source = texture ? *texture : *Texture::white();
-    Image& image = source.gpuCopy().ensure();
-    bindTexture(unit, image.name_);
-    if (std::exchange(source.gpuCopy().stale, false)) {
+    Image& image = ensureHeld(source.gpuCopy(), held().images);
+    bindTexture(unit, *image.name_);
+    if (std::exchange(source.gpuCopy().stale, false) || image.isReleased()) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width(), source.height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, source.pixels().data());
         image.hasMipmaps_ = false;
+        image.setHeld(std::size_t(source.width()) * std::size_t(source.height()) * 4);
     }
     image.setSampling({source.filter, source.wrap, source.mipmaps && allowMipmaps});
+    image.markUsed();
+}
+
+void Image::letGo()
+{
+    name_ = std::make_unique<Name>(glGenTextures, glDeleteTextures);
+    sampling_.reset();
+    hasMipmaps_ = false;
 }
 
 void Image::setSampling(Sampling sampling)

@@ -1,6 +1,7 @@
 #include "platform/render/detail/pipeline.h"
 
 #include "platform/host/graphics_context.h"
+#include "platform/render/detail/assets.h"
 #include "platform/render/detail/running.h"
 
 namespace gpu {
@@ -88,6 +89,7 @@ Pipeline& pipeline()
     graphics_context::ensure();
     deleteAbandoned();
     releaseCompiler();
+    releaseIdle();
     return immortal<Pipeline>();
 }
 

@@ -16,6 +16,10 @@ constexpr float viewModelDepthSlice = 0.05f;
 constexpr float viewModelNearClip = 0.01f;
 /// In texels of the shadow map: keeps a surface from shading itself.
 constexpr float shadowNormalBias = 1.6f;
+/// The driver holds every triangle of the draws it was given, binned by the part of the picture
+/// that it touches, until it is asked to finish them: a frame that faces a great crowd would hold
+/// them all at once. Past this many since it last took them, it is handed the draws so far.
+constexpr int trianglesPerHandOver = 40'000;
 
 /// Mirrors `view.glsl`.
 struct ViewBlock {
@@ -107,6 +111,7 @@ ScenePass::ScenePass() : rigidDepth_(depthProgram(false)), skinnedDepth_(depthPr
 
 void ScenePass::draw(const Camera& camera, Target& target, Int2 size)
 {
+    handedOverAt_ = tally().triangles;
     const float aspect = float(size.x) / float(size.y);
     worldProjection_ = camera.projectionMatrix(aspect) * camera.viewMatrix();
     viewModelProjection_ = camera.orthographic
@@ -220,7 +225,7 @@ void ScenePass::drawSky(const Camera& camera, float aspect) const
     drawScreenTriangle();
 }
 
-void ScenePass::drawShaded(const Batch& batch) const
+void ScenePass::drawShaded(const Batch& batch)
 {
     const Draw& draw = batch.first();
     const Material& material = *draw.look.material;
@@ -261,7 +266,7 @@ void ScenePass::setLamps(const Program& program, const Batch& batch) const
     glUniform3fv(program.location("uLightCone"), count, &cones[0].x);
 }
 
-void ScenePass::drawGeometry(const Batch& batch) const
+void ScenePass::drawGeometry(const Batch& batch)
 {
     const Draw& draw = batch.first();
     const MeshBuffers& buffers = draw.mesh ? MeshBuffers::of(*draw.mesh) : triangles_;
@@ -270,6 +275,15 @@ void ScenePass::drawGeometry(const Batch& batch) const
         buffers.drawSubMesh(draw.subMesh, batch.instanceCount);
     else
         drawIndexed(batch.firstIndex, batch.indexCount);
+    handOverPastBudget();
+}
+
+void ScenePass::handOverPastBudget()
+{
+    if (tally().triangles - handedOverAt_ < trianglesPerHandOver)
+        return;
+    glFlush();
+    handedOverAt_ = tally().triangles;
 }
 
 }  // namespace gpu

@@ -20,9 +20,10 @@ private:
     void drawShadowMap();
     void clear(const Camera& camera) const;
     void drawSky(const Camera& camera, float aspect) const;
-    void drawShaded(const Batch& batch) const;
+    void drawShaded(const Batch& batch);
     void setLamps(const Program& program, const Batch& batch) const;
-    void drawGeometry(const Batch& batch) const;
+    void drawGeometry(const Batch& batch);
+    void handOverPastBudget();
 
     DrawQueue queue_;
     Lamps lamps_;
@@ -37,6 +38,7 @@ private:
     Buffer instances_;
     Buffer view_;
     Name bones_{glGenTextures, glDeleteTextures};
+    int handedOverAt_ = 0;  ///< The frame's triangle count when the driver last took the draws.
 };
 
 }  // namespace gpu
