@@ -114,7 +114,9 @@ public:
     void SaldiriBaslat(Saldiri saldiri);
 
     void OlumSekansi() override;
-    void InfazdaTut(bool tutulu) override { setEnabled(!tutulu); }
+    /// While his execution holds him his own loop stands still. It tears his sword from his hand:
+    /// where it was is kept, so that his fall can give it back.
+    void InfazdaTut(bool tutulu) override;
     void BarGarantile();
     void SesCal(const Shared<AudioClip>& klip, float ses);
 
@@ -166,6 +168,9 @@ private:
     Sequence RuhUcusu(Vec3 cikis, Color renk);
     Sequence HeykelEgil(Ref<Object> heykel);
     Sequence Olum();
+    /// The sword that ran him through goes back into his hand, its curse spent, and so goes with
+    /// his body.
+    void KiliciGeriAl();
 
     // The attacks.
     Sequence Kombo();
@@ -216,4 +221,9 @@ private:
     SequenceHandle lazerCo;
     int durdurma = 0;        ///< Stops under way: the brain is held while any is.
     bool kilitOnce = false;  ///< Whether the brain was held before the first of them.
+    /// His sword, its hand and its place in it, as they were when his execution began.
+    Ref<Object> kilic;
+    Ref<Object> kilicEl;
+    Vec3 kilicPoz{0};
+    Quat kilicRot;
 };

@@ -453,3 +453,21 @@ TEST_F(HellKingExecution, TheExecutionEndsInHisOwnDeath)
     EXPECT_TRUE(runUntil([&] { return !brain; }, 14));
     EXPECT_EQ(calls, 1);
 }
+
+// The sword that his execution tore from his hand and drove through him goes back into it at his
+// fall, its curse's light put out, and away with his body: none is left lying in the throne room.
+TEST_F(HellKingExecution, HisSwordGoesBackIntoHisHandAndAwayWithHim)
+{
+    const Ref<Object> kilic = brain->object()->findInTree("KralKilic");
+    const Ref<Object> el = kilic->parent();
+    finisher->OnFinisherPressed();
+    ASSERT_TRUE(runUntil([&] { return named("KralKilic") == 1; }, 2));
+    ASSERT_TRUE(runUntil([&] { return king->Oldu(); }, 6));
+    runFrames(1);
+    EXPECT_EQ(kilic->parent(), el);
+    EXPECT_EQ(kilic->findChild("KilicLanetIsik"), nullptr);
+    ASSERT_TRUE(runUntil([&] { return !brain; }, 14));
+    runFrames(1);
+    EXPECT_FALSE(kilic);
+    EXPECT_EQ(findObject("KralKilic"), nullptr);
+}
