@@ -106,9 +106,10 @@ public:
     /// What the eye shield gives back of a frame's loss: half of it, rounded half to even, unless
     /// the loss is 500 or more.
     static int KalkanIadesi(int kayip);
-    /// The beam's damage to a player this far from it, in a frame this long: none on a frame in
-    /// which no time passes, as while the game is paused.
-    static int LazerHasari(float kareSuresi, float mesafe);
+    /// The beam's damage to a player this far from it, in a frame this long: 2 for each sixtieth
+    /// of a second in it, whatever the frame rate, the fractions kept in `birikim` until they make
+    /// a whole; none on a frame in which no time passes, as while the game is paused.
+    static int LazerHasari(float kareSuresi, float mesafe, float& birikim);
 
     /// Starts an attack as the loop does when its rule holds, and sets its timer to 0.
     void SaldiriBaslat(Saldiri saldiri);
@@ -219,6 +220,7 @@ private:
     /// His attacks and their effects, which his death stops; the sweep's among them.
     std::vector<SequenceHandle> saldirilar;
     SequenceHandle lazerCo;
+    float lazerBirikim = 0;  ///< The beam's damage not yet dealt, short of a whole.
     int durdurma = 0;        ///< Stops under way: the brain is held while any is.
     bool kilitOnce = false;  ///< Whether the brain was held before the first of them.
     /// His sword, its hand and its place in it, as they were when his execution began.
