@@ -132,7 +132,9 @@ Sequence CehennemCokusu::GeriSay()
     // The death screen opens now: the panel goes out of its way, and away a moment later.
     if (uiKok)
         uiKok->setActive(false);
-    co_await seconds(1.2f);
+    // The death screen holds the game: a player revived before the panel goes runs again at once.
+    for (float t = 0; t < 1.2f && oyuncuCan && oyuncuCan->IsDead(); t += clocks::delta())
+        co_await nextFrame();
     destroy(std::exchange(uiKok, {}));
 }
 

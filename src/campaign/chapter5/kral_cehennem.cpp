@@ -34,6 +34,8 @@ class BarDuraklatmada : public Component {
 constexpr int tumKayip = 500;  ///< A frame's loss at which the shield gives nothing back.
 constexpr float lazerYakinlik = 0.95f;
 constexpr int lazerHasar = 2;
+/// The frame in which the beam deals its `lazerHasar`: at other rates it deals as much a second.
+constexpr float lazerKaresi = 1 / 60.f;
 constexpr int hasarDilim = 12;  ///< The hurt roar plays once in each twelfth of his health.
 
 constexpr Color dokunulmazRenk{0.3f, 0.32f, 0.38f, 1};
@@ -80,9 +82,16 @@ int KralCehennem::KalkanIadesi(int kayip)
     return kayip % 2 == 0 || yari % 2 == 0 ? yari : yari + 1;
 }
 
-int KralCehennem::LazerHasari(float kareSuresi, float mesafe)
+int KralCehennem::LazerHasari(float kareSuresi, float mesafe, float& birikim)
 {
-    return kareSuresi > 0 && mesafe < lazerYakinlik ? lazerHasar : 0;
+    if (kareSuresi <= 0 || mesafe >= lazerYakinlik) {
+        birikim = 0;
+        return 0;
+    }
+    birikim += float(lazerHasar) * kareSuresi / lazerKaresi;
+    const int hasar = static_cast<int>(std::floor(birikim + 1e-3f));
+    birikim = std::max(0.f, birikim - float(hasar));
+    return hasar;
 }
 
 void KralCehennem::onCreate()

@@ -106,15 +106,18 @@ public:
     /// What the eye shield gives back of a frame's loss: half of it, rounded half to even, unless
     /// the loss is 500 or more.
     static int KalkanIadesi(int kayip);
-    /// The beam's damage to a player this far from it, in a frame this long: none on a frame in
-    /// which no time passes, as while the game is paused.
-    static int LazerHasari(float kareSuresi, float mesafe);
+    /// The beam's damage to a player this far from it, in a frame this long: 2 for each sixtieth
+    /// of a second in it, whatever the frame rate, the fractions kept in `birikim` until they make
+    /// a whole; none on a frame in which no time passes, as while the game is paused.
+    static int LazerHasari(float kareSuresi, float mesafe, float& birikim);
 
     /// Starts an attack as the loop does when its rule holds, and sets its timer to 0.
     void SaldiriBaslat(Saldiri saldiri);
 
     void OlumSekansi() override;
-    void InfazdaTut(bool tutulu) override { setEnabled(!tutulu); }
+    /// While his execution holds him his own loop stands still. It tears his sword from his hand:
+    /// where it was is kept, so that his fall can give it back.
+    void InfazdaTut(bool tutulu) override;
     void BarGarantile();
     void SesCal(const Shared<AudioClip>& klip, float ses);
 
@@ -166,6 +169,9 @@ private:
     Sequence RuhUcusu(Vec3 cikis, Color renk);
     Sequence HeykelEgil(Ref<Object> heykel);
     Sequence Olum();
+    /// The sword that ran him through goes back into his hand, its curse spent, and so goes with
+    /// his body.
+    void KiliciGeriAl();
 
     // The attacks.
     Sequence Kombo();
@@ -214,6 +220,12 @@ private:
     /// His attacks and their effects, which his death stops; the sweep's among them.
     std::vector<SequenceHandle> saldirilar;
     SequenceHandle lazerCo;
+    float lazerBirikim = 0;  ///< The beam's damage not yet dealt, short of a whole.
     int durdurma = 0;        ///< Stops under way: the brain is held while any is.
     bool kilitOnce = false;  ///< Whether the brain was held before the first of them.
+    /// His sword, its hand and its place in it, as they were when his execution began.
+    Ref<Object> kilic;
+    Ref<Object> kilicEl;
+    Vec3 kilicPoz{0};
+    Quat kilicRot;
 };

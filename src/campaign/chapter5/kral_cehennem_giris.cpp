@@ -259,6 +259,31 @@ Sequence KralCehennem::RuhUcusu(Vec3 cikis, Color renk)
     SesCal(sesHasar, 0.35f);
 }
 
+void KralCehennem::InfazdaTut(bool tutulu)
+{
+    if (tutulu && !kilic) {
+        kilic = object()->findInTree("KralKilic");
+        kilicEl = kilic ? kilic->parent() : nullptr;
+        if (kilic) {
+            kilicPoz = kilic->localPosition();
+            kilicRot = kilic->localRotation();
+        }
+    }
+    setEnabled(!tutulu);
+}
+
+void KralCehennem::KiliciGeriAl()
+{
+    if (!kilic || !kilicEl || kilic->parent() == kilicEl)
+        return;
+    kilic->setParent(kilicEl, Keep::LocalPose);
+    kilic->setLocalPose(kilicPoz, kilicRot);
+    if (const Ref<Object> isik = kilic->findChild("KilicLanetIsik"))
+        destroy(isik);
+    if (const Ref<Trail> iz = kilic->get<Trail>())
+        iz->emitting = false;
+}
+
 void KralCehennem::OlumSekansi()
 {
     // What still runs of his attacks ends with him: the beam and every ring with it.
@@ -309,6 +334,7 @@ Sequence KralCehennem::Olum()
         animator->speed = 1;
         animator->setTrigger("Oldu");
     }
+    KiliciGeriAl();
     CameraShake::Request(0.8f, 0.4f);
     if (muzikHost) {
         muzikHost->Bitir(3);

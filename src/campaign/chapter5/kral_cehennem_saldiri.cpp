@@ -333,6 +333,7 @@ Sequence KralCehennem::LazerSupurmeDongusu()
     SesCal(sesEnrage, 0.7f);
 
     float aci = -70;
+    lazerBirikim = 0;
     for (float gecen = 0; gecen < lazerSure;) {
         const float dt = clocks::delta();
         gecen += dt;
@@ -350,8 +351,8 @@ Sequence KralCehennem::LazerSupurmeDongusu()
         if (isin)
             isin->points = cekirdek->points = {kok, uc};
         if (oyuncu && oyuncuCan) {
-            const int hasar =
-                LazerHasari(dt, noktaDogruya(oyuncu->position() + axis::up * 0.9f, kok, uc));
+            const int hasar = LazerHasari(
+                dt, noktaDogruya(oyuncu->position() + axis::up * 0.9f, kok, uc), lazerBirikim);
             if (hasar > 0)
                 OyuncuyaVur(hasar);
         }

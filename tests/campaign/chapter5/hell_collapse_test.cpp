@@ -180,6 +180,23 @@ TEST_F(Collapse, TheTimeOutKillsThePlayerAndARevivalGivesHimTimeToReachTheExit)
     EXPECT_TRUE(exit->isActive());
 }
 
+// The death screen holds the game from the moment he falls to the time-out: revived, he runs
+// again with the count and the debris at once.
+TEST_F(Collapse, ARevivalBehindTheDeathScreenGivesTheCountBackAtOnce)
+{
+    collapse->sure = 1;
+    collapse->Baslat();
+    runSeconds(1.7f);
+    ASSERT_TRUE(health->IsDead());
+    clocks::setScale(0);
+    runSeconds(3);
+    clocks::setScale(1);
+    health->Dirilt(100);
+    runFrames(2);
+    EXPECT_TRUE(collapse->Sayiyor());
+    EXPECT_EQ(countdown(), "ESCAPE: 0:30");
+}
+
 // Once the level is complete the collapse is over: the screens after it run time again, and a
 // count that went on would end in a death behind them.
 TEST_F(Collapse, TheCountStopsAndItsPanelGoesOnceTheLevelIsComplete)

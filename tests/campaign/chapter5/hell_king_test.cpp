@@ -79,11 +79,27 @@ TEST(HellKingShield, ItGivesBackHalfOfEachFramesLossRoundedToEvenBelowFiveHundre
         EXPECT_EQ(KralCehennem::KalkanIadesi(loss), back) << loss;
 }
 
-TEST(HellKingLaser, TheBeamHurtsOnlyWhenTimePassesAndOnlyNearIt)
+// A second inside the beam costs the same at any frame rate: 2 a frame at 60, 4 a frame at 30,
+// 2 every other frame at 120; nothing while no time passes, and nothing from 0.95 m out.
+TEST(HellKingLaser, TheBeamHurtsAsMuchASecondAtAnyFrameRateAndOnlyNearIt)
 {
-    EXPECT_EQ(KralCehennem::LazerHasari(1 / 60.f, 0.5f), 2);
-    EXPECT_EQ(KralCehennem::LazerHasari(0, 0.5f), 0);
-    EXPECT_EQ(KralCehennem::LazerHasari(1 / 60.f, 0.95f), 0);
+    struct Case {
+        float kare;
+        int kareler;
+        float mesafe;
+        int toplam;
+    };
+    const Case cases[] = {{1 / 60.f, 1, 0.5f, 2},      {1 / 60.f, 60, 0.5f, 120},
+                          {1 / 30.f, 30, 0.5f, 120},   {1 / 120.f, 1, 0.5f, 1},
+                          {1 / 120.f, 120, 0.5f, 120}, {1 / 144.f, 144, 0.5f, 120},
+                          {0, 600, 0.5f, 0},           {1 / 60.f, 60, 0.95f, 0}};
+    for (const Case& c : cases) {
+        float birikim = 0;
+        int toplam = 0;
+        for (int i = 0; i < c.kareler; ++i)
+            toplam += KralCehennem::LazerHasari(c.kare, c.mesafe, birikim);
+        EXPECT_EQ(toplam, c.toplam) << 1 / std::max(c.kare, 1e-6f) << " fps, " << c.kareler;
+    }
 }
 
 /// A king awake and fighting 3 m ahead of the player on open ground, where his intro's leap put
@@ -452,4 +468,22 @@ TEST_F(HellKingExecution, TheExecutionEndsInHisOwnDeath)
     EXPECT_TRUE(runUntil([&] { return named("KralBarCanvas") == 0; }, 3));
     EXPECT_TRUE(runUntil([&] { return !brain; }, 14));
     EXPECT_EQ(calls, 1);
+}
+
+// The sword that his execution tore from his hand and drove through him goes back into it at his
+// fall, its curse's light put out, and away with his body: none is left lying in the throne room.
+TEST_F(HellKingExecution, HisSwordGoesBackIntoHisHandAndAwayWithHim)
+{
+    const Ref<Object> kilic = brain->object()->findInTree("KralKilic");
+    const Ref<Object> el = kilic->parent();
+    finisher->OnFinisherPressed();
+    ASSERT_TRUE(runUntil([&] { return named("KralKilic") == 1; }, 2));
+    ASSERT_TRUE(runUntil([&] { return king->Oldu(); }, 6));
+    runFrames(1);
+    EXPECT_EQ(kilic->parent(), el);
+    EXPECT_EQ(kilic->findChild("KilicLanetIsik"), nullptr);
+    ASSERT_TRUE(runUntil([&] { return !brain; }, 14));
+    runFrames(1);
+    EXPECT_FALSE(kilic);
+    EXPECT_EQ(findObject("KralKilic"), nullptr);
 }
