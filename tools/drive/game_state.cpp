@@ -254,7 +254,11 @@ std::vector<Ref<Object>> livingEnemies()
         if (health && !health->IsDead())
             living.push_back(enemy->object());
     }
-    // A boss with a brain of its own, and none of the common one, is an enemy all the same.
+    // A boss with a brain of its own, and none of the common one, is an enemy all the same. Only
+    // the campaign has such bosses; in the endless run the walk would read every part of the
+    // horde between two frames, and the next frame would find its own data out of the cache.
+    if (SonsuzMod::Aktif())
+        return living;
     for (const Ref<HealthSystem>& health : findAll<HealthSystem>()) {
         const Ref<Object> body = health->object();
         if (!health->IsDead() && body->get<ICampaignBoss>() && !body->get<EnemyAI>())
