@@ -46,13 +46,31 @@ int Animator::parameterIndex(std::string_view name) const
     return graph_ ? graph_->findParameter(name) : AnimationGraph::none;
 }
 
+namespace {
+
+/// The share of the way that one frame of damping moves. A crowd's drivers damp by the same time
+/// in every frame, so the last answer is kept.
+float dampedShare(float dampTime)
+{
+    static float seconds = -1;
+    static float damping = -1;
+    static float share = 0;
+    if (clocks::delta() != seconds || dampTime != damping) {
+        seconds = clocks::delta();
+        damping = dampTime;
+        share = 1 - std::exp(-seconds / damping);
+    }
+    return share;
+}
+
+}  // namespace
+
 void Animator::setFloat(int index, float wanted, float dampTime)
 {
     if (index < 0 || index >= valueCount_)
         return;
     float& stored = value(index);
-    stored =
-        dampTime > 0 ? lerp(stored, wanted, 1 - std::exp(-clocks::delta() / dampTime)) : wanted;
+    stored = dampTime > 0 ? lerp(stored, wanted, dampedShare(dampTime)) : wanted;
 }
 
 void Animator::play(std::string_view state, float normalizedTime)
