@@ -317,6 +317,9 @@ TEST_F(Picture, WhatStaysOutOfViewIsLetGoAndDrawnAgainAsItWas)
     put(Shape::Cube, {-1, 0, 3}, Material::unlit(colors::red))->object()->setParent(scenery);
     scenery->add<StaticBatch>();
     put(Shape::Quad, {1, 0, 2}, orangeOverBlue());
+    // Looked at for longer than the wait, so that the chip holds only what this view draws, not
+    // what an earlier picture in the process left behind.
+    runSeconds(11);
     const Shared<Texture> before = render::screenshot();
     const std::size_t held = render::lastCounts().heldBytes;
     ASSERT_GT(held, 0);
