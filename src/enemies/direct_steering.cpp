@@ -125,7 +125,7 @@ void DirectSteering::keepApart(const Object& body)
         const Object& other = *collider->object();
         if (other.isWithin(body))
             continue;
-        if (other.getInParents<EnemyAI>())
+        if (EnemyAI::BeyinGovdesi(collider) || other.getInParents<EnemyAI>())
             ayrisma += repulsion(here, other.position());
         else if (isScenery(other))
             ayrisma += sceneryPush * repulsion(here, collider->closestPoint(here));

@@ -6,6 +6,7 @@
 #include "feedback/sound/zombi_ses.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "player/health_system.h"
 
@@ -53,9 +54,48 @@ float radialStep(float distance, float ideal, float stride)
 
 }  // namespace
 
+namespace {
+
+/// The brain that a collider's object bears, by the collider's slot.
+struct GovdeKaydi {
+    std::uint32_t collider = 0;
+    Ref<const EnemyAI> beyin;
+};
+
+std::vector<GovdeKaydi>& govdeKayitlari()
+{
+    return immortal<std::vector<GovdeKaydi>>();
+}
+
+/// Notes the colliders that the brain's object bears as it is made, if no other brain comes
+/// before this one on it: a later brain, and colliders added later, are asked for as before.
+void govdeleriKaydet(const EnemyAI& beyin)
+{
+    if (beyin.object()->get<EnemyAI>() != &beyin)
+        return;
+    std::vector<GovdeKaydi>& kayitlar = govdeKayitlari();
+    for (const Ref<Collider>& collider : beyin.object()->getAll<Collider>()) {
+        const EntityKey key = collider.key();
+        if (key.slot >= kayitlar.size())
+            kayitlar.resize(std::max<std::size_t>(key.slot + 1, kayitlar.size() * 2));
+        kayitlar[key.slot] = {.collider = key.id, .beyin = &beyin};
+    }
+}
+
+}  // namespace
+
 void EnemyAI::AktifleriSifirla()
 {
     Aktifler.clear();
+    govdeKayitlari().clear();
+}
+
+bool EnemyAI::BeyinGovdesi(const Ref<Collider>& collider)
+{
+    const EntityKey key = collider.key();
+    const std::vector<GovdeKaydi>& kayitlar = govdeKayitlari();
+    return key.slot < kayitlar.size() && kayitlar[key.slot].collider == key.id &&
+           kayitlar[key.slot].beyin;
 }
 
 void EnemyAI::onCreate()
@@ -76,6 +116,7 @@ void EnemyAI::onCreate()
     if (obstructionMask == 0)
         obstructionMask = layers::only(layers::world);
     signals.recordCleanEmission(*object());
+    govdeleriKaydet(*this);
 }
 
 void EnemyAI::onEnable()

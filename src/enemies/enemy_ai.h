@@ -10,6 +10,7 @@
 #include "platform/scene/component.h"
 
 class AudioSource;
+class Collider;
 class HealthSystem;
 class NavAgent;
 
@@ -30,6 +31,11 @@ public:
     /// Forgets the heights remembered, as an arena must whenever it lays its ground out anew or
     /// draws it.
     static void ZeminDegisti();
+
+    /// True when the collider's own object bears a living brain, as its first brain: then
+    /// `getInParents<EnemyAI>()` would find one. False proves nothing, so ask that then. The answer
+    /// comes from a table by collider, where the question would read each component of the figure.
+    static bool BeyinGovdesi(const Ref<Collider>& collider);
 
     /// False in a run until the execution axe is learned: no enemy staggers and no finisher starts.
     static bool SendelemeIzinli();

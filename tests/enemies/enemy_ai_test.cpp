@@ -105,6 +105,25 @@ TEST_F(Brain, RegistrySurvivesRemovalFromTheMiddle)
     EXPECT_THAT(EnemyAI::Aktifler, testing::ElementsAre(all[1]));
 }
 
+TEST_F(Brain, OnlyAColliderOnALivingBrainsOwnObjectIsKnownAsItsBody)
+{
+    const auto enemy = addEnemy({30, 0, 0});
+    const auto other = addEnemy({33, 0, 0});
+    const Ref<Collider> body = enemy->get<Collider>();
+    const Ref<Collider> later = enemy->object()->add<SphereCollider>();
+    const Ref<Collider> wall = addBlock({0, 2, 1.5f}, {4, 4, 0.2f});
+    EXPECT_TRUE(EnemyAI::BeyinGovdesi(body));
+    EXPECT_TRUE(EnemyAI::BeyinGovdesi(other->get<Collider>()));
+    // Not known, though a brain bears it: asked for by the walk up the tree, as before.
+    EXPECT_FALSE(EnemyAI::BeyinGovdesi(later));
+    EXPECT_FALSE(EnemyAI::BeyinGovdesi(wall));
+
+    destroyNow(enemy);
+    EXPECT_FALSE(body->object()->getInParents<EnemyAI>());
+    EXPECT_FALSE(EnemyAI::BeyinGovdesi(body));
+    EXPECT_TRUE(EnemyAI::BeyinGovdesi(other->get<Collider>()));
+}
+
 TEST_F(Brain, WindsUpLongerOutOfViewAndSlowsItsShot)
 {
     addShooter({0, 0, 12});

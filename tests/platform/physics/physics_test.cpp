@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include "platform/physics/detail/geometry.h"
 #include "platform/physics/primitives.h"
 #include "support/frames.h"
 #include "support/matchers.h"
@@ -65,6 +66,31 @@ TEST(Physics, CastsAgreeWithClosestPointsOnTiltedAndMirroredSolids)
         }
         solid->setEnabled(false);
     }
+}
+
+TEST(Physics, TheGapToABoxIsTheSeparationsDistanceToTheBit)
+{
+    using physics::detail::Box;
+    using physics::detail::Capsule;
+    std::mt19937 engine(3);
+    std::uniform_real_distribution<float> draw(-3, 3);
+    const auto somewhere = [&] { return Vec3{draw(engine), draw(engine), draw(engine)}; };
+    const Box box{
+        .center = {4, 1, -2}, .axes = mat3_cast(euler(25, 70, 40)), .halfSize = {0.5f, 1.2f, 0.3f}};
+    int touching = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // Balls and capsules, from deep inside to well clear, some of them grazing a face.
+        const Vec3 a = box.center + somewhere() * (i % 3 == 0 ? 0.2f : 1.0f);
+        const Vec3 b = i % 2 == 0 ? a : a + somewhere() * 0.5f;
+        const Capsule probe{a, b, i % 5 == 0 ? 0.0f : 0.1f * static_cast<float>(i % 17)};
+        const float gap = physics::detail::gapBetween(probe, box);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(gap),
+                  std::bit_cast<std::uint32_t>(physics::detail::separation(probe, box).distance))
+            << i;
+        touching += gap <= 0;
+    }
+    EXPECT_GT(touching, 500);
+    EXPECT_LT(touching, 2500);
 }
 
 TEST(Physics, CollidersFollowTheirAncestorsAtOnceAndVanishWithThem)

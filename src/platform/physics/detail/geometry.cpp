@@ -174,6 +174,18 @@ Contact separation(const Capsule& probe, const Box& box)
     return {contact.distance, box.toWorld(contact.point), box.axes * contact.normal};
 }
 
+float gapBetween(const Capsule& probe, const Box& box)
+{
+    // A ball's ends are one point, which the box's frame takes to one point.
+    const Vec3 a = box.toLocal(probe.a);
+    const Capsule local{a, probe.b == probe.a ? a : box.toLocal(probe.b), probe.radius};
+    const Vec3 onProbe = segmentPointNearestBox(local.a, local.b, box.halfSize);
+    const PointPair pair{onProbe, glm::clamp(onProbe, -box.halfSize, box.halfSize)};
+    if (pair.coincide())
+        return escapeFromBox(local, onProbe, box.halfSize).distance;
+    return glm::length(pair.onProbe - pair.onShape) - probe.radius;
+}
+
 Contact separation(const Capsule& probe, const Triangle& triangle)
 {
     const Vec3 normal = triangle.normal();

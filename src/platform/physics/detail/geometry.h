@@ -57,6 +57,10 @@ Contact separation(const Capsule& probe, const Capsule& capsule);
 Contact separation(const Capsule& probe, const Box& box);
 Contact separation(const Capsule& probe, const Triangle& triangle);
 
+/// The distance that `separation` gives, to the bit, without the contact's place and normal in the
+/// world: all that an overlap asks of the many boxes that a crowd's queries test.
+float gapBetween(const Capsule& probe, const Box& box);
+
 bool intersects(const Box& first, const Box& second);
 
 /// Where a ray of unit direction enters the shape. Nothing when it starts inside.

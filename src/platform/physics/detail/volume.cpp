@@ -172,7 +172,8 @@ bool Volume::overlaps(const Capsule& probe) const
 {
     return std::visit(
         Overloads{[&](const PlacedMesh& placed) { return touchesMesh(placed, probe); },
-                  [&](const auto& convex) { return separation(probe, convex).distance <= 0; }},
+                  [&](const Box& box) { return gapBetween(probe, box) <= 0; },
+                  [&](const Capsule& capsule) { return separation(probe, capsule).distance <= 0; }},
         form_);
 }
 
