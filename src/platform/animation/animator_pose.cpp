@@ -89,6 +89,12 @@ void Animator::evaluate()
 
 void Animator::pose(bool allBones)
 {
+    // A crowd's bones lie apart in memory, out of the cache: ask for all of them before the clips
+    // are sampled, so that they come while it works and many wait at once.
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        if (const Object* it = bones_[i].get(); it && (allBones || readElsewhere_[i]))
+            it->prefetchPose();
+    }
     Pose& pose = scratch<Pose>(Use::Result);
     sampleAll(pose, allBones);
     write(pose, allBones);
@@ -132,9 +138,19 @@ void Animator::forgetViews()
 
 bool Animator::isSeen()
 {
+    const Views& seen = takenViews();
+    // Most of a crowd stands well out of view, and stays so: its place alone says so, and its
+    // renderers, each apart in memory, are left unread. A cube that holds every box fails the
+    // frustum's test by the same plane as each box in it, so the answer is the one the boxes
+    // would give. A reach is only ever measured on renderers that there were.
+    const bool byPlace = !seenLast_ && reach_ > 0 && cullSlack > 0 && !ignoresCullSlack;
+    const Vec3 here = byPlace ? object()->positionUnkept() : Vec3(0);
+    if (byPlace && std::ranges::none_of(seen.views, [&](const CameraView& view) {
+            return view.frustum.overlaps(Bounds{here, Vec3(reach_ + cullSlack)});
+        }))
+        return false;
     if (renderers_.empty())
         return true;
-    const Views& seen = takenViews();
     if (cullSlack <= 0 || ignoresCullSlack || seenLast_) {
         seenLast_ = std::ranges::any_of(renderers_, [&](const Ref<Renderer>& renderer) {
             return renderer && renderer->isVisibleIn(seen.views);
@@ -144,23 +160,14 @@ bool Animator::isSeen()
         return seenLast_;
     }
 
-    // Most of a crowd stands well out of view, and stays so: its place alone says so, and its
-    // renderers, each apart in memory, are left unread. A cube that holds every box fails the
-    // frustum's test by the same plane as each box in it, so the answer is the one the boxes
-    // would give.
-    const Vec3 here = object()->positionUnkept();
-    const Bounds around{here, Vec3(reach_ + cullSlack)};
-    if (reach_ > 0 && std::ranges::none_of(seen.views, [&](const CameraView& view) {
-            return view.frustum.overlaps(around);
-        }))
-        return false;
     // Every box is read, also after one is seen, so that the reach holds all of them.
+    const Vec3 from = byPlace ? here : object()->positionUnkept();
     bool visible = false;
     for (const Ref<Renderer>& renderer : renderers_) {
         if (!renderer || !renderer->isRunning())
             continue;
         const Bounds box = renderer->cullingBounds();
-        const Vec3 far = abs(box.center - here) + box.extents;
+        const Vec3 far = abs(box.center - from) + box.extents;
         reach_ = std::max({reach_, far.x, far.y, far.z});
         visible = visible || renderer->isVisibleIn(seen.views, box);
     }
@@ -242,12 +249,6 @@ void Animator::sampleAll(Pose& pose, bool allBones) const
 
 void Animator::write(const Pose& pose, bool allBones)
 {
-    // A crowd's bones lie apart in memory, out of the cache: ask for all of them before the first
-    // write waits for its own.
-    for (std::size_t i = 0; i < bones_.size(); ++i) {
-        if (const Object* it = bones_[i].get(); it && (allBones || readElsewhere_[i]))
-            it->prefetchPose();
-    }
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         Object* bone = bones_[i].get();
         if (!bone || !(allBones || readElsewhere_[i]))
