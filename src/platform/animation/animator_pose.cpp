@@ -59,6 +59,40 @@ bool isReadElsewhere(const Object& part, const Object* head)
                                [&](const Object* child) { return isReadElsewhere(*child, head); });
 }
 
+/// Whether a frustum holds the whole box: a convex solid holds a box when it holds its corners.
+bool holds(const Frustum& frustum, const Bounds& box)
+{
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                        corner & 4 ? 1.0f : -1.0f};
+        if (!frustum.overlaps({box.center + side * box.extents, Vec3(0)}))
+            return false;
+    }
+    return true;
+}
+
+bool overlapsAView(const Views& seen, const Bounds& around)
+{
+    return std::ranges::any_of(
+        seen.views, [&](const CameraView& view) { return view.frustum.overlaps(around); });
+}
+
+/// Wholly inside a running camera's view that would draw one of the running renderers.
+bool isInsideAView(const Views& seen, std::span<const Ref<Renderer>> renderers,
+                   const Bounds& around)
+{
+    // A little to spare, so that no box in it can round to just outside.
+    constexpr float spare = 0.01f;
+    const Bounds within{around.center, around.extents + spare};
+    return std::ranges::any_of(seen.views, [&](const CameraView& view) {
+        return holds(view.frustum, within) &&
+               std::ranges::any_of(renderers, [&](const Ref<Renderer>& renderer) {
+                   return renderer && renderer->isRunning() &&
+                          layers::contains(view.cullingMask, renderer->object()->layer());
+               });
+    });
+}
+
 /// Far figures write their skin-only bones on one frame in this many.
 constexpr int farFrames = 3;
 
@@ -138,20 +172,10 @@ void Animator::forgetViews()
 
 bool Animator::isSeen()
 {
-    const Views& seen = takenViews();
-    // Most of a crowd stands well out of view, and stays so: its place alone says so, and its
-    // renderers, each apart in memory, are left unread. A cube that holds every box fails the
-    // frustum's test by the same plane as each box in it, so the answer is the one the boxes
-    // would give. A reach is only ever measured on renderers that there were.
-    const bool byPlace = !seenLast_ && reach_ > 0 && cullSlack > 0 && !ignoresCullSlack;
-    const Vec3 here = byPlace ? object()->positionUnkept() : Vec3(0);
-    if (byPlace && std::ranges::none_of(seen.views, [&](const CameraView& view) {
-            return view.frustum.overlaps(Bounds{here, Vec3(reach_ + cullSlack)});
-        }))
-        return false;
     if (renderers_.empty())
         return true;
-    if (cullSlack <= 0 || ignoresCullSlack || seenLast_) {
+    const Views& seen = takenViews();
+    if (cullSlack <= 0 || ignoresCullSlack) {
         seenLast_ = std::ranges::any_of(renderers_, [&](const Ref<Renderer>& renderer) {
             return renderer && renderer->isVisibleIn(seen.views);
         });
@@ -160,17 +184,30 @@ bool Animator::isSeen()
         return seenLast_;
     }
 
+    // Most of a crowd stands well out of view, or well inside it, and stays so: its place alone
+    // says so, and its renderers' bounds, each apart in memory, are left unread. A cube that holds
+    // every box fails the frustum's test by the same plane as each box in it, and a cube wholly
+    // inside a view holds only boxes that overlap it, so the answer is the one the boxes would
+    // give.
+    const Vec3 here = object()->positionUnkept();
+    if (reach_ > 0) {
+        const Bounds around{here, Vec3(reach_ + cullSlack)};
+        if (seenLast_ ? isInsideAView(seen, renderers_, around) : !overlapsAView(seen, around))
+            return seenLast_;
+    }
     // Every box is read, also after one is seen, so that the reach holds all of them.
-    const Vec3 from = byPlace ? here : object()->positionUnkept();
     bool visible = false;
     for (const Ref<Renderer>& renderer : renderers_) {
         if (!renderer || !renderer->isRunning())
             continue;
         const Bounds box = renderer->cullingBounds();
-        const Vec3 far = abs(box.center - from) + box.extents;
+        const Vec3 far = abs(box.center - here) + box.extents;
         reach_ = std::max({reach_, far.x, far.y, far.z});
         visible = visible || renderer->isVisibleIn(seen.views, box);
     }
+    // Out of view it is measured afresh.
+    if (seenLast_ && !visible)
+        reach_ = 0;
     seenLast_ = visible;
     return visible;
 }
