@@ -81,8 +81,10 @@ void EnemyAnimator::HavuzSifirla()
 
 void EnemyAnimator::onUpdate()
 {
-    if (!animator || oldu)
+    const Animator* driven = animator.get();
+    if (!driven || oldu)
         return;
+    driven->prefetchParameters();
     const float speed = MeasureSpeed();
     const Parametreler& yerler = ParametreYerleri();
     animator->setFloat(yerler.hiz, speed, parameterDamping);

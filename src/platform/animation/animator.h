@@ -114,6 +114,9 @@ public:
     int parameterIndex(std::string_view name) const;
     /// The same as by name; -1 is ignored.
     void setFloat(int index, float value, float dampTime = 0);
+    /// For a driver that sets parameters in every frame: asks ahead for the line that holds their
+    /// values, so that it comes while the driver reads the rest of its figure.
+    void prefetchParameters() const { __builtin_prefetch(&heldValues_, 1); }
     /// It stays set until a transition takes it.
     void setTrigger(std::string_view name) { setFloat(name, 1); }
 
