@@ -13,6 +13,20 @@ constexpr float parameterDamping = 0.12f;
 constexpr float slowestWalk = 0.55f;
 constexpr float fastestWalk = 2.2f;
 
+/// The share of the way that the smoothed speed moves in a frame of this length. A crowd's drivers
+/// all ask it with the same length, so the last answer is kept.
+float smoothingShare(float seconds)
+{
+    constexpr float rate = 10;
+    static float lastSeconds = -1;
+    static float share = 0;
+    if (seconds != lastSeconds) {
+        lastSeconds = seconds;
+        share = 1 - std::exp(-rate * seconds);
+    }
+    return share;
+}
+
 bool isAttackState(std::string_view state)
 {
     return state == "Saldiri" || state == "Saldiri2" || state == "Attack";
@@ -67,12 +81,14 @@ void EnemyAnimator::HavuzSifirla()
 
 void EnemyAnimator::onUpdate()
 {
-    if (!animator || oldu)
+    const Animator* driven = animator.get();
+    if (!driven || oldu)
         return;
+    driven->prefetchParameters();
     const float speed = MeasureSpeed();
     const Parametreler& yerler = ParametreYerleri();
     animator->setFloat(yerler.hiz, speed, parameterDamping);
-    yumusakHiz = lerp(yumusakHiz, speed, 1 - std::exp(-10 * clocks::delta()));
+    yumusakHiz = lerp(yumusakHiz, speed, smoothingShare(clocks::delta()));
     if (yuruCarpanVar) {
         const float rate = referansHiz > 0.01f ? speed / referansHiz : 1;
         animator->setFloat(yerler.yuruCarpan, clamp(rate, slowestWalk, fastestWalk),
@@ -82,9 +98,9 @@ void EnemyAnimator::onUpdate()
 
 const EnemyAnimator::Parametreler& EnemyAnimator::ParametreYerleri()
 {
-    const Shared<AnimationGraph>& graph = animator->graph();
-    if (graph != parametreler.graph) {
-        parametreler = {.graph = graph,
+    if (animator->graphAddress() != parametreler.graph) {
+        parametreGrafi = animator->graph();
+        parametreler = {.graph = parametreGrafi.get(),
                         .hiz = animator->parameterIndex("Hiz"),
                         .yuruCarpan = animator->parameterIndex("YuruCarpan")};
     }
@@ -93,7 +109,8 @@ const EnemyAnimator::Parametreler& EnemyAnimator::ParametreYerleri()
 
 float EnemyAnimator::MeasureSpeed()
 {
-    if (agent && agent->isEnabled() && agent->isOnMesh()) {
+    // A crowd's agents lie apart in memory, and in the endless mode every one is off.
+    if (NavAgent::anyRunning() && agent && agent->isEnabled() && agent->isOnMesh()) {
         oncekiPoz.reset();
         return length(flat(agent->velocity()));
     }

@@ -17,15 +17,33 @@ class EnemyAI;
 class HealthSystem;
 class NavAgent;
 
-class EnemyAnimator : public Component, public IHavuzSifirlanir {
+class alignas(cacheLineSize) EnemyAnimator : public Component, public IHavuzSifirlanir {
+    // A crowd's drivers lie apart in memory: what each frame reads fills the rest of the
+    // component's own line and the next.
+    bool oldu = false;
+    bool yuruCarpanVar = false;
+    float yumusakHiz = 0;  ///< Smoothed ground speed.
+
 public:
     /// Those left empty are found on the object or its parents.
     Ref<Animator> animator;
+
+private:
+    std::optional<Vec3> oncekiPoz;  ///< Where it stood a frame ago.
+    /// Where the graph keeps "Hiz" and "YuruCarpan", looked up again when the graph changes.
+    struct Parametreler {
+        const AnimationGraph* graph = nullptr;
+        int hiz = -1;
+        int yuruCarpan = -1;
+    };
+    Parametreler parametreler;
+
+public:
+    float referansHiz = 2.6f;  ///< The ground speed at which the walk plays at its own rate.
     Ref<EnemyAI> ai;
     Ref<HealthSystem> health;
     Ref<NavAgent> agent;
 
-    float referansHiz = 2.6f;      ///< The ground speed at which the walk plays at its own rate.
     float tamTepkiBekleme = 1.4f;  ///< Least time between two full hit reactions.
     float tamTepkiMaxHiz = 0.8f;   ///< Any faster, a hit only shakes the bones.
     float agirDarbeOrani = 0.2f;   ///< A hit of this share of its health interrupts an attack.
@@ -47,20 +65,10 @@ private:
     void OnAttack();
     void OnHit();
     void OnDeath();
-
-    /// Where the graph keeps "Hiz" and "YuruCarpan", looked up again when the graph changes.
-    struct Parametreler {
-        Shared<AnimationGraph> graph;  ///< Held, so that no other graph can take its address.
-        int hiz = -1;
-        int yuruCarpan = -1;
-    };
     const Parametreler& ParametreYerleri();
 
     Ref<DusmanSarsilma> sarsilma;
-    Parametreler parametreler;
-    std::optional<Vec3> oncekiPoz;  ///< Where it stood a frame ago.
+    /// Held, so that no other graph can take the address that `parametreler` knows it by.
+    Shared<AnimationGraph> parametreGrafi;
     float sonTamTepki = -infinity;  ///< The time of the last full hit reaction.
-    float yumusakHiz = 0;           ///< Smoothed ground speed.
-    bool yuruCarpanVar = false;
-    bool oldu = false;
 };

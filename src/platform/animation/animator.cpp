@@ -6,8 +6,12 @@
 void Animator::setGraph(Shared<AnimationGraph> graph)
 {
     graph_ = std::move(graph);
+    steps_ = graph_.get();
     bound_ = false;
-    valueCount_ = graph_ ? countOf(graph_->parameters_) : 0;
+    const int count = graph_ ? countOf(graph_->parameters_) : 0;
+    if (count > std::numeric_limits<decltype(valueCount_)>::max())
+        throw std::length_error("An animation graph has too many parameters");
+    valueCount_ = static_cast<decltype(valueCount_)>(count);
     heldValues_ = {};
     farValues_.clear();
     for (int i = 0; i < valueCount_; ++i) {
@@ -87,15 +91,46 @@ void Animator::play(std::string_view state, float normalizedTime)
 void Animator::stepAll()
 {
     forgetViews();
-    RunList<Animator>::forEach([](Animator& animator) {
-        if (animator.graph_)
-            animator.step(clocks::delta() * animator.speed);
-    });
+    RunList<Animator>::forEach(
+        [](Animator& animator) {
+            if (animator.steps_)
+                animator.step(clocks::delta() * animator.speed);
+        },
+        fetchAhead);
     forgetViews();
+}
+
+void Animator::fetchAhead(const Animator& animator, RunListAhead stage)
+{
+    // Each stage reads only what the one before asked for, so that a crowd's figures wait for
+    // memory many at once rather than one after another.
+    const Object& place = *animator.place_;
+    switch (stage) {
+    case RunListAhead::Far:
+        // The whole of what a step reads, to the end of the renderers' list.
+        for (const char* line = reinterpret_cast<const char*>(&animator);
+             line < reinterpret_cast<const char*>(&animator.renderers_ + 1); line += cacheLineSize)
+            __builtin_prefetch(line);
+        __builtin_prefetch(&animator.renderers_ + 1);
+        break;
+    case RunListAhead::Middle:
+        place.prefetchPlace();
+        if (animator.seenLast_ && !animator.renderers_.empty())
+            __builtin_prefetch(animator.renderers_.data());
+        break;
+    case RunListAhead::Near:
+        place.prefetchParentPlace();
+        if (animator.seenLast_) {
+            for (const Ref<Renderer>& renderer : animator.renderers_)
+                __builtin_prefetch(renderer.get());
+        }
+        break;
+    }
 }
 
 void Animator::onEnable()
 {
+    place_ = object().get();
     RunList<Animator>::add(*this);
     frame::addSystem(Stage::Animation, stepAll);
 }
@@ -139,16 +174,19 @@ void Animator::step(float seconds)
         pose(!defersSkinOnlyBones());
     }
 
+    const bool leaves = leaving.clip && !interrupted_ && !leaving.clip->events.empty();
+    if (!leaves && arriving.clip->events.empty())
+        return;
     // A listener may swap the graph, which owns the clips.
     const Shared<AnimationGraph> graph = graph_;
-    if (leaving.clip && !interrupted_)
+    if (leaves)
         raiseEvents(leaving);
     raiseEvents(arriving);
 }
 
 void Animator::takeTransition()
 {
-    for (const AnimationGraph::Transition& transition : graph_->transitions_) {
+    for (const AnimationGraph::Transition& transition : steps_->transitions_) {
         if (!isOpen(transition))
             continue;
         if (transition.trigger != AnimationGraph::none)
@@ -157,7 +195,7 @@ void Animator::takeTransition()
         interrupted_ = true;
         return;
     }
-    const AnimationGraph::State& state = graph_->states_[newest().state];
+    const AnimationGraph::State& state = steps_->states_[newest().state];
     if (state.then != AnimationGraph::none && newest().runs >= state.settings.exitTime) {
         fadeTo(state.then, state.settings.exitFade);
         interrupted_ = false;
@@ -171,7 +209,7 @@ bool Animator::isOpen(const AnimationGraph::Transition& transition) const
     // With no trigger to use up, a transition into the present state would restart it for ever.
     if (transition.trigger == none ? transition.to == state : value(transition.trigger) == 0)
         return false;
-    if (transition.from == none ? graph_->states_[state].settings.isFinal
+    if (transition.from == none ? steps_->states_[state].settings.isFinal
                                 : transition.from != state)
         return false;
     return transition.condition == none ||
@@ -194,7 +232,7 @@ void Animator::fadeTo(int state, float seconds)
 
 Animator::Played Animator::advance(Playhead& playhead, float seconds, float weight)
 {
-    const AnimationGraph::State& state = graph_->states_[playhead.state];
+    const AnimationGraph::State& state = steps_->states_[playhead.state];
     seconds *= state.settings.speed;
     if (state.speedBy != AnimationGraph::none)
         seconds *= value(state.speedBy);
@@ -235,7 +273,7 @@ std::string_view Animator::nameOf(const Playhead& playhead) const
 
 Animator::Mix Animator::mixOf(const Playhead& playhead) const
 {
-    const AnimationGraph::State& state = graph_->states_[playhead.state];
+    const AnimationGraph::State& state = steps_->states_[playhead.state];
     const float by = state.blendBy == AnimationGraph::none ? 0 : value(state.blendBy);
     const AnimationGraph::Motion* low = &state.motions.front();
     while (low != &state.motions.back() && low[1].value <= by)

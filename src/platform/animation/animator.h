@@ -10,6 +10,7 @@
 
 class Renderer;
 class SkinnedRenderer;
+enum class RunListAhead;
 
 enum class HumanBone {
     Hips,
@@ -33,34 +34,71 @@ enum class HumanBone {
 /// It rewrites what its clips drive in every frame, between the updates and the late updates, even
 /// at speed 0; all else keeps its edits. Switched off it holds the pose, and starts afresh in the
 /// first state when switched on again. Unknown parameters are ignored, and read as 0.
-class Animator : public BuiltinComponent {
+class alignas(cacheLineSize) Animator : public BuiltinComponent {
     template <class>
     friend class RunList;
 
-    /// First, beside the component's own flags, so that the list's pass over a crowd's animators
-    /// reads one line of each.
+    // A crowd's animators lie apart in memory and each is read once a frame, so what the step of a
+    // figure that no one sees reads fills the rest of the component's own line and the next: the
+    // list's mark, the flags, the clock, the parameters that the drivers set (all in the second
+    // line, which is all that a driver reads) and the seen test's answer and reach. What posing
+    // reads follows, and what is read seldom comes last.
     Transient<bool> listed_;
+    bool bound_ : 1 = false;
+    bool interrupted_ : 1 = false;  ///< The current state was cut short: it raises no more events.
+    bool holding_ : 1 = false;      ///< A fade was cut short, and the new one starts from `held_`.
+    bool seenLast_ : 1 = true;      ///< At the last test.
+
+public:
+    /// Leaves the bones alone while no camera sees a renderer below it. Time and events run on.
+    bool cullsOffScreen = false;
+    /// Moves its object by the clips' `travel`.
+    bool rootMotion = false;
+
+private:
+    /// Half the side of the smallest cube about its place that has held every renderer's culling
+    /// bounds whenever they were read since the figure was last seen; 0 until they have been.
+    float reach_ = 0;
+    /// `graph_` itself, read in every step where the handle would be read only to be dereferenced.
+    const AnimationGraph* steps_ = nullptr;
+    std::uint8_t valueCount_ = 0;
+    // A few parameters' values are held here, beside the clock: a crowd's drivers set them and
+    // its step reads them in every frame, and kept apart they would be read from memory once
+    // more in each. A graph of more keeps them all in `farValues_`.
+    static constexpr int heldValues = 5;
+    std::array<float, heldValues> heldValues_{};
 
 public:
     float speed = 1;
-    /// Leaves the bones alone while no camera sees a renderer below it. Time and events run on.
-    bool cullsOffScreen = false;
-    /// Farther than this from every camera, the bones that only a skin reads are written on every
-    /// third frame, from the clips' present time. Bones that carry anything, and the head with all
-    /// above it, are written every frame. 0 writes all of them every frame.
-    float fullRateDistance = 0;
     /// With `cullsOffScreen`, metres that the renderers below it may stray beyond the reach that
     /// they were measured to have from its place: a figure that was not seen at its last test and
     /// whose place lies farther than both outside every camera's view is not seen, and its
     /// renderers are not read. Each test of an unseen figure that reads them measures their reach
     /// again, and the first after it was seen measures it afresh. 0 reads them in every test.
     float cullSlack = 0;
+
+private:
+    struct Playhead {
+        int state = AnimationGraph::none;
+        float runs = 0;
+    };
+    Playhead current_;
+    Playhead next_;
+    float fadeTime_ = 0;
+    float fadeLength_ = 0;
+
+public:
     /// For checks that `cullSlack` changes nothing: every animator then reads its renderers.
     static inline bool ignoresCullSlack = false;
-    /// Moves its object by the clips' `travel`.
-    bool rootMotion = false;
+    /// Farther than this from every camera, the bones that only a skin reads are written on every
+    /// third frame, from the clips' present time. Bones that carry anything, and the head with all
+    /// above it, are written every frame. 0 writes all of them every frame.
+    float fullRateDistance = 0;
     /// May be null, and then the animator does nothing.
     const Shared<AnimationGraph>& graph() const { return graph_; }
+    /// The same graph's address, which tells whether it is still the same graph, for a driver that
+    /// asks in every frame: read beside the parameters' values, where the handle lies apart.
+    const AnimationGraph* graphAddress() const { return steps_; }
     void setGraph(Shared<AnimationGraph> graph);
 
     bool isHumanoid() const { return !humanBones.empty(); }
@@ -76,6 +114,9 @@ public:
     int parameterIndex(std::string_view name) const;
     /// The same as by name; -1 is ignored.
     void setFloat(int index, float value, float dampTime = 0);
+    /// For a driver that sets parameters in every frame: asks ahead for the line that holds their
+    /// values, so that it comes while the driver reads the rest of its figure.
+    void prefetchParameters() const { __builtin_prefetch(&heldValues_, 1); }
     /// It stays set until a transition takes it.
     void setTrigger(std::string_view name) { setFloat(name, 1); }
 
@@ -92,10 +133,6 @@ public:
     void evaluate();
 
 private:
-    struct Playhead {
-        int state = AnimationGraph::none;
-        float runs = 0;
-    };
     /// The one or two clips that a state plays just now.
     struct Mix {
         const AnimationGraph::Motion* low;
@@ -134,6 +171,7 @@ private:
         return valueCount_ <= heldValues ? heldValues_[index] : farValues_[index];
     }
     static void stepAll();
+    static void fetchAhead(const Animator& animator, RunListAhead stage);
     /// The cameras' views, which `isSeen` takes once for many animators, are out of date.
     static void forgetViews();
     void onEnable() override;
@@ -163,28 +201,9 @@ private:
     void pose(bool allBones);
     void write(const Pose& pose, bool allBones);
 
-    // A crowd's animators lie apart in memory and each is read once a frame, so what every step
-    // reads comes first: the clock and the renderers that say whether the figure is seen. What
-    // posing reads follows, and what is read seldom (the held pose, the humanoid's map) comes last.
-    Shared<AnimationGraph> graph_;
-    // A few parameters' values are held here, beside the clock: a crowd's drivers set them and
-    // its step reads them in every frame, and kept apart they would be read from memory once
-    // more in each. A graph of more keeps them all in `farValues_`.
-    static constexpr int heldValues = 7;
-    std::array<float, heldValues> heldValues_{};
-    int valueCount_ = 0;
-    Playhead current_;
-    Playhead next_;
-    float fadeTime_ = 0;
-    float fadeLength_ = 0;
-    bool interrupted_ = false;  ///< The current state was cut short, so it raises no more events.
-    bool holding_ = false;      ///< A fade was cut short, and the new one starts from `held_`.
-    bool bound_ = false;
     int frameOffset_ = 0;  ///< Spreads the far figures' full writes over the frames.
-    /// Half the side of the smallest cube about its place that has held every renderer's culling
-    /// bounds whenever they were read since the figure was last seen; 0 until they have been.
-    float reach_ = 0;
-    bool seenLast_ = true;  ///< At the last test.
+    /// Its object, for asking ahead for the figure's place without making a handle, which reads it.
+    const Object* place_ = nullptr;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Object>> bones_;
     /// For each bone: something besides a skin may read it, so it is written every frame.
@@ -193,6 +212,7 @@ private:
     Pose rest_;
     Pose held_;
     std::vector<float> farValues_;
+    Shared<AnimationGraph> graph_;
 
 public:
     /// Empty unless the figure is a humanoid.

@@ -59,6 +59,40 @@ bool isReadElsewhere(const Object& part, const Object* head)
                                [&](const Object* child) { return isReadElsewhere(*child, head); });
 }
 
+/// Whether a frustum holds the whole box: a convex solid holds a box when it holds its corners.
+bool holds(const Frustum& frustum, const Bounds& box)
+{
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                        corner & 4 ? 1.0f : -1.0f};
+        if (!frustum.overlaps({box.center + side * box.extents, Vec3(0)}))
+            return false;
+    }
+    return true;
+}
+
+bool overlapsAView(const Views& seen, const Bounds& around)
+{
+    return std::ranges::any_of(
+        seen.views, [&](const CameraView& view) { return view.frustum.overlaps(around); });
+}
+
+/// Wholly inside a running camera's view that would draw one of the running renderers.
+bool isInsideAView(const Views& seen, std::span<const Ref<Renderer>> renderers,
+                   const Bounds& around)
+{
+    // A little to spare, so that no box in it can round to just outside.
+    constexpr float spare = 0.01f;
+    const Bounds within{around.center, around.extents + spare};
+    return std::ranges::any_of(seen.views, [&](const CameraView& view) {
+        return holds(view.frustum, within) &&
+               std::ranges::any_of(renderers, [&](const Ref<Renderer>& renderer) {
+                   return renderer && renderer->isRunning() &&
+                          layers::contains(view.cullingMask, renderer->object()->layer());
+               });
+    });
+}
+
 /// Far figures write their skin-only bones on one frame in this many.
 constexpr int farFrames = 3;
 
@@ -89,6 +123,12 @@ void Animator::evaluate()
 
 void Animator::pose(bool allBones)
 {
+    // A crowd's bones lie apart in memory, out of the cache: ask for all of them before the clips
+    // are sampled, so that they come while it works and many wait at once.
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        if (const Object* it = bones_[i].get(); it && (allBones || readElsewhere_[i]))
+            it->prefetchPose();
+    }
     Pose& pose = scratch<Pose>(Use::Result);
     sampleAll(pose, allBones);
     write(pose, allBones);
@@ -135,7 +175,7 @@ bool Animator::isSeen()
     if (renderers_.empty())
         return true;
     const Views& seen = takenViews();
-    if (cullSlack <= 0 || ignoresCullSlack || seenLast_) {
+    if (cullSlack <= 0 || ignoresCullSlack) {
         seenLast_ = std::ranges::any_of(renderers_, [&](const Ref<Renderer>& renderer) {
             return renderer && renderer->isVisibleIn(seen.views);
         });
@@ -144,16 +184,17 @@ bool Animator::isSeen()
         return seenLast_;
     }
 
-    // Most of a crowd stands well out of view, and stays so: its place alone says so, and its
-    // renderers, each apart in memory, are left unread. A cube that holds every box fails the
-    // frustum's test by the same plane as each box in it, so the answer is the one the boxes
-    // would give.
+    // Most of a crowd stands well out of view, or well inside it, and stays so: its place alone
+    // says so, and its renderers' bounds, each apart in memory, are left unread. A cube that holds
+    // every box fails the frustum's test by the same plane as each box in it, and a cube wholly
+    // inside a view holds only boxes that overlap it, so the answer is the one the boxes would
+    // give.
     const Vec3 here = object()->positionUnkept();
-    const Bounds around{here, Vec3(reach_ + cullSlack)};
-    if (reach_ > 0 && std::ranges::none_of(seen.views, [&](const CameraView& view) {
-            return view.frustum.overlaps(around);
-        }))
-        return false;
+    if (reach_ > 0) {
+        const Bounds around{here, Vec3(reach_ + cullSlack)};
+        if (seenLast_ ? isInsideAView(seen, renderers_, around) : !overlapsAView(seen, around))
+            return seenLast_;
+    }
     // Every box is read, also after one is seen, so that the reach holds all of them.
     bool visible = false;
     for (const Ref<Renderer>& renderer : renderers_) {
@@ -164,6 +205,9 @@ bool Animator::isSeen()
         reach_ = std::max({reach_, far.x, far.y, far.z});
         visible = visible || renderer->isVisibleIn(seen.views, box);
     }
+    // Out of view it is measured afresh.
+    if (seenLast_ && !visible)
+        reach_ = 0;
     seenLast_ = visible;
     return visible;
 }
@@ -242,12 +286,6 @@ void Animator::sampleAll(Pose& pose, bool allBones) const
 
 void Animator::write(const Pose& pose, bool allBones)
 {
-    // A crowd's bones lie apart in memory, out of the cache: ask for all of them before the first
-    // write waits for its own.
-    for (std::size_t i = 0; i < bones_.size(); ++i) {
-        if (const Object* it = bones_[i].get(); it && (allBones || readElsewhere_[i]))
-            it->prefetchPose();
-    }
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         Object* bone = bones_[i].get();
         if (!bone || !(allBones || readElsewhere_[i]))

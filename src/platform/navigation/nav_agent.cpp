@@ -10,6 +10,11 @@ bool NavAgent::isOnMesh() const
     return walker() != nullptr;
 }
 
+bool NavAgent::anyRunning()
+{
+    return NavWorld::instance().hasAgents();
+}
+
 bool NavAgent::setDestination(Vec3 destination)
 {
     Walker* onMesh = walker();

@@ -32,6 +32,9 @@ public:
     bool isStopped = false;   ///< While set it brakes and stands, keeping its path.
 
     bool isOnMesh() const;
+    /// False while no agent runs, and then none is on the mesh: a crowd's parts can skip reading
+    /// their own agents.
+    static bool anyRunning();
 
     /// Heads for the nearest point of the mesh; false when there is none, or the agent is off it.
     /// Cheap enough for every frame: small changes are planned for only a few times a second.

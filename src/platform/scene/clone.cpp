@@ -57,7 +57,7 @@ private:
         reserve(object, sizeof(Object), alignof(Object));
         for (const Component* component : object.components_) {
             if (component->type_->copy)
-                reserve(*component, component->type_->size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+                reserve(*component, component->type_->size, component->type_->alignment);
             else
                 logError("{} cannot be cloned", component->typeName());
         }

@@ -275,6 +275,20 @@ public:
     /// the local pose ahead of a write to it, so that many such fetches wait at once. The pose and
     /// the flag that the write tests share one cache line.
     void prefetchPose() const { __builtin_prefetch(&localPosition_, 1); }
+    /// The same ahead of a glance at its place (`positionUnkept`): the lines of its local pose, of
+    /// its parent and of the place kept in its world pose.
+    void prefetchPlace() const
+    {
+        __builtin_prefetch(&localPosition_);
+        __builtin_prefetch(&parent_);
+        __builtin_prefetch(&worldPose_.matrix[3]);
+    }
+    /// The same for its parent, once the line that names the parent has come.
+    void prefetchParentPlace() const
+    {
+        if (parent_)
+            parent_->prefetchPlace();
+    }
 
     detail::Match match(const detail::ComponentQuery& query) const;
     void matchAll(const detail::ComponentQuery& query, std::vector<detail::Match>& matches) const;

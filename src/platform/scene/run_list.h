@@ -3,6 +3,9 @@
 
 #include "platform/scene/component.h"
 
+/// The stages by which `RunList::forEach` asks ahead for what a member's step will read.
+enum class RunListAhead { Far, Middle, Near };
+
 /// Components leave by themselves when they stop running. `T` has a `Transient<bool> listed_`.
 template <class T>
 class RunList {
@@ -16,12 +19,7 @@ public:
     /// `step` may enable, disable and destroy members. What it throws is logged.
     static void forEach(auto step)
     {
-        std::vector<Ref<T>>& members = immortal<RunList>().members_;
-        std::erase_if(members, [](const Ref<T>& member) {
-            if (member)
-                *member->listed_ = member->isRunning();
-            return !member || !member->isRunning();
-        });
+        std::vector<Ref<T>>& members = pruned();
         constexpr std::size_t lookAhead = 2;
         for (std::size_t i = 0; i < members.size(); ++i) {
             // Members lie apart in memory: fetch one ahead while this one steps.
@@ -32,6 +30,41 @@ public:
         }
     }
 
+    /// The same, and before each member's step `fetch(member, stage)` for the stages `Far`,
+    /// `Middle` and `Near` in turn, a few members apart, so that each stage may follow a pointer
+    /// that the stage before asked the processor to fetch. It must change nothing.
+    static void forEach(auto step, auto fetch)
+    {
+        std::vector<Ref<T>>& members = pruned();
+        constexpr std::size_t far = 6;
+        constexpr std::size_t middle = 4;
+        constexpr std::size_t near = 2;
+        const auto fetchAt = [&](std::size_t i, RunListAhead stage) {
+            if (i < members.size()) {
+                if (const T* member = members[i].get())
+                    fetch(*member, stage);
+            }
+        };
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            fetchAt(i + far, RunListAhead::Far);
+            fetchAt(i + middle, RunListAhead::Middle);
+            fetchAt(i + near, RunListAhead::Near);
+            if (T* member = members[i].get(); member && member->isRunning())
+                contain(member->typeName(), [&] { step(*member); });
+        }
+    }
+
 private:
+    static std::vector<Ref<T>>& pruned()
+    {
+        std::vector<Ref<T>>& members = immortal<RunList>().members_;
+        std::erase_if(members, [](const Ref<T>& member) {
+            if (member)
+                *member->listed_ = member->isRunning();
+            return !member || !member->isRunning();
+        });
+        return members;
+    }
+
     std::vector<Ref<T>> members_;
 };

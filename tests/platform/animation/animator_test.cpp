@@ -214,6 +214,44 @@ TEST_F(AnAnimator, KeepsTimeButNotPoseOffScreen)
     EXPECT_NEAR(armX(), 17, 0.01f);
 }
 
+TEST_F(AnAnimator, KnowsAFigureDeepInViewSeenByItsPlaceUntilNothingOfItWouldBeDrawn)
+{
+    const Ref<Renderer> skin = createShape(Shape::Cube, "Skin", model)->get<Renderer>();
+    const Ref<Camera> camera = Object::create("Eye")->add<Camera>();
+    camera->object()->setPosition({0, 0, -10});
+    animator->cullsOffScreen = true;
+    animator->cullSlack = 2;
+    animator->play("Attack");
+    // The first frames read the box and measure its reach; the later ones go by the place alone.
+    runFrames(3);
+    const auto posedOnNextFrame = [&] {
+        const float before = armX();
+        runFrames();
+        return armX() != before;
+    };
+    EXPECT_TRUE(posedOnNextFrame());
+
+    struct Case {
+        std::string_view what;
+        std::function<void(bool)> hide;
+    };
+    const Case cases[] = {
+        {"switched off", [&](bool hidden) { skin->setEnabled(!hidden); }},
+        {"out of the camera's layers",
+         [&](bool hidden) {
+             camera->cullingMask = hidden ? layers::allBut(layers::world) : layers::all;
+         }},
+    };
+    for (const Case& hidden : cases) {
+        hidden.hide(true);
+        EXPECT_FALSE(posedOnNextFrame()) << hidden.what;
+        EXPECT_FALSE(posedOnNextFrame()) << hidden.what;
+        hidden.hide(false);
+        EXPECT_TRUE(posedOnNextFrame()) << hidden.what;
+        EXPECT_TRUE(posedOnNextFrame()) << hidden.what;
+    }
+}
+
 TEST_F(AnAnimator, SeesThroughACameraThatAnEarlierAnimatorMoved)
 {
     // This animator carries the camera on its arm, and the other is seen only once it has moved.

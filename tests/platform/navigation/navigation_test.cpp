@@ -59,7 +59,9 @@ TEST(Navigation, AStoppedAgentKeepsItsPathAndADisabledOneLetsGo)
     EXPECT_TRUE(runUntil([&] { return !agent->hasPath(); }, 4));
     EXPECT_THAT(agent->position(), isNear({5, 0, -5}, 0.1f));
 
+    EXPECT_TRUE(NavAgent::anyRunning());
     agent->setEnabled(false);
+    EXPECT_FALSE(NavAgent::anyRunning());
     agent->object()->setPosition({-9, 1, 9});
     runFrames(5);
     EXPECT_FALSE(agent->setDestination(Vec3(0)));
@@ -68,6 +70,9 @@ TEST(Navigation, AStoppedAgentKeepsItsPathAndADisabledOneLetsGo)
     agent->setEnabled(true);
     runFrames();
     EXPECT_THAT(agent->position(), isNear({-9, 0.5f, 9}));
+    // An agent switched off with its object is off the mesh too.
+    agent->object()->setActive(false);
+    EXPECT_FALSE(NavAgent::anyRunning());
 }
 
 TEST(Navigation, WallsStopRaysMovesAndShovesButNotWarps)

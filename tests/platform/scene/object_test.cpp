@@ -24,6 +24,12 @@ private:
     void onCreate() override { createdAt = position(); }
 };
 
+/// Laid out by cache line, as a crowd's hot parts are.
+class alignas(64) Ledger : public Component {
+public:
+    std::array<char, 100> entries{};
+};
+
 }  // namespace
 
 TEST(Objects, ReparentingKeepsTheWorldPoseOrTheLocalOne)
@@ -158,11 +164,15 @@ TEST(Objects, ACloneKeepsValuesRemapsInnerHandlesAndLeavesTheRestBehind)
     puppet->strings = {hand, outsider};
     puppet->tugged.subscribe([] {});
     puppet->dance = puppet->after(5, [] {});
+    hand->add<Ledger>()->entries[99] = 'z';
 
     const auto copy = clone(puppet->object(), {1, 2, 3}, {})->get<Puppet>();
     EXPECT_EQ(copy->object()->name, "Puppet(Clone)");
     for (const Ref<Object>& part : copy->object()->tree())
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(part.get()) % alignof(Object), 0u);
+    const Ref<Ledger> ledger = copy->object()->child(0)->get<Ledger>();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ledger.get()) % alignof(Ledger), 0u);
+    EXPECT_EQ(ledger->entries[99], 'z');
     EXPECT_THAT(copy->createdAt, isNear({1, 2, 3}));
     EXPECT_FALSE(copy->tugged.hasListeners());
     EXPECT_FALSE(copy->dance.isRunning());

@@ -24,6 +24,8 @@ public:
     void remove(const NavAgent& agent);
     /// Null for an agent that is disabled or off the mesh.
     Walker* walkerOf(const NavAgent& agent);
+    /// Whether any agent runs: while none does, none is on the mesh.
+    bool hasAgents() const { return !walkers_.empty(); }
 
 private:
     struct Cut {

@@ -19,6 +19,8 @@ struct ComponentType {
 
     std::string name;
     std::size_t size;
+    /// Above the heap's own, for a class laid out by cache line.
+    std::size_t alignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     int executionOrder;
     Copier copy;  ///< Null for a class that cannot be copied.
 
@@ -35,7 +37,6 @@ struct ComponentType {
 template <class T>
 ComponentType& componentType()
 {
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     static ComponentType* const type = [] {
         ComponentType::Copier copy = nullptr;
         if constexpr (std::is_copy_constructible_v<T>) {
@@ -43,7 +44,10 @@ ComponentType& componentType()
                 return new (memory) T(static_cast<const T&>(original));
             };
         }
-        return new ComponentType(typeid(T), sizeof(T), T::executionOrder, copy);
+        auto* made = new ComponentType(typeid(T), sizeof(T), T::executionOrder, copy);
+        if (alignof(T) > made->alignment)
+            made->alignment = alignof(T);
+        return made;
     }();
     return *type;
 }
