@@ -102,6 +102,16 @@ void SonsuzSpawner::OncedenGetirParcalar(std::size_t sira) const
     }
 }
 
+Ref<HealthSystem> SonsuzSpawner::CanliCani(std::size_t sira) const
+{
+    // Spawns since the last upkeep come after its entries, and a reused enemy's last life may
+    // have been taken out from between them.
+    const Ref<Object>& enemy = canlilar[sira];
+    if (sira < parcalar.size() && parcalar[sira].id == enemy.id() && parcalar[sira].can)
+        return parcalar[sira].can;
+    return enemy->get<HealthSystem>();
+}
+
 /// The entries keep their order from one upkeep to the next: new ones come at the end, and a
 /// reused enemy's last life may have been taken out from between. A part not found before is
 /// looked for again, and so is one destroyed since.
