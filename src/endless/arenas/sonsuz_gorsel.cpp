@@ -23,6 +23,8 @@ constexpr float RIM_YOGUNLUK = 0.55f;
 constexpr std::string_view rimOzelligi = "_ZivoRimRenk";
 constexpr int enCokLeke = 1023;
 constexpr float enYuksekLekeli = 4;  ///< Enemies higher above the ground have no blob.
+/// How many enemies ahead the blobs ask for the places that they will read.
+constexpr std::size_t lekeOnceden = 8;
 
 /// Colour multipliers, by material name.
 constexpr std::pair<std::string_view, Color> RENK_DUZELT[] = {
@@ -155,9 +157,18 @@ void SonsuzGorsel::onUpdate()
 void SonsuzGorsel::LekeleriCiz()
 {
     matrisler.clear();
-    for (const Ref<Object>& dusman : sp->canlilar) {
+    const std::vector<Ref<Object>>& canlilar = sp->canlilar;
+    for (std::size_t i = 0; i < canlilar.size(); ++i) {
         if (countOf(matrisler) == enCokLeke)
             break;
+        // The enemies lie apart in memory: ask for the places of those ahead, so that the reads
+        // wait together rather than one by one.
+        if (i + lekeOnceden < canlilar.size()) {
+            const auto* ileride = reinterpret_cast<const char*>(canlilar[i + lekeOnceden].get());
+            __builtin_prefetch(ileride);
+            __builtin_prefetch(ileride + 2 * cacheLineSize);
+        }
+        const Ref<Object>& dusman = canlilar[i];
         if (!dusman || !dusman->isActive())
             continue;
         const auto [kayit, yeni] = yaricap.Bul(dusman.id());

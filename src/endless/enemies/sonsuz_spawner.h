@@ -72,6 +72,8 @@ public:
     /// `simdiki` that stands `mesafe` metres from the camera.
     int LodDuzeyi(int simdiki, float mesafe) const;
     int CanliSayisi() const { return countOf(canlilar); }
+    /// The health of `canlilar[sira]`: the one that the upkeep holds, or else found anew.
+    Ref<HealthSystem> CanliCani(std::size_t sira) const;
     /// The room left under the hard cap, which bounds forced spawns too.
     int TavanPayi() const;
     /// Empty before the first spawn.
@@ -130,6 +132,8 @@ private:
 
     void Bakim(const SonsuzMod& mod);
     CanliParcalari TutulanParcalar(Object& enemy, std::size_t& sira) const;
+    void OncedenGetir(std::size_t sira) const;
+    void OncedenGetirParcalar(std::size_t sira) const;
     void SinirButcesi(Object& g, const HavuzluDusman* hd, const Frustum& duzlem, Vec3 oyuncuPoz);
     void LodSec(HavuzluDusman& hd, Vec3 kamPoz, bool zorla) const;
     static bool Gorunur(const Object& g);

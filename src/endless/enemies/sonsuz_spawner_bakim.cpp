@@ -18,6 +18,8 @@ constexpr float animatorTamHizMesafe = 12;
 /// How far a figure's drawn parts may stray beyond their measured reach from its animator between
 /// two tests: the feet's correction, a float, a pose.
 constexpr float animatorKadrajPayi = 2;
+/// How many enemies ahead the upkeep asks for the parts that it will read.
+constexpr std::size_t onceden = 8;
 
 /// Lets a skin's bounds follow its pose, or else freezes them as they are.
 void followPose(SkinnedRenderer& skin, bool follows)
@@ -36,7 +38,9 @@ void SonsuzSpawner::Bakim(const SonsuzMod& mod)
     // would have every component of each root read from memory in a crowd.
     parcaTampon.clear();
     std::size_t sira = 0;
+    std::size_t siradaki = 0;
     std::erase_if(canlilar, [&](const Ref<Object>& enemy) {
+        OncedenGetir(siradaki++ + onceden);
         if (!enemy)
             return true;
         const CanliParcalari parts = TutulanParcalar(*enemy, sira);
@@ -49,17 +53,63 @@ void SonsuzSpawner::Bakim(const SonsuzMod& mod)
 
     const Vec3 player = mod.Oyuncu()->position();
     const Ref<Camera> camera = Camera::main();
+    // Neither moves while the enemies are looked after.
+    const Frustum* view = camera ? &camera->frustum() : nullptr;
+    const Vec3 eye = camera ? camera->position() : Vec3(0);
     for (std::size_t i = 0; i < canlilar.size(); ++i) {
+        OncedenGetirParcalar(i);
         Object& enemy = *canlilar[i];
-        if (camera) {
+        if (view) {
             HavuzluDusman* hd = parcalar[i].havuzlu.get();
-            SinirButcesi(enemy, hd, camera->frustum(), player);
+            SinirButcesi(enemy, hd, *view, player);
             if (hd)
-                LodSec(*hd, camera->position(), false);
+                LodSec(*hd, eye, false);
         }
         if (flatDistance(enemy.position(), player) > isinlanmaMesafe && !Gorunur(enemy))
             enemy.setPosition(SpawnNoktasi(player, true));
     }
+}
+
+/// The enemies lie apart in memory, and each of their parts is read from it in turn: asking for
+/// those of the ones ahead lets many reads wait at once, where each would wait alone.
+void SonsuzSpawner::OncedenGetir(std::size_t sira) const
+{
+    if (sira < canlilar.size())
+        __builtin_prefetch(canlilar[sira].get());
+    if (sira < parcalar.size())
+        __builtin_prefetch(parcalar[sira].can.get());
+}
+
+void SonsuzSpawner::OncedenGetirParcalar(std::size_t sira) const
+{
+    // An object's world pose lies two lines past its start.
+    constexpr std::size_t poseLine = 2 * cacheLineSize;
+    if (const std::size_t ahead = sira + onceden; ahead < canlilar.size()) {
+        __builtin_prefetch(reinterpret_cast<const char*>(canlilar[ahead].get()) + poseLine);
+        __builtin_prefetch(parcalar[ahead].havuzlu.get());
+    }
+    if (const std::size_t near = sira + onceden / 2; near < canlilar.size()) {
+        if (const HavuzluDusman* hd = parcalar[near].havuzlu.get())
+            __builtin_prefetch(hd->skinler.data());
+    }
+    if (const std::size_t next = sira + 1; next < canlilar.size()) {
+        if (const HavuzluDusman* hd = parcalar[next].havuzlu.get()) {
+            for (const HavuzluDusman::Skin& skin : hd->skinler) {
+                if (const SkinnedRenderer* renderer = skin.cizici.get())
+                    __builtin_prefetch(&renderer->fixedBounds, 1);
+            }
+        }
+    }
+}
+
+Ref<HealthSystem> SonsuzSpawner::CanliCani(std::size_t sira) const
+{
+    // Spawns since the last upkeep come after its entries, and a reused enemy's last life may
+    // have been taken out from between them.
+    const Ref<Object>& enemy = canlilar[sira];
+    if (sira < parcalar.size() && parcalar[sira].id == enemy.id() && parcalar[sira].can)
+        return parcalar[sira].can;
+    return enemy->get<HealthSystem>();
 }
 
 /// The entries keep their order from one upkeep to the next: new ones come at the end, and a

@@ -20,6 +20,8 @@ constexpr float yaricapOran = 0.4f;
 constexpr float okBoyut = 74;
 constexpr float titresimAralik = 1.4f;
 constexpr float scanInterval = 0.12f;
+/// How many enemies ahead a scan asks for the places that it will read.
+constexpr std::size_t onceden = 8;
 /// The screens drawn from here up come and go themselves, or freeze the run.
 constexpr int hudLayers = 2900;
 /// An arrow that would lie over a HUD number or control comes in along its way, in these steps of
@@ -144,15 +146,26 @@ void ArkaTehditUyarisi::Tara(Vec3 facing)
         return;
 
     yeniKritikTampon.clear();
-    for (const Ref<Object>& enemy : spawner->canlilar) {
+    const Vec3 player = oyuncuCan->position();
+    const std::vector<Ref<Object>>& enemies = spawner->canlilar;
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        // The enemies lie apart in memory: ask for the places of those ahead, so that the reads
+        // wait together rather than one by one.
+        if (i + onceden < enemies.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(enemies[i + onceden].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 2 * cacheLineSize);
+        }
+        const Ref<Object>& enemy = enemies[i];
         if (!enemy)
             continue;
-        const Vec3 offset = flat(enemy->position() - oyuncuCan->position());
+        const Vec3 offset = flat(enemy->position() - player);
         const float gap = length(offset);
         if (gap < 0.5f || gap > menzil)
             continue;
         const float angle = signedAngle(facing, offset, axis::up);
-        const Ref<HealthSystem> health = enemy->get<HealthSystem>();
+        // Held by the spawner, where a search would read each of the root's parts.
+        const Ref<HealthSystem> health = spawner->CanliCani(i);
         if (std::abs(angle) < arkaAci || (health && health->IsDead()))
             continue;
         tehditler.push_back({.aci = angle, .mesafe = gap});

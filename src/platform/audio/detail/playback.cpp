@@ -68,7 +68,9 @@ void Playback::track(AudioSource& source)
 void Playback::advance()
 {
     std::erase_if(sounding_, [](Ref<AudioSource> it) { return !it || it->voices_->empty(); });
-    for (const Ref<AudioSource> source : sounding_) {
+    for (std::size_t i = 0; i < sounding_.size(); ++i) {
+        fetchAhead(i);
+        const Ref<AudioSource> source = sounding_[i];
         if (isHeld(*source))
             continue;
         for (AudioSource::Voice& voice : *source->voices_) {
@@ -81,6 +83,20 @@ void Playback::advance()
         std::erase_if(*source->voices_, [](const AudioSource::Voice& voice) {
             return voice.seconds >= voice.clip->length();
         });
+    }
+}
+
+void Playback::fetchAhead(std::size_t next) const
+{
+    // A crowd's voices lie apart in memory: ask for the sources some way ahead, and for the voices
+    // of those nearer, whose sources have arrived by then.
+    constexpr std::size_t sourceAhead = 4;
+    constexpr std::size_t voicesAhead = 2;
+    if (next + sourceAhead < sounding_.size())
+        __builtin_prefetch(sounding_[next + sourceAhead].get());
+    if (next + voicesAhead < sounding_.size()) {
+        if (const AudioSource* source = sounding_[next + voicesAhead].get())
+            __builtin_prefetch(source->voices_->data(), 1);
     }
 }
 

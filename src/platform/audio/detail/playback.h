@@ -24,6 +24,7 @@ public:
 private:
     void advance();
     void submit();
+    void fetchAhead(std::size_t next) const;
     void gatherAudible(const AudioSource& source);
     /// Leaves out the least important voices: those past `audio::sameClipLimit` copies of one clip,
     /// then those past `audio::voiceLimit`.

@@ -38,20 +38,37 @@ void CallList::remove(Component& component)
 
 void CallList::run()
 {
-    constexpr std::size_t lookAhead = 2;
     for (auto& [order, bucket] : buckets_) {
         closeGaps(bucket);
         const std::size_t due = bucket.members.size();
         for (std::size_t i = 0; i < due; ++i) {
-            // A horde's components lie apart in memory: fetch one ahead while this one runs.
-            if (i + lookAhead < due)
-                __builtin_prefetch(bucket.members[i + lookAhead]);
+            fetchAhead(bucket, i);
             Component* const component = bucket.members[i];
             if (!component)
                 continue;
             contain(component->typeName(), [&] { (component->*callback_)(); });
             if (!(component->type_->*wanted_))
                 remove(*component);
+        }
+    }
+}
+
+void CallList::fetchAhead(const Bucket& bucket, std::size_t next)
+{
+    // A horde's components lie apart in memory, and so do their objects, whose pose nearly every
+    // update reads: ask for the components some way ahead, and for the objects of those nearer,
+    // whose components have arrived by then, so that the reads wait together rather than in turn.
+    constexpr std::size_t componentAhead = 4;
+    constexpr std::size_t objectAhead = 2;
+    constexpr std::size_t worldPoseLine = 2 * cacheLineSize;
+    const std::size_t due = bucket.members.size();
+    if (next + componentAhead < due)
+        __builtin_prefetch(bucket.members[next + componentAhead]);
+    if (next + objectAhead < due) {
+        if (const Component* component = bucket.members[next + objectAhead]) {
+            const auto* object = reinterpret_cast<const char*>(component->object_);
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + worldPoseLine);
         }
     }
 }

@@ -24,6 +24,7 @@ private:
     };
 
     CallList(void (Component::*callback)(), bool ComponentType::* wanted, int Component::* slot);
+    static void fetchAhead(const Bucket& bucket, std::size_t next);
     void closeGaps(Bucket& bucket) const;
 
     void (Component::*callback_)();
