@@ -24,7 +24,9 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
 #include "platform/render/ribbon.h"
+#include "platform/render/shader.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -68,6 +70,8 @@ constexpr float dashRange = 2.2f;
 constexpr float gemRange = 25;
 constexpr float feelerLength = 2;
 constexpr float turnPerFrame = 9;  ///< Degrees, at 60 Hz.
+/// What molten rock is drawn with, in a pool of lava or a river of it.
+constexpr std::string_view moltenShader = "lava";
 constexpr float firingCone = 6;
 
 int beat(int frames)
@@ -200,15 +204,74 @@ std::optional<Vec3> wayOutOfCorner(Vec3 eye, Vec3 body, std::span<const Ref<Obje
     return best;
 }
 
+/// The surface that a ray straight down from `from` meets first, within `depth`, and whether it is
+/// drawn as molten rock. Enemies and the player stand on the ground; they are not it.
+std::optional<std::pair<Vec3, bool>> surfaceBelow(Vec3 from, float depth)
+{
+    const auto hit = physics::raycast(
+        from, axis::down, depth, layers::allBut(layers::player, layers::enemy), Triggers::Ignore);
+    if (!hit)
+        return std::nullopt;
+    const Ref<Renderer> surface = hit->object()->get<Renderer>();
+    const Shared<Material> look = surface ? surface->material() : nullptr;
+    return std::pair{hit->point, look && look->shader()->name() == moltenShader};
+}
+
+/// Whether the ground at `at`, at any height over it, is molten rock as it is drawn, or a thin
+/// crust over it, such as the glowing rim of a pool, which burns as the pool does.
+bool isMolten(Vec3 at)
+{
+    constexpr float above = 0.5f;
+    constexpr float depth = 3.5f;  ///< Past the floor that a step could reach.
+    constexpr float crust = 0.25f;
+    const auto top = surfaceBelow(at + axis::up * above, depth);
+    if (!top || top->second)
+        return top.has_value();
+    const auto under = surfaceBelow(top->first - axis::up * 0.02f, crust);
+    return under && under->second;
+}
+
 /// Whether a step that way, or the one after it, would be into lava.
 bool burns(Vec3 from, Vec3 way)
 {
-    constexpr float step = 1.5f;
-    constexpr float molten = 0.2f;
-    if (!SonsuzMod::Aktif() || SonsuzHaritaVeri::Secili().id != "volkan")
-        return false;
-    return SonsuzVolkanHarita::LavEtkisi(from + way * step) > molten ||
-           SonsuzVolkanHarita::LavEtkisi(from + way * (2 * step)) > molten;
+    if (SonsuzMod::Aktif()) {
+        constexpr float step = 1.5f;
+        constexpr float molten = 0.2f;
+        if (SonsuzHaritaVeri::Secili().id != "volkan")
+            return false;
+        return SonsuzVolkanHarita::LavEtkisi(from + way * step) > molten ||
+               SonsuzVolkanHarita::LavEtkisi(from + way * (2 * step)) > molten;
+    }
+    // The feet take up more than the line down the middle: a step along the edge of a pool burns
+    // as surely as one into it.
+    constexpr float steps[] = {0.6f, 1.5f};
+    constexpr float feet[] = {-0.5f, 0, 0.5f};
+    const Vec3 side = cross(axis::up, way);
+    for (const float ahead : steps)
+        for (const float aside : feet)
+            if (isMolten(from + way * ahead + side * aside))
+                return true;
+    return false;
+}
+
+/// Whether the straight way from `from` to `to` crosses lava, looked at a stride at a time.
+bool crossesLava(Vec3 from, Vec3 to)
+{
+    constexpr float stride = 1;
+    const Vec3 along = flat(to - from);
+    const int strides = int(length(along) / stride);
+    for (int i = 1; i <= strides; ++i)
+        if (isMolten(from + along * (float(i) / float(strides + 1))))
+            return true;
+    return false;
+}
+
+/// Whether a player would walk to `at`: straight over firm ground, or round the lava by a way
+/// that leads all the way there. What lies on an islet in a lake of lava is not worth a burn.
+bool walkableTo(Vec3 body, Vec3 at)
+{
+    return SonsuzMod::Aktif() || !crossesLava(body, at) ||
+           navigation::findPath(body, at).status == PathStatus::Complete;
 }
 
 constexpr float hazardMargin = 1;
@@ -271,6 +334,37 @@ Vec3 avoidWalls(Vec3 from, Vec3 heading, std::span<const Hazard> hazards)
         }
     }
     return -heading;
+}
+
+/// Off molten ground, whatever else asked for the heading: the heading while its next steps stay
+/// on firm ground; else, with lava under or beside the feet, the way out of it; else the way
+/// nearest the heading that keeps off it, or standing still where none does.
+Vec3 keepOffLava(Vec3 from, Vec3 heading)
+{
+    if (SonsuzMod::Aktif())
+        return heading;
+    if (heading != Vec3(0) && !burns(from, heading))
+        return heading;
+    constexpr float besideFeet = 0.8f;
+    Vec3 out{0};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 way = euler(0, 45.0f * float(i), 0) * axis::forward;
+        if (isMolten(from + way * besideFeet))
+            out -= way;
+    }
+    if (length(flat(out)) > 0.1f)
+        return normalized(flat(out));
+    if (heading == Vec3(0))
+        return heading;
+    constexpr float swerves[] = {45, -45, 90, -90, 135, -135, 180};
+    for (const bool heedWalls : {true, false}) {
+        for (const float swerve : swerves) {
+            const Vec3 way = euler(0, swerve, 0) * heading;
+            if ((!heedWalls || isClear(from, way, feelerLength)) && !burns(from, way))
+                return way;
+        }
+    }
+    return Vec3(0);
 }
 
 std::optional<Vec2> findAnswer()
@@ -386,7 +480,8 @@ std::optional<Vec3> neededSupply(Vec3 body, Vec3 eye)
         const float range = distance(pickup->position(), body);
         // What lies behind a wall, or a shut gate, is not seen.
         if (wanted && range < nearest && std::abs(pickup->position().y - body.y) < 2 &&
-            isClear(eye, normalized(pickup->position() - eye), distance(pickup->position(), eye))) {
+            isClear(eye, normalized(pickup->position() - eye), distance(pickup->position(), eye)) &&
+            walkableTo(body, pickup->position())) {
             nearest = range;
             best = pickup->position();
         }
@@ -423,7 +518,7 @@ std::optional<int> loadedSlot()
 }
 
 /// A gun lying in plain sight that the player has not yet got: a player takes what he sees.
-std::optional<Vec3> newGunInSight(Vec3 eye)
+std::optional<Vec3> newGunInSight(Vec3 body, Vec3 eye)
 {
     constexpr float reach = 20;
     const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
@@ -440,7 +535,7 @@ std::optional<Vec3> newGunInSight(Vec3 eye)
         const float range = distance(at, eye);
         const auto hit = physics::raycast(eye, normalized(at - eye), range,
                                           layers::allBut(layers::player), Triggers::Ignore);
-        if (range < nearest && std::abs(at.y - eye.y) < 2.5f && !hit) {
+        if (range < nearest && std::abs(at.y - eye.y) < 2.5f && !hit && walkableTo(body, at)) {
             nearest = range;
             best = at;
         }
@@ -657,6 +752,7 @@ void Bot::act()
         heading = fightJudge(body, heading);
         heading = runFromCollapse(body, heading);
     }
+    heading = keepOffLava(eye, heading);
     const Vec3 local = conjugate(player->rotation()) * heading;
     walk({local.x, local.z});
 
@@ -1009,7 +1105,7 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
     const bool fleeing = countdownShown();
     std::optional<Vec3> errand = fleeing ? std::nullopt : supplyInSight(body, eye, !target);
     if (!errand && !fleeing)
-        errand = newGunInSight(eye);
+        errand = newGunInSight(body, eye);
     if (!errand && !target)
         errand = partInSight(eye);
     if (!errand && !target)

@@ -225,5 +225,9 @@ private:
     std::optional<Vec3> supplySeen_;         ///< A supply that it needs, saw and goes for.
     int supplySince_ = 0;                    ///< When it first saw that one.
     std::optional<Vec3> liftSeen_;           ///< Where the compass last put the lift.
+    Vec3 hellRetreat_{0};                    ///< The way it last backed off from the king of hell.
+    Vec3 hellKingSeen_{0};                   ///< Where he stood the frame before.
+    float hellCircling_ = 1;                 ///< Which way round him it keeps: 1 or −1.
+    int hellDashed_ = -1000;                 ///< When it last dashed out of his lunge.
     bool atTheLift_ = false;  ///< It stood still at a slot or in the cabin on purpose last frame.
 };

@@ -1,11 +1,14 @@
 /// The king of hell, as the bot plays him: from what the screen shows of him. It walks up to him
-/// while he sits on his throne; keeps a few metres from his sword; runs out of the disc of his
-/// slam and out past the circle of fire that his ring will fill, jumping the ring where it cannot
-/// outrun it; sidesteps his bones; takes cover from his beam behind whatever can stand between it
-/// and his eye, or else gets further away, where the beam passes quicker; and goes to him when he
-/// kneels with the diamond over his head, so that his execution is offered.
+/// while he sits on his throne; keeps a few metres from his sword, and round him just beyond it;
+/// dashes out of his reach when he has closed on it and across his way when he lunges at it, seen
+/// by how fast he comes; runs out of the disc of his slam and out past the circle of fire that his
+/// ring will fill, jumping the ring where it cannot outrun it; sidesteps his bones; takes cover
+/// from his beam behind whatever can stand between it and his eye, or else gets further away, where
+/// the beam passes quicker; and goes to him when he kneels with the diamond over his head, so that
+/// his execution is offered.
 #include "platform/physics/physics.h"
 #include "platform/render/ribbon.h"
+#include "player/ultra_hareket.h"
 #include "tools/drive/bot_kit.h"
 #include "tools/drive/screen_search.h"
 
@@ -17,9 +20,15 @@ constexpr float discMargin = 2.2f;
 /// From his room's doorway to his throne, with some to spare: seen from further off, through a
 /// gate or over a wall, he is no way to walk.
 constexpr float throneInReach = 45;
-constexpr float ringClear = 11;    ///< Past the 9 m where the fire ring stops widening.
-constexpr float ringJump = 1.1f;   ///< How near an oncoming ring must be for a jump.
-constexpr float swordRoom = 8;     ///< Past the reach of his heavy swing, 6.3 m.
+constexpr float ringClear = 11;   ///< Past the 9 m where the fire ring stops widening.
+constexpr float ringJump = 1.1f;  ///< How near an oncoming ring must be for a jump.
+constexpr float swordRoom = 8;    ///< Past the reach of his heavy swing, 6.3 m.
+constexpr float closeIn = 4.2f;   ///< Within his strike's reach, and a little more.
+constexpr float keptBand = 3;     ///< How far beyond his reach it keeps round him.
+/// His dash runs at 17 m/s, his walk at 4.3 at most: quicker than this he lunges.
+constexpr float lungeSpeed = 9;
+constexpr float lungeReach = 10;  ///< His dash runs 9 m at most.
+constexpr float headOn = 0.8f;
 constexpr float coverSearch = 10;  ///< How far it looks for cover from the beam.
 constexpr float finisherReach = 2.4f;
 constexpr float boneForesight = 1;
@@ -56,22 +65,30 @@ Vec3 away(Vec3 from, Vec3 centre)
 }
 
 /// Away from him, by the way that leads to the most open floor: backed into a corner by him it
-/// is cut down, so a way along a wall that opens out beats one straight back into it.
-Vec3 retreat(Vec3 body, Vec3 at)
+/// is cut down, so a way along a wall that opens out beats one straight back into it. The way
+/// taken the frame before is kept unless another is clearly better: in a corner, two ways out
+/// along its walls score alike, and to flit between them is to stand still under his sword. A way
+/// that a wall closes within a step is no way, however straight back from him it leads.
+Vec3 retreat(Vec3 body, Vec3 at, Vec3 before)
 {
+    constexpr float steadiness = 0.5f;
     constexpr float stride = 4;
+    constexpr float leastOpen = 2;
     const Vec3 back = away(body, at);
     Vec3 best = back;
     float bestScore = -infinity;
     for (int i = 0; i < 12; ++i) {
         const Vec3 way = aroundAxis(30.f * float(i), axis::up) * back;
         const float ahead = openness(body + axis::up, way, stride);
+        if (ahead < leastOpen)
+            continue;
         const Vec3 spot = body + way * ahead;
         float room = 0;
         for (int j = 0; j < 8; ++j)
             room +=
                 openness(spot + axis::up, aroundAxis(45.f * float(j), axis::up) * axis::forward, 8);
-        const float score = ahead / stride + room / 64 + dot(way, back) * 0.9f;
+        const float score = ahead / stride + room / 32 + dot(way, back) * 0.9f +
+                            steadiness * std::max(dot(way, before), 0.f);
         if (score > bestScore) {
             bestScore = score;
             best = way;
@@ -116,6 +133,28 @@ Vec3 Bot::fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 he
         if (frame_ % beat(tapPeriod) == 0)
             tap(findTapPoint("ZiplaButton"));
     };
+    const Ref<UltraHareket> moves = UltraHareket::Ornek;
+    const auto dash = [&] {
+        if (moves && moves->Sarj() >= 1 && frame_ % beat(tapPeriod) == 0)
+            tap(findTapPoint("AtilButonu"));
+    };
+    // Lunging at it, far quicker than he walks: across his way, at a dash. A lunge that ends with
+    // it against a wall pins it there under his sword.
+    const Vec3 before = std::exchange(hellKingSeen_, at);
+    if (clocks::delta() > 0 && before != Vec3(0)) {
+        const Vec3 velocity = flat(at - before) / clocks::delta();
+        const Vec3 toBot = flat(body - at);
+        if (length(velocity) > lungeSpeed && length(toBot) < lungeReach &&
+            dot(normalized(velocity), normalized(toBot)) > headOn) {
+            const Vec3 side = cross(axis::up, normalized(velocity));
+            // At once: his run is over in half a second.
+            if (moves && moves->Sarj() >= 1 && frame_ - hellDashed_ > beat(tapPeriod)) {
+                tap(findTapPoint("AtilButonu"));
+                hellDashed_ = frame_;
+            }
+            return go(dot(side, toBot) >= 0 ? side : -side);
+        }
+    }
 
     // Asleep on his throne he is in plain view and nothing else is: it goes to him. Far off, or
     // out of its sight behind the walls of his room, the way there is the level's to show; and
@@ -136,7 +175,8 @@ Vec3 Bot::fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 he
         if (const std::optional<Vec3> hide = cover(body, eye))
             return flatDistance(*hide, body) > 0.3f ? go(normalized(flat(*hide - body))) : Vec3(0);
         // In the open the beam crosses it the quicker the further it is.
-        return go(retreat(body, at));
+        hellRetreat_ = retreat(body, at, hellRetreat_);
+        return go(hellRetreat_);
     }
     if (const Ref<Object> disc = findRoot("TehlikeHalkasi")) {
         if (flatDistance(body, disc->position()) < disc->localScale().x / 2 + discMargin)
@@ -183,7 +223,22 @@ Vec3 Bot::fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 he
     // Kneeling with the diamond over his head: the execution is offered from near him.
     if (const Ref<Object> mark = king->findInTree("StaggerOk"); mark && mark->isActive())
         return d > finisherReach ? go(normalized(flat(at - body))) : Vec3(0);
-    if (d < swordRoom)
-        return go(retreat(body, at));
+    if (d < swordRoom) {
+        // Caught within his reach, where his blows land before a step takes it out: at a dash.
+        if (d < closeIn)
+            dash();
+        hellRetreat_ = retreat(body, at, hellRetreat_);
+        return go(hellRetreat_);
+    }
+    hellRetreat_ = Vec3(0);
+    // Just out of his reach it keeps there, round him, rather than step back in and out of it: a
+    // lunge aimed where it stood then passes it by. What it goes for away from him, it goes for.
+    const Vec3 toKing = normalized(flat(at - body));
+    if (d < swordRoom + keptBand && dot(heading, toKing) > 0.3f) {
+        const Vec3 round = cross(axis::up, toKing) * hellCircling_;
+        if (openness(body + axis::up, round, 2) < 2)
+            hellCircling_ = -hellCircling_;
+        return go(cross(axis::up, toKing) * hellCircling_);
+    }
     return heading;
 }

@@ -220,9 +220,10 @@ private:
     /// His attacks and their effects, which his death stops; the sweep's among them.
     std::vector<SequenceHandle> saldirilar;
     SequenceHandle lazerCo;
-    float lazerBirikim = 0;  ///< The beam's damage not yet dealt, short of a whole.
-    int durdurma = 0;        ///< Stops under way: the brain is held while any is.
-    bool kilitOnce = false;  ///< Whether the brain was held before the first of them.
+    std::vector<Ref<Object>> cagrilanlar;  ///< The minions he called up, who die with him.
+    float lazerBirikim = 0;                ///< The beam's damage not yet dealt, short of a whole.
+    int durdurma = 0;                      ///< Stops under way: the brain is held while any is.
+    bool kilitOnce = false;                ///< Whether the brain was held before the first of them.
     /// His sword, its hand and its place in it, as they were when his execution began.
     Ref<Object> kilic;
     Ref<Object> kilicEl;

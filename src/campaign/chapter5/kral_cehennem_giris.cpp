@@ -288,6 +288,12 @@ void KralCehennem::OlumSekansi()
 {
     // What still runs of his attacks ends with him: the beam and every ring with it.
     SaldirilariDurdur();
+    // What he called up goes down with him: the collapse is run from alone, not from his pack.
+    for (const Ref<Object>& minyon : std::exchange(cagrilanlar, {})) {
+        const Ref<HealthSystem> can = minyon ? minyon->get<HealthSystem>() : nullptr;
+        if (can && !can->IsDead())
+            can->TakeDamage(can->currentHealth);
+    }
     // Both barriers of his throne room go: the arena's, and the door's behind it.
     for (const Ref<Object>& b : olumdeKaldir)
         if (b)

@@ -304,6 +304,8 @@ Sequence KralCehennem::MinyonCagir(Ref<Object> sablon, int adet)
             nokta = *yer;
         const Ref<Object> minyon = clone(sablon, nokta, Quat());
         minyon->setActive(true);
+        std::erase_if(cagrilanlar, [](const Ref<Object>& it) { return !it; });
+        cagrilanlar.push_back(minyon);
         if (const Ref<EnemyAI> beyin = minyon->get<EnemyAI>())
             beyin->ZorlaAggro();
     }

@@ -7,7 +7,9 @@
 #include "hud/ui_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
@@ -41,7 +43,10 @@ void KilideUydur(BoxCollider& kutu, const Object& kilit)
     kutu.setSize(max(sinir.size(), Vec3(0.05f)));
 }
 
-void Firlat(Ref<Object> kilit)
+/// The lock falls from the gate and lies where it lands. Settled, it is as solid as the ground to
+/// what rolls against it, but no wall to the player: it lands in the gateway, which is the way back
+/// out, and a foot must not catch on it there.
+void Firlat(Ref<Object> kilit, const Ref<Object>& oyuncu)
 {
     kilit->setParent({}, Keep::WorldPose);
     const Ref<RigidBody> govde = kilit->getOrAdd<RigidBody>();
@@ -52,6 +57,9 @@ void Firlat(Ref<Object> kilit)
     govde->angularVelocity = {r.range(-6.0f, 6.0f), r.range(-6.0f, 6.0f), r.range(-6.0f, 6.0f)};
     if (!kilit->get<Collider>())
         kilit->add<BoxCollider>([&](BoxCollider& kutu) { KilideUydur(kutu, *kilit); });
+    const Ref<Collider> ayak = oyuncu ? oyuncu->get<CharacterController>() : nullptr;
+    if (ayak)
+        physics::ignoreCollision(*kilit->get<Collider>(), *ayak);
 }
 
 }  // namespace
@@ -225,7 +233,7 @@ Sequence ZincirKapisi::KilidiDusur(int sira)
     const Ref<Object> kilit = kilitler[std::clamp(sira - 1, 0, countOf(kilitler) - 1)];
     if (!kilit)
         co_return;
-    Firlat(kilit);
+    Firlat(kilit, oyuncu);
     audio::playAt(kilitKlip, kilit->position(), 0.9f);
     audio::playAt(grindKlip, position(), 0.7f);
     CameraShake::Request(0.25f, 0.09f);

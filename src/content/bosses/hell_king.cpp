@@ -36,7 +36,7 @@ constexpr const char* bonePath = "Projectiles/CehennemKemik";
 /// Sized for a fight of three to five minutes against the guns of the fifth chapter: a third of
 /// it in each phase, the last behind his shield but for the windows after each sweep, and his
 /// execution opens at an eighth.
-constexpr int can = 5400;
+constexpr int can = 6600;
 constexpr float speed = 3.2f;
 
 constexpr Color hide = Color::hex(0x2a1416);
@@ -361,6 +361,9 @@ void addOwn(Ref<Object> root, Ref<Object> model)
         it.emberMinyonPrefab = resources::loadTemplate("Creatures/Ceh_EmberRunner");
         it.zombiMinyonPrefab = resources::loadTemplate("Creatures/Zombie");
         it.cephanePrefab = resources::loadTemplate("Pickups/Slug");
+        // Two of his pack at a time: a third on the player's heels through the long eye phase,
+        // with the beam to keep out of, is one too many.
+        it.maxMinyon = 2;
         it.medkitPrefab = resources::loadTemplate("Pickups/Health");
     });
 }
@@ -384,7 +387,8 @@ const kingBody::Body body{
     // Only the end of a laser sweep staggers him.
     .fight = {.sightRange = 45,
               .attackRange = 3.2f,
-              .attackDamage = 14,
+              // Light: between his attacks he harries, and the attacks carry the fight.
+              .attackDamage = 10,
               .attackCooldown = 1.8f,
               .canBeStaggered = false,
               .staggerHealthFraction = 0.25f,

@@ -310,9 +310,10 @@ Arena throneArena(LevelKit& kit)
     constexpr struct {
         Supply kind;
         float angle;
-    } round[] = {{Supply::Health, 60}, {Supply::Slug, 100}, {Supply::Bore, 140},
-                 {Supply::Cell, 220},  {Supply::Bore, 260}, {Supply::Health, 300},
-                 {Supply::Armor, 180}, {Supply::Cell, 20},  {Supply::Slug, 340}};
+    } round[] = {{Supply::Health, 60},  {Supply::Slug, 100},  {Supply::Bore, 140},
+                 {Supply::Cell, 220},   {Supply::Bore, 260},  {Supply::Health, 300},
+                 {Supply::Armor, 180},  {Supply::Cell, 20},   {Supply::Slug, 340},
+                 {Supply::Health, 120}, {Supply::Health, 240}};
     for (const auto& supply : round)
         kit.supply(supply.kind, arenaCentre + euler(0, supply.angle, 0) * Vec3{0, 0, 12});
     // Nearer in, for the long fight: ammunition for every gun that the way has offered.

@@ -247,6 +247,26 @@ INSTANTIATE_TEST_SUITE_P(Attacks, HellKingDiesMidAttack,
                          testing::Values(Saldiri::Kombo, Saldiri::Dash, Saldiri::Slam,
                                          Saldiri::AlevCemberi, Saldiri::EmberMinyon));
 
+// The minions he called up die with him; an enemy of the room's own lives on.
+TEST_F(HellKing, WhatHeCalledUpDiesWithHimAndNothingElse)
+{
+    woundTo(0.5f);
+    const Ref<HealthSystem> bystander = Object::create("Bekci")->add<HealthSystem>();
+    king->SaldiriBaslat(Saldiri::EmberMinyon);
+    ASSERT_TRUE(runUntil([&] { return !king->Mesgul(); }, 3));
+    std::vector<Ref<HealthSystem>> called;
+    for (const Ref<HealthSystem>& can : findAll<HealthSystem>())
+        if (can->object()->name.starts_with("Minyon"))
+            called.push_back(can);
+    ASSERT_EQ(called.size(), 2u);
+
+    healthOf(brain)->TakeDamage(99999);
+    runFrames(2);
+    for (const Ref<HealthSystem>& can : called)
+        EXPECT_TRUE(!can || can->IsDead());
+    EXPECT_FALSE(bystander->IsDead());
+}
+
 // Without a hook his death reports the victory; with one, the hook runs in its place. Either way
 // both barriers of the throne room go.
 TEST_F(HellKing, HisDeathRunsTheLevelsHookAndTakesBothBarriers)

@@ -142,6 +142,34 @@ TEST_F(ChainGate, EachBrokenPostRaisesTheGateAlongItsCurveAndDropsItsLock)
     EXPECT_NEAR(gate->object()->localPosition().y, 4.9f, 0.01f);
 }
 
+TEST_F(ChainGate, AFallenLockLyingInTheGatewayHoldsNoOneOnTheWayBack)
+{
+    const Ref<ZincirDiregi> post = addPost({-10, 0, 40});
+    runFrames();
+    const Ref<Object> lock = gate->kilitler[0];
+    post->Kir();
+    runSeconds(3.5f);
+    ASSERT_TRUE(lock->get<RigidBody>()->isKinematic);
+    // However it came to rest: here standing on its end in the middle of the gateway, higher than
+    // a step.
+    const Ref<BoxCollider> box = lock->get<BoxCollider>();
+    const float scale = lock->worldScale().y;
+    ASSERT_GT(box->size().y * scale, 0.5f);
+    lock->setPose({0, (box->size().y / 2 - box->center().y) * scale, 17.5f}, Quat());
+    runFrames(2);
+    const Vec3 lying = lock->position();
+
+    // Straight back across it, out through the gateway.
+    player->setPosition({lying.x, 0, lying.z + 1.2f});
+    runFrames(2);
+    const Ref<CharacterController> feet = player->get<CharacterController>();
+    for (int i = 0; i < 30; ++i) {
+        feet->move({0, 0, -0.1f});
+        runFrames(1);
+    }
+    EXPECT_LT(player->position().z, lying.z - 1.2f);
+}
+
 TEST_F(ChainGate, TheLastOfThreePostsOpensItFullyAtTheCurvesThirdStep)
 {
     std::vector<Ref<ZincirDiregi>> posts;
