@@ -176,6 +176,25 @@ TEST_F(Painting, PixelGlyphsSmallerThanTheirGridKeepEveryRow)
     EXPECT_EQ(bars, 3);
 }
 
+/// Glyphs too large for one page of the atlas spread over several; an outlined and shadowed text of
+/// them takes a run for each page in its shadow, in its outline and in its letters, and not one for
+/// every change of page along each of its ten copies.
+TEST_F(Painting, AnEdgedTextSpreadOverPagesTakesARunForEachPageOfEachPart)
+{
+    ui::label(canvas, "Big", "ABCDEF")
+        .font(Font::pixel(), 200)
+        .size(1280, 400)
+        .outline({4, -4}, colors::black)
+        .shadow({8, -8}, colors::red);
+    paint();
+    std::set<const Texture*> pages;
+    for (const OverlayBatch::Run& run : batch.runs())
+        pages.insert(run.texture);
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(batch.runs().size(), 3 * pages.size());
+    EXPECT_EQ(batch.vertices().size(), 10u * 6 * 4);
+}
+
 TEST_F(Painting, GlyphsOfSizesNoLongerShownAreFreed)
 {
     const auto label = ui::label(canvas, "Pulse", "ABCDEFGHIJKLMNOP").font(Font::pixel());
