@@ -6,6 +6,7 @@
 #include "hud/kanvas_olcegi.h"
 #include "platform/host/screen.h"
 #include "platform/scene/persistent.h"
+#include "platform/scene/roll.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "player/virtual_joystick.h"
@@ -163,7 +164,9 @@ void HudYerlesimUygulayici::Tara()
     sonrakiImzaKontrol = now + signatureInterval;
     sonrakiTarama = now + (now - sahneBas < youngSceneAge ? youngScanInterval : scanInterval);
 
-    for (const Ref<UiRect>& rt : findAll<UiRect>(Search::IncludeInactive)) {
+    // From the rectangles' roll, in the order of a walk of the scene, without reading a horde's
+    // every object and part.
+    for (const Ref<UiRect>& rt : findAllRolled<UiRect>()) {
         const Ref<Object> root = rt->object()->root();
         if (std::ranges::find(uiKokleri, root) == uiKokleri.end())
             uiKokleri.push_back(root);

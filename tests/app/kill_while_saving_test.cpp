@@ -35,12 +35,25 @@ tap LOW
 tap 30 FPS
 )";
 
+/// Presses the buy buttons of one of the shop's two columns of four, at `x` across the drive's
+/// screen: they buy what the gold pays for.
+std::string pressBuyButtons(std::string_view x)
+{
+    std::string touches;
+    for (const std::string_view y : {"0.734", "0.554", "0.374", "0.194"})
+        touches += fmt::format("touch 1 down {0} {1}\ntouch 1 up {0} {1}\n", x, y);
+    return touches;
+}
+
+constexpr std::string_view shopLeft = "0.4425";
+constexpr std::string_view shopRight = "0.93";
+
 /// Each pass pays for the first level again, and ends an endless run by death after its milestones
 /// of ten and fifteen minutes, which stores its record, its gold, the count of runs and the
 /// profile's best score. Then it watches the shop's ad, when it is ready, and presses the buy
 /// buttons of the shop's two columns of four, where they lie on the drive's screen, which buys
 /// what the gold now pays for.
-constexpr std::string_view savingPass = R"(
+constexpr std::string_view savingPassSteps = R"(
 load Level1_Vitrin
 invulnerable on
 teleport 0 1.2 150
@@ -55,24 +68,14 @@ load MainMenu
 tap Magaza
 tap MagazaReklamButonu
 wait 4
-touch 1 down 0.4425 0.734
-touch 1 up 0.4425 0.734
-touch 1 down 0.4425 0.554
-touch 1 up 0.4425 0.554
-touch 1 down 0.4425 0.374
-touch 1 up 0.4425 0.374
-touch 1 down 0.4425 0.194
-touch 1 up 0.4425 0.194
-touch 1 down 0.93 0.734
-touch 1 up 0.93 0.734
-touch 1 down 0.93 0.554
-touch 1 up 0.93 0.554
-touch 1 down 0.93 0.374
-touch 1 up 0.93 0.374
-touch 1 down 0.93 0.194
-touch 1 up 0.93 0.194
-tap CLOSE
+{buyLeft}{buyRight}tap CLOSE
 )";
+
+std::string savingPass()
+{
+    return fmt::format(savingPassSteps, fmt::arg("buyLeft", pressBuyButtons(shopLeft)),
+                       fmt::arg("buyRight", pressBuyButtons(shopRight)));
+}
 
 /// What must never shrink: progress, counts and bests. Gold shrinks by a purchase, and so is
 /// counted with the price of what it bought.
@@ -275,7 +278,7 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
     const TemporaryFolder data;
     ASSERT_EQ(runGame(data.path(), 1, settingUp), 1000);
     write_watch::Watch pass;
-    ASSERT_EQ(runGame(data.path(), 1, savingPass, std::nullopt, &pass), 1000);
+    ASSERT_EQ(runGame(data.path(), 1, savingPass(), std::nullopt, &pass), 1000);
     Saved before = readBack(data.path());
     ASSERT_GT(before.prefs.size(), 10u);
     ASSERT_EQ(before.runs.size(), 1u);
@@ -295,7 +298,7 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
     for (; round < rounds || ((grew <= 1 || bought == 0) && round < 2 * rounds); ++round) {
         const Moment moment = pickMoment(pass, moments);
         write_watch::Watch watch;
-        ASSERT_EQ(runGame(data.path(), round + 1870, savingPass, moment, &watch), SIGKILL)
+        ASSERT_EQ(runGame(data.path(), round + 1870, savingPass(), moment, &watch), SIGKILL)
             << "the game stopped by itself after " << watch.total() << " writes";
         const bool onTime = watch.total() < moment.latest;
         SCOPED_TRACE(
@@ -357,15 +360,7 @@ tap Magaza
 {purchase}
 tap MagazaReklamButonu
 wait 4
-touch 1 down 0.4425 0.734
-touch 1 up 0.4425 0.734
-touch 1 down 0.4425 0.554
-touch 1 up 0.4425 0.554
-touch 1 down 0.4425 0.374
-touch 1 up 0.4425 0.374
-touch 1 down 0.4425 0.194
-touch 1 up 0.4425 0.194
-tap CLOSE
+{buyLeft}tap CLOSE
 {end}
 )";
 
@@ -379,7 +374,8 @@ std::string campaignScript(const fs::path& folder)
     };
     return fmt::format(campaignPass, fmt::arg("summary", mark("summary")),
                        fmt::arg("load", mark("load")), fmt::arg("checkpoint", mark("checkpoint")),
-                       fmt::arg("purchase", mark("purchase")), fmt::arg("end", mark("end")));
+                       fmt::arg("purchase", mark("purchase")), fmt::arg("end", mark("end")),
+                       fmt::arg("buyLeft", pressBuyButtons(shopLeft)));
 }
 
 /// Counts the writes of each stretch of a pass, and picks the moment of a kill among them.

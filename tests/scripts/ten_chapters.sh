@@ -2,7 +2,7 @@
 # more memory than the first, so what a chapter leaves behind does not pile up.
 set -euo pipefail
 lines=$("$1/mirvane-drive" --seed 7 --no-drawing ../benchmarks/ten_chapters.drive)
-mapfile -t memory < <(grep -oE '"rssMb":[0-9]+' <<<"$lines" | cut -d: -f2)
+mapfile -t memory < <(grep '"label":"after"' <<<"$lines" | grep -oE '"rssMb":[0-9]+' | cut -d: -f2)
 echo "resident MB after each chapter: ${memory[*]}"
 ((${#memory[@]} == 10))
 for first in 0 1 2 3; do

@@ -35,6 +35,7 @@ constexpr const char* templatePath = "Bosses/IskeletKral";
 constexpr const char* bonePath = "Projectiles/KemikMermi";
 constexpr const char* minionPath = "Creatures/Col_IskeletSovalye";
 constexpr const char* curseMarkPath = "Bosses/IskeletKral/LanetIsareti";
+constexpr const char* veilPath = "Bosses/IskeletKral/LanetPerdesi";
 
 /// Sized for a fight of two to four minutes against the guns of the fourth chapter: his stagger
 /// opens at a tenth of it.
@@ -320,6 +321,41 @@ Shared<Texture> curseMark()
     return mark;
 }
 
+/// The curse's veil across a doorway: a lit hem along its foot and up its sides and strands of
+/// light that waver up from it, all fading towards its top, over a wash so faint that what lies
+/// beyond shows through between them. Grey, for the veil's colour to tint.
+Color veilPixel(int x, int y)
+{
+    constexpr int width = 32;
+    constexpr int height = 64;
+    constexpr int strands = 4;
+    constexpr float steps = 5;
+    const float v = (float(y) + 0.5f) / float(height);
+    float level = 0.06f;
+    if (y < 2) {
+        level = 0.9f;
+    } else if (x == 0 || x == width - 1) {
+        level = 0.9f * (1 - 0.6f * v);
+    } else {
+        for (int strand = 0; strand < strands; ++strand) {
+            const float centre = (float(strand) + 0.5f) * width / strands +
+                                 1.6f * std::sin(v * tau * 1.5f + float(strand) * 1.9f);
+            if (std::abs(float(x) + 0.5f - centre) < 0.9f)
+                level = std::max(level, 0.6f * (1 - 0.7f * v));
+        }
+    }
+    level = std::round(level * steps) / steps;
+    return Color(level, level, level, 1);
+}
+
+Shared<Texture> veilPicture()
+{
+    const Shared<Texture> veil = Texture::paint(32, 64, veilPixel);
+    veil->filter = Filter::Point;
+    veil->wrap = Wrap::Clamp;
+    return veil;
+}
+
 constexpr kingBody::Voice<IskeletKral> voices[] = {{&IskeletKral::sesDogus, "dogus"},
                                                    {&IskeletKral::sesNara, "nara"},
                                                    {&IskeletKral::sesKilicSavurma, "savurma"},
@@ -437,14 +473,15 @@ Ref<Object> addLeaf(std::string name, Vec3 at, Quat facing)
 
 Ref<Object> addBarrier(std::string name, Vec3 at, Quat facing, float width)
 {
-    // A thin veil of the curse rather than a wall of light: what lies beyond shows through.
-    const Ref<Object> veil =
-        createShape(Shape::Cube, std::move(name), {},
-                    Material::unlit({0.12f, 0.55f, 0.26f, 0.3f}, Blend::Additive));
+    // A thin veil of the curse rather than a wall of light: one sheet of strands, seen from either
+    // side, and what lies beyond shows through between them.
+    const Shared<Material> look = Material::unlit({0.2f, 0.95f, 0.45f, 0.6f}, Blend::Additive);
+    look->setTexture(resources::load<Texture>(veilPath));
+    const Ref<Object> veil = createShape(Shape::Quad, std::move(name), {}, look);
     veil->setPose(at + axis::up * 2.2f, facing);
-    veil->setLocalScale({width, 4.4f, 0.12f});
+    veil->setLocalScale({width, 4.4f, 1});
     veil->get<Renderer>()->castsShadows = false;
-    veil->add<BoxCollider>();
+    veil->add<BoxCollider>([](BoxCollider& it) { it.setSize({1, 1, 0.12f}); });
     return veil;
 }
 
@@ -469,6 +506,7 @@ void registerSkeletonKing()
 {
     kingBody::registerKing(body);
     resources::add<Texture>(curseMarkPath, curseMark);
+    resources::add<Texture>(veilPath, veilPicture);
 }
 
 SkeletonKing addSkeletonKing(Vec3 base, float yaw)

@@ -13,6 +13,20 @@
 
 namespace level {
 
+/// Dusk over a walled yard of the city, its trials' ground: the night city's sky, cool blue shade
+/// and fog, and a low warm sun. The chapter's streets have a dusk of their own.
+inline constexpr Atmosphere yardDusk{
+    .sky = "Gok/GeceSehir",
+    .fog = {0.2f, 0.24f, 0.3f},
+    .fogDensity = 0.012f,
+    .ambientSky = {0.45f, 0.52f, 0.62f},
+    .ambientEquator = {0.34f, 0.36f, 0.4f},
+    .ambientGround = {0.16f, 0.16f, 0.17f},
+    .sun = {1, 0.86f, 0.7f},
+    .sunIntensity = 0.8f,
+    .sunAngles = {30, 150, 0},
+};
+
 /// How wide a street's parts are.
 struct StreetWidths {
     float road = 11;     ///< The carriageway, kerb to kerb.

@@ -10,8 +10,6 @@
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
 
-#include <map>
-
 using namespace kit;
 
 namespace level {
@@ -61,16 +59,6 @@ Ref<Object> still(LevelKit& kit, const std::string& name, const Solid& model,
     object->isStatic = true;
     object->setPose(position, euler(0, yaw, 0));
     return object;
-}
-
-/// Each model is weathered once, however often it is placed.
-const Solid& weatheredOnce(const std::string& key, const std::function<Solid()>& model)
-{
-    static std::map<std::string, Solid, std::less<>> done;
-    auto found = done.find(key);
-    if (found == done.end())
-        found = done.emplace(key, model().weathered()).first;
-    return found->second;
 }
 
 int counter = 0;
@@ -387,7 +375,7 @@ void ceilingLamp(LevelKit& kit, Vec3 at, Tube tube, Color light, float yaw)
 {
     const bool lit = tube != Tube::Dead;
     const std::string key = fmt::format("Floresan {}", lit);
-    const Solid& model = weatheredOnce(key, [lit] {
+    const Solid& model = props::weatheredOnce(key, [lit] {
         Solid fitting = box({1.5f, 0.1f, 0.4f}, 0.02f).at(0, -0.05f, 0).painted(pale);
         fitting += rod({-0.6f, 0, 0}, {-0.6f, -0.02f, 0}, 0.01f);
         const Paint tubePaint = lit ? Paint{{0.85f, 1, 0.95f}, 2.6f} : Paint{Color::hex(0x6a706c)};
@@ -410,7 +398,7 @@ void ceilingLamp(LevelKit& kit, Vec3 at, Tube tube, Color light, float yaw)
 
 void streetLamp(LevelKit& kit, Vec3 base, float yaw)
 {
-    const Solid& model = weatheredOnce("SokakLambasi", [] {
+    const Solid& model = props::weatheredOnce("SokakLambasi", [] {
         Solid post = lathe({{0.18f, 0}, {0.12f, 0.5f}, {0.08f, 6.5f}, {0, 6.6f}}, 8).painted(pale);
         post += beam({0, 6.4f, 0}, {0, 6.6f, 1.4f}, {0.1f, 0.08f}).painted(pale);
         post += box({0.35f, 0.12f, 0.6f}, 0.03f).at(0, 6.55f, 1.5f).painted(pale);

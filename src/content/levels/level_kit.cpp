@@ -123,17 +123,6 @@ Ref<Object> place(std::string name, Ref<Object> parent, const Solid& model, Surf
     return object;
 }
 
-/// Weathering a model costs more than building it, and a level repeats its lamps and props, so
-/// each kind is weathered once. The result depends on the model alone.
-const Solid& weatheredOnce(const std::string& key, const std::function<Solid()>& model)
-{
-    static std::map<std::string, Solid, std::less<>> done;
-    auto found = done.find(key);
-    if (found == done.end())
-        found = done.emplace(key, model().weathered()).first;
-    return found->second;
-}
-
 /// The metres over which a prop's pictures repeat: a crate shows about five boards a side.
 constexpr float propTile = 1;
 
@@ -159,8 +148,8 @@ std::vector<props::PropPart> weatheredTogether(std::vector<props::PropPart> part
 void placeBeacon(std::string name, Ref<Object> parent, float radius, Color glow, Vec3 position)
 {
     const Solid& model =
-        weatheredOnce(fmt::format("Beacon {} {} {} {}", radius, glow.r, glow.g, glow.b),
-                      [&] { return props::beaconRing(radius, glow); });
+        props::weatheredOnce(fmt::format("Beacon {} {} {} {}", radius, glow.r, glow.g, glow.b),
+                             [&] { return props::beaconRing(radius, glow); });
     const Ref<Object> object = createModel(model.mesh(name), name, parent, Material::lit());
     object->isStatic = true;
     object->setPosition(position);
@@ -481,11 +470,11 @@ void LevelKit::lamp(Vec3 base, Color light, float height, Fire fire)
     constexpr float intensity = 2.2f;
     constexpr float range = 11;
     ++parts_;
-    place(
-        fmt::format("Lamp{}", parts_), root_,
-        weatheredOnce(fmt::format("Lamp {}", height), [height] { return props::brazier(height); }),
-        Surface::IronPlate, base, Quat(1, 0, 0, 0),
-        Bounds::ofSize(axis::up * (height / 2), {0.9f, height, 0.9f}));
+    place(fmt::format("Lamp{}", parts_), root_,
+          props::weatheredOnce(fmt::format("Lamp {}", height),
+                               [height] { return props::brazier(height); }),
+          Surface::IronPlate, base, Quat(1, 0, 0, 0),
+          Bounds::ofSize(axis::up * (height / 2), {0.9f, height, 0.9f}));
 
     // The fire moves, so it stays out of the batched scenery.
     const Ref<Object> glow = Object::create(fmt::format("Flame{}", parts_), fires());

@@ -77,6 +77,12 @@ enum class Surface {
 
 Shared<Material> material(Surface surface);
 
+/// The point of the plan at `x`, `z` on ground level, y 0: where most of a level stands.
+constexpr Vec3 onGround(float x, float z)
+{
+    return {x, 0, z};
+}
+
 /// A gap in a wall, measured along the wall from its first end to the gap's middle.
 struct Opening {
     float at = 0;

@@ -2,6 +2,8 @@
 
 #include "content/kit/shapes.h"
 
+#include <map>
+
 using namespace kit;
 
 namespace level::props {
@@ -180,6 +182,15 @@ Solid beaconRing(float radius, Color glow)
     model +=
         lathe({{radius * 0.7f, 0}, {radius * 0.7f, 0.03f}, {0, 0.03f}}, 16).painted({glow, 1.8f});
     return model;
+}
+
+const Solid& weatheredOnce(const std::string& key, const std::function<Solid()>& model)
+{
+    static std::map<std::string, Solid, std::less<>> done;
+    auto found = done.find(key);
+    if (found == done.end())
+        found = done.emplace(key, model().weathered()).first;
+    return found->second;
 }
 
 }  // namespace level::props

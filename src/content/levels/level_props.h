@@ -4,6 +4,8 @@
 #include "content/kit/solid.h"
 #include "content/levels/level_kit.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace level::props {
@@ -20,5 +22,10 @@ std::vector<PropPart> prop(Prop kind, int seed);
 kit::Solid brazier(float height);
 /// A beacon on the floor: a low ring of stone with a glowing rune inside.
 kit::Solid beaconRing(float radius, Color glow);
+
+/// `model()` weathered, made the first time `key` is asked for and kept for the process: weathering
+/// costs more than building, and a level repeats its lamps and props. The key names the model
+/// alone, so one key is one model wherever in the kit it is placed.
+const kit::Solid& weatheredOnce(const std::string& key, const std::function<kit::Solid()>& model);
 
 }  // namespace level::props

@@ -2,6 +2,7 @@
 
 #include "campaign/chapter6/bolge_tetik.h"
 #include "content/creatures/keeper.h"
+#include "content/levels/city.h"
 #include "content/levels/level_kit.h"
 #include "content/scenes/playable.h"
 #include "enemies/enemy_ai.h"
@@ -13,18 +14,6 @@ using namespace level;
 namespace {
 
 constexpr float half = 22;  ///< Half the square's side.
-
-const Atmosphere dusk{
-    .sky = "Gok/GeceSehir",
-    .fog = {0.2f, 0.24f, 0.3f},
-    .fogDensity = 0.012f,
-    .ambientSky = {0.45f, 0.52f, 0.62f},
-    .ambientEquator = {0.34f, 0.36f, 0.4f},
-    .ambientGround = {0.16f, 0.16f, 0.17f},
-    .sun = {1, 0.86f, 0.7f},
-    .sunIntensity = 0.8f,
-    .sunAngles = {30, 150, 0},
-};
 
 void addSquare(LevelKit& kit)
 {
@@ -67,7 +56,7 @@ void addKeepers()
 
 void buildKeeperTrial()
 {
-    LevelKit kit("BekciAlani", dusk);
+    LevelKit kit("BekciAlani", yardDusk);
     addSquare(kit);
     const Ref<Object> player =
         addPlayable({.start = {0, 0.05f, -2},

@@ -40,11 +40,6 @@ constexpr float arenaExitWidth = 4;
 constexpr float arenaExitZ = arenaCentre.z + 6;
 constexpr float skullDoorHalf = 5.8f;
 
-Vec3 at(float x, float z)
-{
-    return {x, 0, z};
-}
-
 void ground(LevelKit& kit)
 {
     kit.floor({-74, -14}, {74, 88}, 0, Surface::GraveSoil);
@@ -64,12 +59,12 @@ void ground(LevelKit& kit)
 /// The gate at the south end, where the player comes in: an arch in the fence, shut behind him.
 void gate(LevelKit& kit)
 {
-    kit.arch(at(0, -10), 0, 5, 5, Surface::CryptStone);
-    kit.block(at(0, -11.2f), {5.2f, 4.8f, 0.6f}, Surface::IronPlate);
-    ironFence(kit, at(-avenueEdge, -10), at(-3.6f, -10), 2.2f);
-    ironFence(kit, at(3.6f, -10), at(avenueEdge, -10), 2.2f);
-    curseLantern(kit, at(-3.8f, -8));
-    curseLantern(kit, at(3.8f, -8));
+    kit.arch(onGround(0, -10), 0, 5, 5, Surface::CryptStone);
+    kit.block(onGround(0, -11.2f), {5.2f, 4.8f, 0.6f}, Surface::IronPlate);
+    ironFence(kit, onGround(-avenueEdge, -10), onGround(-3.6f, -10), 2.2f);
+    ironFence(kit, onGround(3.6f, -10), onGround(avenueEdge, -10), 2.2f);
+    curseLantern(kit, onGround(-3.8f, -8));
+    curseLantern(kit, onGround(3.8f, -8));
 }
 
 /// Rows of graves either side of the avenue, their headstones to the path, and the fences that
@@ -81,26 +76,27 @@ void avenue(LevelKit& kit)
         const float z = 2 + 7.0f * float(row);
         // None where the side gates' paths run west and east.
         if (row != 2)
-            grave(kit, at(-8.5f, z), 90, row);
+            grave(kit, onGround(-8.5f, z), 90, row);
         if (row != 3)
-            graveRow(kit, at(8.5f, z + 2), -90, 2, 0, row + 11);
-        grave(kit, at(-5.2f, z + 3.5f), 90, row * 3 + 1);
-        grave(kit, at(5.2f, z + 0.5f), -90, row * 3 + 2);
+            graveRow(kit, onGround(8.5f, z + 2), -90, 2, 0, row + 11);
+        grave(kit, onGround(-5.2f, z + 3.5f), 90, row * 3 + 1);
+        grave(kit, onGround(5.2f, z + 0.5f), -90, row * 3 + 2);
     }
-    ironFence(kit, at(-avenueEdge, -10), at(-avenueEdge, southWallZ), 2.2f,
+    ironFence(kit, onGround(-avenueEdge, -10), onGround(-avenueEdge, southWallZ), 2.2f,
               {{.at = sideGateZ + 10, .width = 4.4f}});
-    ironFence(kit, at(avenueEdge, -10), at(avenueEdge, southWallZ), 2.2f,
+    ironFence(kit, onGround(avenueEdge, -10), onGround(avenueEdge, southWallZ), 2.2f,
               {{.at = eastGateZ + 10, .width = 4.4f}});
-    ironFence(kit, at(-avenueEdge, southWallZ - 1.2f), at(avenueEdge, southWallZ - 1.2f), 2.6f);
+    ironFence(kit, onGround(-avenueEdge, southWallZ - 1.2f),
+              onGround(avenueEdge, southWallZ - 1.2f), 2.6f);
     for (const float z : {4.0f, 18.0f, 32.0f}) {
-        curseLantern(kit, at(-3.6f, z));
-        curseLantern(kit, at(3.6f, std::min(z + 7, southWallZ - 3)));
+        curseLantern(kit, onGround(-3.6f, z));
+        curseLantern(kit, onGround(3.6f, std::min(z + 7, southWallZ - 3)));
     }
-    deadTree(kit, at(-7, 12), 1, 7);
-    deadTree(kit, at(7.5f, 21.5f), 2, 6.5f);
-    kit.prop(Prop::BoneHeap, at(-4.5f, 24));
-    kit.block(at(4.6f, 14), {0.8f, 1.1f, 2.6f}, Surface::Headstone);
-    kit.block(at(-4.6f, 30), {0.8f, 1.1f, 2.6f}, Surface::Headstone);
+    deadTree(kit, onGround(-7, 12), 1, 7);
+    deadTree(kit, onGround(7.5f, 21.5f), 2, 6.5f);
+    kit.prop(Prop::BoneHeap, onGround(-4.5f, 24));
+    kit.block(onGround(4.6f, 14), {0.8f, 1.1f, 2.6f}, Surface::Headstone);
+    kit.block(onGround(-4.6f, 30), {0.8f, 1.1f, 2.6f}, Surface::Headstone);
     kit.air(AtmosferVFX::Tip::Toz, {0, 2, 18});
 }
 
@@ -110,27 +106,28 @@ void avenue(LevelKit& kit)
 void eastField(LevelKit& kit)
 {
     for (int row = 0; row < 4; ++row)
-        graveRow(kit, at(16, -6 + 7.5f * float(row)), 0, 8, 3.6f, row + 30);
-    for (const Vec3 base : {at(30, 4), at(52, 22), at(66, -2)})
+        graveRow(kit, onGround(16, -6 + 7.5f * float(row)), 0, 8, 3.6f, row + 30);
+    for (const Vec3 base : {onGround(30, 4), onGround(52, 22), onGround(66, -2)})
         crypt(kit, base, 0, 4, 5);
-    mausoleum(kit, at(58, 8), -90, 8);
+    mausoleum(kit, onGround(58, 8), -90, 8);
     // The open ground: crypts and the ruin of a charnel house for cover, short rows of graves.
-    crypt(kit, at(24, 34), 180, 3.6f, 4);
-    crypt(kit, at(40, 23), 0, 3.6f, 4);
-    crypt(kit, at(62, 33), 180, 4.4f, 5);
-    kit.block(at(33, 33), {3, 1.3f, 0.8f}, Surface::CryptStone);
-    kit.block(at(48, 29), {0.8f, 1.3f, 3}, Surface::CryptStone);
-    kit.rubble(at(34, 30.5f), 2.2f, 5, 31);
-    graveRow(kit, at(44, 35.5f), 180, 3, 2.4f, 40);
-    graveRow(kit, at(18, 22.5f), 0, 3, 2.4f, 41);
-    kit.prop(Prop::BoneHeap, at(28, 24));
-    kit.prop(Prop::BoneHeap, at(54, 27));
-    for (const Vec3 base : {at(16, 31), at(30, 22.5f), at(44, 32), at(57, 38)})
+    crypt(kit, onGround(24, 34), 180, 3.6f, 4);
+    crypt(kit, onGround(40, 23), 0, 3.6f, 4);
+    crypt(kit, onGround(62, 33), 180, 4.4f, 5);
+    kit.block(onGround(33, 33), {3, 1.3f, 0.8f}, Surface::CryptStone);
+    kit.block(onGround(48, 29), {0.8f, 1.3f, 3}, Surface::CryptStone);
+    kit.rubble(onGround(34, 30.5f), 2.2f, 5, 31);
+    graveRow(kit, onGround(44, 35.5f), 180, 3, 2.4f, 40);
+    graveRow(kit, onGround(18, 22.5f), 0, 3, 2.4f, 41);
+    kit.prop(Prop::BoneHeap, onGround(28, 24));
+    kit.prop(Prop::BoneHeap, onGround(54, 27));
+    for (const Vec3 base :
+         {onGround(16, 31), onGround(30, 22.5f), onGround(44, 32), onGround(57, 38)})
         curseLantern(kit, base);
-    curseLantern(kit, at(posternX - 2.6f, southWallZ - 1.6f));
-    deadTree(kit, at(44, 12), 4, 6);
-    deadTree(kit, at(68, 26), 5, 8);
-    deadTree(kit, at(20, 37), 3, 7.5f);
+    curseLantern(kit, onGround(posternX - 2.6f, southWallZ - 1.6f));
+    deadTree(kit, onGround(44, 12), 4, 6);
+    deadTree(kit, onGround(68, 26), 5, 8);
+    deadTree(kit, onGround(20, 37), 3, 7.5f);
     kit.air(AtmosferVFX::Tip::Toz, {36, 2, 28});
 }
 
@@ -140,27 +137,27 @@ void crypts(LevelKit& kit)
 {
     for (const float z : {-2.0f, 30.0f}) {
         for (const float x : {-20.0f, -30.0f, -40.0f, -50.0f})
-            crypt(kit, at(x, z), z < 16 ? 0.0f : 180.0f, 4.4f, 5);
+            crypt(kit, onGround(x, z), z < 16 ? 0.0f : 180.0f, 4.4f, 5);
     }
     for (const float x : {-22.0f, -36.0f})
-        crypt(kit, at(x, 8), 0, 3.6f, 4);
-    crypt(kit, at(-30, 23), 180, 3.6f, 4);
-    mausoleum(kit, at(-62, 16), 90, 8);
+        crypt(kit, onGround(x, 8), 0, 3.6f, 4);
+    crypt(kit, onGround(-30, 23), 180, 3.6f, 4);
+    mausoleum(kit, onGround(-62, 16), 90, 8);
     for (int row = 0; row < 3; ++row) {
-        graveRow(kit, at(-44 + 8.0f * float(row), 6), 0, 1, 0, row + 50);
-        graveRow(kit, at(-44 + 8.0f * float(row), 24), 180, 1, 0, row + 54);
+        graveRow(kit, onGround(-44 + 8.0f * float(row), 6), 0, 1, 0, row + 50);
+        graveRow(kit, onGround(-44 + 8.0f * float(row), 24), 180, 1, 0, row + 54);
     }
-    graveRow(kit, at(-27, 4.5f), 0, 3, 1.6f, 60);
-    graveRow(kit, at(-46, 27.5f), 180, 3, 1.6f, 62);
+    graveRow(kit, onGround(-27, 4.5f), 0, 3, 1.6f, 60);
+    graveRow(kit, onGround(-46, 27.5f), 180, 3, 1.6f, 62);
     // Low walls of a collapsed vault across the lane: cover against the heavy ones.
-    kit.block(at(-38, 13), {0.8f, 1.2f, 3}, Surface::CryptStone);
-    kit.block(at(-27, 19), {0.8f, 1.2f, 3}, Surface::CryptStone);
-    kit.rubble(at(-45, 19), 2.5f, 6, 4);
-    deadTree(kit, at(-16, 12), 6, 6);
-    deadTree(kit, at(-56, 4), 7, 7);
-    deadTree(kit, at(-54, 30), 8, 6.5f);
-    curseLantern(kit, at(-34, 12.5f));
-    curseLantern(kit, at(-50, 19.5f));
+    kit.block(onGround(-38, 13), {0.8f, 1.2f, 3}, Surface::CryptStone);
+    kit.block(onGround(-27, 19), {0.8f, 1.2f, 3}, Surface::CryptStone);
+    kit.rubble(onGround(-45, 19), 2.5f, 6, 4);
+    deadTree(kit, onGround(-16, 12), 6, 6);
+    deadTree(kit, onGround(-56, 4), 7, 7);
+    deadTree(kit, onGround(-54, 30), 8, 6.5f);
+    curseLantern(kit, onGround(-34, 12.5f));
+    curseLantern(kit, onGround(-50, 19.5f));
     kit.air(AtmosferVFX::Tip::Toz, {-40, 2, 16});
 }
 
@@ -169,60 +166,64 @@ void crypts(LevelKit& kit)
 void plaza(LevelKit& kit)
 {
     const float w = plazaMax.x;
-    kit.wall(at(-74, southWallZ), at(74, southWallZ), yardWall, Surface::CryptStone,
+    kit.wall(onGround(-74, southWallZ), onGround(74, southWallZ), yardWall, Surface::CryptStone,
              {{.at = 74, .width = avenueEdge * 2, .height = 8},
               {.at = 74 + posternX, .width = 4, .height = 3.2f}});
-    kit.wall(at(-w, southWallZ), at(-w, plazaMax.y), yardWall, Surface::CryptStone,
+    kit.wall(onGround(-w, southWallZ), onGround(-w, plazaMax.y), yardWall, Surface::CryptStone,
              {{.at = armZ - southWallZ, .width = 5}});
-    kit.wall(at(w, southWallZ), at(w, plazaMax.y), yardWall, Surface::CryptStone,
+    kit.wall(onGround(w, southWallZ), onGround(w, plazaMax.y), yardWall, Surface::CryptStone,
              {{.at = armZ - southWallZ, .width = 5}});
-    kit.wall(at(-w, plazaMax.y), at(-skullDoorHalf, plazaMax.y), 6, Surface::CryptStone);
-    kit.wall(at(skullDoorHalf, plazaMax.y), at(w, plazaMax.y), 6, Surface::CryptStone);
+    kit.wall(onGround(-w, plazaMax.y), onGround(-skullDoorHalf, plazaMax.y), 6,
+             Surface::CryptStone);
+    kit.wall(onGround(skullDoorHalf, plazaMax.y), onGround(w, plazaMax.y), 6, Surface::CryptStone);
     for (const float x : {-12.5f, 12.5f}) {
-        graveRow(kit, at(x, 46), x < 0 ? 90.0f : -90.0f, 1, 0.0f, int(x));
-        grave(kit, at(x, 74), x < 0 ? 90.0f : -90.0f, int(x) + 3);
-        crypt(kit, at(x, 60 + (x < 0 ? -10.0f : 10.0f)), x < 0 ? 90.0f : -90.0f, 3.6f, 4);
+        graveRow(kit, onGround(x, 46), x < 0 ? 90.0f : -90.0f, 1, 0.0f, int(x));
+        grave(kit, onGround(x, 74), x < 0 ? 90.0f : -90.0f, int(x) + 3);
+        crypt(kit, onGround(x, 60 + (x < 0 ? -10.0f : 10.0f)), x < 0 ? 90.0f : -90.0f, 3.6f, 4);
     }
-    for (const Vec3 base : {at(-8, 52), at(8, 52), at(-8, 76), at(8, 76)})
+    for (const Vec3 base : {onGround(-8, 52), onGround(8, 52), onGround(-8, 76), onGround(8, 76)})
         curseLantern(kit, base);
     // The skull door is what the plaza is for: the brightest thing in it.
     for (const float x : {-7.2f, 7.2f})
-        curseLantern(kit, at(x, plazaMax.y - 1.6f));
+        curseLantern(kit, onGround(x, plazaMax.y - 1.6f));
     curseGlow(kit, doorBase + Vec3{0, 4.5f, -3}, 3, 14);
     // A dead tree in a ring of stone in the middle, and cover round it.
     kit.inlay({-3, 60}, {3, 66}, 0.05f, Surface::Headstone, 0.5f);
-    deadTree(kit, at(0, 63), 9, 8);
-    kit.block(at(-5, 58), {2.6f, 1.1f, 0.8f}, Surface::Headstone);
-    kit.block(at(5, 68), {2.6f, 1.1f, 0.8f}, Surface::Headstone);
-    kit.prop(Prop::BoneHeap, at(6, 56));
-    kit.prop(Prop::BoneHeap, at(-6.5f, 71));
+    deadTree(kit, onGround(0, 63), 9, 8);
+    kit.block(onGround(-5, 58), {2.6f, 1.1f, 0.8f}, Surface::Headstone);
+    kit.block(onGround(5, 68), {2.6f, 1.1f, 0.8f}, Surface::Headstone);
+    kit.prop(Prop::BoneHeap, onGround(6, 56));
+    kit.prop(Prop::BoneHeap, onGround(-6.5f, 71));
 }
 
 /// The bone garden, west of the plaza: graves in close rows between fences, the paths crossing
 /// them, and the mausoleum at the far end where the amber key lies.
 void boneGarden(LevelKit& kit)
 {
-    kit.wall(at(-74, plazaMax.y), at(plazaMin.x, plazaMax.y), yardWall, Surface::CryptStone);
+    kit.wall(onGround(-74, plazaMax.y), onGround(plazaMin.x, plazaMax.y), yardWall,
+             Surface::CryptStone);
     for (int row = 0; row < 4; ++row) {
         const float x = -22 - 7.5f * float(row);
-        graveRow(kit, at(x, 45), 0, 1, 0, row + 70);
-        graveRow(kit, at(x, 52), 0, 1, 0, row + 74);
-        graveRow(kit, at(x, 72), 180, 1, 0, row + 78);
-        graveRow(kit, at(x, 79), 180, 1, 0, row + 82);
+        graveRow(kit, onGround(x, 45), 0, 1, 0, row + 70);
+        graveRow(kit, onGround(x, 52), 0, 1, 0, row + 74);
+        graveRow(kit, onGround(x, 72), 180, 1, 0, row + 78);
+        graveRow(kit, onGround(x, 79), 180, 1, 0, row + 82);
     }
-    ironFence(kit, at(-20, armZ - 4), at(-47, armZ - 4), 1.6f, {{.at = 15, .width = 3}});
-    ironFence(kit, at(-20, armZ + 4), at(-47, armZ + 4), 1.6f, {{.at = 15, .width = 3}});
-    mausoleum(kit, at(-64, armZ), 90, 8);
-    for (const Vec3 base : {at(-30, 48), at(-46, 76), at(-56, 46)})
+    ironFence(kit, onGround(-20, armZ - 4), onGround(-47, armZ - 4), 1.6f,
+              {{.at = 15, .width = 3}});
+    ironFence(kit, onGround(-20, armZ + 4), onGround(-47, armZ + 4), 1.6f,
+              {{.at = 15, .width = 3}});
+    mausoleum(kit, onGround(-64, armZ), 90, 8);
+    for (const Vec3 base : {onGround(-30, 48), onGround(-46, 76), onGround(-56, 46)})
         crypt(kit, base, 0, 4, 4.5f);
-    deadTree(kit, at(-40, 70), 10, 7);
-    deadTree(kit, at(-26, 56), 11, 6);
-    deadTree(kit, at(-58, 78), 12, 7.5f);
-    kit.prop(Prop::BoneHeap, at(-46, armZ + 2.2f));
-    kit.prop(Prop::BoneHeap, at(-33, armZ - 2.2f));
-    kit.block(at(-42, armZ), {0.8f, 1.1f, 2.4f}, Surface::Headstone);
-    curseLantern(kit, at(-20, armZ + 3));
-    curseLantern(kit, at(-54, armZ - 3));
+    deadTree(kit, onGround(-40, 70), 10, 7);
+    deadTree(kit, onGround(-26, 56), 11, 6);
+    deadTree(kit, onGround(-58, 78), 12, 7.5f);
+    kit.prop(Prop::BoneHeap, onGround(-46, armZ + 2.2f));
+    kit.prop(Prop::BoneHeap, onGround(-33, armZ - 2.2f));
+    kit.block(onGround(-42, armZ), {0.8f, 1.1f, 2.4f}, Surface::Headstone);
+    curseLantern(kit, onGround(-20, armZ + 3));
+    curseLantern(kit, onGround(-54, armZ - 3));
     kit.air(AtmosferVFX::Tip::Toz, {-40, 2, armZ});
 }
 
@@ -230,43 +231,44 @@ void boneGarden(LevelKit& kit)
 /// keep, and the mausoleum at the far end where the cobalt key lies.
 void priestsCourt(LevelKit& kit)
 {
-    kit.wall(at(plazaMax.x, plazaMax.y), at(74, plazaMax.y), yardWall, Surface::CryptStone);
+    kit.wall(onGround(plazaMax.x, plazaMax.y), onGround(74, plazaMax.y), yardWall,
+             Surface::CryptStone);
     for (const float x : {24.0f, 36.0f, 48.0f}) {
-        crypt(kit, at(x, 48), 0, 4.4f, 5);
-        crypt(kit, at(x + 4, 76), 180, 4.4f, 5);
+        crypt(kit, onGround(x, 48), 0, 4.4f, 5);
+        crypt(kit, onGround(x + 4, 76), 180, 4.4f, 5);
     }
     // Raised tombs down the court's middle, the priests' pulpits and the player's cover.
     for (const float x : {28.0f, 40.0f, 52.0f}) {
-        kit.block(at(x, armZ - 6), {2.4f, 1.2f, 1.2f}, Surface::Headstone);
-        kit.block(at(x + 5, armZ + 6), {2.4f, 1.2f, 1.2f}, Surface::Headstone);
+        kit.block(onGround(x, armZ - 6), {2.4f, 1.2f, 1.2f}, Surface::Headstone);
+        kit.block(onGround(x + 5, armZ + 6), {2.4f, 1.2f, 1.2f}, Surface::Headstone);
     }
-    graveRow(kit, at(22, armZ + 11), 180, 6, 5.5f, 90);
-    graveRow(kit, at(24, armZ - 11), 0, 6, 5.5f, 96);
-    mausoleum(kit, at(64, armZ), -90, 8);
-    deadTree(kit, at(32, armZ + 2.5f), 13, 6.5f);
-    deadTree(kit, at(58, 80), 14, 7);
-    deadTree(kit, at(46, 44), 15, 6);
-    curseLantern(kit, at(20, armZ - 3));
-    curseLantern(kit, at(54, armZ + 3));
-    kit.prop(Prop::ChainPile, at(44, armZ - 2.5f));
+    graveRow(kit, onGround(22, armZ + 11), 180, 6, 5.5f, 90);
+    graveRow(kit, onGround(24, armZ - 11), 0, 6, 5.5f, 96);
+    mausoleum(kit, onGround(64, armZ), -90, 8);
+    deadTree(kit, onGround(32, armZ + 2.5f), 13, 6.5f);
+    deadTree(kit, onGround(58, 80), 14, 7);
+    deadTree(kit, onGround(46, 44), 15, 6);
+    curseLantern(kit, onGround(20, armZ - 3));
+    curseLantern(kit, onGround(54, armZ + 3));
+    kit.prop(Prop::ChainPile, onGround(44, armZ - 2.5f));
 }
 
 /// Behind the skull door: the forecourt up to the arena's door, walled, with the checkpoint.
 void forecourt(LevelKit& kit)
 {
     const float southFace = arenaCentre.z - arenaHalf - arenaWallThickness;
-    kit.wall(at(-12, plazaMax.y), at(-12, southFace), 5, Surface::CryptStone);
-    kit.wall(at(12, plazaMax.y), at(12, southFace), 5, Surface::CryptStone);
+    kit.wall(onGround(-12, plazaMax.y), onGround(-12, southFace), 5, Surface::CryptStone);
+    kit.wall(onGround(12, plazaMax.y), onGround(12, southFace), 5, Surface::CryptStone);
     for (const float z : {90.0f, 104.0f}) {
-        curseLantern(kit, at(-5, z));
-        curseLantern(kit, at(5, z));
+        curseLantern(kit, onGround(-5, z));
+        curseLantern(kit, onGround(5, z));
     }
     for (const float x : {-9.0f, 9.0f}) {
-        grave(kit, at(x, 96), x < 0 ? 90.0f : -90.0f, int(x) + 100);
-        grave(kit, at(x, 108), x < 0 ? 90.0f : -90.0f, int(x) + 104);
+        grave(kit, onGround(x, 96), x < 0 ? 90.0f : -90.0f, int(x) + 100);
+        grave(kit, onGround(x, 108), x < 0 ? 90.0f : -90.0f, int(x) + 104);
     }
-    kit.prop(Prop::BoneHeap, at(-8, 88.5f));
-    kit.prop(Prop::Spikes, at(8.5f, 110));
+    kit.prop(Prop::BoneHeap, onGround(-8, 88.5f));
+    kit.prop(Prop::Spikes, onGround(8.5f, 110));
 }
 
 /// The king's arena: a square of 36 m walled in ashlar, its door in the middle of the south side
@@ -307,13 +309,13 @@ void northField(LevelKit& kit)
 {
     for (const float x : {-28.0f, 24.0f}) {
         for (const float z : {92.0f, 102.0f})
-            graveRow(kit, at(x, z), 0, 3, 2.2f, int(z) + int(x));
+            graveRow(kit, onGround(x, z), 0, 3, 2.2f, int(z) + int(x));
     }
-    deadTree(kit, at(-26, 118), 16, 8);
-    deadTree(kit, at(28, 122), 17, 7);
-    deadTree(kit, at(-22, 160), 18, 7.5f);
-    deadTree(kit, at(22, 158), 19, 8);
-    obelisk(kit, at(0, 159), 12);
+    deadTree(kit, onGround(-26, 118), 16, 8);
+    deadTree(kit, onGround(28, 122), 17, 7);
+    deadTree(kit, onGround(-22, 160), 18, 7.5f);
+    deadTree(kit, onGround(22, 158), 19, 8);
+    obelisk(kit, onGround(0, 159), 12);
 }
 
 /// The curse's green light that rises over the king's throne, seen from the whole necropolis: where

@@ -47,11 +47,6 @@ constexpr std::string_view marksman = "Creatures/Nisanci";
 constexpr std::string_view wretch = "Creatures/EmberWretch";
 constexpr std::string_view priest = "Creatures/VoidPriest";
 
-Vec3 at(float x, float z)
-{
-    return {x, 0, z};
-}
-
 /// Each chain comes over the top of the gate's pier on its own side and drops down the gate's
 /// face to the hook, so that it crosses the field high, not at the height of the hook.
 std::vector<Vec3> overGatePier(float side)
@@ -74,26 +69,26 @@ ChainPostSite hellPost(Vec3 base, int order)
 
 void landing(LevelKit& kit)
 {
-    Encounter mouth = kit.encounter("Agiz", at(0, 26), 12);
-    mouth.enemy(guard, at(-4, 28))
-        .enemy(guard, at(4, 30), 200)
-        .enemy(runner, at(0, 36))
+    Encounter mouth = kit.encounter("Agiz", onGround(0, 26), 12);
+    mouth.enemy(guard, onGround(-4, 28))
+        .enemy(guard, onGround(4, 30), 200)
+        .enemy(runner, onGround(0, 36))
         .wave()
-        .enemy(runner, at(-8, 38), 160)
-        .enemy(runner, at(8, 38), 200)
-        .enemy(wretch, at(0, 40))
+        .enemy(runner, onGround(-8, 38), 160)
+        .enemy(runner, onGround(8, 38), 200)
+        .enemy(wretch, onGround(0, 40))
         .drops(Supply::Cell);
-    kit.weapon("Grave Bore", at(-3, 12));
-    kit.supply(Supply::Bore, at(-3.5f, 13.5f));
-    kit.supply(Supply::Health, at(6, 32));
-    kit.supply(Supply::Slug, at(-6, 34));
-    kit.walk(at(0, 12));
-    kit.fight(at(0, 22), mouth.cleared());
+    kit.weapon("Grave Bore", onGround(-3, 12));
+    kit.supply(Supply::Bore, onGround(-3.5f, 13.5f));
+    kit.supply(Supply::Health, onGround(6, 32));
+    kit.supply(Supply::Slug, onGround(-6, 34));
+    kit.walk(onGround(0, 12));
+    kit.fight(onGround(0, 22), mouth.cleared());
 }
 
 Ref<ZincirDiregi> firstPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
-    const Vec3 base = at(-28, 42);
+    const Vec3 base = onGround(-28, 42);
     Encounter field = kit.encounter("Direk_1", base + Vec3{6, 0, -4}, 14);
     field.enemy(guard, base + Vec3{3, 0, -5}, 120)
         .enemy(guard, base + Vec3{-4, 0, -4}, 150)
@@ -112,16 +107,16 @@ Ref<ZincirDiregi> firstPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
     kit.supply(Supply::Health, base + Vec3{6, 0, 6});
     kit.supply(Supply::Slug, base + Vec3{6, 0, -6});
     kit.supply(Supply::Cell, base + Vec3{-6, 0, 8});
-    kit.walk(at(-10, 38));
+    kit.walk(onGround(-10, 38));
     breakPost(kit, post, field, base + Vec3{5, 0, 0});
-    kit.walk(at(-4, 50));
+    kit.walk(onGround(-4, 50));
     return post;
 }
 
 /// The island's post, reached over the causeway to the north of the lake.
 Ref<ZincirDiregi> secondPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
-    const Vec3 base = at(31, 68);
+    const Vec3 base = onGround(31, 68);
     Encounter island = kit.encounter("Direk_2", base + Vec3{0, 0, 4}, 7);
     island.enemy(guard, base + Vec3{-3, 0, 4}, 180)
         .enemy(guard, base + Vec3{3, 0, 4}, 180)
@@ -133,18 +128,18 @@ Ref<ZincirDiregi> secondPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .ambush()
         .enemy(spirit, base + Vec3{4, 0, -4}, 270)
         .enemy(spirit, base + Vec3{-4, 0, 5}, 250)
-        .enemy(runner, at(30, 86), 180);
+        .enemy(runner, onGround(30, 86), 180);
     const Ref<ZincirDiregi> post = chainPost(kit, gate, island, hellPost(base, 2));
     kit.supply(Supply::Health, base + Vec3{-5, 0, -5});
     kit.supply(Supply::Armor, base + Vec3{3, 0, -5});
-    kit.supply(Supply::Slug, at(14, 64));
-    kit.walk(at(14, 70));
-    kit.walk(at(18, 84));
-    kit.walk(at(30, 84));
-    kit.walk(at(30, 74));
+    kit.supply(Supply::Slug, onGround(14, 64));
+    kit.walk(onGround(14, 70));
+    kit.walk(onGround(18, 84));
+    kit.walk(onGround(30, 84));
+    kit.walk(onGround(30, 74));
     breakPost(kit, post, island, base + Vec3{0, 0, 4});
-    kit.walk(at(30, 74));
-    kit.walk(at(30, 84));
+    kit.walk(onGround(30, 74));
+    kit.walk(onGround(30, 84));
     return post;
 }
 
@@ -162,48 +157,48 @@ Ref<ZincirDiregi> thirdPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
     // On the ridge, up its steps from the east.
     const Vec3 base{-41, 1.2f, 91};
-    Encounter ridge = kit.encounter("Direk_3", at(-28, 92), 16);
-    ridge.enemy(colossus, at(-26, 96), 120)
+    Encounter ridge = kit.encounter("Direk_3", onGround(-28, 92), 16);
+    ridge.enemy(colossus, onGround(-26, 96), 120)
         .drops(Supply::Health)
-        .enemy(marksman, at(-38, 100), 150)
-        .enemy(marksman, at(-20, 104), 200)
+        .enemy(marksman, onGround(-38, 100), 150)
+        .enemy(marksman, onGround(-20, 104), 200)
         .wave()
-        .enemy(guard, at(-14, 96), 240)
-        .enemy(guard, at(-30, 82), 20)
-        .enemy(howler, at(-22, 108), 160)
+        .enemy(guard, onGround(-14, 96), 240)
+        .enemy(guard, onGround(-30, 82), 20)
+        .enemy(howler, onGround(-22, 108), 160)
         .ambush()
-        .enemy(runner, at(-12, 90), 240)
-        .enemy(runner, at(-16, 110), 220);
+        .enemy(runner, onGround(-12, 90), 240)
+        .enemy(runner, onGround(-16, 110), 220);
     ChainPostSite site = hellPost(base, 3);
     site.guarded = true;
     const Ref<ZincirDiregi> post = chainPost(kit, gate, ridge, std::move(site));
-    kit.supply(Supply::Health, at(-16, 84));
-    kit.supply(Supply::Slug, at(-34, 82));
-    kit.supply(Supply::Cell, at(-20, 100));
+    kit.supply(Supply::Health, onGround(-16, 84));
+    kit.supply(Supply::Slug, onGround(-34, 82));
+    kit.supply(Supply::Cell, onGround(-20, 100));
     kit.supply(Supply::Armor, {-37, 1.2f, 93});
-    kit.walk(at(-8, 86));
-    kit.fight(at(-18, 92), ridge.cleared());
-    kit.walk(at(-28.5f, 90));
+    kit.walk(onGround(-8, 86));
+    kit.fight(onGround(-18, 92), ridge.cleared());
+    kit.walk(onGround(-28.5f, 90));
     kit.walk({-35, 1.2f, 90});
     kit.interact(post->position(), [post] { return !post || post->Kirildi(); });
     kit.fight({-35, 1.2f, 90}, ridge.ambushCleared());
-    kit.walk(at(-28.5f, 90));
+    kit.walk(onGround(-28.5f, 90));
     return post;
 }
 
 /// The last post wakes hell: whatever still sleeps comes, and a wave rises before the gate.
 Ref<ZincirDiregi> fourthPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 {
-    Encounter hell = kit.encounter("Cehennem_Dalgasi", at(0, 116), 0);
+    Encounter hell = kit.encounter("Cehennem_Dalgasi", onGround(0, 116), 0);
     hell.ambush()
-        .enemy(runner, at(-8, 120), 160)
-        .enemy(runner, at(8, 120), 200)
-        .enemy(guard, at(-4, 124))
-        .enemy(guard, at(4, 124))
-        .enemy(wretch, at(0, 122))
+        .enemy(runner, onGround(-8, 120), 160)
+        .enemy(runner, onGround(8, 120), 200)
+        .enemy(guard, onGround(-4, 124))
+        .enemy(guard, onGround(4, 124))
+        .enemy(wretch, onGround(0, 122))
         .drops(Supply::Health);
 
-    const Vec3 base = at(30, 108);
+    const Vec3 base = onGround(30, 108);
     Encounter terrace = kit.encounter("Direk_4", base + Vec3{-8, 0, -4}, 16);
     terrace.enemy(colossus, base + Vec3{4, 0, 6}, 220)
         .charges()
@@ -218,13 +213,13 @@ Ref<ZincirDiregi> fourthPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
     const Ref<ZincirDiregi> post = chainPost(kit, gate, terrace, std::move(site));
     kit.supply(Supply::Health, base + Vec3{-8, 0, -8});
     kit.supply(Supply::Slug, base + Vec3{-4, 0, 8});
-    kit.supply(Supply::Cell, at(12, 100));
-    kit.supply(Supply::Armor, at(10, 112));
-    kit.walk(at(8, 96));
+    kit.supply(Supply::Cell, onGround(12, 100));
+    kit.supply(Supply::Armor, onGround(10, 112));
+    kit.walk(onGround(8, 96));
     breakPost(kit, post, terrace, base + Vec3{-6, 0, 0});
-    kit.supply(Supply::Health, at(-6, 112));
-    kit.supply(Supply::Slug, at(6, 112));
-    kit.fight(at(0, 112), hell.ambushCleared());
+    kit.supply(Supply::Health, onGround(-6, 112));
+    kit.supply(Supply::Slug, onGround(6, 112));
+    kit.fight(onGround(0, 112), hell.ambushCleared());
     return post;
 }
 
@@ -234,19 +229,19 @@ Ref<ZincirDiregi> fourthPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
 /// stand. The last fight before the king; the passage's supplies wait for its end.
 void passage(LevelKit& kit)
 {
-    Encounter held = kit.encounter("Gecit", at(0, 136), 0);
+    Encounter held = kit.encounter("Gecit", onGround(0, 136), 0);
     held.ambush()
-        .enemy(colossus, at(0, 138.5f))
+        .enemy(colossus, onGround(0, 138.5f))
         .charges()
         .drops(Supply::Health)
-        .enemy(guard, at(-3.5f, 136))
-        .enemy(guard, at(3.5f, 136))
-        .enemy(marksman, at(-5, 139.5f), 160)
-        .enemy(marksman, at(5, 139.5f), 200)
-        .enemy(howler, at(-2, 140), 180)
-        .enemy(runner, at(2, 140), 180);
-    kit.ambushZone(at(0, gateBase.z + 2.5f), {12, 3, 2}, held.ambushers());
-    kit.fight(at(0, 132), held.ambushCleared());
+        .enemy(guard, onGround(-3.5f, 136))
+        .enemy(guard, onGround(3.5f, 136))
+        .enemy(marksman, onGround(-5, 139.5f), 160)
+        .enemy(marksman, onGround(5, 139.5f), 200)
+        .enemy(howler, onGround(-2, 140), 180)
+        .enemy(runner, onGround(2, 140), 180);
+    kit.ambushZone(onGround(0, gateBase.z + 2.5f), {12, 3, 2}, held.ambushers());
+    kit.fight(onGround(0, 132), held.ambushCleared());
 }
 
 /// The barrier that rises behind the player in the throne room's doorway, hidden until then.
@@ -277,7 +272,7 @@ Ref<TahtOdasiKapisi> throneRoomDoor()
         it.setSize({11.6f, 3, 1.6f});
     });
     const Ref<Object> back = Object::create("GeriBirakma", door);
-    back->setPosition(at(0, 134));
+    back->setPosition(onGround(0, 134));
     return door->add<TahtOdasiKapisi>([&](TahtOdasiKapisi& it) {
         it.bariyer = doorBarrier();
         it.arenaZ = throneRoomZ;
@@ -352,7 +347,7 @@ Ref<CehennemCokusu> collapse(LevelKit& kit, const Ref<Object>& doorBarrier)
 void wayBack(LevelKit& kit)
 {
     for (const float z : {150.0f, 138.0f, 126.0f, 100.0f, 70.0f, 40.0f, 10.0f, -2.0f})
-        kit.walk(at(0, z));
+        kit.walk(onGround(0, z));
     kit.walk(CehennemCokusu::CikisKonumu - Vec3{0, 1.6f, 0});
 }
 
@@ -371,21 +366,21 @@ void buildFights(LevelKit& kit)
     secondPost(kit, gate);
     thirdPost(kit, gate);
     fourthPost(kit, gate);
-    kit.fight(at(0, 122), [gate] { return !gate || gate->TamamenAcik(); });
+    kit.fight(onGround(0, 122), [gate] { return !gate || gate->TamamenAcik(); });
     secretIslet(kit);
     passage(kit);
 
-    kit.walk(at(0, 134));
+    kit.walk(onGround(0, 134));
     const Ref<TahtOdasiKapisi> door = throneRoomDoor();
     // Inside the door, as it records its checkpoint.
     kit.behind(throneDoor + Vec3{0, 0.4f, TahtOdasiKapisi::IcerisiMesafesi});
-    kit.supply(Supply::Health, at(-3, 146));
-    kit.supply(Supply::Slug, at(3, 146));
-    kit.supply(Supply::Bore, at(-4, 136));
-    kit.supply(Supply::Cell, at(4, 136));
+    kit.supply(Supply::Health, onGround(-3, 146));
+    kit.supply(Supply::Slug, onGround(3, 146));
+    kit.supply(Supply::Bore, onGround(-4, 136));
+    kit.supply(Supply::Cell, onGround(4, 136));
     // A heavier gun for the king, by the way in.
-    kit.weapon("Ash Repeater", at(-4, 131));
-    kit.supply(Supply::Cell, at(-4, 132.5f));
+    kit.weapon("Ash Repeater", onGround(-4, 131));
+    kit.supply(Supply::Cell, onGround(-4, 132.5f));
 
     const Arena arena = throneArena(kit);
     // His entry barrier closes the doorway behind the player as his intro begins.
@@ -412,7 +407,7 @@ void buildFights(LevelKit& kit)
             it.arenaMerkez = arenaCentre;
             it.varisYaricapi = arenaWakeRadius;
         });
-    kit.walk(at(0, 148));
+    kit.walk(onGround(0, 148));
     kit.fight(arenaCentre, [room] { return !room || room->KralOldu(); });
     wayBack(kit);
 }

@@ -49,11 +49,6 @@ constexpr float platformEdge = 120.5f;
 constexpr Vec2 parkMin{86, 122};
 constexpr Vec2 parkMax{164, 190};
 
-Vec3 at(float x, float z)
-{
-    return {x, 0, z};
-}
-
 /// A building in a row along x, fronting the main street.
 struct Plot {
     float width;
@@ -71,8 +66,8 @@ void rowAlongX(LevelKit& kit, float x, float frontZ, float yaw, float depth,
 {
     for (const Plot& plot : plots) {
         const Shop* shop = plot.shop.sign.empty() ? nullptr : &plot.shop;
-        building(kit, at(x + plot.width / 2, frontZ), yaw, plot.width, depth, plot.storeys, seed++,
-                 shop);
+        building(kit, onGround(x + plot.width / 2, frontZ), yaw, plot.width, depth, plot.storeys,
+                 seed++, shop);
         if (shop && signs)
             signs->push_back(x + plot.width / 2);
         x += plot.width;
@@ -86,8 +81,8 @@ void rowAlongZ(LevelKit& kit, float z, float frontX, float yaw, float depth,
 {
     for (const Plot& plot : plots) {
         const Shop* shop = plot.shop.sign.empty() ? nullptr : &plot.shop;
-        building(kit, at(frontX, z + plot.width / 2), yaw, plot.width, depth, plot.storeys, seed++,
-                 shop);
+        building(kit, onGround(frontX, z + plot.width / 2), yaw, plot.width, depth, plot.storeys,
+                 seed++, shop);
         if (shop && signs)
             signs->push_back(z + plot.width / 2);
         z += plot.width;
@@ -153,20 +148,20 @@ void dinerShell(LevelKit& kit)
 /// it to a second barricade.
 void mainStreetWay(LevelKit& kit)
 {
-    street(kit, at(westEnd, mainStreetZ), at(crossroads.x - crossroadsReach, mainStreetZ),
-           mainStreet);
-    street(kit, at(crossroads.x + crossroadsReach, mainStreetZ), at(eastEnd, mainStreetZ),
-           mainStreet);
+    street(kit, onGround(westEnd, mainStreetZ),
+           onGround(crossroads.x - crossroadsReach, mainStreetZ), mainStreet);
+    street(kit, onGround(crossroads.x + crossroadsReach, mainStreetZ),
+           onGround(eastEnd, mainStreetZ), mainStreet);
     // South of the crossroads the avenue runs to a tower that closes the view.
     const float southEnd = cityMin.y + 5.5f;
-    street(kit, at(crossroads.x, crossroads.z - crossroadsReach), at(crossroads.x, southEnd),
-           avenue);
-    building(kit, at(crossroads.x, southEnd), 0, 30, southEnd - cityMin.y, 10, 70);
+    street(kit, onGround(crossroads.x, crossroads.z - crossroadsReach),
+           onGround(crossroads.x, southEnd), avenue);
+    building(kit, onGround(crossroads.x, southEnd), 0, 30, southEnd - cityMin.y, 10, 70);
     junction(kit, crossroads, mainStreet);
 
-    barricade(kit, at(westEnd + 8, southFronts), at(westEnd + 8, northFronts), 1);
-    barricade(kit, at(eastEnd - 4, northFronts), at(eastEnd - 4, southFronts), 2);
-    barricade(kit, at(avenueEast, 4), at(avenueWest, 4), 3);
+    barricade(kit, onGround(westEnd + 8, southFronts), onGround(westEnd + 8, northFronts), 1);
+    barricade(kit, onGround(eastEnd - 4, northFronts), onGround(eastEnd - 4, southFronts), 2);
+    barricade(kit, onGround(avenueEast, 4), onGround(avenueWest, 4), 3);
 
     // The south side, behind the diner: taller, against the south sky.
     Signs south;
@@ -202,24 +197,24 @@ void mainStreetWay(LevelKit& kit)
     rowAlongX(kit, avenueEast, southFronts, 0, 12, {{12, 6}, {14, 5}}, 60);
     rowAlongX(kit, avenueEast, northFronts, 180, 12,
               {{14, 6, {.sign = "MARKET", .glow = {1, 0.85f, 0.4f}}}, {12, 7}}, 64);
-    building(kit, at(eastEnd + 2, mainStreetZ), 270, 30, 14, 9, 68);
-    building(kit, at(westEnd, mainStreetZ), 90, 30, 14, 5, 69);
+    building(kit, onGround(eastEnd + 2, mainStreetZ), 270, 30, 14, 9, 68);
+    building(kit, onGround(westEnd, mainStreetZ), 90, 30, 14, 5, 69);
 
     for (float x = westEnd + 8; x < crossroads.x - 10; x += 16) {
-        streetLamp(kit, at(clearOfSigns(x, south), southFronts + 2.1f), 0);
-        streetLamp(kit, at(clearOfSigns(x + 8, north), northFronts - 2.1f), 180);
+        streetLamp(kit, onGround(clearOfSigns(x, south), southFronts + 2.1f), 0);
+        streetLamp(kit, onGround(clearOfSigns(x + 8, north), northFronts - 2.1f), 180);
     }
     // The street as the crash and the panic left it.
-    car(kit, at(30, 16.5f), 90, 1);
-    car(kit, at(44, 23.6f), 265, 2);
-    car(kit, at(61, 17), 110, 3, true);
-    car(kit, at(78, 23.2f), 270, 4);
-    car(kit, at(95, 16.8f), 80, 5);
-    car(kit, at(104, 24), 300, 0, true);
-    car(kit, at(-18, 17), 95, 2);
-    car(kit, at(-4, 23.5f), 275, 3, true);
-    kit.rubble(at(58, 19), 2.2f, 9, 61);
-    kit.rubble(at(88, 22), 1.6f, 6, 62);
+    car(kit, onGround(30, 16.5f), 90, 1);
+    car(kit, onGround(44, 23.6f), 265, 2);
+    car(kit, onGround(61, 17), 110, 3, true);
+    car(kit, onGround(78, 23.2f), 270, 4);
+    car(kit, onGround(95, 16.8f), 80, 5);
+    car(kit, onGround(104, 24), 300, 0, true);
+    car(kit, onGround(-18, 17), 95, 2);
+    car(kit, onGround(-4, 23.5f), 275, 3, true);
+    kit.rubble(onGround(58, 19), 2.2f, 9, 61);
+    kit.rubble(onGround(88, 22), 1.6f, 6, 62);
     kit.air(AtmosferVFX::Tip::Toz, {60, 1.5f, 20});
     // Shops' alarms ring on where nobody is left to silence them.
     kit.noise(AmbiyansKaynagi::Tip::AlarmZili, {51, 4, southFronts}, 0.22f, 30);
@@ -242,8 +237,8 @@ void westSecret(LevelKit& kit)
 /// The avenue north from the crossroads to the subway's mouth, and the barricades beyond it.
 void avenueWay(LevelKit& kit)
 {
-    street(kit, at(crossroads.x, crossroads.z + crossroadsReach), at(crossroads.x, entranceTop),
-           avenue);
+    street(kit, onGround(crossroads.x, crossroads.z + crossroadsReach),
+           onGround(crossroads.x, entranceTop), avenue);
     // West of the avenue nothing stands tall; east of it the towers.
     Signs west;
     Signs east;
@@ -264,25 +259,27 @@ void avenueWay(LevelKit& kit)
                {15.5f, 11}},
               90, &east);
     for (float z = northFronts + 8; z < entranceTop; z += 14) {
-        streetLamp(kit, at(avenueWest + 2.1f, clearOfSigns(z, west)), 90);
-        streetLamp(kit, at(avenueEast - 2.1f, clearOfSigns(z + 7, east)), 270);
+        streetLamp(kit, onGround(avenueWest + 2.1f, clearOfSigns(z, west)), 90);
+        streetLamp(kit, onGround(avenueEast - 2.1f, clearOfSigns(z + 7, east)), 270);
     }
-    car(kit, at(115, 40), 10, 4);
-    car(kit, at(121.5f, 55), 185, 1, true);
-    car(kit, at(114.5f, 70), 350, 5);
-    kit.rubble(at(120, 62), 1.8f, 7, 63);
+    car(kit, onGround(115, 40), 10, 4);
+    car(kit, onGround(121.5f, 55), 185, 1, true);
+    car(kit, onGround(114.5f, 70), 350, 5);
+    kit.rubble(onGround(120, 62), 1.8f, 7, 63);
 
     const float wellSide = stairWidth / 2 + 0.5f;
-    barricade(kit, at(avenueWest, avenueBlockMouth),
-              at(subwayEntrance.x - wellSide, avenueBlockMouth), 6);
-    barricade(kit, at(subwayEntrance.x + wellSide, avenueBlockMouth),
-              at(avenueEast, avenueBlockMouth), 7);
-    barricade(kit, at(avenueWest, avenueBlockSouth), at(avenueEast, avenueBlockSouth), 4);
-    barricade(kit, at(avenueEast, avenueBlockNorth), at(avenueWest, avenueBlockNorth), 5);
+    barricade(kit, onGround(avenueWest, avenueBlockMouth),
+              onGround(subwayEntrance.x - wellSide, avenueBlockMouth), 6);
+    barricade(kit, onGround(subwayEntrance.x + wellSide, avenueBlockMouth),
+              onGround(avenueEast, avenueBlockMouth), 7);
+    barricade(kit, onGround(avenueWest, avenueBlockSouth), onGround(avenueEast, avenueBlockSouth),
+              4);
+    barricade(kit, onGround(avenueEast, avenueBlockNorth), onGround(avenueWest, avenueBlockNorth),
+              5);
     // Between the two, over the subway, the avenue that nobody reaches.
-    car(kit, at(113, 108), 30, 0, true);
-    car(kit, at(123, 115), 160, 3, true);
-    kit.rubble(at(118, 112), 2.5f, 10, 64);
+    car(kit, onGround(113, 108), 30, 0, true);
+    car(kit, onGround(123, 115), 160, 3, true);
+    kit.rubble(onGround(118, 112), 2.5f, 10, 64);
 }
 
 /// The ground over the subway, which the minimap leaves out so that its map shows the way below:
@@ -382,25 +379,27 @@ void park(LevelKit& kit)
               Surface::Pavement);
     fountain(kit, parkCentre, 4.5f);
 
-    const Vec3 trees[] = {at(96, 140),  at(104, 150), at(92, 166),  at(102, 178), at(110, 138),
-                          at(134, 140), at(146, 146), at(156, 138), at(140, 176), at(152, 170),
-                          at(158, 182), at(108, 184), at(94, 150),  at(146, 154), at(132, 184)};
+    const Vec3 trees[] = {onGround(96, 140),  onGround(104, 150), onGround(92, 166),
+                          onGround(102, 178), onGround(110, 138), onGround(134, 140),
+                          onGround(146, 146), onGround(156, 138), onGround(140, 176),
+                          onGround(152, 170), onGround(158, 182), onGround(108, 184),
+                          onGround(94, 150),  onGround(146, 154), onGround(132, 184)};
     int seed = 0;
     for (const Vec3 tree : trees)
         parkTree(kit, tree, seed++);
     for (const float z : {140.0f, 148.0f})
-        bench(kit, at(subwayEntrance.x - 3.6f, z), 90);
+        bench(kit, onGround(subwayEntrance.x - 3.6f, z), 90);
     for (const float x : {parkCentre.x - 6, parkCentre.x + 6})
-        bench(kit, at(x, parkCentre.z - 12.6f), 0);
-    bench(kit, at(squareMouth.x - 4, 178), 90);
-    bench(kit, at(squareMouth.x + 4, 182), 270);
-    for (const Vec3 lamp : {at(114.5f, 138), at(121.5f, 146), at(112, 156), at(132, 164),
-                            at(121.8f, 176), at(128.2f, 186)})
+        bench(kit, onGround(x, parkCentre.z - 12.6f), 0);
+    bench(kit, onGround(squareMouth.x - 4, 178), 90);
+    bench(kit, onGround(squareMouth.x + 4, 182), 270);
+    for (const Vec3 lamp : {onGround(114.5f, 138), onGround(121.5f, 146), onGround(112, 156),
+                            onGround(132, 164), onGround(121.8f, 176), onGround(128.2f, 186)})
         streetLamp(kit, lamp, lamp.x < 118 ? 90.0f : 270.0f, {1, 0.85f, 0.6f});
 
     // Hedges along its sides, and the buildings behind them that hold it in.
-    hedge(kit, at(parkMin.x + 1, parkMin.y + 2), at(parkMin.x + 1, parkMax.y));
-    hedge(kit, at(parkMax.x - 1, parkMin.y + 2), at(parkMax.x - 1, parkMax.y));
+    hedge(kit, onGround(parkMin.x + 1, parkMin.y + 2), onGround(parkMin.x + 1, parkMax.y));
+    hedge(kit, onGround(parkMax.x - 1, parkMin.y + 2), onGround(parkMax.x - 1, parkMax.y));
     rowAlongZ(kit, parkMin.y - 12, parkMin.x, 90, 14,
               {{18, 6}, {14, 7}, {17.5f, 5}, {14, 8}, {16.5f, 6}}, 100);
     rowAlongZ(kit, parkMin.y - 12, parkMax.x, 270, 14,

@@ -8,8 +8,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 
+#include <limits>
 #include <optional>
-#include <unordered_map>
 
 namespace {
 
@@ -21,7 +21,8 @@ constexpr float kalabalikSesSayisi = 26;
 constexpr float enDerinKisma = 0.45f;
 constexpr float kismaHizi = 2.5f;
 
-/// Every frame walks all of these, a horde's hundreds among them, so the fields are packed tight.
+/// Every frame walks all of these, a horde's hundreds among them, so the fields are packed tight
+/// and the sources themselves are read only where there is something to put right.
 struct Kayit {
     Ref<AudioSource> src;
     Ref<IAtisKanali> kampanyaSes;
@@ -29,6 +30,11 @@ struct Kayit {
     /// how far the master volume has moved from it since.
     std::optional<float> masterIcinde;
     float tabanVol = 1;
+    /// The level last put into the source, which it holds while it is silent; not a number until
+    /// the mix has put one there.
+    float yazilan = std::numeric_limits<float>::quiet_NaN();
+    /// The mix's last frame in which the source was sounding.
+    std::uint32_t calanKare = 0;
     bool muzik = false;
     /// Holds while the game's time stands still.
     bool oyunla = false;
@@ -36,11 +42,76 @@ struct Kayit {
     bool tutuldu = false;
 };
 
+/// Every source registered, by its id, with whether it is music and where its record lies; the
+/// destroyed stay known until the next load. Open addressing keeps a horde's hundreds in one
+/// block, where a node each would be a read from memory each.
+class Bilinenler {
+public:
+    struct Giris {
+        int id = 0;      ///< 0 for a free place.
+        int kayit = -1;  ///< The index in `kayitlar`; -1 once the record has gone.
+        bool muzik = false;
+    };
+
+    /// The source's entry, and whether it is new.
+    std::pair<Giris&, bool> Ekle(int id)
+    {
+        if (2 * (dolu + 1) > girisler.size())
+            Buyut();
+        Giris& giris = Yer(id);
+        if (giris.id == id)
+            return {giris, false};
+        giris.id = id;
+        ++dolu;
+        return {giris, true};
+    }
+
+    Giris* Bul(int id)
+    {
+        if (girisler.empty())
+            return nullptr;
+        Giris& giris = Yer(id);
+        return giris.id == id ? &giris : nullptr;
+    }
+
+    void Bosalt()
+    {
+        girisler.clear();
+        dolu = 0;
+    }
+
+private:
+    /// The place that holds the id, or the free place where it would go.
+    Giris& Yer(int id)
+    {
+        const std::size_t maske = girisler.size() - 1;
+        for (std::size_t i = (static_cast<std::uint32_t>(id) * 0x9E3779B1u) & maske;;
+             i = (i + 1) & maske) {
+            if (girisler[i].id == id || girisler[i].id == 0)
+                return girisler[i];
+        }
+    }
+
+    void Buyut()
+    {
+        std::vector<Giris> eski(std::max<std::size_t>(256, 2 * girisler.size()));
+        eski.swap(girisler);
+        dolu = 0;
+        for (const Giris& giris : eski) {
+            if (giris.id != 0)
+                Ekle(giris.id).first = giris;
+        }
+    }
+
+    std::vector<Giris> girisler;
+    std::size_t dolu = 0;
+};
+
 std::vector<Kayit> kayitlar;
-/// Every source registered, and whether it is music.
-std::unordered_map<Ref<AudioSource>, bool> bilinen;
+Bilinenler bilinen;
 float taramaSayac = 0;
 float kismaYumusak = 1;
+std::uint32_t kare = 0;
 
 bool MuzikMi(const Object& nesne)
 {
@@ -49,23 +120,50 @@ bool MuzikMi(const Object& nesne)
            nesne.getByTypeName("MenuMuzik");
 }
 
+/// A new source's record, made with its level as it stands.
+void KayitAc(Bilinenler::Giris& giris, Kayit kayit)
+{
+    giris.kayit = countOf(kayitlar);
+    giris.muzik = kayit.muzik;
+    kayitlar.push_back(std::move(kayit));
+}
+
 void Kaydet(Ref<AudioSource> kaynak)
 {
-    const auto [bulunan, yeni] = bilinen.try_emplace(kaynak, false);
+    auto [giris, yeni] = bilinen.Ekle(kaynak.id());
     if (!yeni)
         return;
-    bulunan->second = MuzikMi(*kaynak->object());
-    kayitlar.push_back({.src = kaynak,
-                        .kampanyaSes = kaynak->get<IAtisKanali>(),
-                        .tabanVol = kaynak->volume,
-                        .muzik = bulunan->second});
+    const bool muzik = MuzikMi(*kaynak->object());
+    KayitAc(giris, {.src = kaynak,
+                    .kampanyaSes = kaynak->get<IAtisKanali>(),
+                    .tabanVol = kaynak->volume,
+                    .muzik = muzik});
+}
+
+/// Takes out the records of destroyed sources, and tells the table where the others now lie.
+void OlulerinKaydiniSil()
+{
+    const auto olu = [](const Kayit& kayit) { return !kayit.src; };
+    if (std::ranges::none_of(kayitlar, olu))
+        return;
+    for (const Kayit& kayit : kayitlar) {
+        if (olu(kayit))
+            bilinen.Bul(kayit.src.id())->kayit = -1;
+    }
+    std::erase_if(kayitlar, olu);
+    for (int i = 0; i < countOf(kayitlar); ++i)
+        bilinen.Bul(kayitlar[i].src.id())->kayit = i;
 }
 
 /// Every source of an active object, as a walk of the scene would find them, without reading a
-/// horde's every object and part once a second.
+/// horde's every object and part once a second: those known already are passed by unread.
 void Tara()
 {
-    for (const Ref<AudioSource> kaynak : Census<AudioSource>::active())
+    OlulerinKaydiniSil();
+    const auto bilinenMi = [](const Ref<AudioSource>& kaynak) {
+        return bilinen.Bul(kaynak.id()) != nullptr;
+    };
+    for (const Ref<AudioSource> kaynak : Census<AudioSource>::active(bilinenMi))
         Kaydet(kaynak);
 }
 
@@ -74,7 +172,12 @@ void Sifirla()
     // A source that outlives the load keeps its record. Found anew, its mixed volume would be
     // taken for its own, and it would grow quieter with every load.
     std::erase_if(kayitlar, [](const Kayit& kayit) { return !kayit.src; });
-    std::erase_if(bilinen, [](const auto& bilinenKaynak) { return !bilinenKaynak.first; });
+    bilinen.Bosalt();
+    for (int i = 0; i < countOf(kayitlar); ++i) {
+        Bilinenler::Giris& giris = bilinen.Ekle(kayitlar[i].src.id()).first;
+        giris.kayit = i;
+        giris.muzik = kayitlar[i].muzik;
+    }
     taramaSayac = 0;
     kismaYumusak = 1;
     audio::setListenerVolume(1);
@@ -90,8 +193,8 @@ float HedefKisma()
     for (const Ref<AudioSource> kaynak : audio::soundingSources()) {
         if (!kaynak || !kaynak->isPlaying())
             continue;
-        const auto kayitli = bilinen.find(kaynak);
-        if (kayitli != bilinen.end() && !kayitli->second && ++calan >= kalabalikSesSayisi)
+        const Bilinenler::Giris* kayitli = bilinen.Bul(kaynak.id());
+        if (kayitli && !kayitli->muzik && ++calan >= kalabalikSesSayisi)
             break;
     }
     return 1 - enDerinKisma * inverseLerp(sakinSesSayisi, kalabalikSesSayisi, calan);
@@ -113,7 +216,7 @@ float MasterCarpani(const Kayit& kayit, float master)
 
 Kayit& KaydiBul(Ref<AudioSource> kaynak)
 {
-    return *std::ranges::find(kayitlar, kaynak, &Kayit::src);
+    return kayitlar[bilinen.Bul(kaynak.id())->kayit];
 }
 
 void OyunlaTut(Kayit& kayit, bool durgun)
@@ -127,6 +230,22 @@ void OyunlaTut(Kayit& kayit, bool durgun)
     }
 }
 
+/// Registers what began to sound since the last scan, and marks every sounding source's record.
+void CalanlariIsle()
+{
+    for (const Ref<AudioSource> kaynak : audio::soundingSources()) {
+        if (!kaynak)
+            continue;
+        Bilinenler::Giris* giris = bilinen.Bul(kaynak.id());
+        if (!giris) {
+            Kaydet(kaynak);
+            giris = bilinen.Bul(kaynak.id());
+        }
+        if (giris->kayit >= 0)
+            kayitlar[giris->kayit].calanKare = kare;
+    }
+}
+
 void Guncelle()
 {
     taramaSayac -= clocks::realDelta();
@@ -136,26 +255,28 @@ void Guncelle()
     }
     // A source that began to sound since the last scan is mixed from its first sample, not heard
     // for up to a second at its raw level.
-    for (const Ref<AudioSource> kaynak : audio::soundingSources()) {
-        if (kaynak && !bilinen.contains(kaynak))
-            Kaydet(kaynak);
-    }
-    std::erase_if(kayitlar, [](const Kayit& kayit) { return !kayit.src; });
+    ++kare;
+    CalanlariIsle();
     kismaYumusak = moveTowards(kismaYumusak, HedefKisma(), kismaHizi * clocks::realDelta());
 
     const float ayar = SesKarisimi::SfxVol();
     const float master = AudioManager::CurrentMasterVolume();
     const bool durgun = clocks::scale() <= 0;
     for (Kayit& kayit : kayitlar) {
-        if (kayit.oyunla)
+        if (kayit.oyunla && kayit.src)
             OyunlaTut(kayit, durgun);
-        if (kayit.muzik)
+        if (kayit.muzik || (kayit.kampanyaSes && !kayit.src))
             continue;
-        // Most levels stand still from frame to frame; writing them again would dirty every
-        // silent source's memory for nothing.
         const float seviye = ayar * Seviye(kayit) * MasterCarpani(kayit, master);
+        // A silent source still holds the level put there, and what is not heard needs no
+        // putting right: most of a horde's voices are left unread from frame to frame.
+        if (seviye == kayit.yazilan && kayit.calanKare != kare)
+            continue;
+        if (!kayit.src)
+            continue;
         if (kayit.src->volume != seviye)
             kayit.src->volume = seviye;
+        kayit.yazilan = seviye;
     }
 }
 
@@ -188,14 +309,17 @@ void SesKarisimi::HavuzSeviyesiAyarla(Ref<AudioSource> kaynak, float seviye)
 {
     if (!kaynak)
         return;
-    if (bilinen.try_emplace(kaynak, false).second)
-        kayitlar.push_back({.src = kaynak});
+    if (auto [giris, yeni] = bilinen.Ekle(kaynak.id()); yeni)
+        KayitAc(giris, {.src = kaynak});
     Kayit& kayit = KaydiBul(kaynak);
     kayit.tabanVol = clamp01(seviye);
     const float master = AudioManager::CurrentMasterVolume();
     if (kayit.masterIcinde)
         kayit.masterIcinde = master;
     kaynak->volume = kayit.tabanVol * SfxCarpan() * MasterCarpani(kayit, master);
+    // Worked out in another order, the mix's own level may differ in its last bit: it puts its
+    // own in at the next frame.
+    kayit.yazilan = std::numeric_limits<float>::quiet_NaN();
 }
 
 void SesKarisimi::MasterIcinde(Ref<AudioSource> kaynak)

@@ -2,6 +2,7 @@
 
 #include "platform/core/embedded.h"
 #include "platform/render/detail/programs.h"
+#include "platform/scene/scenes.h"
 
 #include <map>
 
@@ -31,6 +32,14 @@ struct Library {
              .blend = Blend::Alpha,
              .cull = Cull::None});
         add(skyRecipe());
+        // A scene that no longer draws with a variant lets it go, and the driver all that it
+        // keeps for it; a later scene that draws with it again compiles it again.
+        scenes::resetWithEachScene(+[] {
+            for (const auto& [name, shader] : immortal<Library>().shaders) {
+                if (const auto& programs = shader->gpuCopy().resource)
+                    programs->forgetUnused();
+            }
+        });
     }
 
     Shared<Shader> add(ShaderRecipe recipe)

@@ -17,13 +17,20 @@ public:
 
     static std::vector<Ref<T>> active()
     {
+        return active([](const Ref<T>&) { return false; });
+    }
+
+    /// As `active`, but leaves out the members that `passBy` picks, reading neither them nor their
+    /// objects: a scan that deals with each member once reads only those it has not dealt with.
+    static std::vector<Ref<T>> active(auto&& passBy)
+    {
         std::vector<Entry>& all = entries();
         std::erase_if(all, [](const Entry& entry) { return !entry.member; });
         std::vector<Ref<T>> found;
         // The object's own flag says whether it and all above it are active in a scene, and the
         // component itself is not read.
         for (const Entry& entry : all) {
-            if (entry.object && entry.object->isActive())
+            if (!passBy(entry.member) && entry.object && entry.object->isActive())
                 found.push_back(entry.member);
         }
         return found;

@@ -1,6 +1,7 @@
 #include "platform/scene/object.h"
 
 #include "platform/scene/detail/life_cycle.h"
+#include "platform/scene/roll.h"
 
 #include <stdexcept>
 
@@ -104,6 +105,10 @@ void Object::attach(Component& component, detail::ComponentType& type)
     component.object_ = this;
     component.type_ = &type;
     components_.push_back(&component);
+    for (detail::Roll& roll : detail::rolls()) {
+        if (roll.type == &type)
+            roll.members.push_back({&component, component.key()});
+    }
 }
 
 void Object::wake(Component& component)
@@ -119,6 +124,17 @@ void Object::notify(const std::function<void(Component&)>& callback)
         if (component.created_ && !component.dying_)
             contain(component.typeName(), [&] { callback(component); });
     }
+}
+
+std::vector<detail::Roll>& detail::rolls()
+{
+    return immortal<std::vector<Roll>>();
+}
+
+void detail::keepRoll(ComponentType& type)
+{
+    if (std::ranges::find(rolls(), &type, &Roll::type) == rolls().end())
+        rolls().push_back({.type = &type});
 }
 
 void destroy(Ref<Entity> target, float delay)

@@ -1,4 +1,8 @@
 #include "platform/scene/detail/life_cycle.h"
+#include "platform/scene/roll.h"
+
+#include <limits>
+#include <unordered_map>
 
 using detail::ComponentQuery;
 using detail::LifeCycle;
@@ -131,6 +135,72 @@ void detail::findAll(const Object* root, const ComponentQuery& query, Search sea
         object.matchAll(query, matches);
         return false;
     });
+}
+
+namespace {
+
+/// Where a walk of the whole scene meets a component, after its root's place among the roots:
+/// each object's place among its siblings, and last its own place on its object, below any
+/// child's so that it comes before the children. Gives the root.
+const Object* placeInTree(const Component& component, std::vector<int>& place)
+{
+    const Object* object = component.object().get();
+    const std::span<Component* const> neighbours = object->componentsView();
+    place.push_back(int(std::ranges::find(neighbours, &component) - neighbours.begin()) -
+                    std::numeric_limits<int>::max());
+    for (const Object* parent = object->parent().get(); parent; parent = parent->parent().get()) {
+        const std::span<Object* const> siblings = parent->childrenView();
+        place.push_back(int(std::ranges::find(siblings, object) - siblings.begin()));
+        object = parent;
+    }
+    return object;
+}
+
+}  // namespace
+
+std::vector<Component*> detail::rolledInWalkOrder(const ComponentType& type)
+{
+    const auto roll = std::ranges::find(rolls(), &type, &Roll::type);
+    if (roll == rolls().end())
+        return {};
+    std::erase_if(roll->members, [](const Roll::Member& member) { return !isAlive(member.key); });
+
+    struct Placed {
+        std::vector<int> place;
+        Component* component;
+    };
+    std::vector<Placed> placed;
+    std::unordered_map<const Object*, std::vector<std::size_t>> byRoot;
+    for (const Roll::Member& member : roll->members) {
+        Placed& it = placed.emplace_back(Placed{.component = member.component});
+        byRoot[placeInTree(*member.component, it.place)].push_back(placed.size() - 1);
+    }
+    // The roots' places as the walk visits them; a template's tree, or one in no scene, has none.
+    std::vector<bool> reached(placed.size(), false);
+    int visited = 0;
+    LifeCycle::instance().anyRoot([&](const Object& root) {
+        if (const auto found = byRoot.find(&root); found != byRoot.end()) {
+            for (const std::size_t index : found->second) {
+                placed[index].place.push_back(visited);
+                reached[index] = true;
+            }
+        }
+        ++visited;
+        return false;
+    });
+    std::vector<Placed> walked;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (reached[i]) {
+            std::ranges::reverse(placed[i].place);
+            walked.push_back(std::move(placed[i]));
+        }
+    }
+    std::ranges::sort(walked, {}, &Placed::place);
+    std::vector<Component*> found;
+    found.reserve(walked.size());
+    for (const Placed& it : walked)
+        found.push_back(it.component);
+    return found;
 }
 
 Ref<Object> findObject(std::string_view path, Search search)

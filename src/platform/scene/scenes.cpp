@@ -1,26 +1,15 @@
 #include "platform/scene/scenes.h"
 
+#include "platform/core/heap.h"
 #include "platform/scene/clocks.h"
 #include "platform/scene/detail/life_cycle.h"
 #include "platform/scene/detail/sequence_runner.h"
 
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 constexpr int none = -1;
-
-#ifdef __GLIBC__
-/// The C library gives each thread that allocates a heap of its own, and each keeps what was freed
-/// in it: the threads that make a scene's sound and bake its navigation as it loads, and those of
-/// the software renderer, held some 10 MB so. One heap serves the game as well, set before any
-/// thread starts.
-[[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
-#endif
 
 struct Scene {
     std::string name;
@@ -83,11 +72,9 @@ void enterScene(int index)
     scenes::resetting.raise();
     detail::LifeCycle::instance().buildQuietly(scene.build);
     scenes::loaded.raise(scene.name);
-#ifdef __GLIBC__
-    // Building a scene makes and drops much on the way; the C library would keep the pages for
-    // later, and the system would count them as the game's all through the scene.
-    malloc_trim(0);
-#endif
+    // Building a scene makes and drops much on the way; the heap would keep the pages for later,
+    // and the system would count them as the game's all through the scene.
+    heap::handBack();
 }
 
 void runHooks(std::span<const scenes::Hook> hooks)

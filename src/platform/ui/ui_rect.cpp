@@ -1,10 +1,18 @@
 #include "platform/ui/ui_rect.h"
 
+#include "platform/scene/roll.h"
 #include "platform/ui/detail/placement.h"
 #include "platform/ui/detail/quad.h"
 
 using ui::detail::Placement;
 using ui::detail::placementOf;
+
+namespace {
+
+/// Listed from the start, for the scans that look for every rectangle in the scene.
+[[maybe_unused]] const bool rectsRolled = (keepRoll<UiRect>(), true);
+
+}  // namespace
 
 void UiRect::stretch(Vec2 margin)
 {

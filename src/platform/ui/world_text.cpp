@@ -28,11 +28,13 @@ void WorldText::submit(DrawList& list)
     std::vector<Quad> glyphs;
     const float pixelsPerUnit = glyphPixels / static_cast<float>(std::max(fontSize, 1));
     appendGlyphQuads(layOutText(text, style(), Vec2(0)), Vec2(0), color, pixelsPerUnit, glyphs);
+    groupByTexture(glyphs);
     if (!outline) {
         submitQuads(list, textToWorld(), glyphs);
         return;
     }
-    // The rim first, so that the letters lie over it, and all in one draw of the glyphs' page.
+    // The rim first, so that the letters lie over it, and all in one draw for each of the glyphs'
+    // pages: the rim's copies are of one colour.
     std::vector<Quad> quads;
     for (const Vec2 mirror : cornersOf({-1, -1, 2, 2})) {
         for (Quad copy : glyphs) {
@@ -42,6 +44,7 @@ void WorldText::submit(DrawList& list)
             quads.push_back(std::move(copy));
         }
     }
+    groupByTexture(quads);
     quads.insert(quads.end(), glyphs.begin(), glyphs.end());
     submitQuads(list, textToWorld(), quads);
 }

@@ -2,6 +2,7 @@
 
 #include "content/weapons/weapon_records.h"
 #include "endless/core/sonsuz_pasifler.h"
+#include "endless/core/sonsuz_yuzuk.h"
 #include "platform/host/screen.h"
 #include "player/weapon_system.h"
 #include "shell/dil.h"
@@ -58,6 +59,36 @@ TEST_F(CardFace, ACardTakesAboutAQuarterOfTheScreensWidthInEveryShape)
             << size.x << "x" << size.y;
         destroyNow(face.kart->object());
     }
+    screen::resize(int(before.x), int(before.y));
+}
+
+// A card is narrowest at 4:3 and widest from 16:9 on. Its description has the longest lines of
+// the card, and those of the rings that raise all of one's damage are among the longest.
+TEST_F(CardFace, EveryRingsCardFitsItsWordsInEveryLanguageFromFourThirdsToTwentyOneNinths)
+{
+    const Vec2 before = screen::size();
+    const Ref<Object> screen = ui::overlay("Cards", 0, {1920, 1080}, 1).touchable();
+    for (const Int2 size : {Int2{1440, 1080}, Int2{2520, 1080}}) {
+        screen::resize(size.x, size.y);
+        for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+            Dil::SetKod(language);
+            for (const SonsuzYuzuk::Tanim& ring : SonsuzYuzuk::Tumu()) {
+                SCOPED_TRACE(
+                    fmt::format("{}x{}, language {}, {}", size.x, size.y, language, ring.id));
+                const SonsuzKartYuzu face =
+                    SonsuzKartYuzu::Kart(screen, Aday{.yuzuk = &ring}, 0.5f, nullptr);
+                const std::string words = ring.aciklama(1);
+                bool shown = false;
+                for (const Ref<Label>& label : face.kart->object()->getAllInChildren<Label>()) {
+                    EXPECT_TRUE(label->fits()) << label->text;
+                    shown = shown || label->text == words;
+                }
+                EXPECT_TRUE(shown) << words;
+                destroyNow(face.kart->object());
+            }
+        }
+    }
+    Dil::SetKod(Dil::Turkce);
     screen::resize(int(before.x), int(before.y));
 }
 

@@ -543,4 +543,43 @@ TEST_F(RunLayout, TheChestsRewardsAreNamedWithinAScreenOfAnyShape)
     }
 }
 
+/// The rewards that raise all of one's damage have the chest's longest descriptions. Two at a
+/// time, each is shown above the other, where a description too long runs into the next reward's
+/// name, and below it, where it runs off the screen: in each language, at 4:3 and at 21:9.
+TEST_F(RunLayout, TheChestsRewardsThatRaiseAllOnesDamageSayItWithinTheirPlaces)
+{
+    using SonsuzKasaOdul::Odul;
+    using SonsuzKasaOdul::Tur;
+    const Odul giantHunter{.tur = Tur::Esya, .esya = SonsuzEsyaVeri::Bul("dev_avcisi")};
+    const Odul knuckles{.tur = Tur::Esya, .esya = SonsuzEsyaVeri::Bul("pirinc_musta")};
+    const Odul doom{.tur = Tur::Yuzuk, .yuzuk = SonsuzYuzuk::Bul("kiyamet")};
+    ASSERT_TRUE(giantHunter.esya && knuckles.esya && doom.yuzuk);
+    const std::vector<Odul> pairs[] = {
+        {giantHunter, knuckles}, {knuckles, doom}, {doom, giantHunter}};
+    for (const auto& [width, height] : {std::pair{1440, 1080}, {2520, 1080}}) {
+        for (const int language : {Dil::Turkce, Dil::Ingilizce, Dil::Ispanyolca}) {
+            SCOPED_TRACE(fmt::format("{}x{}, language {}", width, height, language));
+            Dil::SetKod(language);
+            run(fmt::format("resize {} {}", width, height));
+            EXPECT_NO_THROW(run(intoARun()));
+            for (const std::vector<Odul>& rewards : pairs) {
+                std::vector<std::string> words;
+                for (const Odul& reward : rewards)
+                    words.push_back(reward.Aciklama());
+                ASSERT_TRUE(SonsuzKasaRulet::Goster(2, rewards, {}));
+                run("wait 3.6");
+                for (const std::string& description : words) {
+                    EXPECT_TRUE(std::ranges::any_of(
+                        ui::visibleLabels(),
+                        [&](const Ref<Label>& label) { return label->text == description; }))
+                        << description;
+                }
+                EXPECT_NO_THROW(run(tidy));
+                run("wait 4");
+                ASSERT_FALSE(SonsuzKasaRulet::Acik());
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -183,6 +183,34 @@ TEST(SesKarisimi, ASoundOfPlayHoldsWhileTheGameStandsStillAndGoesOnWhereItWas)
     EXPECT_FALSE(hum->isPlaying());
 }
 
+TEST(SesKarisimi, EachSourceKeepsItsOwnLevelAsOthersAreDestroyedAndIsPutRightAsItSounds)
+{
+    SesKarisimi::Kur();
+    SesKarisimi::SetSfxVol(0.5f);
+    std::vector<Ref<AudioSource>> crowd;
+    for (int i = 0; i < 300; ++i)
+        crowd.push_back(Object::create(fmt::format("Voice{}", i))->add<AudioSource>());
+    runSeconds(1.1f);
+    for (int i = 0; i < 300; i += 3)
+        destroy(crowd[i]->object());
+    runSeconds(1.1f);
+
+    // The records of the destroyed are gone, and every other source still finds its own.
+    SesKarisimi::HavuzSeviyesiAyarla(crowd[200], 0.6f);
+    SesKarisimi::HavuzSeviyesiAyarla(crowd[299], 0.2f);
+    runFrames(2);
+    EXPECT_FLOAT_EQ(crowd[200]->volume, 0.3f);
+    EXPECT_FLOAT_EQ(crowd[299]->volume, 0.1f);
+    EXPECT_FLOAT_EQ(crowd[1]->volume, 0.5f);
+
+    // Left at a level of its own while silent, a source is heard at the mix's as it sounds.
+    crowd[1]->volume = 1;
+    crowd[1]->play(testTone(1));
+    runFrames();
+    EXPECT_FLOAT_EQ(crowd[1]->volume, 0.5f);
+    EXPECT_FLOAT_EQ(crowd[200]->volume, 0.3f);
+}
+
 TEST(SesKarisimi, WithNoSoundManagerTheStoredMasterVolumeHolds)
 {
     prefs::setFloat("masterVolume", 0.25f);

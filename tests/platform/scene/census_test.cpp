@@ -1,4 +1,5 @@
 #include "platform/scene/census.h"
+#include "platform/scene/roll.h"
 #include "support/frames.h"
 
 #include <algorithm>
@@ -69,4 +70,65 @@ TEST(ACensus, FindsWhatAWalkOfTheSceneFinds)
     runFrames(1);
     expectTheWalksSet();
     EXPECT_EQ(countOf(Census<Counted>::active()), 3);
+}
+
+namespace {
+
+class Rolled : public Component {};
+
+/// The roll gives what a walk of the whole scene, inactive objects included, gives, in its order.
+void expectTheWalksOrder()
+{
+    std::vector<int> walked;
+    for (const Ref<Rolled>& it : findAll<Rolled>(Search::IncludeInactive))
+        walked.push_back(it.id());
+    std::vector<int> rolled;
+    for (const Ref<Rolled>& it : findAllRolled<Rolled>())
+        rolled.push_back(it.id());
+    EXPECT_EQ(rolled, walked);
+}
+
+}  // namespace
+
+TEST(ARoll, FindsWhatAWalkOfTheSceneFindsInItsOrder)
+{
+    keepRoll<Rolled>();
+    const auto persistent = Object::create("persistent");
+    persistent->makePersistent();
+    persistent->add<Rolled>();
+    const auto root = Object::create("root");
+    const auto branch = Object::create("branch", root);
+    const auto leaf = Object::create("leaf", branch);
+    leaf->add<Rolled>();
+    root->add<Rolled>();
+    branch->add<Rolled>()->setEnabled(false);
+    root->add<Rolled>();
+    // One made on an object that has never been active is found as well.
+    const auto hidden = Object::create("hidden");
+    hidden->setActive(false);
+    Object::create("never shown", hidden)->add<Rolled>();
+    Object::createTemplate("template")->add<Rolled>();
+    EXPECT_EQ(countOf(findAllRolled<Rolled>()), 6);
+    expectTheWalksOrder();
+
+    // Moved about the tree, made in the middle of it, cloned and put before its original.
+    leaf->setParent(hidden);
+    expectTheWalksOrder();
+    Object::create("middle", root)->add<Rolled>();
+    leaf->setParent(root);
+    expectTheWalksOrder();
+    const auto copy = clone(branch, hidden);
+    copy->setParent(root);
+    expectTheWalksOrder();
+
+    // What is destroyed at once, at the frame's end and with its tree.
+    destroyNow(leaf);
+    expectTheWalksOrder();
+    destroy(root->get<Rolled>());
+    runFrames(1);
+    expectTheWalksOrder();
+    destroy(branch);
+    runFrames(1);
+    expectTheWalksOrder();
+    EXPECT_EQ(countOf(findAllRolled<Rolled>()), 5);
 }

@@ -49,7 +49,7 @@ Fit::Fit(const Volume& volume)
         rotation = rotationBetween(axis::up, capsule->b - capsule->a);
         size = scaling({capsule->radius, distance(capsule->a, capsule->b), capsule->radius});
     } else {
-        const Mat4& matrix = std::get<PlacedMesh>(volume.form()).toWorld;
+        const Mat4& matrix = std::get<PlacedMesh>(volume.form()).toWorld();
         rotation = lookRotation(Vec3(matrix[2]), Vec3(matrix[1]));
         origin = Vec3(matrix[3]);
         size = mat3_cast(conjugate(rotation)) * glm::mat3(matrix);

@@ -25,6 +25,8 @@ struct alignas(cacheLineSize) Occupant {
 };
 static_assert(offsetof(Occupant, volume) + sizeof(Bounds) <= cacheLineSize,
               "a search reads only the occupant's first line before it tests a shape");
+static_assert(offsetof(Occupant, volume) + sizeof(Volume) <= 2 * cacheLineSize,
+              "testing a shape, which reads the kind of its form, reads only one line more");
 
 struct Filter {
     LayerMask mask = layers::all;

@@ -12,7 +12,7 @@ struct Overloads : Cases... {
 
 Bounds boundsOf(const PlacedMesh& placed)
 {
-    return placed.mesh->bounds().transformed(placed.toWorld);
+    return placed.mesh->bounds().transformed(placed.toWorld());
 }
 
 Box boxAround(const Volume::Form& form)
@@ -21,7 +21,8 @@ Box boxAround(const Volume::Form& form)
         return *box;
     const auto& placed = std::get<PlacedMesh>(form);
     const Bounds& local = placed.mesh->bounds();
-    Box box{transformPoint(placed.toWorld, local.center), glm::mat3(placed.toWorld), local.extents};
+    Box box{transformPoint(placed.toWorld(), local.center), glm::mat3(placed.toWorld()),
+            local.extents};
     for (int axis = 0; axis < 3; ++axis) {
         box.halfSize[axis] *= glm::length(box.axes[axis]);
         box.axes[axis] = glm::normalize(box.axes[axis]);
@@ -32,11 +33,11 @@ Box boxAround(const Volume::Form& form)
 void visitSurface(const PlacedMesh& placed, const Bounds& region,
                   Visitor<void(const Triangle&)> visit)
 {
-    const bool mirrored = glm::determinant(glm::mat3(placed.toWorld)) < 0;
-    placed.mesh->forEachTriangle(region.transformed(placed.toLocal), [&](const Triangle& local) {
-        visit({transformPoint(placed.toWorld, local.a),
-               transformPoint(placed.toWorld, mirrored ? local.c : local.b),
-               transformPoint(placed.toWorld, mirrored ? local.b : local.c)});
+    const bool mirrored = glm::determinant(glm::mat3(placed.toWorld())) < 0;
+    placed.mesh->forEachTriangle(region.transformed(placed.toLocal()), [&](const Triangle& local) {
+        visit({transformPoint(placed.toWorld(), local.a),
+               transformPoint(placed.toWorld(), mirrored ? local.c : local.b),
+               transformPoint(placed.toWorld(), mirrored ? local.b : local.c)});
     });
 }
 
@@ -71,7 +72,7 @@ void visitSurface(const Capsule& capsule, const Bounds& region,
 
 bool encloses(const PlacedMesh& placed, Vec3 point)
 {
-    return placed.mesh->contains(transformPoint(placed.toLocal, point));
+    return placed.mesh->contains(transformPoint(placed.toLocal(), point));
 }
 
 Bounds boundsWithin(Capsule probe, float reach)
@@ -111,9 +112,9 @@ bool touchesMesh(const PlacedMesh& placed, const Capsule& probe)
 
 std::optional<Contact> castRayAtMesh(const PlacedMesh& placed, const Path& ray)
 {
-    const glm::mat3 turn(placed.toLocal);
+    const glm::mat3 turn(placed.toLocal());
     const auto hit = placed.mesh->castRay(
-        {transformPoint(placed.toLocal, ray.origin), turn * ray.direction, ray.length});
+        {transformPoint(placed.toLocal(), ray.origin), turn * ray.direction, ray.length});
     if (!hit)
         return std::nullopt;
     return Contact{hit->distance, ray.at(hit->distance), glm::normalize(hit->normal * turn)};
@@ -148,7 +149,9 @@ std::optional<Contact> sweepMesh(const PlacedMesh& placed, const Bounds& bounds,
 }  // namespace
 
 PlacedMesh::PlacedMesh(std::shared_ptr<const TriangleMesh> triangles, const Mat4& placement)
-    : mesh(std::move(triangles)), toWorld(placement), toLocal(glm::affineInverse(placement))
+    : mesh(std::move(triangles)),
+      placing(std::make_shared<const Placing>(
+          Placing{.toWorld = placement, .toLocal = glm::affineInverse(placement)}))
 {
 }
 

@@ -6,12 +6,21 @@
 
 namespace physics::detail {
 
+/// A mesh where it stands. Its matrices lie apart, so that a volume of any form, the form's kind
+/// with it, takes no more than the two lines of memory that a box does.
 struct PlacedMesh {
+    struct Placing {
+        Mat4 toWorld;
+        Mat4 toLocal;
+    };
+
     PlacedMesh(std::shared_ptr<const TriangleMesh> triangles, const Mat4& placement);
 
+    const Mat4& toWorld() const { return placing->toWorld; }
+    const Mat4& toLocal() const { return placing->toLocal; }
+
     std::shared_ptr<const TriangleMesh> mesh;
-    Mat4 toWorld;
-    Mat4 toLocal;
+    std::shared_ptr<const Placing> placing;
 };
 
 /// The room that a collider takes up in the world.

@@ -1,8 +1,7 @@
 #include "platform/render/detail/assets.h"
 
+#include "platform/core/heap.h"
 #include "platform/scene/clocks.h"
-
-#include <malloc.h>
 
 #include <bit>
 
@@ -112,10 +111,8 @@ void releaseIdle()
     all.nextSweep = now + sweepInterval;
     const float since = now - idleSeconds;
     const std::size_t freed = releaseIdleIn(all.meshes, since) + releaseIdleIn(all.images, since);
-#ifdef __GLIBC__
     if (freed >= worthTrimming)
-        malloc_trim(0);
-#endif
+        heap::handBack();
 }
 
 std::size_t heldBytes()

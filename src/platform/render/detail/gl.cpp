@@ -1,9 +1,9 @@
 #include "platform/render/detail/gl.h"
 
 #include "platform/core/embedded.h"
+#include "platform/core/heap.h"
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <stdexcept>
 
@@ -90,11 +90,9 @@ void releaseCompiler()
     if (!std::exchange(immortal<CompilerUse>().used, false))
         return;
     glReleaseShaderCompiler();
-#ifdef __GLIBC__
     // Compiling, and the software renderer's own compiling of the variants drawn with since,
-    // made and dropped much; the C library would keep those pages for later.
-    malloc_trim(0);
-#endif
+    // made and dropped much; the heap would keep those pages for later.
+    heap::handBack();
 }
 
 GLint Program::location(std::string_view uniform) const

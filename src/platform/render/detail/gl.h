@@ -35,7 +35,7 @@ void deleteAbandoned();
 /// memory that compiling dropped back to the system. The software renderer keeps several megabytes
 /// of built-in functions, which the next compilation makes again: a program is compiled the first
 /// time it is drawn with, a few at a time in a level's first frames and rarely after, so this is
-/// done once a frame, in the frames after those that compiled.
+/// done once, as a frame that compiled ends.
 void releaseCompiler();
 
 class Buffer {

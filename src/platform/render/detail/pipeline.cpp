@@ -1,8 +1,10 @@
 #include "platform/render/detail/pipeline.h"
 
+#include "platform/core/heap.h"
 #include "platform/host/graphics_context.h"
 #include "platform/render/detail/assets.h"
 #include "platform/render/detail/running.h"
+#include "platform/scene/clocks.h"
 
 namespace gpu {
 namespace {
@@ -19,6 +21,28 @@ Shared<Texture> readBack(const Target& target)
     return texture;
 }
 
+/// A frame's own lists are taken again by the next, so only a greater drop is handed back: the
+/// driver's compiling of a program's variants, copies let go, a crowd gone.
+constexpr std::size_t worthHandingBack = std::size_t(4) << 20;
+/// Reading the heap's figures walks its free lists, so it is done at most this often.
+constexpr float handBackInterval = 1;
+
+/// What the driver and the frame dropped goes back to the system as the frame ends, rather than
+/// counting as the game's until the next frame that compiles.
+void handBackAfterDrawing()
+{
+    releaseCompiler();
+    struct Looked {
+        float next = 0;
+    };
+    float& next = immortal<Looked>().next;
+    const float now = clocks::sinceLaunch();
+    if (now < next)
+        return;
+    next = now + handBackInterval;
+    heap::handBackPast(worthHandingBack);
+}
+
 void clearToBlack()
 {
     glClearColor(0, 0, 0, 1);
@@ -31,13 +55,17 @@ Shared<Texture> Pipeline::drawToTexture(Int2 size)
 {
     offscreen_.drawInto(size);
     drawFrame(offscreen_.framebuffer(), size);
-    return readBack(offscreen_);
+    Shared<Texture> picture = readBack(offscreen_);
+    handBackAfterDrawing();
+    return picture;
 }
 
 Shared<Texture> Pipeline::photograph(const Camera& camera, Int2 size)
 {
     cameras_ = {&camera};
-    return readBack(drawCameras(glm::max(size, 1)));
+    Shared<Texture> picture = readBack(drawCameras(glm::max(size, 1)));
+    handBackAfterDrawing();
+    return picture;
 }
 
 void Pipeline::drawFrame(GLuint framebuffer, Int2 size)
@@ -55,6 +83,8 @@ void Pipeline::drawFrame(GLuint framebuffer, Int2 size)
                           GL_NEAREST);
     }
     overlayPass_.draw(size);
+    if (framebuffer == 0)
+        handBackAfterDrawing();
 }
 
 void Pipeline::chooseCameras()
@@ -88,7 +118,6 @@ Pipeline& pipeline()
 {
     graphics_context::ensure();
     deleteAbandoned();
-    releaseCompiler();
     releaseIdle();
     return immortal<Pipeline>();
 }

@@ -112,8 +112,15 @@ const Program* Programs::use(const Look& look, bool skinned, bool shadowed)
     return program;
 }
 
+void Programs::forgetUnused()
+{
+    std::erase_if(variants_, [&](const auto& variant) { return !used_.contains(variant.first); });
+    used_.clear();
+}
+
 const Program* Programs::variant(const ShaderRecipe& recipe, Features features)
 {
+    used_.insert(features);
     if (const auto found = variants_.find(features); found != variants_.end())
         return &found->second;
     if (failed_)

@@ -5,6 +5,7 @@
 #include "platform/render/detail/gl.h"
 
 #include <map>
+#include <set>
 
 namespace gpu {
 
@@ -35,11 +36,16 @@ public:
     static const Program* use(const Look& look, bool skinned, bool shadowed);
 
     bool hasFailed() const { return failed_; }
+    int variantCount() const { return countOf(variants_); }
+    /// Lets go of the variants that nothing has drawn with since the last call. The driver keeps
+    /// a great deal for each, and more for each state that it was drawn in.
+    void forgetUnused();
 
 private:
     const Program* variant(const ShaderRecipe& recipe, Features features);
 
     std::map<Features, Program> variants_;
+    std::set<Features> used_;
     bool failed_ = false;
 };
 

@@ -65,10 +65,12 @@ void appendEdges(const Graphic& graphic, const Placement& placement, std::span<c
     static constexpr Vec2 around[] = {{-1, -1}, {-1, 1}, {1, 1},  {1, -1},
                                       {-1, 0},  {1, 0},  {0, -1}, {0, 1}};
     if (const auto& outline = graphic.outline) {
+        const std::size_t first = quads.size();
         for (const Vec2 toward : around) {
             appendCopy(shape, outline->color, edgeShift(outline->offset * toward, placement),
                        quads);
         }
+        groupByTexture(std::span(quads).subspan(first));
     }
 }
 
@@ -100,6 +102,11 @@ const Material& materialFor(const Shared<Texture>& texture)
 
 }  // namespace
 
+void groupByTexture(std::span<Quad> quads)
+{
+    std::ranges::stable_sort(quads, {}, [](const Quad& quad) { return quad.texture.get(); });
+}
+
 void paint(const Graphic& graphic, const Surroundings& here, std::vector<Quad>& quads)
 {
     const Color fade = graphic.tint.withAlpha(graphic.tint.a * here.alpha);
@@ -113,6 +120,7 @@ void paint(const Graphic& graphic, const Surroundings& here, std::vector<Quad>& 
     for (Quad& quad : shape) {
         quad.color = quad.color.withAlpha(clamp01(quad.color.a)) * fade;
     }
+    groupByTexture(shape);
     appendEdges(graphic, here.placement, shape, quads);
     std::ranges::move(shape, std::back_inserter(quads));
 }

@@ -1,0 +1,60 @@
+#include "platform/core/heap.h"
+
+#include "platform/core/utility.h"
+
+#include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace heap {
+namespace {
+
+#ifdef __GLIBC__
+/// The C library gives each thread that allocates a heap of its own, and each keeps what was freed
+/// in it: the threads that make a scene's sound and bake its navigation as it loads, and those of
+/// the software renderer, held some 10 MB so. One heap serves the game as well, set before any
+/// thread starts.
+[[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
+#endif
+
+struct HandedBack {
+    std::size_t free = 0;  ///< What was free when the heap last handed its pages back.
+};
+
+std::size_t& freeAtHandBack()
+{
+    return immortal<HandedBack>().free;
+}
+
+}  // namespace
+
+Figures figures()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return {.inUse = info.uordblks + info.hblkhd, .free = info.fordblks};
+#else
+    return {};
+#endif
+}
+
+void handBack()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+    freeAtHandBack() = figures().free;
+#endif
+}
+
+void handBackPast(std::size_t freedBytes)
+{
+    const std::size_t free = figures().free;
+    // Blocks taken since then make the free figure fall: it is measured from the lowest.
+    freeAtHandBack() = std::min(freeAtHandBack(), free);
+    if (free >= freeAtHandBack() + freedBytes)
+        handBack();
+}
+
+}  // namespace heap
