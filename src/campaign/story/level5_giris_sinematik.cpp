@@ -1,6 +1,7 @@
 #include "campaign/story/level5_giris_sinematik.h"
 
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -274,6 +275,9 @@ Sequence Level5GirisSinematik::Akis()
     co_await Solgunluk(karartma, 1, 0, 1.2f);
     co_await Bekle(0.7f);
     co_await Yorgunluk();
+    // Ready long before the dial has turned back to hell.
+    if (cehennemMuzik)
+        cehennemMuzik->makeAside();
     KameraKes(KadranPoz(), KadranBakis());
     co_await KadranGeriSar(2.1f);
     co_await Bekle(0.35f);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "content/creatures/figure.h"
+#include "feedback/sound/muzik_hazirlayici.h"
 #include "platform/core/ref.h"
 
 #include <span>
@@ -90,6 +91,7 @@ void wireSounds(King& king, std::string_view music, std::string_view folder,
                 std::span<const Voice<King>> voices)
 {
     king.bossMuzik = loadClip(music);
+    MuzikHazirlayici::Ekle(king.object(), {king.bossMuzik});
     for (const Voice<King>& voice : voices)
         king.*voice.field = loadVoice(folder, voice.clip);
 }

@@ -7,6 +7,7 @@
 #include "content/kit/kit.h"
 #include "enemies/enemy_ai.h"
 #include "enemies/enemy_animator.h"
+#include "feedback/sound/muzik_hazirlayici.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/navigation/nav_agent.h"
@@ -280,6 +281,7 @@ void wireSounds(Rumetadra& judge)
 {
     judge.bossMuzik = resources::load<AudioClip>("Muzik/Rumetadra");
     judge.bossMuzikFaz2 = resources::load<AudioClip>("Muzik/RumetadraFaz2");
+    MuzikHazirlayici::Ekle(judge.object(), {judge.bossMuzik, judge.bossMuzikFaz2});
     judge.sesCan = resources::load<AudioClip>("Ses/Rumetadra/can");
     judge.sesCarpma = resources::load<AudioClip>("Ses/Rumetadra/carpma");
     judge.sesIsinlanma = resources::load<AudioClip>("Ses/Rumetadra/isinlanma");

@@ -68,6 +68,8 @@ public:
     /// Interleaved stereo at `sfx::sampleRate`. Every song comes out equally loud, and none clips.
     /// Each distinct note is synthesised once and then copied.
     std::vector<float> render() const;
+    /// How many frames `render` gives.
+    std::size_t frames() const { return frameOf(steps_); }
 
 private:
     struct Cue {

@@ -23,8 +23,12 @@ public:
         for (const Solid::Face& face : solid.faces)
             fill(face.corners[0].position, face.corners[1].position, face.corners[2].position);
         for (int d = 0; d < directionCount; ++d) {
-            for (int step = 0; step < reachInCells; ++step)
-                reach[d][step] = directions()[d] * (cell * step);
+            for (int step = 0; step < reachInCells; ++step) {
+                const Vec3 along = directions()[d] * (cell * step);
+                reach[d].x[step] = along.x;
+                reach[d].y[step] = along.y;
+                reach[d].z[step] = along.z;
+            }
         }
     }
 
@@ -95,15 +99,30 @@ private:
         }
     }
 
+    /// How far a ray has gone at each step, coordinate by coordinate.
+    struct Reach {
+        std::array<float, reachInCells> x, y, z;
+    };
+
     /// 1 for a ray that is stopped at once, falling to 0 for one that goes free. The ray's first
     /// cell, the start's own, is known to be inside and empty.
-    float blocked(Vec3 start, const std::array<Vec3, reachInCells>& along) const
+    float blocked(Vec3 start, const Reach& along) const
     {
+        // Every step's cell first, as `cellAt` finds it, in a loop that runs several steps at a
+        // time; then the first of them that leaves the grid or is filled.
+        std::array<int, reachInCells> cells{};
+        for (int step = 0; step < reachInCells; ++step) {
+            const int x = static_cast<int>(((start.x + along.x[step]) - origin.x) / cell);
+            const int y = static_cast<int>(((start.y + along.y[step]) - origin.y) / cell);
+            const int z = static_cast<int>(((start.z + along.z[step]) - origin.z) / cell);
+            const bool inside =
+                (x >= 0) & (y >= 0) & (z >= 0) & (x < counts.x) & (y < counts.y) & (z < counts.z);
+            cells[step] = inside ? (z * counts.y + y) * counts.x + x : -1;
+        }
         for (int step = 1; step < reachInCells; ++step) {
-            const int index = cellAt(start + along[step]);
-            if (index < 0)
+            if (cells[step] < 0)
                 break;
-            if (filled[index])
+            if (filled[cells[step]])
                 return 1 - 0.5f * step / reachInCells;
         }
         return 0;
@@ -113,8 +132,8 @@ private:
     Vec3 origin;
     glm::ivec3 counts;
     std::vector<std::uint8_t> filled;
-    /// How far each ray has gone at each step, by direction.
-    std::array<std::array<Vec3, reachInCells>, directionCount> reach;
+    /// By direction.
+    std::array<Reach, directionCount> reach;
 };
 
 /// Occlusion at every corner. It is measured a little way into each face, since the corners of a

@@ -22,6 +22,7 @@
 #include "content/levels/temple.h"
 #include "content/scenes/level3.h"
 #include "content/weapons/katana.h"
+#include "feedback/sound/muzik_hazirlayici.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/collider.h"
@@ -404,7 +405,7 @@ Ref<BossArenaL3> arena(const Ref<TapinakKapisi>& gate)
     const Ref<Object> volume = Object::create("BossArenaL3");
     volume->setPosition({0, 1.5f, 156.5f});
     volume->add<BoxCollider>()->setSize({34, 3, 3});
-    return volume->add<BossArenaL3>([&](BossArenaL3& it) {
+    const Ref<BossArenaL3> arena = volume->add<BossArenaL3>([&](BossArenaL3& it) {
         it.boss = duel.boss;
         it.girisKapisi = gate;
         it.duello = duel.duello;
@@ -413,6 +414,8 @@ Ref<BossArenaL3> arena(const Ref<TapinakKapisi>& gate)
         it.finisherButonu = duel.finisherButonu;
         it.bossMuzigi = resources::load<AudioClip>("Muzik/Boss");
     });
+    MuzikHazirlayici::Ekle(volume, {arena->bossMuzigi});
+    return arena;
 }
 
 }  // namespace
@@ -457,6 +460,8 @@ void buildFights(LevelKit& kit)
         it.kapi = gate;
         it.bekleyenler = {corridor->object()};
     });
+    // On the gate, which stands while the corridor waits, so that its song is ready by then.
+    MuzikHazirlayici::Ekle(gate->object(), {corridor->koridorMuzik});
     kit.walk(onGround(0, 114.5f));
     kit.walk(onGround(0, 130));
     kit.walk(onGround(0, 147));

@@ -12,12 +12,16 @@
 #include "platform/scene/scenes.h"
 
 #include <map>
+#include <memory>
 
 namespace {
 
 struct Piece {
     const char* path;
     music::Song (*score)();
+    /// Played long after the scene that holds it has loaded, if at all: a boss's theme, a set
+    /// piece's. It is rendered when it first plays, or ahead of that on `AudioClip::makeAside`.
+    bool late = false;
 };
 
 constexpr Piece soundtrack[] = {
@@ -28,18 +32,18 @@ constexpr Piece soundtrack[] = {
     {"Muzik/Cehennem", songs::hellPlain},
     {"Muzik/Col", songs::desert},
     {"Muzik/Volkan", songs::volcano},
-    {"Muzik/Boss", songs::boss},
+    {"Muzik/Boss", songs::boss, true},
     {"Muzik/Level2", songs::hospital},
     {"Muzik/Level3", songs::templeVillage},
-    {"Muzik/ToriiKoridoru", songs::toriiCorridor},
+    {"Muzik/ToriiKoridoru", songs::toriiCorridor, true},
     {"Muzik/Level4", songs::necropolis},
-    {"Muzik/IskeletKral", sounds::skeletonKingTheme},
+    {"Muzik/IskeletKral", sounds::skeletonKingTheme, true},
     {"Muzik/Level5GirisOda", songs::lateShift},
-    {"Muzik/Level5GirisCehennem", songs::hellLanding},
-    {"Muzik/KralCehennem", sounds::hellKingTheme},
+    {"Muzik/Level5GirisCehennem", songs::hellLanding, true},
+    {"Muzik/KralCehennem", sounds::hellKingTheme, true},
     {"Muzik/Level6", songs::cityUnderCourt},
-    {"Muzik/Rumetadra", sounds::timeJudgeTheme},
-    {"Muzik/RumetadraFaz2", sounds::timeJudgeFaster},
+    {"Muzik/Rumetadra", sounds::timeJudgeTheme, true},
+    {"Muzik/RumetadraFaz2", sounds::timeJudgeFaster, true},
 };
 
 struct ManagerClip {
@@ -138,7 +142,12 @@ void registerSounds()
 {
     for (const Piece& piece : soundtrack) {
         resources::add<AudioClip>(piece.path, [&piece] {
-            return AudioClip::createCompact(piece.path, piece.score().render(), sfx::sampleRate, 2);
+            if (!piece.late)
+                return AudioClip::createCompact(piece.path, piece.score().render(), sfx::sampleRate,
+                                                2);
+            const auto song = std::make_shared<const music::Song>(piece.score());
+            return AudioClip::createCompactLater(piece.path, song->frames(), sfx::sampleRate, 2,
+                                                 [song] { return song->render(); });
         });
     }
     sounds::registerDuel();

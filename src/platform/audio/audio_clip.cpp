@@ -4,6 +4,7 @@
 #include "platform/core/math.h"
 
 #include <fstream>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -50,6 +51,21 @@ void checkFormat(const std::string& name, std::size_t count, int sampleRate, int
         throw std::invalid_argument("The clip \"" + name + "\" has an impossible format");
 }
 
+/// `roundToInt(clamp(sample, -1, 1) * scale)`, a NaN giving 0, to the same step, in a form that a
+/// compiler runs several samples at a time: a long song has millions.
+void toSteps(std::span<const float> samples, float scale, std::span<std::int16_t> steps)
+{
+    // Adding 1.5 × 2^23 leaves no bits for a fraction, so the float's own rounding, half to even,
+    // rounds; taking it away again is exact. It holds for every magnitude below 2^22.
+    constexpr float wholes = 12582912.0f;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float sample = samples[i];
+        const float scaled = clamp(sample, -1, 1) * scale;
+        const float rounded = (scaled + wholes) - wholes;
+        steps[i] = std::int16_t(sample == sample ? int(rounded) : 0);
+    }
+}
+
 }  // namespace
 
 Shared<AudioClip> AudioClip::made(Shared<AudioClip> clip)
@@ -78,12 +94,43 @@ Shared<AudioClip> AudioClip::createCompact(std::string name, std::span<const flo
         return create(std::move(name), {}, sampleRate, channels);
     Shared<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
-    clip->compact_.reserve(samples.size());
-    for (const float sample : samples)
-        clip->compact_.push_back(std::int16_t(roundToInt(clamp(sample, -1, 1) * compactScale)));
+    clip->compact_.resize(samples.size());
+    toSteps(samples, compactScale, clip->compact_);
     clip->sampleRate_ = sampleRate;
     clip->channels_ = channels;
     return made(std::move(clip));
+}
+
+Shared<AudioClip> AudioClip::createCompactLater(std::string name, std::size_t frames,
+                                                int sampleRate, int channels,
+                                                std::function<std::vector<float>()> make)
+{
+    const std::size_t count = frames * std::size_t(std::max(channels, 0));
+    checkFormat(name, count, sampleRate, channels);
+    if (count == 0)
+        return createCompact(std::move(name), make(), sampleRate, channels);
+    Shared<AudioClip> clip(new AudioClip());
+    clip->name_ = std::move(name);
+    clip->later_.reset(new Later{.count = count, .make = std::move(make), .aside = {}});
+    clip->sampleRate_ = sampleRate;
+    clip->channels_ = channels;
+    return made(std::move(clip));
+}
+
+void AudioClip::makeAside() const
+{
+    if (later_ && !later_->aside.valid())
+        later_->aside = std::async(std::launch::async, later_->make);
+}
+
+void AudioClip::makeNow() const
+{
+    const std::unique_ptr<Later> later = std::move(later_);
+    const std::vector<float> samples = later->aside.valid() ? later->aside.get() : later->make();
+    if (samples.size() != later->count)
+        throw std::logic_error("The clip \"" + name_ + "\" was made to another length");
+    compact_.resize(samples.size());
+    toSteps(samples, compactScale, compact_);
 }
 
 std::span<const float> AudioClip::samples() const
@@ -95,6 +142,7 @@ std::span<const float> AudioClip::samples() const
 
 std::vector<float> AudioClip::decoded() const
 {
+    settle();
     if (!isCompact())
         return samples_;
     std::vector<float> all(compact_.size());

@@ -4,11 +4,16 @@
 #include "feedback/sound/menu_muzik.h"
 #include "feedback/sound/music_forge.h"
 #include "feedback/sound/music_manager.h"
+#include "feedback/sound/muzik_hazirlayici.h"
 #include "feedback/sound/muzik_sistemi.h"
 #include "platform/audio/audio_source.h"
 #include "platform/storage/prefs.h"
 #include "support/arena.h"
 #include "support/listening.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 class Music : public Arena {
 protected:
@@ -154,4 +159,27 @@ TEST_F(Music, TheMenuTrackFadesInSmoothlyAndHearsItsSliderWithinAQuarterSecond)
     prefs::setFloat("ZIVO_MenuMuzikVol", 0.5f);
     runSeconds(0.3f);
     EXPECT_FLOAT_EQ(track->volume, 0.07f);
+}
+
+TEST_F(Music, APlacesSongsAreMadeAheadOnceThePlayerComesWithinReach)
+{
+    std::atomic<bool> begun = false;
+    const Shared<AudioClip> song = AudioClip::createCompactLater("Theme", 800, 8000, 1, [&] {
+        begun = true;
+        return std::vector<float>(800, 0.25f);
+    });
+    const Ref<Object> boss = Object::create("Boss");
+    boss->setPosition({0, 0, 70});
+    const Ref<MuzikHazirlayici> ahead = MuzikHazirlayici::Ekle(boss, {nullptr, song});
+    ASSERT_EQ(ahead->sarkilar.size(), 1u);
+    runSeconds(0.5f);
+    EXPECT_FALSE(begun) << "begun 70 m off";
+
+    player->setPosition({0, 0, 12});
+    runFrames(2);
+    for (int tries = 0; tries < 500 && !begun; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(begun) << "not begun 58 m off";
+    EXPECT_FALSE(ahead->isEnabled());
+    EXPECT_EQ(song->compactSamples()[799], roundToInt(0.25f * 32767));
 }

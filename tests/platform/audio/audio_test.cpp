@@ -1,8 +1,11 @@
+#include "platform/core/math.h"
 #include "support/fresh_process.h"
 #include "support/listening.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <cmath>
 #include <fstream>
 
 namespace {
@@ -277,6 +280,68 @@ TEST(Audio, ACompactClipHoldsItsSamplesToHalfASixteenBitStepAndPlaysAsTheFullOne
         apart = std::max(apart, std::abs(fromFull[i] - fromCompact[i]));
     EXPECT_GT(*std::ranges::max_element(fromFull), 0.2f) << "nothing heard";
     EXPECT_LT(apart, 1e-4f) << "an audible difference";
+}
+
+TEST(Audio, ACompactClipRoundsEverySampleHalfToEvenAndClampsWhatLiesBeyondFullScale)
+{
+    // Halves of a step both ways, the ends of the scale and past them, zeros and a NaN, then a
+    // sweep over every step: each as `roundToInt` of the clamped and scaled sample.
+    std::vector<float> samples = {
+        0.5f / 32767, 1.5f / 32767, 2.5f / 32767,  -0.5f / 32767, -1.5f / 32767, 1, -1, 1.0001f, -7,
+        0.0f,         -0.0f,        std::nanf(""), INFINITY,      -INFINITY};
+    for (int i = -40000; i <= 40000; ++i)
+        samples.push_back(float(i) / 37003);
+    const Shared<AudioClip> compact = AudioClip::createCompact("Steps", samples, 8000);
+    const std::span<const std::int16_t> steps = compact->compactSamples();
+    ASSERT_EQ(steps.size(), samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        ASSERT_EQ(steps[i], roundToInt(clamp(samples[i], -1, 1) * 32767))
+            << "sample " << i << ", " << samples[i];
+    }
+    EXPECT_EQ(steps[0], 0);
+    EXPECT_EQ(steps[1], 2);
+    EXPECT_EQ(steps[2], 2);
+    EXPECT_EQ(steps[7], 32767);
+    EXPECT_EQ(steps[8], -32767);
+}
+
+TEST(Audio, AClipMadeLaterIsMadeOnlyWhenItsSamplesAreReadAndThenAsTheCompactOne)
+{
+    std::vector<float> samples;
+    for (int i = 0; i < 8000; ++i)
+        samples.push_back(0.5f * synth::sine(220, float(i) / 8000) * (i % 2 ? 1 : -1));
+    const Shared<AudioClip> now = AudioClip::createCompact("Now", samples, 8000, 2);
+    std::atomic<int> makes = 0;
+    const auto make = [&] {
+        ++makes;
+        return samples;
+    };
+
+    const Shared<AudioClip> read = AudioClip::createCompactLater("Read", 4000, 8000, 2, make);
+    EXPECT_TRUE(read->isCompact());
+    EXPECT_FALSE(read->isMade());
+    EXPECT_EQ(read->sampleCount(), 4000);
+    EXPECT_FLOAT_EQ(read->length(), 0.5f);
+    EXPECT_EQ(makes, 0) << "made before it was read";
+    EXPECT_TRUE(std::ranges::equal(read->compactSamples(), now->compactSamples()));
+    EXPECT_TRUE(read->isMade());
+    EXPECT_FLOAT_EQ(read->peak(), now->peak());
+    EXPECT_EQ(makes, 1);
+
+    // Aside, on another thread; reading takes what it made, and making it aside again does nothing.
+    const Shared<AudioClip> aside = AudioClip::createCompactLater("Aside", 4000, 8000, 2, make);
+    aside->makeAside();
+    aside->makeAside();
+    EXPECT_TRUE(std::ranges::equal(aside->compactSamples(), now->compactSamples()));
+    aside->makeAside();
+    EXPECT_EQ(makes, 2);
+
+    // Whichever read comes first.
+    const Shared<AudioClip> decoded = AudioClip::createCompactLater("Decoded", 4000, 8000, 2, make);
+    EXPECT_EQ(decoded->decoded(), now->decoded());
+
+    const Shared<AudioClip> wrong = AudioClip::createCompactLater("Wrong", 3999, 8000, 2, make);
+    EXPECT_THROW((void)wrong->compactSamples(), std::logic_error);
 }
 
 TEST(Audio, AClipIsSavedAsSixteenBitWav)
