@@ -1,3 +1,4 @@
+#include "campaign/story/bolum_cikis_karti.h"
 #include "content/levels/level_kit.h"
 #include "enemies/ambush_trigger.h"
 #include "enemies/enemy_ai.h"
@@ -88,7 +89,8 @@ struct Dressing {
 
 /// What the scenes are dressed with is placed by hand and looked up by nothing, so a piece that
 /// drops out of its scene fails silently: the lights stop wavering, the air goes still, a bought
-/// gun never appears. Each row is a scene and the least (and most) of one thing it must hold.
+/// gun never appears, a chapter ends without its closing words. Each row is a scene and the least
+/// (and most) of one thing it must hold.
 TEST_F(SceneDressing, EachSceneHoldsTheLightsAirAndSoundsItWasDressedWith)
 {
     constexpr Dressing dressings[] = {
@@ -113,6 +115,27 @@ TEST_F(SceneDressing, EachSceneHoldsTheLightsAirAndSoundsItWasDressedWith)
         {"Level1_Vitrin", "ambush zones", placed<AmbushTrigger>, 1},
         {"Level1_Vitrin", "crows", placed<Karga>, 3},
         {"Level1_Vitrin", "a haze that faces the eye", placed<KameraBak>, 1},
+        {"Level1_Vitrin", "the exit card", placed<BolumCikisKarti>, 1, 1},
+        {"Level2", "the exit card", placed<BolumCikisKarti>, 1, 1},
+        {"Level2", "weapon-pickup auditor", placed<SilahPickupDenetci>, 1, 1},
+        {"Level2", "the shop's special guns", placed<MagazaSilahPickup>, 5, 5},
+        {"Level2", "the shop's own guns", placed<SilahPickup>, 3, 3},
+        {"Level3", "the exit card", placed<BolumCikisKarti>, 1, 1},
+        {"Level3", "weapon-pickup auditor", placed<SilahPickupDenetci>, 1, 1},
+        {"Level3", "the shop's special guns", placed<MagazaSilahPickup>, 5, 5},
+        {"Level3", "the shop's own guns", placed<SilahPickup>, 3, 3},
+        {"Level4", "the exit card", placed<BolumCikisKarti>, 1, 1},
+        {"Level4", "weapon-pickup auditor", placed<SilahPickupDenetci>, 1, 1},
+        {"Level4", "the shop's special guns", placed<MagazaSilahPickup>, 5, 5},
+        {"Level4", "the shop's own guns", placed<SilahPickup>, 3, 3},
+        {"Level5", "the exit card", placed<BolumCikisKarti>, 1, 1},
+        {"Level5", "weapon-pickup auditor", placed<SilahPickupDenetci>, 1, 1},
+        {"Level5", "the shop's special guns", placed<MagazaSilahPickup>, 5, 5},
+        {"Level5", "the shop's own guns", placed<SilahPickup>, 3, 3},
+        {"Level6", "the exit card", placed<BolumCikisKarti>, 1, 1},
+        {"Level6", "weapon-pickup auditor", placed<SilahPickupDenetci>, 1, 1},
+        {"Level6", "the shop's special guns", placed<MagazaSilahPickup>, 5, 5},
+        {"Level6", "the shop's own guns", placed<SilahPickup>, 3, 3},
     };
     std::string_view loaded;
     for (const Dressing& dressing : dressings) {

@@ -33,10 +33,12 @@
 #include "platform/ui/pointer.h"
 #include "player/boss_roles.h"
 #include "player/health_system.h"
+#include "player/magaza_silah_pickup.h"
 #include "player/mobile_look_controller.h"
 #include "player/pickup_system.h"
 #include "player/player_controller.h"
 #include "player/projectile.h"
+#include "player/silah_pickup.h"
 #include "player/ultra_hareket.h"
 #include "player/virtual_joystick.h"
 #include "player/weapon_system.h"
@@ -517,23 +519,45 @@ std::optional<int> loadedSlot()
     return std::nullopt;
 }
 
-/// A gun lying in plain sight that the player has not yet got: a player takes what he sees.
+/// A gun lying in plain sight that the player has not yet got: a player takes what he sees,
+/// whether found in the level or bought in the shop.
 std::optional<Vec3> newGunInSight(Vec3 body, Vec3 eye)
 {
     constexpr float reach = 20;
+    // A bought gun's model is shown whole, and may be solid: the sight ends short of it.
+    constexpr float boughtModel = 1.2f;
     const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
     if (!guns)
         return std::nullopt;
+    const auto notYetGot = [&](int index) {
+        return index >= 0 && index < countOf(guns->weapons) && !guns->weapons[index].unlocked;
+    };
+    const auto named = [&](const std::string& name) {
+        const auto gun = std::ranges::find(guns->weapons, name, &WeaponData::weaponName);
+        return gun == guns->weapons.end() ? -1 : static_cast<int>(gun - guns->weapons.begin());
+    };
+    struct Lying {
+        Vec3 at;
+        float unseen;  ///< How far short of it the sight may end.
+    };
+    std::vector<Lying> lying;
+    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>()) {
+        if (pickup->type == PickupSystem::PickupType::Weapon && notYetGot(pickup->weaponIndex))
+            lying.push_back({pickup->position(), 0});
+    }
+    for (const Ref<SilahPickup>& pickup : findAll<SilahPickup>()) {
+        if (!pickup->Alindi() && notYetGot(pickup->silahIndeks))
+            lying.push_back({pickup->position(), boughtModel});
+    }
+    for (const Ref<MagazaSilahPickup>& pickup : findAll<MagazaSilahPickup>()) {
+        if (!pickup->Alindi() && notYetGot(named(pickup->silahAdi)))
+            lying.push_back({pickup->position(), boughtModel});
+    }
     std::optional<Vec3> best;
     float nearest = reach;
-    for (const Ref<PickupSystem>& pickup : findAll<PickupSystem>()) {
-        if (pickup->type != PickupSystem::PickupType::Weapon || pickup->weaponIndex < 0 ||
-            pickup->weaponIndex >= countOf(guns->weapons) ||
-            guns->weapons[pickup->weaponIndex].unlocked)
-            continue;
-        const Vec3 at = pickup->position();
+    for (const auto& [at, unseen] : lying) {
         const float range = distance(at, eye);
-        const auto hit = physics::raycast(eye, normalized(at - eye), range,
+        const auto hit = physics::raycast(eye, normalized(at - eye), std::max(range - unseen, 0.0f),
                                           layers::allBut(layers::player), Triggers::Ignore);
         if (range < nearest && std::abs(at.y - eye.y) < 2.5f && !hit && walkableTo(body, at)) {
             nearest = range;

@@ -23,6 +23,13 @@ const level::Atmosphere city{
     .sunAngles = {16, 75, 0},
 };
 
+/// The guns bought in the shop lie in the middle of the main street's first block, beyond the reach
+/// of its first fights: the diner's opening has no room for them, and a start at the checkpoint
+/// passes them too.
+constexpr Vec3 shopRow{70, 0, 17.5f};
+constexpr Vec3 ownShopRow{70, 0, 22.5f};
+constexpr Vec3 shopStep{2.4f, 0, 0};
+
 }  // namespace
 
 void buildLevel6()
@@ -44,6 +51,9 @@ void buildLevel6()
     buildDiner(kit);
     buildFights(kit);
     buildSquare(kit);
+    // Not the level-start hints of the other chapters: the diner's own script opens this one.
+    addExitCard();
+    addShopGuns(kit, shopRow, ownShopRow, shopStep);
     // After the city, whose subway ceiling it keeps out of the map's picture.
     Object::create("L6HedefRehberi")->add<Level6HedefRehberi>();
     kit.finish();

@@ -139,15 +139,25 @@ Ref<Object> addPlayable(const PlayableSetup& setup)
     return player;
 }
 
-void addChapterStart(level::LevelKit& kit, Vec3 shopRow, Vec3 ownShopRow)
+void addExitCard()
 {
     Object::create("BolumCikisKarti")->add<BolumCikisKarti>();
-    Object::create("Onboarding")->add<OnboardingSystem>();
+}
+
+void addShopGuns(level::LevelKit& kit, Vec3 shopRow, Vec3 ownShopRow, Vec3 step)
+{
     for (std::size_t i = 0; const OzelSilahlar::Tanim& row : OzelSilahlar::Liste())
-        kit.shopWeapon(row.ad, shopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
+        kit.shopWeapon(row.ad, shopRow + step * static_cast<float>(i++));
     for (std::size_t i = 0; const MagazaUI::Urun& own : MagazaUI::Yerlesikler())
-        kit.shopWeapon(own.silahAdi, ownShopRow + Vec3{0, 0, 2.4f * static_cast<float>(i++)});
+        kit.shopWeapon(own.silahAdi, ownShopRow + step * static_cast<float>(i++));
     Object::create("SilahPickupDenetci")->add<SilahPickupDenetci>();
+}
+
+void addChapterStart(level::LevelKit& kit, Vec3 shopRow, Vec3 ownShopRow)
+{
+    addExitCard();
+    Object::create("Onboarding")->add<OnboardingSystem>();
+    addShopGuns(kit, shopRow, ownShopRow);
     // Far and unseen enemies plan, avoid, animate and draw more cheaply; the zombie also changes
     // its body for a lighter one with distance.
     Object::create("DusmanLOD")->add<DusmanLOD>([](DusmanLOD& lod) {

@@ -27,8 +27,15 @@ struct PlayableSetup {
 /// light, sky and navigation.
 Ref<Object> addPlayable(const PlayableSetup& setup);
 
-/// What every chapter of the campaign adds beside the player: the exit card, the level-start
-/// hints, the guns bought in the shop waiting in two rows along z from `shopRow` (the special
-/// guns) and `ownShopRow` (the shop's own), the auditor that sees each is in reach, and the
-/// enemies' level of detail.
+/// What a chapter that opens on the player's own walk adds beside him: the exit card, the
+/// level-start hints, the shop's guns in two rows along z (`addShopGuns`), and the enemies' level
+/// of detail.
 void addChapterStart(level::LevelKit& kit, Vec3 shopRow, Vec3 ownShopRow);
+
+/// The card of the hero's closing words that each chapter shows as it ends, before its summary.
+void addExitCard();
+
+/// The guns bought in the shop, each waiting on its plinth once it is bought, in two rows from
+/// `shopRow` (the special guns) and `ownShopRow` (the shop's own), `step` apart, and the auditor
+/// that sees each bought gun in reach as the level begins.
+void addShopGuns(level::LevelKit& kit, Vec3 shopRow, Vec3 ownShopRow, Vec3 step = {0, 0, 2.4f});
