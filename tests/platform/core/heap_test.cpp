@@ -44,6 +44,10 @@ struct Filled {
 
 TEST(Heap, HandsBackWhatWasFreedOnceItPassesTheAmountAsked)
 {
+    // The resident figure is the whole process's: in one that already holds much else, such as
+    // every test run in one process, other threads' pages move it as much as the hand-back does.
+    if (residentBytes() > 512 * megabyte)
+        GTEST_SKIP() << "the hand-back is measured in a process that holds little else";
     heap::handBack();
     Filled filled;
     const heap::Figures full = heap::figures();
