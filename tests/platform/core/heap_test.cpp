@@ -48,6 +48,13 @@ TEST(Heap, HandsBackWhatWasFreedOnceItPassesTheAmountAsked)
     // every test run in one process, other threads' pages move it as much as the hand-back does.
     if (residentBytes() > 512 * megabyte)
         GTEST_SKIP() << "the hand-back is measured in a process that holds little else";
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // The address checker serves the blocks from a heap of its own, which the C library's
+    // hand-back neither counts nor trims.
+    GTEST_SKIP() << "the address checker keeps a heap of its own";
+#endif
+#endif
     heap::handBack();
     Filled filled;
     const heap::Figures full = heap::figures();
