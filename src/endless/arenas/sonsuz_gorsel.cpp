@@ -164,9 +164,11 @@ void SonsuzGorsel::LekeleriCiz()
         // The enemies lie apart in memory: ask for the places of those ahead, so that the reads
         // wait together rather than one by one.
         if (i + lekeOnceden < canlilar.size()) {
-            const auto* ileride = reinterpret_cast<const char*>(canlilar[i + lekeOnceden].get());
-            __builtin_prefetch(ileride);
-            __builtin_prefetch(ileride + 2 * cacheLineSize);
+            if (const Object* ilerideki = canlilar[i + lekeOnceden].get()) {
+                const auto* ileride = reinterpret_cast<const char*>(ilerideki);
+                __builtin_prefetch(ileride);
+                __builtin_prefetch(ileride + 2 * cacheLineSize);
+            }
         }
         const Ref<Object>& dusman = canlilar[i];
         if (!dusman || !dusman->isActive())

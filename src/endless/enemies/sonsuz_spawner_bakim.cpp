@@ -85,7 +85,8 @@ void SonsuzSpawner::OncedenGetirParcalar(std::size_t sira) const
     // An object's world pose lies two lines past its start.
     constexpr std::size_t poseLine = 2 * cacheLineSize;
     if (const std::size_t ahead = sira + onceden; ahead < canlilar.size()) {
-        __builtin_prefetch(reinterpret_cast<const char*>(canlilar[ahead].get()) + poseLine);
+        if (const Object* dusman = canlilar[ahead].get())
+            __builtin_prefetch(reinterpret_cast<const char*>(dusman) + poseLine);
         __builtin_prefetch(parcalar[ahead].havuzlu.get());
     }
     if (const std::size_t near = sira + onceden / 2; near < canlilar.size()) {
