@@ -59,18 +59,6 @@ bool isReadElsewhere(const Object& part, const Object* head)
                                [&](const Object* child) { return isReadElsewhere(*child, head); });
 }
 
-/// Whether a frustum holds the whole box: a convex solid holds a box when it holds its corners.
-bool holds(const Frustum& frustum, const Bounds& box)
-{
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 side{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                        corner & 4 ? 1.0f : -1.0f};
-        if (!frustum.overlaps({box.center + side * box.extents, Vec3(0)}))
-            return false;
-    }
-    return true;
-}
-
 bool overlapsAView(const Views& seen, const Bounds& around)
 {
     return std::ranges::any_of(
@@ -85,7 +73,7 @@ bool isInsideAView(const Views& seen, std::span<const Ref<Renderer>> renderers,
     constexpr float spare = 0.01f;
     const Bounds within{around.center, around.extents + spare};
     return std::ranges::any_of(seen.views, [&](const CameraView& view) {
-        return holds(view.frustum, within) &&
+        return view.frustum.holds(within) &&
                std::ranges::any_of(renderers, [&](const Ref<Renderer>& renderer) {
                    return renderer && renderer->isRunning() &&
                           layers::contains(view.cullingMask, renderer->object()->layer());
