@@ -148,6 +148,7 @@ void Animator::bind()
     static scenes::Counter figures;
     frameOffset_ = figures.next() % farFrames;
     renderers_ = getAllInChildren<Renderer>(Search::IncludeInactive);
+    hasRenderers_ = !renderers_.empty();
     reach_ = 0;
     seenLast_ = true;
     bound_ = true;
@@ -160,7 +161,7 @@ void Animator::forgetViews()
 
 bool Animator::isSeen()
 {
-    if (renderers_.empty())
+    if (!hasRenderers_)
         return true;
     const Views& seen = takenViews();
     if (cullSlack <= 0 || ignoresCullSlack) {
@@ -177,7 +178,7 @@ bool Animator::isSeen()
     // every box fails the frustum's test by the same plane as each box in it, and a cube wholly
     // inside a view holds only boxes that overlap it, so the answer is the one the boxes would
     // give.
-    const Vec3 here = object()->positionUnkept();
+    const Vec3 here = place_->positionUnkept();
     if (reach_ > 0) {
         const Bounds around{here, Vec3(reach_ + cullSlack)};
         if (seenLast_ ? isInsideAView(seen, renderers_, around) : !overlapsAView(seen, around))
