@@ -30,7 +30,6 @@
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
 #include "player/health_system.h"
-#include "shell/level_exit.h"
 
 using namespace level;
 using namespace cehennem;
@@ -330,9 +329,9 @@ Ref<CehennemCokusu> collapse(LevelKit& kit, const Ref<Object>& doorBarrier)
 {
     const HellDoor door = hellDoor(kit, mouthDoor);
     addExitPortal({0, 0.03f, -11}, 0, false);
-    const Ref<Object> exit = Object::create("Cikis");
-    exit->setPosition(CehennemCokusu::CikisKonumu);
-    exit->add<LevelExit>();
+    const Vec3 exitSize = CehennemCokusu::CikisBoyutu;
+    const Ref<Object> exit =
+        kit.exit(CehennemCokusu::CikisKonumu - axis::up * (exitSize.y / 2), exitSize);
     exit->setActive(false);
     return Object::create("CehennemCokusu")->add<CehennemCokusu>([&](CehennemCokusu& it) {
         it.cikis = exit;
