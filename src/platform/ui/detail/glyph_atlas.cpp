@@ -2,6 +2,7 @@
 
 #include "platform/render/texture.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/detail/typeface.h"
 
 #include <map>
@@ -19,6 +20,17 @@ constexpr int padding = 2;
 
 class Atlas {
 public:
+    Atlas()
+    {
+        // A scene's texts are its own: the pages kept from the scene before would stay as full as
+        // the most crowded scene yet had left them.
+        static const bool hooked = [] {
+            scenes::resetWithEachScene(+[] { immortal<Atlas>() = {}; });
+            return true;
+        }();
+        (void)hooked;
+    }
+
     const AtlasGlyph& find(const Typeface& face, char32_t character, int pixelSize, bool bold)
     {
         const auto [entry, isNew] = glyphs_.try_emplace({&face, character, pixelSize, bold});
