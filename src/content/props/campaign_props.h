@@ -65,7 +65,7 @@ struct ChainPostSetup {
     int sira = 1;               ///< 1 to 4: which of the gate's locks falls when it breaks.
     std::string kirilmaMesaji;  ///< Appended to the gate's message when it breaks.
     std::vector<Ref<Object>> pusuDusmanlari;  ///< Inactive objects shown when it breaks.
-    bool cehennemUyansin = false;  ///< Its break turns the lights red and wakes every zone.
+    bool cehennemUyansin = false;  ///< Its break turns the lights to hell's and wakes every zone.
     std::vector<Ref<Object>> cehennemDalgasi;  ///< Inactive objects shown when hell wakes.
     /// What hell's waking turns the lights and the picture towards: the post's own red without it.
     std::optional<Color> cehennemRengi;

@@ -15,7 +15,8 @@ constexpr Vec3 shopRow{-6, 0, 6};
 constexpr Vec3 ownShopRow{6, 0, 6};
 
 /// Smoke over a burning horizon. The floor is dull obsidian, the lava and the posts glow, and the
-/// fog is a dark wine, so that a demon's outline stands out against the lava behind it.
+/// fog and the shadows are a dark violet wine: the fire is one colour and what it does not light
+/// another, so that a demon's outline stands out against the lava behind it.
 const level::Atmosphere hell{
     .sky = "Gok/CehennemKalbi",
     .fog = {0.1f, 0.03f, 0.05f},
