@@ -857,7 +857,9 @@ TEST_P(KillAcrossTheCampaign, KeepsWhatEveryEarlierSaveStored)
     RecordProperty("writes", writes);
     RecordProperty("killedBefore", index);
 
+    // What the chapter began with, and what the disk held as the moment began.
     const Saved after = readBack(data.path());
+    expectNothingLost(readBack(start.path()), after);
     expectNothingLost(readBack(earlier.path()), after);
     expectTheGameSees(data.path(), after, chapter.continues);
 }

@@ -133,6 +133,17 @@ TEST_F(DriveTool, AFailureNamesItsLineAndItsCause)
         EXPECT_THAT(failureOf(script), HasSubstr(message)) << script;
 }
 
+TEST_F(DriveTool, APlayUntilATextEndsAsItShowsOrFailsNamingWhatTheScreenShows)
+{
+    run("load Tutorial");
+    EXPECT_THAT(failureOf("autoplay 0.5 until text ÇIKIŞ"),
+                testing::AllOf(HasSubstr("the screen shows [\"100\""), HasSubstr("s of play")));
+    // Shown already, it plays no frame.
+    const std::string before = run("state");
+    EXPECT_THAT(failureOf("autoplay 5 until text 100"), HasSubstr("no failure"));
+    EXPECT_EQ(run("state"), before);
+}
+
 TEST_F(DriveTool, PreferencesTakeTheTypeThatTheyAreWrittenIn)
 {
     options.prefs = {"whole=3", "real=3.0", "quoted=\"3\"", "with space=a=b"};

@@ -142,6 +142,9 @@ private:
     Vec3 fightJudge(Vec3 body, Vec3 heading);
     /// While the judge rewinds his time, his chest, at which it aims and throws the chain.
     std::optional<Vec3> judgeAim(Vec3 eye);
+    /// Whether the judge is rewinding his time: from his warning, which leaves the screen before
+    /// his rewind ends, until its end shows or the time that a rewind lasts has run out.
+    bool judgeRewinds();
     /// Watches the clock faces of the keepers of time: one whose minute hand spins is winding
     /// back its time. It is added to `enemies` should it be missing from them.
     void watchClockFaces(std::vector<Ref<Object>>& enemies);
@@ -214,6 +217,7 @@ private:
     std::map<Ref<Object>, Vec3> bonesSeen_;    ///< Where each of the king's bones was.
     std::map<Ref<Object>, Vec3> hellBonesSeen_;  ///< The same for the king of hell's.
     std::map<Ref<Object>, Vec3> arrowsSeen_;     ///< The same for the judge's arrows.
+    std::optional<float> rewindWarned_;          ///< When the judge's warning of his rewind came.
     std::map<Ref<Object>, Quat> handsSeen_;  ///< Each keeper's minute hand on its face, the same.
     std::set<Ref<Object>> rewinding_;        ///< The keepers whose minute hands spin now.
     std::map<Ref<Object>, float> hookedAt_;  ///< When the bot last threw the hook at each.

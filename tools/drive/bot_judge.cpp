@@ -2,7 +2,8 @@
 /// metres from his reach; runs out of the time rings that widen round him and round itself, and off
 /// the disc where his leap will land; sidesteps his arrows; hides from the minute hand behind
 /// whatever stands between it and the clock tower; when his rewind's warning shows it dashes to him
-/// and throws the chain as soon as its button shows ready; and when he reels with the diamond over
+/// and throws the chain as soon as its button shows ready, until the rewind ends, which comes
+/// after the warning has left the screen; and when he reels with the diamond over
 /// his head it holds its fire and goes to him, so that his execution is offered.
 #include "platform/physics/physics.h"
 #include "platform/ui/inspection.h"
@@ -24,6 +25,11 @@ constexpr float finisherReach = 2.4f;
 constexpr float arrowForesight = 1;
 constexpr float arrowNear = 1.4f;
 constexpr std::string_view rewindWarning = "YARGIÇ ZAMANI GERİ SARIYOR - ZİNCİRLE!";
+/// How each rewind ends: broken, or his time wound back.
+constexpr std::string_view rewindEnds[] = {"GERİ SARMA KESİLDİ", "ZAMAN GERİ SARILDI"};
+/// His rewind outlasts its warning, and ends with one of those texts: should neither show, as when
+/// he dies in it, it is over by this long after the warning came.
+constexpr float rewindLasts = 6;
 
 bool named(const Object& object, std::string_view prefix)
 {
@@ -51,13 +57,12 @@ bool fighting()
     return bar && bar->isActive();
 }
 
-/// His warning of the rewind is on the screen.
-bool rewinding()
+/// The text, in the game's language, is on the screen.
+bool shows(std::string_view text)
 {
-    const std::string warning = Dil::T(rewindWarning);
-    return std::ranges::any_of(ui::visibleLabels(), [&](const Ref<Label>& label) {
-        return label->plainText() == warning;
-    });
+    const std::string shown = Dil::T(text);
+    return std::ranges::any_of(
+        ui::visibleLabels(), [&](const Ref<Label>& label) { return label->plainText() == shown; });
 }
 
 /// The nearest place within reach that something tall hides from the tower's foot.
@@ -91,10 +96,26 @@ bool bot_kit::judgeReels()
     return mark && mark->isActive();
 }
 
+bool Bot::judgeRewinds()
+{
+    const float now = clocks::now();
+    if (shows(rewindWarning)) {
+        if (!rewindWarned_ || now < *rewindWarned_ || now - *rewindWarned_ > rewindLasts)
+            rewindWarned_ = now;
+        return true;
+    }
+    if (!rewindWarned_ || now < *rewindWarned_ || now - *rewindWarned_ > rewindLasts ||
+        std::ranges::any_of(rewindEnds, shows)) {
+        rewindWarned_.reset();
+        return false;
+    }
+    return true;
+}
+
 std::optional<Vec3> Bot::judgeAim(Vec3 eye)
 {
     const Ref<Object> judge = findRoot("Rumetadra");
-    if (!judge || !fighting() || !rewinding())
+    if (!judge || !fighting() || !judgeRewinds())
         return std::nullopt;
     const Vec3 chest = chestOf(*judge);
     // Aimed at him, the chain's button throws at him as soon as it shows ready.
@@ -166,7 +187,7 @@ Vec3 Bot::fightJudge(Vec3 body, Vec3 heading)
         return d > finisherReach ? go(normalized(flat(at - body))) : Vec3(0);
     // Rewinding, he is to be chained: within the chain's reach of him, dashing to get there, as
     // the rewind is short.
-    if (rewinding()) {
+    if (judgeRewinds()) {
         if (d <= hookReach)
             return Vec3(0);
         if (frame_ % beat(tapPeriod) == beat(tapPeriod) * 3 / 4)

@@ -364,18 +364,25 @@ bool playFrame(Driver& driver)
 
 /// `autoplay SECONDS until FIELD OP VALUE` hands over for at most that long, and takes the game
 /// back in the frame in which the state's field first holds: a script waits for what the bot
-/// reaches, not for how long it takes. It fails when the time runs out first.
+/// reaches, not for how long it takes. It fails when the time runs out first. `until text TEXT`
+/// waits for a part of a visible text, as `expect text` reads it.
 void autoplayUntil(Driver& driver, float seconds, Arguments& arguments)
 {
     const std::string field = arguments.word();
-    const std::string op = arguments.word();
+    const bool text = field == "text";
+    const std::string op = text ? "" : arguments.word();
     const std::string expected = arguments.text();
     const float frame = 1.0f / float(Driver::framesPerSecond());
-    const auto reached = [&] { return holds(stateField(field), op, expected); };
+    const auto reached = [&] {
+        return text ? isShown(expected) : holds(stateField(field), op, expected);
+    };
     for (float played = 0; !reached(); played += frame) {
         const bool goesOn = played < seconds && playFrame(driver);
-        if (!goesOn && !reached())
-            failCommand("{} is {} after {:.0f} s of play", field, stateField(field).dump(), played);
+        if (goesOn || reached())
+            continue;
+        if (text)
+            failCommand("the screen shows {} after {:.0f} s of play", ui::visibleTexts(), played);
+        failCommand("{} is {} after {:.0f} s of play", field, stateField(field).dump(), played);
     }
 }
 
@@ -452,7 +459,7 @@ constexpr Command table[] = {
     {"camera",  "[X Y Z TO-X TO-Y TO-Z]", "Places a free camera, or removes it", camera},
     {"gallery", "SUBJECT DIR [FILTER]",  "creatures, weapons, props, icons, textures or a prefix", gallery},
 
-    {"autoplay",     "SECONDS [FILE.wav | until FIELD OP VALUE]", "A bot plays by touch, until death, the level's end, a new scene or the state's field holds, and records", autoplay},
+    {"autoplay",     "SECONDS [FILE.wav | until FIELD OP VALUE | until text TEXT]", "A bot plays by touch, until death, the level's end, a new scene or the state's field holds, and records", autoplay},
     {"restarts",     "N",              "Lets the bot take the death screen's restart after that many deaths more", restarts},
     {"monkey",       "SECONDS",        "Random fingers, keys, back presses, focus losses and sizes, by the seed", monkey::play},
     {"leave",        "",               "Goes back to the main menu as a player would, by back presses and taps", monkey::leave},
