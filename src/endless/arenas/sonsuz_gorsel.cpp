@@ -156,10 +156,13 @@ void SonsuzGorsel::onUpdate()
 
 void SonsuzGorsel::LekeleriCiz()
 {
-    matrisler.clear();
+    // Each blob is laid out where the frame keeps it, not first in a list of its own and then
+    // copied there: a horde's would be written twice.
+    render::Instances lekeler(lekeMesh, leke);
+    int lekeSayisi = 0;
     const std::vector<Ref<Object>>& canlilar = sp->canlilar;
     for (std::size_t i = 0; i < canlilar.size(); ++i) {
-        if (countOf(matrisler) == enCokLeke)
+        if (lekeSayisi == enCokLeke)
             break;
         // The enemies lie apart in memory: ask for the places of those ahead, so that the reads
         // wait together rather than one by one.
@@ -178,11 +181,11 @@ void SonsuzGorsel::LekeleriCiz()
             kayit = Isle(*dusman);
         const Vec3 p = dusman->position();
         const float zemin = EnemyAI::SonsuzZemin ? EnemyAI::ZeminYuksekligi(p.x, p.z) : p.y;
-        if (p.y - zemin <= enYuksekLekeli)
-            matrisler.push_back(placement(withY(p, zemin + 0.04f), {}, {kayit, 1, kayit}));
+        if (p.y - zemin <= enYuksekLekeli) {
+            lekeler.add(placement(withY(p, zemin + 0.04f), {}, {kayit, 1, kayit}));
+            ++lekeSayisi;
+        }
     }
-    if (leke && !matrisler.empty())
-        render::drawInstances(lekeMesh, leke, matrisler);
 }
 
 std::pair<float&, bool> SonsuzGorsel::Yaricaplar::Bul(int id)

@@ -67,7 +67,6 @@ private:
     Shared<Material> leke;
     Shared<Mesh> lekeMesh;
     Shared<Shader> dusmanLit;
-    std::vector<Mat4> matrisler;
     Yaricaplar yaricap;
     std::map<Shared<Material>, Shared<Material>> normalKlon;
     bool sonRimKapali = false;

@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/beat.h"
 #include "platform/scene/scenes.h"
+#include "player/health_system.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ float bearingOf(Vec3 direction)
 
 void SonsuzSpawner::onCreate()
 {
+    HealthSystem::DusmanOldu.subscribe(
+        this, [this](const Ref<HealthSystem>& can) { olenler.push_back(can.id()); });
     if (haritaKadrolari.empty())
         return;
     const auto roster =

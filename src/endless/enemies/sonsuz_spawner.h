@@ -153,4 +153,7 @@ private:
     /// fills in its place.
     std::vector<CanliParcalari> parcalar;
     std::vector<CanliParcalari> parcaTampon;
+    /// The healths of the enemies that died since the last upkeep: only these does it read to
+    /// know the dead, where it read every entry's.
+    std::vector<int> olenler;
 };

@@ -44,12 +44,15 @@ void SonsuzSpawner::Bakim(const SonsuzMod& mod)
         if (!enemy)
             return true;
         const CanliParcalari parts = TutulanParcalar(*enemy, sira);
-        if (parts.can && parts.can->IsDead())
+        // Only an enemy that died since the last upkeep can be dead: a reused one lives again.
+        if (parts.can && std::ranges::find(olenler, parts.can.id()) != olenler.end() &&
+            parts.can->IsDead())
             return true;
         parcaTampon.push_back(parts);
         return false;
     });
     std::swap(parcalar, parcaTampon);
+    olenler.clear();
 
     const Vec3 player = mod.Oyuncu()->position();
     const Ref<Camera> camera = Camera::main();
@@ -76,8 +79,6 @@ void SonsuzSpawner::OncedenGetir(std::size_t sira) const
 {
     if (sira < canlilar.size())
         __builtin_prefetch(canlilar[sira].get());
-    if (sira < parcalar.size())
-        __builtin_prefetch(parcalar[sira].can.get());
 }
 
 void SonsuzSpawner::OncedenGetirParcalar(std::size_t sira) const

@@ -43,14 +43,32 @@ Properties& globals()
 void drawInstances(Shared<Mesh> mesh, Shared<Material> material, std::span<const Mat4> matrices,
                    int subMesh, int layer)
 {
-    if (!mesh || !material)
-        return;
-    frame::addSystem(Stage::Input, [] { gpu::looseDraws().clear(); });
-    gpu::LooseDraws& loose = gpu::looseDraws();
-    loose.draws.push_back({std::move(mesh), std::move(material), subMesh, countOf(loose.instances),
-                           countOf(matrices), layer});
+    Instances copies(std::move(mesh), std::move(material), subMesh, layer);
     for (const Mat4& matrix : matrices)
-        loose.instances.push_back({matrix});
+        copies.add(matrix);
+}
+
+Instances::Instances(Shared<Mesh> mesh, Shared<Material> material, int subMesh, int layer)
+    : mesh_(std::move(mesh)), material_(std::move(material)), subMesh_(subMesh), layer_(layer)
+{
+}
+
+void Instances::add(const Mat4& matrix)
+{
+    if (!mesh_ || !material_)
+        return;
+    gpu::LooseDraws& loose = gpu::looseDraws();
+    // Another draw may have come between two copies: this one then starts afresh after it.
+    if (draw_ < 0 || draw_ != countOf(loose.draws) - 1 ||
+        loose.draws[draw_].firstInstance + loose.draws[draw_].instanceCount !=
+            countOf(loose.instances)) {
+        frame::addSystem(Stage::Input, [] { gpu::looseDraws().clear(); });
+        draw_ = countOf(loose.draws);
+        loose.draws.push_back({mesh_, material_, subMesh_, countOf(loose.instances), 0, layer_});
+    }
+    loose.instances.push_back({matrix});
+    ++loose.draws[draw_].instanceCount;
+    ++count_;
 }
 
 Counts drawFrame()

@@ -25,6 +25,25 @@ Properties& globals();
 void drawInstances(Shared<Mesh> mesh, Shared<Material> material, std::span<const Mat4> matrices,
                    int subMesh = 0, int layer = layers::world);
 
+/// The same, each copy written where the frame keeps it as it is added, for copies made afresh in
+/// every frame: a crowd's would otherwise be written twice. Adding none draws nothing.
+class Instances {
+public:
+    Instances(Shared<Mesh> mesh, Shared<Material> material, int subMesh = 0,
+              int layer = layers::world);
+
+    void add(const Mat4& matrix);
+    int count() const { return count_; }
+
+private:
+    Shared<Mesh> mesh_;
+    Shared<Material> material_;
+    int subMesh_;
+    int layer_;
+    int draw_ = -1;  ///< The frame's draw, made with the first copy.
+    int count_ = 0;
+};
+
 /// All passes count: shadows, cameras, post-processing and overlay.
 struct Counts {
     int drawCalls = 0;

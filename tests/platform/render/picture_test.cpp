@@ -398,6 +398,22 @@ TEST_F(Picture, LooseInstancesOutOfTheViewAreLeftOutOneByOne)
     EXPECT_THAT(ahead(), looksLike(colors::red));
 }
 
+// Copies added one by one, with another draw made between two of them, keep their own material.
+TEST_F(Picture, LooseInstancesAddedInPlaceAroundAnotherDrawKeepTheirMaterial)
+{
+    const int empty = render::drawFrame().triangles;
+    render::Instances reds(shapeMesh(Shape::Cube), Material::unlit(colors::red));
+    reds.add(placement({-1.5f, 0, 4}));
+    const std::array blue{placement({1.5f, 0, 4})};
+    render::drawInstances(shapeMesh(Shape::Cube), Material::unlit(colors::blue), blue);
+    reds.add(placement({0, 0, 4}));
+    EXPECT_EQ(reds.count(), 2);
+    EXPECT_EQ(render::drawFrame().triangles, empty + 36);
+    EXPECT_THAT(seenAt({-1.5f, 0, 4}), looksLike(colors::red));
+    EXPECT_THAT(seenAt({0, 0, 4}), looksLike(colors::red));
+    EXPECT_THAT(seenAt({1.5f, 0, 4}), looksLike(colors::blue));
+}
+
 TEST_F(Picture, AShadersGlobalYieldsToARenderersOverride)
 {
     const Shared<Material> material = Material::create(
