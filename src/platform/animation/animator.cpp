@@ -107,20 +107,24 @@ void Animator::fetchAhead(const Animator& animator, RunListAhead stage)
     const Object& place = *animator.place_;
     switch (stage) {
     case RunListAhead::Far:
-        // The whole of what a step reads, to the end of the renderers' list.
-        for (const char* line = reinterpret_cast<const char*>(&animator);
-             line < reinterpret_cast<const char*>(&animator.renderers_ + 1); line += cacheLineSize)
-            __builtin_prefetch(line);
-        __builtin_prefetch(&animator.renderers_ + 1);
+        // What a step reads: its first two lines, and for a figure that was seen those that posing
+        // and the renderers' list add.
+        __builtin_prefetch(&animator);
+        __builtin_prefetch(reinterpret_cast<const char*>(&animator) + cacheLineSize);
         break;
     case RunListAhead::Middle:
         place.prefetchPlace();
-        if (animator.seenLast_ && !animator.renderers_.empty())
-            __builtin_prefetch(animator.renderers_.data());
+        if (animator.seenLast_) {
+            for (const char* line = reinterpret_cast<const char*>(&animator) + 2 * cacheLineSize;
+                 line < reinterpret_cast<const char*>(&animator.renderers_ + 1);
+                 line += cacheLineSize)
+                __builtin_prefetch(line);
+            __builtin_prefetch(&animator.renderers_ + 1);
+        }
         break;
     case RunListAhead::Near:
         place.prefetchParentPlace();
-        if (animator.seenLast_) {
+        if (animator.seenLast_ && animator.hasRenderers_) {
             for (const Ref<Renderer>& renderer : animator.renderers_)
                 __builtin_prefetch(renderer.get());
         }

@@ -41,13 +41,14 @@ class alignas(cacheLineSize) Animator : public BuiltinComponent {
     // A crowd's animators lie apart in memory and each is read once a frame, so what the step of a
     // figure that no one sees reads fills the rest of the component's own line and the next: the
     // list's mark, the flags, the clock, the parameters that the drivers set (all in the second
-    // line, which is all that a driver reads) and the seen test's answer and reach. What posing
-    // reads follows, and what is read seldom comes last.
+    // line, which is all that a driver reads), its object's address and the seen test's answer
+    // and reach. What posing and a fade read follows, and what is read seldom comes last.
     Transient<bool> listed_;
     bool bound_ : 1 = false;
-    bool interrupted_ : 1 = false;  ///< The current state was cut short: it raises no more events.
-    bool holding_ : 1 = false;      ///< A fade was cut short, and the new one starts from `held_`.
-    bool seenLast_ : 1 = true;      ///< At the last test.
+    bool interrupted_ : 1 = false;   ///< The current state was cut short: it raises no more events.
+    bool holding_ : 1 = false;       ///< A fade was cut short, and the new one starts from `held_`.
+    bool seenLast_ : 1 = true;       ///< At the last test.
+    bool hasRenderers_ : 1 = false;  ///< `renderers_` is not empty.
 
 public:
     /// Leaves the bones alone while no camera sees a renderer below it. Time and events run on.
@@ -84,8 +85,9 @@ private:
     };
     Playhead current_;
     Playhead next_;
-    float fadeTime_ = 0;
-    float fadeLength_ = 0;
+    /// Its object, for its place and for asking ahead for it without making a handle, which
+    /// reads it.
+    const Object* place_ = nullptr;
 
 public:
     /// For checks that `cullSlack` changes nothing: every animator then reads its renderers.
@@ -202,8 +204,8 @@ private:
     void write(const Pose& pose, bool allBones);
 
     int frameOffset_ = 0;  ///< Spreads the far figures' full writes over the frames.
-    /// Its object, for asking ahead for the figure's place without making a handle, which reads it.
-    const Object* place_ = nullptr;
+    float fadeTime_ = 0;
+    float fadeLength_ = 0;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Object>> bones_;
     /// For each bone: something besides a skin may read it, so it is written every frame.

@@ -59,18 +59,6 @@ bool isReadElsewhere(const Object& part, const Object* head)
                                [&](const Object* child) { return isReadElsewhere(*child, head); });
 }
 
-/// Whether a frustum holds the whole box: a convex solid holds a box when it holds its corners.
-bool holds(const Frustum& frustum, const Bounds& box)
-{
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 side{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                        corner & 4 ? 1.0f : -1.0f};
-        if (!frustum.overlaps({box.center + side * box.extents, Vec3(0)}))
-            return false;
-    }
-    return true;
-}
-
 bool overlapsAView(const Views& seen, const Bounds& around)
 {
     return std::ranges::any_of(
@@ -85,7 +73,7 @@ bool isInsideAView(const Views& seen, std::span<const Ref<Renderer>> renderers,
     constexpr float spare = 0.01f;
     const Bounds within{around.center, around.extents + spare};
     return std::ranges::any_of(seen.views, [&](const CameraView& view) {
-        return holds(view.frustum, within) &&
+        return view.frustum.holds(within) &&
                std::ranges::any_of(renderers, [&](const Ref<Renderer>& renderer) {
                    return renderer && renderer->isRunning() &&
                           layers::contains(view.cullingMask, renderer->object()->layer());
@@ -160,6 +148,7 @@ void Animator::bind()
     static scenes::Counter figures;
     frameOffset_ = figures.next() % farFrames;
     renderers_ = getAllInChildren<Renderer>(Search::IncludeInactive);
+    hasRenderers_ = !renderers_.empty();
     reach_ = 0;
     seenLast_ = true;
     bound_ = true;
@@ -172,7 +161,7 @@ void Animator::forgetViews()
 
 bool Animator::isSeen()
 {
-    if (renderers_.empty())
+    if (!hasRenderers_)
         return true;
     const Views& seen = takenViews();
     if (cullSlack <= 0 || ignoresCullSlack) {
@@ -189,7 +178,7 @@ bool Animator::isSeen()
     // every box fails the frustum's test by the same plane as each box in it, and a cube wholly
     // inside a view holds only boxes that overlap it, so the answer is the one the boxes would
     // give.
-    const Vec3 here = object()->positionUnkept();
+    const Vec3 here = place_->positionUnkept();
     if (reach_ > 0) {
         const Bounds around{here, Vec3(reach_ + cullSlack)};
         if (seenLast_ ? isInsideAView(seen, renderers_, around) : !overlapsAView(seen, around))

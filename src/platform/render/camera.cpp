@@ -24,6 +24,16 @@ bool Frustum::overlaps(const Bounds& bounds) const
     });
 }
 
+bool Frustum::holds(const Bounds& bounds) const
+{
+    // The corner that lies deepest against a plane's inward side is the one that reaches out
+    // farthest against it.
+    return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+        const Vec3 inward(plane);
+        return dot(inward, bounds.center) + plane.w - dot(abs(inward), bounds.extents) >= 0;
+    });
+}
+
 Ref<Camera> Camera::main()
 {
     for (Camera* camera : gpu::running().cameras) {

@@ -15,6 +15,8 @@ public:
 
     /// May say yes to a box that just misses a corner.
     bool overlaps(const Bounds& bounds) const;
+    /// Whether every point of the box lies inside: each plane has the whole box on its inner side.
+    bool holds(const Bounds& bounds) const;
 
 private:
     std::array<Vec4, 6> planes_{};

@@ -83,6 +83,42 @@ TEST(Frustum, HoldsWhatCrossesItsEdgesOrSurroundsTheEyeButNothingBehindOrBeyond)
         EXPECT_EQ(camera->frustum().overlaps(box), seen) << box.center.x << ", " << box.center.z;
 }
 
+TEST(Frustum, HoldsABoxJustWhenEveryCornerLiesInside)
+{
+    const Ref<Camera> camera = Object::create("Eye")->add<Camera>();
+    camera->farClip = 50;
+    const Frustum frustum = camera->frustum();
+    // 9.7 m to either side and 5.5 m above and below at 9.5 m, where a box at 10 m begins.
+    const struct {
+        Bounds box;
+        bool held;
+    } cases[] = {
+        {Bounds::ofSize({0, 0, 10}, Vec3(1)), true},
+        {Bounds::ofSize({9, 0, 10}, Vec3(1)), true},
+        {Bounds::ofSize({10.2f, 0, 10}, Vec3(1)), false},
+        {Bounds::ofSize({0, 4.8f, 10}, Vec3(1)), true},
+        {Bounds::ofSize({0, 5.9f, 10}, Vec3(1)), false},
+        {Bounds::ofSize({0, 0, 49.4f}, Vec3(1)), true},
+        {Bounds::ofSize({0, 0, 49.8f}, Vec3(1)), false},
+        {Bounds::ofSize({0, 0, 0.4f}, Vec3(1)), false},
+        {Bounds::ofSize({0, 0, 20}, Vec3(30)), false},
+        {Bounds::ofSize({0, 0, -5}, Vec3(1)), false},
+    };
+    for (const auto& [box, held] : cases) {
+        bool cornersInside = true;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 side{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                            corner & 4 ? 1.0f : -1.0f};
+            cornersInside =
+                cornersInside && frustum.overlaps({box.center + side * box.extents, Vec3(0)});
+        }
+        EXPECT_EQ(cornersInside, held)
+            << box.center.x << ", " << box.center.y << ", " << box.center.z;
+        EXPECT_EQ(frustum.holds(box), held)
+            << box.center.x << ", " << box.center.y << ", " << box.center.z;
+    }
+}
+
 TEST(Renderer, AMeshWithFixedBoundsIsCulledByThemWhateverItsVertices)
 {
     Object::create("Eye")->add<Camera>();
