@@ -267,7 +267,8 @@ void EnemyAI::ZorlaAggro()
 
 bool EnemyAI::OnMesh() const
 {
-    return agent && agent->isEnabled() && agent->isOnMesh();
+    // Asked first, since in the endless mode no agent runs, and a horde's agents lie apart.
+    return NavAgent::anyRunning() && agent && agent->isEnabled() && agent->isOnMesh();
 }
 
 void EnemyAI::HaltAgent()

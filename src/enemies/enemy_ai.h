@@ -14,7 +14,7 @@ class Collider;
 class HealthSystem;
 class NavAgent;
 
-class EnemyAI : public Component, public IHavuzSifirlanir {
+class alignas(cacheLineSize) EnemyAI : public Component, public IHavuzSifirlanir {
 public:
     enum class State { Idle, Chase, Leaping };
     enum class AttackStyle { Melee, Ranged, Leap };
@@ -42,7 +42,8 @@ public:
 
     // What a chase reads in every frame comes first, in as few cache lines as it will go: in a
     // crowd each figure's brain is fetched from memory again in each frame, so the tuning that a
-    // chase reads lies here, apart from the rest of the tuning below, and the state after it.
+    // chase reads lies here, apart from the rest of the tuning below, and the state after it, to
+    // the end of the component's fourth line.
     float attackRange = 2;
     int touchDamage = 5;
     float touchRange = 1.7f;
@@ -56,7 +57,6 @@ public:
     float sonsuzHizBonusu = 1;  ///< A further speed factor, where there is no navigation mesh.
 
 private:
-    Ref<NavAgent> agent;
     Ref<HealthSystem> health;
     Ref<Object> player;
     State state = State::Idle;
@@ -72,8 +72,10 @@ private:
     float sersemBitis = -1;     ///< When the stun ends.
     bool cekiliyor = false;     ///< It is being pulled.
     Ref<Object> sersemHalka;
-    Ref<AudioSource> zombiSesSrc;
     DirectSteering steering;
+    // Read only on the navigation mesh, and as a growl falls due.
+    Ref<NavAgent> agent;
+    Ref<AudioSource> zombiSesSrc;
 
 public:
     std::string enemyName = "Huskling";

@@ -156,7 +156,8 @@ void Space::place(Occupant& occupant)
 
     btDbvtVolume leafVolume = toLeafVolume(bounds, roundingSlack);
     if (occupant.leaf) {
-        if (occupant.hasMoved)
+        // The tree asks the same first, but in a call of its own: most moves stay in their leaf.
+        if (occupant.hasMoved && !occupant.leaf->volume.Contain(leafVolume))
             moving_.update(occupant.leaf, leafVolume, movingSlack);
     } else if (occupant.hasMoved) {
         occupant.leaf = moving_.insert(leafVolume, &occupant);
