@@ -5,6 +5,7 @@
 #include "hud/hud_yerlesim_editor.h"
 #include "hud/kanvas_olcegi.h"
 #include "platform/host/screen.h"
+#include "platform/scene/beat.h"
 #include "platform/scene/persistent.h"
 #include "platform/scene/roll.h"
 #include "platform/scene/scenes.h"
@@ -150,7 +151,9 @@ void HudYerlesimUygulayici::onLateUpdate()
 bool HudYerlesimUygulayici::TaramaZamani()
 {
     const float now = clocks::sinceLaunch();
-    if (now >= sonrakiTarama)
+    // The scan that comes round may wait a frame or two for one that no other such work bears;
+    // a young scene's, which finds its controls as they come, does not.
+    if (now >= sonrakiTarama && (now - sahneBas < youngSceneAge || beat::take()))
         return true;
     if (now < sonrakiImzaKontrol)
         return false;

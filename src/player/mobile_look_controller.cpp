@@ -5,6 +5,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/beat.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/pointer.h"
 #include "player/camera_shake.h"
@@ -126,6 +127,7 @@ void MobileLookController::UpdateStickyAim()
     if (clocks::realNow() - stickySonHesap < stickyScanInterval)
         return;
     stickySonHesap = clocks::realNow();
+    beat::claim();
     stickyHedef = ScanForTargets();
 }
 

@@ -1,7 +1,8 @@
 // The real game saves settings, a level's reward, an endless run's records, its milestones and the
 // profile's best score, an ad's gold and the shop's weapons, and is killed at random moments while
-// it does; and it plays the campaign, killed in a chapter's summary, a scene's load, at a
-// checkpoint and in a purchase. What one save stored must outlive every later kill.
+// it does; and it plays each chapter of the campaign from the save that the play scripts keep
+// before it, killed in a purchase, a scene's load, at a checkpoint and in a summary, and in chapter
+// five's intro and the ending's choice. What one save stored must outlive every later kill.
 
 #include "hud/magaza_ui.h"
 #include "platform/core/random.h"
@@ -10,6 +11,7 @@
 #include "platform/storage/detail/prefs_file.h"
 #include "platform/storage/json.h"
 #include "player/ozel_silahlar.h"
+#include "shell/progress_manager.h"
 #include "support/temporary_folder.h"
 #include "support/write_watch.h"
 
@@ -79,8 +81,11 @@ std::string savingPass()
 
 /// What must never shrink: progress, counts and bests. Gold shrinks by a purchase, and so is
 /// counted with the price of what it bought.
-constexpr std::string_view growing[] = {"unlockedLevel",     "ZIVO_KOSU_SAYISI", "ZIVO_DunyaEnIyi",
-                                        "ZIVO_ToplamOyunSn", "ZIVO_KILOMETRE",   "ZIVO_KAT_ACIK"};
+constexpr std::string_view growing[] = {
+    "unlockedLevel",      "ZIVO_KOSU_SAYISI",   "ZIVO_DunyaEnIyi",    "ZIVO_ToplamOyunSn",
+    "ZIVO_KILOMETRE",     "ZIVO_KAT_ACIK",      "ZIVO_KampanyaBitti", "ZIVO_SonBolumBitti",
+    "ZIVO_PrologIzlendi", "ZIVO_TutorialBitti",
+};
 /// The settings chosen once, before any kill.
 const std::map<std::string, Value> settings{{"ZIVO_GrafikKalitesi", 0}, {"ZIVO_FPS", 30}};
 
@@ -164,22 +169,28 @@ constexpr int passesBeforeAKill = 100;
 /// The game, in a program of its own: a copy of this process, forked, would be left without the
 /// threads that its libraries started here, the graphics driver's among them, and could wait on
 /// them for ever.
-std::vector<std::string> gameFor(const fs::path& folder, int seed, const fs::path& script)
+std::vector<std::string> gameFor(const fs::path& folder, int seed, const fs::path& script,
+                                 bool drawing)
 {
     const fs::path drive = fs::canonical("/proc/self/exe").parent_path() / "mirvane-drive";
-    return {drive, "--data-dir", folder, "--seed", std::to_string(seed), script};
+    std::vector<std::string> words{drive, "--data-dir", folder, "--seed", std::to_string(seed)};
+    if (!drawing)
+        words.emplace_back("--no-drawing");
+    words.push_back(script);
+    return words;
 }
 
 /// How the game ended: 1000 when it finished, more when it failed, or the signal that stopped it.
 /// It plays `script` once, and `watch` tells which calls it made on the way.
 int play(const fs::path& folder, int seed, std::string_view script,
-         const write_watch::Verdict& killBefore, write_watch::Watch* watch = nullptr)
+         const write_watch::Verdict& killBefore, write_watch::Watch* watch = nullptr,
+         bool drawing = true)
 {
     const TemporaryFolder scripts;
     const fs::path file = scripts / "saving.drive";
     std::ofstream(file) << script;
     const write_watch::Watch ended =
-        write_watch::runProgram(folder, gameFor(folder, seed, file), killBefore);
+        write_watch::runProgram(folder, gameFor(folder, seed, file, drawing), killBefore);
     if (watch)
         *watch = ended;
     if (ended.timedOut)
@@ -319,90 +330,319 @@ TEST(KillWhileSaving, NeverLosesWhatAnEarlierSaveStored)
 
 namespace {
 
-/// A pass through the campaign in four stretches, each opened by a mark: a file written in the
-/// data folder, so that a kill can be placed among the writes of one stretch. The first chapter is
-/// walked to its exit and summary, whose continue loads the hospital; the village is loaded and
-/// crossed to its checkpoint, and left; then the shop's ad is watched and its first column bought
-/// from.
-constexpr std::string_view campaignPass = R"(
-load Level1_Vitrin
-wait 1
+/// A chapter played from a save that the campaign's play scripts keep, as the game opens on it at
+/// the main menu. Each moment of the play where a kill may fall begins at a line `mark MOMENT`,
+/// which writes a sound into the data folder, so that a kill can be placed among the writes of that
+/// moment alone. Every chapter first buys a gun in the shop; the player is shielded, and is taken
+/// where he is wanted and the bosses are wounded by command, as no player could be: what is tested
+/// is what the disk keeps.
+struct Chapter {
+    const char* name;
+    const char* save;  ///< One of the saves that the play scripts keep.
+    int gold;          ///< Earned elsewhere and stored before the play, so that the shop sells.
+    int continues;     ///< The level that "continue" opens on the save.
+    std::string_view play;
+};
+
+const Chapter chapters[] = {
+    {.name = "chapter1", .save = "after_chapter1", .gold = 500, .continues = 2, .play = R"(
+mark purchase
+tap 450 GOLD
+wait 0.5
+tap CLOSE
+mark load
+tap BolumSec
+tap LEVEL 1  ✓
+wait 2
+expect scene == "Level1_Vitrin"
 tap Atla
 wait 1.5
 invulnerable on
+mark checkpoint
+teleport 0 0.1 79
+wait 1
+expect text CHECKPOINT
 teleport 0 0.1 144
 look 0 0
-{summary}
+mark summary
 key w down
 wait 3
 key w up
 wait 8
 expect text LEVEL COMPLETE
-{load}
+wait 3
+mark next
 tap Devam
 wait 3
 expect scene == "Level2"
-{checkpoint}
-load Level3
+)"},
+    {.name = "chapter2", .save = "after_chapter1", .gold = 1000, .continues = 2, .play = R"(
+mark purchase
+tap 950 GOLD
+wait 0.5
+tap CLOSE
+mark load
+tap DevamEt
+wait 3.5
+expect scene == "Level2"
+tap Atla
+wait 2
+invulnerable on
+mark checkpoint
+teleport -8 4.7 3.5
+wait 0.5
+expect text CHECKPOINT
+teleport -8 4.8 14
+wait 5
+mark summary
+wound Mutant 1000
+wait 2
+wound Mutant 760
+wait 0.5
+tap BossFinisherButonu
+wait 6
+expect pauses == ["bolumsonu"]
+wait 7
+expect text LEVEL COMPLETE
 wait 3
+mark next
+tap Devam
+wait 3
+expect scene == "Level3"
+)"},
+    {.name = "chapter3", .save = "after_chapter2", .gold = 1000, .continues = 3, .play = R"(
+mark purchase
+tap 1200 GOLD
+wait 0.5
+tap CLOSE
+mark load
+tap DevamEt
+wait 3.5
+expect scene == "Level3"
 tap Atla
 wait 1.5
 invulnerable on
 teleport 0 0.1 103.5
 wait 0.5
 expect text CURSE SEAL ACQUIRED
+mark checkpoint
 teleport 0 0.1 114.5
 wait 0.5
 expect text CHECKPOINT
+teleport 0 0.1 156.5
+mark summary
+wait 15
+expect text ZEFRAN
+wound Zefran 1950
+wait 2
+tap SonDarbeButonu
+wait 9
+expect pauses == ["bolumsonu"]
+wait 7
+expect text LEVEL COMPLETE
+wait 3
+mark next
+tap Devam
+wait 3
+expect scene == "Level4"
+)"},
+    {.name = "chapter4", .save = "after_chapter3", .gold = 0, .continues = 4, .play = R"(
+mark purchase
+tap 1400 GOLD
+wait 0.5
+tap CLOSE
+mark load
+tap DevamEt
+wait 3.5
+expect scene == "Level4"
+tap Atla
+wait 1.5
+invulnerable on
+teleport -54 0.1 16
+wait 0.5
+teleport -54 0.1 62
+wait 0.5
+teleport 54 0.1 62
+wait 0.5
+expect text SEAL BROKEN - THE GATE IS OPENING!
+wait 3
+mark checkpoint
+teleport 0 0.1 111
+wait 0.5
+expect text CHECKPOINT
+look 0 0
+key w down
+wait 2
+key w up
+mark summary
+wait 16
+expect text SKELETON KING
+wound IskeletKral 2250
+wait 2
+wound IskeletKral 1900
+wait 0.3
+stagger 2.5 IskeletKral
+wait 0.3
+tap TEAR IT APART
+wait 7
+expect pauses == ["bolumsonu"]
+wait 8
+expect text LEVEL COMPLETE
+wait 3
+mark next
+tap Devam
+wait 3
+expect scene == "Level5Giris"
+)"},
+    // Hell's intro, hell, the ending and its choice of the sixth chapter. The throne room's door
+    // records its checkpoint as it shuts behind the player.
+    {.name = "chapter5", .save = "after_chapter4", .gold = 0, .continues = 5, .play = R"(
+mark purchase
+tap 700 GOLD
+wait 0.5
+tap CLOSE
+mark intro
+tap DevamEt
+wait 2
+expect scene == "Level5Giris"
+wait 3
+mark load
+touch 1 down 0.5 0.5
+touch 1 up 0.5 0.5
+wait 1.5
+expect scene == "Level5"
 wait 1
-load MainMenu
-tap Magaza
-{purchase}
-tap MagazaReklamButonu
-wait 4
-{buyLeft}tap CLOSE
-{end}
-)";
+tap Atla
+wait 2
+invulnerable on
+mark checkpoint
+teleport 0 0.1 146
+look 0 0
+key w down
+wait 0.7
+key w up
+wait 19
+expect text KING OF HELL
+wait 1.5
+mark summary
+wound KralCehennem 6600
+wait 2
+expect text ESCAPE: 1:1
+teleport 0 1.6 -5
+look 180 0
+key w down
+wait 2
+key w up
+wait 10
+expect text LEVEL COMPLETE
+wait 3
+mark ending
+tap Devam
+wait 3
+expect text The king fell. The throne stood empty.
+wait 27
+touch 1 down 0.5 0.5
+touch 1 up 0.5 0.5
+wait 3
+expect text ENTER ENDLESS MODE
+mark choice
+tap Buton_CHAPTER 6: QEVDONALDS
+wait 2.5
+expect scene == "Level6"
+)"},
+    // The diner's checkpoint is kept as the hook's lesson ends; the judge's fall opens the exit
+    // before the clock tower, and the last summary leads back to the main menu.
+    {.name = "chapter6", .save = "chapter6_begun", .gold = 0, .continues = 6, .play = R"(
+mark purchase
+tap 1700 GOLD
+wait 0.5
+tap CLOSE
+mark load
+tap DevamEt
+wait 2.5
+expect scene == "Level6"
+wait 1.2
+touch 1 down 0.5 0.5
+touch 1 up 0.5 0.5
+wait 1.5
+invulnerable on
+autoplay 90 until kills >= 3
+wait 10.5
+autoplay 20 until hook.pulled >= 1
+autoplay 20 until kills >= 4
+mark checkpoint
+wait 17.5
+expect text CHECKPOINT
+teleport 125 0.1 205
+wait 1
+teleport 125 0.1 212
+wait 12
+expect text RUMETADRA
+mark summary
+wound Rumetadra 8400
+wait 0.3
+expect text EXIT OPENED
+wait 3
+teleport 125 0.1 243
+look 0 0
+key w down
+wait 2
+key w up
+wait 12
+expect text LEVEL COMPLETE
+wait 3
+mark next
+tap Devam
+wait 3
+expect scene == "MainMenu"
+)"},
+};
 
 constexpr std::string_view markPrefix = "mark-";
 
-std::string campaignScript(const fs::path& folder)
+/// The chapter's play as the drive tool takes it, its marks written into `folder`. It opens the
+/// shop at once, and ends with a mark of its own.
+std::string scriptOf(const Chapter& chapter, const fs::path& folder)
 {
-    const auto mark = [&](std::string_view stretch) {
-        return fmt::format("clip Ses/Bekci/Sekme {}",
-                           (folder / fmt::format("{}{}.wav", markPrefix, stretch)).string());
-    };
-    return fmt::format(campaignPass, fmt::arg("summary", mark("summary")),
-                       fmt::arg("load", mark("load")), fmt::arg("checkpoint", mark("checkpoint")),
-                       fmt::arg("purchase", mark("purchase")), fmt::arg("end", mark("end")),
-                       fmt::arg("buyLeft", pressBuyButtons(shopLeft)));
+    std::string script = "wait 1\ntap Magaza\nwait 0.5\n";
+    std::istringstream lines{std::string(chapter.play) + "mark end\n"};
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("mark "))
+            line = fmt::format(
+                "clip Ses/Bekci/Sekme {}",
+                (folder / fmt::format("{}{}.wav", markPrefix, line.substr(5))).string());
+        script += line + '\n';
+    }
+    return script;
 }
 
-/// Counts the writes of each stretch of a pass, and picks the moment of a kill among them.
-class Stretches {
+/// Counts the writes of each moment of a play, as the marks divide it.
+class Moments {
 public:
-    /// Before each write: the stretch that a mark opens, or the count of the current one.
-    void see(const std::string& file)
+    /// Before each write. Returns whether it opened a moment.
+    bool see(const std::string& file)
     {
         if (file.starts_with(markPrefix)) {
-            const std::string stretch = file.substr(markPrefix.size(), file.size() - 9);
-            if (stretch != current_)
-                seen_.push_back(current_ = stretch);
-            return;
+            const std::string moment = file.substr(markPrefix.size(), file.size() - 9);
+            if (moment == current_)
+                return false;
+            seen_.push_back(current_ = moment);
+            return true;
         }
         ++writes_[current_];
+        return false;
     }
 
-    int writesOf(const std::string& stretch) const
+    int writesOf(const std::string& moment) const
     {
-        const auto found = writes_.find(stretch);
+        const auto found = writes_.find(moment);
         return found != writes_.end() ? found->second : 0;
     }
 
     const std::string& current() const { return current_; }
-    bool isPast(const std::string& stretch) const
+    bool isPast(const std::string& moment) const
     {
-        return std::ranges::find(seen_, stretch) != seen_.end() && current_ != stretch;
+        return std::ranges::find(seen_, moment) != seen_.end() && current_ != moment;
     }
 
 private:
@@ -411,8 +651,7 @@ private:
     std::map<std::string, int> writes_;
 };
 
-/// Gold that the player earned elsewhere, stored between two launches, so that each pass has a
-/// weapon to buy.
+/// Gold that the player earned elsewhere, stored between two launches.
 void giveGold(const fs::path& folder, int amount)
 {
     prefs::detail::File file = prefs::detail::File::openWritable(folder / "prefs.db");
@@ -423,80 +662,207 @@ void giveGold(const fs::path& folder, int amount)
     file.write(values, {"ZIVO_Altin"});
 }
 
-/// A kill among the writes of a stretch, at a share of the writes that it made in the first pass.
-struct CampaignKill {
-    const char* stretch;
+/// The game's files in `from`, as they lie on the disk, copied into `to`. The database's shared
+/// index belongs to the process that has it open, and the marks and the state that the drive
+/// tool keeps beside a save are no files of the game.
+void copySave(const fs::path& from, const fs::path& to)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && !name.ends_with("-shm") && !name.starts_with(markPrefix) &&
+            name != "state.json")
+            fs::copy_file(entry.path(), to / name, fs::copy_options::overwrite_existing);
+    }
+}
+
+/// Where the play scripts keep their saves, beside the programs.
+fs::path keptSaves()
+{
+    return fs::canonical("/proc/self/exe").parent_path() / "tests" / "saves";
+}
+
+/// What the game shows when it is started again on `folder`: the main menu's state, the shop's
+/// texts, and the state once "continue" has opened a level.
+struct Restarted {
+    Json menu;
+    Json shop;
+    Json continued;
+};
+
+Restarted restart(const fs::path& folder)
+{
+    const TemporaryFolder scripts;
+    const fs::path file = scripts / "restart.drive";
+    std::ofstream(file) << R"(expect scene == "MainMenu"
+wait 1
+state
+tap Magaza
+wait 0.5
+texts
+tap CLOSE
+tap DevamEt
+wait 3
+state
+)";
+    const fs::path drive = fs::canonical("/proc/self/exe").parent_path() / "mirvane-drive";
+    const std::string command = fmt::format("'{}' --no-drawing --data-dir '{}' '{}'",
+                                            drive.string(), folder.string(), file.string());
+    FILE* output = popen(command.c_str(), "r");
+    // The state and the texts, each a line of JSON; nothing else that it prints starts so.
+    std::vector<Json> printed;
+    std::string line;
+    for (int c = 0; output && (c = fgetc(output)) != EOF;) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        if (line.starts_with('{') || line.starts_with('['))
+            printed.push_back(Json::parse(line));
+        line.clear();
+    }
+    const int status = output ? pclose(output) : -1;
+    if (status != 0 || printed.size() != 3) {
+        ADD_FAILURE() << "the game, started again, failed its checks (" << status << ")";
+        return {};
+    }
+    return {printed[0], printed[1], printed[2]};
+}
+
+/// What the player sees of the save when the game starts again on it: the gold and the chapters
+/// open are those stored, the shop sells every gun not bought and no other, and "continue" opens
+/// the level that the earlier save continued at, or a later one.
+void expectTheGameSees(const fs::path& folder, const Saved& saved, int continues)
+{
+    const Restarted game = restart(folder);
+    if (game.menu.isNull())
+        return;
+    const auto stored = [&](const std::string& key) {
+        const auto found = saved.prefs.find(key);
+        return found != saved.prefs.end() ? static_cast<int>(numberOf(found->second)) : 0;
+    };
+    EXPECT_EQ(game.menu["gold"].asInt(), stored("ZIVO_Altin"));
+    EXPECT_EQ(game.menu["unlocked"].asInt(), std::max(stored("unlockedLevel"), 1));
+    std::vector<std::string> shown;
+    for (const Json& text : game.shop.items())
+        shown.push_back(text.asString());
+    EXPECT_EQ(std::ranges::count(shown, "OWNED"), saved.weaponsBought) << game.shop.dump();
+    for (const auto& [weapon, price] : shopPrices()) {
+        const bool offered = std::ranges::count(shown, fmt::format("{} GOLD", price)) > 0;
+        EXPECT_NE(offered, stored("ZIVO_Silah_" + weapon) > 0)
+            << weapon << " in " << game.shop.dump();
+    }
+    const std::string scene = game.continued["scene"].asString();
+    EXPECT_GE(ProgressManager::SahnedenLevel(scene), continues) << "continue opened " << scene;
+}
+
+struct Kill {
+    const char* chapter;
+    const char* moment;
+    /// Where among the moment's writes the kill falls: 0 before the first, 1 after the last, at
+    /// the mark of the next moment.
     float share;
 };
 
-class KillAcrossTheCampaign : public testing::TestWithParam<const char*> {};
+std::string nameOf(const Kill& kill)
+{
+    return fmt::format("{}_{}", kill.chapter, kill.moment);
+}
+
+/// Every moment of every chapter: a purchase in the shop, a scene loading, a checkpoint being
+/// taken and a summary on screen, in each chapter, with chapter five's intro and the ending's
+/// choice of the sixth.
+const Kill kills[] = {
+    {"chapter1", "purchase", 0.5f},   {"chapter1", "load", 0},
+    {"chapter1", "checkpoint", 1},    {"chapter1", "summary", 0.5f},
+    {"chapter1", "next", 1},          {"chapter2", "purchase", 0},
+    {"chapter2", "load", 0.5f},       {"chapter2", "checkpoint", 0},
+    {"chapter2", "summary", 0},       {"chapter2", "next", 0.5f},
+    {"chapter3", "purchase", 1},      {"chapter3", "load", 1},
+    {"chapter3", "checkpoint", 0.5f}, {"chapter3", "summary", 1},
+    {"chapter3", "next", 0},          {"chapter4", "purchase", 0.5f},
+    {"chapter4", "load", 0},          {"chapter4", "checkpoint", 1},
+    {"chapter4", "summary", 0.5f},    {"chapter4", "next", 1},
+    {"chapter5", "purchase", 0},      {"chapter5", "intro", 0.5f},
+    {"chapter5", "load", 0},          {"chapter5", "checkpoint", 0.5f},
+    {"chapter5", "summary", 0.5f},    {"chapter5", "ending", 0.5f},
+    {"chapter5", "choice", 0.5f},     {"chapter6", "purchase", 0.5f},
+    {"chapter6", "load", 1},          {"chapter6", "checkpoint", 0.5f},
+    {"chapter6", "summary", 0},       {"chapter6", "next", 0.5f},
+};
+
+class KillAcrossTheCampaign : public testing::TestWithParam<Kill> {};
 
 }  // namespace
 
-// Five kills in each stretch: before its first write, among its writes, before its last. Each kill
-// comes before a write to any stored file of the game, and where a later pass writes less than the
-// first, at the next mark at the latest. What the pass before stored must be there after each.
-TEST_P(KillAcrossTheCampaign, NeverLosesWhatAnEarlierSaveStored)
+// Each kill comes before a write to any file of the game, within one moment of a chapter's play.
+// A first play, killed at the end of that moment, counts the moment's writes, so that the kill can
+// fall at a share of them; the second, from the same save, is killed there. Everything that was on
+// the disk as the moment began must still be there, in the files as the game reads them and in
+// what it shows when it starts again on them.
+TEST_P(KillAcrossTheCampaign, KeepsWhatEveryEarlierSaveStored)
 {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "too slow under the sanitizers";
-#endif
-#endif
     render::screenshot();
-    const std::string stretch = GetParam();
-    constexpr float shares[] = {0, 0.25f, 0.5f, 0.75f, 1};
-    const TemporaryFolder data;
-    const std::string script = campaignScript(data.path());
-    ASSERT_EQ(runGame(data.path(), 1, settingUp), 1000);
-    constexpr int goldEachPass = 1800;
-    giveGold(data.path(), goldEachPass);
+    const Kill& kill = GetParam();
+    const Chapter& chapter = *std::ranges::find(chapters, std::string_view(kill.chapter),
+                                                [](const Chapter& c) { return c.name; });
+    const fs::path kept = keptSaves() / chapter.save;
+    ASSERT_TRUE(fs::exists(kept / "prefs.db"))
+        << "there is no save in " << kept << ": the play scripts that keep it run first";
 
-    Stretches first;
-    const auto count = [&](const std::string& file, const write_watch::Watch&) {
+    // The save as earlier launches left it: the campaign so far, the settings chosen in the menu,
+    // and gold earned elsewhere.
+    const TemporaryFolder start;
+    copySave(kept, start.path());
+    ASSERT_EQ(runGame(start.path(), 1, settingUp), 1000);
+    giveGold(start.path(), chapter.gold);
+    constexpr int seed = 2;
+    constexpr bool drawing = false;
+    const std::string moment = kill.moment;
+
+    const TemporaryFolder counted;
+    copySave(start.path(), counted.path());
+    Moments first;
+    const auto countUntilPast = [&](const std::string& file, const write_watch::Watch&) {
         first.see(file);
-        return false;
+        return first.isPast(moment);
     };
-    ASSERT_EQ(play(data.path(), 1, script, count), 1000);
-    const int writes = first.writesOf(stretch);
-    ASSERT_GT(writes, 0) << stretch << " stores nothing";
-    ASSERT_GE(numberOf(readBack(data.path()).prefs.at("unlockedLevel")), 2);
-    ASSERT_GT(readBack(data.path()).weaponsBought, 0);
+    ASSERT_EQ(play(counted.path(), seed, scriptOf(chapter, counted.path()), countUntilPast, nullptr,
+                   drawing),
+              SIGKILL)
+        << "the play ended before " << moment;
+    const int writes = first.writesOf(moment);
+    const int index = static_cast<int>(std::lround(kill.share * static_cast<float>(writes)));
 
-    int onTime = 0;
-    int bought = 0;
-    for (const float share : shares) {
-        giveGold(data.path(), goldEachPass);
-        const Saved before = readBack(data.path());
-        const int index =
-            std::min(static_cast<int>(share * static_cast<float>(writes)), writes - 1);
-        Stretches pass;
-        bool killedInTime = false;
-        const auto isTheMoment = [&](const std::string& file, const write_watch::Watch&) {
-            pass.see(file);
-            if (pass.isPast(stretch))
-                return true;
-            killedInTime = pass.current() == stretch && !file.starts_with(markPrefix) &&
-                           pass.writesOf(stretch) == index + 1;
-            return killedInTime;
-        };
-        SCOPED_TRACE(fmt::format("killed before write {} of {} in \"{}\"", index, writes, stretch));
-        ASSERT_EQ(play(data.path(), 2, script, isTheMoment), SIGKILL);
-        onTime += killedInTime;
-        const Saved after = readBack(data.path());
-        expectNothingLost(before, after);
-        bought += after.weaponsBought > before.weaponsBought;
-    }
+    const TemporaryFolder data;
+    const TemporaryFolder earlier;
+    copySave(start.path(), data.path());
+    Moments pass;
+    bool onTime = false;
+    const auto isTheMoment = [&](const std::string& file, const write_watch::Watch&) {
+        if (pass.see(file) && pass.current() == moment)
+            copySave(data.path(), earlier.path());
+        if (pass.isPast(moment)) {
+            onTime = index == writes;
+            return true;
+        }
+        onTime = pass.current() == moment && !file.starts_with(markPrefix) &&
+                 pass.writesOf(moment) == index + 1;
+        return onTime;
+    };
+    SCOPED_TRACE(fmt::format("killed before write {} of {} in {}", index, writes, nameOf(kill)));
+    ASSERT_EQ(
+        play(data.path(), seed, scriptOf(chapter, data.path()), isTheMoment, nullptr, drawing),
+        SIGKILL);
+    EXPECT_TRUE(onTime) << "the kill fell outside the moment";
     RecordProperty("writes", writes);
-    RecordProperty("killsInTheStretch", onTime);
-    EXPECT_GE(onTime, 3) << "most kills fell past the stretch chosen";
-    // The kills also let saves through, or they would test nothing.
-    if (stretch == "purchase")
-        EXPECT_GT(bought, 0);
+    RecordProperty("killedBefore", index);
+
+    const Saved after = readBack(data.path());
+    expectNothingLost(readBack(earlier.path()), after);
+    expectTheGameSees(data.path(), after, chapter.continues);
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, KillAcrossTheCampaign,
-                         testing::Values("summary", "load", "checkpoint", "purchase"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+INSTANTIATE_TEST_SUITE_P(Campaign, KillAcrossTheCampaign, testing::ValuesIn(kills),
+                         [](const testing::TestParamInfo<Kill>& info) {
+                             return nameOf(info.param);
                          });

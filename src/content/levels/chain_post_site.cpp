@@ -26,6 +26,7 @@ Ref<ZincirDiregi> chainPost(LevelKit& kit, const Ref<ZincirKapisi>& gate, const 
          .pusuDusmanlari = around.ambushers(),
          .cehennemUyansin = wakesHell,
          .cehennemDalgasi = std::move(site.hellWave),
+         .cehennemRengi = site.hellColour,
          .muhafizlar = site.guarded ? around.guards() : std::vector<Ref<HealthSystem>>{},
          .zincirYolu = std::move(site.chainOver)});
     beacon->object()->parent()->add<DirekIsareti>([&](DirekIsareti& it) {

@@ -5,6 +5,7 @@
 
 #include "content/levels/level_kit.h"
 
+#include <optional>
 #include <vector>
 
 class ZincirDiregi;
@@ -20,6 +21,9 @@ struct ChainPostSite {
     std::vector<Vec3> chainOver;        ///< Where its chain is slung on its way to the gate.
     bool guarded = true;                ///< It stays locked until the encounter's waves are dead.
     std::vector<Ref<Object>> hellWave;  ///< Its breaking wakes hell, and shows these.
+    /// The colour that hell's waking turns the lights and the picture towards, where the level
+    /// wants its own.
+    std::optional<Color> hellColour;
 };
 
 /// The post, holding one of the gate's chains; its ambush is the encounter's ambush.

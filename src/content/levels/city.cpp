@@ -41,8 +41,6 @@ const Color ironGrey = Color::hex(0x4c5054);
 const Color bark = Color::hex(0x9a8470);
 const Color leaves = Color::hex(0x8cb070);
 const Color hedgeGreen = Color::hex(0x7aa060);
-const Paint timeCyan{{0.35f, 0.95f, 1}, 2.6f};
-const Paint timeGold{{1, 0.78f, 0.32f}, 2.2f};
 
 /// Paints that a city's walls are rendered in: ochre, brick red, cream, slate blue, sage, grey.
 constexpr Color wallPaints[] = {Color::hex(0xe0c898), Color::hex(0xd89c80), Color::hex(0xf0e8d8),
@@ -778,68 +776,6 @@ void fountain(LevelKit& kit, Vec3 base, float radius)
         Surface::Enamel, 1, base, 0);
     solidPart(kit, "FountainBasin", base, 0, {0, 0.35f, 0}, {radius * 1.7f, 0.7f, radius * 1.7f});
     solidPart(kit, "FountainColumn", base, 0, {0, 1.6f, 0}, {1.6f, 3.2f, 1.6f});
-}
-
-Ref<Object> crashedCraft(LevelKit& /*kit*/, Vec3 base, float yaw, float tilt, float radius)
-{
-    const Ref<Object> craft = Object::create("UcanAracEnkazi");
-    craft->setPose(base, euler(tilt, yaw, 0));
-    Solid hull = lathe({{0, -0.5f},
-                        {radius * 0.5f, -0.45f},
-                        {radius, -0.05f},
-                        {radius * 1.02f, 0.05f},
-                        {radius * 0.7f, 0.45f},
-                        {radius * 0.35f, 0.6f},
-                        {radius * 0.3f, 1.2f},
-                        {0, 1.45f}},
-                       16)
-                     .painted(Color::hex(0x8a929c));
-    // Torn plates along its rim, where it struck.
-    hull += box({radius * 0.6f, 0.3f, 0.12f}, 0)
-                .turned(0, 0, 24)
-                .at(radius * 0.7f, 0.1f, radius * 0.4f)
-                .painted(Color::hex(0x5a6068));
-    const Solid rim = ring(radius * 0.98f, 0.08f, 16).at(0, 0.03f, 0).painted(timeCyan);
-    const Solid dome = lathe({{radius * 0.32f, 0.6f}, {radius * 0.26f, 1.1f}, {0, 1.4f}}, 10)
-                           .painted({Color::hex(0x50d0e0), 0.8f});
-    Solid wounds;
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 at = onCircle(float(i) * 1.6f + 0.4f, radius * 0.75f) + axis::up * 0.2f;
-        wounds += box({0.5f, 0.08f, 0.3f}, 0).turned(0, float(i) * 70, 0).at(at);
-    }
-    createModel(hull.weathered().mesh("UcanAracGovde"), "Govde", craft, material(Surface::Steel));
-    createModel((rim + dome + wounds.painted(timeGold)).mesh("UcanAracIsik"), "Isiklar", craft,
-                material(Surface::Enamel));
-    const Ref<Object> body = Object::create("Carpisma", craft);
-    body->add<BoxCollider>()->setSize({radius * 1.6f, 1.2f, radius * 1.6f});
-    addPointLight(craft, {0.4f, 0.9f, 1}, 1.6f, 9);
-    return craft;
-}
-
-void crater(LevelKit& kit, Vec3 centre, float radius)
-{
-    // A bank of torn tarmac round a scorched floor, its lip broken into slabs.
-    Solid bank = lathe({{radius * 0.55f, 0.02f},
-                        {radius * 0.85f, 0.45f},
-                        {radius, 0.55f},
-                        {radius * 1.35f, 0.02f}},
-                       14)
-                     .subdivided(1.5f)
-                     .roughened(0.12f, 0.9f, int(radius * 10));
-    const Solid scorch = lathe({{radius * 0.6f, 0.02f}, {0, 0.02f}}, 14);
-    Solid slabs;
-    for (int i = 0; i < 9; ++i) {
-        const float a = float(i) * 0.7f;
-        slabs += box({1.1f, 0.2f, 0.8f}, 0.02f)
-                     .turned(30 + float(i % 3) * 10, float(i) * 40, 0)
-                     .at(onCircle(a, radius * (0.9f + 0.1f * float(i % 2))) + axis::up * 0.5f);
-    }
-    const Ref<Object> ground =
-        put(kit, "Crater", (bank + slabs).painted(Color::hex(0x8a8078)).weathered(), Surface::Road,
-            4, centre, 0);
-    ground->add<MeshCollider>()->setMesh(*ground->get<MeshRenderer>()->mesh);
-    put(kit, "Scorch", scorch.painted(Color::hex(0x262220)), Surface::Road, 4, centre, 0);
-    kit.rubble(centre + Vec3{radius * 1.4f, 0, 0.5f}, 1.6f, 6, int(radius));
 }
 
 }  // namespace level

@@ -1,7 +1,7 @@
 /// The level kit's city pieces: streets with kerbs, pavements and road markings, crossroads with
 /// zebra crossings, buildings of several storeys with shop fronts and their signs, street lamps,
 /// cars, barriers, a subway's stairs, tunnel walls, platform and train, a park's trees, benches,
-/// hedges and fountain, and a crashed flying craft in its crater. Any level uses them beside
+/// hedges and fountain. Any level uses them beside
 /// `LevelKit`, in the same world coordinates; all stand on the floor at their base. A yaw of 0
 /// faces a piece's front to +z.
 #pragma once
@@ -119,14 +119,5 @@ void hedge(LevelKit& kit, Vec3 from, Vec3 to);
 /// A fountain: a stone basin of `radius` with water and a tiered column jetting in the middle.
 /// Solid to its basin.
 void fountain(LevelKit& kit, Vec3 base, float radius = 4);
-
-/// A flying craft crashed into the ground, tilted at `tilt` degrees, its rim and its wounds
-/// glowing cyan, its front to `yaw`. An object of its own, apart from the batched scenery: its
-/// parts can be moved or lit. Solid to its body.
-Ref<Object> crashedCraft(LevelKit& kit, Vec3 base, float yaw, float tilt = 18, float radius = 3.4f);
-
-/// The crater that a crash leaves, round `centre`: a ring of torn tarmac and earth thrown up, and
-/// lumps of it strewn round. Walkable; `radius` is its rim's.
-void crater(LevelKit& kit, Vec3 centre, float radius);
 
 }  // namespace level

@@ -245,7 +245,7 @@ void soulVortex(LevelKit& kit, Vec3 base, float height)
         float scale;
         float speed;
         Color color;
-    } funnels[] = {{1, 14, {1.4f, 0.26f, 0.12f, 0.22f}}, {0.62f, -22, {1.8f, 0.5f, 0.2f, 0.28f}}};
+    } funnels[] = {{1, 14, {1, 0.2f, 0.1f, 0.14f}}, {0.62f, -22, {1.8f, 0.9f, 0.35f, 0.26f}}};
     for (const auto& funnel : funnels) {
         const Shared<Mesh> mesh = sharedMesh(fmt::format("RuhHunisi{}", funnel.scale), [&] {
             Solid cone = lathe({{1.2f, 0}, {2.2f, 0.2f}, {5, 0.5f}, {9, 0.8f}, {13, 1}}, 14)

@@ -100,16 +100,6 @@ void solidBox(Ref<Object> object, Vec3 centre, Vec3 size)
 
 }  // namespace
 
-WardSetup wardOfFive(std::string_view kind)
-{
-    const std::string k(kind);
-    return {{{k, {-1.5f, 0, -1.4f}},
-             {k, {0, 0, -2.0f}},
-             {k, {1.5f, 0, -1.5f}},
-             {k, {-0.8f, 0, -3.4f}},
-             {k, {0.9f, 0, -3.3f}}}};
-}
-
 Ref<KilitliOda> addLockedWard(Vec3 doorway, float yaw, const WardSetup& setup)
 {
     const Ref<Object> root = Object::create("KilitliOda");

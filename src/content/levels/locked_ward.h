@@ -24,9 +24,6 @@ struct WardSetup {
     bool room = true;
 };
 
-/// Five zombies standing about the room, for a ward with nothing more to say.
-WardSetup wardOfFive(std::string_view kind = "Creatures/Zombie");
-
 /// The room is 5 m wide, 4.6 m deep and 3.2 m high, its walls and ceiling solid. The door, 2.4 m
 /// by 2.6 m, rises 3 m into a housing 0.55 m deep in front of the doorway's wall, which stands
 /// 6.2 m above the ward's floor: on a ground floor it reaches up through the next one.

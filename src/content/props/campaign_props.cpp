@@ -651,6 +651,8 @@ Ref<ZincirDiregi> addChainPost(Ref<ZincirKapisi> gate, Vec3 position, const Chai
         it.pusuDusmanlari = setup.pusuDusmanlari;
         it.cehennemUyansin = setup.cehennemUyansin;
         it.cehennemDalgasi = setup.cehennemDalgasi;
+        if (setup.cehennemRengi)
+            it.cehennemRengi = *setup.cehennemRengi;
     });
     if (gate) {
         post->zincir =

@@ -9,6 +9,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ struct ChainPostSetup {
     std::vector<Ref<Object>> pusuDusmanlari;  ///< Inactive objects shown when it breaks.
     bool cehennemUyansin = false;  ///< Its break turns the lights red and wakes every zone.
     std::vector<Ref<Object>> cehennemDalgasi;  ///< Inactive objects shown when hell wakes.
+    /// What hell's waking turns the lights and the picture towards: the post's own red without it.
+    std::optional<Color> cehennemRengi;
     /// With any, the post stays locked until they are dead.
     std::vector<Ref<HealthSystem>> muhafizlar;
     /// World points that the chain is slung over on its way to the gate, in order from the post:

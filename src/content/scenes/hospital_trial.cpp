@@ -14,6 +14,16 @@ namespace {
 constexpr Vec3 liftBase{25, 0, 15.5f};
 constexpr float upper = 4.5f;
 
+/// Five zombies standing about a ward's room.
+level::WardSetup fiveZombies()
+{
+    level::WardSetup setup;
+    for (const Vec3 feet : {Vec3{-1.5f, 0, -1.4f}, Vec3{0, 0, -2.0f}, Vec3{1.5f, 0, -1.5f},
+                            Vec3{-0.8f, 0, -3.4f}, Vec3{0.9f, 0, -3.3f}})
+        setup.zombies.emplace_back("Creatures/Zombie", feet);
+    return setup;
+}
+
 }  // namespace
 
 void buildHospitalTrial()
@@ -40,8 +50,8 @@ void buildHospitalTrial()
     // Both parts lie on the straight way from the start to the lift's doors.
     addLiftPart(AsansorAnahtari::ParcaTuru::Anahtar, {25, 0, 22.5f}, lift.elevator);
     addLiftPart(AsansorAnahtari::ParcaTuru::Sigorta, {25, 0, 20.5f}, lift.elevator);
-    addLockedWard({33, 0, 24}, -90, wardOfFive());
-    addLockedWard({36, upper, 24}, -90, wardOfFive());
+    addLockedWard({33, 0, 24}, -90, fiveZombies());
+    addLockedWard({36, upper, 24}, -90, fiveZombies());
     for (const Vec3 at : {Vec3{22, 3.5f, 21}, Vec3{30, 3.5f, 26}, Vec3{22, 8.5f, 26}})
         addAlarmBeacon(at);
     const Ref<ArenaKapisi> gate = addArenaGate({25, upper, 34}, 0);

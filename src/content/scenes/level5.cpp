@@ -18,16 +18,18 @@ constexpr Vec3 ownShopRow{6, 0, 6};
 /// fog is a dark wine, so that a demon's outline stands out against the lava behind it.
 const level::Atmosphere hell{
     .sky = "Gok/CehennemKalbi",
-    .fog = {0.16f, 0.05f, 0.04f},
+    .fog = {0.1f, 0.03f, 0.05f},
     .fogDensity = 0.012f,
-    .ambientSky = {0.42f, 0.24f, 0.26f},
-    .ambientEquator = {0.34f, 0.16f, 0.13f},
-    .ambientGround = {0.14f, 0.06f, 0.05f},
+    .ambientSky = {0.24f, 0.17f, 0.3f},
+    .ambientEquator = {0.22f, 0.12f, 0.16f},
+    .ambientGround = {0.08f, 0.04f, 0.05f},
     .sun = {1, 0.52f, 0.32f},
     .sunIntensity = 0.9f,
     .sunAngles = {28, 160, 0},
 };
-constexpr Color enemyRim{1, 0.7f, 0.5f, 0.45f};
+/// Pale and strong: once hell wakes its lights and filter turn the whole place red, and a demon's
+/// outline must still stand out from the red behind it.
+constexpr Color enemyRim{1, 0.95f, 0.8f, 0.9f};
 
 /// Over the mouth's door to the lava fields and the posts' lights, along the way to the gate and
 /// the throne room under the vortex of souls, and down to the hero.

@@ -30,7 +30,6 @@
 #include "platform/render/shapes.h"
 #include "platform/scene/resources.h"
 #include "player/health_system.h"
-#include "shell/level_exit.h"
 
 using namespace level;
 using namespace cehennem;
@@ -46,6 +45,11 @@ constexpr std::string_view colossus = "Creatures/CurufKolosu";
 constexpr std::string_view marksman = "Creatures/Nisanci";
 constexpr std::string_view wretch = "Creatures/EmberWretch";
 constexpr std::string_view priest = "Creatures/VoidPriest";
+
+/// What the last post's break turns hell's lights and picture towards: molten orange rather than
+/// blood red, so that under its red sky and fog the lit floor, the demons and their glowing
+/// cracks keep a second colour and still stand apart.
+constexpr Color hellAwake{1, 0.45f, 0.2f, 1};
 
 /// Each chain comes over the top of the gate's pier on its own side and drops down the gate's
 /// face to the hook, so that it crosses the field high, not at the height of the hook.
@@ -210,6 +214,7 @@ Ref<ZincirDiregi> fourthPost(LevelKit& kit, const Ref<ZincirKapisi>& gate)
         .enemy(priest, base + Vec3{8, 0, 2});
     ChainPostSite site = hellPost(base, 4);
     site.hellWave = hell.ambushers();
+    site.hellColour = hellAwake;
     const Ref<ZincirDiregi> post = chainPost(kit, gate, terrace, std::move(site));
     kit.supply(Supply::Health, base + Vec3{-8, 0, -8});
     kit.supply(Supply::Slug, base + Vec3{-4, 0, 8});
@@ -330,9 +335,9 @@ Ref<CehennemCokusu> collapse(LevelKit& kit, const Ref<Object>& doorBarrier)
 {
     const HellDoor door = hellDoor(kit, mouthDoor);
     addExitPortal({0, 0.03f, -11}, 0, false);
-    const Ref<Object> exit = Object::create("Cikis");
-    exit->setPosition(CehennemCokusu::CikisKonumu);
-    exit->add<LevelExit>();
+    const Vec3 exitSize = CehennemCokusu::CikisBoyutu;
+    const Ref<Object> exit =
+        kit.exit(CehennemCokusu::CikisKonumu - axis::up * (exitSize.y / 2), exitSize);
     exit->setActive(false);
     return Object::create("CehennemCokusu")->add<CehennemCokusu>([&](CehennemCokusu& it) {
         it.cikis = exit;

@@ -20,7 +20,8 @@ struct Piece {
     const char* path;
     music::Song (*score)();
     /// Played long after the scene that holds it has loaded, if at all: a boss's theme, a set
-    /// piece's. It is rendered when it first plays, or ahead of that on `AudioClip::makeAside`.
+    /// piece's. It is rendered when it first plays, or ahead of that on `AudioClip::makeAside`;
+    /// any other as its scene loads.
     bool late = false;
 };
 
@@ -142,12 +143,13 @@ void registerSounds()
 {
     for (const Piece& piece : soundtrack) {
         resources::add<AudioClip>(piece.path, [&piece] {
-            if (!piece.late)
-                return AudioClip::createCompact(piece.path, piece.score().render(), sfx::sampleRate,
-                                                2);
+            // The clip keeps its score, to play it again once it has let its samples go.
             const auto song = std::make_shared<const music::Song>(piece.score());
-            return AudioClip::createCompactLater(piece.path, song->frames(), sfx::sampleRate, 2,
-                                                 [song] { return song->render(); });
+            Shared<AudioClip> clip = AudioClip::createCompactLater(
+                piece.path, song->frames(), sfx::sampleRate, 2, [song] { return song->render(); });
+            if (!piece.late)
+                clip->makeNow();
+            return clip;
         });
     }
     sounds::registerDuel();

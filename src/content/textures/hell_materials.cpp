@@ -62,8 +62,8 @@ void addSurface(std::string_view path, Int2 size, const Ramp& ramp, float (*patt
 Shared<Material> heartOfHell()
 {
     const Shared<Material> sky = Material::create(Shader::sky());
-    sky->set("_Zenith", Color::hex(0x0c0406));
-    sky->set("_Horizon", Color::hex(0x7a2410));
+    sky->set("_Zenith", Color::hex(0x100614));
+    sky->set("_Horizon", Color::hex(0x5a1a0c));
     sky->set("_Ground", hellFloor[1]);
     return sky;
 }

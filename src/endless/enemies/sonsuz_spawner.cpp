@@ -12,6 +12,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/beat.h"
 #include "platform/scene/scenes.h"
 
 namespace {
@@ -53,8 +54,10 @@ void SonsuzSpawner::onUpdate()
     const SonsuzMod* mod = SonsuzMod::Instance.get();
     if (!mod || !mod->Oyuncu() || mod->Bitti)
         return;
-    if (scenes::frame() % upkeepFrames == 0)
+    if (scenes::frame() % upkeepFrames == 0) {
+        beat::claim();
         Bakim(*mod);
+    }
     OnbellekBakimi();
 
     if (CanliSayisi() >= Tavan(mod->Dakika()))

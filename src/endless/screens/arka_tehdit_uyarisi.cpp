@@ -6,6 +6,7 @@
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
+#include "platform/scene/beat.h"
 #include "platform/ui/inspection.h"
 #include "player/health_system.h"
 
@@ -129,29 +130,45 @@ void ArkaTehditUyarisi::onUpdate()
     const Ref<Camera> camera = Camera::main();
     if (!oyuncuCan || !camera || oyuncuCan->IsDead()) {
         tehditler.clear();
-    } else if ((taramaSayac -= clocks::delta()) <= 0) {
-        taramaSayac = scanInterval;
-        Tara(flat(camera->forward()));
-        Olc();
+        TurBaslat();
+    } else {
+        Tara(flat(camera->forward()), clocks::delta());
     }
     Ciz();
 }
 
-void ArkaTehditUyarisi::Tara(Vec3 facing)
+std::size_t ArkaTehditUyarisi::TaramaPayi(std::size_t enemies, float dt)
 {
-    tehditler.clear();
+    return static_cast<std::size_t>(std::ceil(static_cast<float>(enemies) * dt / scanInterval));
+}
+
+void ArkaTehditUyarisi::TurBaslat()
+{
+    bulunanlar.clear();
+    yeniKritikTampon.clear();
+    siradaki = 0;
+}
+
+/// A round looks at every living enemy once in about `scanInterval`, a share of them in each
+/// frame, so that no frame pays for the whole horde; the arrows show the last whole round.
+void ArkaTehditUyarisi::Tara(Vec3 facing, float dt)
+{
     if (!spawner)
         spawner = findFirst<SonsuzSpawner>();
-    if (!spawner || lengthSquared(facing) < 0.001f)
+    if (!spawner || lengthSquared(facing) < 0.001f) {
+        tehditler.clear();
+        TurBaslat();
         return;
-
-    yeniKritikTampon.clear();
-    const Vec3 player = oyuncuCan->position();
+    }
+    // The upkeep may have pruned the list since the last share: an enemy moved back past the
+    // place reached is looked at in the next round.
     const std::vector<Ref<Object>>& enemies = spawner->canlilar;
-    for (std::size_t i = 0; i < enemies.size(); ++i) {
+    const std::size_t end = std::min(enemies.size(), siradaki + TaramaPayi(enemies.size(), dt));
+    const Vec3 player = oyuncuCan->position();
+    for (std::size_t i = siradaki; i < end; ++i) {
         // The enemies lie apart in memory: ask for the places of those ahead, so that the reads
         // wait together rather than one by one.
-        if (i + onceden < enemies.size()) {
+        if (i + onceden < end) {
             const auto* ahead = reinterpret_cast<const char*>(enemies[i + onceden].get());
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 2 * cacheLineSize);
@@ -168,12 +185,28 @@ void ArkaTehditUyarisi::Tara(Vec3 facing)
         const Ref<HealthSystem> health = spawner->CanliCani(i);
         if (std::abs(angle) < arkaAci || (health && health->IsDead()))
             continue;
-        tehditler.push_back({.aci = angle, .mesafe = gap});
+        bulunanlar.push_back({.aci = angle, .mesafe = gap});
         if (gap <= kritikMesafe)
             NoteCritical(enemy.id());
     }
+    siradaki = end;
+    if (siradaki < enemies.size() || dt <= 0)
+        return;
+    std::swap(tehditler, bulunanlar);
     std::swap(kritikteOlanlar, yeniKritikTampon);
     Kumele(tehditler);
+    olculecek = true;
+    TurBaslat();
+}
+
+/// Measuring where the HUD lies walks all that it draws: after every update, on a frame that no
+/// other work on a beat of its own bears. Till then the arrows keep clear of where it last lay.
+void ArkaTehditUyarisi::onLateUpdate()
+{
+    if (olculecek && beat::take()) {
+        olculecek = false;
+        Olc();
+    }
 }
 
 void ArkaTehditUyarisi::NoteCritical(int enemyId)

@@ -28,11 +28,19 @@ public:
     /// from its middle. All in pixels.
     static float Yaricap(std::span<const Rect> areas, Vec2 centre, float angle, float radius,
                          float half);
+    /// How many of `enemies` a frame of `dt` seconds looks at, so that a round takes about the
+    /// scan's interval: none while the game stands still.
+    static std::size_t TaramaPayi(std::size_t enemies, float dt);
+
+    /// The groups that the arrows point at, by the last whole round.
+    const std::vector<Tehdit>& Tehditler() const { return tehditler; }
 
 private:
     void onStart() override;
     void onUpdate() override;
-    void Tara(Vec3 facing);
+    void onLateUpdate() override;
+    void Tara(Vec3 facing, float dt);
+    void TurBaslat();
     void NoteCritical(int enemyId);
     void Olc();
     void Ciz();
@@ -45,6 +53,8 @@ private:
     std::vector<Rect> engeller;  ///< The HUD's texts and controls on the screen, by the last scan.
     std::vector<int> kritikteOlanlar;  ///< Ids of the enemies that the last scan found very near.
     std::vector<int> yeniKritikTampon;
-    float taramaSayac = 0;
+    std::vector<Tehdit> bulunanlar;  ///< Found so far in this round,
+    std::size_t siradaki = 0;        ///< which has looked at the spawner's entries before this.
+    bool olculecek = false;          ///< Whether the HUD's place is to be measured again.
     float sonTitresim = -infinity;
 };

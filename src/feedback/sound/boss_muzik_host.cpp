@@ -2,6 +2,7 @@
 
 #include "feedback/sound/music_manager.h"
 #include "feedback/sound/muzik_sistemi.h"
+#include "platform/audio/audio_clip.h"
 
 Ref<BossMuzikHost> BossMuzikHost::Baslat(std::string_view ad, Shared<AudioClip> klip, float ses,
                                          float girisSure)
@@ -15,6 +16,7 @@ Ref<BossMuzikHost> BossMuzikHost::Baslat(std::string_view ad, Shared<AudioClip> 
     host->kaynak = holder->add<AudioSource>();
     host->kaynak->loop = true;
     host->kaynak->volume = 0;
+    host->sarki = klip;
     host->kaynak->play(std::move(klip));
     host->Silence();
     host->akis = host->start(host->RampTo(1, girisSure));
@@ -64,4 +66,7 @@ void BossMuzikHost::onDestroy()
     if (MusicManager::Instance)
         MusicManager::Instance->Sustur(sebep, false);
     silenced.giveBack();
+    // Its phase or its fight is over: a song made in code is made again if it is wanted again.
+    if (sarki)
+        sarki->letSamplesGo();
 }

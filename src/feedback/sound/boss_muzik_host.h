@@ -21,6 +21,7 @@ private:
     Sequence Leave(float duration);
 
     Ref<AudioSource> kaynak;
+    Shared<AudioClip> sarki;
     std::string sebep;  ///< The reason for silence that it holds on the level's music.
     float tabanSes = 0.55f;
     float karisim = 0;  ///< How far it has faded in.

@@ -15,9 +15,17 @@ void MuzikHazirlayici::onUpdate()
 {
     if (!oyuncu)
         oyuncu = findByTag("Player");
-    if (!oyuncu || distance(oyuncu->position(), position()) > mesafe)
+    if (!basladi && (!oyuncu || distance(oyuncu->position(), position()) > mesafe))
         return;
-    for (const Shared<AudioClip>& sarki : sarkilar)
+    basladi = true;
+    // One at a time: a song's making holds several times what the song will, and two at once would
+    // hold both.
+    for (const Shared<AudioClip>& sarki : sarkilar) {
+        if (sarki->isMade())
+            continue;
         sarki->makeAside();
+        if (sarki->isBeingMadeAside())
+            return;
+    }
     setEnabled(false);
 }

@@ -1,6 +1,6 @@
-/// Music made ahead: starts making a place's songs on another thread once the player comes within
-/// `mesafe` of it, so that they are ready before they play. A load costs none of them, and a
-/// player who never comes this way never makes them.
+/// Music made ahead: makes a place's songs on another thread, one after another, once the player
+/// comes within `mesafe` of it, so that they are ready before they play. A load costs none of
+/// them, and a player who never comes this way never makes them.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -22,4 +22,5 @@ private:
     void onUpdate() override;
 
     Ref<Object> oyuncu;
+    bool basladi = false;  ///< The player has come near: it goes on though he turns back.
 };

@@ -3,6 +3,7 @@
 #include "feedback/sound/audio_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/text.h"
+#include "platform/scene/beat.h"
 #include "platform/scene/census.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
@@ -248,8 +249,10 @@ void CalanlariIsle()
 
 void Guncelle()
 {
+    // The scan may wait a frame or two for one that no other work on a beat of its own bears: the
+    // sources that sound meanwhile are taken in below.
     taramaSayac -= clocks::realDelta();
-    if (taramaSayac <= 0) {
+    if (taramaSayac <= 0 && beat::take()) {
         taramaSayac = taramaAraligi;
         Tara();
     }

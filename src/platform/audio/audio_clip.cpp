@@ -3,6 +3,7 @@
 #include "platform/audio/clip_census.h"
 #include "platform/core/math.h"
 
+#include <chrono>
 #include <fstream>
 #include <span>
 #include <stdexcept>
@@ -66,6 +67,14 @@ void toSteps(std::span<const float> samples, float scale, std::span<std::int16_t
     }
 }
 
+/// The samples at 16 bits, as a compact clip keeps them.
+std::vector<std::int16_t> stepsOf(std::span<const float> samples, float scale)
+{
+    std::vector<std::int16_t> steps(samples.size());
+    toSteps(samples, scale, steps);
+    return steps;
+}
+
 }  // namespace
 
 Shared<AudioClip> AudioClip::made(Shared<AudioClip> clip)
@@ -94,8 +103,7 @@ Shared<AudioClip> AudioClip::createCompact(std::string name, std::span<const flo
         return create(std::move(name), {}, sampleRate, channels);
     Shared<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
-    clip->compact_.resize(samples.size());
-    toSteps(samples, compactScale, clip->compact_);
+    clip->compact_ = stepsOf(samples, compactScale);
     clip->sampleRate_ = sampleRate;
     clip->channels_ = channels;
     return made(std::move(clip));
@@ -111,7 +119,8 @@ Shared<AudioClip> AudioClip::createCompactLater(std::string name, std::size_t fr
         return createCompact(std::move(name), make(), sampleRate, channels);
     Shared<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
-    clip->later_.reset(new Later{.count = count, .make = std::move(make), .aside = {}});
+    clip->recipe_.reset(
+        new Recipe{.count = count, .make = std::move(make), .aside = {}, .made = false});
     clip->sampleRate_ = sampleRate;
     clip->channels_ = channels;
     return made(std::move(clip));
@@ -119,18 +128,32 @@ Shared<AudioClip> AudioClip::createCompactLater(std::string name, std::size_t fr
 
 void AudioClip::makeAside() const
 {
-    if (later_ && !later_->aside.valid())
-        later_->aside = std::async(std::launch::async, later_->make);
+    if (recipe_ && compact_.empty() && !recipe_->aside.valid())
+        recipe_->aside = std::async(
+            std::launch::async, [make = recipe_->make] { return stepsOf(make(), compactScale); });
 }
 
-void AudioClip::makeNow() const
+bool AudioClip::isBeingMadeAside() const
 {
-    const std::unique_ptr<Later> later = std::move(later_);
-    const std::vector<float> samples = later->aside.valid() ? later->aside.get() : later->make();
-    if (samples.size() != later->count)
+    return recipe_ && recipe_->aside.valid() &&
+           recipe_->aside.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void AudioClip::letSamplesGo() const
+{
+    // Samples on their way from another thread are taken up by the next read.
+    if (recipe_)
+        std::vector<std::int16_t>().swap(compact_);
+}
+
+void AudioClip::make() const
+{
+    std::vector<std::int16_t> steps =
+        recipe_->aside.valid() ? recipe_->aside.get() : stepsOf(recipe_->make(), compactScale);
+    if (steps.size() != recipe_->count)
         throw std::logic_error("The clip \"" + name_ + "\" was made to another length");
-    compact_.resize(samples.size());
-    toSteps(samples, compactScale, compact_);
+    compact_ = std::move(steps);
+    recipe_->made = true;
 }
 
 std::span<const float> AudioClip::samples() const

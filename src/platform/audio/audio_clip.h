@@ -25,17 +25,27 @@ public:
     /// A compact clip of `frames` samples in each channel whose samples `make` makes only when
     /// they are first read, or on another thread from `makeAside` on: for music that a scene holds
     /// from its load but plays minutes later, if ever. `make` must be pure and give that many.
+    /// The clip keeps `make`, so that it can let its samples go while the sound library holds a
+    /// copy of them (`letSamplesGo`) and make them again if they are read after that.
     static Shared<AudioClip> createCompactLater(std::string name, std::size_t frames,
                                                 int sampleRate, int channels,
                                                 std::function<std::vector<float>()> make);
     /// Starts making the samples of a clip from `createCompactLater` on another thread, so that
-    /// reading them later waits only for what is left. Any other clip ignores it.
+    /// reading them later waits only for what is left. They wait there at 16 bits, as they are
+    /// kept. Any other clip ignores it.
     void makeAside() const;
+    /// Whether the thread that `makeAside` started is still at work.
+    bool isBeingMadeAside() const;
+    /// Makes the samples of a clip from `createCompactLater` now, if they are not there yet.
+    void makeNow() const { settle(); }
+    /// Lets the samples of a clip from `createCompactLater` go, for the sound library that holds
+    /// them now; they are made again when next read. Any other clip keeps its samples.
+    void letSamplesGo() const;
 
     const std::string& name() const { return name_; }
-    bool isCompact() const { return !compact_.empty() || later_; }
-    /// Whether the samples are there to be read without making them first.
-    bool isMade() const { return !later_; }
+    bool isCompact() const { return !compact_.empty() || recipe_; }
+    /// Whether the samples have been made: those let go for the sound library's copy count.
+    bool isMade() const { return !recipe_ || recipe_->made; }
     /// The samples of a clip that is not compact. Throws `std::logic_error` for a compact one.
     std::span<const float> samples() const;
     /// The samples of a compact clip, full scale at ±32767; empty for any other.
@@ -57,7 +67,7 @@ public:
     /// Samples in each channel.
     int sampleCount() const
     {
-        const std::size_t count = later_        ? later_->count
+        const std::size_t count = recipe_       ? recipe_->count
                                   : isCompact() ? compact_.size()
                                                 : samples_.size();
         return int(count / std::size_t(channels_));
@@ -76,11 +86,12 @@ public:
 private:
     static constexpr float compactScale = 32767;
 
-    /// What a clip from `createCompactLater` has still to make.
-    struct Later {
+    /// How a clip from `createCompactLater` makes its samples.
+    struct Recipe {
         std::size_t count;
         std::function<std::vector<float>()> make;
-        std::future<std::vector<float>> aside;
+        std::future<std::vector<std::int16_t>> aside;
+        bool made = false;
     };
 
     AudioClip() = default;
@@ -88,16 +99,17 @@ private:
     /// Makes what is still to be made, on the calling thread or by waiting for `makeAside`'s.
     void settle() const
     {
-        if (later_)
-            makeNow();
+        if (recipe_ && compact_.empty())
+            make();
     }
-    void makeNow() const;
+    void make() const;
 
     std::string name_;
     std::vector<float> samples_;
-    // Filled in, once, by the first read of a clip made later. Reads come from the game's thread.
+    // For a clip made later, filled in by the first read after it was made or let go. Reads come
+    // from the game's thread.
     mutable std::vector<std::int16_t> compact_;
-    mutable std::unique_ptr<Later> later_;
+    std::unique_ptr<Recipe> recipe_;
     int sampleRate_ = 0;
     int channels_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/embedded.h"
 #include "platform/render/detail/programs.h"
+#include "platform/scene/clocks.h"
 #include "platform/scene/scenes.h"
 
 #include <map>
@@ -35,11 +36,17 @@ struct Library {
         // A scene that no longer draws with a variant lets it go, and the driver all that it
         // keeps for it; a later scene that draws with it again compiles it again.
         scenes::resetWithEachScene(+[] {
-            for (const auto& [name, shader] : immortal<Library>().shaders) {
-                if (const auto& programs = shader->gpuCopy().resource)
-                    programs->forgetUnused();
-            }
+            immortal<Library>().forgetUnused();
+            immortal<Library>().sifted = false;
         });
+    }
+
+    void forgetUnused() const
+    {
+        for (const auto& [name, shader] : shaders) {
+            if (const auto& programs = shader->gpuCopy().resource)
+                programs->forgetUnused();
+        }
     }
 
     Shared<Shader> add(ShaderRecipe recipe)
@@ -49,9 +56,23 @@ struct Library {
     }
 
     std::map<std::string, Shared<Shader>, std::less<>> shaders;
+    /// Whether the variants kept over the last load have been sifted since.
+    bool sifted = true;
 };
 
+/// Real seconds of a scene after which what it has drawn with tells what it draws with.
+constexpr float siftingSeconds = 5;
+
 }  // namespace
+
+void gpu::forgetVariantsLeftOver()
+{
+    Library& library = immortal<Library>();
+    if (library.sifted || clocks::realNow() < siftingSeconds)
+        return;
+    library.forgetUnused();
+    library.sifted = true;
+}
 
 Shared<Shader> Shader::define(ShaderRecipe recipe)
 {

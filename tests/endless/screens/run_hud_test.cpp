@@ -1,3 +1,4 @@
+#include "endless/enemies/sonsuz_spawner.h"
 #include "endless/loot/sonsuz_kese.h"
 #include "endless/loot/sonsuz_skor.h"
 #include "endless/screens/arka_tehdit_uyarisi.h"
@@ -87,6 +88,59 @@ TEST(ThreatArrows, AGroupIsItsNearestEnemyWithTheCountOfAllWithinItsAngleAcrossT
             EXPECT_EQ(c.threats[i].adet, c.grouped[i].adet) << c.what;
         }
     }
+}
+
+// The warning looks at a share of a large horde in each frame: a round finds every enemy behind
+// within its reach, and the arrows show only whole rounds.
+TEST_F(RunHud, TheWarningFromBehindCountsEveryEnemyOfAHordeLookedAtAShareAFrame)
+{
+    const Ref<SonsuzSpawner> spawner = Object::create("Spawner")->add<SonsuzSpawner>();
+    spawner->setEnabled(false);
+    const auto enemyAt = [&](float angle, float gap) {
+        const Ref<Object> enemy = Object::create("Dusman");
+        enemy->setPosition(Vec3(std::sin(angle * degToRad), 0, std::cos(angle * degToRad)) * gap);
+        spawner->canlilar.push_back(enemy);
+    };
+    // Three groups behind, each 16 degrees wide and 34 or more from the next, their nearest first,
+    // dealt out in turn so that every share of a frame holds some of each; then enemies in front
+    // and out of reach.
+    const struct {
+        float angle;
+        int count;
+        float nearest;
+    } groups[] = {{130, 90, 3}, {180, 120, 4}, {-130, 70, 5}};
+    for (const auto& group : groups)
+        enemyAt(group.angle, group.nearest);
+    for (int i = 1; i < 120; ++i) {
+        for (const auto& group : groups) {
+            if (i < group.count)
+                enemyAt(group.angle - 8 + float(i % 17), 6 + float(i % 8));
+        }
+    }
+    for (int i = 0; i < 40; ++i) {
+        enemyAt(float(i % 9) * 10 - 40, 4);
+        enemyAt(180, 15 + float(i % 5));
+    }
+    const auto warning = run_screen::overlay("Canvas", 900).object()->add<ArkaTehditUyarisi>();
+
+    // 360 enemies, a round in 0.12 s, take eight frames of 1/60 s.
+    runFrames(7);
+    EXPECT_TRUE(warning->Tehditler().empty());
+    runFrames(1);
+    const std::vector<Tehdit> expected{{130, 3, 90}, {180, 4, 120}, {-130, 5, 70}};
+    ASSERT_EQ(warning->Tehditler().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(deltaAngle(warning->Tehditler()[i].aci, expected[i].aci), 0, 0.01f) << i;
+        EXPECT_NEAR(warning->Tehditler()[i].mesafe, expected[i].mesafe, 1e-4f) << i;
+        EXPECT_EQ(warning->Tehditler()[i].adet, expected[i].adet) << i;
+    }
+
+    // The next round keeps the arrows until it is whole, and then counts the same.
+    runFrames(7);
+    EXPECT_EQ(warning->Tehditler().size(), expected.size());
+    runFrames(1);
+    ASSERT_EQ(warning->Tehditler().size(), expected.size());
+    EXPECT_EQ(warning->Tehditler()[1].adet, 120);
 }
 
 // With a best of 50 the 51st kill is a new record, once; when its moment has passed the line

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 class Music : public Arena {
@@ -161,25 +162,65 @@ TEST_F(Music, TheMenuTrackFadesInSmoothlyAndHearsItsSliderWithinAQuarterSecond)
     EXPECT_FLOAT_EQ(track->volume, 0.07f);
 }
 
-TEST_F(Music, APlacesSongsAreMadeAheadOnceThePlayerComesWithinReach)
+TEST_F(Music, APlacesSongsAreMadeAheadOneAfterAnotherOnceThePlayerComesWithinReach)
 {
-    std::atomic<bool> begun = false;
-    const Shared<AudioClip> song = AudioClip::createCompactLater("Theme", 800, 8000, 1, [&] {
-        begun = true;
+    // The first song's making waits for the test's word, so that the second's cannot be missed.
+    std::promise<void> word;
+    const std::shared_future<void> spoken = word.get_future().share();
+    std::atomic<int> firstBegun = 0;
+    std::atomic<int> secondBegun = 0;
+    const Shared<AudioClip> first = AudioClip::createCompactLater("Theme", 800, 8000, 1, [&] {
+        ++firstBegun;
+        spoken.wait_for(std::chrono::seconds(10));
         return std::vector<float>(800, 0.25f);
+    });
+    const Shared<AudioClip> second = AudioClip::createCompactLater("Faster", 800, 8000, 1, [&] {
+        ++secondBegun;
+        return std::vector<float>(800, -0.5f);
     });
     const Ref<Object> boss = Object::create("Boss");
     boss->setPosition({0, 0, 70});
-    const Ref<MuzikHazirlayici> ahead = MuzikHazirlayici::Ekle(boss, {nullptr, song});
-    ASSERT_EQ(ahead->sarkilar.size(), 1u);
+    const Ref<MuzikHazirlayici> ahead = MuzikHazirlayici::Ekle(boss, {nullptr, first, second});
+    ASSERT_EQ(ahead->sarkilar.size(), 2u);
     runSeconds(0.5f);
-    EXPECT_FALSE(begun) << "begun 70 m off";
+    EXPECT_EQ(firstBegun + secondBegun, 0) << "begun 70 m off";
 
     player->setPosition({0, 0, 12});
     runFrames(2);
-    for (int tries = 0; tries < 500 && !begun; ++tries)
+    for (int tries = 0; tries < 500 && firstBegun == 0; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(begun) << "not begun 58 m off";
+    EXPECT_EQ(firstBegun, 1) << "not begun 58 m off";
+    // Turning back leaves what has begun to go on.
+    player->setPosition({0, 0, -200});
+    runFrames(5);
+    EXPECT_EQ(secondBegun, 0) << "both made at once";
+    word.set_value();
+    for (int tries = 0; tries < 500 && ahead->isEnabled(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runFrames();
+    }
     EXPECT_FALSE(ahead->isEnabled());
-    EXPECT_EQ(song->compactSamples()[799], roundToInt(0.25f * 32767));
+    EXPECT_EQ(firstBegun, 1);
+    EXPECT_EQ(secondBegun, 1);
+    EXPECT_EQ(first->compactSamples()[799], roundToInt(0.25f * 32767));
+    EXPECT_EQ(second->compactSamples()[0], roundToInt(-0.5f * 32767));
+}
+
+TEST_F(Music, ABossSongMadeInCodeIsLetGoAsItsHostLeavesAndMadeAgainIfWanted)
+{
+    std::atomic<int> makes = 0;
+    const Shared<AudioClip> song = AudioClip::createCompactLater("Theme", 800, 8000, 1, [&] {
+        ++makes;
+        return std::vector<float>(800, 0.25f);
+    });
+    const Ref<BossMuzikHost> host = BossMuzikHost::Baslat("A", song, 0.55f, 1);
+    EXPECT_EQ(song->compactSamples()[0], roundToInt(0.25f * 32767));
+    runSeconds(1.5f);
+    EXPECT_EQ(song->compactSamples().size(), 800u);
+    EXPECT_EQ(makes, 1) << "let go while it played";
+    host->Bitir(1);
+    runSeconds(1.5f);
+    EXPECT_FALSE(host);
+    EXPECT_EQ(song->compactSamples()[0], roundToInt(0.25f * 32767));
+    EXPECT_EQ(makes, 2);
 }

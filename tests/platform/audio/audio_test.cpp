@@ -344,6 +344,42 @@ TEST(Audio, AClipMadeLaterIsMadeOnlyWhenItsSamplesAreReadAndThenAsTheCompactOne)
     EXPECT_THROW((void)wrong->compactSamples(), std::logic_error);
 }
 
+TEST(Audio, AClipMadeLaterLetsItsSamplesGoOnceTheSoundLibraryHoldsThemAndMakesThemAgainIfRead)
+{
+    std::vector<float> samples;
+    for (int i = 0; i < 16000; ++i)
+        samples.push_back(0.5f * synth::sine(220, float(i / 2) / 8000));
+    const Shared<AudioClip> kept = AudioClip::createCompact("Kept", samples, 8000, 2);
+    std::atomic<int> makes = 0;
+    const Shared<AudioClip> song = AudioClip::createCompactLater("Song", 8000, 8000, 2, [&] {
+        ++makes;
+        return samples;
+    });
+    song->makeNow();
+    ASSERT_EQ(makes, 1);
+
+    const auto heard = [](Shared<AudioClip> clip) {
+        const Ref<AudioSource> source = addSource(std::move(clip));
+        source->loop = true;
+        const std::vector<float> mix = listen(0.5f)->decoded();
+        destroyNow(source->object());
+        return mix;
+    };
+    const std::vector<float> fromKept = heard(kept);
+    const std::vector<float> fromSong = heard(song);
+    EXPECT_GT(*std::ranges::max_element(fromSong), 0.2f) << "nothing heard";
+    EXPECT_EQ(fromSong, fromKept);
+    EXPECT_EQ(makes, 1) << "made again to be played";
+    EXPECT_TRUE(song->isMade());
+
+    // Its own copy went to the library: a read makes it again, the same.
+    EXPECT_TRUE(std::ranges::equal(song->compactSamples(), kept->compactSamples()));
+    EXPECT_EQ(makes, 2);
+    // A clip that cannot make its samples again keeps them.
+    kept->letSamplesGo();
+    EXPECT_EQ(kept->compactSamples().size(), samples.size());
+}
+
 TEST(Audio, AClipIsSavedAsSixteenBitWav)
 {
     const std::filesystem::path file = testing::TempDir() + fmt::format("clip{}.wav", getpid());

@@ -5,6 +5,7 @@
 #include "platform/render/render.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/scenes.h"
+#include "support/frames.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,9 @@ void buildView(bool tinted)
 }  // namespace
 
 /// The compiled variants of a shader that the scene just left did not draw with go as the next
-/// scene loads; those that it did draw with stay, and what is compiled again draws as before.
-TEST(Programs, AShaderThatTheLastSceneDidNotDrawWithIsCompiledAfresh)
+/// scene loads; those that it did draw with stay until the new scene has drawn for a while without
+/// them, and what is compiled again draws as before.
+TEST(Programs, AShaderThatTheSceneDoesNotDrawWithGoesAndIsCompiledAfresh)
 {
     screen::resize(64, 64);
     Shader::define({.name = "Tinted", .lighting = Lighting::Unlit});
@@ -54,6 +56,13 @@ TEST(Programs, AShaderThatTheLastSceneDidNotDrawWithIsCompiledAfresh)
     scenes::finishPendingLoad();
     render::screenshot();
     EXPECT_EQ(variantsOf("Tinted"), 1) << "drawn with in the scene just left";
+    runSeconds(4);
+    render::screenshot();
+    EXPECT_EQ(variantsOf("Tinted"), 1) << "gone 4 s into the scene";
+    runSeconds(1.1f);
+    render::screenshot();
+    EXPECT_EQ(variantsOf("Tinted"), 0) << "kept 5 s into a scene that does not draw with it";
+    EXPECT_EQ(variantsOf("unlit"), 1);
     scenes::load("Plain");
     scenes::finishPendingLoad();
     render::screenshot();

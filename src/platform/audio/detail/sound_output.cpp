@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <map>
+#include <optional>
 
 namespace detail {
 namespace {
@@ -82,6 +83,8 @@ std::vector<float> withEndFaded(const AudioClip& clip)
 struct Buffers {
     ALuint asMade = 0;
     ALuint fadedEnd = 0;
+    /// Whether the clip ends short of silence, found while its samples were there.
+    std::optional<bool> endsAbruptly;
 
     void free() const
     {
@@ -212,7 +215,9 @@ private:
     ALuint bufferOf(const Shared<AudioClip>& clip, bool loop)
     {
         Buffers& buffers = buffers_[clip];
-        const bool fade = !loop && endsAbruptly(*clip);
+        if (!buffers.endsAbruptly)
+            buffers.endsAbruptly = endsAbruptly(*clip);
+        const bool fade = !loop && *buffers.endsAbruptly;
         ALuint& buffer = fade ? buffers.fadedEnd : buffers.asMade;
         if (buffer == 0) {
             alGenBuffers(1, &buffer);
@@ -222,12 +227,15 @@ private:
                 const std::span<const std::int16_t> samples = clip->compactSamples();
                 alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                              ALsizei(samples.size_bytes()), clip->sampleRate());
-                return buffer;
+            } else {
+                const std::vector<float> faded = fade ? withEndFaded(*clip) : std::vector<float>();
+                const std::span<const float> samples = fade ? faded : clip->samples();
+                alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+                             samples.data(), ALsizei(samples.size_bytes()), clip->sampleRate());
             }
-            const std::vector<float> faded = fade ? withEndFaded(*clip) : std::vector<float>();
-            const std::span<const float> samples = fade ? faded : clip->samples();
-            alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
-                         samples.data(), ALsizei(samples.size_bytes()), clip->sampleRate());
+            // The library's copy is what plays: a clip that can make its samples again need not
+            // hold them twice. A song takes megabytes.
+            clip->letSamplesGo();
         }
         return buffer;
     }

@@ -3,6 +3,7 @@
 #include "platform/core/heap.h"
 #include "platform/host/graphics_context.h"
 #include "platform/render/detail/assets.h"
+#include "platform/render/detail/programs.h"
 #include "platform/render/detail/running.h"
 #include "platform/scene/clocks.h"
 
@@ -31,6 +32,7 @@ constexpr float handBackInterval = 1;
 /// counting as the game's until the next frame that compiles.
 void handBackAfterDrawing()
 {
+    forgetVariantsLeftOver();
     releaseCompiler();
     struct Looked {
         float next = 0;

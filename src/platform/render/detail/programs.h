@@ -49,4 +49,10 @@ private:
     bool failed_ = false;
 };
 
+/// A load keeps the variants that the scene before it drew with, so that those that both draw
+/// with need not compile again. Once the new scene has drawn for a few seconds, this lets go of
+/// those that it has not drawn with: they would otherwise stay until the next load, so that a
+/// scene held more after a larger one than on its own. Called after each frame is drawn.
+void forgetVariantsLeftOver();
+
 }  // namespace gpu
