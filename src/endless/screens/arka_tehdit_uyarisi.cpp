@@ -169,9 +169,11 @@ void ArkaTehditUyarisi::Tara(Vec3 facing, float dt)
         // The enemies lie apart in memory: ask for the places of those ahead, so that the reads
         // wait together rather than one by one.
         if (i + onceden < end) {
-            const auto* ahead = reinterpret_cast<const char*>(enemies[i + onceden].get());
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 2 * cacheLineSize);
+            if (const Object* enemyAhead = enemies[i + onceden].get()) {
+                const auto* ahead = reinterpret_cast<const char*>(enemyAhead);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 2 * cacheLineSize);
+            }
         }
         const Ref<Object>& enemy = enemies[i];
         if (!enemy)
