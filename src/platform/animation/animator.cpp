@@ -141,6 +141,7 @@ void Animator::onEnable()
 
 void Animator::onDisable()
 {
+    RunList<Animator>::leave(*this);
     restart();
 }
 

@@ -105,6 +105,7 @@ void ParticleEmitter::onEnable()
 
 void ParticleEmitter::onDisable()
 {
+    RunList<ParticleEmitter>::leave(*this);
     stop();
     clear();
     Renderer::onDisable();

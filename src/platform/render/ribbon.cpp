@@ -145,6 +145,7 @@ void Trail::onEnable()
 
 void Trail::onDisable()
 {
+    RunList<Trail>::leave(*this);
     clear();
     Ribbon::onDisable();
 }

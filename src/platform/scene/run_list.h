@@ -6,7 +6,11 @@
 /// The stages by which `RunList::forEach` asks ahead for what a member's step will read.
 enum class RunListAhead { Far, Middle, Near };
 
-/// Components leave by themselves when they stop running. `T` has a `Transient<bool> listed_`.
+/// Components leave by themselves when they stop running. `T` has a `Transient<bool> listed_`, and
+/// calls `leave` from its `onDisable`, which comes before its destruction too.
+///
+/// A member that stopped is taken out at the next `forEach`, unless it runs again by then, when it
+/// keeps its place; only the members that stopped are read for it, not the whole list.
 template <class T>
 class RunList {
 public:
@@ -14,6 +18,12 @@ public:
     {
         if (!std::exchange(*component.listed_, true))
             immortal<RunList>().members_.emplace_back(component);
+    }
+
+    static void leave(T& component)
+    {
+        if (*component.listed_)
+            immortal<RunList>().stopped_.emplace_back(component);
     }
 
     /// `step` may enable, disable and destroy members. What it throws is logged.
@@ -57,14 +67,28 @@ public:
 private:
     static std::vector<Ref<T>>& pruned()
     {
-        std::vector<Ref<T>>& members = immortal<RunList>().members_;
-        std::erase_if(members, [](const Ref<T>& member) {
+        RunList& list = immortal<RunList>();
+        if (list.stopped_.empty())
+            return list.members_;
+        // Known by id, so that the members that did not stop stay unread.
+        std::vector<int>& ids = list.stoppedIds_;
+        ids.clear();
+        for (const Ref<T>& member : list.stopped_)
+            ids.push_back(member.id());
+        std::ranges::sort(ids);
+        list.stopped_.clear();
+        std::erase_if(list.members_, [&ids](const Ref<T>& member) {
+            if (!std::ranges::binary_search(ids, member.id()))
+                return false;
+            const bool runs = member && member->isRunning();
             if (member)
-                *member->listed_ = member->isRunning();
-            return !member || !member->isRunning();
+                *member->listed_ = runs;
+            return !runs;
         });
-        return members;
+        return list.members_;
     }
 
     std::vector<Ref<T>> members_;
+    std::vector<Ref<T>> stopped_;  ///< Since the last `forEach`, perhaps running again.
+    std::vector<int> stoppedIds_;
 };

@@ -17,9 +17,48 @@ public:
 
 private:
     void onEnable() override { RunList<Marcher>::add(*this); }
+    void onDisable() override { RunList<Marcher>::leave(*this); }
 };
 
+/// The one-letter names of the members stepped, in order: other tests' members have longer ones.
+std::string stepped()
+{
+    std::string names;
+    RunList<Marcher>::forEach([&](Marcher& marcher) {
+        if (marcher.object()->name.size() == 1)
+            names += marcher.object()->name;
+    });
+    return names;
+}
+
 }  // namespace
+
+TEST(ARunList, KeepsTheOrderOfWhatStopsAndRunsAgainAsIfItWereReadWholeEachTime)
+{
+    std::vector<Ref<Marcher>> marchers;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        marchers.push_back(Object::create(name)->add<Marcher>());
+    EXPECT_EQ(stepped(), "abcde");
+
+    // Stopped and running again before the next pass: it keeps its place.
+    marchers[1]->setEnabled(false);
+    marchers[1]->setEnabled(true);
+    // Stopped over a pass: it leaves, and comes back at the end.
+    marchers[2]->object()->setActive(false);
+    destroyNow(marchers[3]->object());
+    EXPECT_EQ(stepped(), "abe");
+    marchers[2]->object()->setActive(true);
+    EXPECT_EQ(stepped(), "abec");
+
+    // Stopped twice and destroyed in between passes: it leaves once.
+    marchers[0]->setEnabled(false);
+    marchers[0]->setEnabled(true);
+    marchers[0]->setEnabled(false);
+    destroyNow(marchers[4]->object());
+    EXPECT_EQ(stepped(), "bc");
+    marchers[0]->setEnabled(true);
+    EXPECT_EQ(stepped(), "bca");
+}
 
 TEST(ARunList, AsksAheadForEachMemberStageByStageAndNeverForOneThatDied)
 {
