@@ -31,11 +31,14 @@ struct Kayit {
     /// how far the master volume has moved from it since.
     std::optional<float> masterIcinde;
     float tabanVol = 1;
-    /// The level last put into the source, which it holds while it is silent; not a number until
-    /// the mix has put one there.
+    /// The level last given to the source, which it holds while it is silent; not a number until
+    /// the mix has given one.
     float yazilan = std::numeric_limits<float>::quiet_NaN();
     /// The mix's last frame in which the source was sounding.
     std::uint32_t calanKare = 0;
+    /// A silent source is not heard, and so not read: the level given it waits in `yazilan`
+    /// until it begins to sound.
+    bool bekliyor = false;
     bool muzik = false;
     /// Holds while the game's time stands still.
     bool oyunla = false;
@@ -271,16 +274,36 @@ void Guncelle()
         if (kayit.muzik || (kayit.kampanyaSes && !kayit.src))
             continue;
         const float seviye = ayar * Seviye(kayit) * MasterCarpani(kayit, master);
-        // A silent source still holds the level put there, and what is not heard needs no
-        // putting right: most of a horde's voices are left unread from frame to frame.
-        if (seviye == kayit.yazilan && kayit.calanKare != kare)
+        const bool calan = kayit.calanKare == kare;
+        // A silent source still holds the level given it, and what is not heard needs no
+        // putting right: most of a horde's voices are left unread from frame to frame, though
+        // the crowd's ducking moves their level in each.
+        if (seviye == kayit.yazilan && !calan)
             continue;
+        if (!calan && !kayit.kampanyaSes) {
+            kayit.yazilan = seviye;
+            kayit.bekliyor = true;
+            continue;
+        }
         if (!kayit.src)
             continue;
         if (kayit.src->volume != seviye)
             kayit.src->volume = seviye;
         kayit.yazilan = seviye;
+        kayit.bekliyor = false;
     }
+}
+
+/// Before its first sample is heard, a source that was silent takes the level that the mix gave
+/// it meanwhile, just as if the mix had put it there in that frame.
+void SesiBaslayan(AudioSource& kaynak)
+{
+    const Bilinenler::Giris* giris = bilinen.Bul(kaynak.id());
+    if (!giris || giris->kayit < 0)
+        return;
+    Kayit& kayit = kayitlar[giris->kayit];
+    if (std::exchange(kayit.bekliyor, false) && kaynak.volume != kayit.yazilan)
+        kaynak.volume = kayit.yazilan;
 }
 
 }  // namespace
@@ -289,6 +312,7 @@ void SesKarisimi::Kur()
 {
     scenes::loaded.subscribe(+[](const std::string&) { Sifirla(); });
     frame::beforeRender.subscribe(Guncelle);
+    audio::onBeginsToSound(SesiBaslayan);
     Sifirla();
 }
 
@@ -320,6 +344,7 @@ void SesKarisimi::HavuzSeviyesiAyarla(Ref<AudioSource> kaynak, float seviye)
     if (kayit.masterIcinde)
         kayit.masterIcinde = master;
     kaynak->volume = kayit.tabanVol * SfxCarpan() * MasterCarpani(kayit, master);
+    kayit.bekliyor = false;
     // Worked out in another order, the mix's own level may differ in its last bit: it puts its
     // own in at the next frame.
     kayit.yazilan = std::numeric_limits<float>::quiet_NaN();

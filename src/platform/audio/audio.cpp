@@ -72,6 +72,11 @@ std::span<const Ref<AudioSource>> soundingSources()
     return playback().sounding();
 }
 
+void onBeginsToSound(void (*hook)(AudioSource& source))
+{
+    playback().beginsToSound = hook;
+}
+
 bool openDevice()
 {
     const bool opened = open(SoundOutput::Kind::Device);

@@ -29,6 +29,9 @@ Ref<AudioListener> listener();
 
 /// Every source with something to play, from the moment its sound begins; some may have gone.
 std::span<const Ref<AudioSource>> soundingSources();
+/// Called as a source that had nothing to play begins a sound, before the sound is first heard;
+/// null for none. It may change the source's fields, but not start or stop a sound.
+void onBeginsToSound(void (*hook)(AudioSource& source));
 
 /// Plays a clip once at a point, on an object of its own that goes when the clip ends. The source
 /// may be adjusted; it is empty for a null clip.

@@ -201,14 +201,21 @@ TEST(SesKarisimi, EachSourceKeepsItsOwnLevelAsOthersAreDestroyedAndIsPutRightAsI
     runFrames(2);
     EXPECT_FLOAT_EQ(crowd[200]->volume, 0.3f);
     EXPECT_FLOAT_EQ(crowd[299]->volume, 0.1f);
-    EXPECT_FLOAT_EQ(crowd[1]->volume, 0.5f);
+    // A silent source is not heard, and the mix leaves it unread: it keeps its own level...
+    EXPECT_EQ(crowd[1]->volume, 1);
 
-    // Left at a level of its own while silent, a source is heard at the mix's as it sounds.
-    crowd[1]->volume = 1;
+    // ... until it begins to sound, when it takes the mix's before its first sample, whenever in
+    // the frame that is.
     crowd[1]->play(testTone(1));
+    EXPECT_FLOAT_EQ(crowd[1]->volume, 0.5f);
     runFrames();
     EXPECT_FLOAT_EQ(crowd[1]->volume, 0.5f);
     EXPECT_FLOAT_EQ(crowd[200]->volume, 0.3f);
+
+    // Given a level by its owner, a source sounds at it until the mix's next frame.
+    SesKarisimi::HavuzSeviyesiAyarla(crowd[2], 0.8f);
+    crowd[2]->play(testTone(1));
+    EXPECT_FLOAT_EQ(crowd[2]->volume, 0.4f);
 }
 
 TEST(SesKarisimi, WithNoSoundManagerTheStoredMasterVolumeHolds)

@@ -61,8 +61,11 @@ Playback::Playback()
 
 void Playback::track(AudioSource& source)
 {
-    if (std::ranges::find(sounding_, Ref(&source)) == sounding_.end())
-        sounding_.emplace_back(source);
+    if (std::ranges::find(sounding_, Ref(&source)) != sounding_.end())
+        return;
+    sounding_.emplace_back(source);
+    if (beginsToSound)
+        beginsToSound(source);
 }
 
 void Playback::advance()

@@ -15,6 +15,7 @@ public:
     bool paused = false;
     std::vector<Ref<AudioListener>> listeners;
     std::unique_ptr<SoundOutput> output;
+    void (*beginsToSound)(AudioSource& source) = nullptr;
 
     std::uint64_t newVoiceId() { return ++lastVoiceId_; }
     /// Follows a source for as long as it has voices.
