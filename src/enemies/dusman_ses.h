@@ -8,10 +8,19 @@ class AudioClip;
 class AudioSource;
 class EnemyAI;
 
-class DusmanSes : public Component, public IHavuzSifirlanir {
+class alignas(cacheLineSize) DusmanSes : public Component, public IHavuzSifirlanir {
+    // A horde's voices lie apart in memory: what each frame reads fills the component's second
+    // line, which the frame asks for ahead with its first.
+    bool oldu = false;      ///< It has given its death cry.
+    bool farkEtti = false;  ///< It has cried at the sight of the player.
+    float bekleyisT = 0;    ///< Counts down to the next mutter.
+    Ref<Object> oyuncu;
+    Ref<EnemyAI> ai;
+
 public:
     using Clips = std::vector<Shared<AudioClip>>;
 
+    float bekleyisMesafesi = 24;
     Clips fark;      ///< On first noticing the player.
     Clips bekleyis;  ///< Idle mutters.
     Clips saldiri;
@@ -23,7 +32,6 @@ public:
     float perdeCarpani = 1;
     float bekleyisMin = 4;
     float bekleyisMax = 11;
-    float bekleyisMesafesi = 24;
 
     void HavuzSifirla() override;
 
@@ -36,9 +44,4 @@ private:
     void DrawPause() { bekleyisT = rng().range(bekleyisMin, bekleyisMax); }
 
     Ref<AudioSource> kaynak;
-    Ref<EnemyAI> ai;
-    Ref<Object> oyuncu;
-    float bekleyisT = 0;    ///< Counts down to the next mutter.
-    bool farkEtti = false;  ///< It has cried at the sight of the player.
-    bool oldu = false;      ///< It has given its death cry.
 };

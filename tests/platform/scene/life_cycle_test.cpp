@@ -144,6 +144,48 @@ TEST_F(LifeCycle, ExecutionOrderBeatsArrival)
                                            "plain update", "early late", "plain late"));
 }
 
+TEST_F(LifeCycle, UpdatesKeepTheirOrderAsComponentsLeaveAndComeBackFewOrMany)
+{
+    std::vector<Ref<Witness>> witnesses;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        witnesses.push_back(Object::create(fmt::format("w{:02}", i))->add<Witness>());
+        expected.push_back(fmt::format("w{:02} update", i));
+    }
+    runFrames();
+    const auto updates = [] {
+        std::vector<std::string> seen;
+        std::ranges::copy_if(takeJournal(), std::back_inserter(seen),
+                             [](const std::string& entry) { return entry.ends_with(" update"); });
+        return seen;
+    };
+    const auto toggle = [&](int i, bool on) {
+        witnesses[i]->setEnabled(on);
+        const std::string entry = fmt::format("w{:02} update", i);
+        std::erase(expected, entry);
+        if (on)
+            expected.push_back(entry);
+    };
+    // A few leave, one comes back at the end; then so many leave that the gaps close, and those
+    // after them, renumbered, still leave as themselves.
+    const std::vector<std::vector<std::pair<int, bool>>> rounds{
+        {{5, false}, {20, false}},
+        {{5, true}, {10, false}},
+        {{30, false}, {31, false}, {32, false}, {1, false}},
+        {{35, false}, {5, false}, {39, false}},
+        {{30, true}, {2, false}, {3, false}, {4, false}, {6, false}, {7, false}},
+        {{20, true}, {38, false}},
+    };
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        SCOPED_TRACE(round);
+        takeJournal();
+        for (const auto& [i, on] : rounds[round])
+            toggle(i, on);
+        runFrames();
+        EXPECT_EQ(updates(), expected);
+    }
+}
+
 // The old scene is freed before the new one is built, so that the two never need memory at once.
 TEST_F(LifeCycle, ALoadTakesLeaveOfTheOldSceneAndBuildsTheNewOneWhole)
 {

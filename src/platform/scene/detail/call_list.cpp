@@ -32,8 +32,10 @@ void CallList::remove(Component& component)
     if (component.*slot_ < 0)
         return;
     Bucket& bucket = buckets_[component.type_->executionOrder];
-    bucket.members[std::exchange(component.*slot_, -1)] = nullptr;
-    bucket.hasGaps = true;
+    const auto slot = static_cast<std::size_t>(std::exchange(component.*slot_, -1));
+    bucket.members[slot] = nullptr;
+    ++bucket.gaps;
+    bucket.firstGap = std::min(bucket.firstGap, slot);
 }
 
 void CallList::run()
@@ -62,8 +64,14 @@ void CallList::fetchAhead(const Bucket& bucket, std::size_t next)
     constexpr std::size_t objectAhead = 2;
     constexpr std::size_t worldPoseLine = 2 * cacheLineSize;
     const std::size_t due = bucket.members.size();
-    if (next + componentAhead < due)
-        __builtin_prefetch(bucket.members[next + componentAhead]);
+    if (next + componentAhead < due) {
+        // Its first line holds what the call reads, and the next one the fields that come first.
+        if (const auto* component =
+                reinterpret_cast<const char*>(bucket.members[next + componentAhead])) {
+            __builtin_prefetch(component);
+            __builtin_prefetch(component + cacheLineSize);
+        }
+    }
     if (next + objectAhead < due) {
         if (const Component* component = bucket.members[next + objectAhead]) {
             const auto* object = reinterpret_cast<const char*>(component->object_);
@@ -75,11 +83,17 @@ void CallList::fetchAhead(const Bucket& bucket, std::size_t next)
 
 void CallList::closeGaps(Bucket& bucket) const
 {
-    if (!std::exchange(bucket.hasGaps, false))
+    // Closing them moves and renumbers every member past the first, each a read of memory in a
+    // crowd, so a few gaps are stepped over until they are many. The order is the same either way.
+    constexpr int fewGapsIn = 8;
+    if (bucket.gaps == 0 || bucket.gaps * fewGapsIn < countOf(bucket.members))
         return;
-    std::erase(bucket.members, nullptr);
-    for (int i = 0; i < countOf(bucket.members); ++i)
+    const auto from = bucket.members.begin() + static_cast<std::ptrdiff_t>(bucket.firstGap);
+    bucket.members.erase(std::remove(from, bucket.members.end(), nullptr), bucket.members.end());
+    for (int i = static_cast<int>(bucket.firstGap); i < countOf(bucket.members); ++i)
         bucket.members[i]->*slot_ = i;
+    bucket.gaps = 0;
+    bucket.firstGap = std::numeric_limits<std::size_t>::max();
 }
 
 }  // namespace detail

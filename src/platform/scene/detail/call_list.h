@@ -3,6 +3,7 @@
 
 #include "platform/scene/component.h"
 
+#include <limits>
 #include <map>
 
 namespace detail {
@@ -20,7 +21,9 @@ public:
 private:
     struct Bucket {
         std::vector<Component*> members;  ///< Null where one has left.
-        bool hasGaps = false;
+        int gaps = 0;
+        /// Where the first gap lies, or past the end while there is none.
+        std::size_t firstGap = std::numeric_limits<std::size_t>::max();
     };
 
     CallList(void (Component::*callback)(), bool ComponentType::* wanted, int Component::* slot);
