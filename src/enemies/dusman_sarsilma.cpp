@@ -62,10 +62,10 @@ Ref<DusmanSarsilma> DusmanSarsilma::Kur(Ref<Animator> animator)
 
     const Ref<DusmanSarsilma> shake = animator->object()->getOrAdd<DusmanSarsilma>();
     shake->Sifirla();
-    shake->bones.clear();
+    shake->kemikSayisi = 0;
     for (const Ref<Object>& bone : torso) {
         if (bone)
-            shake->bones.push_back({.kemik = bone});
+            shake->bones[shake->kemikSayisi++] = {.kemik = bone};
     }
     shake->gorunum = animator->getInChildren<SkinnedRenderer>();
     return shake;
@@ -90,7 +90,7 @@ void DusmanSarsilma::onLateUpdate()
     aci = clamp(aci + seconds * hiz, -TAVAN, TAVAN);
 
     const bool visible = !gorunum || gorunum->isVisible();
-    for (int slot = 0; slot < countOf(bones); ++slot) {
+    for (int slot = 0; slot < kemikSayisi; ++slot) {
         Bone& bone = bones[slot];
         bone.undoShake();
         if (!bone.kemik || !visible)
@@ -106,7 +106,7 @@ void DusmanSarsilma::onLateUpdate()
 
 void DusmanSarsilma::Sifirla()
 {
-    for (Bone& bone : bones)
+    for (Bone& bone : Bones())
         bone.undoShake();
     aci = hiz = 0;
     setEnabled(false);
