@@ -188,19 +188,8 @@ void Sifirla()
     Tara();
 }
 
-float HedefKisma()
+float HedefKisma(float calan)
 {
-    // Only a source with a sound can be playing, and every one of them has been registered by
-    // now, so the count reads those rather than a horde's silent hundreds. At the crowded count
-    // the ducking is at its deepest, so the count stops there.
-    float calan = 0;
-    for (const Ref<AudioSource> kaynak : audio::soundingSources()) {
-        if (!kaynak || !kaynak->isPlaying())
-            continue;
-        const Bilinenler::Giris* kayitli = bilinen.Bul(kaynak.id());
-        if (kayitli && !kayitli->muzik && ++calan >= kalabalikSesSayisi)
-            break;
-    }
     return 1 - enDerinKisma * inverseLerp(sakinSesSayisi, kalabalikSesSayisi, calan);
 }
 
@@ -234,9 +223,17 @@ void OyunlaTut(Kayit& kayit, bool durgun)
     }
 }
 
-/// Registers what began to sound since the last scan, and marks every sounding source's record.
-void CalanlariIsle()
+/// The records of the sources that sound in this frame.
+std::vector<int> calanlar;
+
+/// Registers what began to sound since the last scan, marks and gathers every sounding source's
+/// record, and returns how many effects play. Only a source with a sound can be playing, so the
+/// count reads those rather than a horde's silent hundreds; at the crowded count the ducking is at
+/// its deepest, so the count stops there.
+float CalanlariIsle()
 {
+    calanlar.clear();
+    float calan = 0;
     for (const Ref<AudioSource> kaynak : audio::soundingSources()) {
         if (!kaynak)
             continue;
@@ -245,8 +242,28 @@ void CalanlariIsle()
             Kaydet(kaynak);
             giris = bilinen.Bul(kaynak.id());
         }
-        if (giris->kayit >= 0)
+        if (giris->kayit >= 0) {
             kayitlar[giris->kayit].calanKare = kare;
+            calanlar.push_back(giris->kayit);
+        }
+        if (calan < kalabalikSesSayisi && !giris->muzik && kaynak->isPlaying())
+            ++calan;
+    }
+    return calan;
+}
+
+/// What sounds is heard: its level is put in whether it moved or not, since another may have
+/// written the source's own since. Written without being read first, each costs no wait.
+void CalanlariSeviyele(float ayar, float master)
+{
+    for (const int sira : calanlar) {
+        Kayit& kayit = kayitlar[sira];
+        if (kayit.muzik || !kayit.src)
+            continue;
+        const float seviye = ayar * Seviye(kayit) * MasterCarpani(kayit, master);
+        kayit.src->volume = seviye;
+        kayit.yazilan = seviye;
+        kayit.bekliyor = false;
     }
 }
 
@@ -262,31 +279,29 @@ void Guncelle()
     // A source that began to sound since the last scan is mixed from its first sample, not heard
     // for up to a second at its raw level.
     ++kare;
-    CalanlariIsle();
-    kismaYumusak = moveTowards(kismaYumusak, HedefKisma(), kismaHizi * clocks::realDelta());
+    const float calan = CalanlariIsle();
+    kismaYumusak = moveTowards(kismaYumusak, HedefKisma(calan), kismaHizi * clocks::realDelta());
 
     const float ayar = SesKarisimi::SfxVol();
     const float master = AudioManager::CurrentMasterVolume();
     const bool durgun = clocks::scale() <= 0;
+    CalanlariSeviyele(ayar, master);
     for (Kayit& kayit : kayitlar) {
         if (kayit.oyunla && kayit.src)
             OyunlaTut(kayit, durgun);
-        if (kayit.muzik || (kayit.kampanyaSes && !kayit.src))
+        if (kayit.muzik || kayit.calanKare == kare || (kayit.kampanyaSes && !kayit.src))
             continue;
         const float seviye = ayar * Seviye(kayit) * MasterCarpani(kayit, master);
-        const bool calan = kayit.calanKare == kare;
         // A silent source still holds the level given it, and what is not heard needs no
         // putting right: most of a horde's voices are left unread from frame to frame, though
         // the crowd's ducking moves their level in each.
-        if (seviye == kayit.yazilan && !calan)
+        if (seviye == kayit.yazilan)
             continue;
-        if (!calan && !kayit.kampanyaSes) {
+        if (!kayit.kampanyaSes) {
             kayit.yazilan = seviye;
             kayit.bekliyor = true;
             continue;
         }
-        if (!kayit.src)
-            continue;
         if (kayit.src->volume != seviye)
             kayit.src->volume = seviye;
         kayit.yazilan = seviye;
