@@ -57,12 +57,17 @@ public:
     bool rootMotion = false;
 
 private:
-    /// Half the side of the smallest cube about its place that has held every renderer's culling
-    /// bounds whenever they were read since the figure was last seen; 0 until they have been.
+    /// Half the sides of the smallest box about its place, as wide as it is deep, that has held
+    /// every renderer's culling bounds whenever they were read since the figure was last seen:
+    /// across and up or down. 0 until they have been read.
     float reach_ = 0;
+    float height_ = 0;
     /// `graph_` itself, read in every step where the handle would be read only to be dereferenced.
     const AnimationGraph* steps_ = nullptr;
     std::uint8_t valueCount_ = 0;
+    /// One past its place among the figures that the crowd's seen test packed in this frame's
+    /// pass, or 0.
+    std::uint16_t watchSlot_ = 0;
     // A few parameters' values are held here, beside the clock: a crowd's drivers set them and
     // its step reads them in every frame, and kept apart they would be read from memory once
     // more in each. A graph of more keeps them all in `farValues_`.
@@ -72,10 +77,11 @@ private:
 public:
     float speed = 1;
     /// With `cullsOffScreen`, metres that the renderers below it may stray beyond the reach that
-    /// they were measured to have from its place: a figure that was not seen at its last test and
-    /// whose place lies farther than both outside every camera's view is not seen, and its
-    /// renderers are not read. Each test of an unseen figure that reads them measures their reach
-    /// again, and the first after it was seen measures it afresh. 0 reads them in every test.
+    /// they were measured to have from its place, across and up or down: a figure that was not
+    /// seen at its last test and whose box of both about its place lies outside every camera's
+    /// view is not seen, and its renderers are not read. Each test of an unseen figure that reads
+    /// them measures their reach again, and the first after it was seen measures it afresh. 0
+    /// reads them in every test.
     float cullSlack = 0;
 
 private:
@@ -174,6 +180,17 @@ private:
     }
     static void stepAll();
     static void fetchAhead(const Animator& animator, RunListAhead stage);
+    /// Packs the places and reaches of the figures that their place alone may show unseen or seen,
+    /// and tests them all against the views at once.
+    static void watchCrowd();
+    static void fetchPlaceAhead(const Animator& animator, RunListAhead stage);
+    /// Whether this frame's seen test may read its renderers, so far as the pass knows before the
+    /// step: for asking ahead for them.
+    bool mayReadRenderers() const;
+    /// Whether `isSeen` may answer by its place alone, once the reach is measured.
+    bool isWatchable() const;
+    /// The box about its place that holds its renderers, with the slack.
+    Bounds heldIn(Vec3 place) const;
     /// The cameras' views, which `isSeen` takes once for many animators, are out of date.
     static void forgetViews();
     void onEnable() override;

@@ -273,6 +273,62 @@ TEST_F(AnAnimator, SeesThroughACameraThatAnEarlierAnimatorMoved)
     EXPECT_FLOAT_EQ(otherArm->localPosition().x, 15);
 }
 
+/// Sends another object to a place on an animation event.
+class Sender : public Component {
+public:
+    Ref<Object> what;
+    Vec3 to{0};
+
+    void onAnimationEvent(std::string_view) override { what->setPosition(to); }
+};
+
+/// A figure known unseen by its place alone, 30 m to the right of a camera at the origin, posed
+/// half-way through an attack when seen.
+class AFigureKnownUnseenByItsPlace : public AnAnimator {
+protected:
+    void watch()
+    {
+        other->setPosition({30, 0, 5});
+        createShape(Shape::Cube, "Skin", other);
+        seen->setGraph(animator->graph());
+        seen->cullsOffScreen = true;
+        seen->cullSlack = 2;
+        seen->speed = 0;
+        seen->play("Attack", 0.5f);
+        // The first frames read its box and measure its reach; the later ones go by its place.
+        runFrames(4);
+        ASSERT_FLOAT_EQ(otherArmX(), 0);
+    }
+
+    float otherArmX() const { return otherArm->localPosition().x; }
+
+    Ref<Object> other = Object::create("Other");
+    Ref<Object> otherArm = Object::create("Arm", other);
+    Ref<Animator> seen = other->add<Animator>();
+};
+
+TEST_F(AFigureKnownUnseenByItsPlace, IsSeenInTheFrameThatAnEarlierFigureTurnsTheViewOntoIt)
+{
+    arm->add<Camera>();
+    watch();
+    animator->play("Kick");
+    runFrames();
+    EXPECT_FLOAT_EQ(armX(), 30);
+    EXPECT_FLOAT_EQ(otherArmX(), 15);
+}
+
+TEST_F(AFigureKnownUnseenByItsPlace, IsSeenInTheFrameThatAnEarlierFiguresEventBringsItIntoView)
+{
+    Object::create("Eye")->add<Camera>();
+    const Ref<Sender> sender = model->add<Sender>();
+    sender->what = other;
+    sender->to = {0, 0, 5};
+    watch();
+    animator->play("Attack", 0.49f);
+    runFrames();
+    EXPECT_FLOAT_EQ(otherArmX(), 15);
+}
+
 TEST_F(AnAnimator, TravelsOnlyWithRootMotion)
 {
     const auto walk = slide("Walk", 0, 0, true);
