@@ -23,7 +23,7 @@ class alignas(cacheLineSize) DusmanSarsilma : public Component, public IHavuzSif
     };
 
     // What each frame of a shake reads, the spring and its bones, follows the component's first
-    // line, which the frame asks for ahead with the next: a block of its own would lie elsewhere.
+    // line: a block of their own would lie elsewhere in memory, a read of its own.
     float aci = 0;             ///< Degrees,
     float hiz = 0;             ///< and degrees a second,
     Vec3 eksen = axis::right;  ///< about this axis.

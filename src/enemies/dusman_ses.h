@@ -10,7 +10,7 @@ class EnemyAI;
 
 class alignas(cacheLineSize) DusmanSes : public Component, public IHavuzSifirlanir {
     // A horde's voices lie apart in memory: what each frame reads fills the component's second
-    // line, which the frame asks for ahead with its first.
+    // line, where it spread over its fourth and fifth.
     bool oldu = false;      ///< It has given its death cry.
     bool farkEtti = false;  ///< It has cried at the sight of the player.
     float bekleyisT = 0;    ///< Counts down to the next mutter.

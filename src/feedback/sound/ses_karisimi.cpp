@@ -252,8 +252,8 @@ float CalanlariIsle()
     return calan;
 }
 
-/// What sounds is heard: its level is put in whether it moved or not, since another may have
-/// written the source's own since. Written without being read first, each costs no wait.
+/// What sounds is heard: its level is put right whether it moved or not, since another may have
+/// written the source's own since.
 void CalanlariSeviyele(float ayar, float master)
 {
     for (const int sira : calanlar) {
@@ -261,7 +261,8 @@ void CalanlariSeviyele(float ayar, float master)
         if (kayit.muzik || !kayit.src)
             continue;
         const float seviye = ayar * Seviye(kayit) * MasterCarpani(kayit, master);
-        kayit.src->volume = seviye;
+        if (kayit.src->volume != seviye)
+            kayit.src->volume = seviye;
         kayit.yazilan = seviye;
         kayit.bekliyor = false;
     }

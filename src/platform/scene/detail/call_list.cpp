@@ -64,14 +64,8 @@ void CallList::fetchAhead(const Bucket& bucket, std::size_t next)
     constexpr std::size_t objectAhead = 2;
     constexpr std::size_t worldPoseLine = 2 * cacheLineSize;
     const std::size_t due = bucket.members.size();
-    if (next + componentAhead < due) {
-        // Its first line holds what the call reads, and the next one the fields that come first.
-        if (const auto* component =
-                reinterpret_cast<const char*>(bucket.members[next + componentAhead])) {
-            __builtin_prefetch(component);
-            __builtin_prefetch(component + cacheLineSize);
-        }
-    }
+    if (next + componentAhead < due)
+        __builtin_prefetch(bucket.members[next + componentAhead]);
     if (next + objectAhead < due) {
         if (const Component* component = bucket.members[next + objectAhead]) {
             const auto* object = reinterpret_cast<const char*>(component->object_);
