@@ -91,7 +91,6 @@ void Animator::play(std::string_view state, float normalizedTime)
 void Animator::stepAll()
 {
     forgetViews();
-    watchCrowd();
     RunList<Animator>::forEach(
         [](Animator& animator) {
             if (animator.steps_)
@@ -121,9 +120,9 @@ void Animator::fetchAhead(const Animator& animator, RunListAhead stage)
                  line += cacheLineSize)
                 __builtin_prefetch(line);
             __builtin_prefetch(&animator.renderers_ + 1);
-        } else if (animator.mayReadRenderers()) {
-            // A figure out of view whose box the crowd's test left undecided reads its renderers'
-            // bounds, and nothing of posing.
+        } else if (animator.readLast_) {
+            // A figure out of view but near its edge reads its renderers' bounds again, and
+            // nothing of posing.
             __builtin_prefetch(&animator.renderers_);
         }
         break;
@@ -132,23 +131,10 @@ void Animator::fetchAhead(const Animator& animator, RunListAhead stage)
         if (animator.seenLast_ && animator.hasRenderers_) {
             for (const Ref<Renderer>& renderer : animator.renderers_)
                 __builtin_prefetch(renderer.get());
-        } else if (animator.hasRenderers_ && animator.mayReadRenderers()) {
+        } else if (animator.readLast_) {
             __builtin_prefetch(animator.renderers_.data());
         }
         break;
-    }
-}
-
-void Animator::fetchPlaceAhead(const Animator& animator, RunListAhead stage)
-{
-    const Object& place = *animator.place_;
-    switch (stage) {
-    case RunListAhead::Far:
-        __builtin_prefetch(&animator);
-        __builtin_prefetch(reinterpret_cast<const char*>(&animator) + cacheLineSize);
-        break;
-    case RunListAhead::Middle: place.prefetchPlace(); break;
-    case RunListAhead::Near: place.prefetchParentPlace(); break;
     }
 }
 

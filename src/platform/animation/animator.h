@@ -49,6 +49,8 @@ class alignas(cacheLineSize) Animator : public BuiltinComponent {
     bool holding_ : 1 = false;       ///< A fade was cut short, and the new one starts from `held_`.
     bool seenLast_ : 1 = true;       ///< At the last test.
     bool hasRenderers_ : 1 = false;  ///< `renderers_` is not empty.
+    /// The last seen test read the renderers, and the next, like it, most likely will.
+    bool readLast_ : 1 = false;
 
 public:
     /// Leaves the bones alone while no camera sees a renderer below it. Time and events run on.
@@ -65,9 +67,6 @@ private:
     /// `graph_` itself, read in every step where the handle would be read only to be dereferenced.
     const AnimationGraph* steps_ = nullptr;
     std::uint8_t valueCount_ = 0;
-    /// One past its place among the figures that the crowd's seen test packed in this frame's
-    /// pass, or 0.
-    std::uint16_t watchSlot_ = 0;
     // A few parameters' values are held here, beside the clock: a crowd's drivers set them and
     // its step reads them in every frame, and kept apart they would be read from memory once
     // more in each. A graph of more keeps them all in `farValues_`.
@@ -180,15 +179,6 @@ private:
     }
     static void stepAll();
     static void fetchAhead(const Animator& animator, RunListAhead stage);
-    /// Packs the places and reaches of the figures that their place alone may show unseen or seen,
-    /// and tests them all against the views at once.
-    static void watchCrowd();
-    static void fetchPlaceAhead(const Animator& animator, RunListAhead stage);
-    /// Whether this frame's seen test may read its renderers, so far as the pass knows before the
-    /// step: for asking ahead for them.
-    bool mayReadRenderers() const;
-    /// Whether `isSeen` may answer by its place alone, once the reach is measured.
-    bool isWatchable() const;
     /// The box about its place that holds its renderers, with the slack.
     Bounds heldIn(Vec3 place) const;
     /// The cameras' views, which `isSeen` takes once for many animators, are out of date.

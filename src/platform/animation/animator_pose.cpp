@@ -1,14 +1,11 @@
 #include "platform/animation/animator.h"
-#include "platform/animation/crowd_watch.h"
 #include "platform/core/text.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/clocks.h"
-#include "platform/scene/run_list.h"
 #include "platform/scene/scenes.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -34,30 +31,11 @@ Views& views()
     return immortal<Views>();
 }
 
-/// The crowd's seen test by place, made for all of the figures that it may decide before their
-/// clocks step. A figure's step takes its answer only while it stands where it was packed, with
-/// the same reach, before the same views.
-CrowdWatch& crowdWatch()
-{
-    return immortal<CrowdWatch>();
-}
-
-bool sameViews(std::span<const CameraView> these, std::span<const CameraView> those)
-{
-    return std::ranges::equal(these, those, [](const CameraView& one, const CameraView& other) {
-        return one.cullingMask == other.cullingMask &&
-               std::memcmp(&one.frustum, &other.frustum, sizeof(Frustum)) == 0;
-    });
-}
-
 Views& takenViews()
 {
     Views& seen = views();
     if (!seen.taken) {
         Camera::takeViews(seen.views);
-        CrowdWatch& watch = crowdWatch();
-        if (watch.isTested() && !sameViews(seen.views, watch.views()))
-            watch.untest();
         seen.holders.clear();
         seen.eyes.clear();
         for (const CameraView& view : seen.views) {
@@ -87,34 +65,20 @@ bool overlapsAView(const Views& seen, const Bounds& around)
         seen.views, [&](const CameraView& view) { return view.frustum.overlaps(around); });
 }
 
-/// Whether one of the running renderers is drawn by the view.
-bool drawsAny(const CameraView& view, std::span<const Ref<Renderer>> renderers)
-{
-    return std::ranges::any_of(renderers, [&](const Ref<Renderer>& renderer) {
-        return renderer && renderer->isRunning() &&
-               layers::contains(view.cullingMask, renderer->object()->layer());
-    });
-}
-
 /// Wholly inside a running camera's view that would draw one of the running renderers.
 bool isInsideAView(const Views& seen, std::span<const Ref<Renderer>> renderers,
                    const Bounds& around)
 {
-    const Bounds within{around.center, around.extents + CrowdWatch::holdSpare};
+    // A little to spare, so that no box in it can round to just outside.
+    constexpr float spare = 0.01f;
+    const Bounds within{around.center, around.extents + spare};
     return std::ranges::any_of(seen.views, [&](const CameraView& view) {
-        return view.frustum.holds(within) && drawsAny(view, renderers);
+        return view.frustum.holds(within) &&
+               std::ranges::any_of(renderers, [&](const Ref<Renderer>& renderer) {
+                   return renderer && renderer->isRunning() &&
+                          layers::contains(view.cullingMask, renderer->object()->layer());
+               });
     });
-}
-
-/// The same, for the views whose bits are set.
-bool isInsideAView(const Views& seen, std::span<const Ref<Renderer>> renderers,
-                   std::uint8_t holding)
-{
-    for (std::size_t v = 0; v < seen.views.size() && holding != 0; ++v) {
-        if ((holding >> v & 1) != 0 && drawsAny(seen.views[v], renderers))
-            return true;
-    }
-    return false;
 }
 
 /// Far figures write their skin-only bones on one frame in this many.
@@ -201,6 +165,7 @@ bool Animator::isSeen()
         return true;
     const Views& seen = takenViews();
     if (cullSlack <= 0 || ignoresCullSlack) {
+        readLast_ = true;
         seenLast_ = std::ranges::any_of(renderers_, [&](const Ref<Renderer>& renderer) {
             return renderer && renderer->isVisibleIn(seen.views);
         });
@@ -217,17 +182,12 @@ bool Animator::isSeen()
     const Vec3 here = place_->positionUnkept();
     if (reach_ > 0) {
         const Bounds around = heldIn(here);
-        const CrowdWatch& watch = crowdWatch();
-        const std::size_t slot = watchSlot_ - std::size_t{1};
-        if (watch.knows(slot, this, around)) {
-            if (seenLast_ ? isInsideAView(seen, renderers_, watch.holding(slot))
-                          : watch.overlapping(slot) == 0)
-                return seenLast_;
-        } else {
-            if (seenLast_ ? isInsideAView(seen, renderers_, around) : !overlapsAView(seen, around))
-                return seenLast_;
+        if (seenLast_ ? isInsideAView(seen, renderers_, around) : !overlapsAView(seen, around)) {
+            readLast_ = false;
+            return seenLast_;
         }
     }
+    readLast_ = true;
     // Every box is read, also after one is seen, so that the reach holds all of them.
     bool visible = false;
     for (const Ref<Renderer>& renderer : renderers_) {
@@ -250,42 +210,6 @@ Bounds Animator::heldIn(Vec3 place) const
 {
     const float across = reach_ + cullSlack;
     return {place, {across, height_ + cullSlack, across}};
-}
-
-bool Animator::mayReadRenderers() const
-{
-    if (seenLast_ || !hasRenderers_)
-        return seenLast_;
-    const CrowdWatch& watch = crowdWatch();
-    const std::size_t slot = watchSlot_ - std::size_t{1};
-    return !watch.isTested() || slot >= watch.size() || !watch.isWho(slot, this) ||
-           watch.overlapping(slot) != 0;
-}
-
-bool Animator::isWatchable() const
-{
-    return steps_ && bound_ && cullsOffScreen && hasRenderers_ && !rootMotion && cullSlack > 0 &&
-           reach_ > 0;
-}
-
-void Animator::watchCrowd()
-{
-    CrowdWatch& watch = crowdWatch();
-    watch.clear();
-    if (ignoresCullSlack)
-        return;
-    RunList<Animator>::forEach(
-        [&](Animator& animator) {
-            if (!animator.isWatchable() ||
-                watch.size() >= std::numeric_limits<decltype(watchSlot_)>::max())
-                return;
-            const std::size_t slot =
-                watch.add(&animator, animator.heldIn(animator.place_->positionUnkept()));
-            animator.watchSlot_ = static_cast<decltype(watchSlot_)>(slot + 1);
-        },
-        fetchPlaceAhead);
-    if (watch.size() > 0)
-        watch.test(takenViews().views);
 }
 
 bool Animator::defersSkinOnlyBones() const

@@ -17,9 +17,6 @@ public:
     bool overlaps(const Bounds& bounds) const;
     /// Whether every point of the box lies inside: each plane has the whole box on its inner side.
     bool holds(const Bounds& bounds) const;
-    /// Each as its inward normal and offset: a point p is on the inner side where
-    /// dot(normal, p) + offset >= 0. Not normalised.
-    const std::array<Vec4, 6>& planes() const { return planes_; }
 
 private:
     std::array<Vec4, 6> planes_{};
