@@ -447,12 +447,16 @@ bool isHurt()
     return health && health->currentHealth < health->maxHealth * hurt;
 }
 
-/// Whether the gun in hand has less than a magazine left in its pool.
+bool isShort(const WeaponSystem& guns, const WeaponData& gun)
+{
+    return guns.GetAmmo(gun.ammoType) < std::max(gun.sarjorKapasite, 6);
+}
+
 bool isShort()
 {
     const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
     const WeaponData* gun = guns ? guns->CurrentWeapon() : nullptr;
-    return gun && guns->GetAmmo(gun->ammoType) < std::max(gun->sarjorKapasite, 6);
+    return gun && isShort(*guns, *gun);
 }
 
 bool feedsAGun(AmmoType type)
@@ -504,16 +508,17 @@ bool isLoaded(const WeaponSystem& guns, const WeaponData& gun)
     return gun.sarjorda > 0 || guns.GetAmmo(gun.ammoType) > 0;
 }
 
-/// The slot of a gun that can still fire, when the one in hand cannot.
-std::optional<int> loadedSlot()
+bool hasRoundsToSpare(const WeaponSystem& guns, const WeaponData& gun)
 {
-    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
-    const WeaponData* inHand = guns ? guns->CurrentWeapon() : nullptr;
-    if (!inHand || isLoaded(*guns, *inHand))
-        return std::nullopt;
+    return !isShort(guns, gun);
+}
+
+/// The first slot whose gun passes `fit`.
+std::optional<int> slotFor(const WeaponSystem& guns, Bot::GunFit fit)
+{
     for (int slot = 0; slot < 3; ++slot) {
-        const int index = guns->SlotIndex(slot);
-        if (index >= 0 && index < countOf(guns->weapons) && isLoaded(*guns, guns->weapons[index]))
+        const int index = guns.SlotIndex(slot);
+        if (index >= 0 && index < countOf(guns.weapons) && fit(guns, guns.weapons[index]))
             return slot;
     }
     return std::nullopt;
@@ -750,10 +755,13 @@ void Bot::act()
     addJudge(enemies);
     watchClockFaces(enemies);
     const std::optional<Vec3> judge = SonsuzMod::Aktif() ? std::nullopt : judgeAim(eye);
-    const std::optional<Vec3> target =
-        judge ? judge : leadSamurai(enemies, chooseTarget(eye, enemies));
+    const std::optional<Vec3> king = SonsuzMod::Aktif() ? std::nullopt : openEyeAim(eye);
+    const std::optional<Vec3> target = judge  ? judge
+                                       : king ? king
+                                              : leadSamurai(enemies, chooseTarget(eye, enemies));
 
     lookAt_.reset();
+    supplyWanted_.reset();
     const std::optional<Vec3> onRoute = followRoute(body, enemies, target);
     const std::optional<Vec3> mutant = fightMutant(body, eye, enemies);
     Vec3 heading = mutant ? *mutant : onRoute ? *onRoute : roam(body, eye, enemies, target);
@@ -789,7 +797,7 @@ void Bot::act()
         turn(*player, anglesOf(gaze));
     if (!SonsuzMod::Aktif())
         holdTrigger(onTheWay && length(turnTo(*player, anglesOf(gaze))) < firingCone &&
-                    !judgeReels());
+                    !judgeReels() && !savesForTheEye(*target));
     // A charge is kept for the strikes that it dodges.
     const Ref<UltraHareket> moves = UltraHareket::Ornek;
     const bool spare = !SonsuzMod::Aktif() || (moves && moves->Sarj() >= 2);
@@ -797,8 +805,8 @@ void Bot::act()
         tap(findTapPoint("AtilButonu"));
     if (!SonsuzMod::Aktif() && frame_ % beat(tapPeriod) == beat(tapPeriod) / 4)
         throwHook(body, eye, enemies, target);
-    if (const std::optional<int> slot = loadedSlot(); slot && frame_ % beat(tapPeriod) == 0)
-        tap(findTapPoint(fmt::format("Slot{}", *slot)));
+    // Under the king of hell's shield the gun with rounds to spare is the one to fire.
+    takeUp(hellEye() == HellEye::Shielded && isShort() ? hasRoundsToSpare : isLoaded);
     // A beaten boss that kneels offers its own finisher button.
     if (frame_ % beat(tapPeriod) == 0)
         if (const std::optional<Vec2> finisher = findTapPoint("BossFinisherButonu"))
@@ -806,6 +814,25 @@ void Bot::act()
     // A beaten boss offers its end by a button that says so.
     if (frame_ % beat(tapPeriod) == beat(tapPeriod) / 2)
         tap(findTapPoint(Dil::T("PARÇALA")));
+}
+
+void Bot::takeUp(GunFit fit)
+{
+    const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
+    const WeaponData* inHand = guns ? guns->CurrentWeapon() : nullptr;
+    // A slide over the wheel, once begun, is seen through.
+    if (fingers_.contains(Wheel)) {
+        switchWeapons(fit);
+        return;
+    }
+    if (!inHand || fit(*guns, *inHand))
+        return;
+    if (const std::optional<int> slot = slotFor(*guns, fit)) {
+        if (frame_ % beat(tapPeriod) == 0)
+            tap(findTapPoint(fmt::format("Slot{}", *slot)));
+        return;
+    }
+    switchWeapons(fit);
 }
 
 bool Bot::isAimedAt(Vec3 eye, Vec3 point) const
@@ -1128,6 +1155,7 @@ std::optional<Vec3> Bot::followRoute(Vec3 body, std::span<const Ref<Object>> ene
     const Vec3 eye = playerPart<MobileLookController>()->cameraPivot->position();
     const bool fleeing = countdownShown();
     std::optional<Vec3> errand = fleeing ? std::nullopt : supplyInSight(body, eye, !target);
+    supplyWanted_ = errand;
     if (!errand && !fleeing)
         errand = newGunInSight(body, eye);
     if (!errand && !target)

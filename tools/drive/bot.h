@@ -12,6 +12,8 @@
 #include <vector>
 
 class MobileLookController;
+class WeaponSystem;
+struct WeaponData;
 
 /// The warm-up's lessons, by the number that each one's panel shows.
 enum class Lesson {
@@ -33,6 +35,9 @@ enum class Lesson {
 
 class Bot {
 public:
+    /// What a gun must hold for the bot to want it in hand.
+    using GunFit = bool (*)(const WeaponSystem& guns, const WeaponData& gun);
+
     /// Plays for that much real time, or until the player dies, completes the level or its scene
     /// gives way to another. `step` runs one frame. The fingers stay down for the next `play`, so
     /// that a look or a stick is one stroke however the play is cut: `letGo` lifts them. False
@@ -66,8 +71,11 @@ private:
     Drill drillFor(Lesson lesson, Vec3 body, Vec3 eye);
     Drill shootTargets(Vec3 eye);
     Drill reloadEarly(Vec3 eye);
-    /// Holds the wheel's button, slides to another gun and lets go.
-    void switchWeapons();
+    /// Holds the wheel's button, slides to another gun that passes `fit` and lets go.
+    void switchWeapons(GunFit fit);
+    /// Takes up a gun that passes `fit` when the one in hand does not: by its slot where one holds
+    /// it, or else by the wheel.
+    void takeUp(GunFit fit);
     Drill punchDummy(Vec3 body, Vec3 eye);
     /// Faces the turret and punches each of its shots as it comes within the gauntlet's reach.
     Drill parryShots(Vec3 eye);
@@ -135,8 +143,15 @@ private:
     /// Out of his reach by the most open way, at a dash when he has it pinned where it stands.
     Vec3 escapeKing(Vec3 body, Vec3 king);
     /// The king of hell's fight: to his throne, out of his slam and his fire ring, out of his
-    /// beam's way and away from his sword, and to him when he kneels.
+    /// beam's way and away from his sword, in close while his eye is open, and to him when he
+    /// kneels.
     Vec3 fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading);
+    /// While the king of hell's eye is open, his chest, if it is in plain sight: a shot at him
+    /// then counts in full, and his minions wait.
+    std::optional<Vec3> openEyeAim(Vec3 eye) const;
+    /// Whether a shot at `target` would be one that his shielded eye halves, from the last
+    /// magazine that the gun in hand holds: that is kept for when the eye opens.
+    bool savesForTheEye(Vec3 target) const;
     /// The judge of time's fight: out of his rings and his leap's disc, off
     /// his arrows' line, behind cover from the minute hand, and to him when he reels.
     Vec3 fightJudge(Vec3 body, Vec3 heading);
@@ -227,6 +242,7 @@ private:
     Vec3 mutantHeading_{0};                  ///< The way it last circled the mutant.
     std::optional<Vec3> partSeen_;           ///< A part of a lock that it saw and goes for.
     std::optional<Vec3> supplySeen_;         ///< A supply that it needs, saw and goes for.
+    std::optional<Vec3> supplyWanted_;       ///< The supply that it goes for this frame.
     int supplySince_ = 0;                    ///< When it first saw that one.
     std::optional<Vec3> liftSeen_;           ///< Where the compass last put the lift.
     Vec3 hellRetreat_{0};                    ///< The way it last backed off from the king of hell.

@@ -5,10 +5,14 @@
 /// ring will fill, jumping the ring where it cannot outrun it; sidesteps his bones; takes cover
 /// from his beam behind whatever can stand between it and his eye, or else gets further away, where
 /// the beam passes quicker; and goes to him when he kneels with the diamond over his head, so that
-/// his execution is offered.
+/// his execution is offered. Under his eye shield, which halves every blow, it keeps a magazine
+/// back and fires only what it has beyond that, fetching more where it lies beyond his swings; when
+/// his sweep leaves the eye open, it comes in close and fires everything at him.
 #include "platform/physics/physics.h"
 #include "platform/render/ribbon.h"
+#include "platform/ui/label.h"
 #include "player/ultra_hareket.h"
+#include "shell/dil.h"
 #include "tools/drive/bot_kit.h"
 #include "tools/drive/screen_search.h"
 
@@ -20,11 +24,12 @@ constexpr float discMargin = 2.2f;
 /// From his room's doorway to his throne, with some to spare: seen from further off, through a
 /// gate or over a wall, he is no way to walk.
 constexpr float throneInReach = 45;
-constexpr float ringClear = 11;   ///< Past the 9 m where the fire ring stops widening.
-constexpr float ringJump = 1.1f;  ///< How near an oncoming ring must be for a jump.
-constexpr float swordRoom = 8;    ///< Past the reach of his heavy swing, 6.3 m.
-constexpr float closeIn = 4.2f;   ///< Within his strike's reach, and a little more.
-constexpr float keptBand = 3;     ///< How far beyond his reach it keeps round him.
+constexpr float ringClear = 11;     ///< Past the 9 m where the fire ring stops widening.
+constexpr float ringJump = 1.1f;    ///< How near an oncoming ring must be for a jump.
+constexpr float swordRoom = 8;      ///< Past the reach of his heavy swing, 6.3 m.
+constexpr float swingReach = 6.5f;  ///< His heavy swing's, and a little more.
+constexpr float closeIn = 4.2f;     ///< Within his strike's reach, and a little more.
+constexpr float keptBand = 3;       ///< How far beyond his reach it keeps round him.
 /// His dash runs at 17 m/s, his walk at 4.3 at most: quicker than this he lunges.
 constexpr float lungeSpeed = 9;
 constexpr float lungeReach = 10;  ///< His dash runs 9 m at most.
@@ -33,6 +38,17 @@ constexpr float coverSearch = 10;  ///< How far it looks for cover from the beam
 constexpr float finisherReach = 2.4f;
 constexpr float boneForesight = 1;
 constexpr float boneNear = 1.4f;
+/// While his eye is open: near enough for a shotgun's pattern to land whole, and beyond the reach
+/// of his ordinary blow and of the swing that he may start as the window closes.
+constexpr float openEyeNear = 5;
+constexpr float openEyeFar = 7;
+constexpr float openEyeDash = 12;
+/// How near a target is to his chest to be him.
+constexpr float himself = 0.5f;
+
+/// What his bar says under it.
+constexpr std::string_view shieldLine = "GÖZ KALKANI - HASARIN %50'Sİ GEÇİYOR";
+constexpr std::string_view openEyeLine = "GÖZ AÇIK - ŞİMDİ VUR!";
 
 bool named(const Object& object, std::string_view prefix)
 {
@@ -97,10 +113,14 @@ Vec3 retreat(Vec3 body, Vec3 at, Vec3 before)
     return best;
 }
 
-/// The nearest place within reach that something hides from `eye`, if any.
+/// The nearest place within reach that something hides from `eye`, if any. The beam ends where
+/// it meets what hides the place, and burns whoever stands within a step of its end: what hides
+/// the place must stand more than a step before it.
 std::optional<Vec3> cover(Vec3 body, Vec3 eye)
 {
     constexpr LayerMask mask = layers::allBut(layers::enemy, layers::player, layers::ignoreRays);
+    constexpr float beamBurns = 0.95f;
+    constexpr float clearOfItsEnd = beamBurns + 0.6f;
     std::optional<Vec3> best;
     float nearest = infinity;
     for (int i = 0; i < 16; ++i) {
@@ -109,8 +129,10 @@ std::optional<Vec3> cover(Vec3 body, Vec3 eye)
             const Vec3 spot = body + way * reach;
             if (physics::linecast(body + axis::up, spot + axis::up, mask, Triggers::Ignore))
                 break;
-            if (reach < nearest &&
-                physics::linecast(eye, spot + axis::up * 0.9f, mask, Triggers::Ignore)) {
+            const Vec3 chest = spot + axis::up * 0.9f;
+            const std::optional<RayHit> screen =
+                physics::linecast(eye, chest, mask, Triggers::Ignore);
+            if (reach < nearest && screen && distance(screen->point, chest) > clearOfItsEnd) {
                 nearest = reach;
                 best = spot;
             }
@@ -120,6 +142,33 @@ std::optional<Vec3> cover(Vec3 body, Vec3 eye)
 }
 
 }  // namespace
+
+HellEye bot_kit::hellEye()
+{
+    const Ref<Object> line = findObject("KralBarCanvas/KralBar/Faz");
+    const Ref<Label> label = line && line->isActive() ? line->get<Label>() : nullptr;
+    if (!label)
+        return HellEye::Unseen;
+    const std::string said = label->plainText();
+    return said == Dil::T(shieldLine)    ? HellEye::Shielded
+           : said == Dil::T(openEyeLine) ? HellEye::Open
+                                         : HellEye::Unseen;
+}
+
+std::optional<Vec3> Bot::openEyeAim(Vec3 eye) const
+{
+    const Ref<Object> king = findRoot("KralCehennem");
+    if (!king || hellEye() != HellEye::Open)
+        return std::nullopt;
+    return chooseTarget(eye, std::span(&king, 1));
+}
+
+bool Bot::savesForTheEye(Vec3 target) const
+{
+    const Ref<Object> king = findRoot("KralCehennem");
+    return king && hellEye() == HellEye::Shielded && isShort() &&
+           distance(target, chestOf(*king)) < himself;
+}
 
 Vec3 Bot::fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 heading)
 {
@@ -220,9 +269,27 @@ Vec3 Bot::fightHellKing(Vec3 body, std::span<const Ref<Object>> enemies, Vec3 he
     if (aside)
         return go(*aside);
 
-    // Kneeling with the diamond over his head: the execution is offered from near him.
+    // Kneeling with the diamond over his head: the execution is offered from near him. Round his
+    // throne or a statue, the way to him is the floor's.
     if (const Ref<Object> mark = king->findInTree("StaggerOk"); mark && mark->isActive())
-        return d > finisherReach ? go(normalized(flat(at - body))) : Vec3(0);
+        return d > finisherReach ? go(steerTo(body, at)) : Vec3(0);
+    // Spent by his sweep, he stands with his eye open and strikes at nothing beyond his arm's
+    // length: every shot counts in full, from close by, and the window is short enough to dash
+    // to him from afar.
+    if (hellEye() == HellEye::Open) {
+        if (d > openEyeDash && moves && moves->Sarj() >= 2 && frame_ % beat(tapPeriod) == 0)
+            tap(findTapPoint("AtilButonu"));
+        if (d > openEyeFar)
+            return go(steerTo(body, at));
+        if (d > openEyeNear)
+            return Vec3(0);
+        hellRetreat_ = retreat(body, at, hellRetreat_);
+        return go(hellRetreat_);
+    }
+    // A supply that it needs and that lies beyond the reach of his swings is worth the walk,
+    // though the way there passes nearer him than it keeps: the fight is lost without it.
+    if (supplyWanted_ && flatDistance(*supplyWanted_, at) > swingReach && d > closeIn)
+        return heading;
     if (d < swordRoom) {
         // Caught within his reach, where his blows land before a step takes it out: at a dash.
         if (d < closeIn)

@@ -33,6 +33,10 @@ float openness(Vec3 from, Vec3 direction, float range);
 Vec3 avoidWalls(Vec3 from, Vec3 heading, std::span<const hazards::Hazard> hazards = {});
 /// Whether a gun has a shot in its magazine or its pool.
 bool isLoaded(const WeaponSystem& guns, const WeaponData& gun);
+/// Whether a gun has less than a magazine's rounds left in its pool, the magazine's own among them.
+bool isShort(const WeaponSystem& guns, const WeaponData& gun);
+/// Whether the gun in hand has.
+bool isShort();
 /// The interact button, the chain button that a chain post shows in its place, or a lift's
 /// button to ride up.
 std::optional<Vec2> findInteraction();
@@ -41,6 +45,9 @@ std::optional<Vec2> findInteraction();
 std::optional<Lesson> shownLesson();
 /// Whether hell's escape countdown is on the screen.
 bool countdownShown();
+/// What the line under the king of hell's bar says of his eye.
+enum class HellEye { Unseen, Shielded, Open };
+HellEye hellEye();
 /// Where to tap the chain hook's button, while the screen shows it ready: no cooldown's sweep
 /// left over it and its glyph bright.
 std::optional<Vec2> readyHookButton();

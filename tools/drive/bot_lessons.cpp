@@ -64,16 +64,16 @@ std::optional<Ref<Object>> nearestOf(std::span<const Ref<Object>> these, Vec3 to
     return nearest == these.end() ? std::nullopt : std::optional(*nearest);
 }
 
-/// The place of the wheel's slice that holds a loaded gun other than the one in hand. The slices
-/// stand for the unlocked guns, in their order.
-std::optional<int> otherSlice(const WeaponSystem& guns)
+/// The place of the wheel's slice that holds a gun other than the one in hand that passes `fit`.
+/// The slices stand for the unlocked guns, in their order.
+std::optional<int> otherSlice(const WeaponSystem& guns, Bot::GunFit fit)
 {
     int slice = 0;
     for (int index = 0; index < countOf(guns.weapons); ++index) {
         const WeaponData& gun = guns.weapons[index];
         if (!gun.unlocked)
             continue;
-        if (index != guns.CurrentIndex() && isLoaded(guns, gun))
+        if (index != guns.CurrentIndex() && fit(guns, gun))
             return slice;
         ++slice;
     }
@@ -128,7 +128,7 @@ Bot::Drill Bot::drillFor(Lesson lesson, Vec3 body, Vec3 eye)
         return {};
     case Lesson::Shoot: return shootTargets(eye);
     case Lesson::Reload: return reloadEarly(eye);
-    case Lesson::SwitchWeapons: switchWeapons(); return {};
+    case Lesson::SwitchWeapons: switchWeapons(isLoaded); return {};
     case Lesson::Punch: return punchDummy(body, eye);
     case Lesson::Parry: return parryShots(eye);
     case Lesson::TearApart: return tearApart(body, eye);
@@ -164,7 +164,7 @@ Bot::Drill Bot::reloadEarly(Vec3 eye)
     return {};
 }
 
-void Bot::switchWeapons()
+void Bot::switchWeapons(GunFit fit)
 {
     /// Frames from the press to the slide, over the slide, and until the finger lifts.
     constexpr int slideFrom = 3;
@@ -172,9 +172,11 @@ void Bot::switchWeapons()
     constexpr int liftAt = 14;
     const Ref<WeaponSystem> guns = playerPart<WeaponSystem>();
     const Ref<WeaponWheel> wheel = findFirst<WeaponWheel>();
-    const std::optional<int> slice = guns ? otherSlice(*guns) : std::nullopt;
-    if (!wheel || !slice)
+    const std::optional<int> slice = guns ? otherSlice(*guns, fit) : std::nullopt;
+    if (!wheel || !slice) {
+        lift(Wheel);
         return;
+    }
     if (!fingers_.contains(Wheel)) {
         // Early in a grip, so that the dance is over before the fingers are lifted.
         if (frame_ % beat(tapPeriod) != 0 || frame_ % beat(gripPeriod) > beat(gripPeriod) / 2)

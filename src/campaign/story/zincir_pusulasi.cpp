@@ -21,11 +21,17 @@ constexpr float MesafePayi = 16;
 constexpr float Tepe = -46;
 constexpr float BarAlti = -90;
 
+/// How wide the arrow's base is, against the picture's width. A head about as wide as it is tall
+/// has three corners alike, and turned aside it reads as pointing the way that one of its base
+/// corners does: a narrow head has one tip.
+constexpr float OkGenisligi = 0.55f;
+
 Color OkPikseli(int x, int y)
 {
     const float yukseklik = static_cast<float>(y) / OkBoyu;
-    const bool icinde = std::abs(x - OkBoyu / 2.0f) / (OkBoyu / 2.0f) < 0.95f * (1 - yukseklik) &&
-                        yukseklik > 0.12f;
+    const bool icinde =
+        std::abs(x - OkBoyu / 2.0f) / (OkBoyu / 2.0f) < OkGenisligi * (1 - yukseklik) &&
+        yukseklik > 0.12f;
     return Color::grey(1, icinde ? 1 : 0);
 }
 

@@ -16,8 +16,10 @@
 #include "platform/render/light.h"
 #include "platform/render/post_volume.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/sprite.h"
 #include "shell/dil.h"
 #include "shell/kontrol_noktasi.h"
 #include "support/bare_player.h"
@@ -374,7 +376,7 @@ TEST_F(ChainGate, TheCompassDistanceStartsClearOfItsArrowWhicheverWayItPoints)
     const Ref<Label> metres = compass->findChild("Mesafe")->get<Label>();
     ASSERT_EQ(metres->text, "88m");
     // The drawn triangle of the arrow's picture: its tip and the two ends of its base.
-    const Vec2 triangle[] = {{0, 17}, {-14.2f, -12.9f}, {14.2f, -12.9f}};
+    const Vec2 triangle[] = {{0, 17}, {-8.2f, -12.9f}, {8.2f, -12.9f}};
     for (const float yaw : {0.0f, 45.0f, 90.0f, -90.0f, 180.0f}) {
         player->setRotation(euler(0, yaw, 0));
         runFrames();
@@ -384,6 +386,36 @@ TEST_F(ChainGate, TheCompassDistanceStartsClearOfItsArrowWhicheverWayItPoints)
         const float textLeft = metres->screenTextBounds().min().x;
         EXPECT_GT(textLeft, arrowRight) << "facing " << yaw;
     }
+}
+
+// Turned aside, a head about as wide as it is tall has three corners alike, and reads as pointing
+// the way of one of its base corners: behind the player and to his right, it read as pointing left.
+TEST(ChainCompassArrow, HasOneTipFarBeyondItsOtherCorners)
+{
+    const Texture& picture = *ZincirPusulasi::OkSprite()->texture;
+    std::vector<Vec2> drawn;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y).a > 0.5f)
+                drawn.push_back({x + 0.5f, y + 0.5f});
+        }
+    }
+    ASSERT_FALSE(drawn.empty());
+    Vec2 middle{0};
+    for (const Vec2 texel : drawn)
+        middle += texel / float(drawn.size());
+    // How far the picture reaches towards its tip, up, and towards anything else.
+    float tip = 0;
+    float otherCorners = 0;
+    for (const Vec2 texel : drawn) {
+        const Vec2 out = texel - middle;
+        const float offUp = glm::degrees(std::acos(std::clamp(out.y / length(out), -1.f, 1.f)));
+        if (offUp < 30)
+            tip = std::max(tip, length(out));
+        else if (offUp > 60)
+            otherCorners = std::max(otherCorners, length(out));
+    }
+    EXPECT_GT(tip, 1.4f * otherCorners);
 }
 
 TEST_F(ChainGate, TheGuideGlidesOverTheNearestPostAndTheCompassFadesNearIt)
