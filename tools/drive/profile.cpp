@@ -1,5 +1,6 @@
 #include "tools/drive/profile.h"
 
+#include "platform/core/heap.h"
 #include "platform/render/render.h"
 #include "platform/scene/scenes.h"
 #include "player/mobile_look_controller.h"
@@ -10,10 +11,17 @@
 #include "tools/drive/game_state.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <numeric>
 #include <time.h>
 #include <unistd.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -25,6 +33,53 @@ Json residentMegabytes()
     if (!(std::ifstream("/proc/self/statm") >> totalPages >> residentPages))
         return {};
     return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+/// How many heaps the C library keeps, each of which holds what its threads freed. Null where it
+/// does not tell.
+Json heapArenas()
+{
+#ifdef __GLIBC__
+    char* text = nullptr;
+    std::size_t size = 0;
+    FILE* out = open_memstream(&text, &size);
+    if (out == nullptr)
+        return {};
+    malloc_info(0, out);
+    std::fclose(out);
+    int arenas = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at)
+        ++arenas;
+    std::free(text);
+    return arenas;
+#else
+    return {};
+#endif
+}
+
+/// The process's threads, the graphics driver's among them.
+Json threadCount()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:"))
+            return std::stoi(line.substr(std::strlen("Threads:")));
+    }
+    return {};
+}
+
+/// What of the resident memory is the heap's: the blocks in use, what it keeps free, in how many
+/// heaps, and the threads that share them.
+Json heapParts()
+{
+    const heap::Figures figures = heap::figures();
+    constexpr std::size_t megabyte = 1 << 20;
+    return Json::object({
+        {"inUseMb", figures.inUse / megabyte},
+        {"freeMb", figures.free / megabyte},
+        {"arenas", heapArenas()},
+        {"threads", threadCount()},
+    });
 }
 
 /// The time that this thread has run, which leaves out the time that others took its core.
@@ -86,6 +141,7 @@ public:
         std::ranges::sort(ranMs_);
         const auto frames = static_cast<float>(frameMs_.size());
         const Json memory = residentMegabytes();
+        const Json heapNow = heapParts();
         render::screenshot();
         return Json::object({
             {"meanMs", std::reduce(frameMs_.begin(), frameMs_.end()) / frames},
@@ -96,6 +152,7 @@ public:
             {"enemies", enemyFrames_ / frames},
             {"mostEnemies", mostEnemies_},
             {"rssMb", memory},
+            {"heap", heapNow},
             {"drawCalls", render::lastCounts().drawCalls},
             {"triangles", render::lastCounts().triangles},
         });

@@ -1,5 +1,7 @@
 #include "feedback/sound/synthesis.h"
 
+#include "platform/core/heap.h"
+
 #include <array>
 
 namespace synth {
@@ -71,7 +73,13 @@ const Shared<AudioClip>& LazyClip::operator()()
 void LazyClip::makeAside()
 {
     if (samples_ && !clip_ && !aside_.valid())
-        aside_ = std::async(std::launch::async, samples_);
+        aside_ = std::async(std::launch::async, [make = samples_] {
+            std::vector<float> samples = make();
+            // What the making dropped goes back to the system as it ends, not whenever the game
+            // next hands back, which would make it count or not by the thread's timing.
+            heap::handBack();
+            return samples;
+        });
 }
 
 void warmUp()

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_clip.h"
 
 #include "platform/audio/clip_census.h"
+#include "platform/core/heap.h"
 #include "platform/core/math.h"
 
 #include <chrono>
@@ -129,8 +130,14 @@ Shared<AudioClip> AudioClip::createCompactLater(std::string name, std::size_t fr
 void AudioClip::makeAside() const
 {
     if (recipe_ && compact_.empty() && !recipe_->aside.valid())
-        recipe_->aside = std::async(
-            std::launch::async, [make = recipe_->make] { return stepsOf(make(), compactScale); });
+        recipe_->aside = std::async(std::launch::async, [make = recipe_->make] {
+            std::vector<std::int16_t> steps = stepsOf(make(), compactScale);
+            // The making dropped several times what the song keeps. Left to the game's own
+            // hand-backs, those pages would count as the game's or not by whether the thread
+            // ended before or after the last of them, which the machine's load decides.
+            heap::handBack();
+            return steps;
+        });
 }
 
 bool AudioClip::isBeingMadeAside() const

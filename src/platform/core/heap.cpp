@@ -3,6 +3,7 @@
 #include "platform/core/utility.h"
 
 #include <algorithm>
+#include <atomic>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -20,10 +21,12 @@ namespace {
 #endif
 
 struct HandedBack {
-    std::size_t free = 0;  ///< What was free when the heap last handed its pages back.
+    /// What was free when the heap last handed its pages back; a thread that has made something
+    /// large hands back as well.
+    std::atomic<std::size_t> free = 0;
 };
 
-std::size_t& freeAtHandBack()
+std::atomic<std::size_t>& freeAtHandBack()
 {
     return immortal<HandedBack>().free;
 }
@@ -52,7 +55,7 @@ void handBackPast(std::size_t freedBytes)
 {
     const std::size_t free = figures().free;
     // Blocks taken since then make the free figure fall: it is measured from the lowest.
-    freeAtHandBack() = std::min(freeAtHandBack(), free);
+    freeAtHandBack() = std::min(freeAtHandBack().load(), free);
     if (free >= freeAtHandBack() + freedBytes)
         handBack();
 }

@@ -16,7 +16,8 @@ Figures figures();
 
 /// Hands the free pages back to the system, so that they no longer count as the game's. The
 /// heap keeps the freed pages otherwise, for the blocks to come, and it walks the whole heap, so
-/// it is for moments after much was freed: a scene's load, the driver's compiling.
+/// it is for moments after much was freed: a scene's load, the driver's compiling, a song's
+/// making on a thread of its own. Any thread may call it.
 void handBack();
 
 /// Hands back only if this much more is free than when it last handed back: what a frame frees

@@ -4,9 +4,19 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
+
+/// The software renderer draws on a thread for each core that the process may run on, and while
+/// it does, what it has sorted of each pass into tiles outlives the pass: 5 to 25 MB more in a
+/// level, from one frame to the next, by how the threads were timed against the game's, so that
+/// the game's memory depended on the machine's cores and load. Drawn on the calling thread, each
+/// pass is drawn as it is handed over and its tiles let go with it, the same pictures to the
+/// pixel. Set before any thread starts, as the driver reads it when it is opened; a value that
+/// the environment already gives is kept. Other drivers do not read it.
+[[maybe_unused]] const bool drawsOnOneThread = setenv("LP_NUM_THREADS", "0", 0) == 0;
 
 SDL_Window* surface = nullptr;
 SDL_GLContext context = nullptr;

@@ -1,9 +1,12 @@
+#include "platform/audio/audio_clip.h"
 #include "platform/core/heap.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -40,21 +43,29 @@ struct Filled {
     std::vector<std::unique_ptr<char[]>> blocks;
 };
 
-}  // namespace
-
-TEST(Heap, HandsBackWhatWasFreedOnceItPassesTheAmountAsked)
+/// Why the resident figure cannot tell what the heap handed back here, or nothing.
+const char* unmeasurable()
 {
     // The resident figure is the whole process's: in one that already holds much else, such as
     // every test run in one process, other threads' pages move it as much as the hand-back does.
     if (residentBytes() > 512 * megabyte)
-        GTEST_SKIP() << "the hand-back is measured in a process that holds little else";
+        return "the hand-back is measured in a process that holds little else";
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
     // The address checker serves the blocks from a heap of its own, which the C library's
     // hand-back neither counts nor trims.
-    GTEST_SKIP() << "the address checker keeps a heap of its own";
+    return "the address checker keeps a heap of its own";
 #endif
 #endif
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(Heap, HandsBackWhatWasFreedOnceItPassesTheAmountAsked)
+{
+    if (const char* why = unmeasurable())
+        GTEST_SKIP() << why;
     heap::handBack();
     Filled filled;
     const heap::Figures full = heap::figures();
@@ -77,4 +88,31 @@ TEST(Heap, HandsBackWhatWasFreedOnceItPassesTheAmountAsked)
     const std::size_t retaken = residentBytes();
     heap::handBackPast(32 * megabyte);
     EXPECT_GT(residentBytes() + 8 * megabyte, retaken);
+}
+
+TEST(Heap, ASongMadeOnAThreadHandsBackWhatItsMakingDroppedAsTheThreadEnds)
+{
+    if (const char* why = unmeasurable())
+        GTEST_SKIP() << why;
+    heap::handBack();
+    // The making leaves half of its blocks behind, between the others: only a hand-back returns
+    // the pages of the half that it drops, as nothing frees the blocks around them until later.
+    std::vector<std::unique_ptr<char[]>> left;
+    const Shared<AudioClip> song = AudioClip::createCompactLater("Song", 8, 8000, 1, [&left] {
+        Filled made;
+        made.freeHalf();
+        for (std::unique_ptr<char[]>& block : made.blocks) {
+            if (block)
+                left.push_back(std::move(block));
+        }
+        return std::vector<float>(8, 0.5f);
+    });
+    const std::size_t before = residentBytes();
+    song->makeAside();
+    while (song->isBeingMadeAside())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::size_t made = residentBytes();
+    EXPECT_GT(made, before + 40 * megabyte) << "the blocks left behind are not resident";
+    EXPECT_LT(made, before + 64 * megabyte) << "the dropped half still counts as the game's";
+    EXPECT_NEAR(song->peak(), 0.5f, 1e-3f);
 }

@@ -33,6 +33,10 @@ constexpr float handBackInterval = 1;
 void handBackAfterDrawing()
 {
     forgetVariantsLeftOver();
+    // What was let go is deleted now, not as the next frame begins: a frame drawn only for a
+    // picture may be the last for some time, and the driver holds each program's compiled code
+    // until it is deleted.
+    deleteAbandoned();
     releaseCompiler();
     struct Looked {
         float next = 0;
