@@ -30,7 +30,27 @@ if(MIRVANE_FUZZ)
     endif()
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
-add_link_options(-fuse-ld=mold)
+# Optimising across the libraries at link time: "thin" spreads the link's optimisation over the
+# cores and keeps each module's result for the next link, "full" optimises the program as one.
+set(MIRVANE_LTO OFF CACHE STRING "Optimise across the libraries at link time: OFF, thin or full")
+set_property(CACHE MIRVANE_LTO PROPERTY STRINGS OFF thin full)
+if(MIRVANE_LTO STREQUAL "thin")
+    add_compile_options(-flto=thin)
+    add_link_options(-flto=thin -fuse-ld=lld
+                     -Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/link-cache)
+elseif(MIRVANE_LTO STREQUAL "full")
+    add_compile_options(-flto=full)
+    add_link_options(-flto=full -fuse-ld=lld)
+elseif(MIRVANE_LTO)
+    message(FATAL_ERROR "MIRVANE_LTO is OFF, thin or full, not ${MIRVANE_LTO}")
+else()
+    add_link_options(-fuse-ld=mold)
+endif()
+if(MIRVANE_LTO)
+    # The libraries hold the compiler's own form of the code, whose symbols only its tools read.
+    set(CMAKE_AR ${CMAKE_CXX_COMPILER_AR})
+    set(CMAKE_RANLIB ${CMAKE_CXX_COMPILER_RANLIB})
+endif()
 
 set(PRECOMPILED_HEADERS
     <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <numbers>
