@@ -37,7 +37,8 @@ set_property(CACHE MIRVANE_LTO PROPERTY STRINGS OFF thin full)
 if(MIRVANE_LTO STREQUAL "thin")
     add_compile_options(-flto=thin)
     add_link_options(-flto=thin -fuse-ld=lld
-                     -Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/link-cache)
+                     -Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/link-cache
+                     -Wl,--thinlto-cache-policy=cache_size_bytes=2g:prune_after=72h)
 elseif(MIRVANE_LTO STREQUAL "full")
     add_compile_options(-flto=full)
     add_link_options(-flto=full -fuse-ld=lld)
