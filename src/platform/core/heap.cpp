@@ -7,8 +7,6 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace heap {
@@ -20,16 +18,6 @@ namespace {
 /// the software renderer, held some 10 MB so. One heap serves the game as well, set before any
 /// thread starts.
 [[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
-
-constexpr std::uintptr_t largePage = std::uintptr_t{2} << 20;
-
-/// The heap grows by whole large pages, so that the part it has not written yet is backed by
-/// large pages once advised, rather than by the small ones its first writes would fault in.
-[[maybe_unused]] const bool growsByLargePages = mallopt(M_TOP_PAD, largePage * 2) == 1;
-
-/// Where the heap began, and how far it had been advised.
-const std::uintptr_t heapStart = reinterpret_cast<std::uintptr_t>(sbrk(0));
-std::uintptr_t advisedEnd = heapStart;
 #endif
 
 struct HandedBack {
@@ -60,23 +48,6 @@ void handBack()
 #ifdef __GLIBC__
     malloc_trim(0);
     freeAtHandBack() = figures().free;
-#endif
-}
-
-void adviseLargePages()
-{
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    if (end <= advisedEnd)
-        return;
-    // The system backs only whole aligned large pages: the one under way is advised again next
-    // time, with the rest that the heap has grown by.
-    const std::uintptr_t from = advisedEnd & ~(largePage - 1);
-    const std::uintptr_t to = end & ~(largePage - 1);
-    if (to <= from)
-        return;
-    madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-    advisedEnd = to;
 #endif
 }
 

@@ -20,12 +20,6 @@ Figures figures();
 /// making on a thread of its own. Any thread may call it.
 void handBack();
 
-/// Asks the system to back the heap's pages with large ones where it has them: what the heap
-/// has reached since the last call, and from then on each step that it grows by. The processor
-/// then finds the many small blocks that a frame reads across the heap with far fewer misses of
-/// its table of pages. Cheap when the heap has not grown; for the game thread.
-void adviseLargePages();
-
 /// Hands back only if this much more is free than when it last handed back: what a frame frees
 /// and takes again the next is left where it is.
 void handBackPast(std::size_t freedBytes);

@@ -1,6 +1,5 @@
 #include "platform/scene/tree_arena.h"
 
-#include "platform/core/heap.h"
 #include "platform/core/utility.h"
 
 #include <algorithm>
@@ -74,8 +73,9 @@ public:
 
     void begin(int kind)
     {
-        if (depth++ == 0)
-            kind_ = kind;
+        if (depth++ > 0)
+            return;
+        kind_ = kind;
     }
 
     void end()
@@ -343,8 +343,6 @@ namespace detail {
 
 void* entityMemory(std::size_t size, std::size_t alignment)
 {
-    // What is made with objects and components, their lists and names, lies in the heap.
-    heap::adviseLargePages();
     if (arena().depth > 0) {
         if (void* const memory = arena().take(size, alignment))
             return memory;
