@@ -16,6 +16,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/tree_arena.h"
 #include "player/health_system.h"
 
 namespace {
@@ -191,6 +192,9 @@ Ref<HavuzluDusman> SonsuzSpawner::HavuzluUret(Ref<Object> sablon, Vec3 poz)
         return used;
     }
 
+    // A pooled enemy lives until the run ends or its kind's pool is full: its parts are made
+    // side by side, to be read together in every frame.
+    const tree_arena::Gathering together(sablon.id());
     const Ref<Object> enemy = PasifUret(sablon, poz);
     AnimatorKurallari(*enemy);
     const Ref<HavuzluDusman> fresh = enemy->add<HavuzluDusman>();
@@ -230,6 +234,7 @@ Ref<Object> SonsuzSpawner::ElitUret(float hpCarp, float hasarCarp, float boyCarp
     if (!row.sablonObje)
         return {};
 
+    const tree_arena::Gathering together(-row.sablonObje.id());
     const Ref<Object> elite = PasifUret(row.sablonObje, SpawnNoktasi(mod->Oyuncu()->position()));
     AnimatorKurallari(*elite);
     elite->name = fmt::format("ELIT_{}", isim);

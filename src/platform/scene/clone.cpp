@@ -1,4 +1,5 @@
 #include "platform/scene/detail/life_cycle.h"
+#include "platform/scene/tree_arena.h"
 
 #include <unordered_map>
 
@@ -12,7 +13,10 @@ public:
     static Object& copy(const Object& original, Object* parent)
     {
         Cloner cloner;
+        cloner.gathered_ = tree_arena::gathering();
         cloner.reserveTree(original);
+        if (cloner.gathered_)
+            cloner.placeGathered(original);
 
         current = &cloner;
         handleRemapper = remap;
@@ -40,9 +44,7 @@ private:
 
     void reserve(const Entity& original, std::size_t size, std::size_t alignment)
     {
-        void* const memory = alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__
-                                 ? ::operator new(size, std::align_val_t{alignment})
-                                 : ::operator new(size);
+        void* const memory = gathered_ ? nullptr : entityMemory(size, alignment);
         const auto from = reinterpret_cast<std::intptr_t>(dynamic_cast<const void*>(&original));
         reservations_[original.key().id] = {
             .key = Entity::reserveKey(),
@@ -63,6 +65,42 @@ private:
         }
         for (const Object* child : object.children_)
             reserveTree(*child);
+    }
+
+    /// A gathered tree is laid out in the order that a frame reads it: its root, then every
+    /// component, most of them the root's, then the objects below, which mostly only posing reads.
+    /// The keys were reserved in the tree's own order, as for any clone.
+    void placeGathered(const Object& root)
+    {
+        place(root, sizeof(Object), alignof(Object));
+        placeComponents(root);
+        for (const Object* child : root.children_)
+            placeObjects(*child);
+    }
+
+    void placeComponents(const Object& object)
+    {
+        for (const Component* component : object.components_) {
+            if (component->type_->copy)
+                place(*component, component->type_->size, component->type_->alignment);
+        }
+        for (const Object* child : object.children_)
+            placeComponents(*child);
+    }
+
+    void placeObjects(const Object& object)
+    {
+        place(object, sizeof(Object), alignof(Object));
+        for (const Object* child : object.children_)
+            placeObjects(*child);
+    }
+
+    void place(const Entity& original, std::size_t size, std::size_t alignment)
+    {
+        Reservation& reservation = reservations_.at(original.key().id);
+        reservation.memory = entityMemory(size, alignment);
+        const auto from = reinterpret_cast<std::intptr_t>(dynamic_cast<const void*>(&original));
+        reservation.shift = reinterpret_cast<std::intptr_t>(reservation.memory) - from;
     }
 
     void* memoryFor(const Entity& original) const
@@ -87,6 +125,7 @@ private:
 
     static inline const Cloner* current = nullptr;
     std::unordered_map<std::uint32_t, Reservation> reservations_;
+    bool gathered_ = false;
 };
 
 }  // namespace detail

@@ -2,6 +2,7 @@
 
 #include "platform/scene/detail/life_cycle.h"
 #include "platform/scene/detail/sequence_runner.h"
+#include "platform/scene/tree_arena.h"
 
 namespace {
 
@@ -53,4 +54,24 @@ void Component::watchTransform()
 {
     if (!std::exchange(watchesPose_, true))
         object_->listPoseWatchers();
+}
+
+void* Component::operator new(std::size_t size)
+{
+    return detail::entityMemory(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+}
+
+void* Component::operator new(std::size_t size, std::align_val_t alignment)
+{
+    return detail::entityMemory(size, static_cast<std::size_t>(alignment));
+}
+
+void Component::operator delete(void* memory, std::size_t size) noexcept
+{
+    detail::freeEntityMemory(memory, size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+}
+
+void Component::operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept
+{
+    detail::freeEntityMemory(memory, size, static_cast<std::size_t>(alignment));
 }

@@ -90,6 +90,15 @@ public:
     virtual void onApplicationFocus(bool /*focused*/) {}
     virtual void onApplicationQuit() {}
 
+    /// Made where `tree_arena` says: beside the other parts of a figure made in one gathering,
+    /// on the heap otherwise.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void* operator new(std::size_t /*size*/, void* memory) noexcept { return memory; }
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void operator delete(void* memory, std::size_t size,
+                                std::align_val_t alignment) noexcept;
+
 protected:
     Component() = default;
     Component(const Component& original) : Entity(original), enabled_(original.enabled_) {}

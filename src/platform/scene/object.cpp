@@ -2,6 +2,7 @@
 
 #include "platform/scene/detail/life_cycle.h"
 #include "platform/scene/roll.h"
+#include "platform/scene/tree_arena.h"
 
 #include <stdexcept>
 
@@ -21,6 +22,16 @@ Ref<Object> Object::createTemplate(std::string name)
     object->template_ = true;
     object->link(nullptr);
     return object;
+}
+
+void* Object::operator new(std::size_t size, std::align_val_t alignment)
+{
+    return detail::entityMemory(size, static_cast<std::size_t>(alignment));
+}
+
+void Object::operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept
+{
+    detail::freeEntityMemory(memory, size, static_cast<std::size_t>(alignment));
 }
 
 void Object::setLayerOfTree(int layer)

@@ -293,6 +293,12 @@ public:
     detail::Match match(const detail::ComponentQuery& query) const;
     void matchAll(const detail::ComponentQuery& query, std::vector<detail::Match>& matches) const;
 
+    /// Made where `tree_arena` says, as components are.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void* operator new(std::size_t /*size*/, void* memory) noexcept { return memory; }
+    static void operator delete(void* memory, std::size_t size,
+                                std::align_val_t alignment) noexcept;
+
 private:
     friend class Component;
     friend class detail::Cloner;
