@@ -149,6 +149,10 @@ void Animator::bind()
     frameOffset_ = figures.next() % farFrames;
     renderers_ = getAllInChildren<Renderer>(Search::IncludeInactive);
     hasRenderers_ = !renderers_.empty();
+    firstRenderer_ = hasRenderers_ ? renderers_.front().get() : nullptr;
+    firstRendererObject_ = firstRenderer_ ? firstRenderer_->object().get() : nullptr;
+    const auto* skin = dynamic_cast<const SkinnedRenderer*>(firstRenderer_);
+    firstRendererBounds_ = skin ? static_cast<const void*>(&skin->fixedBounds) : firstRenderer_;
     reach_ = height_ = 0;
     seenLast_ = true;
     bound_ = true;
