@@ -124,6 +124,8 @@ public:
     /// For a driver that sets parameters in every frame: asks ahead for the line that holds their
     /// values, so that it comes while the driver reads the rest of its figure.
     void prefetchParameters() const { __builtin_prefetch(&heldValues_, 1); }
+    /// The address of that line, for asking for it ahead from elsewhere.
+    const void* parametersLine() const { return &heldValues_; }
     /// It stays set until a transition takes it.
     void setTrigger(std::string_view name) { setFloat(name, 1); }
 
