@@ -138,6 +138,8 @@ void Animator::fetchAhead(const Animator& animator, RunListAhead stage)
             animator.firstRendererObject_->prefetchPlace();
         }
         if (animator.seenLast_ && animator.hasRenderers_) {
+            // The seen test reads each renderer's handle before the renderer.
+            __builtin_prefetch(animator.renderers_.data());
             for (std::size_t i = 1; i < animator.renderers_.size(); ++i)
                 __builtin_prefetch(animator.renderers_[i].get());
             // Posing reads the handles of every bone before it asks for the bones themselves.
