@@ -61,6 +61,8 @@ void EnemyAnimator::onEnable()
 
 void EnemyAnimator::onDisable()
 {
+    if (lastStepped == this)
+        lastStepped = nullptr;
     if (ai) {
         ai->OnSaldiriAni.unsubscribe(this);
         ai->OnHasarAldi.unsubscribe(this);
@@ -85,6 +87,7 @@ void EnemyAnimator::onUpdate()
     if (!driven || oldu)
         return;
     driven->prefetchParameters();
+    AskAhead(*driven);
     const float speed = MeasureSpeed();
     const Parametreler& yerler = ParametreYerleri();
     animator->setFloat(yerler.hiz, speed, parameterDamping);
@@ -94,6 +97,23 @@ void EnemyAnimator::onUpdate()
         animator->setFloat(yerler.yuruCarpan, clamp(rate, slowestWalk, fastestWalk),
                            parameterDamping);
     }
+}
+
+void EnemyAnimator::AskAhead(const Animator& driven)
+{
+    // A crowd's drivers and animators lie apart in memory, and the updates ask ahead only for a
+    // component's first line: the next driver's others, and its animator's parameters, are asked
+    // for here, a figure's updates before they are read.
+    if (nextLines) {
+        __builtin_prefetch(nextLines);
+        __builtin_prefetch(nextLines + cacheLineSize);
+        __builtin_prefetch(nextParameters, 1);
+    }
+    if (lastStepped) {
+        lastStepped->nextLines = reinterpret_cast<const char*>(this) + cacheLineSize;
+        lastStepped->nextParameters = driven.parametersLine();
+    }
+    lastStepped = this;
 }
 
 const EnemyAnimator::Parametreler& EnemyAnimator::ParametreYerleri()

@@ -40,6 +40,15 @@ private:
 
 public:
     float referansHiz = 2.6f;  ///< The ground speed at which the walk plays at its own rate.
+
+private:
+    /// The driver that came after this one in the last frame's updates, and its animator's
+    /// parameters, by address alone: asked for as this one steps, so that they come while the
+    /// components between run. Only ever fetched ahead, never read, so they may be stale.
+    const char* nextLines = nullptr;
+    const void* nextParameters = nullptr;
+
+public:
     Ref<EnemyAI> ai;
     Ref<HealthSystem> health;
     Ref<NavAgent> agent;
@@ -66,9 +75,13 @@ private:
     void OnHit();
     void OnDeath();
     const Parametreler& ParametreYerleri();
+    void AskAhead(const Animator& driven);
 
     Ref<DusmanSarsilma> sarsilma;
     /// Held, so that no other graph can take the address that `parametreler` knows it by.
     Shared<AnimationGraph> parametreGrafi;
     float sonTamTepki = -infinity;  ///< The time of the last full hit reaction.
+
+    /// The last driver stepped, while it runs.
+    static inline EnemyAnimator* lastStepped = nullptr;
 };

@@ -123,14 +123,31 @@ void Animator::fetchAhead(const Animator& animator, RunListAhead stage)
         } else if (animator.readLast_) {
             // A figure out of view but near its edge reads its renderers' bounds again, and
             // nothing of posing.
+            __builtin_prefetch(&animator.firstRenderer_);
             __builtin_prefetch(&animator.renderers_);
         }
         break;
     case RunListAhead::Near:
         place.prefetchParentPlace();
+        if ((animator.seenLast_ || animator.readLast_) && animator.firstRenderer_) {
+            // Most figures have one renderer: what the seen test reads of it and of its object,
+            // straight from their addresses.
+            __builtin_prefetch(animator.firstRenderer_);
+            __builtin_prefetch(animator.firstRendererBounds_);
+            __builtin_prefetch(animator.firstRendererObject_);
+            animator.firstRendererObject_->prefetchPlace();
+        }
         if (animator.seenLast_ && animator.hasRenderers_) {
-            for (const Ref<Renderer>& renderer : animator.renderers_)
-                __builtin_prefetch(renderer.get());
+            // The seen test reads each renderer's handle before the renderer.
+            __builtin_prefetch(animator.renderers_.data());
+            for (std::size_t i = 1; i < animator.renderers_.size(); ++i)
+                __builtin_prefetch(animator.renderers_[i].get());
+            // Posing reads the handles of every bone before it asks for the bones themselves.
+            const auto* bones = reinterpret_cast<const char*>(animator.bones_.data());
+            const auto* end =
+                reinterpret_cast<const char*>(animator.bones_.data() + animator.bones_.size());
+            for (const char* line = bones; line < end; line += cacheLineSize)
+                __builtin_prefetch(line);
         } else if (animator.readLast_) {
             __builtin_prefetch(animator.renderers_.data());
         }

@@ -124,6 +124,8 @@ public:
     /// For a driver that sets parameters in every frame: asks ahead for the line that holds their
     /// values, so that it comes while the driver reads the rest of its figure.
     void prefetchParameters() const { __builtin_prefetch(&heldValues_, 1); }
+    /// The address of that line, for asking for it ahead from elsewhere.
+    const void* parametersLine() const { return &heldValues_; }
     /// It stays set until a transition takes it.
     void setTrigger(std::string_view name) { setFloat(name, 1); }
 
@@ -213,6 +215,12 @@ private:
     int frameOffset_ = 0;  ///< Spreads the far figures' full writes over the frames.
     float fadeTime_ = 0;
     float fadeLength_ = 0;
+    /// The first renderer, its object and the line of its bounds, by address: asked for ahead of a
+    /// seen test that reads them, without first reading the handles. Only ever fetched ahead, so
+    /// they may be stale.
+    const Renderer* firstRenderer_ = nullptr;
+    const Object* firstRendererObject_ = nullptr;
+    const void* firstRendererBounds_ = nullptr;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Object>> bones_;
     /// For each bone: something besides a skin may read it, so it is written every frame.

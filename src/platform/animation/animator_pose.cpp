@@ -149,6 +149,10 @@ void Animator::bind()
     frameOffset_ = figures.next() % farFrames;
     renderers_ = getAllInChildren<Renderer>(Search::IncludeInactive);
     hasRenderers_ = !renderers_.empty();
+    firstRenderer_ = hasRenderers_ ? renderers_.front().get() : nullptr;
+    firstRendererObject_ = firstRenderer_ ? firstRenderer_->object().get() : nullptr;
+    const auto* skin = dynamic_cast<const SkinnedRenderer*>(firstRenderer_);
+    firstRendererBounds_ = skin ? static_cast<const void*>(&skin->fixedBounds) : firstRenderer_;
     reach_ = height_ = 0;
     seenLast_ = true;
     bound_ = true;
@@ -246,11 +250,10 @@ void Animator::sample(const AnimationGraph::Motion& motion, float runs, Pose& po
             pose.bones[target] = rest_.bones[target];
     }
     pose.shapes = rest_.shapes;
+    // Every target that the clip drives is sampled, needed or not: the table works them out many
+    // at once, and what is not needed is neither blended nor written.
     const float phase = motion.clip->phaseAfter(runs);
-    for (std::size_t i = 0; i < motion.targets.size(); ++i) {
-        if (needed(motion.targets[i]))
-            motion.clip->tracks[i].sample(phase, pose.bones[motion.targets[i]]);
-    }
+    motion.keys.sample(phase, pose.bones);
     for (std::size_t i = 0; i < motion.shapeTargets.size(); ++i)
         pose.shapes[motion.shapeTargets[i]] = motion.clip->shapeTracks[i].sample(phase);
 }

@@ -112,6 +112,7 @@ AnimationGraph::Motion AnimationGraph::bind(const AnimationState::BlendPoint& po
     }
     for (const ShapeTrack& track : point.clip->shapeTracks)
         motion.shapeTargets.push_back(findOrAdd(shapeTargets_, {track.target, track.key}));
+    motion.keys = KeyTable(*motion.clip, motion.targets);
     return motion;
 }
 

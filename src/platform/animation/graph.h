@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/animation/clip.h"
+#include "platform/animation/key_table.h"
 
 #include <span>
 
@@ -93,6 +94,8 @@ private:
         /// The targets that its tracks leave, wholly or in part, at their rest pose: the others
         /// are overwritten in every part that the graph moves, turns or scales.
         std::vector<int> restTargets{};
+        /// The clip's samples by target, for posing.
+        KeyTable keys{};
     };
     struct State {
         AnimationState settings;

@@ -1,0 +1,164 @@
+#include "platform/animation/key_table.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Where a part with so many samples lies between two of them: as `AnimationTrack::sample` has
+/// it, the first of the two and the way from it to the next.
+struct Between {
+    int before;
+    float t;
+};
+
+Between between(float phase, int samples)
+{
+    const int last = samples - 1;
+    const float place = phase * static_cast<float>(last);
+    const int before = clamp(static_cast<int>(place), 0, last - 1);
+    return {before, place - static_cast<float>(before)};
+}
+
+std::span<const float> numbersOf(const std::vector<Vec3>& samples)
+{
+    return {&samples.front().x, samples.size() * 3};
+}
+
+std::span<const float> numbersOf(const std::vector<Quat>& samples)
+{
+    return {&samples.front().x, samples.size() * 4};
+}
+
+/// Targets worked out at once: enough to fill the processor's widest registers twice.
+constexpr int lanes = 16;
+
+}  // namespace
+
+KeyTable::KeyTable(const AnimationClip& clip, std::span<const int> targets)
+{
+    std::vector<int> sorted(targets.begin(), targets.end());
+    std::ranges::sort(sorted);
+    if (std::ranges::adjacent_find(sorted) != sorted.end()) {
+        inOrder_ = &clip;
+        orderTargets_.assign(targets.begin(), targets.end());
+        return;
+    }
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const AnimationTrack& track = clip.tracks[i];
+        if (!track.positions.empty())
+            add(Part::Position, targets[i], numbersOf(track.positions), 3);
+        if (!track.rotations.empty())
+            add(Part::Rotation, targets[i], numbersOf(track.rotations), 4);
+        if (!track.scales.empty())
+            add(Part::Scale, targets[i], numbersOf(track.scales), 3);
+    }
+}
+
+void KeyTable::add(Part part, int target, std::span<const float> samples, int width)
+{
+    const int count = countOf(samples) / width;
+    if (count == 1) {
+        Steady& steady = steady_.emplace_back(Steady{.target = target, .part = part});
+        std::copy_n(samples.begin(), width, &steady.value.x);
+        return;
+    }
+    auto found = std::ranges::find_if(
+        columns_, [&](const Columns& it) { return it.part == part && it.samples == count; });
+    if (found == columns_.end())
+        found = columns_.insert(found, Columns{.part = part, .samples = count});
+    // Lay the column in among those already there: the values grow by one in every row's every
+    // number.
+    Columns& columns = *found;
+    const int before = countOf(columns.targets);
+    const int after = before + 1;
+    std::vector<float> values(static_cast<std::size_t>(count) * width * after);
+    for (int row = 0; row < count; ++row) {
+        for (int number = 0; number < width; ++number) {
+            const std::size_t from = (static_cast<std::size_t>(row) * width + number) * before;
+            const std::size_t to = (static_cast<std::size_t>(row) * width + number) * after;
+            std::copy_n(columns.values.begin() + static_cast<std::ptrdiff_t>(from), before,
+                        values.begin() + static_cast<std::ptrdiff_t>(to));
+            values[to + before] = samples[static_cast<std::size_t>(row) * width + number];
+        }
+    }
+    columns.values = std::move(values);
+    columns.targets.push_back(target);
+}
+
+void KeyTable::sample(float phase, std::span<LocalPose> bones) const
+{
+    if (inOrder_) {
+        for (std::size_t i = 0; i < orderTargets_.size(); ++i)
+            inOrder_->tracks[i].sample(phase, bones[orderTargets_[i]]);
+        return;
+    }
+    for (const Steady& steady : steady_) {
+        LocalPose& bone = bones[steady.target];
+        if (steady.part == Part::Rotation)
+            bone.rotation = steady.value;
+        else
+            (steady.part == Part::Position ? bone.position : bone.scale) =
+                Vec3(steady.value.x, steady.value.y, steady.value.z);
+    }
+    for (const Columns& columns : columns_)
+        sampleColumns(columns, phase, bones);
+}
+
+void KeyTable::sampleColumns(const Columns& columns, float phase, std::span<LocalPose> bones)
+{
+    const Between at = between(phase, columns.samples);
+    const int count = countOf(columns.targets);
+    const int width = columns.part == Part::Rotation ? 4 : 3;
+    const float* from =
+        columns.values.data() + static_cast<std::ptrdiff_t>(at.before) * width * count;
+    const float* to = from + static_cast<std::ptrdiff_t>(width) * count;
+    const float t = at.t;
+    const float rest = 1 - t;
+    for (int first = 0; first < count; first += lanes) {
+        const int n = std::min(lanes, count - first);
+        float out[4][lanes];
+        if (columns.part == Part::Rotation) {
+            // As `blendRotations` works it out, number by number and in its order, for each.
+            const float* ax = from + first;
+            const float* ay = ax + count;
+            const float* az = ay + count;
+            const float* aw = az + count;
+            const float* bx = to + first;
+            const float* by = bx + count;
+            const float* bz = by + count;
+            const float* bw = bz + count;
+            for (int j = 0; j < n; ++j) {
+                const float dot = (aw[j] * bw[j] + ax[j] * bx[j]) + (ay[j] * by[j] + az[j] * bz[j]);
+                const float toward = dot < 0 ? -t : t;
+                const float x = ax[j] * rest + bx[j] * toward;
+                const float y = ay[j] * rest + by[j] * toward;
+                const float z = az[j] * rest + bz[j] * toward;
+                const float w = aw[j] * rest + bw[j] * toward;
+                const float scale = 1 / std::sqrt((w * w + x * x) + (y * y + z * z));
+                out[0][j] = x * scale;
+                out[1][j] = y * scale;
+                out[2][j] = z * scale;
+                out[3][j] = w * scale;
+            }
+        } else {
+            for (int number = 0; number < 3; ++number) {
+                const float* a = from + static_cast<std::ptrdiff_t>(number) * count + first;
+                const float* b = to + static_cast<std::ptrdiff_t>(number) * count + first;
+                for (int j = 0; j < n; ++j)
+                    out[number][j] = a[j] + (b[j] - a[j]) * t;
+            }
+        }
+        for (int j = 0; j < n; ++j) {
+            LocalPose& bone = bones[columns.targets[first + j]];
+            if (columns.part == Part::Rotation) {
+                bone.rotation.x = out[0][j];
+                bone.rotation.y = out[1][j];
+                bone.rotation.z = out[2][j];
+                bone.rotation.w = out[3][j];
+            } else {
+                (columns.part == Part::Position ? bone.position : bone.scale) =
+                    Vec3(out[0][j], out[1][j], out[2][j]);
+            }
+        }
+    }
+}
