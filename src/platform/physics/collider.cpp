@@ -60,7 +60,7 @@ const Volume& Collider::volume() const
 void Collider::onEnable()
 {
     physics::detail::startSimulation();
-    Space::instance().noteChange(*this);
+    Space::instance().enlist(*this);
     if (trigger_)
         physics::detail::enlistTrigger(*this);
 }
@@ -76,11 +76,26 @@ void Collider::onTransformChanged()
         Space::instance().noteChange(*this);
 }
 
-Volume BoxCollider::measure() const
+void Collider::remeasure(Volume& volume) const
+{
+    volume = measure();
+}
+
+Box BoxCollider::shape() const
 {
     const Object& owner = *object();
-    return Volume(Box{owner.toWorldPoint(center()), mat3_cast(owner.rotation()),
-                      abs(size_ * owner.worldScale()) / 2.0f});
+    return {owner.toWorldPoint(center()), mat3_cast(owner.rotation()),
+            abs(size_ * owner.worldScale()) / 2.0f};
+}
+
+Volume BoxCollider::measure() const
+{
+    return Volume(shape());
+}
+
+void BoxCollider::remeasure(Volume& volume) const
+{
+    volume.reform(shape());
 }
 
 Volume SphereCollider::measure() const
@@ -90,14 +105,24 @@ Volume SphereCollider::measure() const
     return Volume(Capsule{middle, middle, radius_ * std::max({scale.x, scale.y, scale.z})});
 }
 
-Volume CapsuleCollider::measure() const
+Capsule CapsuleCollider::shape() const
 {
     const Object& owner = *object();
     const Vec3 scale = abs(owner.worldScale());
     const float radius = radius_ * std::max(scale.x, scale.z);
     const Vec3 middle = owner.toWorldPoint(center());
     const Vec3 toCap = owner.up() * std::max(height_ * scale.y / 2 - radius, 0.0f);
-    return Volume(Capsule{middle - toCap, middle + toCap, radius});
+    return {middle - toCap, middle + toCap, radius};
+}
+
+Volume CapsuleCollider::measure() const
+{
+    return Volume(shape());
+}
+
+void CapsuleCollider::remeasure(Volume& volume) const
+{
+    volume.reform(shape());
 }
 
 Volume CylinderCollider::measure() const

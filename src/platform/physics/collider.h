@@ -12,6 +12,8 @@ namespace physics::detail {
 class Space;
 class TriangleMesh;
 class Volume;
+struct Box;
+struct Capsule;
 struct Occupant;
 }  // namespace physics::detail
 
@@ -50,10 +52,17 @@ private:
     friend class physics::detail::Space;
 
     virtual physics::detail::Volume measure() const = 0;
+    /// Measures it again into the volume that it had, as `measure` would.
+    virtual void remeasure(physics::detail::Volume& volume) const;
     void onTransformChanged() final;
 
-    Vec3 center_{0};
+    // What a move of its object reads comes first, on the line that the call to it reads: a
+    // crowd's figures move in every frame, and their colliders are read again from memory each
+    // time.
     bool trigger_ = false;
+    /// Waits among the colliders that the space places again at its next search.
+    Transient<bool> queued_;
+    Vec3 center_{0};
     mutable Transient<std::shared_ptr<physics::detail::Occupant>> occupant_;
 };
 
@@ -63,7 +72,9 @@ public:
     void setSize(Vec3 size) { reshape(size_, size); }
 
 private:
+    physics::detail::Box shape() const;
     physics::detail::Volume measure() const override;
+    void remeasure(physics::detail::Volume& volume) const override;
 
     Vec3 size_{1};
 };
@@ -90,7 +101,9 @@ public:
     void setHeight(float height) { reshape(height_, height); }
 
 private:
+    physics::detail::Capsule shape() const;
     physics::detail::Volume measure() const override;
+    void remeasure(physics::detail::Volume& volume) const override;
 
     float radius_ = 0.5f;
     float height_ = 2;

@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include "platform/physics/detail/geometry.h"
+#include "platform/physics/detail/volume.h"
 #include "platform/physics/primitives.h"
 #include "support/frames.h"
 #include "support/matchers.h"
@@ -68,29 +69,120 @@ TEST(Physics, CastsAgreeWithClosestPointsOnTiltedAndMirroredSolids)
     }
 }
 
-TEST(Physics, TheGapToABoxIsTheSeparationsDistanceToTheBit)
+TEST(Physics, TheGapToABoxOrACapsuleIsTheSeparationsDistanceToTheBit)
 {
     using physics::detail::Box;
     using physics::detail::Capsule;
     std::mt19937 engine(3);
     std::uniform_real_distribution<float> draw(-3, 3);
     const auto somewhere = [&] { return Vec3{draw(engine), draw(engine), draw(engine)}; };
+    const auto compare = [&](const auto& shape, Vec3 center) {
+        int touching = 0;
+        for (int i = 0; i < 3000; ++i) {
+            // Balls and capsules, from deep inside to well clear, some of them grazing a face.
+            const Vec3 a = center + somewhere() * (i % 3 == 0 ? 0.2f : 1.0f);
+            const Vec3 b = i % 2 == 0 ? a : a + somewhere() * 0.5f;
+            const Capsule probe{a, b, i % 5 == 0 ? 0.0f : 0.1f * static_cast<float>(i % 17)};
+            const float gap = physics::detail::gapBetween(probe, shape);
+            ASSERT_EQ(
+                std::bit_cast<std::uint32_t>(gap),
+                std::bit_cast<std::uint32_t>(physics::detail::separation(probe, shape).distance))
+                << i;
+            touching += gap <= 0;
+        }
+        EXPECT_GT(touching, 500);
+        EXPECT_LT(touching, 2500);
+    };
     const Box box{
         .center = {4, 1, -2}, .axes = mat3_cast(euler(25, 70, 40)), .halfSize = {0.5f, 1.2f, 0.3f}};
-    int touching = 0;
-    for (int i = 0; i < 3000; ++i) {
-        // Balls and capsules, from deep inside to well clear, some of them grazing a face.
-        const Vec3 a = box.center + somewhere() * (i % 3 == 0 ? 0.2f : 1.0f);
-        const Vec3 b = i % 2 == 0 ? a : a + somewhere() * 0.5f;
-        const Capsule probe{a, b, i % 5 == 0 ? 0.0f : 0.1f * static_cast<float>(i % 17)};
-        const float gap = physics::detail::gapBetween(probe, box);
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(gap),
-                  std::bit_cast<std::uint32_t>(physics::detail::separation(probe, box).distance))
-            << i;
-        touching += gap <= 0;
+    compare(box, box.center);
+    // Upright as a figure's hull stands, leaning, and shrunk to a ball.
+    for (const Capsule& capsule :
+         {Capsule{{1, 0.4f, 2}, {1, 1.6f, 2}, 0.4f},
+          Capsule{{-1, 0, 0}, {0.3f, 1.1f, -0.8f}, 0.25f}, Capsule{{2, 1, 1}, {2, 1, 1}, 0.6f}}) {
+        compare(capsule, (capsule.a + capsule.b) / 2.0f);
     }
-    EXPECT_GT(touching, 500);
-    EXPECT_LT(touching, 2500);
+}
+
+/// A volume's every float, so that two can be compared to the bit.
+std::vector<std::uint32_t> bitsOf(const physics::detail::Volume& volume)
+{
+    std::vector<std::uint32_t> bits;
+    const auto add = [&](const auto&... vectors) {
+        for (const Vec3 v : {Vec3(vectors)...}) {
+            for (int i = 0; i < 3; ++i)
+                bits.push_back(std::bit_cast<std::uint32_t>(v[i]));
+        }
+    };
+    add(volume.bounds().center, volume.bounds().extents);
+    if (const auto* capsule = std::get_if<physics::detail::Capsule>(&volume.form())) {
+        add(capsule->a, capsule->b, Vec3(capsule->radius));
+    } else {
+        const auto& box = std::get<physics::detail::Box>(volume.form());
+        add(box.center, box.axes[0], box.axes[1], box.axes[2], box.halfSize);
+    }
+    bits.push_back(static_cast<std::uint32_t>(volume.form().index()));
+    return bits;
+}
+
+TEST(Physics, AVolumeReformedInPlaceIsTheVolumeMadeAfresh)
+{
+    using physics::detail::Box;
+    using physics::detail::Capsule;
+    using physics::detail::Volume;
+    std::mt19937 engine(5);
+    std::uniform_real_distribution<float> draw(-40, 40);
+    const auto somewhere = [&] { return Vec3{draw(engine), draw(engine), draw(engine)}; };
+    Volume capsules(Capsule{});
+    Volume boxes(Box{});
+    Volume turning(Capsule{});  // Takes a capsule and a box in turn.
+    for (int i = 0; i < 2000; ++i) {
+        const Capsule capsule{somewhere(), somewhere() * (i % 3 == 0 ? 0.0f : 0.05f),
+                              std::abs(draw(engine)) / 20};
+        const Box box{somewhere(), mat3_cast(euler(draw(engine) * 4, draw(engine) * 9, 0)),
+                      abs(somewhere()) / 10.0f};
+        capsules.reform(capsule);
+        boxes.reform(box);
+        ASSERT_EQ(bitsOf(capsules), bitsOf(Volume(capsule))) << i;
+        ASSERT_EQ(bitsOf(boxes), bitsOf(Volume(box))) << i;
+        if (i % 2 == 0)
+            turning.reform(capsule);
+        else
+            turning.reform(box);
+        ASSERT_EQ(bitsOf(turning), i % 2 == 0 ? bitsOf(Volume(capsule)) : bitsOf(Volume(box))) << i;
+    }
+}
+
+/// A moving collider is measured again in place; one made where it ends up is measured afresh.
+TEST(Physics, AMovedColliderStandsWhereOneMadeThereStands)
+{
+    std::mt19937 engine(9);
+    std::uniform_real_distribution<float> draw(-30, 30);
+    const Ref<Object> parent = Object::create("Parent");
+    parent->setLocalPose({1, 2, 3}, euler(0, 35, 0), Vec3(1.5f));
+    const std::vector<Ref<Collider>> moving = {
+        addColliderAt<CapsuleCollider>(Vec3(0)), addColliderAt<BoxCollider>(Vec3(0)),
+        Object::create("Child", parent)->add<CapsuleCollider>(),
+        Object::create("Child", parent)->add<BoxCollider>()};
+    for (const Ref<Collider>& collider : moving)
+        collider->setCenter({0, 0.9f, 0});
+    for (int step = 0; step < 300; ++step) {
+        const Vec3 position{draw(engine), draw(engine) / 10, draw(engine)};
+        // Mostly turned about the upright, as figures turn, and now and then tipped over.
+        const Quat rotation = step % 4 == 0 ? euler(draw(engine), draw(engine) * 6, draw(engine))
+                                            : euler(0, draw(engine) * 6, 0);
+        for (const Ref<Collider>& collider : moving) {
+            collider->object()->setPose(position, rotation);
+            (void)collider->bounds();  // Placed at each step, as a crowd is between searches.
+        }
+    }
+    for (const Ref<Collider>& collider : moving) {
+        SCOPED_TRACE(collider->typeName());
+        const Ref<Object> copy = clone(collider->object());
+        copy->setParent(collider->object()->parent(), Keep::LocalPose);
+        const Ref<Collider> fresh = copy->get<Collider>();
+        EXPECT_EQ(bitsOf(collider->volume()), bitsOf(fresh->volume()));
+    }
 }
 
 TEST(Physics, CollidersFollowTheirAncestorsAtOnceAndVanishWithThem)

@@ -174,6 +174,12 @@ Contact separation(const Capsule& probe, const Box& box)
     return {contact.distance, box.toWorld(contact.point), box.axes * contact.normal};
 }
 
+float gapBetween(const Capsule& probe, const Capsule& capsule)
+{
+    const PointPair pair = nearestToSegment(probe, capsule.a, capsule.b);
+    return glm::length(pair.onProbe - pair.onShape) - probe.radius - capsule.radius;
+}
+
 float gapBetween(const Capsule& probe, const Box& box)
 {
     // A ball's ends are one point, which the box's frame takes to one point.

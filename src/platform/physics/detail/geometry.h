@@ -58,7 +58,8 @@ Contact separation(const Capsule& probe, const Box& box);
 Contact separation(const Capsule& probe, const Triangle& triangle);
 
 /// The distance that `separation` gives, to the bit, without the contact's place and normal in the
-/// world: all that an overlap asks of the many boxes that a crowd's queries test.
+/// world: all that an overlap asks of the many shapes that a crowd's queries test.
+float gapBetween(const Capsule& probe, const Capsule& capsule);
 float gapBetween(const Capsule& probe, const Box& box);
 
 bool intersects(const Box& first, const Box& second);

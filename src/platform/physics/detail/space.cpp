@@ -2,6 +2,7 @@
 
 #include "platform/physics/detail/bullet_math.h"
 #include "platform/physics/detail/node_store.h"
+#include "platform/physics/detail/tree_walk.h"
 
 namespace physics::detail {
 namespace {
@@ -23,16 +24,6 @@ bool passes(const Occupant& occupant, Filter filter)
     return (filter.triggers == Triggers::Hit || !occupant.trigger) &&
            (filter.mask == layers::all ||
             layers::contains(filter.mask, occupant.collider->object()->layer()));
-}
-
-template <class Test, class Visit>
-void descend(const btDbvtNode* node, const Test& reaches, const Visit& visit)
-{
-    for (; node && reaches(node->volume); node = node->childs[1]) {
-        if (node->isleaf())
-            return visit(*static_cast<const Occupant*>(node->data));
-        descend(node->childs[0], reaches, visit);
-    }
 }
 
 }  // namespace
@@ -66,13 +57,19 @@ bool Space::ignoreEachOther(const Collider& first, const Collider& second)
                                [&](const Ref<Collider>& it) { return it == &second; });
 }
 
-void Space::noteChange(Collider& collider)
+void Space::enlist(Collider& collider)
 {
     Occupant& occupant = occupantOf(collider);
     occupant.collider = &collider;
     occupant.key = collider.key();
     occupant.trigger = collider.isTrigger();
-    if (!std::exchange(occupant.queued, true))
+    noteChange(collider);
+}
+
+/// Reads only the collider: its occupant is read when it is placed.
+void Space::noteChange(Collider& collider)
+{
+    if (!std::exchange(*collider.queued_, true))
         changed_.emplace_back(collider);
 }
 
@@ -85,8 +82,17 @@ void Space::remove(Collider& collider)
 
 void Space::search(const Bounds& region, Filter filter, Visitor<void(const Occupant&)> visit)
 {
+    settle();
     const btDbvtVolume wanted = toLeafVolume(region, 0);
-    walk([&](const btDbvtVolume& node) { return Intersect(node, wanted); }, filter, visit);
+    const auto reaches = [&](const btDbvtVolume& node) { return Intersect(node, wanted); };
+    const auto pass = [&](const Occupant& occupant) {
+        if (passes(occupant, filter))
+            visit(occupant);
+    };
+    Gatherer gatherer(pass);
+    for (const btDbvt* tree : {&still_, &moving_})
+        gatherer.walk(tree->m_root, reaches);
+    gatherer.finish();
 }
 
 void Space::search(const Path& path, float radius, Filter filter,
@@ -122,11 +128,32 @@ void Space::settle()
 {
     if (changed_.empty())
         return;
-    for (const Ref<Collider>& collider : changed_) {
+    // A crowd's colliders, their occupants and their objects' places each lie apart in memory:
+    // each is asked for a few colliders ahead of its turn, so that many come at once.
+    constexpr std::size_t colliderAhead = 8;
+    constexpr std::size_t partsAhead = 4;
+    constexpr std::size_t leafAhead = 2;
+    const auto coming = [&](std::size_t at) {
+        return at < changed_.size() ? changed_[at].get() : nullptr;
+    };
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+        if (const Collider* next = coming(i + colliderAhead)) {
+            __builtin_prefetch(next);
+            __builtin_prefetch(&next->occupant_);
+        }
+        if (const Collider* next = coming(i + partsAhead)) {
+            __builtin_prefetch(next->occupant_->get());
+            if (const Object* owner = next->object().get())
+                owner->prefetchPlace();
+        }
+        if (const Collider* next = coming(i + leafAhead); next && *next->occupant_) {
+            __builtin_prefetch((*next->occupant_)->leaf);
+        }
+        const Ref<Collider>& collider = changed_[i];
         if (!collider)
             continue;
+        *collider->queued_ = false;
         Occupant& occupant = occupantOf(*collider);
-        occupant.queued = false;
         if (occupant.collider)
             place(occupant);
     }
@@ -144,7 +171,7 @@ void Space::settle()
 void Space::place(Occupant& occupant)
 {
     const Bounds before = occupant.volume.bounds();
-    occupant.volume = occupant.collider->measure();
+    occupant.collider->remeasure(occupant.volume);
     const Bounds& bounds = occupant.volume.bounds();
     const bool shifted = bounds.center != before.center || bounds.extents != before.extents;
     if (std::exchange(occupant.placed, true) && shifted && !occupant.hasMoved) {

@@ -17,7 +17,6 @@ struct alignas(cacheLineSize) Occupant {
     /// The collider's own flag, kept here so that a search can pass over triggers without
     /// reading the collider.
     bool trigger = false;
-    bool queued = false;
     bool placed = false;
     bool hasMoved = false;
     Volume volume;
@@ -43,6 +42,9 @@ public:
     static const Volume& volumeOf(const Collider& collider);
     static bool ignoreEachOther(const Collider& first, const Collider& second);
 
+    /// Takes in a collider that has come to run, to be placed at the next search.
+    void enlist(Collider& collider);
+    /// Notes that a running collider has moved or changed shape.
     void noteChange(Collider& collider);
     void remove(Collider& collider);
 

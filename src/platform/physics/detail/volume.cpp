@@ -173,7 +173,7 @@ bool Volume::overlaps(const Capsule& probe) const
     return std::visit(
         Overloads{[&](const PlacedMesh& placed) { return touchesMesh(placed, probe); },
                   [&](const Box& box) { return gapBetween(probe, box) <= 0; },
-                  [&](const Capsule& capsule) { return separation(probe, capsule).distance <= 0; }},
+                  [&](const Capsule& capsule) { return gapBetween(probe, capsule) <= 0; }},
         form_);
 }
 

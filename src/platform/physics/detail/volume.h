@@ -31,6 +31,20 @@ public:
     Volume() = default;
     explicit Volume(Form form);
 
+    /// Takes a new shape of a convex form, as `Volume(shape)` would, in place: a moving collider
+    /// keeps its form, and need not build a volume to copy in.
+    template <class Convex>
+        requires std::is_same_v<Convex, Capsule> || std::is_same_v<Convex, Box>
+    void reform(const Convex& shape)
+    {
+        if (auto* kept = std::get_if<Convex>(&form_)) {
+            *kept = shape;
+            bounds_ = boundsOf(*kept);
+        } else {
+            *this = Volume(shape);
+        }
+    }
+
     const Form& form() const { return form_; }
     const Bounds& bounds() const { return bounds_; }
     /// A bare point, or a shape at no finite place. It collides with nothing.
