@@ -5,7 +5,6 @@
 #include "platform/scene/scenes.h"
 
 #include <array>
-#include <span>
 
 namespace {
 
@@ -121,19 +120,8 @@ void DirectSteering::keepApart(const Object& body)
     ayrisma = Vec3(0);
     const Vec3 here = body.position();
     std::array<Ref<Collider>, mostNeighbours> buffer;
-    const std::span<Ref<Collider>> neighbours =
-        physics::overlapSphere(here, scanRadius, buffer, layers::all, Triggers::Ignore);
-    // Each neighbour's collider, and then its object's place, lie apart from the others': all are
-    // asked for before the first is read.
-    for (const Ref<Collider>& collider : neighbours)
-        __builtin_prefetch(collider.get());
-    for (const Ref<Collider>& collider : neighbours) {
-        if (const Collider* it = collider.get()) {
-            if (const Object* other = it->object().get())
-                other->prefetchPlace();
-        }
-    }
-    for (const Ref<Collider>& collider : neighbours) {
+    for (const Ref<Collider>& collider :
+         physics::overlapSphere(here, scanRadius, buffer, layers::all, Triggers::Ignore)) {
         const Object& other = *collider->object();
         if (other.isWithin(body))
             continue;

@@ -128,28 +128,7 @@ void Space::settle()
 {
     if (changed_.empty())
         return;
-    // A crowd's colliders, their occupants and their objects' places each lie apart in memory:
-    // each is asked for a few colliders ahead of its turn, so that many come at once.
-    constexpr std::size_t colliderAhead = 8;
-    constexpr std::size_t partsAhead = 4;
-    constexpr std::size_t leafAhead = 2;
-    const auto coming = [&](std::size_t at) {
-        return at < changed_.size() ? changed_[at].get() : nullptr;
-    };
-    for (std::size_t i = 0; i < changed_.size(); ++i) {
-        if (const Collider* next = coming(i + colliderAhead)) {
-            __builtin_prefetch(next);
-            __builtin_prefetch(&next->occupant_);
-        }
-        if (const Collider* next = coming(i + partsAhead)) {
-            __builtin_prefetch(next->occupant_->get());
-            if (const Object* owner = next->object().get())
-                owner->prefetchPlace();
-        }
-        if (const Collider* next = coming(i + leafAhead); next && *next->occupant_) {
-            __builtin_prefetch((*next->occupant_)->leaf);
-        }
-        const Ref<Collider>& collider = changed_[i];
+    for (const Ref<Collider>& collider : changed_) {
         if (!collider)
             continue;
         *collider->queued_ = false;
