@@ -17,6 +17,10 @@
 #define TREE_ARENA_POISONS 1
 #endif
 #endif
+#if __has_include(<valgrind/memcheck.h>)
+#include <valgrind/memcheck.h>
+#define TREE_ARENA_TELLS_MEMCHECK 1
+#endif
 
 namespace {
 
@@ -28,10 +32,15 @@ constexpr std::uint32_t blockAlignment = 64;
 /// Anything larger comes from the heap, so that a chunk holds many figures.
 constexpr std::size_t largestEntity = chunkSize / 16;
 
+// The sanitizer and memcheck are told what is handed out and what is freed, as the heap tells
+// them, so that a read of a freed part or of one never written is caught here too.
 void poison([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t size)
 {
 #ifdef TREE_ARENA_POISONS
     __asan_poison_memory_region(memory, size);
+#endif
+#ifdef TREE_ARENA_TELLS_MEMCHECK
+    VALGRIND_MAKE_MEM_NOACCESS(memory, size);
 #endif
 }
 
@@ -39,6 +48,9 @@ void unpoison([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t 
 {
 #ifdef TREE_ARENA_POISONS
     __asan_unpoison_memory_region(memory, size);
+#endif
+#ifdef TREE_ARENA_TELLS_MEMCHECK
+    VALGRIND_MAKE_MEM_UNDEFINED(memory, size);
 #endif
 }
 
