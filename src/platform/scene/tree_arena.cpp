@@ -14,6 +14,7 @@
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #define TREE_ARENA_POISONS 1
 #endif
 #endif
@@ -41,6 +42,19 @@ void poison([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t si
 #endif
 #ifdef TREE_ARENA_TELLS_MEMCHECK
     VALGRIND_MAKE_MEM_NOACCESS(memory, size);
+#endif
+}
+
+/// The leak checker looks for what the heap's blocks are held by only in the memory it knows: the
+/// parts that live here hold their lists and names on the heap.
+void watchForHeld([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t size,
+                  [[maybe_unused]] bool held)
+{
+#ifdef TREE_ARENA_POISONS
+    if (held)
+        __lsan_register_root_region(memory, size);
+    else
+        __lsan_unregister_root_region(memory, size);
 #endif
 }
 
@@ -210,6 +224,7 @@ private:
         }
         // Only what is handed out may be read, so that a handle kept too long is caught.
         poison(base_ + static_cast<std::size_t>(index) * chunkSize, chunkSize);
+        watchForHeld(base_ + static_cast<std::size_t>(index) * chunkSize, chunkSize, true);
         return index;
     }
 
@@ -291,6 +306,7 @@ private:
         if (current_ == index)
             current_ = -1;
         char* const memory = base_ + static_cast<std::size_t>(index) * chunkSize;
+        watchForHeld(memory, chunkSize, false);
         madvise(memory, chunkSize, MADV_DONTNEED);
         freeChunks_.push_back(index);
     }
