@@ -14,8 +14,13 @@
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #define TREE_ARENA_POISONS 1
 #endif
+#endif
+#if __has_include(<valgrind/memcheck.h>)
+#include <valgrind/memcheck.h>
+#define TREE_ARENA_TELLS_MEMCHECK 1
 #endif
 
 namespace {
@@ -28,10 +33,28 @@ constexpr std::uint32_t blockAlignment = 64;
 /// Anything larger comes from the heap, so that a chunk holds many figures.
 constexpr std::size_t largestEntity = chunkSize / 16;
 
+// The sanitizer and memcheck are told what is handed out and what is freed, as the heap tells
+// them, so that a read of a freed part or of one never written is caught here too.
 void poison([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t size)
 {
 #ifdef TREE_ARENA_POISONS
     __asan_poison_memory_region(memory, size);
+#endif
+#ifdef TREE_ARENA_TELLS_MEMCHECK
+    VALGRIND_MAKE_MEM_NOACCESS(memory, size);
+#endif
+}
+
+/// The leak checker looks for what the heap's blocks are held by only in the memory it knows: the
+/// parts that live here hold their lists and names on the heap.
+void watchForHeld([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t size,
+                  [[maybe_unused]] bool held)
+{
+#ifdef TREE_ARENA_POISONS
+    if (held)
+        __lsan_register_root_region(memory, size);
+    else
+        __lsan_unregister_root_region(memory, size);
 #endif
 }
 
@@ -39,6 +62,9 @@ void unpoison([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t 
 {
 #ifdef TREE_ARENA_POISONS
     __asan_unpoison_memory_region(memory, size);
+#endif
+#ifdef TREE_ARENA_TELLS_MEMCHECK
+    VALGRIND_MAKE_MEM_UNDEFINED(memory, size);
 #endif
 }
 
@@ -198,6 +224,7 @@ private:
         }
         // Only what is handed out may be read, so that a handle kept too long is caught.
         poison(base_ + static_cast<std::size_t>(index) * chunkSize, chunkSize);
+        watchForHeld(base_ + static_cast<std::size_t>(index) * chunkSize, chunkSize, true);
         return index;
     }
 
@@ -279,6 +306,7 @@ private:
         if (current_ == index)
             current_ = -1;
         char* const memory = base_ + static_cast<std::size_t>(index) * chunkSize;
+        watchForHeld(memory, chunkSize, false);
         madvise(memory, chunkSize, MADV_DONTNEED);
         freeChunks_.push_back(index);
     }
