@@ -131,11 +131,11 @@ void Animator::fetchAhead(const Animator& animator, RunListAhead stage)
         place.prefetchParentPlace();
         if ((animator.seenLast_ || animator.readLast_) && animator.firstRenderer_) {
             // Most figures have one renderer: what the seen test reads of it and of its object,
-            // straight from their addresses.
+            // straight from their addresses. These are only asked for, never read: a renderer
+            // or its object may have gone since the animator bound them.
             __builtin_prefetch(animator.firstRenderer_);
             __builtin_prefetch(animator.firstRendererBounds_);
             __builtin_prefetch(animator.firstRendererObject_);
-            animator.firstRendererObject_->prefetchPlace();
         }
         if (animator.seenLast_ && animator.hasRenderers_) {
             // The seen test reads each renderer's handle before the renderer.
