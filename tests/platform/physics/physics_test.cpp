@@ -405,6 +405,73 @@ TEST(Physics, OverlapsFollowACrowdThatStepsAndThinsBetweenFrames)
     }
 }
 
+/// The quick look at the few triangles over or under a probe's centre gives what a search of the
+/// mesh's tree gives, over grounds placed plainly, turned, scaled and mirrored, and a solid.
+TEST(Physics, AMeshIsTouchedJustWhenASearchOfItsTreeFindsItTouched)
+{
+    using physics::detail::Capsule;
+    using physics::detail::PlacedMesh;
+    using physics::detail::Triangle;
+    using physics::detail::TriangleMesh;
+    // Rolling hills with a cliff across them, uneven cells, and a ledge that hangs over the cliff's
+    // foot, so that some points stand over more than one layer of ground.
+    constexpr int side = 30;
+    std::vector<Vec3> vertices;
+    std::vector<int> indices;
+    for (int row = 0; row <= side; ++row) {
+        for (int column = 0; column <= side; ++column) {
+            const float x = 1.3f * static_cast<float>(column) - 20 + (column == 12 ? 1.9f : 0.0f);
+            const float z = 0.9f * static_cast<float>(row) - 13;
+            const int here = countOf(vertices);
+            vertices.emplace_back(x, hillHeight(x, z) + (column >= 12 ? 3.0f : 0.0f), z);
+            if (row < side && column < side)
+                indices.insert(indices.end(), {here, here + side + 1, here + 1, here + 1,
+                                               here + side + 1, here + side + 2});
+        }
+    }
+    const auto ground = std::make_shared<const TriangleMesh>(vertices, indices, false);
+    const struct {
+        std::shared_ptr<const TriangleMesh> mesh;
+        Mat4 placement;
+    } cases[] = {
+        {ground, Mat4(1)},
+        {ground, placement({5, -2, 3}, euler(8, 35, -4), {2, 1, 1.5f})},
+        {ground, placement({-3, 1, 0}, euler(0, -60, 0), {-1.5f, 1, 1})},
+        {TriangleMesh::unitCylinder(), placement({1, 2, -1}, euler(20, 0, 10), {3, 2, 3})},
+    };
+    std::mt19937 engine(13);
+    std::uniform_real_distribution<float> draw(-1, 1);
+    for (const auto& [mesh, where] : cases) {
+        const PlacedMesh placed(mesh, where);
+        const physics::detail::Volume volume{PlacedMesh(placed)};
+        const Bounds& bounds = volume.bounds();
+        int touching = 0;
+        int quickly = 0;
+        for (int i = 0; i < 4000; ++i) {
+            // Over the whole footprint and a little beyond it, from under the lowest point to over
+            // the highest; balls of every size, and capsules upright and lying.
+            const Vec3 a = bounds.center +
+                           bounds.extents * 1.2f * Vec3(draw(engine), draw(engine), draw(engine));
+            const Vec3 b = i % 3 == 0 ? a : a + Vec3(draw(engine), 2 * draw(engine), draw(engine));
+            const Capsule probe{a, b, i % 7 == 0 ? 0.0f : 2.5f * std::abs(draw(engine))};
+            const bool touches = volume.overlaps(probe);
+            ASSERT_EQ(touches, physics::detail::touchesBySearch(placed, probe)) << i;
+            touching += touches;
+            const bool mirrored = glm::determinant(glm::mat3(where)) < 0;
+            quickly += mesh->anyOver(transformPoint(placed.toLocal(), a), [&](const Triangle& t) {
+                const Triangle face{transformPoint(where, t.a),
+                                    transformPoint(where, mirrored ? t.c : t.b),
+                                    transformPoint(where, mirrored ? t.b : t.c)};
+                return physics::detail::separation(probe, face).distance <= 0;
+            });
+        }
+        EXPECT_GT(touching, 150);
+        EXPECT_LT(touching, 3850);
+        // Most of those that touch are told by the few triangles about their centres.
+        EXPECT_GT(quickly, touching / 2);
+    }
+}
+
 TEST(Physics, TerrainHasNoCracksAndIsHitOnlyFromAbove)
 {
     addHills()->object()->setLocalScale({2, 1, 2});

@@ -5,6 +5,9 @@
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace physics::detail {
 namespace {
 
@@ -73,6 +76,59 @@ TriangleMesh::TriangleMesh(std::vector<Vec3> vertices, std::vector<int> indices,
     tree_ = std::make_unique<btBvhTriangleMeshShape>(view_.get(), true);
     bounds_ =
         Bounds::between(fromBullet(tree_->getLocalAabbMin()), fromBullet(tree_->getLocalAabbMax()));
+    layFootprints();
+}
+
+void TriangleMesh::layFootprints()
+{
+    if (!isFinite(bounds_.min()) || !isFinite(bounds_.max()))
+        return;
+    const auto across = [](Vec3 point) { return Vec2(point.x, point.z); };
+    const Vec2 start = across(bounds_.min());
+    const Vec2 size = across(bounds_.max()) - start;
+    // About a cell for each two triangles, as a ground's grid lays them, and square where the
+    // footprint allows.
+    constexpr float narrowest = 1e-3f;
+    constexpr int most = 1024;
+    const int triangles = static_cast<int>(indices_.size() / 3);
+    const float side = std::sqrt(std::max(size.x, narrowest) * std::max(size.y, narrowest) * 2 /
+                                 static_cast<float>(triangles));
+    const auto cellsAlong = [&](float length) {
+        return length > 0 ? std::clamp(static_cast<int>(std::ceil(length / side)), 1, most) : 1;
+    };
+    columns_ = cellsAlong(size.x);
+    rows_ = cellsAlong(size.y);
+    gridStart_ = start;
+    cellsPerMetre_ = {size.x > 0 ? static_cast<float>(columns_) / size.x : 0.0f,
+                      size.y > 0 ? static_cast<float>(rows_) / size.y : 0.0f};
+
+    const auto cellOf = [&](Vec2 point) {
+        const Vec2 at = glm::floor((point - gridStart_) * cellsPerMetre_);
+        return glm::ivec2(std::clamp(static_cast<int>(at.x), 0, columns_ - 1),
+                          std::clamp(static_cast<int>(at.y), 0, rows_ - 1));
+    };
+    const auto forEachCell = [&](int first, const auto& take) {
+        Vec2 low = across(vertices_[indices_[first]]);
+        Vec2 high = low;
+        for (int corner = 1; corner < 3; ++corner) {
+            low = glm::min(low, across(vertices_[indices_[first + corner]]));
+            high = glm::max(high, across(vertices_[indices_[first + corner]]));
+        }
+        const glm::ivec2 from = cellOf(low);
+        const glm::ivec2 to = cellOf(high);
+        for (int row = from.y; row <= to.y; ++row) {
+            for (int column = from.x; column <= to.x; ++column)
+                take(row * columns_ + column);
+        }
+    };
+    cellStarts_.assign(std::size_t(columns_ * rows_) + 1, 0);
+    for (int first = 0; first < 3 * triangles; first += 3)
+        forEachCell(first, [&](int cell) { ++cellStarts_[std::size_t(cell) + 1]; });
+    std::partial_sum(cellStarts_.begin(), cellStarts_.end(), cellStarts_.begin());
+    cellTriangles_.resize(std::size_t(cellStarts_.back()));
+    std::vector<int> filled(cellStarts_.begin(), cellStarts_.end() - 1);
+    for (int first = 0; first < 3 * triangles; first += 3)
+        forEachCell(first, [&](int cell) { cellTriangles_[std::size_t(filled[cell]++)] = first; });
 }
 
 TriangleMesh::~TriangleMesh() = default;
@@ -101,6 +157,24 @@ void TriangleMesh::forEachTriangle(const Bounds& region, Visitor<void(const Tria
 {
     TriangleRelay relay(visit);
     tree_->processAllTriangles(&relay, toBullet(region.min()), toBullet(region.max()));
+}
+
+bool TriangleMesh::anyOver(Vec3 point, Visitor<bool(const Triangle&)> test) const
+{
+    const Vec2 at = (Vec2(point.x, point.z) - gridStart_) * cellsPerMetre_;
+    // Written so that a point at no finite place lies outside.
+    if (!(at.x >= 0 && at.x < static_cast<float>(columns_) && at.y >= 0 &&
+          at.y < static_cast<float>(rows_)) ||
+        cellStarts_.empty())
+        return false;
+    const auto cell = std::size_t(static_cast<int>(at.y) * columns_ + static_cast<int>(at.x));
+    for (int i = cellStarts_[cell]; i < cellStarts_[cell + 1]; ++i) {
+        const int first = cellTriangles_[std::size_t(i)];
+        if (test({vertices_[indices_[first]], vertices_[indices_[first + 1]],
+                  vertices_[indices_[first + 2]]}))
+            return true;
+    }
+    return false;
 }
 
 std::optional<Contact> TriangleMesh::castRay(const Path& ray) const

@@ -35,13 +35,30 @@ public:
     /// The first front face on the ray. Distances count in lengths of the ray's direction.
     std::optional<Contact> castRay(const Path& ray) const;
 
+    /// Whether `test` holds for one of the few triangles whose footprints across x and z cover the
+    /// point's, found without the tree: a point on a ground lies over them. False says nothing of
+    /// the other triangles.
+    bool anyOver(Vec3 point, Visitor<bool(const Triangle&)> test) const;
+
 private:
+    /// Lays each triangle's footprint, the box round it across x and z, on a grid of cells.
+    void layFootprints();
+
     std::vector<Vec3> vertices_;
     std::vector<int> indices_;
     bool solid_;
     Bounds bounds_;
     std::unique_ptr<btTriangleIndexVertexArray> view_;
     std::unique_ptr<btBvhTriangleMeshShape> tree_;
+
+    Vec2 gridStart_{0};
+    Vec2 cellsPerMetre_{0};
+    int columns_ = 1;
+    int rows_ = 1;
+    /// Where each cell's triangles begin in `cellTriangles_`, and one past the last cell's end.
+    std::vector<int> cellStarts_;
+    /// Each triangle by the place of its first corner in `indices_`.
+    std::vector<int> cellTriangles_;
 };
 
 }  // namespace physics::detail

@@ -30,14 +30,25 @@ Box boxAround(const Volume::Form& form)
     return box;
 }
 
+bool isMirrored(const PlacedMesh& placed)
+{
+    return glm::determinant(glm::mat3(placed.toWorld())) < 0;
+}
+
+/// A triangle of the mesh where it stands, still facing outwards.
+Triangle inWorld(const PlacedMesh& placed, bool mirrored, const Triangle& local)
+{
+    return {transformPoint(placed.toWorld(), local.a),
+            transformPoint(placed.toWorld(), mirrored ? local.c : local.b),
+            transformPoint(placed.toWorld(), mirrored ? local.b : local.c)};
+}
+
 void visitSurface(const PlacedMesh& placed, const Bounds& region,
                   Visitor<void(const Triangle&)> visit)
 {
-    const bool mirrored = glm::determinant(glm::mat3(placed.toWorld())) < 0;
+    const bool mirrored = isMirrored(placed);
     placed.mesh->forEachTriangle(region.transformed(placed.toLocal()), [&](const Triangle& local) {
-        visit({transformPoint(placed.toWorld(), local.a),
-               transformPoint(placed.toWorld(), mirrored ? local.c : local.b),
-               transformPoint(placed.toWorld(), mirrored ? local.b : local.c)});
+        visit(inWorld(placed, mirrored, local));
     });
 }
 
@@ -92,22 +103,23 @@ std::optional<Contact> nearestOnMesh(const PlacedMesh& placed, const Capsule& pr
     return best;
 }
 
+/// Whether the probe touches one of the few triangles that its first cap's centre stands over or
+/// under. A probe on the ground touches the first of them, and no search of the tree is needed.
+/// Any triangle that it touches lies in the tree's answer to the probe's region, so a yes here is
+/// the search's own yes.
+bool touchesOverOrUnder(const PlacedMesh& placed, const Capsule& probe)
+{
+    const bool mirrored = isMirrored(placed);
+    return placed.mesh->anyOver(transformPoint(placed.toLocal(), probe.a),
+                                [&](const Triangle& local) {
+                                    const Triangle face = inWorld(placed, mirrored, local);
+                                    return separation(probe, face).distance <= 0;
+                                });
+}
+
 bool touchesMesh(const PlacedMesh& placed, const Capsule& probe)
 {
-    bool touches = encloses(placed, probe.a);
-    const auto searchWithin = [&](float radius) {
-        if (touches)
-            return;
-        visitSurface(placed, boundsOf(Capsule{probe.a, probe.b, radius}),
-                     [&](const Triangle& face) {
-                         touches = touches || separation(probe, face).distance <= 0;
-                     });
-    };
-    // Most probes stand on the ground, and the few triangles at their core settle the matter.
-    constexpr float coreRadius = 0.1f;
-    searchWithin(coreRadius);
-    searchWithin(probe.radius);
-    return touches;
+    return touchesOverOrUnder(placed, probe) || touchesBySearch(placed, probe);
 }
 
 std::optional<Contact> castRayAtMesh(const PlacedMesh& placed, const Path& ray)
@@ -147,6 +159,24 @@ std::optional<Contact> sweepMesh(const PlacedMesh& placed, const Bounds& bounds,
 }
 
 }  // namespace
+
+bool touchesBySearch(const PlacedMesh& placed, const Capsule& probe)
+{
+    bool touches = encloses(placed, probe.a);
+    const auto searchWithin = [&](float radius) {
+        if (touches)
+            return;
+        visitSurface(placed, boundsOf(Capsule{probe.a, probe.b, radius}),
+                     [&](const Triangle& face) {
+                         touches = touches || separation(probe, face).distance <= 0;
+                     });
+    };
+    // Most probes stand on the ground, and the few triangles at their core settle the matter.
+    constexpr float coreRadius = 0.1f;
+    searchWithin(coreRadius);
+    searchWithin(probe.radius);
+    return touches;
+}
 
 PlacedMesh::PlacedMesh(std::shared_ptr<const TriangleMesh> triangles, const Mat4& placement)
     : mesh(std::move(triangles)),

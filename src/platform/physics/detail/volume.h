@@ -72,6 +72,10 @@ private:
     Form form_;
 };
 
+/// Whether a probe touches a placed mesh, found by a search of the mesh's tree alone: the answer
+/// that a volume's overlap gives, by the longer way.
+bool touchesBySearch(const PlacedMesh& placed, const Capsule& probe);
+
 /// The box that holds everything a sweep passes through.
 Bounds boundsOf(const Sweep& sweep);
 
