@@ -13,8 +13,12 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 namespace {
+
+/// The brain's lines that a chase reads in every frame.
+constexpr std::size_t chaseLines = 4;
 
 constexpr float growlRange = 22;
 constexpr int growlPriority = 220;
@@ -222,6 +226,12 @@ ZeminBellegi& zeminBellegi()
 float EnemyAI::ZeminYuksekligi(float x, float z)
 {
     using Yukseklik = float (*)(float, float);
+    // Over the drawn ground its corners answer at once, and sooner than a height remembered: the
+    // crowd stands on a few of the ground's cells, where the heights remembered lie scattered by
+    // point, each a read of its own from memory. The table holds what these corners gave, as it
+    // is emptied whenever the ground is drawn, so either way the height is the same to the bit.
+    if (const std::optional<float> drawn = ArenaUretici::CizilenYukseklik(x, z))
+        return *drawn;
     // The heights are those of the ground as it is drawn, which the function's only at its
     // samples. An arena publishes a plain function of its layout; anything else, as in tests, is
     // asked every time.
@@ -254,6 +264,20 @@ bool EnemyAI::IsLiving() const
     return health && !health->IsDead();
 }
 
+void EnemyAI::AskAhead() const
+{
+    // In a crowd each brain comes from memory again in each frame, a line at a time as the step
+    // reaches it, and its health lies apart: asked for at once, the lines wait together.
+    static_assert(sizeof(EnemyAI) >= chaseLines * cacheLineSize);
+    const auto* here = reinterpret_cast<const char*>(this);
+    for (std::size_t line = 1; line < chaseLines; ++line)
+        __builtin_prefetch(here + line * cacheLineSize);
+    if (const HealthSystem* can = health.get()) {
+        __builtin_prefetch(can);
+        __builtin_prefetch(reinterpret_cast<const char*>(can) + cacheLineSize);
+    }
+}
+
 bool EnemyAI::IsAggro() const
 {
     return state != State::Idle && IsLiving();
@@ -281,7 +305,10 @@ void EnemyAI::HaltAgent()
 
 void EnemyAI::onUpdate()
 {
-    if (StepStagger() || StepStun() || !player || !IsLiving())
+    AskAhead();
+    // Neither the stagger's step nor the stun's kills it.
+    const bool living = IsLiving();
+    if (StepStagger(living) || StepStun(living) || !player || !living)
         return;
 
     const float distance = length(player->position() - position());

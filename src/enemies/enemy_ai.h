@@ -24,9 +24,10 @@ public:
     static inline std::vector<Ref<EnemyAI>> Aktifler;
     /// The endless arena's ground height at (x, z); empty in the campaign.
     static inline std::function<float(float, float)> SonsuzZemin;
-    /// The height of the ground that the player sees, where `SonsuzZemin` is published, remembered
-    /// by point: the steering asks where an enemy steps, and its shadow asks again there. A point
-    /// is the same only to the last bit.
+    /// The height of the ground that the player sees, where `SonsuzZemin` is published: read from
+    /// the drawn ground's corners over it, and elsewhere remembered by point, since the steering
+    /// asks where an enemy steps and its shadow asks again there. A point is the same only to the
+    /// last bit.
     static float ZeminYuksekligi(float x, float z);
     /// Forgets the heights remembered, as an arena must whenever it lays its ground out anew or
     /// draws it.
@@ -179,6 +180,7 @@ private:
     void onDisable() override;
 
     bool IsLiving() const;
+    void AskAhead() const;
     bool OnMesh() const;
     Vec3 Eyes() const { return position() + Vec3(0, 1.2f, 0); }
     Vec3 PlayersChest() const { return player->position() + Vec3(0, 0.8f, 0); }
@@ -212,9 +214,9 @@ private:
     void Enrage();
     bool HealthAtMost(float fraction) const;
     bool ShouldStagger() const;
-    bool StepStagger();
+    bool StepStagger(bool living);
     void ExitStagger();
-    bool StepStun();
+    bool StepStun(bool living);
 
     int aktifIndeks = -1;  ///< Its place in `Aktifler`.
     float baseAcceleration = 0;

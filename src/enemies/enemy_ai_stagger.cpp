@@ -80,9 +80,9 @@ bool EnemyAI::ShouldStagger() const
 }
 
 /// True while the window takes up the frame.
-bool EnemyAI::StepStagger()
+bool EnemyAI::StepStagger(bool living)
 {
-    if (!IsLiving())
+    if (!living)
         return false;
     if (ilkHasarZamani < 0 && health->currentHealth < health->maxHealth)
         ilkHasarZamani = clocks::now();
@@ -148,9 +148,9 @@ void EnemyAI::Sersemlet(float sure)
 }
 
 /// True while a stun takes up the frame.
-bool EnemyAI::StepStun()
+bool EnemyAI::StepStun(bool living)
 {
-    if (!Sersem() || !IsLiving()) {
+    if (!Sersem() || !living) {
         if (sersemHalka)
             destroy(std::exchange(sersemHalka, {}));
         return false;

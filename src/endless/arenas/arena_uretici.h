@@ -38,6 +38,11 @@ public:
     };
     /// Empty where no arena has drawn its ground.
     static std::optional<Izgara> CizilenIzgara();
+    /// The height at (x, z) of the ground as the arena draws it. Its mesh samples the height
+    /// function at its cells' corners, and between them its faces stand above or below the
+    /// function, on the dunes by more than a metre. Empty off the drawn ground, and where no arena
+    /// has drawn one.
+    static std::optional<float> CizilenYukseklik(float x, float z);
 
 protected:
     struct Atmosfer {
@@ -75,12 +80,6 @@ protected:
                                  bool (*serbest)(arazi::Kutup)) const;
 
 private:
-    /// The height at (x, z) of the ground as the arena draws it. Its mesh samples the height
-    /// function at its cells' corners, and between them its faces stand above or below the
-    /// function, on the dunes by more than a metre. Empty off the drawn ground, and where no arena
-    /// has drawn one.
-    static std::optional<float> CizilenYukseklik(float x, float z);
-
     /// The drawn ground: the arena that drew it, and the heights of its cells' corners, row by row
     /// from the lowest z, as its mesh lays them.
     struct CizilenZemin {

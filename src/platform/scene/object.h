@@ -7,6 +7,7 @@
 #include "platform/scene/layers.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,9 +92,12 @@ class alignas(cacheLineSize) Object final : public Entity {
 
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
-    /// Those of `components_` that asked to hear of pose changes, in the same order. Only these
-    /// are touched when the pose changes: the others would only be read from memory to do nothing.
-    std::vector<Component*> poseWatchers_;
+    /// The first of `components_` that asked to hear of pose changes, and the others after it in
+    /// the same order. Only these are touched when the pose changes: the others would only be
+    /// read from memory to do nothing. Nearly every object has one at most, a figure its
+    /// collider, which a move then reaches from this line without reading a list of its own.
+    Component* poseWatcher_ = nullptr;
+    std::unique_ptr<std::vector<Component*>> laterPoseWatchers_;
     bool template_ = false;
     bool persistent_ = false;
     bool dying_ = false;
@@ -324,6 +328,7 @@ private:
     void refreshWorldPose() const;
     void markTreeStale();
     void listPoseWatchers();
+    void forgetPoseWatchers();
     std::vector<Object*>& siblings() const;
     void link(Object* parent);
     void unlink();

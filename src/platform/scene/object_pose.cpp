@@ -1,5 +1,7 @@
 #include "platform/scene/component.h"
 
+#include <cstring>
+
 namespace {
 
 /// Undoes a scale. An axis that was scaled to nothing gives 0.
@@ -34,8 +36,13 @@ void Object::setPosition(Vec3 position)
 
 void Object::setRotation(Quat rotation)
 {
-    setLocalRotation(
-        glm::normalize(parent_ ? conjugate(parent_->rotation()) * rotation : rotation));
+    const Quat local =
+        glm::normalize(parent_ ? conjugate(parent_->rotation()) * rotation : rotation);
+    // A figure that turns to a still mark comes to rest on the same bits, frame after frame:
+    // writing them again would only mark its tree stale and call its watchers for nothing.
+    if (std::memcmp(&local, &localRotation_, sizeof(Quat)) == 0)
+        return;
+    setLocalRotation(local);
 }
 
 void Object::setPose(Vec3 position, Quat rotation)
@@ -100,18 +107,36 @@ Vec3 Object::positionUnkept() const
 
 void Object::listPoseWatchers()
 {
-    poseWatchers_.clear();
+    forgetPoseWatchers();
     for (Component* component : components_) {
-        if (component->watchesPose_)
-            poseWatchers_.push_back(component);
+        if (!component->watchesPose_)
+            continue;
+        if (!poseWatcher_) {
+            poseWatcher_ = component;
+            continue;
+        }
+        if (!laterPoseWatchers_)
+            laterPoseWatchers_ = std::make_unique<std::vector<Component*>>();
+        laterPoseWatchers_->push_back(component);
     }
+}
+
+void Object::forgetPoseWatchers()
+{
+    poseWatcher_ = nullptr;
+    laterPoseWatchers_.reset();
 }
 
 void Object::markTreeStale()
 {
     worldPoseStale_ = true;
-    for (Component* component : poseWatchers_)
-        component->onTransformChanged();
+    if (poseWatcher_) {
+        poseWatcher_->onTransformChanged();
+        if (laterPoseWatchers_) {
+            for (Component* component : *laterPoseWatchers_)
+                component->onTransformChanged();
+        }
+    }
     // Most children of a moving figure are still stale from its last move, as nothing has asked
     // for their pose since: then they are not read at all.
     if (!childPoseFresh_)

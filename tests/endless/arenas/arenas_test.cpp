@@ -144,6 +144,39 @@ TEST_P(EveryArena, ARebuiltArenaForgetsTheHeightsRememberedOfTheOldOne)
     destroyNow(arena);
 }
 
+// The enemies read the drawn ground's corners where it lies under them, and the heights remembered
+// beyond it: each the height that the player sees there, to the bit, however often it is asked.
+TEST_P(EveryArena, TheEnemiesGroundIsTheGroundThatIsSeenToTheBitOnAndOffTheDrawnGround)
+{
+    const Ref<Object> arena = buildArena(GetParam());
+    const std::optional<ArenaUretici::Izgara> grid = ArenaUretici::CizilenIzgara();
+    ASSERT_TRUE(grid);
+    const float reach = 1.3f * std::abs(grid->ilk);
+    Random random(GetParam() + 5);
+    std::vector<Vec2> points;
+    for (int i = 0; i < 4000; ++i)
+        points.emplace_back(random.range(-reach, reach), random.range(-reach, reach));
+    // Corners and lines of the cells, where the two triangles of a cell meet.
+    for (int i = 0; i < 200; ++i) {
+        const auto line = [&] { return grid->ilk + grid->hucre * float(random.rangeInt(0, 40)); };
+        points.emplace_back(line(), line());
+        points.emplace_back(line(), random.range(-reach, reach));
+    }
+    std::array<int, 2> onAndOff{};
+    for (int round = 0; round < 2; ++round) {
+        for (const Vec2 p : points) {
+            const float seen = ArenaUretici::GorunenYukseklik(p.x, p.y);
+            const float enemies = EnemyAI::ZeminYuksekligi(p.x, p.y);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(enemies), std::bit_cast<std::uint32_t>(seen))
+                << p.x << " " << p.y;
+            ++onAndOff[ArenaUretici::CizilenYukseklik(p.x, p.y) ? 0 : 1];
+        }
+    }
+    EXPECT_GT(onAndOff[0], 2000);
+    EXPECT_GT(onAndOff[1], 2000);
+    destroyNow(arena);
+}
+
 INSTANTIATE_TEST_SUITE_P(Arenas, EveryArena, testing::Range(0, 3));
 
 // A ground and a forbidden area published with no arena to withdraw them, as tests and tools do,

@@ -3,6 +3,7 @@
 #include "support/matchers.h"
 
 #include <array>
+#include <cstring>
 #include <tuple>
 
 namespace {
@@ -23,6 +24,26 @@ public:
 private:
     void onCreate() override { createdAt = position(); }
 };
+
+/// Notes each change of its object's pose, under its own name, in a log that its kind shares.
+class Watcher : public Component {
+public:
+    static inline std::vector<std::string> heard;
+    std::string label;
+
+private:
+    void onCreate() override { watchTransform(); }
+    void onTransformChanged() override { heard.push_back(label); }
+};
+
+/// What the watchers of `object` hear as it moves once, its pose read before so that it can be.
+std::vector<std::string> heardOnAMove(Object& object)
+{
+    Watcher::heard.clear();
+    std::ignore = object.position();
+    object.move(axis::up);
+    return Watcher::heard;
+}
 
 /// Laid out by cache line, as a crowd's hot parts are.
 class alignas(64) Ledger : public Component {
@@ -153,6 +174,77 @@ TEST(Objects, SearchesAreDepthFirstAndSkipTemplatesAndTheInactive)
     EXPECT_EQ(root->findChild("a/b"), deep->object());
     EXPECT_THAT(findAll<Puppet>(Search::IncludeInactive), testing::ElementsAre(deep, shallow));
     EXPECT_EQ(shallow->object()->getByTypeName("Puppet"), shallow);
+}
+
+TEST(Objects, EachWatcherHearsAMoveOnceInTheOrderOfTheComponentsAsTheyComeAndGo)
+{
+    using Names = std::vector<std::string>;
+    const auto figure = Object::create("figure");
+    EXPECT_EQ(heardOnAMove(*figure), Names{});
+    figure->add<Puppet>();
+    std::vector<Ref<Watcher>> watchers;
+    for (const char* label : {"a", "b", "c"}) {
+        watchers.push_back(figure->add<Watcher>());
+        watchers.back()->label = label;
+    }
+    EXPECT_EQ(heardOnAMove(*figure), (Names{"a", "b", "c"}));
+    // A pose written again before it was read is not heard again.
+    Watcher::heard.clear();
+    figure->setLocalPosition({0, 5, 0});
+    EXPECT_EQ(Watcher::heard, Names{});
+
+    const Ref<Object> copy = clone(figure);
+    EXPECT_EQ(heardOnAMove(*copy), (Names{"a", "b", "c"}));
+    destroyNow(watchers[1]);
+    EXPECT_EQ(heardOnAMove(*figure), (Names{"a", "c"}));
+    destroyNow(watchers[0]);
+    EXPECT_EQ(heardOnAMove(*figure), Names{"c"});
+    figure->add<Watcher>()->label = "d";
+    EXPECT_EQ(heardOnAMove(*figure), (Names{"c", "d"}));
+    EXPECT_EQ(heardOnAMove(*copy), (Names{"a", "b", "c"}));
+}
+
+// A turn written again to the same bits is left out, with the marks that it would make; any
+// other, however small, is written, and the poses come out as the plain write gives them.
+TEST(Objects, ATurnToTheSameBitsIsLeftOutAndEveryOtherIsWrittenAsThePlainWriteWould)
+{
+    Random random(41);
+    const auto angle = [&] { return random.range(-180.0f, 180.0f); };
+    const auto parent = Object::create("parent");
+    const auto root = Object::create("root");
+    const auto child = Object::create("child", parent);
+    const auto plainRoot = Object::create("plain root");
+    const auto plainChild = Object::create("plain child", parent);
+    for (const auto& object : {root, child})
+        object->add<Watcher>()->label = object->name;
+    const std::array<std::pair<Ref<Object>, Ref<Object>>, 2> pairs{
+        {{root, plainRoot}, {child, plainChild}}};
+    std::array<int, 2> leftOut{};
+    for (int i = 0; i < 3000; ++i) {
+        parent->setLocalPose({random.range(-9.0f, 9.0f), 0, 1}, euler(angle(), angle(), angle()),
+                             Vec3(random.range(0.5f, 2.0f)));
+        for (std::size_t k = 0; k < pairs.size(); ++k) {
+            const auto& [object, plain] = pairs[k];
+            // Read, so that a change can be heard; a third of the turns are the one it has.
+            std::ignore = object->position();
+            const Quat turn = i % 3 == 0 ? object->rotation() : euler(angle(), angle(), angle());
+            const Quat before = object->localRotation();
+            Watcher::heard.clear();
+            object->setRotation(turn);
+            plain->setLocalRotation(
+                glm::normalize(k == 1 ? conjugate(parent->rotation()) * turn : turn));
+            const Quat written = plain->localRotation();
+            const bool same = std::memcmp(&before, &written, sizeof(Quat)) == 0;
+            leftOut[k] += same;
+            ASSERT_EQ(Watcher::heard.empty(), same) << object->name << " " << i;
+            const Quat now = object->localRotation();
+            ASSERT_EQ(std::memcmp(&now, &written, sizeof(Quat)), 0) << object->name << " " << i;
+            ASSERT_EQ(object->worldMatrix(), plain->worldMatrix()) << object->name << " " << i;
+        }
+    }
+    // Most of the root's own turns come back to its bits, normalised again; each case is met.
+    EXPECT_GT(leftOut[0], 500);
+    EXPECT_GT(leftOut[1], 0);
 }
 
 TEST(Objects, ACloneKeepsValuesRemapsInnerHandlesAndLeavesTheRestBehind)

@@ -218,7 +218,7 @@ void LifeCycle::bury(Component& component)
 
 void LifeCycle::bury(Object& object)
 {
-    object.poseWatchers_.clear();
+    object.forgetPoseWatchers();
     for (Component* component : std::exchange(object.components_, {}))
         bury(*component);
     for (Object* child : std::exchange(object.children_, {}))
