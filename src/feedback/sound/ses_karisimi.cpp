@@ -117,6 +117,23 @@ float taramaSayac = 0;
 float kismaYumusak = 1;
 std::uint32_t kare = 0;
 
+/// A sounding source as the table of the known has it.
+struct Calan {
+    int id = 0;
+    int kayit = -1;
+    bool muzik = false;
+};
+/// The sources that sounded in the last frame, in the platform's order, and those of this one.
+/// A table entry stays as it is from the frame that made it to the next load or the next time
+/// records are taken out, which forget these.
+std::vector<Calan> oncekiCalanlar;
+std::vector<Calan> buCalanlar;
+
+void CalanlariUnut()
+{
+    oncekiCalanlar.clear();
+}
+
 bool MuzikMi(const Object& nesne)
 {
     return text::containsAny(text::toLower(nesne.name), {"muzik", "music"}) ||
@@ -157,6 +174,7 @@ void OlulerinKaydiniSil()
     std::erase_if(kayitlar, olu);
     for (int i = 0; i < countOf(kayitlar); ++i)
         bilinen.Bul(kayitlar[i].src.id())->kayit = i;
+    CalanlariUnut();
 }
 
 /// Every source of an active object, as a walk of the scene would find them, without reading a
@@ -177,6 +195,7 @@ void Sifirla()
     // taken for its own, and it would grow quieter with every load.
     std::erase_if(kayitlar, [](const Kayit& kayit) { return !kayit.src; });
     bilinen.Bosalt();
+    CalanlariUnut();
     for (int i = 0; i < countOf(kayitlar); ++i) {
         Bilinenler::Giris& giris = bilinen.Ekle(kayitlar[i].src.id()).first;
         giris.kayit = i;
@@ -226,6 +245,30 @@ void OyunlaTut(Kayit& kayit, bool durgun)
 /// The records of the sources that sound in this frame.
 std::vector<int> calanlar;
 
+/// The entry of a sounding source: found among the last frame's by going on from the last one
+/// found, since the platform keeps its sounding sources in the order in which they began and
+/// adds those that begin at the end, or else looked up in the table, a read from memory each in
+/// a horde's hundreds.
+Calan CalanBul(const Ref<AudioSource>& kaynak, std::size_t& imlec)
+{
+    // The sources that stopped since the last frame lie between those that still sound.
+    constexpr std::size_t atlanabilir = 8;
+    const int id = kaynak.id();
+    const std::size_t son = std::min(oncekiCalanlar.size(), imlec + atlanabilir);
+    for (std::size_t i = imlec; i < son; ++i) {
+        if (oncekiCalanlar[i].id == id) {
+            imlec = i + 1;
+            return oncekiCalanlar[i];
+        }
+    }
+    Bilinenler::Giris* giris = bilinen.Bul(id);
+    if (!giris) {
+        Kaydet(kaynak);
+        giris = bilinen.Bul(id);
+    }
+    return {.id = id, .kayit = giris->kayit, .muzik = giris->muzik};
+}
+
 /// Registers what began to sound since the last scan, marks and gathers every sounding source's
 /// record, and returns how many effects play. Only a source with a sound can be playing, so the
 /// count reads those rather than a horde's silent hundreds; at the crowded count the ducking is at
@@ -233,22 +276,22 @@ std::vector<int> calanlar;
 float CalanlariIsle()
 {
     calanlar.clear();
+    buCalanlar.clear();
     float calan = 0;
+    std::size_t imlec = 0;
     for (const Ref<AudioSource> kaynak : audio::soundingSources()) {
         if (!kaynak)
             continue;
-        Bilinenler::Giris* giris = bilinen.Bul(kaynak.id());
-        if (!giris) {
-            Kaydet(kaynak);
-            giris = bilinen.Bul(kaynak.id());
+        const Calan giris = CalanBul(kaynak, imlec);
+        buCalanlar.push_back(giris);
+        if (giris.kayit >= 0) {
+            kayitlar[giris.kayit].calanKare = kare;
+            calanlar.push_back(giris.kayit);
         }
-        if (giris->kayit >= 0) {
-            kayitlar[giris->kayit].calanKare = kare;
-            calanlar.push_back(giris->kayit);
-        }
-        if (calan < kalabalikSesSayisi && !giris->muzik && kaynak->isPlaying())
+        if (calan < kalabalikSesSayisi && !giris.muzik && kaynak->isPlaying())
             ++calan;
     }
+    std::swap(oncekiCalanlar, buCalanlar);
     return calan;
 }
 
