@@ -227,6 +227,8 @@ TEST(SesKarisimi, ASilentSourceSoundsAtTheLevelOfItsTwinThatSoundedAllAlong)
     // (the master volume, the effects' volume, the ducking as a crowd comes and goes, a new base
     // level), a source that begins to sound takes the very level that its twin holds.
     SesKarisimi::Kur();
+    // Not 1, so that a level put together in another order shows in its last bits.
+    SesKarisimi::SetSfxVol(0.7f);
     Random dice(23);
     // A crowd that comes and goes moves the ducking, and as its destroyed are taken out at each
     // scan the records of those after them move up: the twins' come after the first crowd's.
@@ -289,6 +291,22 @@ TEST(SesKarisimi, ASilentSourceSoundsAtTheLevelOfItsTwinThatSoundedAllAlong)
         runFrames();
     }
     EXPECT_GT(heard, 40);
+
+    // With the whole crowd sounding the ducking stands at its deepest, and a level given between
+    // frames waits, unread, until its source sounds.
+    for (const Ref<AudioSource>& one : crowd) {
+        if (!one->isPlaying())
+            one->play(testTone(10));
+    }
+    runSeconds(1);
+    for (int round = 0; round < 30; ++round) {
+        const Pair& pair = pairs[round % countOf(pairs)];
+        level(pair);
+        runFrames(3);
+        pair.quiet->play(testTone(0.05f));
+        EXPECT_EQ(bits(pair.quiet), bits(pair.twin)) << "round " << round;
+        runFrames(5);
+    }
 }
 
 TEST(SesKarisimi, WithNoSoundManagerTheStoredMasterVolumeHolds)
