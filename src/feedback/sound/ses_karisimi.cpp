@@ -9,6 +9,9 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -44,6 +47,12 @@ struct Kayit {
     bool oyunla = false;
     /// Held by the mix, which lets it go on again.
     bool tutuldu = false;
+    /// Read in every frame: the level of a campaign source is its owner's to give, one that holds
+    /// with the game's time must be held or let go, and a level that is not a number never
+    /// equals the last.
+    bool herKare = false;
+    /// Given a level, or a master volume of its own, since the mix's last frame.
+    bool degisti = false;
 };
 
 /// Every source registered, by its id, with whether it is music and where its record lies; the
@@ -117,6 +126,71 @@ float taramaSayac = 0;
 float kismaYumusak = 1;
 std::uint32_t kare = 0;
 
+/// What every record's level is made of beside its own fields, as a frame found it.
+struct Etkenler {
+    float ayar = 0;
+    float master = 0;
+    float kisma = 0;
+
+    /// The same bits, so that the same sums give the same levels.
+    bool operator==(const Etkenler& diger) const
+    {
+        return std::bit_cast<std::uint32_t>(ayar) == std::bit_cast<std::uint32_t>(diger.ayar) &&
+               std::bit_cast<std::uint32_t>(master) == std::bit_cast<std::uint32_t>(diger.master) &&
+               std::bit_cast<std::uint32_t>(kisma) == std::bit_cast<std::uint32_t>(diger.kisma);
+    }
+};
+/// Those of the last frame that went through every record; unset until one has.
+std::optional<Etkenler> sonEtkenler;
+/// The records that a frame reads although the mix's levels stand: those read in every frame,
+/// and those changed since the last, each once and in the order of `kayitlar`.
+std::vector<int> herKareler;
+std::vector<int> degisenler;
+
+void Degisti(int sira)
+{
+    Kayit& kayit = kayitlar[sira];
+    if (!std::exchange(kayit.degisti, true))
+        degisenler.push_back(sira);
+}
+
+void HerKare(int sira)
+{
+    Kayit& kayit = kayitlar[sira];
+    if (!std::exchange(kayit.herKare, true))
+        herKareler.insert(std::ranges::upper_bound(herKareler, sira), sira);
+}
+
+/// The two lists again, after records have gone and the others moved up.
+void ListeleriKur()
+{
+    herKareler.clear();
+    degisenler.clear();
+    for (int i = 0; i < countOf(kayitlar); ++i) {
+        if (kayitlar[i].herKare)
+            herKareler.push_back(i);
+        if (kayitlar[i].degisti)
+            degisenler.push_back(i);
+    }
+}
+
+/// A sounding source as the table of the known has it.
+struct Calan {
+    int id = 0;
+    int kayit = -1;
+    bool muzik = false;
+};
+/// The sources that sounded in the last frame, in the platform's order, and those of this one.
+/// A table entry stays as it is from the frame that made it to the next load or the next time
+/// records are taken out, which forget these.
+std::vector<Calan> oncekiCalanlar;
+std::vector<Calan> buCalanlar;
+
+void CalanlariUnut()
+{
+    oncekiCalanlar.clear();
+}
+
 bool MuzikMi(const Object& nesne)
 {
     return text::containsAny(text::toLower(nesne.name), {"muzik", "music"}) ||
@@ -129,7 +203,11 @@ void KayitAc(Bilinenler::Giris& giris, Kayit kayit)
 {
     giris.kayit = countOf(kayitlar);
     giris.muzik = kayit.muzik;
+    const bool kampanya = kayit.kampanyaSes.id() != 0;
     kayitlar.push_back(std::move(kayit));
+    Degisti(giris.kayit);
+    if (kampanya)
+        HerKare(giris.kayit);
 }
 
 void Kaydet(Ref<AudioSource> kaynak)
@@ -157,6 +235,8 @@ void OlulerinKaydiniSil()
     std::erase_if(kayitlar, olu);
     for (int i = 0; i < countOf(kayitlar); ++i)
         bilinen.Bul(kayitlar[i].src.id())->kayit = i;
+    CalanlariUnut();
+    ListeleriKur();
 }
 
 /// Every source of an active object, as a walk of the scene would find them, without reading a
@@ -177,11 +257,14 @@ void Sifirla()
     // taken for its own, and it would grow quieter with every load.
     std::erase_if(kayitlar, [](const Kayit& kayit) { return !kayit.src; });
     bilinen.Bosalt();
+    CalanlariUnut();
     for (int i = 0; i < countOf(kayitlar); ++i) {
         Bilinenler::Giris& giris = bilinen.Ekle(kayitlar[i].src.id()).first;
         giris.kayit = i;
         giris.muzik = kayitlar[i].muzik;
     }
+    ListeleriKur();
+    sonEtkenler.reset();
     taramaSayac = 0;
     kismaYumusak = 1;
     audio::setListenerVolume(1);
@@ -226,6 +309,30 @@ void OyunlaTut(Kayit& kayit, bool durgun)
 /// The records of the sources that sound in this frame.
 std::vector<int> calanlar;
 
+/// The entry of a sounding source: found among the last frame's by going on from the last one
+/// found, since the platform keeps its sounding sources in the order in which they began and
+/// adds those that begin at the end, or else looked up in the table, a read from memory each in
+/// a horde's hundreds.
+Calan CalanBul(const Ref<AudioSource>& kaynak, std::size_t& imlec)
+{
+    // The sources that stopped since the last frame lie between those that still sound.
+    constexpr std::size_t atlanabilir = 8;
+    const int id = kaynak.id();
+    const std::size_t son = std::min(oncekiCalanlar.size(), imlec + atlanabilir);
+    for (std::size_t i = imlec; i < son; ++i) {
+        if (oncekiCalanlar[i].id == id) {
+            imlec = i + 1;
+            return oncekiCalanlar[i];
+        }
+    }
+    Bilinenler::Giris* giris = bilinen.Bul(id);
+    if (!giris) {
+        Kaydet(kaynak);
+        giris = bilinen.Bul(id);
+    }
+    return {.id = id, .kayit = giris->kayit, .muzik = giris->muzik};
+}
+
 /// Registers what began to sound since the last scan, marks and gathers every sounding source's
 /// record, and returns how many effects play. Only a source with a sound can be playing, so the
 /// count reads those rather than a horde's silent hundreds; at the crowded count the ducking is at
@@ -233,22 +340,22 @@ std::vector<int> calanlar;
 float CalanlariIsle()
 {
     calanlar.clear();
+    buCalanlar.clear();
     float calan = 0;
+    std::size_t imlec = 0;
     for (const Ref<AudioSource> kaynak : audio::soundingSources()) {
         if (!kaynak)
             continue;
-        Bilinenler::Giris* giris = bilinen.Bul(kaynak.id());
-        if (!giris) {
-            Kaydet(kaynak);
-            giris = bilinen.Bul(kaynak.id());
+        const Calan giris = CalanBul(kaynak, imlec);
+        buCalanlar.push_back(giris);
+        if (giris.kayit >= 0) {
+            kayitlar[giris.kayit].calanKare = kare;
+            calanlar.push_back(giris.kayit);
         }
-        if (giris->kayit >= 0) {
-            kayitlar[giris->kayit].calanKare = kare;
-            calanlar.push_back(giris->kayit);
-        }
-        if (calan < kalabalikSesSayisi && !giris->muzik && kaynak->isPlaying())
+        if (calan < kalabalikSesSayisi && !giris.muzik && kaynak->isPlaying())
             ++calan;
     }
+    std::swap(oncekiCalanlar, buCalanlar);
     return calan;
 }
 
@@ -261,6 +368,8 @@ void CalanlariSeviyele(float ayar, float master)
         if (kayit.muzik || !kayit.src)
             continue;
         const float seviye = ayar * Seviye(kayit) * MasterCarpani(kayit, master);
+        if (std::isnan(seviye))
+            HerKare(sira);
         if (kayit.src->volume != seviye)
             kayit.src->volume = seviye;
         kayit.yazilan = seviye;
@@ -287,27 +396,56 @@ void Guncelle()
     const float master = AudioManager::CurrentMasterVolume();
     const bool durgun = clocks::scale() <= 0;
     CalanlariSeviyele(ayar, master);
-    for (Kayit& kayit : kayitlar) {
+    // Taken into the list that is being walked only once the walk is over.
+    std::vector<int> sayiOlmayanlar;
+    const auto oku = [&](int sira) {
+        Kayit& kayit = kayitlar[sira];
+        kayit.degisti = false;
         if (kayit.oyunla && kayit.src)
             OyunlaTut(kayit, durgun);
         if (kayit.muzik || kayit.calanKare == kare || (kayit.kampanyaSes && !kayit.src))
-            continue;
+            return;
         const float seviye = ayar * Seviye(kayit) * MasterCarpani(kayit, master);
         // A silent source still holds the level given it, and what is not heard needs no
-        // putting right: most of a horde's voices are left unread from frame to frame, though
-        // the crowd's ducking moves their level in each.
+        // putting right: most of a horde's voices are left unread from frame to frame.
         if (seviye == kayit.yazilan)
-            continue;
+            return;
+        if (std::isnan(seviye))
+            sayiOlmayanlar.push_back(sira);
         if (!kayit.kampanyaSes) {
             kayit.yazilan = seviye;
             kayit.bekliyor = true;
-            continue;
+            return;
         }
         if (kayit.src->volume != seviye)
             kayit.src->volume = seviye;
         kayit.yazilan = seviye;
         kayit.bekliyor = false;
+    };
+    // While the mix's own factors stand, a record that nothing changed was given in an earlier
+    // frame the very level that it would be given now, and reading it would leave it as it is:
+    // a horde's hundreds of voices are passed by, and only those that need it are read.
+    const Etkenler etkenler{.ayar = ayar, .master = master, .kisma = kismaYumusak};
+    if (sonEtkenler == etkenler) {
+        std::ranges::sort(degisenler);
+        auto degisen = degisenler.cbegin();
+        for (const int sira : herKareler) {
+            for (; degisen != degisenler.cend() && *degisen <= sira; ++degisen) {
+                if (*degisen < sira)
+                    oku(*degisen);
+            }
+            oku(sira);
+        }
+        for (; degisen != degisenler.cend(); ++degisen)
+            oku(*degisen);
+    } else {
+        for (int sira = 0; sira < countOf(kayitlar); ++sira)
+            oku(sira);
+        sonEtkenler = etkenler;
     }
+    degisenler.clear();
+    for (const int sira : sayiOlmayanlar)
+        HerKare(sira);
 }
 
 /// Before its first sample is heard, a source that was silent takes the level that the mix gave
@@ -361,6 +499,7 @@ void SesKarisimi::HavuzSeviyesiAyarla(Ref<AudioSource> kaynak, float seviye)
         kayit.masterIcinde = master;
     kaynak->volume = kayit.tabanVol * SfxCarpan() * MasterCarpani(kayit, master);
     kayit.bekliyor = false;
+    Degisti(bilinen.Bul(kaynak.id())->kayit);
     // Worked out in another order, the mix's own level may differ in its last bit: it puts its
     // own in at the next frame.
     kayit.yazilan = std::numeric_limits<float>::quiet_NaN();
@@ -372,6 +511,7 @@ void SesKarisimi::MasterIcinde(Ref<AudioSource> kaynak)
         return;
     Kaydet(kaynak);
     KaydiBul(kaynak).masterIcinde = AudioManager::CurrentMasterVolume();
+    Degisti(bilinen.Bul(kaynak.id())->kayit);
 }
 
 void SesKarisimi::OyunlaDurur(Ref<AudioSource> kaynak)
@@ -380,4 +520,5 @@ void SesKarisimi::OyunlaDurur(Ref<AudioSource> kaynak)
         return;
     Kaydet(kaynak);
     KaydiBul(kaynak).oyunla = true;
+    HerKare(bilinen.Bul(kaynak.id())->kayit);
 }

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+
 namespace {
 
 Ref<AudioSource> addPlaying(std::string name, float volume = 1)
@@ -216,6 +218,95 @@ TEST(SesKarisimi, EachSourceKeepsItsOwnLevelAsOthersAreDestroyedAndIsPutRightAsI
     SesKarisimi::HavuzSeviyesiAyarla(crowd[2], 0.8f);
     crowd[2]->play(testTone(1));
     EXPECT_FLOAT_EQ(crowd[2]->volume, 0.4f);
+}
+
+TEST(SesKarisimi, ASilentSourceSoundsAtTheLevelOfItsTwinThatSoundedAllAlong)
+{
+    // Each pair has one base level: the twin sounds throughout and is levelled in every frame,
+    // the other is silent until, now and then, it sounds for a moment. Whatever moved meanwhile
+    // (the master volume, the effects' volume, the ducking as a crowd comes and goes, a new base
+    // level), a source that begins to sound takes the very level that its twin holds.
+    SesKarisimi::Kur();
+    // Not 1, so that a level put together in another order shows in its last bits.
+    SesKarisimi::SetSfxVol(0.7f);
+    Random dice(23);
+    // A crowd that comes and goes moves the ducking, and as its destroyed are taken out at each
+    // scan the records of those after them move up: the twins' come after the first crowd's.
+    std::vector<Ref<AudioSource>> crowd;
+    int made = 0;
+    const auto newcomer = [&] {
+        const Ref<AudioSource> one =
+            Object::create(fmt::format("Crowd{}", made++))->add<AudioSource>();
+        SesKarisimi::HavuzSeviyesiAyarla(one, dice.range(0.1f, 1));
+        return one;
+    };
+    for (int i = 0; i < 24; ++i)
+        crowd.push_back(newcomer());
+    struct Pair {
+        Ref<AudioSource> quiet;
+        Ref<AudioSource> twin;
+    };
+    std::vector<Pair> pairs;
+    const auto level = [&](const Pair& pair) {
+        const float base = dice.range(0.1f, 1);
+        SesKarisimi::HavuzSeviyesiAyarla(pair.quiet, base);
+        SesKarisimi::HavuzSeviyesiAyarla(pair.twin, base);
+    };
+    for (int i = 0; i < 6; ++i) {
+        pairs.push_back({Object::create(fmt::format("Quiet{}", i))->add<AudioSource>(),
+                         addPlaying(fmt::format("Twin{}", i))});
+        pairs.back().twin->loop = true;
+        level(pairs.back());
+    }
+    const auto bits = [](const Ref<AudioSource>& source) {
+        return std::bit_cast<std::uint32_t>(source->volume);
+    };
+
+    int heard = 0;
+    for (int frame = 0; frame < 1500; ++frame) {
+        if (dice.value() < 0.01f)
+            prefs::setFloat("masterVolume", dice.range(0.2f, 1));
+        if (dice.value() < 0.01f)
+            SesKarisimi::SetSfxVol(dice.range(0.3f, 1));
+        if (dice.value() < 0.15f) {
+            const Ref<AudioSource>& one = crowd[dice.rangeInt(0, countOf(crowd))];
+            if (one->isPlaying())
+                one->stop();
+            else
+                one->play(testTone(10));
+        }
+        if (dice.value() < 0.03f) {
+            Ref<AudioSource>& one = crowd[dice.rangeInt(0, countOf(crowd))];
+            destroy(one->object());
+            one = newcomer();
+        }
+        const Pair& pair = pairs[dice.rangeInt(0, countOf(pairs))];
+        if (dice.value() < 0.02f)
+            level(pair);
+        if (dice.value() < 0.05f && !pair.quiet->isPlaying()) {
+            pair.quiet->play(testTone(0.05f));
+            EXPECT_EQ(bits(pair.quiet), bits(pair.twin)) << "frame " << frame;
+            ++heard;
+        }
+        runFrames();
+    }
+    EXPECT_GT(heard, 40);
+
+    // With the whole crowd sounding the ducking stands at its deepest, and a level given between
+    // frames waits, unread, until its source sounds.
+    for (const Ref<AudioSource>& one : crowd) {
+        if (!one->isPlaying())
+            one->play(testTone(10));
+    }
+    runSeconds(1);
+    for (int round = 0; round < 30; ++round) {
+        const Pair& pair = pairs[round % countOf(pairs)];
+        level(pair);
+        runFrames(3);
+        pair.quiet->play(testTone(0.05f));
+        EXPECT_EQ(bits(pair.quiet), bits(pair.twin)) << "round " << round;
+        runFrames(5);
+    }
 }
 
 TEST(SesKarisimi, WithNoSoundManagerTheStoredMasterVolumeHolds)
