@@ -433,15 +433,18 @@ TEST(Physics, AMeshIsTouchedJustWhenASearchOfItsTreeFindsItTouched)
     const struct {
         std::shared_ptr<const TriangleMesh> mesh;
         Mat4 placement;
+        /// How many of the probes that touch it, at least, the few triangles about them tell.
+        float toldQuickly;
     } cases[] = {
-        {ground, Mat4(1)},
-        {ground, placement({5, -2, 3}, euler(8, 35, -4), {2, 1, 1.5f})},
-        {ground, placement({-3, 1, 0}, euler(0, -60, 0), {-1.5f, 1, 1})},
-        {TriangleMesh::unitCylinder(), placement({1, 2, -1}, euler(20, 0, 10), {3, 2, 3})},
+        {ground, Mat4(1), 0.7f},
+        {ground, placement({5, -2, 3}, euler(8, 35, -4), {2, 1, 1.5f}), 0.7f},
+        {ground, placement({-3, 1, 0}, euler(0, -60, 0), {-1.5f, 1, 1}), 0.7f},
+        // A solid's walls stand over no ground, and the probes inside it touch none of them.
+        {TriangleMesh::unitCylinder(), placement({1, 2, -1}, euler(20, 0, 10), {3, 2, 3}), 0.3f},
     };
     std::mt19937 engine(13);
     std::uniform_real_distribution<float> draw(-1, 1);
-    for (const auto& [mesh, where] : cases) {
+    for (const auto& [mesh, where, toldQuickly] : cases) {
         const PlacedMesh placed(mesh, where);
         const physics::detail::Volume volume{PlacedMesh(placed)};
         const Bounds& bounds = volume.bounds();
@@ -467,8 +470,7 @@ TEST(Physics, AMeshIsTouchedJustWhenASearchOfItsTreeFindsItTouched)
         }
         EXPECT_GT(touching, 150);
         EXPECT_LT(touching, 3850);
-        // Most of those that touch are told by the few triangles about their centres.
-        EXPECT_GT(quickly, touching / 2);
+        EXPECT_GT(static_cast<float>(quickly), toldQuickly * static_cast<float>(touching));
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <random>
 
@@ -79,96 +78,6 @@ TEST(TreeWalk, TheBatchedWalkMeetsTheLeavesInThePlainWalksOrder)
         // Some regions held more than a batch, so the order held across the batches too.
         EXPECT_GT(longest, 40U);
     }
-}
-
-/// Two trees grown and stirred alike, one laid out in the walk's order again and again: the same
-/// shape, the same boxes and so the same leaves in the same order, and every occupant told where
-/// its leaf went, while a leaf's removal and the updates after a laying find their nodes.
-TEST(TreeWalk, ATreeLaidInTheWalksOrderKeepsItsShapeAsItIsStirred)
-{
-    std::mt19937 engine(17);
-    std::uniform_real_distribution<float> unit(0, 1);
-    const auto box = [](Vec3 center, Vec3 extents) {
-        return btDbvtVolume::FromCE(physics::detail::toBullet(center),
-                                    physics::detail::toBullet(extents));
-    };
-    struct Grown {
-        btDbvt tree;
-        std::deque<Occupant> occupants;
-    };
-    Grown plain;
-    Grown laid;
-    const auto insert = [&](const btDbvtVolume& volume) {
-        for (Grown* grown : {&plain, &laid}) {
-            Occupant& occupant = grown->occupants.emplace_back();
-            occupant.leaf = grown->tree.insert(volume, &occupant);
-        }
-    };
-    // Each node's box and, for a leaf, which occupant it holds, parents before children.
-    const auto shapeOf = [](const Grown& grown) {
-        std::vector<std::array<float, 7>> shape;
-        const auto visit = [&](const auto& self, const btDbvtNode* node) -> void {
-            const btVector3 low = node->volume.Mins();
-            const btVector3 high = node->volume.Maxs();
-            float leaf = -1;
-            if (node->isleaf()) {
-                const auto* occupant = static_cast<const Occupant*>(node->data);
-                EXPECT_EQ(occupant->leaf, node);
-                const auto at = std::ranges::find_if(
-                    grown.occupants, [&](const Occupant& it) { return &it == occupant; });
-                leaf = static_cast<float>(at - grown.occupants.begin());
-            }
-            shape.push_back({low.x(), low.y(), low.z(), high.x(), high.y(), high.z(), leaf});
-            if (!node->isleaf()) {
-                EXPECT_EQ(node->childs[0]->parent, node);
-                EXPECT_EQ(node->childs[1]->parent, node);
-                self(self, node->childs[0]);
-                self(self, node->childs[1]);
-            }
-        };
-        if (grown.tree.m_root)
-            visit(visit, grown.tree.m_root);
-        return shape;
-    };
-
-    for (int i = 0; i < 300; ++i)
-        insert(box(Vec3{unit(engine), 0, unit(engine)} * 50.0f, Vec3(0.4f, 1, 0.4f)));
-    for (int round = 0; round < 200; ++round) {
-        for (int step = 0; step < 15; ++step) {
-            const std::size_t which = engine() % plain.occupants.size();
-            const float reach = step % 4 == 0 ? 15.0f : 0.6f;
-            const Vec3 by{reach * (unit(engine) - 0.5f), 0, reach * (unit(engine) - 0.5f)};
-            for (Grown* grown : {&plain, &laid}) {
-                Occupant& occupant = grown->occupants[which];
-                if (!occupant.leaf)
-                    continue;
-                const Vec3 center = physics::detail::fromBullet(occupant.leaf->volume.Center());
-                btDbvtVolume moved = box(center + by, Vec3(0.4f, 1, 0.4f));
-                if (!occupant.leaf->volume.Contain(moved))
-                    grown->tree.update(occupant.leaf, moved, 0.3f);
-            }
-        }
-        if (round % 7 == 0) {
-            const std::size_t which = engine() % plain.occupants.size();
-            for (Grown* grown : {&plain, &laid}) {
-                if (btDbvtNode* leaf = std::exchange(grown->occupants[which].leaf, nullptr))
-                    grown->tree.remove(leaf);
-            }
-            insert(box(Vec3{unit(engine), 0, unit(engine)} * 50.0f, Vec3(0.5f)));
-        }
-        if (round % 3 == 0) {
-            physics::detail::layInWalkOrder(laid.tree);
-            // Each node lies before its children, and a first child before its sibling.
-            const auto ordered = [](const auto& self, const btDbvtNode* node) -> bool {
-                return node->isleaf() ||
-                       (node < node->childs[0] && node->childs[0] < node->childs[1] &&
-                        self(self, node->childs[0]) && self(self, node->childs[1]));
-            };
-            ASSERT_TRUE(ordered(ordered, laid.tree.m_root)) << round;
-        }
-        ASSERT_EQ(shapeOf(laid), shapeOf(plain)) << round;
-    }
-    EXPECT_EQ(laid.tree.m_leaves, plain.tree.m_leaves);
 }
 
 }  // namespace

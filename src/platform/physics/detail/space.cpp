@@ -26,64 +26,7 @@ bool passes(const Occupant& occupant, Filter filter)
             layers::contains(filter.mask, occupant.collider->object()->layer()));
 }
 
-/// Where `layInWalkOrder` keeps its lists between calls, so that it need not allocate.
-struct Laying {
-    struct Place {
-        const btDbvtNode* node;
-        /// The place in the order of the node's parent, and which child of it the node is.
-        int parent;
-        int side;
-    };
-    std::vector<Place> order;
-    std::vector<btDbvtNode> copies;
-    std::vector<btDbvtNode*> places;
-    /// The places in `order` of the nodes whose children are still to be laid, the next last.
-    std::vector<int> pending;
-};
-
 }  // namespace
-
-void layInWalkOrder(btDbvt& tree)
-{
-    if (!tree.m_root)
-        return;
-    auto& [order, copies, places, pending] = immortal<Laying>();
-    order.assign(1, {tree.m_root, -1, 0});
-    // Each node's two children are laid together when it is come to, and the nodes are come to
-    // depth first, the first child's branch before the second's.
-    pending.assign(1, 0);
-    while (!pending.empty()) {
-        const int parent = pending.back();
-        pending.pop_back();
-        const btDbvtNode* node = order[std::size_t(parent)].node;
-        if (node->isleaf())
-            continue;
-        const int first = static_cast<int>(order.size());
-        order.push_back({node->childs[0], parent, 0});
-        order.push_back({node->childs[1], parent, 1});
-        pending.push_back(first + 1);
-        pending.push_back(first);
-    }
-
-    // Every node is copied out before any place is written, since a node may take another's.
-    copies.clear();
-    places.clear();
-    for (const Laying::Place& place : order) {
-        copies.push_back(*place.node);
-        places.push_back(const_cast<btDbvtNode*>(place.node));
-    }
-    std::ranges::sort(places);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        btDbvtNode* at = places[i];
-        *at = copies[i];
-        if (order[i].parent < 0)
-            tree.m_root = at;
-        else
-            (at->parent = places[std::size_t(order[i].parent)])->childs[order[i].side] = at;
-        if (at->isleaf())
-            static_cast<Occupant*>(at->data)->leaf = at;
-    }
-}
 
 Space::Space()
 {
@@ -200,14 +143,7 @@ void Space::settle()
     constexpr int smallestSplit = 8;
     if (addedSinceBalancing_ > std::max(worthBalancing, still_.m_leaves / 2)) {
         still_.optimizeTopDown(smallestSplit);
-        layInWalkOrder(still_);
         addedSinceBalancing_ = 0;
-    }
-    // A leaf that leaves its box takes a new parent wherever a node was last freed, so the tree of
-    // what moves falls out of the walk's order as a crowd goes about, and is laid out again.
-    if (movesSinceLaying_ > std::max(worthBalancing, moving_.m_leaves)) {
-        layInWalkOrder(moving_);
-        movesSinceLaying_ = 0;
     }
 }
 
@@ -227,13 +163,10 @@ void Space::place(Occupant& occupant)
     btDbvtVolume leafVolume = toLeafVolume(bounds, roundingSlack);
     if (occupant.leaf) {
         // The tree asks the same first, but in a call of its own: most moves stay in their leaf.
-        if (occupant.hasMoved && !occupant.leaf->volume.Contain(leafVolume)) {
+        if (occupant.hasMoved && !occupant.leaf->volume.Contain(leafVolume))
             moving_.update(occupant.leaf, leafVolume, movingSlack);
-            ++movesSinceLaying_;
-        }
     } else if (occupant.hasMoved) {
         occupant.leaf = moving_.insert(leafVolume, &occupant);
-        ++movesSinceLaying_;
     } else {
         occupant.leaf = still_.insert(leafVolume, &occupant);
         ++addedSinceBalancing_;

@@ -68,7 +68,6 @@ private:
     btDbvt still_;
     btDbvt moving_;
     int addedSinceBalancing_ = 0;
-    int movesSinceLaying_ = 0;
     std::vector<Ref<Collider>> changed_;
 };
 

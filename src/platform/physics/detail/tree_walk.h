@@ -1,5 +1,4 @@
-/// The two ways the space walks a tree of colliders, which visit the leaves in the same order, and
-/// how the tree's nodes are laid out for them.
+/// The two ways the space walks a tree of colliders. Both visit the leaves in the same order.
 #pragma once
 
 #include "platform/physics/detail/space.h"
@@ -7,12 +6,6 @@
 #include <array>
 
 namespace physics::detail {
-
-/// Moves the tree's nodes among the places that they hold so that both children of a node lie side
-/// by side, and each pair soon after its parent's, as a walk comes to them. The tree keeps its
-/// shape and its boxes, so it is walked and grown exactly as before; each leaf's occupant is told
-/// where its leaf now lies.
-void layInWalkOrder(btDbvt& tree);
 
 /// For a search whose visitor may change what reaches: each node is tested only as it is come to.
 template <class Test, class Visit>

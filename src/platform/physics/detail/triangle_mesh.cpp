@@ -81,15 +81,20 @@ TriangleMesh::TriangleMesh(std::vector<Vec3> vertices, std::vector<int> indices,
 
 void TriangleMesh::layFootprints()
 {
-    if (!isFinite(bounds_.min()) || !isFinite(bounds_.max()))
-        return;
     const auto across = [](Vec3 point) { return Vec2(point.x, point.z); };
-    const Vec2 start = across(bounds_.min());
-    const Vec2 size = across(bounds_.max()) - start;
+    Vec2 low(infinity);
+    Vec2 high(-infinity);
+    for (const int corner : indices_) {
+        low = glm::min(low, across(vertices_[corner]));
+        high = glm::max(high, across(vertices_[corner]));
+    }
+    if (!isFinite(Vec3(low, 0)) || !isFinite(Vec3(high, 0)))
+        return;
     // About a cell for each two triangles, as a ground's grid lays them, and square where the
-    // footprint allows.
+    // footprint allows. A ground whose own cells are as wide lays each triangle in one cell.
     constexpr float narrowest = 1e-3f;
     constexpr int most = 1024;
+    const Vec2 size = high - low;
     const int triangles = static_cast<int>(indices_.size() / 3);
     const float side = std::sqrt(std::max(size.x, narrowest) * std::max(size.y, narrowest) * 2 /
                                  static_cast<float>(triangles));
@@ -98,26 +103,26 @@ void TriangleMesh::layFootprints()
     };
     columns_ = cellsAlong(size.x);
     rows_ = cellsAlong(size.y);
-    gridStart_ = start;
-    cellsPerMetre_ = {size.x > 0 ? static_cast<float>(columns_) / size.x : 0.0f,
-                      size.y > 0 ? static_cast<float>(rows_) / size.y : 0.0f};
+    gridStart_ = low;
+    cellSize_ = {size.x > 0 ? size.x / static_cast<float>(columns_) : 1.0f,
+                 size.y > 0 ? size.y / static_cast<float>(rows_) : 1.0f};
 
-    const auto cellOf = [&](Vec2 point) {
-        const Vec2 at = glm::floor((point - gridStart_) * cellsPerMetre_);
-        return glm::ivec2(std::clamp(static_cast<int>(at.x), 0, columns_ - 1),
-                          std::clamp(static_cast<int>(at.y), 0, rows_ - 1));
-    };
+    // A footprint holds its low edges and not its high ones, unless it is no wider than an edge.
     const auto forEachCell = [&](int first, const auto& take) {
-        Vec2 low = across(vertices_[indices_[first]]);
-        Vec2 high = low;
+        Vec2 from = across(vertices_[indices_[first]]);
+        Vec2 to = from;
         for (int corner = 1; corner < 3; ++corner) {
-            low = glm::min(low, across(vertices_[indices_[first + corner]]));
-            high = glm::max(high, across(vertices_[indices_[first + corner]]));
+            from = glm::min(from, across(vertices_[indices_[first + corner]]));
+            to = glm::max(to, across(vertices_[indices_[first + corner]]));
         }
-        const glm::ivec2 from = cellOf(low);
-        const glm::ivec2 to = cellOf(high);
-        for (int row = from.y; row <= to.y; ++row) {
-            for (int column = from.x; column <= to.x; ++column)
+        const Vec2 lowCell = glm::floor((from - gridStart_) / cellSize_);
+        const Vec2 highCell = glm::max(glm::ceil((to - gridStart_) / cellSize_) - 1.0f, lowCell);
+        const auto clampTo = [](float at, int count) {
+            return std::clamp(static_cast<int>(at), 0, count - 1);
+        };
+        for (int row = clampTo(lowCell.y, rows_); row <= clampTo(highCell.y, rows_); ++row) {
+            for (int column = clampTo(lowCell.x, columns_); column <= clampTo(highCell.x, columns_);
+                 ++column)
                 take(row * columns_ + column);
         }
     };
@@ -161,17 +166,24 @@ void TriangleMesh::forEachTriangle(const Bounds& region, Visitor<void(const Tria
 
 bool TriangleMesh::anyOver(Vec3 point, Visitor<bool(const Triangle&)> test) const
 {
-    const Vec2 at = (Vec2(point.x, point.z) - gridStart_) * cellsPerMetre_;
+    const Vec2 at = (Vec2(point.x, point.z) - gridStart_) / cellSize_;
     // Written so that a point at no finite place lies outside.
-    if (!(at.x >= 0 && at.x < static_cast<float>(columns_) && at.y >= 0 &&
-          at.y < static_cast<float>(rows_)) ||
-        cellStarts_.empty())
+    if (cellStarts_.empty() || !(at.x >= 0 && at.x < static_cast<float>(columns_) && at.y >= 0 &&
+                                 at.y < static_cast<float>(rows_)))
         return false;
     const auto cell = std::size_t(static_cast<int>(at.y) * columns_ + static_cast<int>(at.x));
+    const auto turn = [](Vec3 from, Vec3 to, Vec3 point) {
+        return (to.x - from.x) * (point.z - from.z) - (to.z - from.z) * (point.x - from.x);
+    };
     for (int i = cellStarts_[cell]; i < cellStarts_[cell + 1]; ++i) {
         const int first = cellTriangles_[std::size_t(i)];
-        if (test({vertices_[indices_[first]], vertices_[indices_[first + 1]],
-                  vertices_[indices_[first + 2]]}))
+        const Triangle triangle{vertices_[indices_[first]], vertices_[indices_[first + 1]],
+                                vertices_[indices_[first + 2]]};
+        const float ab = turn(triangle.a, triangle.b, point);
+        const float bc = turn(triangle.b, triangle.c, point);
+        const float ca = turn(triangle.c, triangle.a, point);
+        const bool over = (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+        if (over && test(triangle))
             return true;
     }
     return false;

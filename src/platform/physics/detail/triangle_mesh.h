@@ -35,9 +35,9 @@ public:
     /// The first front face on the ray. Distances count in lengths of the ray's direction.
     std::optional<Contact> castRay(const Path& ray) const;
 
-    /// Whether `test` holds for one of the few triangles whose footprints across x and z cover the
-    /// point's, found without the tree: a point on a ground lies over them. False says nothing of
-    /// the other triangles.
+    /// Whether `test` holds for one of the few triangles whose footprints across x and z hold the
+    /// point's, found without the tree: the ground that a point stands over or under. False says
+    /// nothing of the other triangles.
     bool anyOver(Vec3 point, Visitor<bool(const Triangle&)> test) const;
 
 private:
@@ -52,7 +52,7 @@ private:
     std::unique_ptr<btBvhTriangleMeshShape> tree_;
 
     Vec2 gridStart_{0};
-    Vec2 cellsPerMetre_{0};
+    Vec2 cellSize_{1};
     int columns_ = 1;
     int rows_ = 1;
     /// Where each cell's triangles begin in `cellTriangles_`, and one past the last cell's end.
