@@ -74,7 +74,10 @@ void Animator::setFloat(int index, float wanted, float dampTime)
 {
     if (index < 0 || index >= valueCount_)
         return;
-    float& stored = value(index);
+    // A branch, never a choice of both: the far values' list lies lines away, out of the cache,
+    // and a crowd's drivers set held values only.
+    float& stored =
+        __builtin_expect(valueCount_ <= heldValues, 1) ? heldValues_[index] : farValues_[index];
     stored = dampTime > 0 ? lerp(stored, wanted, dampedShare(dampTime)) : wanted;
     if (stored != 0 && steps_->isTrigger(index))
         mayHaveTrigger_ = true;
