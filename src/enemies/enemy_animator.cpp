@@ -83,19 +83,20 @@ void EnemyAnimator::HavuzSifirla()
 
 void EnemyAnimator::onUpdate()
 {
-    const Animator* driven = animator.get();
+    // Looked up once: nothing below can take the animator away.
+    Animator* driven = animator.get();
     if (!driven || oldu)
         return;
     driven->prefetchParameters();
     AskAhead(*driven);
     const float speed = MeasureSpeed();
-    const Parametreler& yerler = ParametreYerleri();
-    animator->setFloat(yerler.hiz, speed, parameterDamping);
+    const Parametreler& yerler = ParametreYerleri(*driven);
+    driven->setFloat(yerler.hiz, speed, parameterDamping);
     yumusakHiz = lerp(yumusakHiz, speed, smoothingShare(clocks::delta()));
     if (yuruCarpanVar) {
         const float rate = referansHiz > 0.01f ? speed / referansHiz : 1;
-        animator->setFloat(yerler.yuruCarpan, clamp(rate, slowestWalk, fastestWalk),
-                           parameterDamping);
+        driven->setFloat(yerler.yuruCarpan, clamp(rate, slowestWalk, fastestWalk),
+                         parameterDamping);
     }
 }
 
@@ -116,13 +117,13 @@ void EnemyAnimator::AskAhead(const Animator& driven)
     lastStepped = this;
 }
 
-const EnemyAnimator::Parametreler& EnemyAnimator::ParametreYerleri()
+const EnemyAnimator::Parametreler& EnemyAnimator::ParametreYerleri(const Animator& driven)
 {
-    if (animator->graphAddress() != parametreler.graph) {
-        parametreGrafi = animator->graph();
+    if (driven.graphAddress() != parametreler.graph) {
+        parametreGrafi = driven.graph();
         parametreler = {.graph = parametreGrafi.get(),
-                        .hiz = animator->parameterIndex("Hiz"),
-                        .yuruCarpan = animator->parameterIndex("YuruCarpan")};
+                        .hiz = driven.parameterIndex("Hiz"),
+                        .yuruCarpan = driven.parameterIndex("YuruCarpan")};
     }
     return parametreler;
 }

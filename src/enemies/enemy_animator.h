@@ -74,7 +74,7 @@ private:
     void OnAttack();
     void OnHit();
     void OnDeath();
-    const Parametreler& ParametreYerleri();
+    const Parametreler& ParametreYerleri(const Animator& driven);
     void AskAhead(const Animator& driven);
 
     Ref<DusmanSarsilma> sarsilma;

@@ -12,6 +12,7 @@ void Animator::setGraph(Shared<AnimationGraph> graph)
     if (count > std::numeric_limits<decltype(valueCount_)>::max())
         throw std::length_error("An animation graph has too many parameters");
     valueCount_ = static_cast<decltype(valueCount_)>(count);
+    mayHaveTrigger_ = true;
     heldValues_ = {};
     farValues_.clear();
     for (int i = 0; i < valueCount_; ++i) {
@@ -73,8 +74,13 @@ void Animator::setFloat(int index, float wanted, float dampTime)
 {
     if (index < 0 || index >= valueCount_)
         return;
-    float& stored = value(index);
+    // A branch, never a choice of both: the far values' list lies lines away, out of the cache,
+    // and a crowd's drivers set held values only.
+    float& stored =
+        __builtin_expect(valueCount_ <= heldValues, 1) ? heldValues_[index] : farValues_[index];
     stored = dampTime > 0 ? lerp(stored, wanted, dampedShare(dampTime)) : wanted;
+    if (stored != 0 && steps_->isTrigger(index))
+        mayHaveTrigger_ = true;
 }
 
 void Animator::play(std::string_view state, float normalizedTime)
@@ -214,14 +220,23 @@ void Animator::step(float seconds)
 
 void Animator::takeTransition()
 {
-    for (const AnimationGraph::Transition& transition : steps_->transitions_) {
-        if (!isOpen(transition))
-            continue;
-        if (transition.trigger != AnimationGraph::none)
-            value(transition.trigger) = 0;
-        fadeTo(transition.to, transition.fade);
-        interrupted_ = true;
-        return;
+    // Most frames of most figures set no trigger, and then a graph whose every transition waits
+    // for one has nothing to test.
+    if (mayHaveTrigger_ || !steps_->waitsForTriggers_ || takesNoShortcuts) {
+        bool pending = false;
+        for (const AnimationGraph::Transition& transition : steps_->transitions_) {
+            if (!isOpen(transition)) {
+                pending = pending || (transition.trigger != AnimationGraph::none &&
+                                      value(transition.trigger) != 0);
+                continue;
+            }
+            if (transition.trigger != AnimationGraph::none)
+                value(transition.trigger) = 0;
+            fadeTo(transition.to, transition.fade);
+            interrupted_ = true;
+            return;
+        }
+        mayHaveTrigger_ = pending;
     }
     const AnimationGraph::State& state = steps_->states_[newest().state];
     if (state.then != AnimationGraph::none && newest().runs >= state.settings.exitTime) {
@@ -270,7 +285,7 @@ Animator::Played Animator::advance(Playhead& playhead, float seconds, float weig
     const AnimationClip& low = *mix.low->clip;
     const AnimationClip& high = *mix.high->clip;
     const float from = playhead.runs;
-    playhead.runs += seconds * lerp(1 / low.length, 1 / high.length, mix.weight);
+    playhead.runs += seconds * lerp(mix.low->rate, mix.high->rate, mix.weight);
     if (rootMotion) {
         const Vec3 travel = lerp(low.travel, high.travel, mix.weight) * seconds * weight;
         object()->move(transformVector(object()->worldMatrix(), travel));

@@ -51,6 +51,9 @@ class alignas(cacheLineSize) Animator : public BuiltinComponent {
     bool hasRenderers_ : 1 = false;  ///< `renderers_` is not empty.
     /// The last seen test read the renderers, and the next, like it, most likely will.
     bool readLast_ : 1 = false;
+    /// A trigger that a transition uses may be set. While none is, a graph whose every transition
+    /// waits for one has none to test.
+    bool mayHaveTrigger_ : 1 = true;
 
 public:
     /// Leaves the bones alone while no camera sees a renderer below it. Time and events run on.
@@ -97,6 +100,9 @@ private:
 public:
     /// For checks that `cullSlack` changes nothing: every animator then reads its renderers.
     static inline bool ignoresCullSlack = false;
+    /// For checks that the clocks' shortcuts change nothing: every transition is tested in every
+    /// step.
+    static inline bool takesNoShortcuts = false;
     /// Farther than this from every camera, the bones that only a skin reads are written on every
     /// third frame, from the clips' present time. Bones that carry anything, and the head with all
     /// above it, are written every frame. 0 writes all of them every frame.

@@ -50,6 +50,11 @@ Shared<AnimationGraph> AnimationGraph::create(std::vector<AnimationState> states
             .equals = transition.when.equals,
             .fade = transition.fade,
         });
+        const int trigger = graph->transitions_.back().trigger;
+        if (trigger == none)
+            graph->waitsForTriggers_ = false;
+        else if (trigger < 64)
+            graph->triggers_ |= std::uint64_t{1} << trigger;
     }
     return graph;
 }
@@ -102,7 +107,7 @@ void AnimationGraph::addState(AnimationState settings)
 AnimationGraph::Motion AnimationGraph::bind(const AnimationState::BlendPoint& point)
 {
     findOrAdd(clips_, point.clip);
-    Motion motion{.value = point.value, .clip = point.clip.get()};
+    Motion motion{.value = point.value, .clip = point.clip.get(), .rate = 1 / point.clip->length};
     for (const AnimationTrack& track : point.clip->tracks) {
         motion.targets.push_back(findOrAdd(targets_, {.name = track.target}, &Target::name));
         Target& target = targets_[motion.targets.back()];

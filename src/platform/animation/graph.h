@@ -89,6 +89,8 @@ private:
     struct Motion {
         float value = 0;
         const AnimationClip* clip = nullptr;
+        /// Runs through the clip a second at speed 1: its length's reciprocal, worked out once.
+        float rate = 0;
         std::vector<int> targets{};
         std::vector<int> shapeTargets{};
         /// The targets that its tracks leave, wholly or in part, at their rest pose: the others
@@ -121,8 +123,18 @@ private:
     Motion bind(const AnimationState::BlendPoint& point);
     void findRestTargets(Motion& motion) const;
 
+    /// The parameters that some transition's trigger uses, by index; every one from the 64th on
+    /// is taken to be one.
+    bool isTrigger(int parameter) const
+    {
+        return parameter >= 64 || (triggers_ >> parameter & 1) != 0;
+    }
+
     std::vector<State> states_;
     std::vector<Transition> transitions_;
+    std::uint64_t triggers_ = 0;
+    /// Every transition waits for a trigger: while none is set, none can be taken.
+    bool waitsForTriggers_ = true;
     std::vector<AnimationParameter> parameters_;
     std::vector<Shared<AnimationClip>> clips_;
     std::vector<Target> targets_;

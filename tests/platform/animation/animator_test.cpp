@@ -1,4 +1,5 @@
 #include "platform/animation/animator.h"
+#include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/shapes.h"
 #include "support/frames.h"
@@ -463,3 +464,88 @@ TEST(AFarAnimator, KeepsTheBonesItWritesExactThroughBlendsAndCutFades)
     // The second fade cut the first short, so the held pose was blended from.
     EXPECT_EQ(far.animator->nextStateName(), "Move");
 }
+
+namespace {
+
+/// What a figure shows after each frame of a random play: its states, its clock and its arm, to
+/// the bit, and the events raised so far.
+struct Shown {
+    std::string states;
+    std::uint32_t runs = 0;
+    std::uint32_t armX = 0;
+    std::size_t events = 0;
+
+    bool operator==(const Shown&) const = default;
+};
+
+std::vector<Shown> playAtRandom(int seed, bool everyTransitionTested)
+{
+    Animator::takesNoShortcuts = everyTransitionTested;
+    Random random(seed);
+    const Ref<Object> model = Object::create("Model");
+    const Ref<Object> arm = Object::create("Arm", model);
+    const Ref<EventLog> events = model->add<EventLog>();
+    const Ref<Animator> animator = model->add<Animator>();
+    std::vector<AnimationTransition> transitions{
+        {.to = "Death", .trigger = "Die"},
+        {.from = "Attack", .to = "Kick", .trigger = "Hop", .when = {"Kind", 1}},
+        {.to = "Kick", .trigger = "Strike", .when = {"Kind", 1}},
+        {.to = "Attack", .trigger = "Strike", .fade = 0.2f}};
+    // Half the plays have a transition that no trigger waits for.
+    if (seed % 2 == 1)
+        transitions.push_back({.from = "Kick", .to = "Attack", .when = {"Kind", 2}});
+    animator->setGraph(AnimationGraph::create(
+        {{.name = "Move",
+          .blendBy = "Speed",
+          .blend = {{0, slide("Idle", 0, 1, true)}, {2, slide("Walk", 4, 7, true)}},
+          .speedBy = "Rate"},
+         {.clip = slide("Attack", 10, 20), .then = "Move"},
+         {.clip = slide("Kick", 30, 33), .then = "Move", .exitTime = 0.6f},
+         {.clip = slide("Death", -5, -9), .isFinal = true}},
+        transitions));
+
+    // Damping moves by the last frame's length: the play starts from a frame of its own.
+    runFrames();
+    const std::array<std::string_view, 3> triggers{"Die", "Hop", "Strike"};
+    std::vector<Shown> shown;
+    for (int frame = 0; frame < 240; ++frame) {
+        const float roll = random.value();
+        if (roll < 0.08f)
+            animator->setTrigger(random.pick(triggers));
+        else if (roll < 0.16f)
+            animator->setFloat("Kind", static_cast<float>(random.rangeInt(0, 3)));
+        else if (roll < 0.4f)
+            animator->setFloat("Speed", random.range(0, 3), random.value() * 0.2f);
+        else if (roll < 0.45f)
+            animator->setFloat("Rate", random.range(0, 2));
+        else if (roll < 0.47f)
+            animator->play(random.chance(0.5f) ? "Kick" : "Move", random.value());
+        else if (roll < 0.49f) {
+            model->setActive(false);
+            model->setActive(true);
+        }
+        frame::step(random.chance(0.1f) ? 0 : random.range(0.005f, 0.05f));
+        shown.push_back({fmt::format("{}>{}", animator->stateName(), animator->nextStateName()),
+                         std::bit_cast<std::uint32_t>(animator->normalizedTime()),
+                         std::bit_cast<std::uint32_t>(arm->localPosition().x),
+                         events->names.size()});
+    }
+    model->setActive(false);
+    Animator::takesNoShortcuts = false;
+    return shown;
+}
+
+TEST(AnAnimatorsClock, PlaysAsItWouldTestingEveryTransitionInEveryStep)
+{
+    int moves = 0;
+    for (int seed = 0; seed < 60; ++seed) {
+        const std::vector<Shown> plain = playAtRandom(seed, true);
+        ASSERT_EQ(playAtRandom(seed, false), plain) << "seed " << seed;
+        for (std::size_t i = 1; i < plain.size(); ++i)
+            moves += plain[i].states != plain[i - 1].states;
+    }
+    // Worth comparing only if the plays move between states often.
+    EXPECT_GT(moves, 1000);
+}
+
+}  // namespace
