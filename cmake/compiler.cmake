@@ -47,6 +47,25 @@ elseif(MIRVANE_LTO)
 else()
     add_link_options(-fuse-ld=mold)
 endif()
+# Guided by a profile of play: "generate" builds programs that count where their code runs and
+# write the counts as they exit, "use" optimises by the counts merged into MIRVANE_PGO_PROFILE.
+set(MIRVANE_PGO OFF CACHE STRING "Optimise by a profile of play: OFF, generate or use")
+set_property(CACHE MIRVANE_PGO PROPERTY STRINGS OFF generate use)
+set(MIRVANE_PGO_PROFILE "" CACHE FILEPATH "The merged profile that MIRVANE_PGO=use reads")
+if(MIRVANE_PGO STREQUAL "generate")
+    add_compile_options(-fprofile-generate)
+    add_link_options(-fprofile-generate)
+elseif(MIRVANE_PGO STREQUAL "use")
+    if(NOT EXISTS "${MIRVANE_PGO_PROFILE}")
+        message(FATAL_ERROR "MIRVANE_PGO=use needs MIRVANE_PGO_PROFILE, a merged profile")
+    endif()
+    # A profile made before the latest changes still builds: the functions whose code changed since
+    # lose their counts, quietly, and are optimised as if there were none.
+    add_compile_options(-fprofile-use=${MIRVANE_PGO_PROFILE} "SHELL:-mllvm -no-pgo-warn-mismatch"
+                        -Wno-profile-instr-out-of-date -Wno-profile-instr-unprofiled)
+elseif(MIRVANE_PGO)
+    message(FATAL_ERROR "MIRVANE_PGO is OFF, generate or use, not ${MIRVANE_PGO}")
+endif()
 if(MIRVANE_LTO)
     # The libraries hold the compiler's own form of the code, whose symbols only its tools read.
     if(NOT CMAKE_CXX_COMPILER_AR OR NOT CMAKE_CXX_COMPILER_RANLIB)
