@@ -59,9 +59,16 @@ elseif(MIRVANE_PGO STREQUAL "use")
     if(NOT EXISTS "${MIRVANE_PGO_PROFILE}")
         message(FATAL_ERROR "MIRVANE_PGO=use needs MIRVANE_PGO_PROFILE, a merged profile")
     endif()
+    # The compiles read a copy named by its contents, so that a profile made again changes their
+    # flags and every source is compiled again by the new counts.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MIRVANE_PGO_PROFILE})
+    file(MD5 ${MIRVANE_PGO_PROFILE} profile_digest)
+    string(SUBSTRING ${profile_digest} 0 12 profile_digest)
+    set(profile_copy ${PROJECT_BINARY_DIR}/play-${profile_digest}.profdata)
+    file(COPY_FILE ${MIRVANE_PGO_PROFILE} ${profile_copy} ONLY_IF_DIFFERENT)
     # A profile made before the latest changes still builds: the functions whose code changed since
     # lose their counts, quietly, and are optimised as if there were none.
-    add_compile_options(-fprofile-use=${MIRVANE_PGO_PROFILE} "SHELL:-mllvm -no-pgo-warn-mismatch"
+    add_compile_options(-fprofile-use=${profile_copy} "SHELL:-mllvm -no-pgo-warn-mismatch"
                         -Wno-profile-instr-out-of-date -Wno-profile-instr-unprofiled)
 elseif(MIRVANE_PGO)
     message(FATAL_ERROR "MIRVANE_PGO is OFF, generate or use, not ${MIRVANE_PGO}")
