@@ -47,6 +47,32 @@ elseif(MIRVANE_LTO)
 else()
     add_link_options(-fuse-ld=mold)
 endif()
+# Guided by a profile of play: "generate" builds programs that count where their code runs and
+# write the counts as they exit, "use" optimises by the counts merged into MIRVANE_PGO_PROFILE.
+set(MIRVANE_PGO OFF CACHE STRING "Optimise by a profile of play: OFF, generate or use")
+set_property(CACHE MIRVANE_PGO PROPERTY STRINGS OFF generate use)
+set(MIRVANE_PGO_PROFILE "" CACHE FILEPATH "The merged profile that MIRVANE_PGO=use reads")
+if(MIRVANE_PGO STREQUAL "generate")
+    add_compile_options(-fprofile-generate)
+    add_link_options(-fprofile-generate)
+elseif(MIRVANE_PGO STREQUAL "use")
+    if(NOT EXISTS "${MIRVANE_PGO_PROFILE}")
+        message(FATAL_ERROR "MIRVANE_PGO=use needs MIRVANE_PGO_PROFILE, a merged profile")
+    endif()
+    # The compiles read a copy named by its contents, so that a profile made again changes their
+    # flags and every source is compiled again by the new counts.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MIRVANE_PGO_PROFILE})
+    file(MD5 ${MIRVANE_PGO_PROFILE} profile_digest)
+    string(SUBSTRING ${profile_digest} 0 12 profile_digest)
+    set(profile_copy ${PROJECT_BINARY_DIR}/play-${profile_digest}.profdata)
+    file(COPY_FILE ${MIRVANE_PGO_PROFILE} ${profile_copy} ONLY_IF_DIFFERENT)
+    # A profile made before the latest changes still builds: the functions whose code changed since
+    # lose their counts, quietly, and are optimised as if there were none.
+    add_compile_options(-fprofile-use=${profile_copy} "SHELL:-mllvm -no-pgo-warn-mismatch"
+                        -Wno-profile-instr-out-of-date -Wno-profile-instr-unprofiled)
+elseif(MIRVANE_PGO)
+    message(FATAL_ERROR "MIRVANE_PGO is OFF, generate or use, not ${MIRVANE_PGO}")
+endif()
 if(MIRVANE_LTO)
     # The libraries hold the compiler's own form of the code, whose symbols only its tools read.
     if(NOT CMAKE_CXX_COMPILER_AR OR NOT CMAKE_CXX_COMPILER_RANLIB)
