@@ -50,6 +50,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/hazards.h"
+#include "tools/drive/rolled.h"
 #include "tools/drive/screen_search.h"
 
 #include <charconv>
@@ -613,11 +614,14 @@ std::optional<Vec3> endlessErrand(Vec3 body)
     return best;
 }
 
+/// The stretchers are read from their roll, which keeps them from the first.
+[[maybe_unused]] const bool stretchersRolled = (keepRoll<SedyeZombi>(), true);
+
 /// The patients that lie on their stretchers with their brains asleep: plain to see, and a shot
 /// gets them up.
 void addSleepers(std::vector<Ref<Object>>& enemies)
 {
-    for (const Ref<SedyeZombi>& patient : findAll<SedyeZombi>()) {
+    for (const Ref<SedyeZombi>& patient : rolled::active<SedyeZombi>()) {
         const Ref<HealthSystem> health = patient->get<HealthSystem>();
         const Ref<EnemyAI> brain = patient->get<EnemyAI>();
         if (health && !health->IsDead() && brain && !brain->isEnabled())

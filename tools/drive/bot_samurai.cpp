@@ -4,6 +4,7 @@
 #include "enemies/samurai_klip_surucu.h"
 #include "platform/animation/animator.h"
 #include "tools/drive/bot_kit.h"
+#include "tools/drive/rolled.h"
 
 namespace {
 
@@ -13,9 +14,13 @@ constexpr float cutReach = 3;
 constexpr float springSpeed = 3.6f;
 constexpr float leadSeconds = 0.15f;
 
+/// A samurai's clips are rolled as they are made, so that where there are none, as everywhere
+/// outside the temple, no foe's tree is searched for them.
+[[maybe_unused]] const bool samuraiRolled = (keepRoll<SamuraiKlipSurucu>(), true);
+
 Ref<Animator> samuraiFigure(const Object& enemy)
 {
-    if (!enemy.getInChildren<SamuraiKlipSurucu>())
+    if (!rolled::anyLives<SamuraiKlipSurucu>() || !enemy.getInChildren<SamuraiKlipSurucu>())
         return {};
     return enemy.getInChildren<Animator>();
 }

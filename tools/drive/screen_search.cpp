@@ -3,16 +3,26 @@
 #include "platform/host/screen.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/pointer.h"
+#include "platform/ui/ui_rect.h"
+#include "tools/drive/rolled.h"
+
+std::vector<Ref<UiRect>> rectsEndingWith(std::string_view name)
+{
+    const std::string pathEnd = fmt::format("/{}", name);
+    return rolled::active<UiRect>([&](const Component& rect) {
+        // The path ends with the object's own name, so the two ends must agree before the path is
+        // worth making.
+        const std::string_view own = rect.object()->name;
+        return (pathEnd.ends_with(own) || own.ends_with(pathEnd)) &&
+               ("/" + rect.object()->path()).ends_with(pathEnd);
+    });
+}
 
 namespace {
 
 std::vector<Ref<UiRect>> candidates(std::string_view name)
 {
-    const std::string pathEnd = fmt::format("/{}", name);
-    std::vector<Ref<UiRect>> found = findAll<UiRect>();
-    std::erase_if(found, [&](Ref<UiRect> rect) {
-        return !("/" + rect->object()->path()).ends_with(pathEnd);
-    });
+    std::vector<Ref<UiRect>> found = rectsEndingWith(name);
     for (const Ref<Label>& label : ui::visibleLabels()) {
         if (label->plainText() == name)
             found.push_back(label->rect());

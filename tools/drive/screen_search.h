@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 /// Where a finger would reach the active UI object with this name, path or visible label. Empty
 /// when there is none, or when it is covered or off the screen.
@@ -15,6 +16,10 @@ class UiRect;
 
 /// Where a finger would reach this one object, when it is on the screen and uncovered.
 std::optional<Vec2> tapPointOf(Ref<UiRect> rect);
+
+/// The rects of active objects whose path ends with this name or path, in the order in which a
+/// walk of the scene finds them, as `findAll` would after dropping the others.
+std::vector<Ref<UiRect>> rectsEndingWith(std::string_view name);
 
 /// Why `findTapPoint` found nothing.
 std::string whyNotTappable(std::string_view name);

@@ -1,0 +1,90 @@
+#include "platform/scene/object.h"
+#include "platform/ui/ui_rect.h"
+#include "support/frames.h"
+#include "tools/drive/screen_search.h"
+
+#include <random>
+
+namespace {
+
+/// What a walk of the active scene finds: every rect, dropped unless its path ends with the name.
+std::vector<int> walked(std::string_view name)
+{
+    const std::string pathEnd = fmt::format("/{}", name);
+    std::vector<int> ids;
+    for (const Ref<UiRect>& rect : findAll<UiRect>()) {
+        if (("/" + rect->object()->path()).ends_with(pathEnd))
+            ids.push_back(rect.id());
+    }
+    return ids;
+}
+
+std::vector<int> found(std::string_view name)
+{
+    std::vector<int> ids;
+    for (const Ref<UiRect>& rect : rectsEndingWith(name))
+        ids.push_back(rect.id());
+    return ids;
+}
+
+}  // namespace
+
+/// Rects under shared and repeated names, on inactive branches, persistent roots and templates,
+/// moved about and destroyed: the roll's answer is the walk's, in the walk's order.
+TEST(RectsEndingWith, FindWhatAWalkOfTheSceneFindsInItsOrder)
+{
+    const char* const names[] = {"Canvas", "Kasa", "Buton", "Slot1", "uton", "Kasa/Buton"};
+    const char* const sought[] = {"Buton",        "Kasa/Buton", "Canvas/Kasa/Buton",
+                                  "uton",         "Slot1",      "Kasa",
+                                  "Canvas/Slot1", "ton",        "Kasa/Buton/Buton"};
+    std::mt19937 random(17);
+    const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+    std::vector<Ref<Object>> objects;
+    std::vector<Ref<Object>> templates;
+    int compared = 0;
+    const auto any = [&](const std::vector<Ref<Object>>& among) {
+        return among[pick(int(among.size()))];
+    };
+    for (int round = 0; round < 40; ++round) {
+        objects.push_back(Object::create("Canvas"));
+        for (int i = 0; i < 12; ++i) {
+            const char* name = names[pick(std::size(names))];
+            Ref<Object> object;
+            if (pick(12) == 0) {
+                object = templates.empty() || pick(2) == 0 ? Object::createTemplate(name)
+                                                           : Object::create(name, any(templates));
+                templates.push_back(object);
+            } else {
+                const Ref<Object> parent =
+                    objects.empty() || pick(4) == 0 ? Ref<Object>() : any(objects);
+                object = Object::create(name, parent);
+                if (!parent && pick(5) == 0)
+                    object->makePersistent();
+                objects.push_back(object);
+            }
+            if (pick(3) != 0)
+                object->add<UiRect>();
+            if (pick(6) == 0)
+                object->setActive(false);
+        }
+        const Ref<Object> moved = any(objects);
+        if (const Ref<Object> to = any(objects); !to->isWithin(moved))
+            moved->setParent(to);
+        if (pick(4) == 0)
+            moved->setParent({});
+        if (pick(3) == 0)
+            destroyNow(any(objects));
+        std::erase_if(objects, [](const Ref<Object>& it) { return !it; });
+        if (pick(3) == 0 && !objects.empty())
+            destroy(any(objects));
+        runFrames(1);
+        std::erase_if(objects, [](const Ref<Object>& it) { return !it; });
+        for (const char* name : sought) {
+            SCOPED_TRACE(fmt::format("round {}, {}", round, name));
+            const std::vector<int> expected = walked(name);
+            compared += int(expected.size());
+            EXPECT_EQ(found(name), expected);
+        }
+    }
+    EXPECT_GT(compared, 200);
+}
