@@ -126,6 +126,9 @@ void Animator::fetchAhead(const Animator& animator, RunListAhead stage)
                  line += cacheLineSize)
                 __builtin_prefetch(line);
             __builtin_prefetch(&animator.renderers_ + 1);
+            // Posing reads the rest pose and the skins as well.
+            __builtin_prefetch(&animator.skins_);
+            __builtin_prefetch(&animator.rest_.shapes);
         } else if (animator.readLast_) {
             // A figure out of view but near its edge reads its renderers' bounds again, and
             // nothing of posing.

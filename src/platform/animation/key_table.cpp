@@ -1,6 +1,8 @@
 #include "platform/animation/key_table.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +33,42 @@ std::span<const float> numbersOf(const std::vector<Quat>& samples)
 
 /// Targets worked out at once: enough to fill the processor's widest registers twice.
 constexpr int lanes = 16;
+
+/// Four numbers worked out side by side, each as it would be alone: every operation on it is the
+/// same operation on each of its four, rounded the same.
+using Four = float __attribute__((ext_vector_type(4)));
+constexpr int inFour = 4;
+
+Four fourAt(const float* numbers)
+{
+    Four four;
+    std::memcpy(&four, numbers, sizeof four);
+    return four;
+}
+
+void putFour(float* numbers, Four four)
+{
+    std::memcpy(numbers, &four, sizeof four);
+}
+
+/// The turn between two, as `blendRotations` works it out, number by number and in its order:
+/// for one target, or for four side by side.
+template <class Number>
+void turnBetween(const std::array<Number, 4>& a, const std::array<Number, 4>& b, float t,
+                 std::array<Number, 4>& out)
+{
+    const auto [ax, ay, az, aw] = a;
+    const auto [bx, by, bz, bw] = b;
+    const float rest = 1 - t;
+    const Number dot = (aw * bw + ax * bx) + (ay * by + az * bz);
+    const Number toward = dot < 0 ? -t : t;
+    const Number x = ax * rest + bx * toward;
+    const Number y = ay * rest + by * toward;
+    const Number z = az * rest + bz * toward;
+    const Number w = aw * rest + bw * toward;
+    const Number scale = 1 / __builtin_elementwise_sqrt((w * w + x * x) + (y * y + z * z));
+    out = {x * scale, y * scale, z * scale, w * scale};
+}
 
 }  // namespace
 
@@ -113,7 +151,6 @@ void KeyTable::sampleColumns(const Columns& columns, float phase, std::span<Loca
         columns.values.data() + static_cast<std::ptrdiff_t>(at.before) * width * count;
     const float* to = from + static_cast<std::ptrdiff_t>(width) * count;
     const float t = at.t;
-    const float rest = 1 - t;
     for (int first = 0; first < count; first += lanes) {
         const int n = std::min(lanes, count - first);
         float out[4][lanes];
@@ -127,18 +164,23 @@ void KeyTable::sampleColumns(const Columns& columns, float phase, std::span<Loca
             const float* by = bx + count;
             const float* bz = by + count;
             const float* bw = bz + count;
-            for (int j = 0; j < n; ++j) {
-                const float dot = (aw[j] * bw[j] + ax[j] * bx[j]) + (ay[j] * by[j] + az[j] * bz[j]);
-                const float toward = dot < 0 ? -t : t;
-                const float x = ax[j] * rest + bx[j] * toward;
-                const float y = ay[j] * rest + by[j] * toward;
-                const float z = az[j] * rest + bz[j] * toward;
-                const float w = aw[j] * rest + bw[j] * toward;
-                const float scale = 1 / std::sqrt((w * w + x * x) + (y * y + z * z));
-                out[0][j] = x * scale;
-                out[1][j] = y * scale;
-                out[2][j] = z * scale;
-                out[3][j] = w * scale;
+            // Four at a time where four remain: the square root and the division, each waited
+            // for in turn when worked out one target at a time, are most of the cost.
+            int j = 0;
+            for (; j + inFour <= n; j += inFour) {
+                std::array<Four, 4> turned;
+                turnBetween<Four>({fourAt(ax + j), fourAt(ay + j), fourAt(az + j), fourAt(aw + j)},
+                                  {fourAt(bx + j), fourAt(by + j), fourAt(bz + j), fourAt(bw + j)},
+                                  t, turned);
+                for (int number = 0; number < 4; ++number)
+                    putFour(&out[number][j], turned[number]);
+            }
+            for (; j < n; ++j) {
+                std::array<float, 4> turned;
+                turnBetween<float>({ax[j], ay[j], az[j], aw[j]}, {bx[j], by[j], bz[j], bw[j]}, t,
+                                   turned);
+                for (int number = 0; number < 4; ++number)
+                    out[number][j] = turned[number];
             }
         } else {
             for (int number = 0; number < 3; ++number) {

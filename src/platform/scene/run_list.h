@@ -46,6 +46,9 @@ public:
     static void forEach(auto step, auto fetch)
     {
         std::vector<Ref<T>>& members = pruned();
+        // Before that, whether each member lives: the ids of a crowd's members lie far apart in
+        // the table of living ids, and the first stage would otherwise wait for it.
+        constexpr std::size_t living = 8;
         constexpr std::size_t far = 6;
         constexpr std::size_t middle = 4;
         constexpr std::size_t near = 2;
@@ -56,6 +59,8 @@ public:
             }
         };
         for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i + living < members.size())
+                __builtin_prefetch(&detail::liveIds[members[i + living].key().slot]);
             fetchAt(i + far, RunListAhead::Far);
             fetchAt(i + middle, RunListAhead::Middle);
             fetchAt(i + near, RunListAhead::Near);

@@ -69,8 +69,9 @@ void expectTheTracksPose(const AnimationClip& clip, const std::vector<int>& targ
 TEST(AKeyTable, PosesEveryTargetToTheBitAsItsTracksDo)
 {
     Random random(11);
-    // Fewer tracks than are worked out at once, more, and not a whole number of such groups.
-    for (const int tracks : {1, 3, 16, 21, 40}) {
+    // Fewer tracks than are worked out at once, more, and not a whole number of such groups; the
+    // turns four at a time, with every count of turns left over.
+    for (const int tracks : {1, 3, 6, 9, 16, 21, 40}) {
         const AnimationClip clip = crowdOfTracks(random, tracks, 24);
         std::vector<int> targets;
         // Targets in another order than the tracks, with bones that no track drives between.
