@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
-#include "platform/physics/detail/space.h"
+#include "platform/physics/detail/candidate.h"
+#include "platform/physics/detail/tree_walk.h"
 
 namespace physics {
 namespace {
@@ -52,19 +53,6 @@ std::optional<RayHit> firstHit(Cast cast, Filter filter)
     return first;
 }
 
-/// A collider whose bounds reach into an overlap query's region, before its shape is tested.
-struct Candidate {
-    float distance;
-    const Occupant* occupant;
-};
-
-/// The order of `isNearer`, which is total: ids tell apart what is as near.
-constexpr auto isNearerCandidate = [](const Candidate& a, const Candidate& b) {
-    return a.distance != b.distance
-               ? a.distance < b.distance
-               : static_cast<int>(a.occupant->key.id) < static_cast<int>(b.occupant->key.id);
-};
-
 /// Empty lists to gather hits in. Queries never call out, so one set serves them all.
 struct Scratch {
     std::vector<RayHit> hits;
@@ -106,19 +94,17 @@ std::span<const RayHit> overlaps(const Capsule& probe, Filter filter, std::size_
     const Bounds region = boundsOf(probe);
     if (!isFinite(region.center))
         return {};
-    Space::instance().search(region, filter, [&](const Occupant& occupant) {
+    Space::instance().gather(region, filter, [&](const Occupant& occupant) {
         const Bounds& bounds = occupant.volume.bounds();
-        if (bounds.overlaps(region)) {
-            candidates.push_back(
-                {.distance = distance(region.center, bounds.closestPoint(region.center)),
-                 .occupant = &occupant});
-        }
+        if (bounds.overlaps(region))
+            candidates.emplace_back(distance(region.center, bounds.closestPoint(region.center)),
+                                    occupant);
     });
     const auto test = [&](const Candidate& candidate) {
-        const Occupant& occupant = *candidate.occupant;
+        const Occupant& occupant = candidate.occupant();
         if (occupant.volume.overlaps(probe)) {
             hits.push_back({.collider = Ref<Collider>(occupant.collider, occupant.key),
-                            .distance = candidate.distance});
+                            .distance = candidate.distance()});
         }
     };
     if (candidates.size() <= limit) {
@@ -132,8 +118,8 @@ std::span<const RayHit> overlaps(const Capsule& probe, Filter filter, std::size_
         if (next == ordered) {
             ordered += std::ptrdiff_t(std::min(limit, std::size_t(candidates.end() - ordered)));
             if (ordered != candidates.end())
-                std::ranges::nth_element(next, ordered, candidates.end(), isNearerCandidate);
-            std::ranges::sort(next, ordered, isNearerCandidate);
+                std::ranges::nth_element(next, ordered, candidates.end(), Candidate::isNearer);
+            std::ranges::sort(next, ordered, Candidate::isNearer);
         }
         test(*next);
     }

@@ -12,20 +12,6 @@ constexpr float movingSlack = 0.3f;
 /// Keeps rounding from losing a ray that only grazes a leaf, or meets a flat one.
 constexpr float roundingSlack = 0.01f;
 
-btDbvtVolume toLeafVolume(const Bounds& bounds, float slack)
-{
-    return btDbvtVolume::FromCE(toBullet(bounds.center), toBullet(bounds.extents + slack));
-}
-
-/// Reads the collider's object only when the mask leaves some layer out: in a crowd most of the
-/// leaves that a search reaches are other figures, each far from the last in memory.
-bool passes(const Occupant& occupant, Filter filter)
-{
-    return (filter.triggers == Triggers::Hit || !occupant.trigger) &&
-           (filter.mask == layers::all ||
-            layers::contains(filter.mask, occupant.collider->object()->layer()));
-}
-
 }  // namespace
 
 Space::Space()
@@ -82,17 +68,7 @@ void Space::remove(Collider& collider)
 
 void Space::search(const Bounds& region, Filter filter, Visitor<void(const Occupant&)> visit)
 {
-    settle();
-    const btDbvtVolume wanted = toLeafVolume(region, 0);
-    const auto reaches = [&](const btDbvtVolume& node) { return Intersect(node, wanted); };
-    const auto pass = [&](const Occupant& occupant) {
-        if (passes(occupant, filter))
-            visit(occupant);
-    };
-    Gatherer gatherer(pass);
-    for (const btDbvt* tree : {&still_, &moving_})
-        gatherer.walk(tree->m_root, reaches);
-    gatherer.finish();
+    gather(region, filter, visit);
 }
 
 void Space::search(const Path& path, float radius, Filter filter,
@@ -160,11 +136,10 @@ void Space::place(Occupant& occupant)
     if (occupant.volume.isEmpty())
         return unlink(occupant);
 
-    btDbvtVolume leafVolume = toLeafVolume(bounds, roundingSlack);
+    const btDbvtVolume leafVolume = leafVolumeOf(bounds, roundingSlack);
     if (occupant.leaf) {
-        // The tree asks the same first, but in a call of its own: most moves stay in their leaf.
-        if (occupant.hasMoved && !occupant.leaf->volume.Contain(leafVolume))
-            moving_.update(occupant.leaf, leafVolume, movingSlack);
+        if (occupant.hasMoved)
+            shiftLeaf(moving_, occupant.leaf, leafVolume, movingSlack);
     } else if (occupant.hasMoved) {
         occupant.leaf = moving_.insert(leafVolume, &occupant);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/detail/bullet_math.h"
 #include "platform/physics/detail/volume.h"
 #include "platform/physics/physics.h"
 
@@ -32,6 +33,32 @@ struct Filter {
     Triggers triggers = Triggers::Ignore;
 };
 
+/// Reads the collider's object only when the mask leaves some layer out: in a crowd most of the
+/// leaves that a search reaches are other figures, each far from the last in memory.
+inline bool passes(const Occupant& occupant, Filter filter)
+{
+    return (filter.triggers == Triggers::Hit || !occupant.trigger) &&
+           (filter.mask == layers::all ||
+            layers::contains(filter.mask, occupant.collider->object()->layer()));
+}
+
+/// The box of a leaf that holds `bounds` with `slack` to spare on every side.
+inline btDbvtVolume leafVolumeOf(const Bounds& bounds, float slack)
+{
+    return btDbvtVolume::FromCE(toBullet(bounds.center), toBullet(bounds.extents + slack));
+}
+
+/// Moves a leaf that no longer holds `volume` to hold it grown by `slack`, and leaves one that
+/// does alone: most moves stay in their leaf. The tree's own update with a margin does the same,
+/// but asks again whether the leaf holds it, in a call of its own.
+inline void shiftLeaf(btDbvt& tree, btDbvtNode* leaf, btDbvtVolume volume, float slack)
+{
+    if (leaf->volume.Contain(volume))
+        return;
+    volume.Expand(btVector3(slack, slack, slack));
+    tree.update(leaf, volume);
+}
+
 /// Finds the running colliders by place. What moves is kept in a tree apart from what does not, so
 /// that a crowd never disturbs the scenery's. Moves are only noted, until a search needs them.
 class Space {
@@ -50,6 +77,10 @@ public:
 
     /// Visits at least the colliders whose bounds reach into `region`.
     void search(const Bounds& region, Filter filter, Visitor<void(const Occupant&)> visit);
+
+    /// As `search` for a region, with the visitor called directly (in tree_walk.h).
+    template <class Visit>
+    void gather(const Bounds& region, Filter filter, const Visit& visit);
 
     /// Visits at least those within `radius` of a path. The visitor may shorten the path.
     void search(const Path& path, float radius, Filter filter,

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include <xmmintrin.h>
+
 namespace physics::detail {
 
 /// For a search whose visitor may change what reaches: each node is tested only as it is come to.
@@ -20,21 +22,54 @@ void descend(const btDbvtNode* node, const Test& reaches, const Visit& visit)
     }
 }
 
-/// The leaves that a fixed region reaches, in the order that `descend` visits them, handed over a
-/// batch at a time. Both children of an open node are fetched and tested together, and each leaf's
-/// occupant is fetched as it is found, so that a crowd's many nodes and occupants, each on a line
-/// of its own, come from memory side by side rather than one after another. Branches nested
-/// deeper than `deepest` on the way down are opened in a call of their own.
-template <int deepest = 48>
+/// A fixed box that nodes are tested against, all three axes in one comparison: the answer of the
+/// library's `Intersect(node, box)`, faces that only touch meeting, and a NaN on an axis meeting
+/// nothing. The fourth lane of each corner is padding, and whatever it holds is left out.
+class Reach {
+public:
+    explicit Reach(const btDbvtVolume& box)
+        : mins_(_mm_loadu_ps(box.Mins().m_floats)), maxs_(_mm_loadu_ps(box.Maxs().m_floats))
+    {
+    }
+
+    bool meets(const btDbvtVolume& node) const { return (axesMet(node) & allAxes) == allAxes; }
+
+    /// Both at once, as two bits: the first node's answer, then the second's.
+    int meets(const btDbvtVolume& first, const btDbvtVolume& second) const
+    {
+        const int met = axesMet(first) | axesMet(second) << 4;
+        return int((met & allAxes) == allAxes) | int((met >> 4 & allAxes) == allAxes) << 1;
+    }
+
+private:
+    static constexpr int allAxes = 0b111;
+
+    /// A bit for each lane in which `node` reaches from below the box's top to above its bottom.
+    int axesMet(const btDbvtVolume& node) const
+    {
+        const __m128 low = _mm_loadu_ps(node.Mins().m_floats);
+        const __m128 high = _mm_loadu_ps(node.Maxs().m_floats);
+        return _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(low, maxs_), _mm_cmpge_ps(high, mins_)));
+    }
+
+    __m128 mins_;
+    __m128 maxs_;
+};
+
+/// The leaves that a fixed box reaches, in the order that `descend` visits them, handed over a
+/// batch at a time. Both children of an open node are tested together, and each leaf's occupant
+/// is fetched as it is found, so that a crowd's many nodes and occupants, each on a line of its
+/// own, come from memory side by side rather than one after another. Branches nested deeper than
+/// `deepest` on the way down are opened in a call of their own.
+template <class Visit, int deepest = 48>
 class Gatherer {
 public:
-    explicit Gatherer(Visitor<void(const Occupant&)> visit) : visit_(visit) {}
+    explicit Gatherer(const Visit& visit) : visit_(visit) {}
 
-    template <class Test>
-    void walk(const btDbvtNode* root, const Test& reaches)
+    void walk(const btDbvtNode* root, const Reach& reach)
     {
-        if (root && reaches(root->volume))
-            open(root, reaches);
+        if (root && reach.meets(root->volume))
+            open(root, reach);
     }
 
     /// Hands over what is left.
@@ -42,14 +77,16 @@ public:
 
 private:
     static constexpr int batchSize = 32;
+    static constexpr int takesFirst = 1;
+    static constexpr int takesSecond = 2;
 
     /// `node` has passed its test already.
-    template <class Test>
-    void open(const btDbvtNode* node, const Test& reaches)
+    void open(const btDbvtNode* node, const Reach& reach)
     {
         // The second children still to open, latest last: together with the descent's own
-        // order, the order in which `descend` meets them.
-        std::array<const btDbvtNode*, deepest> pending;
+        // order, the order in which `descend` meets them. The last place is written but never
+        // kept: a second child that is not taken is laid there and left.
+        std::array<const btDbvtNode*, deepest + 1> pending;
         int count = 0;
         for (;;) {
             if (node->isleaf()) {
@@ -61,22 +98,20 @@ private:
             }
             const btDbvtNode* first = node->childs[0];
             const btDbvtNode* second = node->childs[1];
-            __builtin_prefetch(second);
-            const bool takesFirst = reaches(first->volume);
-            const bool takesSecond = reaches(second->volume);
-            if (takesFirst && takesSecond && count == deepest) {
-                open(first, reaches);  // A lopsided tree: the first branch in a frame of its own.
+            const int taken = reach.meets(first->volume, second->volume);
+            if (taken == (takesFirst | takesSecond) && count == deepest) [[unlikely]] {
+                open(first, reach);  // A lopsided tree: the first branch in a frame of its own.
                 node = second;
-            } else if (takesFirst && takesSecond) {
-                pending[count++] = second;
-                node = first;
-            } else if (takesFirst || takesSecond) {
-                node = takesFirst ? first : second;
-            } else if (count > 0) {
-                node = pending[--count];
-            } else {
-                return;
+                continue;
             }
+            pending[count] = second;
+            count += taken >> 1;
+            if (taken & takesFirst)
+                node = first;
+            else if (count > 0)
+                node = pending[--count];
+            else
+                return;
         }
     }
 
@@ -96,9 +131,26 @@ private:
             visit_(*found_[i]);
     }
 
-    Visitor<void(const Occupant&)> visit_;
+    const Visit& visit_;
     std::array<const Occupant*, batchSize> found_;
     int count_ = 0;
 };
+
+/// Visits the running colliders whose leaves reach into `region` and that pass `filter`, as
+/// `search` does, with the visitor called directly.
+template <class Visit>
+void Space::gather(const Bounds& region, Filter filter, const Visit& visit)
+{
+    settle();
+    const Reach reach(leafVolumeOf(region, 0));
+    const auto pass = [&](const Occupant& occupant) {
+        if (passes(occupant, filter))
+            visit(occupant);
+    };
+    Gatherer<decltype(pass)> gatherer(pass);
+    for (const btDbvt* tree : {&still_, &moving_})
+        gatherer.walk(tree->m_root, reach);
+    gatherer.finish();
+}
 
 }  // namespace physics::detail
