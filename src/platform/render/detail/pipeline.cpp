@@ -12,6 +12,9 @@ namespace {
 
 Shared<Texture> readBack(const Target& target)
 {
+    // Reading waits for the draws in any case; finished first, what the driver queued for them
+    // is freed before the picture is made, rather than held beside it.
+    glFinish();
     Shared<Texture> texture = Texture::create(target.size().x, target.size().y);
     texture->wrap = Wrap::Clamp;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
@@ -28,16 +31,25 @@ constexpr std::size_t worthHandingBack = std::size_t(4) << 20;
 /// Reading the heap's figures walks its free lists, so it is done at most this often.
 constexpr float handBackInterval = 1;
 
-/// What the driver and the frame dropped goes back to the system as the frame ends, rather than
-/// counting as the game's until the next frame that compiles.
-void handBackAfterDrawing()
+/// Once the cameras are drawn, every program that the frame needs is compiled: what the driver
+/// holds for compiling, and what the frame let go, are freed and handed back before the picture,
+/// its upscaled copy and the overlay are made, so that those take the pages the compiler left
+/// rather than new ones. A frame that compiled its crowd's programs stood highest just there.
+void letGoOfCompiling()
 {
-    forgetVariantsLeftOver();
     // What was let go is deleted now, not as the next frame begins: a frame drawn only for a
     // picture may be the last for some time, and the driver holds each program's compiled code
     // until it is deleted.
     deleteAbandoned();
     releaseCompiler();
+}
+
+/// What the driver and the frame dropped goes back to the system as the frame ends, rather than
+/// counting as the game's until the next frame that compiles.
+void handBackAfterDrawing()
+{
+    forgetVariantsLeftOver();
+    letGoOfCompiling();
     struct Looked {
         float next = 0;
     };
@@ -59,8 +71,7 @@ void clearToBlack()
 
 Shared<Texture> Pipeline::drawToTexture(Int2 size)
 {
-    offscreen_.drawInto(size);
-    drawFrame(offscreen_.framebuffer(), size);
+    drawFrame(&offscreen_, size);
     Shared<Texture> picture = readBack(offscreen_);
     handBackAfterDrawing();
     return picture;
@@ -69,27 +80,41 @@ Shared<Texture> Pipeline::drawToTexture(Int2 size)
 Shared<Texture> Pipeline::photograph(const Camera& camera, Int2 size)
 {
     cameras_ = {&camera};
-    Shared<Texture> picture = readBack(drawCameras(glm::max(size, 1)));
+    const Target& developed = drawCameras(glm::max(size, 1));
+    letGoOfCompiling();
+    Shared<Texture> picture = readBack(developed);
     handBackAfterDrawing();
     return picture;
 }
 
-void Pipeline::drawFrame(GLuint framebuffer, Int2 size)
+void Pipeline::drawFrame(Target* output, Int2 size)
 {
+    // An offscreen output is made, at a new size, only after the cameras, see `letGoOfCompiling`.
+    const auto bindOutput = [&]() -> GLuint {
+        if (!output) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return 0;
+        }
+        output->drawInto(size);
+        return output->framebuffer();
+    };
     tally() = {};
     chooseCameras();
     if (cameras_.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        bindOutput();
         clearToBlack();
     } else {
         const Int2 scaled = glm::max(Int2(Vec2(size) * clamp01(render::quality().renderScale)), 1);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawCameras(scaled).framebuffer());
+        const GLuint developed = drawCameras(scaled).framebuffer();
+        letGoOfCompiling();
+        const GLuint framebuffer = bindOutput();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, developed);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
         glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
     }
     overlayPass_.draw(size);
-    if (framebuffer == 0)
+    if (!output)
         handBackAfterDrawing();
 }
 

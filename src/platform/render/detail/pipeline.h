@@ -9,13 +9,14 @@ namespace gpu {
 
 class Pipeline {
 public:
-    void drawToWindow(Int2 size) { drawFrame(0, size); }
+    void drawToWindow(Int2 size) { drawFrame(nullptr, size); }
     Shared<Texture> drawToTexture(Int2 size);
     /// One camera alone, at the full size and without the overlay.
     Shared<Texture> photograph(const Camera& camera, Int2 size);
 
 private:
-    void drawFrame(GLuint framebuffer, Int2 size);
+    /// Into the window where `output` is null.
+    void drawFrame(Target* output, Int2 size);
     void chooseCameras();
     Target& drawCameras(Int2 size);
 
