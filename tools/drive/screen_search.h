@@ -21,5 +21,10 @@ std::optional<Vec2> tapPointOf(Ref<UiRect> rect);
 /// walk of the scene finds them, as `findAll` would after dropping the others.
 std::vector<Ref<UiRect>> rectsEndingWith(std::string_view name);
 
+/// What `findObject(path)` finds, for a path whose last name is that of a UI object: read from the
+/// rects' roll rather than from a walk of the whole scene. Only an object with a rect can end the
+/// path here, as every object that the screen shows has one.
+Ref<Object> findUiObject(std::string_view path);
+
 /// Why `findTapPoint` found nothing.
 std::string whyNotTappable(std::string_view name);
