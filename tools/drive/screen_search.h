@@ -12,6 +12,7 @@
 /// when there is none, or when it is covered or off the screen.
 std::optional<Vec2> findTapPoint(std::string_view name);
 
+class Object;
 class UiRect;
 
 /// Where a finger would reach this one object, when it is on the screen and uncovered.
