@@ -88,3 +88,86 @@ TEST(RectsEndingWith, FindWhatAWalkOfTheSceneFindsInItsOrder)
     }
     EXPECT_GT(compared, 200);
 }
+
+/// Paths through nested and repeated names, names with slashes and empty ones, on inactive
+/// branches, persistent roots and templates, moved about and destroyed: where every object that
+/// could end a path has a rect, as on the screen, the roll's answer is the walk's.
+TEST(FindUiObject, FindsWhatFindObjectFinds)
+{
+    const char* const names[] = {"Canvas", "Kasa", "Buton", "", "Kasa/Buton", "Buton/"};
+    const char* const sought[] = {"Canvas/Kasa/Buton",
+                                  "Kasa/Buton",
+                                  "Buton",
+                                  "Canvas",
+                                  "Canvas//Buton",
+                                  "/Buton",
+                                  "",
+                                  "Kasa/Buton/Buton",
+                                  "Buton//",
+                                  "Canvas/Kasa/Kasa/Buton",
+                                  "asa/Buton"};
+    std::mt19937 random(29);
+    const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+    std::vector<Ref<Object>> objects;
+    std::vector<Ref<Object>> templates;
+    const auto any = [&](const std::vector<Ref<Object>>& among) {
+        return among[pick(int(among.size()))];
+    };
+    int found = 0;
+    int missing = 0;
+    for (int round = 0; round < 60; ++round) {
+        for (int i = 0; i < 10; ++i) {
+            const char* name = names[pick(std::size(names))];
+            Ref<Object> object;
+            if (pick(12) == 0) {
+                object = templates.empty() || pick(2) == 0 ? Object::createTemplate(name)
+                                                           : Object::create(name, any(templates));
+                templates.push_back(object);
+            } else {
+                const Ref<Object> parent =
+                    objects.empty() || pick(5) == 0 ? Ref<Object>() : any(objects);
+                object = Object::create(name, parent);
+                if (!parent && pick(5) == 0)
+                    object->makePersistent();
+                objects.push_back(object);
+            }
+            object->add<UiRect>();
+            if (pick(7) == 0)
+                object->setActive(false);
+        }
+        const Ref<Object> moved = any(objects);
+        if (const Ref<Object> to = any(objects); !to->isWithin(moved))
+            moved->setParent(to);
+        if (pick(4) == 0)
+            moved->setParent({});
+        if (pick(3) == 0)
+            destroyNow(any(objects));
+        std::erase_if(objects, [](const Ref<Object>& it) { return !it; });
+        if (pick(3) == 0 && !objects.empty())
+            destroy(any(objects));
+        runFrames(1);
+        std::erase_if(objects, [](const Ref<Object>& it) { return !it; });
+        for (const char* path : sought) {
+            SCOPED_TRACE(fmt::format("round {}, \"{}\"", round, path));
+            const Ref<Object> expected = findObject(path);
+            ++(expected ? found : missing);
+            EXPECT_EQ(findUiObject(path), expected);
+        }
+    }
+    EXPECT_GT(found, 200);
+    EXPECT_GT(missing, 50);
+}
+
+/// Only a UI object can end the path: an object without a rect is not found, nor does it hide a
+/// later one that has a rect.
+TEST(FindUiObject, PassesOverObjectsWithoutRects)
+{
+    const Ref<Object> bare = Object::create("Canvas");
+    Object::create("Bar", bare);
+    const Ref<Object> canvas = Object::create("Canvas");
+    const Ref<Object> bar = Object::create("Bar", canvas);
+    EXPECT_EQ(findUiObject("Canvas/Bar"), Ref<Object>());
+    bar->add<UiRect>();
+    EXPECT_EQ(findUiObject("Canvas/Bar"), bar);
+    EXPECT_NE(findObject("Canvas/Bar"), bar);
+}

@@ -577,7 +577,7 @@ std::optional<Vec2> findInteraction()
 {
     for (const std::string_view button : {"AcButton", "ZincirButonu"}) {
         // The chain hook's button is no interaction, though it has a chain post's name.
-        if (isHookButton(findObject(button)))
+        if (isHookButton(findUiObject(button)))
             continue;
         if (const std::optional<Vec2> point = findTapPoint(button))
             return point;
@@ -633,8 +633,8 @@ void addSleepers(std::vector<Ref<Object>>& enemies)
 /// same: his health bar shows him awake, as his intro's black bars show him waking.
 void addJudge(std::vector<Ref<Object>>& enemies)
 {
-    const Ref<Object> bar = findObject("Canvas/RumetadraBar");
-    const Ref<Object> intro = findObject("RumetadraSinemaCanvas");
+    const Ref<Object> bar = findUiObject("Canvas/RumetadraBar");
+    const Ref<Object> intro = findUiObject("RumetadraSinemaCanvas");
     const bool awake = (bar && bar->isActive()) || intro;
     const Ref<Object> judge = awake ? findObject("Rumetadra") : nullptr;
     const Ref<HealthSystem> health = judge ? judge->get<HealthSystem>() : nullptr;

@@ -76,7 +76,6 @@ bool counterShown()
 bool Bot::fightDuel()
 {
     const std::optional<Vec2> strike = findTapPoint("BtnSaldir");
-    const Ref<Object> boss = findObject("Zefran");
     const Ref<MobileLookController> player = playerPart<MobileLookController>();
     if (!player)
         return false;
@@ -86,7 +85,11 @@ bool Bot::fightDuel()
             tap(finish);
         return true;
     }
-    if (!strike || !boss)
+    // Only the duel shows the strike's button: elsewhere the boss is not worth a walk of the scene.
+    if (!strike)
+        return false;
+    const Ref<Object> boss = findObject("Zefran");
+    if (!boss)
         return false;
 
     const Vec3 body = player->position();

@@ -20,7 +20,7 @@ constexpr float debrisAbove = 2;
 
 bool bot_kit::countdownShown()
 {
-    const Ref<Object> panel = findObject("Canvas/KacisUI/Sayac");
+    const Ref<Object> panel = findUiObject("Canvas/KacisUI/Sayac");
     return panel && panel->isActive() && panel->get<Label>();
 }
 

@@ -145,7 +145,7 @@ std::optional<Vec3> cover(Vec3 body, Vec3 eye)
 
 HellEye bot_kit::hellEye()
 {
-    const Ref<Object> line = findObject("KralBarCanvas/KralBar/Faz");
+    const Ref<Object> line = findUiObject("KralBarCanvas/KralBar/Faz");
     const Ref<Label> label = line && line->isActive() ? line->get<Label>() : nullptr;
     if (!label)
         return HellEye::Unseen;

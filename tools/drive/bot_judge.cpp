@@ -53,7 +53,7 @@ Vec3 away(Vec3 from, Vec3 centre)
 /// His health bar shows while he fights.
 bool fighting()
 {
-    const Ref<Object> bar = findObject("Canvas/RumetadraBar");
+    const Ref<Object> bar = findUiObject("Canvas/RumetadraBar");
     return bar && bar->isActive();
 }
 

@@ -237,8 +237,8 @@ std::optional<Vec3> Bot::keyOnCompass(Vec3 body) const
 
 std::optional<Vec3> Bot::onCompass(Vec3 body, std::string_view target, float within) const
 {
-    const Ref<Object> arrow = findObject("Canvas/HedefPusulaUI/Ok");
-    const Ref<Object> caption = findObject("Canvas/HedefPusulaUI/Etiket");
+    const Ref<Object> arrow = findUiObject("Canvas/HedefPusulaUI/Ok");
+    const Ref<Object> caption = findUiObject("Canvas/HedefPusulaUI/Etiket");
     const Ref<Label> label = caption ? caption->get<Label>() : nullptr;
     if (!arrow || !label)
         return std::nullopt;

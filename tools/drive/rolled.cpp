@@ -4,14 +4,10 @@
 #include <limits>
 #include <span>
 
-namespace {
-
-/// Whether the active scene's walk reaches the object: it lies under one of the scene's roots and
-/// it and all above it are active themselves. Gives its place in that walk, root first, its own
-/// place among its siblings last.
-bool placeInWalk(const Object& object, const std::vector<Ref<Object>>& roots,
-                 std::vector<int>& place)
+bool rolled::placeInWalk(const Object& object, const std::vector<Ref<Object>>& roots,
+                         std::vector<int>& place)
 {
+    place.clear();
     const Object* at = &object;
     for (const Object* parent = at->parent().get(); parent; parent = parent->parent().get()) {
         if (!at->isActiveSelf())
@@ -27,8 +23,6 @@ bool placeInWalk(const Object& object, const std::vector<Ref<Object>>& roots,
     std::ranges::reverse(place);
     return true;
 }
-
-}  // namespace
 
 namespace {
 
@@ -80,7 +74,7 @@ std::vector<Component*> rolled::active(const detail::ComponentType& type,
             roots = rootObjects();
         const Object& object = *member->object();
         std::vector<int> place;
-        if (!placeInWalk(object, roots, place))
+        if (!rolled::placeInWalk(object, roots, place))
             continue;
         // The walk meets an object's components before its children, in their order on it.
         const std::span<Component* const> neighbours = object.componentsView();

@@ -28,6 +28,13 @@ active(const std::function<bool(const Component&)>& keep = [](const Component&) 
     return found;
 }
 
+/// Whether the active scene's walk reaches the object: it lies under one of the roots and it and
+/// all above it are active themselves. Gives its place in that walk, the root's among the roots
+/// first and its own among its siblings last: one object comes before another in the walk when its
+/// place is the lesser, a parent's being the first part of its children's.
+bool placeInWalk(const Object& object, const std::vector<Ref<Object>>& roots,
+                 std::vector<int>& place);
+
 /// Whether any component of the class lives, in the scene, in a template or anywhere.
 bool anyLives(const detail::ComponentType& type);
 

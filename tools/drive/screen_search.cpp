@@ -6,6 +6,8 @@
 #include "platform/ui/ui_rect.h"
 #include "tools/drive/rolled.h"
 
+#include <span>
+
 std::vector<Ref<UiRect>> rectsEndingWith(std::string_view name)
 {
     const std::string pathEnd = fmt::format("/{}", name);
@@ -16,6 +18,67 @@ std::vector<Ref<UiRect>> rectsEndingWith(std::string_view name)
         return (pathEnd.ends_with(own) || own.ends_with(pathEnd)) &&
                ("/" + rect.object()->path()).ends_with(pathEnd);
     });
+}
+
+namespace {
+
+/// How far above `end` lies the object that a search by this path begins from, when the path
+/// leads from it down to `end`: their names, and those between, joined by slashes.
+std::optional<std::size_t> startAbove(const Object& end, std::string_view path)
+{
+    std::size_t above = 0;
+    for (const Object* at = &end; at; at = at->parent().get(), ++above) {
+        if (!path.ends_with(at->name))
+            return std::nullopt;
+        path.remove_suffix(at->name.size());
+        if (path.empty())
+            return above;
+        if (path.back() != '/')
+            return std::nullopt;
+        path.remove_suffix(1);
+    }
+    return std::nullopt;
+}
+
+/// Whether a search that tries each object of the walk in turn as the path's start, and from each
+/// the tree below it in the walk's order, finds the end at `a` before the one at `b`: each given
+/// by its place in the walk and its start's, the first `start` numbers of that place.
+bool foundBefore(const std::vector<int>& a, std::size_t aStart, const std::vector<int>& b,
+                 std::size_t bStart)
+{
+    const auto aFrom = std::span(a).first(aStart);
+    const auto bFrom = std::span(b).first(bStart);
+    if (!std::ranges::equal(aFrom, bFrom))
+        return std::ranges::lexicographical_compare(aFrom, bFrom);
+    return std::ranges::lexicographical_compare(a, b);
+}
+
+}  // namespace
+
+Ref<Object> findUiObject(std::string_view path)
+{
+    std::vector<Ref<Object>> roots;
+    std::vector<int> place;
+    std::vector<int> bestPlace;
+    std::size_t bestStart = 0;
+    Object* best = nullptr;
+    for (Component* rect : rolled::live(detail::componentType<UiRect>())) {
+        Object& end = *rect->object();
+        const std::optional<std::size_t> above = startAbove(end, path);
+        if (!above)
+            continue;
+        if (roots.empty())
+            roots = rootObjects();
+        if (!rolled::placeInWalk(end, roots, place))
+            continue;
+        const std::size_t start = place.size() - *above;
+        if (!best || foundBefore(place, start, bestPlace, bestStart)) {
+            best = &end;
+            bestPlace = place;
+            bestStart = start;
+        }
+    }
+    return best;
 }
 
 namespace {
