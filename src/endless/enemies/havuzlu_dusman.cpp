@@ -38,6 +38,7 @@ void HavuzluDusman::Kaydet()
 void HavuzluDusman::Hazirla()
 {
     ++hayat;
+    zarflarYerinde = false;
     for (const Ref<IHavuzSifirlanir>& part : sifirlanir) {
         if (part)
             part->HavuzSifirla();

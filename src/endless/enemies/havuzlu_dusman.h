@@ -37,6 +37,9 @@ public:
     bool ayakYereBas = false;  ///< It plants its feet, and so needs bounds that follow its pose.
     bool lod1Acik = false;     ///< The reduced meshes are shown,
     bool lod2Acik = false;     ///< and of them the far ones where there are.
+    /// Every skin's bounds are its envelope, as the spawner's upkeep last set them: for such a
+    /// figure the upkeep has nothing more to set. A new life takes it back.
+    bool zarflarYerinde = false;
 
     /// This life's base health and gem factor, which decide its reward.
     int tabanHP = 0;

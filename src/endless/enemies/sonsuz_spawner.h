@@ -134,7 +134,7 @@ private:
     CanliParcalari TutulanParcalar(Object& enemy, std::size_t& sira) const;
     void OncedenGetir(std::size_t sira) const;
     void OncedenGetirParcalar(std::size_t sira) const;
-    void SinirButcesi(Object& g, const HavuzluDusman* hd, const Frustum& duzlem, Vec3 oyuncuPoz);
+    void SinirButcesi(Object& g, HavuzluDusman* hd, const Frustum& duzlem, Vec3 oyuncuPoz);
     void LodSec(HavuzluDusman& hd, Vec3 kamPoz, bool zorla) const;
     static bool Gorunur(const Object& g);
     const Skinler& OnbellektekiSkinler(Object& g);

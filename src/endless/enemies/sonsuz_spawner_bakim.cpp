@@ -91,11 +91,11 @@ void SonsuzSpawner::OncedenGetirParcalar(std::size_t sira) const
         __builtin_prefetch(parcalar[ahead].havuzlu.get());
     }
     if (const std::size_t near = sira + onceden / 2; near < canlilar.size()) {
-        if (const HavuzluDusman* hd = parcalar[near].havuzlu.get())
+        if (const HavuzluDusman* hd = parcalar[near].havuzlu.get(); hd && !hd->zarflarYerinde)
             __builtin_prefetch(hd->skinler.data());
     }
     if (const std::size_t next = sira + 1; next < canlilar.size()) {
-        if (const HavuzluDusman* hd = parcalar[next].havuzlu.get()) {
+        if (const HavuzluDusman* hd = parcalar[next].havuzlu.get(); hd && !hd->zarflarYerinde) {
             for (const HavuzluDusman::Skin& skin : hd->skinler) {
                 if (const SkinnedRenderer* renderer = skin.cizici.get())
                     __builtin_prefetch(&renderer->fixedBounds, 1);
@@ -134,28 +134,42 @@ SonsuzSpawner::CanliParcalari SonsuzSpawner::TutulanParcalar(Object& enemy, std:
     return parts;
 }
 
-void SonsuzSpawner::SinirButcesi(Object& g, const HavuzluDusman* hd, const Frustum& duzlem,
+void SonsuzSpawner::SinirButcesi(Object& g, HavuzluDusman* hd, const Frustum& duzlem,
                                  Vec3 oyuncuPoz)
 {
-    const Bounds box{g.position() + axis::up, Vec3(sinirKadrajPayi)};
-    const bool visible = duzlem.overlaps(box) || distance(box.center, oyuncuPoz) < sinirDaimaMesafe;
+    // Its skins and their renderers lie apart from the figure, a read each: left unread where
+    // the last upkeep left every one at its envelope.
+    if (hd && hd->zarflarYerinde)
+        return;
+    // Only a skin without an envelope asks whether the figure may be in view: most have one.
+    std::optional<bool> seen;
+    const auto visible = [&] {
+        if (!seen) {
+            const Bounds box{g.position() + axis::up, Vec3(sinirKadrajPayi)};
+            seen = duzlem.overlaps(box) || distance(box.center, oyuncuPoz) < sinirDaimaMesafe;
+        }
+        return *seen;
+    };
     if (!hd) {
         for (const Ref<SkinnedRenderer>& skin : OnbellektekiSkinler(g)) {
             if (skin)
-                followPose(*skin, visible);
+                followPose(*skin, visible());
         }
         return;
     }
+    bool enveloped = !hd->ayakYereBas;
     for (const HavuzluDusman::Skin& skin : hd->skinler) {
         if (!skin.cizici)
             continue;
+        enveloped = enveloped && skin.zarf;
         if (!skin.zarf)
-            followPose(*skin.cizici, visible);
+            followPose(*skin.cizici, visible());
         else if (hd->ayakYereBas && skin.cizici->isVisible())
             skin.cizici->fixedBounds.reset();
         else
             skin.cizici->fixedBounds = skin.zarf;
     }
+    hd->zarflarYerinde = enveloped;
 }
 
 void SonsuzSpawner::LodSec(HavuzluDusman& hd, Vec3 kamPoz, bool zorla) const

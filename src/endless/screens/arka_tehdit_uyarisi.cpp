@@ -98,14 +98,20 @@ float ArkaTehditUyarisi::Yaricap(std::span<const Rect> areas, Vec2 centre, float
 void ArkaTehditUyarisi::Kumele(std::vector<Tehdit>& threats)
 {
     std::ranges::sort(threats, {}, &Tehdit::mesafe);
-    for (int i = 0; i < countOf(threats); ++i) {
-        for (int j = countOf(threats) - 1; j > i; --j) {
-            if (std::abs(deltaAngle(threats[i].aci, threats[j].aci)) <= kumeAcisi) {
-                threats[i].adet += threats[j].adet;
-                threats.erase(threats.begin() + j);
-            }
-        }
+    // Each threat joins the nearest group that it lies within the angle of, or else begins a
+    // group of its own: one pass over the nearest first, the groups kept at the front.
+    std::size_t groups = 0;
+    for (const Tehdit& threat : threats) {
+        const auto within = [&](const Tehdit& group) {
+            return std::abs(deltaAngle(group.aci, threat.aci)) <= kumeAcisi;
+        };
+        const auto end = threats.begin() + static_cast<std::ptrdiff_t>(groups);
+        if (const auto group = std::find_if(threats.begin(), end, within); group != end)
+            group->adet += threat.adet;
+        else
+            threats[groups++] = threat;
     }
+    threats.resize(groups);
 }
 
 void ArkaTehditUyarisi::onStart()

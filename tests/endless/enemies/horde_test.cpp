@@ -24,6 +24,8 @@
 #include "support/harmless_walker.h"
 #include "support/test_scene.h"
 
+#include <cstring>
+
 namespace {
 
 /// A spawner that makes nothing unasked, with one harmless kind of enemy.
@@ -255,6 +257,66 @@ TEST_F(Horde, TheUpkeepShowsAFarFigureItsFarMeshOrElseItsReducedOne)
     skin.lod2 = nullptr;
     EXPECT_EQ(shownAt(35), shapeMesh(Shape::Sphere));
     EXPECT_EQ(shownAt(3), shapeMesh(Shape::Cube));
+}
+
+// A figure whose every skin stands at its envelope is left unread by the upkeep until its next
+// life, which may have lost them; one with a skin that follows its pose in view and is frozen out
+// of it is looked after at every upkeep, its enveloped skin beside it too.
+TEST_F(Horde, TheUpkeepHoldsEachSkinAtItsEnvelopeOrItsPoseAcrossMovesAndLives)
+{
+    const Bounds envelope = Bounds::ofSize({0, 1, 0}, {1.5f, 2.5f, 1.5f});
+    const auto figureWith = [&](const char* name, int skins) {
+        const Ref<Object> figure = Object::createTemplate(name);
+        figure->add<HealthSystem>();
+        figure->add<EnemyAI>([](EnemyAI& it) { it.hareketKilidi = true; });
+        for (int i = 0; i < skins; ++i) {
+            const Ref<Object> part = i == 0 ? figure : Object::create("Part", figure);
+            part->add<SkinnedRenderer>()->mesh = shapeMesh(Shape::Cube);
+        }
+        spawner->dusmanlar.push_back({.sablonObje = figure, .minDakika = 99});
+        return figure;
+    };
+    const Ref<Object> whole = figureWith("Whole", 2);
+    const Ref<Object> mixed = figureWith("Mixed", 2);
+    spawner->setEnabled(true);
+    const auto make = [&](const Ref<Object>& figure, int enveloped) {
+        const Ref<Object> enemy = spawner->KopyaUret(figure, {0, 0, 3}, 1);
+        for (int i = 0; i < enveloped; ++i)
+            enemy->get<HavuzluDusman>()->skinler.at(i).zarf = envelope;
+        return enemy;
+    };
+    const Vec3 behind = Camera::main()->position() - Camera::main()->forward() * 40.0f;
+    const auto bounds = [](const Ref<Object>& enemy, int skin) -> std::optional<Bounds>& {
+        return enemy->get<HavuzluDusman>()->skinler.at(skin).cizici->fixedBounds;
+    };
+    const auto atEnvelope = [&](const Ref<Object>& enemy, int skin) {
+        const std::optional<Bounds> held = bounds(enemy, skin);
+        return held && std::memcmp(&*held, &envelope, sizeof(Bounds)) == 0;
+    };
+
+    Ref<Object> first = make(whole, 2);
+    const Ref<Object> other = make(mixed, 1);
+    runFrames(4);
+    EXPECT_TRUE(atEnvelope(first, 0) && atEnvelope(first, 1));
+    EXPECT_TRUE(atEnvelope(other, 0));
+    EXPECT_FALSE(bounds(other, 1)) << "near the player, its bounds follow its pose";
+
+    other->setPosition(behind);
+    runFrames(4);
+    EXPECT_TRUE(atEnvelope(other, 0));
+    EXPECT_TRUE(bounds(other, 1)) << "unseen and far, its bounds are frozen";
+    other->setPosition({0, 0, 3});
+    runFrames(4);
+    EXPECT_FALSE(bounds(other, 1));
+
+    // Its last life's bounds let go, a new life is set at its envelope again.
+    kill(first);
+    bounds(first, 0).reset();
+    bounds(first, 1).reset();
+    runSeconds(3.2f);
+    ASSERT_EQ(make(whole, 0), first);
+    runFrames(4);
+    EXPECT_TRUE(atEnvelope(first, 0) && atEnvelope(first, 1));
 }
 
 TEST_F(Horde, PressureFollowsTheClockOrElseHowLittleThePlayerIsHurt)

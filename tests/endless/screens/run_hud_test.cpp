@@ -20,6 +20,9 @@
 #include "shell/zaman_yonetici.h"
 #include "support/bare_run.h"
 
+#include <bit>
+#include <random>
+
 namespace {
 
 using Tehdit = ArkaTehditUyarisi::Tehdit;
@@ -86,6 +89,49 @@ TEST(ThreatArrows, AGroupIsItsNearestEnemyWithTheCountOfAllWithinItsAngleAcrossT
             EXPECT_EQ(c.threats[i].aci, c.grouped[i].aci) << c.what;
             EXPECT_EQ(c.threats[i].mesafe, c.grouped[i].mesafe) << c.what;
             EXPECT_EQ(c.threats[i].adet, c.grouped[i].adet) << c.what;
+        }
+    }
+}
+
+// Grouped in one pass, a horde's threats come out as the pairwise merge of each into the nearest
+// group within its angle had them: the same groups, in the same order, with the same counts. The
+// angles lie on a half-degree grid, so that many pairs stand exactly at the group's angle, and the
+// distances repeat, so that the sort meets ties.
+TEST(ThreatArrows, GroupingAHordeInOnePassGivesThePairwiseMergesGroupsToTheBit)
+{
+    const auto pairwise = [](std::vector<Tehdit> threats) {
+        std::ranges::sort(threats, {}, &Tehdit::mesafe);
+        for (int i = 0; i < countOf(threats); ++i) {
+            for (int j = countOf(threats) - 1; j > i; --j) {
+                if (std::abs(deltaAngle(threats[i].aci, threats[j].aci)) <= 32) {
+                    threats[i].adet += threats[j].adet;
+                    threats.erase(threats.begin() + j);
+                }
+            }
+        }
+        return threats;
+    };
+    std::mt19937 random(36);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<Tehdit> threats(std::uniform_int_distribution(0, 300)(random));
+        const float spread = std::uniform_real_distribution(10.0f, 360.0f)(random);
+        for (Tehdit& threat : threats) {
+            threat.aci =
+                std::round(std::uniform_real_distribution(-spread, spread)(random) * 2) / 2;
+            threat.mesafe = 0.5f + float(std::uniform_int_distribution(0, 60)(random)) * 0.25f;
+            threat.adet = std::uniform_int_distribution(1, 3)(random);
+        }
+        const std::vector<Tehdit> expected = pairwise(threats);
+        ArkaTehditUyarisi::Kumele(threats);
+        ASSERT_EQ(threats.size(), expected.size()) << round;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(threats[i].aci),
+                      std::bit_cast<std::uint32_t>(expected[i].aci))
+                << round << ", group " << i;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(threats[i].mesafe),
+                      std::bit_cast<std::uint32_t>(expected[i].mesafe))
+                << round << ", group " << i;
+            EXPECT_EQ(threats[i].adet, expected[i].adet) << round << ", group " << i;
         }
     }
 }
