@@ -52,14 +52,8 @@ endif()
 set(MIRVANE_PGO OFF CACHE STRING "Optimise by a profile of play: OFF, generate or use")
 set_property(CACHE MIRVANE_PGO PROPERTY STRINGS OFF generate use)
 set(MIRVANE_PGO_PROFILE "" CACHE FILEPATH "The merged profile that MIRVANE_PGO=use reads")
-# The counts of a function local to its file are kept under its file's name. The compiler would
-# name it by the whole path it was given, which differs from one checkout to the next (and with
-# the compiler cache, from one build folder's depth to the next), so that a build elsewhere than
-# where the profile was made would find no counts for any of them: the file's own name alone
-# stays the same wherever the sources lie.
-set(pgo_local_names "SHELL:-mllvm -static-func-full-module-prefix=false")
 if(MIRVANE_PGO STREQUAL "generate")
-    add_compile_options(-fprofile-generate ${pgo_local_names})
+    add_compile_options(-fprofile-generate)
     add_link_options(-fprofile-generate)
 elseif(MIRVANE_PGO STREQUAL "use")
     if(NOT EXISTS "${MIRVANE_PGO_PROFILE}")
@@ -74,8 +68,7 @@ elseif(MIRVANE_PGO STREQUAL "use")
     file(COPY_FILE ${MIRVANE_PGO_PROFILE} ${profile_copy} ONLY_IF_DIFFERENT)
     # A profile made before the latest changes still builds: the functions whose code changed since
     # lose their counts, quietly, and are optimised as if there were none.
-    add_compile_options(-fprofile-use=${profile_copy} ${pgo_local_names}
-                        "SHELL:-mllvm -no-pgo-warn-mismatch"
+    add_compile_options(-fprofile-use=${profile_copy} "SHELL:-mllvm -no-pgo-warn-mismatch"
                         -Wno-profile-instr-out-of-date -Wno-profile-instr-unprofiled)
 elseif(MIRVANE_PGO)
     message(FATAL_ERROR "MIRVANE_PGO is OFF, generate or use, not ${MIRVANE_PGO}")
