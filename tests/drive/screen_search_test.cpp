@@ -4,6 +4,7 @@
 #include "tools/drive/screen_search.h"
 
 #include <random>
+#include <span>
 
 namespace {
 
@@ -27,28 +28,31 @@ std::vector<int> found(std::string_view name)
     return ids;
 }
 
-}  // namespace
-
-/// Rects under shared and repeated names, on inactive branches, persistent roots and templates,
-/// moved about and destroyed: the roll's answer is the walk's, in the walk's order.
-TEST(RectsEndingWith, FindWhatAWalkOfTheSceneFindsInItsOrder)
-{
-    const char* const names[] = {"Canvas", "Kasa", "Buton", "Slot1", "uton", "Kasa/Buton"};
-    const char* const sought[] = {"Buton",        "Kasa/Buton", "Canvas/Kasa/Buton",
-                                  "uton",         "Slot1",      "Kasa",
-                                  "Canvas/Slot1", "ton",        "Kasa/Buton/Buton"};
-    std::mt19937 random(17);
-    const auto pick = [&](int count) { return int(random() % unsigned(count)); };
-    std::vector<Ref<Object>> objects;
-    std::vector<Ref<Object>> templates;
-    int compared = 0;
-    const auto any = [&](const std::vector<Ref<Object>>& among) {
-        return among[pick(int(among.size()))];
+/// A tree of named objects grown and shaken at random: roots, some kept across scenes, children,
+/// templates and their instances, some inactive, moved about and destroyed at once or at the
+/// frame's end.
+struct RandomTree {
+    /// The odds, as one in so many, that an object grown is a root, that it has no rect (0: every
+    /// object has one) and that it is made inactive.
+    struct Odds {
+        int root;
+        int noRect;
+        int inactive;
     };
-    for (int round = 0; round < 40; ++round) {
-        objects.push_back(Object::create("Canvas"));
-        for (int i = 0; i < 12; ++i) {
-            const char* name = names[pick(std::size(names))];
+
+    explicit RandomTree(unsigned seed) : random(seed) {}
+
+    int pick(int count) { return int(random() % unsigned(count)); }
+
+    Ref<Object> any(const std::vector<Ref<Object>>& among)
+    {
+        return among[pick(int(among.size()))];
+    }
+
+    void grow(std::span<const char* const> names, int count, Odds odds)
+    {
+        for (int i = 0; i < count; ++i) {
+            const char* name = names[pick(int(names.size()))];
             Ref<Object> object;
             if (pick(12) == 0) {
                 object = templates.empty() || pick(2) == 0 ? Object::createTemplate(name)
@@ -56,17 +60,23 @@ TEST(RectsEndingWith, FindWhatAWalkOfTheSceneFindsInItsOrder)
                 templates.push_back(object);
             } else {
                 const Ref<Object> parent =
-                    objects.empty() || pick(4) == 0 ? Ref<Object>() : any(objects);
+                    objects.empty() || pick(odds.root) == 0 ? Ref<Object>() : any(objects);
                 object = Object::create(name, parent);
                 if (!parent && pick(5) == 0)
                     object->makePersistent();
                 objects.push_back(object);
             }
-            if (pick(3) != 0)
+            if (odds.noRect == 0 || pick(odds.noRect) != 0)
                 object->add<UiRect>();
-            if (pick(6) == 0)
+            if (pick(odds.inactive) == 0)
                 object->setActive(false);
         }
+    }
+
+    /// Moves one object under another or to the root, destroys one at once and perhaps another at
+    /// the end of the frame that it then runs.
+    void shake()
+    {
         const Ref<Object> moved = any(objects);
         if (const Ref<Object> to = any(objects); !to->isWithin(moved))
             moved->setParent(to);
@@ -79,6 +89,29 @@ TEST(RectsEndingWith, FindWhatAWalkOfTheSceneFindsInItsOrder)
             destroy(any(objects));
         runFrames(1);
         std::erase_if(objects, [](const Ref<Object>& it) { return !it; });
+    }
+
+    std::mt19937 random;
+    std::vector<Ref<Object>> objects;
+    std::vector<Ref<Object>> templates;
+};
+
+}  // namespace
+
+/// Rects under shared and repeated names, on inactive branches, persistent roots and templates,
+/// moved about and destroyed: the roll's answer is the walk's, in the walk's order.
+TEST(RectsEndingWith, FindWhatAWalkOfTheSceneFindsInItsOrder)
+{
+    const char* const names[] = {"Canvas", "Kasa", "Buton", "Slot1", "uton", "Kasa/Buton"};
+    const char* const sought[] = {"Buton",        "Kasa/Buton", "Canvas/Kasa/Buton",
+                                  "uton",         "Slot1",      "Kasa",
+                                  "Canvas/Slot1", "ton",        "Kasa/Buton/Buton"};
+    RandomTree tree(17);
+    int compared = 0;
+    for (int round = 0; round < 40; ++round) {
+        tree.objects.push_back(Object::create("Canvas"));
+        tree.grow(names, 12, {.root = 4, .noRect = 3, .inactive = 6});
+        tree.shake();
         for (const char* name : sought) {
             SCOPED_TRACE(fmt::format("round {}, {}", round, name));
             const std::vector<int> expected = walked(name);
@@ -106,47 +139,12 @@ TEST(FindUiObject, FindsWhatFindObjectFinds)
                                   "Buton//",
                                   "Canvas/Kasa/Kasa/Buton",
                                   "asa/Buton"};
-    std::mt19937 random(29);
-    const auto pick = [&](int count) { return int(random() % unsigned(count)); };
-    std::vector<Ref<Object>> objects;
-    std::vector<Ref<Object>> templates;
-    const auto any = [&](const std::vector<Ref<Object>>& among) {
-        return among[pick(int(among.size()))];
-    };
+    RandomTree tree(29);
     int found = 0;
     int missing = 0;
     for (int round = 0; round < 60; ++round) {
-        for (int i = 0; i < 10; ++i) {
-            const char* name = names[pick(std::size(names))];
-            Ref<Object> object;
-            if (pick(12) == 0) {
-                object = templates.empty() || pick(2) == 0 ? Object::createTemplate(name)
-                                                           : Object::create(name, any(templates));
-                templates.push_back(object);
-            } else {
-                const Ref<Object> parent =
-                    objects.empty() || pick(5) == 0 ? Ref<Object>() : any(objects);
-                object = Object::create(name, parent);
-                if (!parent && pick(5) == 0)
-                    object->makePersistent();
-                objects.push_back(object);
-            }
-            object->add<UiRect>();
-            if (pick(7) == 0)
-                object->setActive(false);
-        }
-        const Ref<Object> moved = any(objects);
-        if (const Ref<Object> to = any(objects); !to->isWithin(moved))
-            moved->setParent(to);
-        if (pick(4) == 0)
-            moved->setParent({});
-        if (pick(3) == 0)
-            destroyNow(any(objects));
-        std::erase_if(objects, [](const Ref<Object>& it) { return !it; });
-        if (pick(3) == 0 && !objects.empty())
-            destroy(any(objects));
-        runFrames(1);
-        std::erase_if(objects, [](const Ref<Object>& it) { return !it; });
+        tree.grow(names, 10, {.root = 5, .noRect = 0, .inactive = 7});
+        tree.shake();
         for (const char* path : sought) {
             SCOPED_TRACE(fmt::format("round {}, \"{}\"", round, path));
             const Ref<Object> expected = findObject(path);
