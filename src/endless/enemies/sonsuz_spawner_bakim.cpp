@@ -157,6 +157,9 @@ void SonsuzSpawner::SinirButcesi(Object& g, HavuzluDusman* hd, const Frustum& du
         }
         return;
     }
+    // Only a figure whose every skin ends at its envelope may be left alone from now on: one that
+    // plants its feet drops its envelope whenever it is in view, and a skin without an envelope
+    // follows its pose.
     bool enveloped = !hd->ayakYereBas;
     for (const HavuzluDusman::Skin& skin : hd->skinler) {
         if (!skin.cizici)
