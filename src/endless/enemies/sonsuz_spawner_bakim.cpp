@@ -83,11 +83,9 @@ void SonsuzSpawner::OncedenGetir(std::size_t sira) const
 
 void SonsuzSpawner::OncedenGetirParcalar(std::size_t sira) const
 {
-    // An object's world pose lies two lines past its start.
-    constexpr std::size_t poseLine = 2 * cacheLineSize;
     if (const std::size_t ahead = sira + onceden; ahead < canlilar.size()) {
         if (const Object* dusman = canlilar[ahead].get())
-            __builtin_prefetch(reinterpret_cast<const char*>(dusman) + poseLine);
+            dusman->prefetchWorldPose();
         __builtin_prefetch(parcalar[ahead].havuzlu.get());
     }
     if (const std::size_t near = sira + onceden / 2; near < canlilar.size()) {
