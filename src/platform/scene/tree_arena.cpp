@@ -29,7 +29,8 @@ namespace {
 constexpr std::size_t chunkSize = std::size_t{2} << 20;
 /// A gigabyte of address space only: nothing is backed until it is written.
 constexpr std::size_t chunkCount = 512;
-/// A block begins on a cache line of its own, so that no two blocks share a line.
+/// A block begins on a cache line: the most that an entity here may ask for (an object asks for
+/// that much), and no two blocks share a line.
 constexpr std::uint32_t blockAlignment = 64;
 /// Anything larger comes from the heap, so that a chunk holds many figures.
 constexpr std::size_t largestEntity = chunkSize / 16;
