@@ -50,14 +50,15 @@ private:
         return reinterpret_cast<std::intptr_t>(memory) - from;
     }
 
-    /// A gathered tree's memory is taken only once every key is, by `placeGathered`.
+    /// A gathered tree's memory, and with it the shift, is taken only once every key is, by
+    /// `placeGathered`.
     void reserve(const Entity& original, std::size_t size, std::size_t alignment)
     {
         void* const memory = gathered_ ? nullptr : entityMemory(size, alignment);
         reservations_[original.key().id] = {
             .key = Entity::reserveKey(),
             .memory = memory,
-            .shift = memory ? shiftTo(memory, original) : 0,
+            .shift = shiftTo(memory, original),
         };
     }
 
