@@ -76,10 +76,12 @@ std::vector<Component*> rolled::active(const detail::ComponentType& type,
         std::vector<int> place;
         if (!rolled::placeInWalk(object, roots, place))
             continue;
-        // The walk meets an object's components before its children, in their order on it.
+        // The walk meets an object's components before its children, in their order on it: a
+        // component's number is taken below every child's, which are never negative.
+        constexpr int beforeChildren = -std::numeric_limits<int>::max();
         const std::span<Component* const> neighbours = object.componentsView();
-        place.push_back(int(std::ranges::find(neighbours, member) - neighbours.begin()) -
-                        std::numeric_limits<int>::max());
+        place.push_back(int(std::ranges::find(neighbours, member) - neighbours.begin()) +
+                        beforeChildren);
         placed.push_back({std::move(place), member});
     }
     std::ranges::sort(placed, [](const Placed& a, const Placed& b) {

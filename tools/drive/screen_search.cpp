@@ -40,9 +40,11 @@ std::optional<std::size_t> startAbove(const Object& end, std::string_view path)
     return std::nullopt;
 }
 
-/// Whether a search that tries each object of the walk in turn as the path's start, and from each
-/// the tree below it in the walk's order, finds the end at `a` before the one at `b`: each given
-/// by its place in the walk and its start's, the first `start` numbers of that place.
+/// Whether `findObject(path)` finds the end at place `a` before the end at place `b`. It tries
+/// each object of the walk in turn as the path's start and looks for the rest below it, so the
+/// end whose start comes first in the walk wins, and of two below one start the one that comes
+/// first itself. Places are as `rolled::placeInWalk` gives them, and a start's place is the first
+/// `aStart` (or `bStart`) numbers of its end's.
 bool foundBefore(const std::vector<int>& a, std::size_t aStart, const std::vector<int>& b,
                  std::size_t bStart)
 {

@@ -38,7 +38,8 @@ public:
     bool lod1Acik = false;     ///< The reduced meshes are shown,
     bool lod2Acik = false;     ///< and of them the far ones where there are.
     /// Every skin's bounds are its envelope, as the spawner's upkeep last set them: for such a
-    /// figure the upkeep has nothing more to set. A new life takes it back.
+    /// figure the upkeep has nothing more to set, and skips it. A new life takes it back: a spawn
+    /// may change the bounds (one dressed as an elite drops them).
     bool zarflarYerinde = false;
 
     /// This life's base health and gem factor, which decide its reward.

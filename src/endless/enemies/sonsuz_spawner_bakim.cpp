@@ -83,11 +83,9 @@ void SonsuzSpawner::OncedenGetir(std::size_t sira) const
 
 void SonsuzSpawner::OncedenGetirParcalar(std::size_t sira) const
 {
-    // An object's world pose lies two lines past its start.
-    constexpr std::size_t poseLine = 2 * cacheLineSize;
     if (const std::size_t ahead = sira + onceden; ahead < canlilar.size()) {
         if (const Object* dusman = canlilar[ahead].get())
-            __builtin_prefetch(reinterpret_cast<const char*>(dusman) + poseLine);
+            dusman->prefetchWorldPose();
         __builtin_prefetch(parcalar[ahead].havuzlu.get());
     }
     if (const std::size_t near = sira + onceden / 2; near < canlilar.size()) {
@@ -157,6 +155,9 @@ void SonsuzSpawner::SinirButcesi(Object& g, HavuzluDusman* hd, const Frustum& du
         }
         return;
     }
+    // Only a figure whose every skin ends at its envelope may be left alone from now on: one that
+    // plants its feet drops its envelope whenever it is in view, and a skin without an envelope
+    // follows its pose.
     bool enveloped = !hd->ayakYereBas;
     for (const HavuzluDusman::Skin& skin : hd->skinler) {
         if (!skin.cizici)

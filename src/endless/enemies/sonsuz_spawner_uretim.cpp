@@ -234,6 +234,8 @@ Ref<Object> SonsuzSpawner::ElitUret(float hpCarp, float hasarCarp, float boyCarp
     if (!row.sablonObje)
         return {};
 
+    // Elites are a kind apart from their template's plain figures, as a hole left by one kind is
+    // sized by what that kind took: a negative kind is never a template's id.
     const tree_arena::Gathering together(-row.sablonObje.id());
     const Ref<Object> elite = PasifUret(row.sablonObje, SpawnNoktasi(mod->Oyuncu()->position()));
     AnimatorKurallari(*elite);

@@ -6,7 +6,7 @@
 void Animator::setGraph(Shared<AnimationGraph> graph)
 {
     graph_ = std::move(graph);
-    steps_ = graph_.get();
+    graphAddress_ = graph_.get();
     bound_ = false;
     const int count = graph_ ? countOf(graph_->parameters_) : 0;
     if (count > std::numeric_limits<decltype(valueCount_)>::max())
@@ -68,6 +68,13 @@ float dampedShare(float dampTime)
     return share;
 }
 
+/// Asks ahead for every cache line from `begin` up to, not including, `end`.
+void askForLines(const void* begin, const void* end)
+{
+    for (auto* line = static_cast<const char*>(begin); line < end; line += cacheLineSize)
+        __builtin_prefetch(line);
+}
+
 }  // namespace
 
 void Animator::setFloat(int index, float wanted, float dampTime)
@@ -79,7 +86,7 @@ void Animator::setFloat(int index, float wanted, float dampTime)
     float& stored =
         __builtin_expect(valueCount_ <= heldValues, 1) ? heldValues_[index] : farValues_[index];
     stored = dampTime > 0 ? lerp(stored, wanted, dampedShare(dampTime)) : wanted;
-    if (stored != 0 && steps_->isTrigger(index))
+    if (stored != 0 && graphAddress_->isTrigger(index))
         mayHaveTrigger_ = true;
 }
 
@@ -99,7 +106,7 @@ void Animator::stepAll()
     forgetViews();
     RunList<Animator>::forEach(
         [](Animator& animator) {
-            if (animator.steps_)
+            if (animator.graphAddress_)
                 animator.step(clocks::delta() * animator.speed);
         },
         fetchAhead);
@@ -111,22 +118,21 @@ void Animator::fetchAhead(const Animator& animator, RunListAhead stage)
     // Each stage reads only what the one before asked for, so that a crowd's figures wait for
     // memory many at once rather than one after another.
     const Object& place = *animator.place_;
+    const auto* self = reinterpret_cast<const char*>(&animator);
     switch (stage) {
     case RunListAhead::Far:
-        // What a step reads: its first two lines, and for a figure that was seen those that posing
-        // and the renderers' list add.
-        __builtin_prefetch(&animator);
-        __builtin_prefetch(reinterpret_cast<const char*>(&animator) + cacheLineSize);
+        // What every step reads: the animator's first two lines.
+        __builtin_prefetch(self);
+        __builtin_prefetch(self + cacheLineSize);
         break;
     case RunListAhead::Middle:
         place.prefetchPlace();
         if (animator.seenLast_) {
-            for (const char* line = reinterpret_cast<const char*>(&animator) + 2 * cacheLineSize;
-                 line < reinterpret_cast<const char*>(&animator.renderers_ + 1);
-                 line += cacheLineSize)
-                __builtin_prefetch(line);
-            __builtin_prefetch(&animator.renderers_ + 1);
-            // Posing reads the rest pose and the skins as well.
+            // A figure seen at the last test is most likely posed: the rest of the animator up to
+            // the end of its renderers' list, the line of its bones' list, which the next stage
+            // reads, and the rest pose and the skins.
+            askForLines(self + 2 * cacheLineSize, &animator.renderers_ + 1);
+            __builtin_prefetch(&animator.bones_);
             __builtin_prefetch(&animator.skins_);
             __builtin_prefetch(&animator.rest_.shapes);
         } else if (animator.readLast_) {
@@ -147,16 +153,13 @@ void Animator::fetchAhead(const Animator& animator, RunListAhead stage)
             __builtin_prefetch(animator.firstRendererObject_);
         }
         if (animator.seenLast_ && animator.hasRenderers_) {
-            // The seen test reads each renderer's handle before the renderer.
+            // The seen test reads each renderer's handle before the renderer; the first renderer
+            // was asked for by its address above.
             __builtin_prefetch(animator.renderers_.data());
             for (std::size_t i = 1; i < animator.renderers_.size(); ++i)
                 __builtin_prefetch(animator.renderers_[i].get());
             // Posing reads the handles of every bone before it asks for the bones themselves.
-            const auto* bones = reinterpret_cast<const char*>(animator.bones_.data());
-            const auto* end =
-                reinterpret_cast<const char*>(animator.bones_.data() + animator.bones_.size());
-            for (const char* line = bones; line < end; line += cacheLineSize)
-                __builtin_prefetch(line);
+            askForLines(animator.bones_.data(), animator.bones_.data() + animator.bones_.size());
         } else if (animator.readLast_) {
             __builtin_prefetch(animator.renderers_.data());
         }
@@ -225,9 +228,9 @@ void Animator::takeTransition()
 {
     // Most frames of most figures set no trigger, and then a graph whose every transition waits
     // for one has nothing to test.
-    if (mayHaveTrigger_ || !steps_->waitsForTriggers_ || takesNoShortcuts) {
+    if (mayHaveTrigger_ || !graphAddress_->waitsForTriggers_ || takesNoShortcuts) {
         bool pending = false;
-        for (const AnimationGraph::Transition& transition : steps_->transitions_) {
+        for (const AnimationGraph::Transition& transition : graphAddress_->transitions_) {
             if (!isOpen(transition)) {
                 pending = pending || (transition.trigger != AnimationGraph::none &&
                                       value(transition.trigger) != 0);
@@ -241,7 +244,7 @@ void Animator::takeTransition()
         }
         mayHaveTrigger_ = pending;
     }
-    const AnimationGraph::State& state = steps_->states_[newest().state];
+    const AnimationGraph::State& state = graphAddress_->states_[newest().state];
     if (state.then != AnimationGraph::none && newest().runs >= state.settings.exitTime) {
         fadeTo(state.then, state.settings.exitFade);
         interrupted_ = false;
@@ -255,7 +258,7 @@ bool Animator::isOpen(const AnimationGraph::Transition& transition) const
     // With no trigger to use up, a transition into the present state would restart it for ever.
     if (transition.trigger == none ? transition.to == state : value(transition.trigger) == 0)
         return false;
-    if (transition.from == none ? steps_->states_[state].settings.isFinal
+    if (transition.from == none ? graphAddress_->states_[state].settings.isFinal
                                 : transition.from != state)
         return false;
     return transition.condition == none ||
@@ -278,7 +281,7 @@ void Animator::fadeTo(int state, float seconds)
 
 Animator::Played Animator::advance(Playhead& playhead, float seconds, float weight)
 {
-    const AnimationGraph::State& state = steps_->states_[playhead.state];
+    const AnimationGraph::State& state = graphAddress_->states_[playhead.state];
     seconds *= state.settings.speed;
     if (state.speedBy != AnimationGraph::none)
         seconds *= value(state.speedBy);
@@ -319,7 +322,7 @@ std::string_view Animator::nameOf(const Playhead& playhead) const
 
 Animator::Mix Animator::mixOf(const Playhead& playhead) const
 {
-    const AnimationGraph::State& state = steps_->states_[playhead.state];
+    const AnimationGraph::State& state = graphAddress_->states_[playhead.state];
     const float by = state.blendBy == AnimationGraph::none ? 0 : value(state.blendBy);
     const AnimationGraph::Motion* low = &state.motions.front();
     while (low != &state.motions.back() && low[1].value <= by)

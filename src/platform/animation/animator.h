@@ -67,8 +67,10 @@ private:
     /// across and up or down. 0 until they have been read.
     float reach_ = 0;
     float height_ = 0;
-    /// `graph_` itself, read in every step where the handle would be read only to be dereferenced.
-    const AnimationGraph* steps_ = nullptr;
+    /// `graph_`'s address, on the line that every step reads: the handle lies on a line of its
+    /// own, which would be read only to find this. Null while there is no graph, and then the
+    /// animator does not step.
+    const AnimationGraph* graphAddress_ = nullptr;
     std::uint8_t valueCount_ = 0;
     // A few parameters' values are held here, beside the clock: a crowd's drivers set them and
     // its step reads them in every frame, and kept apart they would be read from memory once
@@ -111,7 +113,7 @@ public:
     const Shared<AnimationGraph>& graph() const { return graph_; }
     /// The same graph's address, which tells whether it is still the same graph, for a driver that
     /// asks in every frame: read beside the parameters' values, where the handle lies apart.
-    const AnimationGraph* graphAddress() const { return steps_; }
+    const AnimationGraph* graphAddress() const { return graphAddress_; }
     void setGraph(Shared<AnimationGraph> graph);
 
     bool isHumanoid() const { return !humanBones.empty(); }

@@ -289,12 +289,12 @@ void Animator::sampleAll(Pose& pose, bool allBones) const
 
 void Animator::write(const Pose& pose, bool allBones)
 {
-    // The graph by `steps_`, which the step has read, not by its handle on a line of its own.
+    // The graph by its address, which the step has read already.
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         Object* bone = bones_[i].get();
         if (!bone || !(allBones || readElsewhere_[i]))
             continue;
-        const AnimationGraph::Target& target = steps_->targets_[i];
+        const AnimationGraph::Target& target = graphAddress_->targets_[i];
         const LocalPose& wanted = pose.bones[i];
         bone->setLocalPose(target.moves ? wanted.position : bone->localPosition(),
                            target.turns ? wanted.rotation : bone->localRotation(),
@@ -302,6 +302,6 @@ void Animator::write(const Pose& pose, bool allBones)
     }
     for (std::size_t i = 0; i < skins_.size(); ++i) {
         if (skins_[i])
-            skins_[i]->setShapeWeight(steps_->shapeTargets_[i].key, pose.shapes[i]);
+            skins_[i]->setShapeWeight(graphAddress_->shapeTargets_[i].key, pose.shapes[i]);
     }
 }

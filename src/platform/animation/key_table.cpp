@@ -31,8 +31,15 @@ std::span<const float> numbersOf(const std::vector<Quat>& samples)
     return {&samples.front().x, samples.size() * 4};
 }
 
-/// Targets worked out at once: enough to fill the processor's widest registers twice.
-constexpr int lanes = 16;
+/// Targets worked out in one batch, which waits in `Batch` on the stack before it is laid into
+/// the bones: a whole number of fours, and a buffer of a quarter of a kilobyte.
+constexpr int perBatch = 16;
+
+/// The numbers of a part: x, y and z, and w for a rotation.
+constexpr int mostNumbers = 4;
+
+/// A batch's results, each number of the part in a row of its own, as the table lays them out.
+using Batch = float[mostNumbers][perBatch];
 
 /// Four numbers worked out side by side, each as it would be alone: every operation on it is the
 /// same operation on each of its four, rounded the same.
@@ -68,6 +75,49 @@ void turnBetween(const std::array<Number, 4>& a, const std::array<Number, 4>& b,
     const Number w = aw * rest + bw * toward;
     const Number scale = 1 / __builtin_elementwise_sqrt((w * w + x * x) + (y * y + z * z));
     out = {x * scale, y * scale, z * scale, w * scale};
+}
+
+/// The turns of `n` targets between the rows at `from` and `to`, whose numbers (x, y, z, w) lie
+/// `stride` apart.
+void turnBatch(const float* from, const float* to, int stride, float t, int n, Batch& out)
+{
+    const float* ax = from;
+    const float* ay = ax + stride;
+    const float* az = ay + stride;
+    const float* aw = az + stride;
+    const float* bx = to;
+    const float* by = bx + stride;
+    const float* bz = by + stride;
+    const float* bw = bz + stride;
+    // Four at a time where four remain: the square root and the division, each waited for in
+    // turn when worked out one target at a time, are most of the cost.
+    int j = 0;
+    for (; j + inFour <= n; j += inFour) {
+        std::array<Four, 4> turned;
+        turnBetween<Four>({fourAt(ax + j), fourAt(ay + j), fourAt(az + j), fourAt(aw + j)},
+                          {fourAt(bx + j), fourAt(by + j), fourAt(bz + j), fourAt(bw + j)}, t,
+                          turned);
+        for (int number = 0; number < 4; ++number)
+            putFour(&out[number][j], turned[number]);
+    }
+    for (; j < n; ++j) {
+        std::array<float, 4> turned;
+        turnBetween<float>({ax[j], ay[j], az[j], aw[j]}, {bx[j], by[j], bz[j], bw[j]}, t, turned);
+        for (int number = 0; number < 4; ++number)
+            out[number][j] = turned[number];
+    }
+}
+
+/// The places or scales of `n` targets between the rows at `from` and `to`, as `lerpUnclamped`
+/// works them out, whose numbers (x, y, z) lie `stride` apart.
+void moveBatch(const float* from, const float* to, int stride, float t, int n, Batch& out)
+{
+    for (int number = 0; number < 3; ++number) {
+        const float* a = from + static_cast<std::ptrdiff_t>(number) * stride;
+        const float* b = to + static_cast<std::ptrdiff_t>(number) * stride;
+        for (int j = 0; j < n; ++j)
+            out[number][j] = a[j] + (b[j] - a[j]) * t;
+    }
 }
 
 }  // namespace
@@ -150,46 +200,13 @@ void KeyTable::sampleColumns(const Columns& columns, float phase, std::span<Loca
     const float* from =
         columns.values.data() + static_cast<std::ptrdiff_t>(at.before) * width * count;
     const float* to = from + static_cast<std::ptrdiff_t>(width) * count;
-    const float t = at.t;
-    for (int first = 0; first < count; first += lanes) {
-        const int n = std::min(lanes, count - first);
-        float out[4][lanes];
-        if (columns.part == Part::Rotation) {
-            // As `blendRotations` works it out, number by number and in its order, for each.
-            const float* ax = from + first;
-            const float* ay = ax + count;
-            const float* az = ay + count;
-            const float* aw = az + count;
-            const float* bx = to + first;
-            const float* by = bx + count;
-            const float* bz = by + count;
-            const float* bw = bz + count;
-            // Four at a time where four remain: the square root and the division, each waited
-            // for in turn when worked out one target at a time, are most of the cost.
-            int j = 0;
-            for (; j + inFour <= n; j += inFour) {
-                std::array<Four, 4> turned;
-                turnBetween<Four>({fourAt(ax + j), fourAt(ay + j), fourAt(az + j), fourAt(aw + j)},
-                                  {fourAt(bx + j), fourAt(by + j), fourAt(bz + j), fourAt(bw + j)},
-                                  t, turned);
-                for (int number = 0; number < 4; ++number)
-                    putFour(&out[number][j], turned[number]);
-            }
-            for (; j < n; ++j) {
-                std::array<float, 4> turned;
-                turnBetween<float>({ax[j], ay[j], az[j], aw[j]}, {bx[j], by[j], bz[j], bw[j]}, t,
-                                   turned);
-                for (int number = 0; number < 4; ++number)
-                    out[number][j] = turned[number];
-            }
-        } else {
-            for (int number = 0; number < 3; ++number) {
-                const float* a = from + static_cast<std::ptrdiff_t>(number) * count + first;
-                const float* b = to + static_cast<std::ptrdiff_t>(number) * count + first;
-                for (int j = 0; j < n; ++j)
-                    out[number][j] = a[j] + (b[j] - a[j]) * t;
-            }
-        }
+    for (int first = 0; first < count; first += perBatch) {
+        const int n = std::min(perBatch, count - first);
+        Batch out;
+        if (columns.part == Part::Rotation)
+            turnBatch(from + first, to + first, count, at.t, n, out);
+        else
+            moveBatch(from + first, to + first, count, at.t, n, out);
         for (int j = 0; j < n; ++j) {
             LocalPose& bone = bones[columns.targets[first + j]];
             if (columns.part == Part::Rotation) {

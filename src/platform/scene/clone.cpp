@@ -42,14 +42,23 @@ private:
         return found->second.shift;
     }
 
+    /// How far a copy at `memory` lies from its original: a handle to the original, copied, is
+    /// moved by as much to reach the copy.
+    static std::ptrdiff_t shiftTo(const void* memory, const Entity& original)
+    {
+        const auto from = reinterpret_cast<std::intptr_t>(dynamic_cast<const void*>(&original));
+        return reinterpret_cast<std::intptr_t>(memory) - from;
+    }
+
+    /// A gathered tree's memory, and with it the shift, is taken only once every key is, by
+    /// `placeGathered`.
     void reserve(const Entity& original, std::size_t size, std::size_t alignment)
     {
         void* const memory = gathered_ ? nullptr : entityMemory(size, alignment);
-        const auto from = reinterpret_cast<std::intptr_t>(dynamic_cast<const void*>(&original));
         reservations_[original.key().id] = {
             .key = Entity::reserveKey(),
             .memory = memory,
-            .shift = reinterpret_cast<std::intptr_t>(memory) - from,
+            .shift = shiftTo(memory, original),
         };
     }
 
@@ -99,8 +108,7 @@ private:
     {
         Reservation& reservation = reservations_.at(original.key().id);
         reservation.memory = entityMemory(size, alignment);
-        const auto from = reinterpret_cast<std::intptr_t>(dynamic_cast<const void*>(&original));
-        reservation.shift = reinterpret_cast<std::intptr_t>(reservation.memory) - from;
+        reservation.shift = shiftTo(reservation.memory, original);
     }
 
     void* memoryFor(const Entity& original) const

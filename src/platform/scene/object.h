@@ -287,6 +287,8 @@ public:
         __builtin_prefetch(&parent_);
         __builtin_prefetch(&worldPose_.matrix[3]);
     }
+    /// The same ahead of a read of its world pose, of the line that begins it.
+    void prefetchWorldPose() const { __builtin_prefetch(&worldPose_); }
     /// The same for its parent, once the line that names the parent has come.
     void prefetchParentPlace() const
     {

@@ -27,8 +27,10 @@ namespace {
 
 /// One large page. Chunks are taken from the system and given back whole.
 constexpr std::size_t chunkSize = std::size_t{2} << 20;
-/// Address space only: nothing is backed until it is written.
+/// A gigabyte of address space only: nothing is backed until it is written.
 constexpr std::size_t chunkCount = 512;
+/// A block begins on a cache line: the most that an entity here may ask for (an object asks for
+/// that much), and no two blocks share a line.
 constexpr std::uint32_t blockAlignment = 64;
 /// Anything larger comes from the heap, so that a chunk holds many figures.
 constexpr std::size_t largestEntity = chunkSize / 16;
@@ -74,11 +76,12 @@ std::uint32_t alignUp(std::uint32_t offset, std::size_t alignment)
     return (offset + mask) & ~mask;
 }
 
+/// What one gathering made, side by side in a chunk. Offsets are from the chunk's start.
 struct Block {
     std::uint32_t begin = 0;
-    std::uint32_t end = 0;  ///< One past the last byte that it may hold.
-    std::uint32_t live = 0;
-    bool open = false;
+    std::uint32_t end = 0;   ///< One past the last byte that it may hold.
+    std::uint32_t live = 0;  ///< Entities made in it and not yet destroyed.
+    bool open = false;       ///< It is being filled, so it stays even while none lives in it.
 };
 
 struct Chunk {
@@ -129,10 +132,13 @@ public:
             return openChunk_ >= 0 && alignUp(cursor_, alignment) + size <= limit_;
         };
         if (!fits()) {
+            // Only a gathering's first part may take a hole: a hole is chosen by what the whole
+            // of its kind took last time. A later part that does not fit goes on in a fresh block.
             const bool first = openChunk_ < 0 && gathered_ == 0;
             if (openChunk_ >= 0)
                 close();
             if (!(first && openHole() && fits())) {
+                // A hole taken that turned out too small for this part is closed again.
                 if (openChunk_ >= 0)
                     close();
                 if (!openFresh(size, alignment))

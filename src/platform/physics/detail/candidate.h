@@ -7,11 +7,13 @@
 
 namespace physics::detail {
 
-/// A collider whose bounds reach into an overlap query's region, before its shape is tested, with
-/// its place in the query's order in one number: the distance of its bounds and then its id, as
-/// a query orders its hits. A distance between two finite points is never negative nor NaN, and
-/// for such floats the bits order as the floats do; the id's sign bit is turned over, so that the
-/// ids order as signed numbers.
+/// A collider whose bounds reach into an overlap query's region, before its shape is tested.
+///
+/// Candidates are sorted often and compared many times each, so the order a query keeps its hits
+/// in, by distance and then as `Ref` orders ids (signed), is packed into one 64-bit number that
+/// compares in a single instruction: the distance's bits above, the id below. The packing holds
+/// because a distance is never negative nor NaN, and the bits of such floats order as the floats
+/// do; and because turning an id's sign bit over makes unsigned order agree with signed order.
 class Candidate {
 public:
     Candidate(float distance, const Occupant& occupant)
@@ -27,6 +29,7 @@ public:
     static bool isNearer(const Candidate& a, const Candidate& b) { return a.rank_ < b.rank_; }
 
 private:
+    /// Maps the signed range onto the unsigned one in order: INT_MIN to 0, -1 to 0x7fff'ffff.
     static constexpr std::uint32_t signBit = 0x8000'0000;
 
     std::uint64_t rank_;

@@ -22,9 +22,10 @@ void descend(const btDbvtNode* node, const Test& reaches, const Visit& visit)
     }
 }
 
-/// A fixed box that nodes are tested against, all three axes in one comparison: the answer of the
-/// library's `Intersect(node, box)`, faces that only touch meeting, and a NaN on an axis meeting
-/// nothing. The fourth lane of each corner is padding, and whatever it holds is left out.
+/// A fixed box that nodes are tested against, all three axes in one comparison. It answers as the
+/// library's `Intersect(node, box)` does: faces that only touch meet, and a NaN on an axis meets
+/// nothing. A corner is loaded as four floats, x, y, z and padding, and the padding's answer is
+/// masked off.
 class Reach {
 public:
     explicit Reach(const btDbvtVolume& box)
@@ -34,14 +35,19 @@ public:
 
     bool meets(const btDbvtVolume& node) const { return (axesMet(node) & allAxes) == allAxes; }
 
-    /// Both at once, as two bits: the first node's answer, then the second's.
+    /// Both at once, as two bits: bit 0 the first node's answer, bit 1 the second's. The
+    /// library's own test is six comparisons, each a branch; here each node is one comparison,
+    /// and the two answers come out together for the walk to use without a branch.
     int meets(const btDbvtVolume& first, const btDbvtVolume& second) const
     {
-        const int met = axesMet(first) | axesMet(second) << 4;
-        return int((met & allAxes) == allAxes) | int((met >> 4 & allAxes) == allAxes) << 1;
+        const int met = axesMet(first) | axesMet(second) << lanes;
+        return int((met & allAxes) == allAxes) | int((met >> lanes & allAxes) == allAxes) << 1;
     }
 
 private:
+    /// The bits that `axesMet` gives, one for each float of a corner.
+    static constexpr int lanes = 4;
+    /// x, y and z: the fourth lane is the padding.
     static constexpr int allAxes = 0b111;
 
     /// A bit for each lane in which `node` reaches from below the box's top to above its bottom.
@@ -60,7 +66,8 @@ private:
 /// batch at a time. Both children of an open node are tested together, and each leaf's occupant
 /// is fetched as it is found, so that a crowd's many nodes and occupants, each on a line of its
 /// own, come from memory side by side rather than one after another. Branches nested deeper than
-/// `deepest` on the way down are opened in a call of their own.
+/// `deepest` on the way down are opened in a call of their own. A balanced tree of a million
+/// leaves is 20 deep, so only a lopsided tree needs that call, and it still walks in order.
 template <class Visit, int deepest = 48>
 class Gatherer {
 public:
@@ -76,7 +83,10 @@ public:
     void finish() { flush(); }
 
 private:
+    /// Leaves handed over at a time: enough that the occupants asked for early in a batch have
+    /// come by its hand-over, and few enough that they are still in the cache then.
     static constexpr int batchSize = 32;
+    /// The bits of `Reach::meets` for two nodes.
     static constexpr int takesFirst = 1;
     static constexpr int takesSecond = 2;
 
@@ -104,6 +114,8 @@ private:
                 node = second;
                 continue;
             }
+            // Kept only when it is taken, without a branch: written in any case, counted in
+            // only then.
             pending[count] = second;
             count += taken >> 1;
             if (taken & takesFirst)

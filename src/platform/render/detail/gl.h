@@ -35,7 +35,8 @@ void deleteAbandoned();
 /// memory that compiling dropped back to the system. The software renderer keeps several megabytes
 /// of built-in functions, which the next compilation makes again: a program is compiled the first
 /// time it is drawn with, a few at a time in a level's first frames and rarely after, so this is
-/// done once, as a frame that compiled ends.
+/// done only after a frame that compiled, once its cameras are drawn; it does nothing when
+/// nothing was compiled since the last time.
 void releaseCompiler();
 
 class Buffer {

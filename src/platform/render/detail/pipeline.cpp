@@ -31,10 +31,11 @@ constexpr std::size_t worthHandingBack = std::size_t(4) << 20;
 /// Reading the heap's figures walks its free lists, so it is done at most this often.
 constexpr float handBackInterval = 1;
 
-/// Once the cameras are drawn, every program that the frame needs is compiled: what the driver
-/// holds for compiling, and what the frame let go, are freed and handed back before the picture,
-/// its upscaled copy and the overlay are made, so that those take the pages the compiler left
-/// rather than new ones. A frame that compiled its crowd's programs stood highest just there.
+/// Called once the cameras are drawn, when every program that the scene needs is compiled: what
+/// the driver holds for compiling, and what the frame let go, are freed and handed back before
+/// the picture, its upscaled copy and the overlay are made, so that those take the pages that
+/// the compiler left rather than new ones. A frame that compiled its crowd's programs stood
+/// highest in memory just there.
 void letGoOfCompiling()
 {
     // What was let go is deleted now, not as the next frame begins: a frame drawn only for a
@@ -49,11 +50,13 @@ void letGoOfCompiling()
 void handBackAfterDrawing()
 {
     forgetVariantsLeftOver();
+    // Again: the overlay may have compiled since the cameras, and the variants just forgotten
+    // are deleted here.
     letGoOfCompiling();
-    struct Looked {
-        float next = 0;
+    struct NextLook {
+        float at = 0;
     };
-    float& next = immortal<Looked>().next;
+    float& next = immortal<NextLook>().at;
     const float now = clocks::sinceLaunch();
     if (now < next)
         return;
@@ -89,7 +92,8 @@ Shared<Texture> Pipeline::photograph(const Camera& camera, Int2 size)
 
 void Pipeline::drawFrame(Target* output, Int2 size)
 {
-    // An offscreen output is made, at a new size, only after the cameras, see `letGoOfCompiling`.
+    // Bound, and an offscreen one made at a new size, only once the cameras are drawn and the
+    // compiler let go (`letGoOfCompiling`), so that a new one takes the pages compiling left.
     const auto bindOutput = [&]() -> GLuint {
         if (!output) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);

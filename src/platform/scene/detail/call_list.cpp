@@ -62,15 +62,13 @@ void CallList::fetchAhead(const Bucket& bucket, std::size_t next)
     // whose components have arrived by then, so that the reads wait together rather than in turn.
     constexpr std::size_t componentAhead = 4;
     constexpr std::size_t objectAhead = 2;
-    constexpr std::size_t worldPoseLine = 2 * cacheLineSize;
     const std::size_t due = bucket.members.size();
     if (next + componentAhead < due)
         __builtin_prefetch(bucket.members[next + componentAhead]);
     if (next + objectAhead < due) {
         if (const Component* component = bucket.members[next + objectAhead]) {
-            const auto* object = reinterpret_cast<const char*>(component->object_);
-            __builtin_prefetch(object);
-            __builtin_prefetch(object + worldPoseLine);
+            __builtin_prefetch(component->object_);
+            component->object_->prefetchWorldPose();
         }
     }
 }
