@@ -73,6 +73,22 @@ elseif(MIRVANE_PGO STREQUAL "use")
 elseif(MIRVANE_PGO)
     message(FATAL_ERROR "MIRVANE_PGO is OFF, generate or use, not ${MIRVANE_PGO}")
 endif()
+# The profile names a function local to its file (static, in an anonymous namespace, a lambda of
+# one, the file's initialisers) by its source's path as the compiler was given it. Every compile is
+# given the source relative to the build folder, `../../src/...`, as it was when the profile was
+# made, wherever the checkout lies and with or without the compiler cache.
+file(RELATIVE_PATH source_from_binary ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+string(REGEX REPLACE "/$" "" source_from_binary "${source_from_binary}")
+if(source_from_binary STREQUAL "")
+    set(source_from_binary .)
+endif()
+if(MIRVANE_PGO STREQUAL "use" AND NOT source_from_binary STREQUAL "../..")
+    message(WARNING "The profile's functions local to their files are named as compiled two "
+                    "folders below the sources, as build/release is; from ${PROJECT_BINARY_DIR} "
+                    "they find no counts.")
+endif()
+set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile-relative ${PROJECT_SOURCE_DIR}
+                                ${PROJECT_BINARY_DIR} ${source_from_binary} ${CMAKE_CXX_COMPILER_LAUNCHER})
 if(MIRVANE_LTO)
     # The libraries hold the compiler's own form of the code, whose symbols only its tools read.
     if(NOT CMAKE_CXX_COMPILER_AR OR NOT CMAKE_CXX_COMPILER_RANLIB)
