@@ -48,7 +48,6 @@ void letGoOfCompiling()
 /// counting as the game's until the next frame that compiles.
 void handBackAfterDrawing()
 {
-    forgetVariantsLeftOver();
     letGoOfCompiling();
     struct Looked {
         float next = 0;
@@ -59,6 +58,16 @@ void handBackAfterDrawing()
         return;
     next = now + handBackInterval;
     heap::handBackPast(worthHandingBack);
+}
+
+/// The variants that go are deleted, and their pages handed back, before the frame compiles the
+/// ones it lacks and makes its targets: those take the pages, rather than new ones beside them.
+void forgetVariantsNotDrawnWith()
+{
+    if (!forgetVariantsLeftOver())
+        return;
+    deleteAbandoned();
+    heap::handBack();
 }
 
 void clearToBlack()
@@ -79,6 +88,7 @@ Shared<Texture> Pipeline::drawToTexture(Int2 size)
 
 Shared<Texture> Pipeline::photograph(const Camera& camera, Int2 size)
 {
+    const UncountedDrawing once;
     cameras_ = {&camera};
     const Target& developed = drawCameras(glm::max(size, 1));
     letGoOfCompiling();
@@ -99,6 +109,7 @@ void Pipeline::drawFrame(Target* output, Int2 size)
         return output->framebuffer();
     };
     tally() = {};
+    forgetVariantsNotDrawnWith();
     chooseCameras();
     if (cameras_.empty()) {
         bindOutput();

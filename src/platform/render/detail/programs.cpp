@@ -72,7 +72,22 @@ void setUniform(const Program& program, const PropertyEntry& declared, const Pro
     }
 }
 
+bool& countsUses()
+{
+    struct Counting {
+        bool counts = true;
+    };
+    return immortal<Counting>().counts;
+}
+
 }  // namespace
+
+UncountedDrawing::UncountedDrawing() : counted_(std::exchange(countsUses(), false)) {}
+
+UncountedDrawing::~UncountedDrawing()
+{
+    countsUses() = counted_;
+}
 
 std::string Features::defines() const
 {
@@ -112,15 +127,18 @@ const Program* Programs::use(const Look& look, bool skinned, bool shadowed)
     return program;
 }
 
-void Programs::forgetUnused()
+int Programs::forgetUnused()
 {
-    std::erase_if(variants_, [&](const auto& variant) { return !used_.contains(variant.first); });
+    const auto forgotten = std::erase_if(
+        variants_, [&](const auto& variant) { return !used_.contains(variant.first); });
     used_.clear();
+    return int(forgotten);
 }
 
 const Program* Programs::variant(const ShaderRecipe& recipe, Features features)
 {
-    used_.insert(features);
+    if (countsUses())
+        used_.insert(features);
     if (const auto found = variants_.find(features); found != variants_.end())
         return &found->second;
     if (failed_)
