@@ -150,10 +150,13 @@ Target& Pipeline::drawCameras(Int2 size)
         scene_.drawInto(size);
         clearToBlack();
     }
+    const std::optional<Grading> grading =
+        cameras_.back()->postProcessing ? std::optional(PostVolume::blended()) : std::nullopt;
+    // Compiled with the first pass's programs, so that the compiler is let go of once.
+    postPass_.prepare(grading);
     for (const Camera* camera : cameras_)
         scenePass_.draw(*camera, scene_, size);
-    const bool graded = cameras_.back()->postProcessing;
-    return postPass_.develop(scene_, graded ? std::optional(PostVolume::blended()) : std::nullopt);
+    return postPass_.develop(scene_, grading);
 }
 
 Pipeline& pipeline()

@@ -103,7 +103,7 @@ std::string Features::defines() const
     return text;
 }
 
-const Program* Programs::use(const Look& look, bool skinned, bool shadowed)
+const Program* Programs::variantFor(const Look& look, bool skinned, bool shadowed)
 {
     const Shader& shader = *look.material->shader();
     const ShaderRecipe& recipe = shader.recipe();
@@ -112,9 +112,20 @@ const Program* Programs::use(const Look& look, bool skinned, bool shadowed)
                             .cutout = look.material->blend == Blend::Cutout,
                             .baseMap = textureOf(look.find(Property::baseMap)) != nullptr,
                             .emissionMap = textureOf(look.find(Property::emissionMap)) != nullptr};
-    const Program* program = shader.gpuCopy().ensure().variant(recipe, features);
+    return shader.gpuCopy().ensure().variant(recipe, features);
+}
+
+void Programs::prepare(const Look& look, bool skinned, bool shadowed)
+{
+    variantFor(look, skinned, shadowed);
+}
+
+const Program* Programs::use(const Look& look, bool skinned, bool shadowed)
+{
+    const Program* program = variantFor(look, skinned, shadowed);
     if (!program)
         return nullptr;
+    const ShaderRecipe& recipe = look.material->shader()->recipe();
 
     program->use();
     int unit = firstMaterialUnit;

@@ -34,6 +34,8 @@ public:
     /// Makes the look's program current, with all its properties set. Null for a shader that does
     /// not compile, which is logged once.
     static const Program* use(const Look& look, bool skinned, bool shadowed);
+    /// Compiles the look's program if it is not yet; which program is in use after it is not said.
+    static void prepare(const Look& look, bool skinned, bool shadowed);
 
     bool hasFailed() const { return failed_; }
     int variantCount() const { return countOf(variants_); }
@@ -42,6 +44,7 @@ public:
     int forgetUnused();
 
 private:
+    static const Program* variantFor(const Look& look, bool skinned, bool shadowed);
     const Program* variant(const ShaderRecipe& recipe, Features features);
 
     std::map<Features, Program> variants_;
