@@ -18,6 +18,14 @@ namespace {
 /// the software renderer, held some 10 MB so. One heap serves the game as well, set before any
 /// thread starts.
 [[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
+/// A block of a megabyte or more is mapped apart, and goes back to the system as it is freed; and
+/// more than 128 KiB free at the heap's top goes back as well. Left to itself the C library raises
+/// the first bound to the largest block yet freed and the second to twice that, after which the
+/// pictures, targets and uploads of the frames came from the heap, and what they left free there
+/// stayed the game's until a trim: some 6 MB at the highest, a crowd's first drawn frame. The heap
+/// then grows and shrinks at its top a little more often: about 950 more calls to the system and
+/// 21,000 more pages touched anew in a run of three minutes, a few microseconds a frame.
+[[maybe_unused]] const bool largeBlocksApart = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
 #endif
 
 struct HandedBack {

@@ -41,12 +41,14 @@ struct Library {
         });
     }
 
-    void forgetUnused() const
+    int forgetUnused() const
     {
+        int forgotten = 0;
         for (const auto& [name, shader] : shaders) {
             if (const auto& programs = shader->gpuCopy().resource)
-                programs->forgetUnused();
+                forgotten += programs->forgetUnused();
         }
+        return forgotten;
     }
 
     Shared<Shader> add(ShaderRecipe recipe)
@@ -65,13 +67,13 @@ constexpr float siftingSeconds = 5;
 
 }  // namespace
 
-void gpu::forgetVariantsLeftOver()
+bool gpu::forgetVariantsLeftOver()
 {
     Library& library = immortal<Library>();
     if (library.sifted || clocks::realNow() < siftingSeconds)
-        return;
-    library.forgetUnused();
+        return false;
     library.sifted = true;
+    return library.forgetUnused() > 0;
 }
 
 Shared<Shader> Shader::define(ShaderRecipe recipe)

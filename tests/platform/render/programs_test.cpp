@@ -74,3 +74,34 @@ TEST(Programs, AShaderThatTheSceneDoesNotDrawWithGoesAndIsCompiledAfresh)
     EXPECT_TRUE(std::ranges::equal(render::screenshot()->pixels(), before->pixels()));
     EXPECT_EQ(variantsOf("Tinted"), 1);
 }
+
+/// A photograph, taken as a scene loads (its map, say), may draw with variants that the scene's
+/// frames never use: those go once the scene has drawn a while, and those that the frames share
+/// with it stay.
+TEST(Programs, AVariantThatOnlyAPhotographDrewWithGoesOnceTheSceneHasDrawn)
+{
+    screen::resize(64, 64);
+    Shader::define({.name = "Tinted", .lighting = Lighting::Unlit});
+    scenes::add("Photographed", [] {
+        buildView(false);
+        // Behind the eye, so that only the photograph sees it; the eye's backdrop hides the
+        // camera that took it from the frames.
+        createShape(Shape::Quad, {}, {}, Material::create(Shader::find("Tinted"), colors::green))
+            ->setLocalPosition({0, 0, -2});
+        const Ref<Camera> above = Object::create("Above")->add<Camera>();
+        above->order = -1;
+        above->postProcessing = false;
+        above->object()->setLocalPosition({0, 0, -4});
+    });
+    scenes::load("Photographed");
+    scenes::finishPendingLoad();
+    const Ref<Camera> above = findObject("Above")->get<Camera>();
+    above->renderToTexture(32, 32);
+    EXPECT_EQ(variantsOf("Tinted"), 1);
+
+    render::screenshot();
+    runSeconds(5.1f);
+    render::screenshot();
+    EXPECT_EQ(variantsOf("Tinted"), 0) << "kept, though no frame drew with it";
+    EXPECT_EQ(variantsOf("unlit"), 1) << "gone, though the frames drew with it";
+}

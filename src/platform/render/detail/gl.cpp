@@ -25,13 +25,16 @@ std::string messageOf(GLuint object, void (*read)(GLuint, GLsizei, GLsizei*, GLc
     return message.data();
 }
 
-void compile(GLuint program, GLenum stage, std::string_view defines, std::string_view body)
+void deleteShader(GLsizei, const GLuint* id)
+{
+    glDeleteShader(*id);
+}
+
+void compile(GLuint shader, std::string_view defines, std::string_view body)
 {
     const std::string source =
         fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n{}\n{}\n{}",
                     defines, embedded::file("color.glsl"), body);
-    const Name shader(glCreateShader(stage),
-                      [](GLsizei, const GLuint* id) { glDeleteShader(*id); });
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
@@ -39,7 +42,6 @@ void compile(GLuint program, GLenum stage, std::string_view defines, std::string
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled)
         throw std::runtime_error(messageOf(shader, glGetShaderInfoLog));
-    glAttachShader(program, shader);
 }
 
 bool isFramebufferComplete()
@@ -73,9 +75,17 @@ void setAttribute(int location, int components, std::size_t stride, std::size_t 
 Program::Program(std::string_view defines, std::string_view vertex, std::string_view fragment)
     : name_(glCreateProgram(), [](GLsizei, const GLuint* id) { glDeleteProgram(*id); })
 {
-    compile(name_, GL_VERTEX_SHADER, defines, vertex);
-    compile(name_, GL_FRAGMENT_SHADER, defines, fragment);
+    const Name vertexShader(glCreateShader(GL_VERTEX_SHADER), deleteShader);
+    const Name fragmentShader(glCreateShader(GL_FRAGMENT_SHADER), deleteShader);
+    compile(vertexShader, defines, vertex);
+    compile(fragmentShader, defines, fragment);
+    glAttachShader(name_, vertexShader);
+    glAttachShader(name_, fragmentShader);
     glLinkProgram(name_);
+    // A shader attached to a program lives as long as the program, and with it all that the
+    // compiler made of its source; the linked program needs none of that.
+    glDetachShader(name_, vertexShader);
+    glDetachShader(name_, fragmentShader);
     GLint linked = GL_FALSE;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
     if (!linked)

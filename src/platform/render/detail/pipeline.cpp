@@ -49,9 +49,7 @@ void letGoOfCompiling()
 /// counting as the game's until the next frame that compiles.
 void handBackAfterDrawing()
 {
-    forgetVariantsLeftOver();
-    // Again: the overlay may have compiled since the cameras, and the variants just forgotten
-    // are deleted here.
+    // Again after the cameras' release: the overlay may have compiled since.
     letGoOfCompiling();
     struct NextLook {
         float at = 0;
@@ -62,6 +60,16 @@ void handBackAfterDrawing()
         return;
     next = now + handBackInterval;
     heap::handBackPast(worthHandingBack);
+}
+
+/// The variants that go are deleted, and their pages handed back, before the frame compiles the
+/// ones it lacks and makes its targets: those take the pages, rather than new ones beside them.
+void forgetVariantsNotDrawnWith()
+{
+    if (!forgetVariantsLeftOver())
+        return;
+    deleteAbandoned();
+    heap::handBack();
 }
 
 void clearToBlack()
@@ -82,6 +90,7 @@ Shared<Texture> Pipeline::drawToTexture(Int2 size)
 
 Shared<Texture> Pipeline::photograph(const Camera& camera, Int2 size)
 {
+    const UncountedDrawing once;
     cameras_ = {&camera};
     const Target& developed = drawCameras(glm::max(size, 1));
     letGoOfCompiling();
@@ -103,6 +112,7 @@ void Pipeline::drawFrame(Target* output, Int2 size)
         return output->framebuffer();
     };
     tally() = {};
+    forgetVariantsNotDrawnWith();
     chooseCameras();
     if (cameras_.empty()) {
         bindOutput();
@@ -143,10 +153,13 @@ Target& Pipeline::drawCameras(Int2 size)
         scene_.drawInto(size);
         clearToBlack();
     }
+    const std::optional<Grading> grading =
+        cameras_.back()->postProcessing ? std::optional(PostVolume::blended()) : std::nullopt;
+    // Compiled with the first pass's programs, so that the compiler is let go of once.
+    postPass_.prepare(grading);
     for (const Camera* camera : cameras_)
         scenePass_.draw(*camera, scene_, size);
-    const bool graded = cameras_.back()->postProcessing;
-    return postPass_.develop(scene_, graded ? std::optional(PostVolume::blended()) : std::nullopt);
+    return postPass_.develop(scene_, grading);
 }
 
 Pipeline& pipeline()

@@ -42,6 +42,11 @@ void setGrading(const Program& program, const Grading& grading)
     program.set("uVignette", grading.vignetteColor.withAlpha(grading.vignette).rgba());
 }
 
+bool blooms(const std::optional<Grading>& grading)
+{
+    return grading && grading->bloomIntensity > 0;
+}
+
 }  // namespace
 
 PostPass::PostPass()
@@ -54,12 +59,25 @@ PostPass::PostPass()
         levels_.emplace_back(Target::Kind::Light);
 }
 
+LazyProgram& PostPass::finalProgram(const std::optional<Grading>& grading)
+{
+    return blooms(grading) ? gradedWithBloom_ : grading ? graded_ : plain_;
+}
+
+void PostPass::prepare(const std::optional<Grading>& grading)
+{
+    if (blooms(grading)) {
+        for (LazyProgram* program : {&brightPass_, &down_, &up_})
+            program->get();
+    }
+    finalProgram(grading).get();
+}
+
 Target& PostPass::develop(const Target& scene, const std::optional<Grading>& grading)
 {
-    const bool blooms = grading && grading->bloomIntensity > 0;
-    if (blooms)
+    if (blooms(grading))
         drawBloom(scene, *grading);
-    const Program& program = (blooms ? gradedWithBloom_ : grading ? graded_ : plain_).get();
+    const Program& program = finalProgram(grading).get();
     program.use();
     if (grading)
         setGrading(program, *grading);

@@ -14,8 +14,12 @@ public:
 
     /// With no grading, the light is only clipped and encoded. The picture is left as the target.
     Target& develop(const Target& scene, const std::optional<Grading>& grading);
+    /// Compiles the programs that `develop` will use with the grading, if they are not yet; which
+    /// program is in use after it is not said.
+    void prepare(const std::optional<Grading>& grading);
 
 private:
+    LazyProgram& finalProgram(const std::optional<Grading>& grading);
     void drawBloom(const Target& scene, const Grading& grading);
 
     LazyProgram brightPass_;

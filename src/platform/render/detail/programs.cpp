@@ -72,7 +72,22 @@ void setUniform(const Program& program, const PropertyEntry& declared, const Pro
     }
 }
 
+bool& countsUses()
+{
+    struct Counting {
+        bool counts = true;
+    };
+    return immortal<Counting>().counts;
+}
+
 }  // namespace
+
+UncountedDrawing::UncountedDrawing() : counted_(std::exchange(countsUses(), false)) {}
+
+UncountedDrawing::~UncountedDrawing()
+{
+    countsUses() = counted_;
+}
 
 std::string Features::defines() const
 {
@@ -88,7 +103,7 @@ std::string Features::defines() const
     return text;
 }
 
-const Program* Programs::use(const Look& look, bool skinned, bool shadowed)
+const Program* Programs::variantFor(const Look& look, bool skinned, bool shadowed)
 {
     const Shader& shader = *look.material->shader();
     const ShaderRecipe& recipe = shader.recipe();
@@ -97,9 +112,20 @@ const Program* Programs::use(const Look& look, bool skinned, bool shadowed)
                             .cutout = look.material->blend == Blend::Cutout,
                             .baseMap = textureOf(look.find(Property::baseMap)) != nullptr,
                             .emissionMap = textureOf(look.find(Property::emissionMap)) != nullptr};
-    const Program* program = shader.gpuCopy().ensure().variant(recipe, features);
+    return shader.gpuCopy().ensure().variant(recipe, features);
+}
+
+void Programs::prepare(const Look& look, bool skinned, bool shadowed)
+{
+    variantFor(look, skinned, shadowed);
+}
+
+const Program* Programs::use(const Look& look, bool skinned, bool shadowed)
+{
+    const Program* program = variantFor(look, skinned, shadowed);
     if (!program)
         return nullptr;
+    const ShaderRecipe& recipe = look.material->shader()->recipe();
 
     program->use();
     int unit = firstMaterialUnit;
@@ -112,15 +138,18 @@ const Program* Programs::use(const Look& look, bool skinned, bool shadowed)
     return program;
 }
 
-void Programs::forgetUnused()
+int Programs::forgetUnused()
 {
-    std::erase_if(variants_, [&](const auto& variant) { return !used_.contains(variant.first); });
+    const auto forgotten = std::erase_if(
+        variants_, [&](const auto& variant) { return !used_.contains(variant.first); });
     used_.clear();
+    return int(forgotten);
 }
 
 const Program* Programs::variant(const ShaderRecipe& recipe, Features features)
 {
-    used_.insert(features);
+    if (countsUses())
+        used_.insert(features);
     if (const auto found = variants_.find(features); found != variants_.end())
         return &found->second;
     if (failed_)

@@ -101,6 +101,16 @@ Vec2 coneRamp(const Light& light)
     return {slope, -outer * slope};
 }
 
+/// Null where the camera draws no sky.
+const Material* skyOf(const Camera& camera)
+{
+    const Shared<Material>& sky = environment().sky;
+    if (camera.backdrop != Backdrop::Sky || !sky ||
+        sky->shader()->recipe().lighting != Lighting::Sky)
+        return nullptr;
+    return sky.get();
+}
+
 }  // namespace
 
 ScenePass::ScenePass() : rigidDepth_(depthProgram(false)), skinnedDepth_(depthProgram(true))
@@ -124,6 +134,7 @@ void ScenePass::draw(const Camera& camera, Target& target, Int2 size)
     lamps_.choose(camera.position(), view);
     queue_.gather(camera, view,
                   shadows_ ? std::optional(Frustum(shadows_->viewProjection)) : std::nullopt);
+    compileMissing(camera);
     uploadQueue();
     uploadView(camera);
 
@@ -140,6 +151,26 @@ void ScenePass::draw(const Camera& camera, Target& target, Int2 size)
         drawShaded(batch);
     resetRasterState();
     glDisable(GL_DEPTH_TEST);
+}
+
+/// Every program that the pass lacks is compiled before anything of it is uploaded or drawn, and
+/// the compiler let go: what compiling made and dropped is handed back, and the uploads and the
+/// driver's lists take those pages, rather than new ones beside what the compiler left scattered.
+void ScenePass::compileMissing(const Camera& camera)
+{
+    if (shadows_) {
+        for (const Batch& batch : queue_.shadowBatches)
+            (batch.first().skinned ? skinnedDepth_ : rigidDepth_).get();
+    }
+    for (const auto* batches : {&queue_.solidBatches, &queue_.clearBatches}) {
+        for (const Batch& batch : *batches) {
+            const Draw& draw = batch.first();
+            Programs::prepare(draw.look, draw.skinned, shadows_ && draw.receivesShadows());
+        }
+    }
+    if (const Material* sky = skyOf(camera))
+        Programs::prepare({sky}, false, false);
+    releaseCompiler();
 }
 
 void ScenePass::uploadQueue()
@@ -210,11 +241,10 @@ void ScenePass::clear(const Camera& camera) const
 
 void ScenePass::drawSky(const Camera& camera, float aspect) const
 {
-    const Shared<Material>& sky = environment().sky;
-    if (camera.backdrop != Backdrop::Sky || !sky ||
-        sky->shader()->recipe().lighting != Lighting::Sky)
+    const Material* sky = skyOf(camera);
+    if (!sky)
         return;
-    const Program* program = Programs::use({sky.get()}, false, false);
+    const Program* program = Programs::use({sky}, false, false);
     if (!program)
         return;
     const float halfHeight = std::tan(camera.fieldOfView * degToRad / 2);

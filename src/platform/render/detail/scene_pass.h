@@ -14,6 +14,7 @@ public:
     void draw(const Camera& camera, Target& target, Int2 size);
 
 private:
+    void compileMissing(const Camera& camera);
     void uploadQueue();
     void uploadBones();
     void uploadView(const Camera& camera);
